@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, testing and running Veltrano needs.
+# Does nothing when all of them are present.
+set -euo pipefail
+PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins
+  qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-multimedia-dev
+  libgl-dev libstb-dev libzint-dev libzxing-dev libzbar-dev libzip-dev
+  xvfb xauth fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji fonts-fork-awesome
+  iso-codes poppler-utils
+)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "Installing: ${missing[*]}"
+$SUDO apt-get update -q
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QMenuBar>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPageSetupDialog;
+class QPrinter;
+
+// The application object: program-wide settings and state that outlive any window, the
+// version data, and the handlers of the application menu. Menu items reach their handler
+// by name: AddMenuHandlers registers every handler under its item's name, and the menu
+// bar asks HandleMenu with the name of the chosen item.
+//
+// The menu handlers are named after their menu item followed by "_Action"; the leading
+// underscore of the original naming scheme is dropped, as a leading underscore before a
+// capital letter is reserved in C++.
+class App : public QApplication
+{
+    Q_OBJECT
+
+public:
+    App(int& argc, char** argv);
+    ~App() override;
+
+    // The registered application object, or nullptr before start-up registered it.
+    static App* instance();
+
+    // Start-up steps that belong to the application object: version data, menu bar,
+    // registration. Then AddMenuHandlers binds the menu.
+    void Register();
+    void AddMenuHandlers();
+
+    // --- program-wide settings and state (initial values are the defaults) ---
+    std::unique_ptr<QPrinter> p;            // page setup for printing; none until set up
+    qint64 QRfehlerkorrektur = 0;           // 0 = L, 1 = M, 2 = Q, 3 = H
+    double Bewertung = 0;                   // last rating given
+    qint64 Scalefaktor = 7;                 // module size factor, 1 to 20
+    bool settBewertungszufall = false;      // false: the opening may ask for a rating
+    bool settAutoUpdate = true;             // look for a new version at start
+    bool settLoeschen = false;              // delete the settings file at the next save
+    QString Werbetext1;                     // the line of text under the code
+    bool settToolTippQR = true;             // information tooltip over the preview
+    QString QRinfo;                         // text of that tooltip
+    QString Sprache = QStringLiteral("DE"); // "DE" or "EN"
+    bool settScaleUeberschreiben = true;    // generate buttons set a scale of their own
+    QString Zuletzt;                        // last content template or tab
+    bool settLetztePosition = false;        // reopen it at start
+    bool settNotifiFull = false;            // toasts span the window width
+    bool CheckerQRuebernehmen = false;      // checker button takes the preview picture
+
+    // --- version data, set once at start-up ---
+    int MajorVersion = 0;
+    int MinorVersion = 0;
+    int BugVersion = 0;
+    int NonReleaseVersion = 0;
+    int StageCode = 0;
+    QString ShortVersion;
+    QString LongVersion;
+    QString PackageInfo;
+
+    // The program's build moment: 19 September 2026, 17:16:06 local time. A new object on
+    // every call, so a caller may change it freely.
+    QDateTime Erstellungsdatum() const;
+
+    // The program file, whose name with ".xml" appended names the settings file.
+    QString ExecutableFile() const;
+    QMenuBar* MenuBar() const { return m_menuBar; }
+    // Lets pending events run; milliseconds, -1 for the default.
+    void DoEvents(int milliseconds = -1);
+
+    // Binding of menu-item names to handlers.
+    using MenuHandler = std::function<bool()>;
+    void AddMenuHandler(const QString& name, MenuHandler handler);
+    bool HasMenuHandler(const QString& name) const;
+    // Runs the handler bound to a menu item's name; false when none is bound.
+    bool HandleMenu(const QString& name);
+
+    // The secondary windows register how to open them (modally, through their single
+    // instance); a command whose window is not registered does nothing.
+    using WindowOpener = std::function<void()>;
+    static void RegisterWindow(const QString& name, WindowOpener opener);
+    static bool OpenWindow(const QString& name);
+
+    // Addresses of the web pages of the help menu; settings with these defaults.
+    static QString WebAddress(const QString& key);
+
+    // --- menu handlers ---
+    // export commands
+    bool ExportQRJPEG_Action();
+    bool ExportQRPNG_Action();
+    bool ExportQRTIFF_Action();
+    bool ExportQRBMP_Action();
+    bool ExportQRCodeGIF_Action();
+    bool ExportQRCodeHDR_Action();
+    bool ExportQRwebp_Action();
+    bool ExportQRtga_Action();
+    bool ExportQRSVG_Action();
+    bool ExportQRCodeSVGgerastert_Action();
+    bool ExportQRCodeEPS_Action();
+    bool ExportQRCodeBase64_Action();
+    bool ExportQRCodeMarkDown_Action();
+    bool ExportQRCodeWord_Action();
+    bool PDFPDFmitBeschreibung_Action();
+    bool ExportQRCodePDFnurQR_Action(); // also bound as PDFPDFnurQR
+    // template commands
+    bool QRVorlagenText_Action();
+    bool QRVorlagenLink_Action();
+    bool QRVorlagenTwitterTweet_Action();
+    bool QRVorlagenKontaktvCard_Action();
+    bool QRVorlagenWiFiWLAN_Action();
+    bool QRVorlagenTermin_Action();
+    bool MapsGeodatenKarten_Action();
+    bool QRVorlagenOrtungundNavigation_Action(); // also bound as MapsOrtungundNavigation
+    bool PayPalZahlung_Action();
+    bool PayPalSpende_Action();
+    bool PayPalMe_Action();
+    bool QRVorlagenIBAN_Action();
+    bool QRVorlagenGiroCodeEPCQRCode_Action(qint64 ignored);
+    bool QRVorlagenTOTPCode_Action(qint64 ignored);
+    bool QRVorlagenPDFUploadKomprimierung_Action();
+    bool QRVorlagenVorgefertigteWerkzeuge_Action();
+    bool QRVorlagenQRCodeprogrammieren_Action();
+    // window commands
+    bool Update_Action();
+    bool EinstellungenEinstellungen_Action();
+    bool DateiNeu_Action();
+    bool Betatester_Action();
+    bool Cop_Action();
+    bool Bewertung_Action();
+    // web pages
+    bool Website_Action();
+    bool Hilfe_Action();
+    bool Wasistneu_Action();
+    bool Kaffeespende_Action();
+    bool Supportforum_Action();
+    bool Videoanleitungen_Action();
+    bool KostenlosenNewsletter_Action();
+    bool FacebookSeite_Action();
+    bool InstagramSeite_Action();
+    // commands with behaviour of their own
+    bool DateiBeenden_Action();
+    bool AnsichtBedienelemneeunteneinausblenden_Action();
+    bool AnsichtFensterimmerimVordergrundhalten_Action();
+    // documents, printing, clipboard
+    bool DateiSpeichernunter_Action();
+    bool DateiÖffnen_Action();
+    bool BetaSpeichernunter_Action();
+    bool BetaÖffnen_Action();
+    bool BetaWarumBeta_Action();
+    bool DateiDrucken_Action();
+    bool DateiSeiteneinrichtung_Action();
+    bool QRVorlagenKopieren_Action();
+
+
+private:
+    bool forwardExport(const char* kind);
+    bool forwardTemplate(const char* name);
+    bool openPage(const char* key);
+    bool showWindow(const char* name, bool result);
+
+    QPointer<QMenuBar> m_menuBar;
+    QHash<QString, MenuHandler> m_handlers;
+};

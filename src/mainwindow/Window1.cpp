@@ -1,0 +1,76 @@
+#include "mainwindow/Window1.h"
+
+#include <QCloseEvent>
+#include <QPalette>
+
+#include "app/App.h"
+#include "mainwindow/MenuBar1.h"
+
+namespace {
+QPointer<Window1> g_window;
+} // namespace
+
+Window1* Window1::instance()
+{
+    if (!g_window) {
+        g_window = new Window1;
+        g_window->Event_Opening();
+    }
+    return g_window;
+}
+
+bool Window1::exists()
+{
+    return !g_window.isNull();
+}
+
+Window1::Window1()
+{
+    setObjectName(QStringLiteral("Window1"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(850, 698);
+    setMenuBar(MenuBar1::instance());
+}
+
+Window1::~Window1() = default;
+
+void Window1::Event_Opening()
+{
+    App* app = App::instance();
+    setWindowTitle(QStringLiteral("Veltrano V%1.%2.%3.%4  (Windows)")
+                       .arg(app->MajorVersion)
+                       .arg(app->MinorVersion)
+                       .arg(app->BugVersion)
+                       .arg(app->NonReleaseVersion));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(208, 215, 226));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    SettingsLaden();
+}
+
+void Window1::Event_Closing()
+{
+    SettingsSpeichern();
+    App::instance()->DoEvents(-1);
+    App::instance()->quit();
+}
+
+void Window1::closeEvent(QCloseEvent* event)
+{
+    // Every way out of the program passes here once: save, then quit.
+    if (!m_closing) {
+        m_closing = true;
+        Event_Closing();
+    }
+    event->accept();
+}
+
+void Window1::QuitRequest()
+{
+    close();
+}
+
+void Window1::ToggleLowerControls() {}
+void Window1::ToggleStayOnTop() {}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QCloseEvent;
+
+// The main window. One instance for the whole run, made on first use by instance(),
+// which builds its controls and runs its opening.
+class Window1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static Window1* instance();
+    // True while the main window exists; does not create it.
+    static bool exists();
+
+    // --- opening and closing ---
+    void Event_Opening();
+    void Event_Closing();
+
+    // --- operations the menus and the other windows call ---
+    void MenExport(const QString& kind);
+    void VorlageQR(const QString& name);
+    void Updatecheck();
+    void SettingsLaden();
+    void SettingsSpeichern();
+    void QuitRequest();
+    void ToggleLowerControls();
+    void ToggleStayOnTop();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Window1();
+    ~Window1() override;
+
+    bool m_closing = false;
+};

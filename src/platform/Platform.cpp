@@ -1,0 +1,99 @@
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include "platform/Sound.h"
+#include "platform/Speech.h"
+
+namespace {
+Platform* g_override = nullptr;
+}
+
+Platform& Platform::instance()
+{
+    static Platform desktop;
+    return g_override ? *g_override : desktop;
+}
+
+void Platform::setInstance(Platform* platform)
+{
+    g_override = platform;
+}
+
+bool Platform::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+bool Platform::revealFile(const QString& path)
+{
+    // File managers differ in how they select a file; opening its folder works everywhere.
+    const QFileInfo info(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
+}
+
+void Platform::playSound(const QString& fileName)
+{
+    Sound::play(fileName);
+}
+
+void Platform::speak(const QString& text, const QString& language)
+{
+    Speech::say(text, language);
+}
+
+void Platform::messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    box.setText(text);
+    switch (icon) {
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    box.exec();
+}
+
+bool Platform::ask(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+QString Platform::saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
+                               const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+}
+
+QString Platform::openFileName(QWidget* parent, const QString& caption, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+QColor Platform::chooseColor(QWidget* parent, const QColor& initial, const QString& title)
+{
+    return QColorDialog::getColor(initial, parent, title);
+}
+
+int Platform::randomInt(int low, int high)
+{
+    if (high <= low)
+        return low;
+    return low + int(QRandomGenerator::global()->bounded(quint32(high - low + 1)));
+}
+
+QDateTime Platform::now()
+{
+    return QDateTime::currentDateTime();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QWidget;
+
+// Every hand-off to the outside world (browser, file manager, sound, speech, modal
+// questions, colour and file choice, chance and the clock) passes through this one
+// interface, so that tests can put a fake in its place.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // The active implementation; a real desktop one unless a test installed another.
+    static Platform& instance();
+    // Installs a replacement (tests); nullptr restores the desktop implementation.
+    // The caller keeps ownership.
+    static void setInstance(Platform* platform);
+
+    virtual bool openUrl(const QUrl& url);
+    virtual bool revealFile(const QString& path);
+    // Plays a sound file of the resources folder if it exists; silent otherwise.
+    virtual void playSound(const QString& fileName);
+    virtual void speak(const QString& text, const QString& language);
+
+    enum class Icon { Information, Warning, Critical, Question };
+    virtual void messageBox(QWidget* parent, const QString& title, const QString& text,
+                            Icon icon = Icon::Information);
+    // Yes/no question; true for yes.
+    virtual bool ask(QWidget* parent, const QString& title, const QString& text);
+
+    // Empty string when the user cancels.
+    virtual QString saveFileName(QWidget* parent, const QString& caption,
+                                 const QString& suggestedName, const QString& filter);
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
+    // Invalid colour when the user cancels.
+    virtual QColor chooseColor(QWidget* parent, const QColor& initial, const QString& title);
+
+    // Uniform whole number in [low, high], both ends included.
+    virtual int randomInt(int low, int high);
+    virtual QDateTime now();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Reading a text aloud. Without a speech engine nothing is said.
+namespace Speech {
+// language: "DE" or "EN".
+void say(const QString& text, const QString& language);
+void stop();
+}
