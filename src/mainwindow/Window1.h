@@ -7,6 +7,9 @@ class QCloseEvent;
 
 // The main window. One instance for the whole run, made on first use by instance(),
 // which builds its controls and runs its opening.
+//
+// The class is split by concern over several files (Window1_*.cpp); this header keeps
+// each concern's members in a block of its own.
 class Window1 : public QMainWindow
 {
     Q_OBJECT
@@ -30,6 +33,18 @@ public:
     void ToggleLowerControls();
     void ToggleStayOnTop();
 
+    // ===== frame, preview and styling controls =====
+
+    // ===== end of frame, preview and styling controls =====
+
+    // ===== content pages =====
+
+    // ===== end of content pages =====
+
+    // ===== window services (update check, rating prompt, quit, view, insert) =====
+
+    // ===== end of window services =====
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -38,4 +53,11 @@ private:
     ~Window1() override;
 
     bool m_closing = false;
+
+    // ===== private: frame, preview and styling =====
+
+    // ===== private: content pages =====
+
+    // ===== private: window services =====
+
 };
