@@ -3,7 +3,16 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "mainwindow/Window1_MenuItems.h"
+
+class QAction;
 class QCloseEvent;
+class QLineEdit;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QPlainTextEdit;
+class QTextEdit;
+class QTimer;
 
 // The main window. One instance for the whole run, made on first use by instance(),
 // which builds its controls and runs its opening.
@@ -43,6 +52,33 @@ public:
 
     // ===== window services (update check, rating prompt, quit, view, insert) =====
 
+    // Update check: Updatecheck fetches the published version file into the private
+    // temporary folder; the poll timer Timer1 (every 3 s from the window's creation)
+    // evaluates it once it has arrived and announces a newer version.
+    QString UpdateURL = QStringLiteral("https://update.veltrano.example/vlnr_version.txt");
+    QTimer* Timer1 = CreateTimer1();
+    void Timer1_Action();
+    // True while a version download started by Updatecheck is still under way.
+    bool UpdatecheckRunning() const { return m_updateDownloads > 0; }
+    // Where the downloaded version file lies; empty without a temporary folder.
+    static QString VersionFilePath();
+
+    // The random thank-you prompt of the opening (about one start in ten).
+    void Bewertung_zufall(bool unused);
+
+    // Put a text in place of the selection, or at the caret.
+    void InsertAtCursorTXTAREA(QPlainTextEdit* area, const QString& text);
+    void InsertAtCursorTXTAREA(QTextEdit* area, const QString& text);
+    void InsertAtCursorTXT(QLineEdit* field, const QString& text);
+
+    // One accessor per item of the window's menu bar, named after the item; nullptr
+    // when the window has no menu bar. The two indexed items answer to index 1 only.
+#define VELTRANO_WINDOW1_MENU_ITEM(name) QAction* name();
+#define VELTRANO_WINDOW1_MENU_INDEXED(name) QAction* name(qint64 index);
+    VELTRANO_WINDOW1_MENU_ITEMS(VELTRANO_WINDOW1_MENU_ITEM, VELTRANO_WINDOW1_MENU_INDEXED)
+#undef VELTRANO_WINDOW1_MENU_ITEM
+#undef VELTRANO_WINDOW1_MENU_INDEXED
+
     // ===== end of window services =====
 
 protected:
@@ -59,5 +95,10 @@ private:
     // ===== private: content pages =====
 
     // ===== private: window services =====
+    QTimer* CreateTimer1();
+    void UpdateDownload_Finished(QNetworkReply* reply, const QString& target);
+    QAction* MenuItem(const QString& name, qint64 index = -1) const;
+    QNetworkAccessManager* m_updateNetwork = nullptr;
+    int m_updateDownloads = 0;
 
 };

@@ -1,4 +1,4 @@
-// Targets of the menu commands that the export, template and update code serve.
+// Targets of the menu commands that the export and template code serve.
 #include "mainwindow/Window1.h"
 
 void Window1::MenExport(const QString& kind)
@@ -11,4 +11,3 @@ void Window1::VorlageQR(const QString& name)
     Q_UNUSED(name);
 }
 
-void Window1::Updatecheck() {}

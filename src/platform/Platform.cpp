@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include <QPushButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -68,6 +69,32 @@ bool Platform::ask(QWidget* parent, const QString& title, const QString& text)
 {
     return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+Platform::Answer Platform::messageDialog(QWidget* parent, Icon icon, const QString& title,
+                                         const QString& message, const QString& actionCaption,
+                                         const QString& alternateCaption, const QString& cancelCaption)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(message);
+    switch (icon) {
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    QAbstractButton* action = box.addButton(actionCaption, QMessageBox::AcceptRole);
+    QAbstractButton* alternate =
+        alternateCaption.isEmpty() ? nullptr : box.addButton(alternateCaption, QMessageBox::ActionRole);
+    if (!cancelCaption.isEmpty())
+        box.addButton(cancelCaption, QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == action)
+        return Answer::Action;
+    if (alternate && box.clickedButton() == alternate)
+        return Answer::Alternate;
+    return Answer::Cancel;
 }
 
 QString Platform::saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,

@@ -33,6 +33,12 @@ public:
                             Icon icon = Icon::Information);
     // Yes/no question; true for yes.
     virtual bool ask(QWidget* parent, const QString& title, const QString& text);
+    // A message with up to three buttons: the action, an alternate action and cancel (an
+    // empty caption leaves that button out). Closing the dialog otherwise counts as Cancel.
+    enum class Answer { Action, Alternate, Cancel };
+    virtual Answer messageDialog(QWidget* parent, Icon icon, const QString& title,
+                                 const QString& message, const QString& actionCaption,
+                                 const QString& alternateCaption, const QString& cancelCaption);
 
     // Empty string when the user cancels.
     virtual QString saveFileName(QWidget* parent, const QString& caption,

@@ -1,0 +1,107 @@
+// The update check: a background download of the published version file, and the poll
+// timer that evaluates it once it has arrived.
+#include "mainwindow/Window1.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTimer>
+#include <exception>
+
+#include "app/App.h"
+#include "mainwindow/VersionText.h"
+#include "platform/Platform.h"
+#include "platform/TempFolder.h"
+
+namespace {
+const QString kVersionFile = QStringLiteral("vlnr_version.txt");
+constexpr int kPollPeriodMs = 3000;
+constexpr int kDownloadTimeoutMs = 60000;
+} // namespace
+
+QTimer* Window1::CreateTimer1()
+{
+    // Runs from the window's creation; the opening stops it when automatic checks are off.
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(kPollPeriodMs);
+    connect(timer, &QTimer::timeout, this, &Window1::Timer1_Action);
+    timer->start();
+    return timer;
+}
+
+QString Window1::VersionFilePath()
+{
+    return TempFolder::filePath(kVersionFile);
+}
+
+void Window1::Updatecheck()
+{
+    const QString target = VersionFilePath();
+    if (target.isEmpty()) {
+        Platform::instance().messageBox(this, QString(), TempFolder::errorString(),
+                                        Platform::Icon::Warning);
+        return;
+    }
+    if (!m_updateNetwork)
+        m_updateNetwork = new QNetworkAccessManager(this);
+    QNetworkRequest request{QUrl(UpdateURL)};
+    request.setTransferTimeout(kDownloadTimeoutMs);
+    QNetworkReply* reply = m_updateNetwork->get(request);
+    ++m_updateDownloads;
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, target] { UpdateDownload_Finished(reply, target); });
+    App::instance()->DoEvents(-1);
+}
+
+void Window1::UpdateDownload_Finished(QNetworkReply* reply, const QString& target)
+{
+    reply->deleteLater();
+    --m_updateDownloads;
+    // A failed transfer leaves no file: the poll then simply finds nothing. An error
+    // page is not kept either, so it can never pass for a version.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
+        return;
+    // Written under another name and renamed when complete, so the poll reads either
+    // no file or the whole text.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(reply->readAll());
+    file.commit();
+}
+
+void Window1::Timer1_Action()
+{
+    try {
+        QFile file(VersionFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return; // not there yet: try again on the next tick
+        const QString published = QString::fromUtf8(file.readAll());
+        file.close();
+
+        App* app = App::instance();
+        if (!VersionText::IsNewer(published, app->ShortVersion)) {
+            // Same, older, or no version at all: nothing to announce; the file stays.
+            Timer1->stop();
+            app->DoEvents(-1);
+            return;
+        }
+        if (!file.remove())
+            return; // the next tick reads the file again and retries
+        // Stopped before pending events run, so no second tick can start meanwhile.
+        Timer1->stop();
+        app->DoEvents(-1);
+        setWindowTitle(QStringLiteral("Veltrano V%1.%2.%3.%4  (Windows)  - Update vorhanden!")
+                           .arg(app->MajorVersion)
+                           .arg(app->MinorVersion)
+                           .arg(app->BugVersion)
+                           .arg(app->NonReleaseVersion));
+        App::OpenWindow(QStringLiteral("frmUpdate"));
+    } catch (const std::exception&) {
+        // A tick fails silently; the update window reports its own problems.
+    }
+}

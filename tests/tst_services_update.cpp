@@ -1,0 +1,247 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include "app/App.h"
+#include "mainwindow/VersionText.h"
+#include "mainwindow/Window1.h"
+#include "platform/Platform.h"
+#include "platform/TempFolder.h"
+#include "support/TestMain.h"
+
+namespace {
+
+// No dialog may block a test: messages are recorded, the rating prompt never draws 5.
+class QuietPlatform : public Platform
+{
+public:
+    QStringList messages;
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
+    int randomInt(int low, int) override { return low; }
+    bool openUrl(const QUrl&) override { return true; }
+};
+
+// Answers every request with one fixed HTTP reply, like the update server would.
+class VersionServer : public QObject
+{
+public:
+    VersionServer(int status, QByteArray body)
+        : m_status(status)
+        , m_body(std::move(body))
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    m_request += socket->readAll();
+                    if (!m_request.contains("\r\n\r\n"))
+                        return;
+                    requestedPath = m_request.split(' ').value(1);
+                    const QByteArray reason = m_status == 200 ? "OK" : "Not Found";
+                    socket->write("HTTP/1.1 " + QByteArray::number(m_status) + ' ' + reason
+                                  + "\r\nContent-Type: text/plain\r\nContent-Length: "
+                                  + QByteArray::number(m_body.size())
+                                  + "\r\nConnection: close\r\n\r\n" + m_body);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString url() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/vlnr_version.txt").arg(m_server.serverPort());
+    }
+    QByteArray requestedPath;
+
+private:
+    QTcpServer m_server;
+    int m_status;
+    QByteArray m_body;
+    QByteArray m_request;
+};
+
+// A port on which nothing listens.
+QString deadUrl()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1/vlnr_version.txt").arg(port);
+}
+
+const QString kNormalTitle = QStringLiteral("Veltrano V7.8.1.1  (Windows)");
+const QString kAnnouncedTitle = QStringLiteral("Veltrano V7.8.1.1  (Windows)  - Update vorhanden!");
+
+} // namespace
+
+class TestServicesUpdate : public QObject
+{
+    Q_OBJECT
+
+    QuietPlatform m_platform;
+    Window1* m_window = nullptr;
+    int m_updateWindows = 0;
+
+    void writeVersionFile(const QByteArray& content)
+    {
+        QFile file(Window1::VersionFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Platform::setInstance(&m_platform);
+        App::RegisterWindow(QStringLiteral("frmUpdate"), [this] { ++m_updateWindows; });
+        m_window = Window1::instance();
+        // Ticks are driven by hand below; the real timer must not interfere.
+        m_window->Timer1->stop();
+    }
+
+    void cleanupTestCase()
+    {
+        Platform::setInstance(nullptr);
+    }
+
+    void init()
+    {
+        QFile::remove(Window1::VersionFilePath());
+        m_window->setWindowTitle(kNormalTitle);
+        m_updateWindows = 0;
+        m_window->Timer1->start();
+    }
+
+    void versionComparison_data()
+    {
+        QTest::addColumn<QString>("published");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("same") << "7.8.1.1" << false;
+        QTest::newRow("last number higher") << "7.8.1.2" << true;
+        QTest::newRow("minor higher") << "7.9.0.0" << true;
+        QTest::newRow("two-digit minor") << "7.10.0.0" << true;
+        QTest::newRow("two-digit bug") << "7.8.10.0" << true;
+        QTest::newRow("major higher") << "8.0.0.0" << true;
+        QTest::newRow("older") << "7.8.0.9" << false;
+        QTest::newRow("older major") << "6.99.99.99" << false;
+        QTest::newRow("leading zero") << "7.08.1.2" << true;
+        QTest::newRow("trailing CR LF") << "7.9.0.0\r\n" << true;
+        QTest::newRow("trailing LF") << "7.9.0.0\n" << true;
+        QTest::newRow("byte-order mark") << QStringLiteral("\uFEFF7.9.0.0") << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("white space only") << " \r\n" << false;
+        QTest::newRow("error page") << "<!DOCTYPE html><html>502 Bad Gateway</html>" << false;
+        QTest::newRow("three numbers") << "7.9.0" << false;
+        QTest::newRow("five numbers") << "7.9.0.0.1" << false;
+        QTest::newRow("letters") << "7.9.0.0beta" << false;
+        QTest::newRow("empty part") << "7..0.0" << false;
+        QTest::newRow("sign") << "7.+9.0.0" << false;
+        QTest::newRow("two lines") << "7.9.0.0\n7.9.0.0" << false;
+    }
+    void versionComparison()
+    {
+        QFETCH(QString, published);
+        QFETCH(bool, newer);
+        QCOMPARE(VersionText::IsNewer(published, QStringLiteral("7.8.1.1")), newer);
+    }
+
+    void versionFileIsPrivate()
+    {
+        const QFileInfo file(Window1::VersionFilePath());
+        QCOMPARE(file.fileName(), QStringLiteral("vlnr_version.txt"));
+        const QFileInfo folder(file.absolutePath());
+        QVERIFY(folder.isDir());
+        // A folder of its own inside the system's temporary folder, not the shared one.
+        QCOMPARE(folder.absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+        QVERIFY(folder.absoluteFilePath() != QFileInfo(QDir::tempPath()).absoluteFilePath());
+        QCOMPARE(folder.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(TempFolder::path(), folder.absoluteFilePath()); // once per run
+    }
+
+    void updateCheckAgainstServer_data()
+    {
+        QTest::addColumn<int>("status"); // 0: nothing listens
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<bool>("fileStays");
+        QTest::addColumn<bool>("polling");
+        QTest::newRow("newer") << 200 << QByteArray("7.9.0.0") << true << false << false;
+        QTest::newRow("newer, two digits") << 200 << QByteArray("7.10.0.0\r\n") << true << false << false;
+        QTest::newRow("same") << 200 << QByteArray("7.8.1.1") << false << true << false;
+        QTest::newRow("older") << 200 << QByteArray("7.7.9.9") << false << true << false;
+        QTest::newRow("garbage") << 200 << QByteArray("<html><body>Wartung</body></html>") << false
+                                 << true << false;
+        QTest::newRow("empty") << 200 << QByteArray() << false << true << false;
+        // No usable answer leaves no file: the poll goes on looking for one.
+        QTest::newRow("not found") << 404 << QByteArray("<html>9.9.9.9 not found</html>") << false
+                                   << false << true;
+        QTest::newRow("server down") << 0 << QByteArray() << false << false << true;
+    }
+    void updateCheckAgainstServer()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, announced);
+        QFETCH(bool, fileStays);
+        QFETCH(bool, polling);
+
+        std::unique_ptr<VersionServer> server;
+        if (status) {
+            server = std::make_unique<VersionServer>(status, body);
+            m_window->UpdateURL = server->url();
+        } else {
+            m_window->UpdateURL = deadUrl();
+        }
+        m_window->Updatecheck();
+        QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        if (server)
+            QCOMPARE(server->requestedPath, QByteArray("/vlnr_version.txt"));
+        QCOMPARE(QFile::exists(Window1::VersionFilePath()), status == 200);
+
+        m_window->Timer1_Action();
+        QCOMPARE(m_window->windowTitle(), announced ? kAnnouncedTitle : kNormalTitle);
+        QCOMPARE(m_updateWindows, announced ? 1 : 0);
+        QCOMPARE(QFile::exists(Window1::VersionFilePath()), fileStays);
+        QCOMPARE(m_window->Timer1->isActive(), polling);
+        QVERIFY(m_platform.messages.isEmpty()); // a failed check is silent
+    }
+
+    void tickBeforeTheFileArrivesChangesNothing()
+    {
+        m_window->Timer1_Action();
+        m_window->Timer1_Action();
+        QVERIFY(m_window->Timer1->isActive());
+        QCOMPARE(m_window->windowTitle(), kNormalTitle);
+        QCOMPARE(m_updateWindows, 0);
+    }
+
+    void announcementIsGermanInEnglishToo()
+    {
+        App::instance()->Sprache = QStringLiteral("EN");
+        writeVersionFile("7.9.0.0");
+        m_window->Timer1_Action();
+        App::instance()->Sprache = QStringLiteral("DE");
+        QCOMPARE(m_window->windowTitle(), kAnnouncedTitle);
+    }
+
+    void updateMenuChecksAndOpensUpdateWindow()
+    {
+        VersionServer server(200, "7.8.1.1");
+        m_window->UpdateURL = server.url();
+        QVERIFY(!App::instance()->Update_Action());
+        QCOMPARE(m_updateWindows, 1);
+        QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        QVERIFY(QFile::exists(Window1::VersionFilePath()));
+    }
+};
+
+VELTRANO_TEST_MAIN(TestServicesUpdate)
+#include "tst_services_update.moc"
