@@ -1,0 +1,336 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "app/App.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/Window1.h"
+#include "platform/Platform.h"
+#include "support/TestMain.h"
+
+namespace {
+
+// Scripted chance and a recorded message dialog.
+class FakePlatform : public Platform
+{
+public:
+    QList<int> draws;                   // answers of randomInt, in order (then 0)
+    QList<QPair<int, int>> drawBounds;  // the bounds it was asked for
+    Answer answer = Answer::Cancel;
+    int dialogs = 0;
+    Icon icon = Icon::Information;
+    QString title, message, actionCaption, alternateCaption, cancelCaption;
+    QList<QUrl> urls;
+
+    int randomInt(int low, int high) override
+    {
+        drawBounds << qMakePair(low, high);
+        return draws.isEmpty() ? low : draws.takeFirst();
+    }
+    Answer messageDialog(QWidget*, Icon i, const QString& t, const QString& m, const QString& a,
+                         const QString& alt, const QString& c) override
+    {
+        ++dialogs;
+        icon = i;
+        title = t;
+        message = m;
+        actionCaption = a;
+        alternateCaption = alt;
+        cancelCaption = c;
+        return answer;
+    }
+    bool openUrl(const QUrl& url) override
+    {
+        urls << url;
+        return true;
+    }
+    void messageBox(QWidget*, const QString&, const QString&, Icon) override {}
+};
+
+const QString kStars = QStringLiteral("\u2B50\uFE0F\u2B50\uFE0F\u2B50\uFE0F\u2B50\uFE0F\u2B50\uFE0F");
+
+} // namespace
+
+class TestServicesWindow : public QObject
+{
+    Q_OBJECT
+
+    FakePlatform m_platform;
+    Window1* m_window = nullptr;
+    int m_ratingWindows = 0;
+
+    // Runs the prompt with the given draws; returns the message shown (empty if none).
+    QString prompt(const QString& language, QList<int> draws, Platform::Answer answer = Platform::Answer::Cancel)
+    {
+        m_platform = FakePlatform();
+        m_platform.draws = draws;
+        m_platform.answer = answer;
+        m_ratingWindows = 0;
+        App::instance()->Sprache = language;
+        m_window->Bewertung_zufall(true);
+        App::instance()->Sprache = QStringLiteral("DE");
+        return m_platform.dialogs ? m_platform.message : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Platform::setInstance(&m_platform);
+        App::RegisterWindow(QStringLiteral("frmBewertung"), [this] { ++m_ratingWindows; });
+        m_window = Window1::instance();
+        m_window->Timer1->stop();
+    }
+
+    void cleanupTestCase()
+    {
+        Platform::setInstance(nullptr);
+    }
+
+    // --- insert at the caret ---
+
+    void insertIntoArea_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("insert");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("caret inside") << "abcdef" << 3 << 3 << "XY" << "abcXYdef" << 5;
+        QTest::newRow("selection") << "abcdef" << 2 << 4 << "XY" << "abXYef" << 4;
+        QTest::newRow("selection made backwards") << "abcdef" << 4 << 2 << "XY" << "abXYef" << 4;
+        QTest::newRow("at the end") << "abc" << 3 << 3 << "XY" << "abcXY" << 5;
+        QTest::newRow("at the start") << "abc" << 0 << 0 << "XY" << "XYabc" << 2;
+        QTest::newRow("empty text deletes the selection") << "abcdef" << 2 << 4 << "" << "abef" << 2;
+        QTest::newRow("empty area") << "" << 0 << 0 << "XY" << "XY" << 2;
+        QTest::newRow("after a line end") << "ab\ncd" << 4 << 4 << "X" << "ab\ncXd" << 5;
+        QTest::newRow("selection across lines") << "ab\ncd" << 1 << 4 << "-" << "a-d" << 2;
+        // An emoji is two UTF-16 units: the text before the caret must stay whole.
+        QTest::newRow("emoji before the caret")
+            << QStringLiteral("a\U0001F31Fb") << 3 << 3 << QStringLiteral("\U0001F60A")
+            << QStringLiteral("a\U0001F31F\U0001F60Ab") << 5;
+        QTest::newRow("non-breaking space kept")
+            << QStringLiteral("a\u00A0b") << 3 << 3 << "c" << QStringLiteral("a\u00A0bc") << 4;
+    }
+    void insertIntoArea()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, position);
+        QFETCH(QString, insert);
+        QFETCH(QString, expected);
+        QFETCH(int, caret);
+
+        auto check = [&](auto* area) {
+            area->setPlainText(text);
+            QTextCursor cursor = area->textCursor();
+            cursor.setPosition(anchor);
+            cursor.setPosition(position, QTextCursor::KeepAnchor);
+            area->setTextCursor(cursor);
+            m_window->InsertAtCursorTXTAREA(area, insert);
+            QCOMPARE(area->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), expected);
+            QCOMPARE(area->textCursor().position(), caret);
+            QVERIFY(!area->textCursor().hasSelection());
+        };
+        QPlainTextEdit plain;
+        check(&plain);
+        QTextEdit rich;
+        check(&rich);
+    }
+
+    void insertIntoField_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("at the caret") << 3 << 0 << "abcXYdef";
+        QTest::newRow("over the selection") << 2 << 2 << "abXYef";
+        QTest::newRow("at the start") << 0 << 0 << "XYabcdef";
+    }
+    void insertIntoField()
+    {
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, expected);
+        QLineEdit field(QStringLiteral("abcdef"));
+        if (length)
+            field.setSelection(start, length);
+        else
+            field.setCursorPosition(start);
+        m_window->InsertAtCursorTXT(&field, QStringLiteral("XY"));
+        QCOMPARE(field.text(), expected);
+        QVERIFY(!field.hasSelectedText());
+        QCOMPARE(field.cursorPosition(), start + 2);
+    }
+
+    // --- random rating prompt ---
+
+    void promptOnlyOnFive_data()
+    {
+        QTest::addColumn<int>("draw");
+        QTest::addColumn<bool>("shown");
+        for (int draw = 0; draw <= 9; ++draw)
+            QTest::addRow("draw %d", draw) << draw << (draw == 5);
+    }
+    void promptOnlyOnFive()
+    {
+        QFETCH(int, draw);
+        QFETCH(bool, shown);
+        prompt(QStringLiteral("DE"), {draw, 0}, Platform::Answer::Action);
+        QCOMPARE(m_platform.dialogs, shown ? 1 : 0);
+        QCOMPARE(m_platform.drawBounds.first(), qMakePair(0, 9));
+        QCOMPARE(m_platform.drawBounds.size(), shown ? 2 : 1);
+        QCOMPARE(m_ratingWindows, shown ? 1 : 0);
+        QVERIFY(m_platform.urls.isEmpty());
+    }
+
+    void promptLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("German") << "DE" << QStringLiteral("\u2B50\uFE0F Bewerten") << "Abbrechen"
+                                << "Vielen Dank für die Nutzung des Veltranos.";
+        QTest::newRow("English") << "EN" << QStringLiteral("\u2B50\uFE0F Rate") << "Cancel"
+                                 << "Thank you for using the Veltrano.";
+        QTest::newRow("other code") << "FR" << QStringLiteral("\u2B50\uFE0F Rate") << "Cancel"
+                                    << "Thank you for using the Veltrano.";
+    }
+    void promptLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, action);
+        QFETCH(QString, cancel);
+        QFETCH(QString, opening);
+        const QString message = prompt(language, {5, 2});
+        QCOMPARE(m_platform.drawBounds.last(), qMakePair(0, 6));
+        QCOMPARE(m_platform.title, kStars);
+        QVERIFY(m_platform.icon == Platform::Icon::Question);
+        QCOMPARE(m_platform.actionCaption, action);
+        QCOMPARE(m_platform.cancelCaption, cancel);
+        QCOMPARE(m_platform.alternateCaption, QStringLiteral("Newsletter"));
+        QVERIFY2(message.startsWith(opening + QStringLiteral("\n\n")), qPrintable(message));
+    }
+
+    void promptTexts()
+    {
+        for (int index = 0; index <= 6; ++index) {
+            const QString german = prompt(QStringLiteral("DE"), {5, index});
+            const QString english = prompt(QStringLiteral("EN"), {5, index});
+            QVERIFY(!german.isEmpty() && !english.isEmpty());
+            QVERIFY(german != english);
+            for (const QString& text : {german, english}) {
+                QVERIFY2(!text.endsWith(u'\n'), qPrintable(text));
+                QVERIFY(!text.contains(QStringLiteral("\n\n\n")));
+                QVERIFY(!text.contains(QStringLiteral("  "))); // two pieces meet in one space
+            }
+            // The same paragraph layout in both languages.
+            QCOMPARE(german.count(QStringLiteral("\n\n")), english.count(QStringLiteral("\n\n")));
+            QCOMPARE(german.count(u'\n'), english.count(u'\n'));
+            QCOMPARE(german.count(QStringLiteral("\n\n")), index == 0 ? 4 : index == 1 ? 4 : 3);
+        }
+        // The first text keeps its second and third paragraphs together.
+        QVERIFY(prompt(QStringLiteral("DE"), {5, 0})
+                    .contains(QStringLiteral("auf Ihre Meinung.\nEine kleine Bewertung")));
+        QVERIFY(prompt(QStringLiteral("EN"), {5, 0})
+                    .contains(QStringLiteral("in your opinion.\nA short review")));
+        QVERIFY(prompt(QStringLiteral("EN"), {5, 0})
+                    .contains(QStringLiteral("lot of \u2764\uFE0F into")));
+        QVERIFY(prompt(QStringLiteral("DE"), {5, 1})
+                    .contains(QStringLiteral("informiert zu bleiben. Eine Abmeldung")));
+        QVERIFY(prompt(QStringLiteral("EN"), {5, 3}).startsWith(QStringLiteral("We\u2019re glad you\u2019re")));
+    }
+
+    void promptAnswers_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("ratingWindows");
+        QTest::addColumn<bool>("newsletter");
+        QTest::newRow("rate") << int(Platform::Answer::Action) << 1 << false;
+        QTest::newRow("newsletter") << int(Platform::Answer::Alternate) << 0 << true;
+        QTest::newRow("cancel") << int(Platform::Answer::Cancel) << 0 << false;
+    }
+    void promptAnswers()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, ratingWindows);
+        QFETCH(bool, newsletter);
+        const QString sprache = App::instance()->Sprache;
+        prompt(QStringLiteral("DE"), {5, 4}, Platform::Answer(answer));
+        QCOMPARE(m_ratingWindows, ratingWindows);
+        QCOMPARE(m_platform.urls.size(), newsletter ? 1 : 0);
+        if (newsletter)
+            QCOMPARE(m_platform.urls.first().toString(), App::WebAddress(QStringLiteral("KostenlosenNewsletter")));
+        // The prompt stores nothing.
+        QCOMPARE(App::instance()->Sprache, sprache);
+        QVERIFY(!App::instance()->settBewertungszufall);
+    }
+
+    // --- menu-item accessors ---
+
+    void everyMenuItemHasItsAccessor()
+    {
+        QStringList named;
+#define VELTRANO_CHECK_ITEM(name)                                                          \
+    {                                                                                       \
+        QAction* item = m_window->name();                                                   \
+        QVERIFY2(item, #name);                                                              \
+        QCOMPARE(item->objectName(), QStringLiteral(#name));                                \
+        named << QStringLiteral(#name);                                                     \
+    }
+#define VELTRANO_CHECK_INDEXED(name)                                                       \
+    {                                                                                       \
+        QAction* item = m_window->name(1);                                                  \
+        QVERIFY2(item, #name);                                                              \
+        QCOMPARE(item->objectName(), QStringLiteral(#name));                                \
+        QVERIFY(!m_window->name(0));                                                        \
+        QVERIFY(!m_window->name(2));                                                        \
+        named << QStringLiteral(#name);                                                     \
+    }
+        VELTRANO_WINDOW1_MENU_ITEMS(VELTRANO_CHECK_ITEM, VELTRANO_CHECK_INDEXED)
+#undef VELTRANO_CHECK_ITEM
+#undef VELTRANO_CHECK_INDEXED
+        QCOMPARE(named.size(), 99);
+        // ... and no item of the bar is left without one.
+        QStringList inBar;
+        for (QAction* action : MenuBar1::instance()->findChildren<QAction*>()) {
+            if (!action->objectName().isEmpty())
+                inBar << action->objectName();
+        }
+        inBar.sort();
+        named.sort();
+        QCOMPARE(inBar, named);
+    }
+
+    void accessorHandsOutTheLiveItem()
+    {
+        QAction* first = m_window->ExportQRPNG();
+        QCOMPARE(m_window->ExportQRPNG(), first);
+        QCOMPARE(MenuBar1::instance()->Item(QStringLiteral("ExportQRPNG")), first);
+        const QString built = first->text();
+        first->setText(QStringLiteral("PNG-Bild"));
+        QCOMPARE(m_window->ExportQRPNG()->text(), QStringLiteral("PNG-Bild"));
+        first->setText(built);
+    }
+
+    void menusSubMenusAndSeparators()
+    {
+        QVERIFY(m_window->Datei()->menu());
+        QCOMPARE(m_window->Datei()->text(), QStringLiteral("&Datei"));
+        QVERIFY(m_window->DateiExportQR()->menu());
+        QCOMPARE(m_window->DateiExportQR()->menu()->actions().first(), m_window->ExportQRJPEG());
+        QVERIFY(m_window->UntitledSeparator13()->isSeparator());
+        QVERIFY(m_window->PDFPDFnurQR()); // three levels down
+        QCOMPARE(m_window->QRVorlagenTOTPCode(1)->text(), QStringLiteral("TOTP &Code"));
+        QCOMPARE(m_window->QRVorlagenGiroCodeEPCQRCode(1)->text(), QStringLiteral("GiroC&ode (EPC-QR-Code)"));
+        QCOMPARE(m_window->DateiÖffnen()->text(), QStringLiteral("Ö&ffnen"));
+    }
+};
+
+VELTRANO_TEST_MAIN(TestServicesWindow)
+#include "tst_services_window.moc"
