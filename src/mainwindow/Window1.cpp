@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "app/App.h"
+#include "mainwindow/ControlTable.h"
 #include "mainwindow/MenuBar1.h"
 
 namespace {
@@ -28,8 +29,13 @@ Window1::Window1()
 {
     setObjectName(QStringLiteral("Window1"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(850, 698);
     setMenuBar(MenuBar1::instance());
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("Content"));
+    setCentralWidget(content);
+    ControlTable::setContentRoot(content, QSize(850, 698));
+    CreateControls();
+    resize(850, 698);
 }
 
 Window1::~Window1() = default;
