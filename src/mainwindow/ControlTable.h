@@ -28,7 +28,7 @@
 //             .on(&QTimer::timeout, &Window1::Timer1_Action),
 //     });
 //
-// Parents: `window` (the content area), `tab(n)` and `page(n)` (counted from 1, as the
+// Parents: `content` (the window's content area), `tab(n)` and `page(n)` (counted from 1, as the
 // layout tables count them; tab n of "TabPanel1", page n of "PagePanel1" unless another
 // panel is named), `in("GroupBox3")` (any control made before), `nonVisual` (a member
 // without a place, owned by the window).
@@ -93,7 +93,7 @@ struct Parent
     const char* name = nullptr; // the panel or the control
 };
 
-inline constexpr Parent window{Parent::Kind::Window, 0, nullptr};
+inline constexpr Parent content{Parent::Kind::Window, 0, nullptr};
 inline constexpr Parent nonVisual{Parent::Kind::None, 0, nullptr};
 constexpr Parent tab(int n, const char* panel = "TabPanel1")
 {
@@ -402,7 +402,8 @@ void finishControl(QObject* object, const char* name, QWidget* parent, const QRe
 
 // Makes the controls of the rows, in order, below the content root.
 template <typename Owner>
-void build(Owner& owner, QWidget* root, std::initializer_list<Record<Owner>> rows)
+void build(Owner& owner, QWidget* root,
+           std::initializer_list<Record<std::type_identity_t<Owner>>> rows)
 {
     for (const Record<Owner>& row : rows) {
         QWidget* parent = row.parent.kind == Parent::Kind::None

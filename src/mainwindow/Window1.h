@@ -79,6 +79,9 @@ private:
     void CreateControls7();
     void CreateControls8();
 
+    // Gives the content area (below the menu bar and the toolbar) that size.
+    void resizeContent(const QSize& size);
+
     bool m_closing = false;
 
     // ===== private: frame, preview and styling =====

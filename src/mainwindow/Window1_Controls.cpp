@@ -27,8 +27,8 @@ void Window1::CreateControls()
 void Window1::CreateControls0()
 {
     build(*this, centralWidget(), {
-        ctl(&Window1::Canvas1, "Canvas1", window, 20, 12, 280, 283, L | T),
-        ctl(&Window1::TabPanel1, "TabPanel1", window, 20, 452, 810, 227, L | R | B)
+        ctl(&Window1::Canvas1, "Canvas1", content, 20, 12, 280, 283, L | T),
+        ctl(&Window1::TabPanel1, "TabPanel1", content, 20, 452, 810, 227, L | R | B)
             .with([](TabPanel* t) {
                 t->setTabs({"Eingabe", "Farben und Größe", "Logo im QR", "Text im QR", "Prüfung"});
             }),
