@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalBlocker>
 
 #include "app/App.h"
 #include "assets/MenuIcons.h"
@@ -238,7 +239,13 @@ void MenuBar1::build(int menuIndex)
             connect(action, &QAction::triggered, this, [name] { editFocusedField(name); });
             continue;
         }
-        connect(action, &QAction::triggered, this, [name] {
+        connect(action, &QAction::triggered, this, [action, name] {
+            // The handler of a toggle sets its check mark itself; Qt has already flipped
+            // a checkable item before this signal, so flip it back first.
+            if (action->isCheckable()) {
+                const QSignalBlocker block(action);
+                action->setChecked(!action->isChecked());
+            }
             if (App* app = App::instance())
                 app->HandleMenu(name);
         });
