@@ -8,9 +8,11 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <exception>
 
 #include "app/App.h"
 #include "assets/MenuIcons.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -246,8 +248,17 @@ void MenuBar1::build(int menuIndex)
                 const QSignalBlocker block(action);
                 action->setChecked(!action->isChecked());
             }
-            if (App* app = App::instance())
+            App* app = App::instance();
+            if (!app)
+                return;
+            // The commands report their own failures; whatever still escapes one must not
+            // reach the event loop.
+            try {
                 app->HandleMenu(name);
+            } catch (const std::exception& e) {
+                Platform::instance().messageBox(nullptr, QString(), QString::fromUtf8(e.what()),
+                                                Platform::Icon::Critical);
+            }
         });
     }
 }

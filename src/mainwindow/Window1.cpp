@@ -5,10 +5,12 @@
 #include <QLayout>
 #include <QScreen>
 #include <QPalette>
+#include <exception>
 
 #include "app/App.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/MenuBar1.h"
+#include "platform/Platform.h"
 
 namespace {
 QPointer<Window1> g_window;
@@ -85,7 +87,17 @@ void Window1::closeEvent(QCloseEvent* event)
     // Every way out of the program passes here once: save, then quit.
     if (!m_closing) {
         m_closing = true;
-        Event_Closing();
+        try {
+            Event_Closing();
+        } catch (const std::exception& e) {
+            // The user asked to quit: say what went wrong with the settings, then quit
+            // all the same rather than keep a window open that cannot close.
+            Platform::instance().messageBox(this, QString(),
+                                            QStringLiteral("Fehler mit den Settings.\r\n\r\n")
+                                                + QString::fromUtf8(e.what()),
+                                            Platform::Icon::Critical);
+            App::instance()->quit();
+        }
     }
     event->accept();
 }
