@@ -698,6 +698,33 @@ private slots:
         Platform::setInstance(nullptr);
     }
 
+    void windowReportsFailedSaveOnce()
+    {
+        // A folder where the file should be: every key's write fails, the user hears once.
+        FakePlatform platform;
+        Platform::setInstance(&platform);
+        Window1* window = windowWithStore();
+        const QString file = window->mySettings->FilePath();
+        delete window->mySettings;
+        window->mySettings = nullptr;
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+
+        window->SettingsStoreCreate();
+        platform.boxes.clear();
+        window->SettingsSpeichern();
+        QCOMPARE(platform.boxes.size(), 1);
+        QVERIFY(platform.boxes.at(0).contains("Could Not Save XML File: "));
+        window->SettingsSpeichern();
+        QCOMPARE(platform.boxes.size(), 2); // a later save is a new batch
+
+        QVERIFY(QDir(file).removeRecursively());
+        delete window->mySettings;
+        window->mySettings = nullptr;
+        window->SettingsStoreCreate();
+        Platform::setInstance(nullptr);
+    }
+
 private:
     static Window1* windowWithStore()
     {

@@ -56,6 +56,10 @@ private:
     ~Window1() override;
 
     bool m_closing = false;
+    // While all settings are loaded or saved at once, a store that cannot write reports
+    // the same fault for every key: the user is told once per batch.
+    bool m_settingsBatch = false;
+    bool m_settingsErrorShown = false;
 
     // ===== private: frame, preview and styling =====
 

@@ -39,6 +39,22 @@ const ProgramSwitch kProgramSwitches[] = {
     {"settNotifiFull", "False", &App::settNotifiFull, nullptr},
 };
 
+// Marks a load or save of all settings, for the one-message-per-batch rule.
+class SettingsBatch
+{
+public:
+    SettingsBatch(bool& batch, bool& shown)
+        : m_batch(batch)
+    {
+        m_batch = true;
+        shown = false;
+    }
+    ~SettingsBatch() { m_batch = false; }
+
+private:
+    bool& m_batch;
+};
+
 } // namespace
 
 void Window1::SettingsStoreCreate()
@@ -48,6 +64,9 @@ void Window1::SettingsStoreCreate()
     mySettings = new RaziduzoSettings(this);
     connect(mySettings, &RaziduzoSettings::Error, this,
             [this](RaziduzoSettings*, const QString& message) {
+                if (m_settingsBatch && m_settingsErrorShown)
+                    return;
+                m_settingsErrorShown = m_settingsBatch;
                 Platform::instance().messageBox(
                     this, QString(), QStringLiteral("Fehler mit den Settings.") + kEol + kEol + message,
                     Platform::Icon::Warning);
@@ -63,6 +82,7 @@ void Window1::SettingsLaden()
 {
     if (!mySettings)
         return;
+    const SettingsBatch batch(m_settingsBatch, m_settingsErrorShown);
     RaziduzoSettings& store = *mySettings;
     App& app = *App::instance();
 
@@ -86,6 +106,7 @@ void Window1::SettingsSpeichern()
 {
     if (!mySettings)
         return;
+    const SettingsBatch batch(m_settingsBatch, m_settingsErrorShown);
     RaziduzoSettings& store = *mySettings;
     const App& app = *App::instance();
 
