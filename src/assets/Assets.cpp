@@ -1,9 +1,9 @@
 #include "assets/Assets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QSet>
@@ -33,12 +33,23 @@ struct Store {
     std::function<void(const QString&)> observer;
 };
 
+void releaseCache();
+
 Store& store()
 {
     static Store s;
-    if (s.cache.empty())
+    if (s.cache.empty()) {
         s.cache.resize(AssetCatalogue::entries().size());
+        // Pixmaps belong to the GUI application: let them go while it still exists
+        // rather than with the other statics after it.
+        qAddPostRoutine(releaseCache);
+    }
     return s;
+}
+
+void releaseCache()
+{
+    std::vector<Slot>().swap(store().cache);
 }
 
 Slot& slotOf(const AssetEntry& entry)
