@@ -72,6 +72,7 @@ void Window1::Event_Opening()
     setPalette(pal);
     setAutoFillBackground(true);
 
+    SettingsStoreCreate();
     SettingsLaden();
 }
 

@@ -15,6 +15,7 @@ class QTextEdit;
 class QTimer;
 class Canvas;
 class PagePanel;
+class RaziduzoSettings;
 class TabPanel;
 
 // The main window. One instance for the whole run, made on first use by instance(),
@@ -44,11 +45,13 @@ public:
     void MenExport(const QString& kind);
     void VorlageQR(const QString& name);
     void Updatecheck();
+    void SettingsStoreCreate();
     void SettingsLaden();
     void SettingsSpeichern();
     void QuitRequest();
     void ToggleLowerControls();
     void ToggleStayOnTop();
+    RaziduzoSettings* mySettings = nullptr; // the settings store, made by SettingsStoreCreate
 
     // ===== frame, preview and styling controls =====
     Canvas* Canvas1 = nullptr;
@@ -118,6 +121,10 @@ private:
     void resizeContent(const QSize& size);
 
     bool m_closing = false;
+    // While all settings are loaded or saved at once, a store that cannot write reports
+    // the same fault for every key: the user is told once per batch.
+    bool m_settingsBatch = false;
+    bool m_settingsErrorShown = false;
 
     // ===== private: frame, preview and styling =====
     void TextArea1_TextChanged(QPlainTextEdit* sender);
