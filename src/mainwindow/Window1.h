@@ -19,6 +19,7 @@ class ColorPicker;
 class CustomButton;
 class CustomCheckBox;
 class CustomRadioButton;
+class LinkLabel;
 class Oval;
 class PagePanel;
 class PictureButton;
@@ -26,6 +27,7 @@ class TabPanel;
 class ToastControl;
 class UpDownArrows;
 class WindowSplitter;
+class RaziduzoSettings;
 
 // The main window. One instance for the whole run, made on first use by instance(),
 // which builds its controls and runs its opening.
@@ -56,11 +58,13 @@ public:
     void MenExport(const QString& kind);
     void VorlageQR(const QString& name);
     void Updatecheck();
+    void SettingsStoreCreate();
     void SettingsLaden();
     void SettingsSpeichern();
     void QuitRequest();
     void ToggleLowerControls();
     void ToggleStayOnTop();
+    RaziduzoSettings* mySettings = nullptr; // the settings store, made by SettingsStoreCreate
 
     // ===== frame, preview and styling controls =====
     // Preview, tab panel and the first controls of the logo and text-line tabs.
@@ -155,7 +159,7 @@ public:
     QLabel* Label33 = nullptr;
     QLabel* lblCodeType = nullptr;
     CustomButton* pbQRmanuell_check = nullptr;
-    QLabel* lilblHinweiPruefung = nullptr;
+    LinkLabel* lilblHinweiPruefung = nullptr;
     CustomButton* pbQRmanuell_check1 = nullptr;
     CustomButton* btnAutoCheck = nullptr;     // logo tab
     // Icons of the logo and text-line tabs, the emoji choice.
@@ -220,6 +224,10 @@ private:
     QTimer* m_resizeSettled = nullptr;
 
     bool m_closing = false;
+    // While all settings are loaded or saved at once, a store that cannot write reports
+    // the same fault for every key: the user is told once per batch.
+    bool m_settingsBatch = false;
+    bool m_settingsErrorShown = false;
 
     // ===== private: frame, preview and styling =====
     // Controls that only the window's own routines reach.
