@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 
 class QCloseEvent;
-class QColor;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -28,6 +28,7 @@ class ToastControl;
 class UpDownArrows;
 class WindowSplitter;
 class RaziduzoSettings;
+class tooltipContainerVC3;
 
 // The main window. One instance for the whole run, made on first use by instance(),
 // which builds its controls and runs its opening.
@@ -65,6 +66,30 @@ public:
     void ToggleLowerControls();
     void ToggleStayOnTop();
     RaziduzoSettings* mySettings = nullptr; // the settings store, made by SettingsStoreCreate
+
+    // --- the state of the current code that lives outside the controls ---
+    // Extra fields of the contact card (the extended contact fields window writes them).
+    QString Firma;
+    QString Beruf;
+    QString Fax;
+    QString Geburtstag;
+    bool chkGeb = false;     // the birthday is used
+    QString Notiz;
+    QString Abteilung;       // added to the organisation
+    // Kind of address, telephone, fax and e-mail of the card: 0 home, other values work.
+    qint64 vCardArtAdr = 0;
+    qint64 vCardArtTel = 0;
+    qint64 vCardArtFax = 0;
+    qint64 vCardArtMail = 0;
+    // Colours of the text line, the code's background and its modules; all start black
+    // (the zero colour value, which the colour handlers read as "not chosen yet") until the
+    // settings or the pickers set them.
+    QColor TextFarbe{0, 0, 0};
+    QColor QRhg{0, 0, 0};
+    QColor QRvg{0, 0, 0};
+    QString LogoIcon;        // name of the built-in logo template last put on the code
+    tooltipContainerVC3* ttQRinfo = nullptr; // information tooltip of the preview
+    bool msgSchonGezeigt = false;            // the tip about the link shortener was shown
 
     // ===== frame, preview and styling controls =====
     // Preview, tab panel and the first controls of the logo and text-line tabs.
