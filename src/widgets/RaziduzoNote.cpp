@@ -33,13 +33,15 @@ const ColorSet ColorSets[] = {
     {RaziduzoNote::Red, 0xF54137, 0xFFDCDC, 0x000000, 0x000000},
 };
 
-QFont makeFont(const QString& name, int points, bool bold, bool italic, bool underline)
+// Font sizes are in the program's own unit, the one its coordinates are in (device-
+// independent pixels), so texts keep their proportions to the card.
+QFont makeFont(const QString& name, int size, bool bold, bool italic, bool underline)
 {
     QFont font = QApplication::font();
     if (!name.isEmpty() && name.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
         font.setFamily(name);
-    // A size never assigned draws at the cards' usual 12 points.
-    font.setPointSizeF(points > 0 ? points : 12);
+    // A size never assigned draws at the cards' usual 12.
+    font.setPixelSize(size > 0 ? size : 12);
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);

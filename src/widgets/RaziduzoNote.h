@@ -70,7 +70,7 @@ public:
     void setContentFont(const QString& name);
     bool ContentItalic() const { return mContentItalic; }
     void setContentItalic(bool on);
-    // Points; 0 or less is stored as 12.
+    // In the unit of the coordinates; 0 or less is stored as 12.
     int ContentSize() const { return mContentSize; }
     void setContentSize(int size);
     bool ContentUnderline() const { return mContentUnderline; }
@@ -90,7 +90,7 @@ public:
     void setTitleFont(const QString& name);
     bool TitleItalic() const { return mTitleItalic; }
     void setTitleItalic(bool on);
-    // Points; 0 or less is stored as 12.
+    // In the unit of the coordinates; 0 or less is stored as 12.
     int TitleSize() const { return mTitleSize; }
     void setTitleSize(int size);
     bool TitleUnderline() const { return mTitleUnderline; }

@@ -86,7 +86,7 @@ ContactTooltipContent::ContactTooltipContent(Note note, QWidget* parent)
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setGeometry(SideMargin, 4, w - 2 * SideMargin, 27);
     QFont titleFont = m_label1->font();
-    titleFont.setPointSize(15);
+    titleFont.setPixelSize(15);
     titleFont.setBold(true);
     m_label1->setFont(titleFont);
     QPalette white = m_label1->palette();
@@ -114,8 +114,10 @@ ContactTooltipContent::ContactTooltipContent(Note note, QWidget* parent)
 
 void ContactTooltipContent::Label2_Opening(QLabel* label)
 {
+    // Sizes are in the unit of the layout (device-independent pixels), so the text fits
+    // the fixed boxes it was laid out for.
     QFont font = label->font();
-    font.setPointSizeF(13.0);
+    font.setPixelSize(13);
     label->setFont(font);
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 
 #include "widgets/ColorHelpers.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
@@ -178,8 +179,9 @@ QFont RaziduzoTooltipItem::font() const
     QFont font = QApplication::font();
     if (!mFontName.isEmpty() && mFontName.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
         font.setFamily(mFontName);
-    // A size of 0 draws at the size it would be measured with.
-    font.setPointSizeF(mFontSize > 0 ? mFontSize : 10);
+    // Sizes are in the unit of the window's coordinates (device-independent pixels). A
+    // size of 0 draws at the size it would be measured with.
+    font.setPixelSize(mFontSize > 0 ? mFontSize : 10);
     font.setBold(mBold);
     font.setItalic(mItalic);
     font.setUnderline(mUnderline);
@@ -249,7 +251,9 @@ void RaziduzoTooltipItem::onWindowPaint(QPainter& g)
     const QFont f = font();
     g.setFont(f);
     const QFontMetricsF metrics(f, menuWindow.data());
-    const Layout layout = wrap(metrics, maximumWidth, width, width);
+    // The widest line is not capped at the window's width: the correction below gives the
+    // window the whole width at once instead of widening it a little at every paint.
+    const Layout layout = wrap(metrics, maximumWidth, width, std::numeric_limits<double>::infinity());
     g.setPen(mHasTextColor ? mTextColor : SystemTextColor());
 
     double x = padding;

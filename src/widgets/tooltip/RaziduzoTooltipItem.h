@@ -37,7 +37,7 @@ public:
     void setText(const QString& text);
     QString FontName() const { return mFontName; }
     void setFontName(const QString& name);
-    // Points; 0 reads as 10 once the text has been measured.
+    // In the unit of the coordinates; 0 reads as 10 once the text has been measured.
     int FontSize() const { return mFontSize; }
     void setFontSize(int size);
     bool Bold() const { return mBold; }
