@@ -200,7 +200,8 @@ QImage RaziduzoNote::DrawClose(const QColor& fill, const QColor& ink)
         g.drawRoundedRect(QRectF(0, 0, W, H), 1, 1);
         g.setPen(QPen(ink, pen));
         g.setBrush(Qt::NoBrush);
-        g.drawRoundedRect(QRectF(0, 0, W, H), 1, 1);
+        // The outline lies inside the box, not half outside it.
+        g.drawRoundedRect(QRectF(pen / 2.0, pen / 2.0, W - pen, H - pen), 1, 1);
     }
     const int x1 = pen + 2;
     const int y1 = pen + 2;
