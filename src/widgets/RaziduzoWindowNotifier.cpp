@@ -11,8 +11,10 @@
 int RaziduzoWindowNotifier::mNotificationCount = 0;
 
 namespace {
-// The countdown bar sits 3 units in from the card's sides, on its bottom edge.
+// The countdown bar sits 3 units in from the card's sides, on its bottom edge; a slim bar
+// leaves the card's text readable.
 constexpr int BarInset = 3;
+constexpr int BarHeight = 6;
 } // namespace
 
 RaziduzoWindowNotifier::RaziduzoWindowNotifier(QWidget* window)
@@ -285,7 +287,7 @@ void RaziduzoWindowNotifier::Add(RaziduzoNote* card, int displayTime)
         bar->setRange(0, 100);
         bar->setValue(100);
         bar->setTextVisible(false);
-        bar->resize(W - 2 * BarInset, bar->sizeHint().height());
+        bar->resize(W - 2 * BarInset, BarHeight);
         record->p = bar;
         placeBar(*record);
         bar->show();
