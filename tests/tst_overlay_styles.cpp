@@ -145,14 +145,30 @@ private slots:
     void halfWayFrames_data()
     {
         QTest::addColumn<int>("style");
-        for (int style = 0; style <= 10; ++style)
-            QTest::newRow(qPrintable(QStringLiteral("style %1").arg(style))) << style;
+        QTest::addColumn<bool>("leaving");
+        for (int style = 0; style <= 10; ++style) {
+            QTest::newRow(qPrintable(QStringLiteral("style %1 in").arg(style))) << style << false;
+            QTest::newRow(qPrintable(QStringLiteral("style %1 out").arg(style))) << style << true;
+        }
     }
     void halfWayFrames()
     {
         QFETCH(int, style);
+        QFETCH(bool, leaving);
         makeOverlay(style);
-        halfWayIn();
+        if (leaving) {
+            controller->Show(overlay);
+            overlay->Animator()->animTimer_Action();
+            clock.advance(401);
+            overlay->Animator()->animTimer_Action();
+            QVERIFY(overlay->Container()->isVisible());
+            controller->Hide(overlay);
+            overlay->Animator()->animTimer_Action();
+            clock.advance(200);
+            overlay->Animator()->animTimer_Action();
+        } else {
+            halfWayIn();
+        }
         QVERIFY(overlay->IsAnimating());
         QVERIFY(qAbs(overlay->AnimationValue() - 50) < 0.01);
         QVERIFY(!overlay->Container()->isVisible());
@@ -179,6 +195,13 @@ private slots:
                                             : QPoint(int(d.center().x()), int(d.bottom()) + 40);
         if (QRectF(0, 0, 600, 400).contains(outside))
             QVERIFY(!near(frame.pixel(outside), Surface, 60));
+
+        // The animation ends with the content in place, or gone.
+        clock.advance(200);
+        overlay->Animator()->animTimer_Action();
+        QVERIFY(!overlay->IsAnimating());
+        QCOMPARE(overlay->isVisible(), !leaving);
+        QCOMPARE(overlay->Container()->isVisibleTo(overlay), !leaving);
     }
 
     void styleOutsideTheRange()
