@@ -358,6 +358,35 @@ private slots:
         QCOMPARE(expanded.count(), 1);
     }
 
+    void addingInAnimatedModeSettlesAtTheFirstTick()
+    {
+        RaziduzoAccordion acc;
+        acc.resize(200, 300);
+        QSignalSpy collapsed(&acc, &RaziduzoAccordion::ItemCollapsed);
+        QSignalSpy scroll(&acc, &RaziduzoAccordion::ScrollUpdate);
+        acc.AddItem(Section("a", 0));
+        QVERIFY(acc.isAnimating());
+        clock.advance(20);
+        acc.animAction();
+        QCOMPARE(collapsed.count(), 1);
+        QCOMPARE(scroll.count(), 1);
+        QVERIFY(acc.Item(0)->ChildContainer()->isHidden());
+        QCOMPARE(acc.Item(0)->ChildContainer()->height(), 0);
+    }
+
+    void finalHeightIsTheOneAtTheEnd()
+    {
+        auto acc = Make({100}, true);
+        RaziduzoAccordionItem* item = acc->Item(0);
+        item->setExpanded(true);
+        clock.advance(100);
+        acc->animAction();
+        item->ExpandedHeight = 150;
+        clock.advance(150);
+        acc->animAction();
+        QCOMPARE(item->ChildContainer()->height(), 150);
+    }
+
     void collapseAllSettlesEverySection()
     {
         auto acc = Make({50, 60, 70}, true);
