@@ -47,6 +47,7 @@ void Window1::Event_Opening()
     setPalette(pal);
     setAutoFillBackground(true);
 
+    SettingsStoreCreate();
     SettingsLaden();
 }
 

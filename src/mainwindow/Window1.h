@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QCloseEvent;
+class RaziduzoSettings;
 
 // The main window. One instance for the whole run, made on first use by instance(),
 // which builds its controls and runs its opening.
@@ -27,11 +28,13 @@ public:
     void MenExport(const QString& kind);
     void VorlageQR(const QString& name);
     void Updatecheck();
+    void SettingsStoreCreate();
     void SettingsLaden();
     void SettingsSpeichern();
     void QuitRequest();
     void ToggleLowerControls();
     void ToggleStayOnTop();
+    RaziduzoSettings* mySettings = nullptr; // the settings store, made by SettingsStoreCreate
 
     // ===== frame, preview and styling controls =====
 
@@ -53,6 +56,10 @@ private:
     ~Window1() override;
 
     bool m_closing = false;
+    // While all settings are loaded or saved at once, a store that cannot write reports
+    // the same fault for every key: the user is told once per batch.
+    bool m_settingsBatch = false;
+    bool m_settingsErrorShown = false;
 
     // ===== private: frame, preview and styling =====
 
