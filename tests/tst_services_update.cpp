@@ -12,6 +12,7 @@
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "platform/TempFolder.h"
+#include "settings/RaziduzoSettings.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -89,6 +90,12 @@ class TestServicesUpdate : public QObject
     Window1* m_window = nullptr;
     int m_updateWindows = 0;
 
+    void setUpdateUrl(const QString& url)
+    {
+        m_window->mySettings->SetValue(QStringLiteral("settUpdateURL"), url);
+        QCOMPARE(m_window->UpdateURL(), url);
+    }
+
     void writeVersionFile(const QByteArray& content)
     {
         QFile file(Window1::VersionFilePath());
@@ -101,7 +108,11 @@ private slots:
     {
         Platform::setInstance(&m_platform);
         App::RegisterWindow(QStringLiteral("frmUpdate"), [this] { ++m_updateWindows; });
+        // The opening checks for updates at once: never at the product's server.
+        RaziduzoSettings seed;
+        seed.SetValue(QStringLiteral("settUpdateURL"), deadUrl());
         m_window = Window1::instance();
+        QTRY_VERIFY(!m_window->UpdatecheckRunning());
         // Ticks are driven by hand below; the real timer must not interfere.
         m_window->Timer1->stop();
     }
@@ -196,9 +207,9 @@ private slots:
         std::unique_ptr<VersionServer> server;
         if (status) {
             server = std::make_unique<VersionServer>(status, body);
-            m_window->UpdateURL = server->url();
+            setUpdateUrl(server->url());
         } else {
-            m_window->UpdateURL = deadUrl();
+            setUpdateUrl(deadUrl());
         }
         m_window->Updatecheck();
         QTRY_VERIFY(!m_window->UpdatecheckRunning());
@@ -235,7 +246,7 @@ private slots:
     void updateMenuChecksAndOpensUpdateWindow()
     {
         VersionServer server(200, "7.8.1.1");
-        m_window->UpdateURL = server.url();
+        setUpdateUrl(server.url());
         QVERIFY(!App::instance()->Update_Action());
         QCOMPARE(m_updateWindows, 1);
         QTRY_VERIFY(!m_window->UpdatecheckRunning());

@@ -10,6 +10,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "settings/RaziduzoSettings.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -81,6 +82,9 @@ private slots:
     {
         Platform::setInstance(&m_platform);
         App::RegisterWindow(QStringLiteral("frmBewertung"), [this] { ++m_ratingWindows; });
+        // The opening checks for updates: at a port on this machine where nothing listens.
+        RaziduzoSettings seed;
+        seed.SetValue(QStringLiteral("settUpdateURL"), QStringLiteral("http://127.0.0.1:9/vlnr_version.txt"));
         m_window = Window1::instance();
         m_window->Timer1->stop();
     }

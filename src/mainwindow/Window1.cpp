@@ -91,11 +91,3 @@ void Window1::closeEvent(QCloseEvent* event)
     }
     event->accept();
 }
-
-void Window1::QuitRequest()
-{
-    close();
-}
-
-void Window1::ToggleLowerControls() {}
-void Window1::ToggleStayOnTop() {}

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QPointer>
+#include <QVariantMap>
+#include <optional>
 
 #include "mainwindow/Window1_MenuItems.h"
 
@@ -29,6 +31,8 @@ class LinkLabel;
 class Oval;
 class PagePanel;
 class PictureButton;
+class RaziduzoModal;
+class RaziduzoModalInstance;
 class RaziduzoSettings;
 class TabPanel;
 class ToastControl;
@@ -225,8 +229,10 @@ public:
     // Update check: Updatecheck fetches the published version file into the private
     // temporary folder; the poll timer Timer1 (every 3 s from the window's creation)
     // evaluates it once it has arrived and announces a newer version.
-    QString UpdateURL = QStringLiteral("https://update.veltrano.example/vlnr_version.txt");
     QTimer* Timer1 = CreateTimer1();
+    // The version file's address: the setting "settUpdateURL", by default the product's
+    // update server.
+    QString UpdateURL();
     void Timer1_Action();
     // True while a version download started by Updatecheck is still under way.
     bool UpdatecheckRunning() const { return m_updateDownloads > 0; }
@@ -240,6 +246,16 @@ public:
     void InsertAtCursorTXTAREA(QPlainTextEdit* area, const QString& text);
     void InsertAtCursorTXTAREA(QTextEdit* area, const QString& text);
     void InsertAtCursorTXT(QLineEdit* field, const QString& text);
+
+    // The quit confirmation: the menu's quit command shows the overlay "okcancel" of
+    // modalAppBeenden; its first button quits, Esc or its second button keeps the program.
+    RaziduzoModal* modalAppBeenden = CreateModalAppBeenden();
+    void modalAppBeenden_DataAvailable(RaziduzoModal* sender, RaziduzoModalInstance* overlay, QVariantMap& data);
+    void modalAppBeenden_Hidden(RaziduzoModal* sender, RaziduzoModalInstance* overlay);
+    void modalAppBeenden_Shown(RaziduzoModal* sender, RaziduzoModalInstance* overlay);
+
+    // True while the view menu keeps the splitter and the tab panel hidden.
+    bool LowerControlsHidden();
 
     // One accessor per item of the window's menu bar, named after the item; nullptr
     // when the window has no menu bar. The two indexed items answer to index 1 only.
@@ -411,6 +427,10 @@ private:
 
     // ===== private: window services =====
     QTimer* CreateTimer1();
+    RaziduzoModal* CreateModalAppBeenden();
+    // The preview tooltip switch as the user had it before the quit confirmation turned
+    // it off; given back when the confirmation is answered.
+    std::optional<bool> m_toolTipBeforeQuit;
     void UpdateDownload_Finished(QNetworkReply* reply, const QString& target);
     QAction* MenuItem(const QString& name, qint64 index = -1) const;
     QNetworkAccessManager* m_updateNetwork = nullptr;

@@ -89,15 +89,6 @@ void Window1::createSettingsStore()
     SettingsStoreCreate();
 }
 
-// Switches the update poll timer Timer1 off.
-void Window1::stopUpdatePoll() {}
-
-// The random rating prompt: Bewertung_zufall(true).
-void Window1::askForRating() {}
-
-// Sets the window of the quit confirmation controller modalAppBeenden to this window.
-void Window1::attachQuitOverlay() {}
-
 // Shows the content page or tab used last: ZuletztAufgerufen(App::Zuletzt).
 void Window1::restoreLastPlace() {}
 

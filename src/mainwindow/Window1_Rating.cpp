@@ -125,6 +125,11 @@ constexpr int kTextCount = int(sizeof(kTexts) / sizeof(kTexts[0]));
 
 } // namespace
 
+void Window1::askForRating()
+{
+    Bewertung_zufall(true);
+}
+
 void Window1::Bewertung_zufall(bool unused)
 {
     Q_UNUSED(unused);

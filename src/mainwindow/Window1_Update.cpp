@@ -14,9 +14,12 @@
 #include "mainwindow/VersionText.h"
 #include "platform/Platform.h"
 #include "platform/TempFolder.h"
+#include "settings/RaziduzoSettings.h"
 
 namespace {
 const QString kVersionFile = QStringLiteral("vlnr_version.txt");
+const QString kUpdateUrlKey = QStringLiteral("settUpdateURL");
+const QString kUpdateUrlDefault = QStringLiteral("https://update.veltrano.example/vlnr_version.txt");
 constexpr int kPollPeriodMs = 3000;
 constexpr int kDownloadTimeoutMs = 60000;
 } // namespace
@@ -30,6 +33,17 @@ QTimer* Window1::CreateTimer1()
     connect(timer, &QTimer::timeout, this, &Window1::Timer1_Action);
     timer->start();
     return timer;
+}
+
+void Window1::stopUpdatePoll()
+{
+    // Automatic checks are off: the poll never runs in this run.
+    Timer1->stop();
+}
+
+QString Window1::UpdateURL()
+{
+    return mySettings ? mySettings->GetValue(kUpdateUrlKey, kUpdateUrlDefault).toString() : kUpdateUrlDefault;
 }
 
 QString Window1::VersionFilePath()
@@ -47,7 +61,7 @@ void Window1::Updatecheck()
     }
     if (!m_updateNetwork)
         m_updateNetwork = new QNetworkAccessManager(this);
-    QNetworkRequest request{QUrl(UpdateURL)};
+    QNetworkRequest request{QUrl(UpdateURL())};
     request.setTransferTimeout(kDownloadTimeoutMs);
     QNetworkReply* reply = m_updateNetwork->get(request);
     ++m_updateDownloads;
