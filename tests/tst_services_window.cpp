@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -9,6 +11,7 @@
 #include "app/App.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/modalContainerExit.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "support/TestMain.h"
@@ -273,6 +276,60 @@ private slots:
         // The prompt stores nothing.
         QCOMPARE(App::instance()->Sprache, sprache);
         QVERIFY(!App::instance()->settBewertungszufall);
+    }
+
+    // --- the quit confirmation's content ---
+
+    void exitContent_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("no");
+        QTest::newRow("German") << "DE" << "Programm beenden" << "Wollen Sie das Programm komplett beenden?"
+                                << "Ja" << "Nein";
+        QTest::newRow("English") << "EN" << "Exit programme" << "Do you want to close the programme completely?"
+                                 << "Yes" << "No";
+        QTest::newRow("no language") << "" << "Programm beenden" << "Wollen Sie das Programm komplett beenden?"
+                                     << "Ja" << "Nein";
+    }
+    void exitContent()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, question);
+        QFETCH(QString, yes);
+        QFETCH(QString, no);
+        App::instance()->Sprache = language;
+        modalContainerExit content;
+        QStringList sent;
+        connect(&content, &RaziduzoModalContainer::Action, this, [&sent](QVariantMap& data) {
+            QCOMPARE(data.size(), 1);
+            sent << data.value(QStringLiteral("button")).toString();
+        });
+        content.show(); // opening: the texts are chosen now
+        App::instance()->Sprache = QStringLiteral("DE");
+        QCOMPARE(content.Label2()->text(), title);
+        QCOMPARE(content.Label1()->text(), question);
+        QCOMPARE(content.buttonAction(0)->text(), yes);
+        QCOMPARE(content.buttonAction(1)->text(), no);
+        QVERIFY(content.Label2()->font().bold());
+        QVERIFY(!content.buttonAction(2));
+
+        content.onKeyUp(QStringLiteral("\x1b"));
+        content.onKeyUp(QStringLiteral("\r"));
+        content.onKeyUp(QString(QChar(3)));
+        content.onKeyUp(QStringLiteral("x")); // any other key answers nothing
+        QTest::mouseClick(content.buttonAction(1), Qt::LeftButton);
+        QCOMPARE(sent, QStringList({no, yes, yes, no}));
+
+        // Chosen once: a later change of language leaves the texts as they are.
+        content.hide();
+        App::instance()->Sprache = language == QLatin1String("EN") ? QStringLiteral("DE") : QStringLiteral("EN");
+        content.show();
+        App::instance()->Sprache = QStringLiteral("DE");
+        QCOMPARE(content.buttonAction(1)->text(), no);
     }
 
     // --- menu-item accessors ---

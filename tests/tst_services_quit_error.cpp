@@ -1,0 +1,76 @@
+// Quitting when the settings cannot be written: the user is told, and the program still
+// ends as asked. A program of its own, since it ends the event loop for good.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include "app/App.h"
+#include "mainwindow/Window1.h"
+#include "platform/Platform.h"
+#include "settings/RaziduzoSettings.h"
+#include "support/TestMain.h"
+#include "widgets/modal/RaziduzoModal.h"
+#include "widgets/modal/RaziduzoModalInstance.h"
+
+namespace {
+class FakePlatform : public Platform
+{
+public:
+    double micro = 1'000'000;
+    QStringList messages;
+    double microseconds() override { return micro; }
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
+    int randomInt(int low, int) override { return low; }
+    void playSound(const QString&) override {}
+};
+} // namespace
+
+class TestServicesQuitError : public QObject
+{
+    Q_OBJECT
+
+    FakePlatform m_platform;
+
+private slots:
+    void initTestCase() { Platform::setInstance(&m_platform); }
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
+
+    void settingsErrorIsShownAndTheProgramStillQuits()
+    {
+        RaziduzoSettings seed;
+        seed.SetValue(QStringLiteral("settUpdateURL"), QStringLiteral("http://127.0.0.1:9/vlnr_version.txt"));
+        Window1* window = Window1::instance();
+        window->Timer1->stop();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(m_platform.messages.isEmpty());
+
+        // A folder where the settings file should be: no save can replace it.
+        const QString path = window->mySettings->FilePath();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+
+        App* app = App::instance();
+        QTimer::singleShot(0, this, [this, window] {
+            QVERIFY(!App::instance()->DateiBeenden_Action());
+            RaziduzoModalInstance* overlay = window->modalAppBeenden->ModalWithName(QStringLiteral("okcancel"));
+            overlay->Animator()->animTimer_Action();
+            m_platform.micro += 2'000'000;
+            overlay->Animator()->animTimer_Action();
+            QTest::keyClick(overlay, Qt::Key_Enter);
+        });
+        // A guard, not a wait: it only fires if quitting failed.
+        QTimer::singleShot(20000, app, [app] { app->exit(99); });
+        QCOMPARE(app->exec(), 0);
+
+        QCOMPARE(m_platform.messages.size(), 1);
+        QVERIFY2(m_platform.messages.first().startsWith(QStringLiteral("Fehler mit den Settings.")),
+                 qPrintable(m_platform.messages.first()));
+        QVERIFY(!window->isVisible());
+        QDir(path).removeRecursively();
+    }
+};
+
+VELTRANO_TEST_MAIN(TestServicesQuitError)
+#include "tst_services_quit_error.moc"
