@@ -76,8 +76,6 @@ private slots:
     void initTestCase()
     {
         Platform::setInstance(&m_platform);
-        RaziduzoSettings seed;
-        seed.SetValue(QStringLiteral("settUpdateURL"), QStringLiteral("http://127.0.0.1:9/vlnr_version.txt"));
         m_window = Window1::instance();
         m_window->Timer1->stop();
         m_window->show();

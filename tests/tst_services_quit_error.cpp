@@ -38,8 +38,6 @@ private slots:
 
     void settingsErrorIsShownAndTheProgramStillQuits()
     {
-        RaziduzoSettings seed;
-        seed.SetValue(QStringLiteral("settUpdateURL"), QStringLiteral("http://127.0.0.1:9/vlnr_version.txt"));
         Window1* window = Window1::instance();
         window->Timer1->stop();
         window->show();

@@ -5,7 +5,6 @@
 #include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
-#include "settings/RaziduzoSettings.h"
 #include "platform/TempFolder.h"
 #include "support/TestMain.h"
 
@@ -51,8 +50,6 @@ private slots:
 
     void updateCheckWithoutFolderSaysWhy()
     {
-        RaziduzoSettings seed;
-        seed.SetValue(QStringLiteral("settUpdateURL"), QStringLiteral("http://127.0.0.1:9/vlnr_version.txt"));
         Window1* window = Window1::instance();
         m_platform.messages.clear();
         window->Updatecheck();

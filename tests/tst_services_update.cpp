@@ -11,8 +11,8 @@
 #include "mainwindow/VersionText.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
-#include "platform/TempFolder.h"
 #include "settings/RaziduzoSettings.h"
+#include "platform/TempFolder.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -108,9 +108,6 @@ private slots:
     {
         Platform::setInstance(&m_platform);
         App::RegisterWindow(QStringLiteral("frmUpdate"), [this] { ++m_updateWindows; });
-        // The opening checks for updates at once: never at the product's server.
-        RaziduzoSettings seed;
-        seed.SetValue(QStringLiteral("settUpdateURL"), deadUrl());
         m_window = Window1::instance();
         QTRY_VERIFY(!m_window->UpdatecheckRunning());
         // Ticks are driven by hand below; the real timer must not interfere.

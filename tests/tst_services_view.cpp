@@ -11,7 +11,6 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowSplitter.h"
 #include "platform/Platform.h"
-#include "settings/RaziduzoSettings.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
 #include "widgets/TabPanel.h"
@@ -58,8 +57,6 @@ private slots:
     void initTestCase()
     {
         Platform::setInstance(&m_platform);
-        RaziduzoSettings seed;
-        seed.SetValue(QStringLiteral("settUpdateURL"), QStringLiteral("http://127.0.0.1:9/vlnr_version.txt"));
         m_window = Window1::instance();
         m_window->Timer1->stop();
         m_window->show();

@@ -13,7 +13,6 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/modalContainerExit.h"
 #include "platform/Platform.h"
-#include "settings/RaziduzoSettings.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -85,9 +84,6 @@ private slots:
     {
         Platform::setInstance(&m_platform);
         App::RegisterWindow(QStringLiteral("frmBewertung"), [this] { ++m_ratingWindows; });
-        // The opening checks for updates: at a port on this machine where nothing listens.
-        RaziduzoSettings seed;
-        seed.SetValue(QStringLiteral("settUpdateURL"), QStringLiteral("http://127.0.0.1:9/vlnr_version.txt"));
         m_window = Window1::instance();
         m_window->Timer1->stop();
     }
@@ -276,6 +272,19 @@ private slots:
         // The prompt stores nothing.
         QCOMPARE(App::instance()->Sprache, sprache);
         QVERIFY(!App::instance()->settBewertungszufall);
+    }
+
+    void desktopDialogsDoNotWaitInATestRun()
+    {
+        // The test programs run without anyone to answer: a real dialog would wait for ever.
+        QVERIFY(!Platform::interactive());
+        Platform desktop;
+        QVERIFY(desktop.messageDialog(nullptr, Platform::Icon::Question, kStars, QStringLiteral("?"),
+                                      QStringLiteral("OK"), QStringLiteral("Newsletter"),
+                                      QStringLiteral("Abbrechen"))
+                == Platform::Answer::Cancel);
+        QVERIFY(!desktop.ask(nullptr, QStringLiteral("?"), QStringLiteral("?")));
+        desktop.messageBox(nullptr, QString(), QStringLiteral("!"));
     }
 
     // --- the quit confirmation's content ---

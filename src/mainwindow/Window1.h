@@ -231,8 +231,9 @@ public:
     // evaluates it once it has arrived and announces a newer version.
     QTimer* Timer1 = CreateTimer1();
     // The version file's address: the setting "settUpdateURL", by default the product's
-    // update server.
+    // update server (test programs point the default at this machine).
     QString UpdateURL();
+    static inline QString UpdateURLDefault = QStringLiteral("https://update.veltrano.example/vlnr_version.txt");
     void Timer1_Action();
     // True while a version download started by Updatecheck is still under way.
     bool UpdatecheckRunning() const { return m_updateDownloads > 0; }

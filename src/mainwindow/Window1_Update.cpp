@@ -19,7 +19,6 @@
 namespace {
 const QString kVersionFile = QStringLiteral("vlnr_version.txt");
 const QString kUpdateUrlKey = QStringLiteral("settUpdateURL");
-const QString kUpdateUrlDefault = QStringLiteral("https://update.veltrano.example/vlnr_version.txt");
 constexpr int kPollPeriodMs = 3000;
 constexpr int kDownloadTimeoutMs = 60000;
 } // namespace
@@ -43,7 +42,7 @@ void Window1::stopUpdatePoll()
 
 QString Window1::UpdateURL()
 {
-    return mySettings ? mySettings->GetValue(kUpdateUrlKey, kUpdateUrlDefault).toString() : kUpdateUrlDefault;
+    return mySettings ? mySettings->GetValue(kUpdateUrlKey, UpdateURLDefault).toString() : UpdateURLDefault;
 }
 
 QString Window1::VersionFilePath()

@@ -18,6 +18,7 @@
 
 namespace {
 Platform* g_override = nullptr;
+bool g_interactive = true;
 }
 
 Platform& Platform::instance()
@@ -29,6 +30,16 @@ Platform& Platform::instance()
 void Platform::setInstance(Platform* platform)
 {
     g_override = platform;
+}
+
+void Platform::setInteractive(bool interactive)
+{
+    g_interactive = interactive;
+}
+
+bool Platform::interactive()
+{
+    return g_interactive;
 }
 
 bool Platform::openUrl(const QUrl& url)
@@ -55,6 +66,8 @@ void Platform::speak(const QString& text, const QString& language)
 
 void Platform::messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon)
 {
+    if (!g_interactive)
+        return;
     QMessageBox box(parent);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     box.setText(text);
@@ -69,6 +82,8 @@ void Platform::messageBox(QWidget* parent, const QString& title, const QString& 
 
 bool Platform::ask(QWidget* parent, const QString& title, const QString& text)
 {
+    if (!g_interactive)
+        return false;
     return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }
@@ -77,6 +92,8 @@ Platform::Answer Platform::messageDialog(QWidget* parent, Icon icon, const QStri
                                          const QString& message, const QString& actionCaption,
                                          const QString& alternateCaption, const QString& cancelCaption)
 {
+    if (!g_interactive)
+        return Answer::Cancel;
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(message);
@@ -102,16 +119,22 @@ Platform::Answer Platform::messageDialog(QWidget* parent, Icon icon, const QStri
 QString Platform::saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
                                const QString& filter)
 {
+    if (!g_interactive)
+        return QString();
     return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
 }
 
 QString Platform::openFileName(QWidget* parent, const QString& caption, const QString& filter)
 {
+    if (!g_interactive)
+        return QString();
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
 }
 
 QColor Platform::chooseColor(QWidget* parent, const QColor& initial, const QString& title)
 {
+    if (!g_interactive)
+        return QColor();
     return QColorDialog::getColor(initial, parent, title);
 }
 

@@ -21,6 +21,10 @@ public:
     // Installs a replacement (tests); nullptr restores the desktop implementation.
     // The caller keeps ownership.
     static void setInstance(Platform* platform);
+    // Off in a run with nobody to answer (the test programs): the desktop's dialogs then
+    // return at once as if cancelled instead of waiting for ever.
+    static void setInteractive(bool interactive);
+    static bool interactive();
 
     virtual bool openUrl(const QUrl& url);
     virtual bool revealFile(const QString& path);
