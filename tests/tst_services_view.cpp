@@ -102,6 +102,8 @@ private slots:
         QVERIFY(m_window->Canvas1->isVisible());
         QVERIFY(m_window->LowerControlsHidden());
         QCOMPARE(m_window->size(), windowSize);
+        if (const QString dir = qEnvironmentVariable("VELTRANO_SCREENSHOTS"); !dir.isEmpty())
+            m_window->grab().save(dir + QStringLiteral("/lower_controls_hidden.png"));
 
         QVERIFY(MenuBar1::instance()->Choose(kLower));
         QVERIFY(!item(kLower)->isChecked());
