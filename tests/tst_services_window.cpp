@@ -85,6 +85,11 @@ private slots:
         Platform::setInstance(&m_platform);
         App::RegisterWindow(QStringLiteral("frmBewertung"), [this] { ++m_ratingWindows; });
         m_window = Window1::instance();
+        // With the switches at their defaults the opening checks for updates, leaves the
+        // poll running and draws once for the rating prompt.
+        QVERIFY(m_window->Timer1->isActive());
+        QCOMPARE(m_window->Timer1->interval(), 3000);
+        QCOMPARE(m_platform.drawBounds, (QList<QPair<int, int>>{{0, 9}}));
         m_window->Timer1->stop();
     }
 
