@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
-#include <algorithm>
-#include <climits>
 
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/Window1_PagesData.h"
@@ -23,7 +21,6 @@
 #include "widgets/CustomRadioButton.h"
 #include "widgets/DateControl.h"
 #include "widgets/IbanValidator.h"
-#include "widgets/PagePanel.h"
 #include "widgets/PictureButton.h"
 #include "widgets/TimeControl.h"
 
@@ -261,12 +258,14 @@ void Window1::CreateControls2()
             .rows(PagesData::zoomRows(), 0),
         label(&Window1::Label28, "Label28", page(6), 334, 615, 100, 20, T | R, 7)
             .text("Zoomfaktor:").align(Qt::AlignRight),
-        // "OrtungNavigation": typing into the address fields starts nothing
+        // "OrtungNavigation": typing into the address fields starts nothing (the empty routine)
         field(&Window1::txtOrtungStrasse, "txtOrtungStrasse", page(7), 43, 581, 282, 22,
               L | T | R, 2)
-            .cue("Straße inkl. Hausnummer"),
+            .cue("Straße inkl. Hausnummer")
+            .on(&QLineEdit::textChanged, &Window1::txtName_Opening),
         field(&Window1::txtOrtungPLZ, "txtOrtungPLZ", page(7), 43, 615, 86, 22, L | T, 3)
-            .cue("PLZ"),
+            .cue("PLZ")
+            .on(&QLineEdit::textChanged, &Window1::txtName_Opening),
         // "PP Me"
         field(&Window1::txtPPMEname, "txtPPMEname", page(10), 43, 597, 316, 22, L | T | R, 4)
             .cue("Ihr PayPal.ME Name")
@@ -371,9 +370,11 @@ void Window1::CreateControls3()
             .rows(PagesData::geoProviders(), 0)
             .on(&QComboBox::currentIndexChanged, &Window1::popAnbieter_SelectionChanged),
         field(&Window1::txtOrtungOrt, "txtOrtungOrt", page(7), 131, 615, 194, 22, L | T | R, 8)
-            .cue("Ort"),
+            .cue("Ort")
+            .on(&QLineEdit::textChanged, &Window1::txtName_Opening),
         field(&Window1::txtOrtungLand, "txtOrtungLand", page(7), 43, 649, 282, 22, L | T | R, 9)
-            .cue("Land"),
+            .cue("Land")
+            .on(&QLineEdit::textChanged, &Window1::txtName_Opening),
         plain(&Window1::popOrtungAnbieter, "popOrtungAnbieter", page(7), 346, 581, 172, 20,
               T | R, 10)
             .rows(PagesData::routeProviders(), 0)
@@ -452,6 +453,7 @@ void Window1::CreateControls4()
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::txtName_MouseExit)
             .onMouseEnter(&Window1::txtName_MouseEnter)
+            .onOpening(&Window1::txtName_Opening)
             .on(&CustomRadioButton::ValueChanged, &Window1::RadioButton3_ValueChanged),
         // "WIFI"
         plain(&Window1::CheckBox4, "CheckBox4", page(4), 386, 624, 100, 22, T | R, 9)
@@ -545,6 +547,7 @@ void Window1::CreateControls4()
             .text("vCard Datei...")
             .tooltip("Hier können Sie Ihre eingegebenen Daten einzeln speichern.")
             .with(menuButton)
+            .onOpening(&Window1::txtName_Opening)
             .on(&CustomButton::MenuAction, &Window1::pbVCDatei_MenuAction),
     });
 }
@@ -589,6 +592,7 @@ void Window1::CreateControls5()
             .text("Datei...")
             .tooltip("Hier können Sie Ihre eingegebenen Daten einzeln speichern.")
             .with(menuButton)
+            .onOpening(&Window1::txtName_Opening)
             .on(&CustomButton::MenuAction, &Window1::pbEPCDatei_MenuAction),
         plain(&Window1::chkSaveEPC, "chkSaveEPC", page(12), 707, 500, 100, 22, T | R, 17)
             .text("Speichern"),
@@ -678,26 +682,4 @@ void Window1::CreateControls5()
             .align(Qt::AlignHCenter)
             .disabled(),
     });
-
-    OrderPageTabs();
-}
-
-void Window1::OrderPageTabs()
-{
-    // Within a page the keyboard focus runs over the controls that take it, by rising tab
-    // index; controls without one keep their creation order and come first.
-    for (int i = 0; i < PagePanel1->PanelCount(); ++i) {
-        QList<QWidget*> stops;
-        for (QWidget* w : PagePanel1->page(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (w->focusPolicy() & Qt::TabFocus)
-                stops << w;
-        }
-        std::stable_sort(stops.begin(), stops.end(), [](QWidget* a, QWidget* b) {
-            const QVariant ia = a->property("tabIndex");
-            const QVariant ib = b->property("tabIndex");
-            return (ia.isValid() ? ia.toInt() : INT_MIN) < (ib.isValid() ? ib.toInt() : INT_MIN);
-        });
-        for (int k = 1; k < stops.size(); ++k)
-            QWidget::setTabOrder(stops[k - 1], stops[k]);
-    }
 }

@@ -20,13 +20,6 @@
 #include "widgets/PictureButton.h"
 #include "widgets/TimeControl.h"
 
-// shared hover routines
-void Window1::txtName_MouseMove(QWidget*, int, int) {}
-void Window1::txtName_MouseEnter(QWidget*) {}
-void Window1::txtName_MouseExit(QWidget*) {}
-void Window1::canHelpTweet_MouseExit(QWidget*) {}
-void Window1::canEinfLinks_MouseExit(QWidget*) {}
-
 // "Text"
 void Window1::chkWerbetextUebernehmen_ValueChanged(CustomCheckBox*, bool) {}
 void Window1::pbVorlesen1_MouseEnter(CustomButton*) {}
