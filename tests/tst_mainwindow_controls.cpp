@@ -188,7 +188,7 @@ private slots:
         row("GroupBox6", "QGroupBox", "tab 5", {448, 490, 362, 176}, "Überprüfung", "");
         row("lblCodeType", "QLabel", "GroupBox6", {580, 526, 210, 20}, "n/v", "");
         row("pbQRmanuell_check1", "CustomButton", "GroupBox6", {468, 592, 322, 22}, "Erweitertes Prüfverfahren öffnen", "");
-        row("lilblHinweiPruefung", "QLabel", "GroupBox6", {468, 642, 322, 17}, "Hinweis zur Überprüfung...", "");
+        row("lilblHinweiPruefung", "LinkLabel", "GroupBox6", {468, 642, 322, 17}, "Hinweis zur Überprüfung...", "");
         // Window services.
         row("WindowSplitter1", "WindowSplitter", "content", {0, 425, 850, 15}, "", "");
     }

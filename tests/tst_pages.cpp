@@ -224,17 +224,18 @@ const Control kControls[] = {
     {"PopupMenu3", Popup, Tab4, {138, 524, 222, 22}, L | T, "", Disabled},
     {"GroupBox1", GroupBox, Tab4, {543, 490, 267, 179}, T | R, "Position", Disabled},
     {"sliderPixelText", Slider, Group, {563, 638, 227, 24}, L | T},
-    {"lblPixelText", Label, Group, {563, 614, 227, 20}, L | T, "Pixel pro Klick", Centred, 11},
+    // The window's opening writes the counted captions of the three slider labels.
+    {"lblPixelText", Label, Group, {563, 614, 227, 20}, L | T, "1 Pixel pro Klick", Centred, 11},
     {"PushButton14", Picture, Group, {637, 514, 80, 33}, L | B, ""},
     {"PushButton15", Picture, Group, {637, 548, 80, 33}, L | B, ""},
     {"PushButton16", Picture, Group, {722, 514, 80, 67}, L | B, ""},
     {"PushButton17", Picture, Group, {552, 514, 80, 67}, L | B, ""},
     {"PushButton18", Picture, Group, {552, 585, 250, 22}, L | B, "Zentrieren"},
     {"lblSchriftart", Label, Tab4, {40, 524, 91, 20}, L | T, "Schriftart:", Right | Disabled},
-    {"lblSchriftgroesse", Label, Tab4, {309, 624, 222, 20}, L | T | R, "Schriftgröße", Centred | Disabled},
+    {"lblSchriftgroesse", Label, Tab4, {309, 624, 222, 20}, L | T | R, "Schriftgröße 16 Punkte", Centred | Disabled},
     // tab "Logo im QR": logo size
     {"sliderPixelCanvas2", Slider, Tab3, {40, 610, 273, 24}, L | T, nullptr, Disabled},
-    {"lblPixelCanvas2", Label, Tab3, {40, 586, 273, 20}, L | T, "Pixel im Quadrat", Centred | Disabled},
+    {"lblPixelCanvas2", Label, Tab3, {40, 586, 273, 20}, L | T, "100 Pixel im Quadrat", Centred | Disabled},
 };
 // clang-format on
 

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 
+// kinds of control that only the content pages use
+class BoundedTextArea;
+class DateControl;
+class QAction;
+class TimeControl;
+
 class QCloseEvent;
-class QColor;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -19,6 +25,7 @@ class ColorPicker;
 class CustomButton;
 class CustomCheckBox;
 class CustomRadioButton;
+class LinkLabel;
 class Oval;
 class PagePanel;
 class PictureButton;
@@ -26,11 +33,8 @@ class TabPanel;
 class ToastControl;
 class UpDownArrows;
 class WindowSplitter;
-// kinds of control of the content pages only
-class BoundedTextArea;
-class DateControl;
-class QAction;
-class TimeControl;
+class RaziduzoSettings;
+class tooltipContainerVC3;
 
 // The main window. One instance for the whole run, made on first use by instance(),
 // which builds its controls and runs its opening.
@@ -61,11 +65,37 @@ public:
     void MenExport(const QString& kind);
     void VorlageQR(const QString& name);
     void Updatecheck();
+    void SettingsStoreCreate();
     void SettingsLaden();
     void SettingsSpeichern();
     void QuitRequest();
     void ToggleLowerControls();
     void ToggleStayOnTop();
+    RaziduzoSettings* mySettings = nullptr; // the settings store, made by SettingsStoreCreate
+
+    // --- the state of the current code that lives outside the controls ---
+    // Extra fields of the contact card (the extended contact fields window writes them).
+    QString Firma;
+    QString Beruf;
+    QString Fax;
+    QString Geburtstag;
+    bool chkGeb = false;     // the birthday is used
+    QString Notiz;
+    QString Abteilung;       // added to the organisation
+    // Kind of address, telephone, fax and e-mail of the card: 0 home, other values work.
+    qint64 vCardArtAdr = 0;
+    qint64 vCardArtTel = 0;
+    qint64 vCardArtFax = 0;
+    qint64 vCardArtMail = 0;
+    // Colours of the text line, the code's background and its modules; all start black
+    // (the zero colour value, which the colour handlers read as "not chosen yet") until the
+    // settings or the pickers set them.
+    QColor TextFarbe{0, 0, 0};
+    QColor QRhg{0, 0, 0};
+    QColor QRvg{0, 0, 0};
+    QString LogoIcon;        // name of the built-in logo template last put on the code
+    tooltipContainerVC3* ttQRinfo = nullptr; // information tooltip of the preview
+    bool msgSchonGezeigt = false;            // the tip about the link shortener was shown
 
     // ===== frame, preview and styling controls =====
     // Preview, tab panel and the first controls of the logo and text-line tabs.
@@ -160,7 +190,7 @@ public:
     QLabel* Label33 = nullptr;
     QLabel* lblCodeType = nullptr;
     CustomButton* pbQRmanuell_check = nullptr;
-    QLabel* lilblHinweiPruefung = nullptr;
+    LinkLabel* lilblHinweiPruefung = nullptr;
     CustomButton* pbQRmanuell_check1 = nullptr;
     CustomButton* btnAutoCheck = nullptr;     // logo tab
     // Icons of the logo and text-line tabs, the emoji choice.
@@ -403,6 +433,10 @@ private:
     QTimer* m_resizeSettled = nullptr;
 
     bool m_closing = false;
+    // While all settings are loaded or saved at once, a store that cannot write reports
+    // the same fault for every key: the user is told once per batch.
+    bool m_settingsBatch = false;
+    bool m_settingsErrorShown = false;
 
     // ===== private: frame, preview and styling =====
     // Controls that only the window's own routines reach.

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <chrono>
+
 #include "platform/Sound.h"
 #include "platform/Speech.h"
 
@@ -96,4 +98,11 @@ int Platform::randomInt(int low, int high)
 QDateTime Platform::now()
 {
     return QDateTime::currentDateTime();
+}
+
+double Platform::microseconds()
+{
+    // The steady clock counts from boot, so it is far from 0 (0 marks "not started").
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return double(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) + 1.0;
 }

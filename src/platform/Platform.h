@@ -44,4 +44,6 @@ public:
     // Uniform whole number in [low, high], both ends included.
     virtual int randomInt(int low, int high);
     virtual QDateTime now();
+    // Monotonic clock in microseconds, never 0; animations measure their progress on it.
+    virtual double microseconds();
 };

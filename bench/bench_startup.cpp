@@ -1,0 +1,26 @@
+// Start-up to the first shown main window, the way the program starts: file types,
+// application object, menu bar, bindings, then the main window with its opening.
+// Prints the time from entering main() to the window being exposed, then quits without
+// saving (so repeated runs start alike). Run under a display (xvfb-run -a).
+#include <QElapsedTimer>
+#include <QTest>
+#include <cstdio>
+
+#include "app/App.h"
+#include "app/Startup.h"
+#include "mainwindow/Window1.h"
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer clock;
+    clock.start();
+    App app(argc, argv);
+    Startup::Initialise(app);
+    Startup::OpenMainWindow();
+    if (!QTest::qWaitForWindowExposed(Window1::instance(), 10000)) {
+        std::fprintf(stderr, "main window was not shown\n");
+        return 1;
+    }
+    std::printf("startup_to_window_ms %.1f\n", clock.nsecsElapsed() / 1e6);
+    return 0;
+}

@@ -1,0 +1,440 @@
+#include "settings/RaziduzoSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMetaMethod>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+// Line break inside the store's messages: the platform's own.
+#ifdef Q_OS_WIN
+const QString kEol = QStringLiteral("\r\n");
+#else
+const QString kEol = QStringLiteral("\n");
+#endif
+
+QString applicationDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+bool isXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
+        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// XML 1.0 cannot hold control characters (or broken surrogate pairs) even escaped; one of
+// them pasted into a field would make the whole file unreadable at the next start, so such
+// characters are left out when the file is written.
+QString xmlSafe(const QString& text)
+{
+    const QList<uint> codes = text.toUcs4();
+    bool clean = true;
+    for (uint c : codes)
+        clean = clean && isXmlChar(c);
+    if (clean)
+        return text;
+    QList<uint> kept;
+    for (uint c : codes)
+        if (isXmlChar(c))
+            kept.append(c);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
+}
+
+QString hex2(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+RaziduzoSettings::RaziduzoSettings(QObject* parent)
+    : QObject(parent)
+{
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    m_path = QDir(applicationDataFolder()).filePath(program + QStringLiteral(".xml"));
+    Load();
+}
+
+RaziduzoSettings::RaziduzoSettings(const QFileInfo& file, QObject* parent)
+    : QObject(parent)
+{
+    if (!file.filePath().isEmpty())
+        m_path = file.absoluteFilePath();
+    Load();
+}
+
+RaziduzoSettings::RaziduzoSettings(const QString& fileName, QObject* parent)
+    : QObject(parent)
+{
+    m_path = QDir(applicationDataFolder()).filePath(fileName);
+    Load();
+}
+
+// --- presets ---
+
+void RaziduzoSettings::AddPreset(const QString& name, const PresetRef& preset)
+{
+    if (name.isEmpty() || !preset)
+        return;
+    m_presets.insert(name, preset);
+}
+
+bool RaziduzoSettings::HasPreset(const QString& name) const
+{
+    return m_presets.contains(name);
+}
+
+RaziduzoSettings::PresetRef RaziduzoSettings::Preset(const QString& name) const
+{
+    return m_presets.value(name);
+}
+
+void RaziduzoSettings::LoadPreset(const QString& name, const QStringList& excluded)
+{
+    const PresetRef preset = m_presets.value(name);
+    if (!preset)
+        return;
+    for (auto it = preset->cbegin(); it != preset->cend(); ++it) {
+        if (!excluded.contains(it.key()))
+            Values.insert(it.key(), it.value());
+    }
+}
+
+void RaziduzoSettings::RemovePreset(const QString& name)
+{
+    m_presets.remove(name);
+}
+
+void RaziduzoSettings::RemoveAllPresets()
+{
+    m_presets.clear();
+}
+
+// --- settings ---
+
+QVariant RaziduzoSettings::GetValue(const QString& name, const QString& defaultValue)
+{
+    const auto it = Values.constFind(name);
+    if (it != Values.constEnd())
+        return *it;
+    // Reading a missing setting writes it, so the file lists every setting the program uses.
+    Values.insert(name, defaultValue);
+    if (AlwaysSave)
+        Save();
+    return defaultValue;
+}
+
+void RaziduzoSettings::SetValue(const QString& name, const QVariant& value)
+{
+    Values.insert(name, value);
+    if (AlwaysSave)
+        Save();
+}
+
+void RaziduzoSettings::memberWrite(const QString& name, const QString& text)
+{
+    SetValue(name, text);
+}
+
+void RaziduzoSettings::RemoveSetting(const QString& name)
+{
+    Values.remove(name);
+}
+
+RaziduzoSettings::Entry& RaziduzoSettings::Entry::operator=(const QString& text)
+{
+    m_store.memberWrite(m_name, text);
+    return *this;
+}
+
+QVariant RaziduzoSettings::Entry::value(const QString& defaultValue) const
+{
+    return m_store.GetValue(m_name, defaultValue);
+}
+
+bool RaziduzoSettings::Erase(bool deleteFile)
+{
+    if (deleteFile && !m_path.isEmpty()) {
+        const QFileInfo info(m_path);
+        if (info.exists() && !info.isDir()) {
+            QFile file(m_path);
+            if (!file.remove()) {
+                raiseError(QStringLiteral("Could Not Delete Settings File: ") + native(m_path) + kEol
+                           + kEol + QStringLiteral("Error: ") + QString::number(file.error())
+                           + QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));
+                return false;
+            }
+            m_holdFile = false;
+        }
+    }
+    Values = {};
+    if (!deleteFile)
+        Save();
+    return true;
+}
+
+// --- file ---
+
+void RaziduzoSettings::Load()
+{
+    Values = {};
+    m_holdFile = false;
+    const QString unheard = std::exchange(m_unheardError, QString());
+    bool failed = false;
+
+    log(QStringLiteral("Locating Settings File"));
+    if (!m_path.isEmpty()) {
+        const QFileInfo info(m_path);
+        bool present = info.exists();
+        if (!present) {
+            // The save reports its own failure; without a file there is nothing to read.
+            present = Save();
+            failed = !present;
+        }
+        if (present) {
+            log(QStringLiteral("Settings File Exists"));
+            log(QStringLiteral("Loading Settings to XMLDocument"));
+
+            QList<std::pair<QString, QString>> found;
+            int errorCode = 0;
+            QFile file(m_path);
+            if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly)) {
+                errorCode = file.error() != QFileDevice::NoError ? int(file.error())
+                                                                 : int(QFileDevice::OpenError);
+            } else {
+                // Every child element of the root is one setting, whatever its name.
+                QXmlStreamReader xml(&file);
+                int depth = 0;
+                while (!xml.atEnd()) {
+                    xml.readNext();
+                    if (xml.isStartElement()) {
+                        if (++depth == 2) {
+                            const QXmlStreamAttributes attributes = xml.attributes();
+                            found.append({attributes.value(QStringLiteral("namestring")).toString(),
+                                          attributes.value(QStringLiteral("valuestring")).toString()});
+                        }
+                    } else if (xml.isEndElement()) {
+                        --depth;
+                    }
+                }
+                if (xml.hasError())
+                    errorCode = int(xml.error());
+            }
+
+            if (errorCode != 0) {
+                found.clear();
+                failed = true;
+                file.close();
+                QString message = QStringLiteral("Could Not Load XML File: ") + native(m_path) + kEol
+                                  + kEol + QStringLiteral("Error: ") + QString::number(errorCode);
+                const QString kept = keepUnreadableFile();
+                if (!kept.isEmpty())
+                    message += kEol + kEol + kept;
+                log(message);
+                raiseError(message);
+            }
+
+            log(QStringLiteral("Reading Settings Data to Object"));
+            for (const auto& [name, value] : std::as_const(found)) {
+                log(QStringLiteral("Found Setting: ") + name + QStringLiteral(" with value '") + value
+                    + QLatin1Char('\''));
+                Values.insert(name, value);
+            }
+            log(QStringLiteral("Finished Loading Settings from XMLDocument"));
+        }
+    }
+
+    // A failure of the load in the constructor reaches the owner at its own first load.
+    if (!unheard.isEmpty() && !failed) {
+        log(unheard);
+        raiseError(unheard);
+    }
+}
+
+bool RaziduzoSettings::Save()
+{
+    log(QStringLiteral("Saving"));
+    if (m_path.isEmpty())
+        return false;
+    if (m_holdFile) {
+        log(QStringLiteral("Not saved: the unreadable settings file is left as it is."));
+        return false;
+    }
+
+    const QFileInfo info(m_path);
+    if (!info.exists()) {
+        log(QStringLiteral("File does not exist, creating..."));
+        // A new account may not have its application-data folder yet.
+        QDir().mkpath(info.absolutePath());
+    }
+
+    log(QStringLiteral("Loading data to Object"));
+    QByteArray document;
+    {
+        QXmlStreamWriter xml(&document);
+        xml.setAutoFormatting(true);
+        xml.writeStartDocument();
+        xml.writeStartElement(QStringLiteral("settings"));
+        for (auto it = Values.cbegin(); it != Values.cend(); ++it) {
+            const QString text = ValueText(it.value());
+            log(QStringLiteral("Found Setting: ") + it.key() + QStringLiteral(" with value '") + text
+                + QLatin1Char('\''));
+            xml.writeEmptyElement(QStringLiteral("setting"));
+            xml.writeAttribute(QStringLiteral("namestring"), xmlSafe(it.key()));
+            xml.writeAttribute(QStringLiteral("valuestring"), xmlSafe(text));
+        }
+        xml.writeEndElement();
+        xml.writeEndDocument();
+    }
+    // Line breaks inside values are written as character references, so every raw line
+    // feed here lies between elements.
+    document.replace("\n", "\r\n");
+
+    log(QStringLiteral("Saving XML file"));
+    // Unbuffered, so a short write (full disk, quota) shows in write()'s count: a failure
+    // that only comes up in the flush inside commit() can go unnoticed and would put a cut-off
+    // file in place of the good one.
+    QSaveFile out(m_path);
+    const bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                         && out.write(document) == document.size() && out.commit();
+    if (!written) {
+        raiseError(QStringLiteral("Could Not Save XML File: ") + native(m_path) + kEol + kEol
+                   + QStringLiteral("Error: ") + QString::number(out.error()) + QStringLiteral(" (")
+                   + out.errorString() + QLatin1Char(')'));
+        return false;
+    }
+    log(QStringLiteral("Saved."));
+    return true;
+}
+
+QString RaziduzoSettings::keepUnreadableFile()
+{
+    // A folder of that name is not ours to move; every save will report it.
+    if (QFileInfo(m_path).isDir())
+        return {};
+    const QString bad = m_path + QStringLiteral(".bad");
+    // Replaces an older copy in one step, so that copy is lost only when this one is kept.
+    std::error_code error;
+    std::filesystem::rename(QFileInfo(m_path).filesystemAbsoluteFilePath(),
+                            QFileInfo(bad).filesystemAbsoluteFilePath(), error);
+    if (!error)
+        return QStringLiteral("The file was kept as \"") + native(bad)
+               + QStringLiteral("\"; the program goes on with default settings.");
+    m_holdFile = true;
+    return QStringLiteral("The file could not be kept as \"") + native(bad)
+           + QStringLiteral("\", so it is left as it is and settings are not saved until it is "
+                            "removed. The program goes on with default settings.");
+}
+
+void RaziduzoSettings::log(const QString& message)
+{
+    emit Log(this, message);
+}
+
+bool RaziduzoSettings::errorHeard() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&RaziduzoSettings::Error));
+}
+
+void RaziduzoSettings::raiseError(const QString& message)
+{
+    if (errorHeard())
+        emit Error(this, message);
+    else
+        m_unheardError = message;
+}
+
+// --- value forms ---
+
+QString RaziduzoSettings::ColorText(const QColor& color)
+{
+    return QStringLiteral("&h") + hex2(255 - color.alpha()) + hex2(color.red()) + hex2(color.green())
+           + hex2(color.blue());
+}
+
+QString RaziduzoSettings::ValueText(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return {};
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QColor:
+        return ColorText(value.value<QColor>());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        // Shortest text that reads back to the same number; never the user's locale.
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+        return QString::number(value.toULongLong());
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::SChar:
+        return QString::number(value.toLongLong());
+    default:
+        return value.toString();
+    }
+}
+
+bool RaziduzoSettings::BooleanValue(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    return value.toString().trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+qint64 RaziduzoSettings::IntegerValue(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return value.toLongLong();
+    bool ok = false;
+    const qint64 number = value.toString().trimmed().toLongLong(&ok);
+    return ok ? number : 0;
+}
+
+double RaziduzoSettings::DoubleValue(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return value.toDouble();
+    bool ok = false;
+    const double number = value.toString().trimmed().toDouble(&ok);
+    return ok ? number : 0;
+}
+
+QColor RaziduzoSettings::ColorValue(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QColor)
+        return value.value<QColor>();
+    const QString text = value.toString().trimmed();
+    if (text.size() != 10 || !text.startsWith(QLatin1String("&h"), Qt::CaseInsensitive))
+        return {};
+    for (qsizetype i = 2; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            return {};
+    }
+    const uint argb = text.mid(2).toUInt(nullptr, 16);
+    return QColor(int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF),
+                  255 - int(argb >> 24));
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QColor>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+// The program's store of remembered settings: named values kept in memory and in one XML
+// file. A value keeps the kind it was given in (text, Boolean, integer, floating-point
+// number, colour) until the next load; the file holds text only, so after a load every value
+// is text and its reader converts it (BooleanValue, IntegerValue, ...).
+//
+// The store shows nothing itself: progress goes out through Log, failures through Error.
+class RaziduzoSettings : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A preset is a named set of settings kept in memory only. The store keeps the very map
+    // it is given, so later changes of the caller's map show in the preset.
+    using PresetMap = QMap<QString, QVariant>;
+    using PresetRef = std::shared_ptr<PresetMap>;
+
+    // The file is named after the program file with ".xml" appended, in the user's
+    // application-data folder.
+    explicit RaziduzoSettings(QObject* parent = nullptr);
+    // The given file; a QFileInfo without a path means no file: settings live in memory only.
+    explicit RaziduzoSettings(const QFileInfo& file, QObject* parent = nullptr);
+    // A file of that name in the user's application-data folder.
+    explicit RaziduzoSettings(const QString& fileName, QObject* parent = nullptr);
+
+    // When true, every write of a setting is followed by Save.
+    bool AlwaysSave = true;
+    // The settings, by name.
+    QMap<QString, QVariant> Values;
+
+    void AddPreset(const QString& name, const PresetRef& preset);
+    bool HasPreset(const QString& name) const;
+    PresetRef Preset(const QString& name) const;
+    void LoadPreset(const QString& name, const QStringList& excluded = {});
+    void RemovePreset(const QString& name);
+    void RemoveAllPresets();
+
+    // The stored value, or the default, which is then stored (and saved).
+    QVariant GetValue(const QString& name, const QString& defaultValue = {});
+    // Stores the value in its own kind, replacing an earlier value, then saves.
+    void SetValue(const QString& name, const QVariant& value);
+    // Forgets a setting; no save.
+    void RemoveSetting(const QString& name);
+
+    // Empties the settings. With deleteFile the file is removed and nothing is saved;
+    // otherwise the empty store is saved. False when the file could not be deleted (the
+    // failure is reported through Error and the settings are kept).
+    bool Erase(bool deleteFile);
+
+    // Replaces the settings by those of the file; creates the file when it is missing.
+    void Load();
+    // Writes all settings to the file, replacing it atomically. False when nothing was written.
+    bool Save();
+
+    // The settings file's full path; empty when the store has no file.
+    QString FilePath() const { return m_path; }
+
+    // Member-style access: store["Name"] = "VLNR" writes text and saves;
+    // store["Name"].value("default") reads like GetValue.
+    class Entry
+    {
+    public:
+        Entry& operator=(const QString& text);
+        QVariant value(const QString& defaultValue = {}) const;
+
+    private:
+        friend class RaziduzoSettings;
+        Entry(RaziduzoSettings& store, const QString& name) : m_store(store), m_name(name) {}
+        RaziduzoSettings& m_store;
+        QString m_name;
+    };
+    Entry operator[](const QString& name) { return Entry(*this, name); }
+
+    // --- the text forms of the values, as the file holds them ---
+    // Text unchanged; Boolean "True"/"False"; integers in decimal; floating-point numbers with
+    // a point, whatever the locale; colours "&h" + transparency, red, green, blue in hex.
+    static QString ValueText(const QVariant& value);
+    static QString ColorText(const QColor& color);
+    // "True" (in any letter case) is true; anything else false.
+    static bool BooleanValue(const QVariant& value);
+    // Decimal digits; empty or other text gives 0.
+    static qint64 IntegerValue(const QVariant& value);
+    // A number with a point; empty or other text gives 0.
+    static double DoubleValue(const QVariant& value);
+    // "&h" + eight hex digits; anything else gives an invalid colour.
+    static QColor ColorValue(const QVariant& value);
+
+signals:
+    void Error(RaziduzoSettings* store, const QString& message);
+    void Log(RaziduzoSettings* store, const QString& message);
+
+private:
+    void memberWrite(const QString& name, const QString& text);
+    void log(const QString& message);
+    void raiseError(const QString& message);
+    bool errorHeard() const;
+    QString keepUnreadableFile();
+
+    QString m_path;
+    QHash<QString, PresetRef> m_presets;
+    // A load failure that no one heard (the load in the constructor runs before the owner
+    // can bind Error); it is reported at the next load.
+    QString m_unheardError;
+    // The unreadable file could not be moved aside: leave it alone rather than overwrite it.
+    bool m_holdFile = false;
+};

@@ -1,0 +1,755 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "app/App.h"
+#include "mainwindow/Window1.h"
+#include "platform/Platform.h"
+#include "settings/RaziduzoSettings.h"
+#include "support/TestMain.h"
+
+namespace {
+
+// Records message boxes instead of showing them.
+class FakePlatform : public Platform
+{
+public:
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { boxes << text; }
+    QStringList boxes;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The settings as the file holds them, in file order: name and value of each child of the
+// root, read by an independent XML reader.
+QList<std::pair<QString, QString>> fileEntries(const QString& path)
+{
+    QDomDocument doc;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
+        return {};
+    QList<std::pair<QString, QString>> entries;
+    for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement())
+        entries.append({e.attribute("namestring"), e.attribute("valuestring")});
+    return entries;
+}
+
+QStringList messages(const QSignalSpy& spy)
+{
+    QStringList out;
+    for (const QList<QVariant>& args : spy)
+        out << args.at(1).toString();
+    return out;
+}
+
+// Makes every write of this process beyond `bytes` fail, as a full disk or quota would.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old {};
+};
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir* m_dir = nullptr;
+    QString path(const QString& name = QStringLiteral("settings.xml")) const { return m_dir->filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        // Keeps a run by hand away from the developer's own settings file.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    void init() { m_dir = new QTemporaryDir; QVERIFY(m_dir->isValid()); }
+    void cleanup() { delete m_dir; m_dir = nullptr; }
+
+    // --- value forms ---
+
+    void valueForms_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << QVariant(QStringLiteral("Hallo Welt")) << "Hallo Welt";
+        QTest::newRow("text false stays") << QVariant(QStringLiteral("false")) << "false";
+        QTest::newRow("text zero stays") << QVariant(QStringLiteral("0")) << "0";
+        QTest::newRow("text colour stays") << QVariant(QStringLiteral("&h00FF80FF")) << "&h00FF80FF";
+        QTest::newRow("empty text") << QVariant(QString()) << "";
+        QTest::newRow("true") << QVariant(true) << "True";
+        QTest::newRow("false") << QVariant(false) << "False";
+        QTest::newRow("int") << QVariant(42) << "42";
+        QTest::newRow("negative int64") << QVariant(qint64(-9000000000LL)) << "-9000000000";
+        QTest::newRow("double") << QVariant(3.5) << "3.5";
+        QTest::newRow("double tenth") << QVariant(0.1) << "0.1";
+        QTest::newRow("double whole") << QVariant(4.0) << "4";
+        QTest::newRow("colour") << QVariant(QColor(255, 128, 255)) << "&h00FF80FF";
+        QTest::newRow("white") << QVariant(QColor(Qt::white)) << "&h00FFFFFF";
+        QTest::newRow("black") << QVariant(QColor(Qt::black)) << "&h00000000";
+        QTest::newRow("half transparent")
+            << QVariant(QColor(0x12, 0xAB, 0xCD, 0x7F)) << "&h8012ABCD";
+    }
+    void valueForms()
+    {
+        // Written in its text form, read back as that text, converted back to the value.
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        {
+            RaziduzoSettings store{QFileInfo(path())};
+            store.SetValue("key", value);
+            QCOMPARE(store.GetValue("key"), value); // own kind until the next load
+        }
+        QCOMPARE(fileEntries(path()), (QList<std::pair<QString, QString>>{{"key", text}}));
+
+        RaziduzoSettings store{QFileInfo(path())};
+        const QVariant back = store.GetValue("key");
+        QCOMPARE(back.typeId(), int(QMetaType::QString));
+        QCOMPARE(back.toString(), text);
+        switch (value.typeId()) {
+        case QMetaType::Bool: QCOMPARE(RaziduzoSettings::BooleanValue(back), value.toBool()); break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            QCOMPARE(RaziduzoSettings::IntegerValue(back), value.toLongLong());
+            break;
+        case QMetaType::Double: QCOMPARE(RaziduzoSettings::DoubleValue(back), value.toDouble()); break;
+        case QMetaType::QColor:
+            QCOMPARE(RaziduzoSettings::ColorValue(back).rgba(), value.value<QColor>().rgba());
+            break;
+        default: QCOMPARE(back.toString(), value.toString());
+        }
+    }
+
+    void readingOddText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("boolean");
+        QTest::addColumn<qint64>("integer");
+        QTest::addColumn<double>("number");
+        QTest::addColumn<bool>("colourValid");
+        QTest::newRow("empty") << "" << false << qint64(0) << 0.0 << false;
+        QTest::newRow("letters") << "abc" << false << qint64(0) << 0.0 << false;
+        QTest::newRow("lower-case true") << "true" << true << qint64(0) << 0.0 << false;
+        QTest::newRow("lower-case colour") << "&h00ff80ff" << false << qint64(0) << 0.0 << true;
+        QTest::newRow("colour without prefix") << "00FF80FF" << false << qint64(0) << 0.0 << false;
+        QTest::newRow("colour too short") << "&hFF80FF" << false << qint64(0) << 0.0 << false;
+        QTest::newRow("colour not hex") << "&h00FF80FG" << false << qint64(0) << 0.0 << false;
+        QTest::newRow("padded number") << " 12 " << false << qint64(12) << 12.0 << false;
+    }
+    void readingOddText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, boolean);
+        QFETCH(qint64, integer);
+        QFETCH(double, number);
+        QFETCH(bool, colourValid);
+        QCOMPARE(RaziduzoSettings::BooleanValue(text), boolean);
+        QCOMPARE(RaziduzoSettings::IntegerValue(text), integer);
+        QCOMPARE(RaziduzoSettings::DoubleValue(text), number);
+        QCOMPARE(RaziduzoSettings::ColorValue(text).isValid(), colourValid);
+    }
+
+    void doubleIgnoresLocale()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German));
+        const QString text = RaziduzoSettings::ValueText(2.25);
+        const double back = RaziduzoSettings::DoubleValue(text);
+        QLocale::setDefault(before);
+        QCOMPARE(text, QStringLiteral("2.25"));
+        QCOMPARE(back, 2.25);
+    }
+
+    // --- reads and writes ---
+
+    void getValueStoresMissingDefault()
+    {
+        RaziduzoSettings store{QFileInfo(path())};
+        QCOMPARE(store.GetValue("missing", "dflt"), QVariant("dflt"));
+        QCOMPARE(fileEntries(path()), (QList<std::pair<QString, QString>>{{"missing", "dflt"}}));
+        // A stored value wins over another default, and reading does not write.
+        const QByteArray before = readAll(path());
+        QCOMPARE(store.GetValue("missing", "other"), QVariant("dflt"));
+        QCOMPARE(readAll(path()), before);
+    }
+
+    void alwaysSaveOff()
+    {
+        RaziduzoSettings store{QFileInfo(path())};
+        store.AlwaysSave = false;
+        store.SetValue("a", 1);
+        QCOMPARE(store.GetValue("b", "x"), QVariant("x"));
+        QVERIFY(fileEntries(path()).isEmpty());
+        QVERIFY(store.Save());
+        QCOMPARE(fileEntries(path()).size(), 2);
+    }
+
+    void removeSetting()
+    {
+        RaziduzoSettings store{QFileInfo(path())};
+        store.SetValue("a", "1");
+        store.SetValue("b", "2");
+        store.RemoveSetting("a");
+        store.RemoveSetting("not there");
+        QVERIFY(!store.Values.contains("a"));
+        QCOMPARE(fileEntries(path()).size(), 2); // no save of its own
+        store.Save();
+        QCOMPARE(fileEntries(path()), (QList<std::pair<QString, QString>>{{"b", "2"}}));
+    }
+
+    void memberStyleAccess()
+    {
+        RaziduzoSettings store{QFileInfo(path())};
+        store["Name"] = QStringLiteral("VLNR");
+        QCOMPARE(fileEntries(path()), (QList<std::pair<QString, QString>>{{"Name", "VLNR"}}));
+        QCOMPARE(store["Name"].value("other"), QVariant("VLNR"));
+        QCOMPARE(store["new"].value("d"), QVariant("d"));
+        QCOMPARE(fileEntries(path()).size(), 2);
+    }
+
+    void eraseDeletingFile()
+    {
+        RaziduzoSettings store{QFileInfo(path())};
+        store.SetValue("a", "1");
+        QVERIFY(store.Erase(true));
+        QVERIFY(store.Values.isEmpty());
+        QVERIFY(!QFile::exists(path()));
+        store.SetValue("b", true);
+        QCOMPARE(fileEntries(path()), (QList<std::pair<QString, QString>>{{"b", "True"}}));
+    }
+
+    void eraseKeepingFile()
+    {
+        {
+            RaziduzoSettings store{QFileInfo(path())};
+            store.SetValue("a", "1");
+            QVERIFY(store.Erase(false));
+            QVERIFY(store.Values.isEmpty());
+        }
+        QDomDocument doc;
+        QVERIFY(doc.setContent(readAll(path())));
+        QCOMPARE(doc.documentElement().tagName(), QStringLiteral("settings"));
+        QVERIFY(!doc.documentElement().hasChildNodes());
+    }
+
+    void eraseWhenAFolderHasTheName()
+    {
+        QVERIFY(QDir().mkdir(path()));
+        RaziduzoSettings store{QFileInfo(path())};
+        store.AlwaysSave = false;
+        store.SetValue("a", "1");
+        QVERIFY(store.Erase(true));
+        QVERIFY(store.Values.isEmpty());
+        QVERIFY(QFileInfo(path()).isDir());
+    }
+
+    void presets()
+    {
+        RaziduzoSettings store{QFileInfo(path())};
+        auto preset = std::make_shared<RaziduzoSettings::PresetMap>();
+        preset->insert("a", 1);
+        preset->insert("b", true);
+        store.AddPreset("p", preset);
+        store.AddPreset("", preset);
+        store.AddPreset("none", nullptr);
+        QVERIFY(store.HasPreset("p"));
+        QVERIFY(!store.HasPreset(""));
+        QVERIFY(!store.HasPreset("none"));
+        QVERIFY(!store.Preset("none"));
+        QCOMPARE(store.Preset("p").get(), preset.get());
+
+        preset->insert("c", QStringLiteral("later")); // the preset is the caller's map
+        const QByteArray file = readAll(path());
+        store.LoadPreset("p", {"b"});
+        QCOMPARE(store.Values.value("a"), QVariant(1));
+        QVERIFY(!store.Values.contains("b"));
+        QCOMPARE(store.Values.value("c"), QVariant("later"));
+        store.LoadPreset("missing");
+        QCOMPARE(readAll(path()), file); // nothing saved
+
+        store.Load();
+        store.Erase(false);
+        QVERIFY(store.HasPreset("p"));
+        QVERIFY(fileEntries(path()).isEmpty()); // presets never reach the file
+        store.LoadPreset("p");
+        QCOMPARE(store.Values.size(), 3);
+        store.RemovePreset("p");
+        QVERIFY(!store.HasPreset("p"));
+        store.AddPreset("q", preset);
+        store.RemoveAllPresets();
+        QVERIFY(!store.HasPreset("q"));
+    }
+
+    void withoutFile()
+    {
+        RaziduzoSettings store{QFileInfo()};
+        QSignalSpy log(&store, &RaziduzoSettings::Log);
+        QSignalSpy error(&store, &RaziduzoSettings::Error);
+        store.SetValue("a", 1);
+        QCOMPARE(store.GetValue("a"), QVariant(1));
+        store.Load();
+        QVERIFY(store.Values.isEmpty());
+        QVERIFY(store.Erase(true));
+        QCOMPARE(messages(log), QStringList({"Saving", "Locating Settings File"}));
+        QCOMPARE(error.count(), 0);
+        QVERIFY(QDir(m_dir->path()).isEmpty());
+    }
+
+    void defaultFileNamedAfterProgram()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString expected = QDir(folder).filePath(
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ".xml");
+        QFile::remove(expected);
+        {
+            RaziduzoSettings store;
+            QCOMPARE(store.FilePath(), expected);
+            QVERIFY(QFile::exists(expected)); // the first load creates it
+            RaziduzoSettings named(QStringLiteral("other.xml"));
+            QCOMPARE(named.FilePath(), QDir(folder).filePath("other.xml"));
+        }
+        QFile::remove(expected);
+        QFile::remove(QDir(folder).filePath("other.xml"));
+    }
+
+    // --- the file ---
+
+    void logOfFirstLoad()
+    {
+        RaziduzoSettings store{QFileInfo(path())};
+        QFile::remove(path());
+        QSignalSpy log(&store, &RaziduzoSettings::Log);
+        QSignalSpy error(&store, &RaziduzoSettings::Error);
+        store.Load();
+        QCOMPARE(messages(log),
+                 QStringList({"Locating Settings File", "Saving", "File does not exist, creating...",
+                              "Loading data to Object", "Saving XML file", "Saved.",
+                              "Settings File Exists", "Loading Settings to XMLDocument",
+                              "Reading Settings Data to Object",
+                              "Finished Loading Settings from XMLDocument"}));
+        QCOMPARE(error.count(), 0);
+        QVERIFY(store.Values.isEmpty());
+        QDomDocument doc;
+        QVERIFY(doc.setContent(readAll(path())));
+        QCOMPARE(doc.documentElement().tagName(), QStringLiteral("settings"));
+        QVERIFY(!doc.documentElement().hasChildNodes());
+    }
+
+    void logOfSaveAndLoad()
+    {
+        RaziduzoSettings store{QFileInfo(path())};
+        store.AlwaysSave = false;
+        store.SetValue("a", true);
+        QSignalSpy log(&store, &RaziduzoSettings::Log);
+        store.Save();
+        store.Load();
+        QCOMPARE(messages(log),
+                 QStringList({"Saving", "Loading data to Object", "Found Setting: a with value 'True'",
+                              "Saving XML file", "Saved.", "Locating Settings File",
+                              "Settings File Exists", "Loading Settings to XMLDocument",
+                              "Reading Settings Data to Object", "Found Setting: a with value 'True'",
+                              "Finished Loading Settings from XMLDocument"}));
+    }
+
+    void fileFormat()
+    {
+        RaziduzoSettings store{QFileInfo(path())};
+        store.AlwaysSave = false;
+        store.SetValue("zeta", "Grüße");
+        store.SetValue("alpha", QColor(255, 128, 255));
+        store.Save();
+        const QByteArray bytes = readAll(path());
+        QVERIFY(bytes.contains("Grüße")); // UTF-8
+        QVERIFY(bytes.contains("\r\n"));
+        QCOMPARE(bytes.count('\n'), bytes.count("\r\n")); // no bare line feeds
+        QVERIFY(bytes.contains(R"(<setting namestring="alpha" valuestring="&amp;h00FF80FF"/>)"));
+
+        QDomDocument doc;
+        QVERIFY(doc.setContent(bytes));
+        const QDomElement root = doc.documentElement();
+        QCOMPARE(root.tagName(), QStringLiteral("settings"));
+        QCOMPARE(root.childNodes().size(), 2);
+        for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            QCOMPARE(e.tagName(), QStringLiteral("setting"));
+            QCOMPARE(e.attributes().size(), 2);
+            QVERIFY(!e.hasChildNodes());
+        }
+    }
+
+    void readerRules()
+    {
+        // A hand-written file: other element names, missing and extra attributes, a name
+        // given twice, indentation, an element nested one level too deep.
+        writeFile(path(), "<?xml version=\"1.0\"?>\n"
+                          "<config>\n"
+                          "  <entry namestring=\"a\" valuestring=\"1\" extra=\"x\"/>\n"
+                          "  <setting valuestring=\"no name\"/>\n"
+                          "  <setting namestring=\"no value\"/>\n"
+                          "  <setting namestring=\"twice\" valuestring=\"first\"/>\n"
+                          "  <setting namestring=\"twice\" valuestring=\"second\">\n"
+                          "    <setting namestring=\"nested\" valuestring=\"ignored\"/>\n"
+                          "  </setting>\n"
+                          "</config>\n");
+        RaziduzoSettings store{QFileInfo(path())};
+        QCOMPARE(store.Values.size(), 4);
+        QCOMPARE(store.GetValue("a"), QVariant("1"));
+        QCOMPARE(store.GetValue(""), QVariant("no name"));
+        QCOMPARE(store.GetValue("no value", "dflt"), QVariant(""));
+        QCOMPARE(store.GetValue("twice"), QVariant("second"));
+        QVERIFY(!store.Values.contains("nested"));
+        store.Save();
+        QCOMPARE(fileEntries(path()),
+                 (QList<std::pair<QString, QString>>{
+                     {"", "no name"}, {"a", "1"}, {"no value", ""}, {"twice", "second"}}));
+    }
+
+    void textsSurviveTheFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("xml characters") << "a&b" << R"(x & y < z "q" 'r' >)";
+        QTest::newRow("umlauts") << "Größe" << "Grüße aus Köln €";
+        QTest::newRow("emoji") << "e" << "QR 😀";
+        QTest::newRow("line breaks and tabs") << "multi" << "one\r\ntwo\nthree\tfour";
+        QTest::newRow("leading blanks") << "blank" << "  x  ";
+    }
+    void textsSurviveTheFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        {
+            RaziduzoSettings store{QFileInfo(path())};
+            store.SetValue(name, value);
+        }
+        RaziduzoSettings store{QFileInfo(path())};
+        QCOMPARE(store.Values.value(name), QVariant(value));
+    }
+
+    void controlCharacterDoesNotBreakTheFile()
+    {
+        {
+            RaziduzoSettings store{QFileInfo(path())};
+            store.SetValue("pasted", QStringLiteral("a") + QChar(0x01) + QStringLiteral("b"));
+            store.SetValue("other", "kept");
+        }
+        RaziduzoSettings store{QFileInfo(path())};
+        QCOMPARE(store.Values.value("pasted"), QVariant("ab"));
+        QCOMPARE(store.Values.value("other"), QVariant("kept"));
+    }
+
+    // --- failures ---
+
+    void brokenFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("brokenAtConstruction");
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("not xml") << QByteArray("settBewertung=True\r\n") << true;
+        QTest::newRow("cut off") << QByteArray("<settings><setting namestring=\"a\" valu") << true;
+        QTest::newRow("two roots") << QByteArray("<settings/><settings/>") << true;
+        QTest::newRow("broken later") << QByteArray("<settings><setting") << false;
+    }
+    void brokenFile()
+    {
+        // Kept as .bad (replacing an older one), defaults in memory, one error to the user.
+        QFETCH(QByteArray, content);
+        QFETCH(bool, brokenAtConstruction);
+        writeFile(path("settings.xml.bad"), "an older broken file");
+        if (brokenAtConstruction)
+            writeFile(path(), content);
+
+        RaziduzoSettings store{QFileInfo(path())};
+        QSignalSpy error(&store, &RaziduzoSettings::Error);
+        QSignalSpy log(&store, &RaziduzoSettings::Log);
+        if (!brokenAtConstruction) {
+            store.SetValue("a", "1");
+            writeFile(path(), content);
+        }
+        store.Load();
+
+        QCOMPARE(error.count(), 1);
+        const QString message = error.at(0).at(1).toString();
+        QVERIFY2(message.startsWith("Could Not Load XML File: " + QDir::toNativeSeparators(path())),
+                 qPrintable(message));
+        QVERIFY(message.contains("Error: "));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path("settings.xml.bad"))), qPrintable(message));
+        QVERIFY(messages(log).contains(message)); // logged as well
+        QCOMPARE(readAll(path("settings.xml.bad")), content);
+        QVERIFY(store.Values.isEmpty());
+
+        // From now on a good file is written, and no further error is raised.
+        store.Load();
+        store.SetValue("b", "2");
+        QCOMPARE(error.count(), 1);
+        QCOMPARE(fileEntries(path()), (QList<std::pair<QString, QString>>{{"b", "2"}}));
+        QCOMPARE(readAll(path("settings.xml.bad")), content);
+    }
+
+    void brokenFileLogOrder()
+    {
+        writeFile(path(), "nonsense");
+        RaziduzoSettings broken{QFileInfo(path())};
+        writeFile(path(), "nonsense"); // broken again after the constructor moved it aside
+        QSignalSpy log(&broken, &RaziduzoSettings::Log);
+        QSignalSpy error(&broken, &RaziduzoSettings::Error);
+        broken.Load();
+        const QStringList lines = messages(log);
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines.mid(0, 3), QStringList({"Locating Settings File", "Settings File Exists",
+                                               "Loading Settings to XMLDocument"}));
+        QCOMPARE(lines.at(3), error.at(0).at(1).toString());
+        QCOMPARE(lines.mid(4), QStringList({"Reading Settings Data to Object",
+                                            "Finished Loading Settings from XMLDocument"}));
+        QCOMPARE(error.count(), 1); // the constructor's unheard report is not repeated
+    }
+
+    void brokenFileThatCannotBeMovedAside()
+    {
+        // A folder holds the .bad name, so the broken file must stay where it is: it is then
+        // left alone rather than overwritten by the next saves.
+        QVERIFY(QDir().mkpath(path("settings.xml.bad/inside")));
+        RaziduzoSettings store{QFileInfo(path())};
+        writeFile(path(), "<broken");
+        QSignalSpy error(&store, &RaziduzoSettings::Error);
+        store.Load();
+        QCOMPARE(error.count(), 1);
+        QVERIFY2(error.at(0).at(1).toString().contains("could not be kept"),
+                 qPrintable(error.at(0).at(1).toString()));
+        store.SetValue("a", "1");
+        store.Erase(false);
+        QCOMPARE(readAll(path()), QByteArray("<broken"));
+        QCOMPARE(error.count(), 1);
+
+        // Once the user removes it, saving works again.
+        QVERIFY(store.Erase(true));
+        store.SetValue("b", "2");
+        QCOMPARE(fileEntries(path()), (QList<std::pair<QString, QString>>{{"b", "2"}}));
+    }
+
+    void failingSaveKeepsOldFile()
+    {
+        RaziduzoSettings store{QFileInfo(path())};
+        store.SetValue("a", "old");
+        const QByteArray before = readAll(path());
+        QSignalSpy error(&store, &RaziduzoSettings::Error);
+        QSignalSpy log(&store, &RaziduzoSettings::Log);
+        {
+            FileSizeLimit limit(before.size() + 16);
+            store.SetValue("big", QString(4096, QLatin1Char('x')));
+        }
+        QCOMPARE(error.count(), 1);
+        QVERIFY2(error.at(0).at(1).toString().startsWith(
+                     "Could Not Save XML File: " + QDir::toNativeSeparators(path())),
+                 qPrintable(error.at(0).at(1).toString()));
+        QVERIFY(!messages(log).contains("Saved."));
+        QCOMPARE(readAll(path()), before);
+        QCOMPARE(store.Values.value("big").toString().size(), 4096); // memory keeps it
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({"settings.xml"}));
+    }
+
+    void unwritableLocation()
+    {
+        // The folder of the file is a file, so nothing can be created there.
+        writeFile(path("blocker"), "a file, not a folder");
+        const QString inside = path("blocker") + "/settings.xml";
+        RaziduzoSettings store{QFileInfo(inside)};
+        QSignalSpy error(&store, &RaziduzoSettings::Error);
+        store.Load();
+        QCOMPARE(error.count(), 1);
+        QVERIFY(error.at(0).at(1).toString().startsWith("Could Not Save XML File: "));
+        store.SetValue("a", "1");
+        QCOMPARE(error.count(), 2); // every failed save is reported
+        QCOMPARE(store.GetValue("a"), QVariant("1"));
+        QCOMPARE(readAll(path("blocker")), QByteArray("a file, not a folder"));
+    }
+
+    void folderInPlaceOfFile()
+    {
+        QVERIFY(QDir().mkdir(path()));
+        RaziduzoSettings store{QFileInfo(path())};
+        QSignalSpy error(&store, &RaziduzoSettings::Error);
+        store.Load();
+        QCOMPARE(error.count(), 1);
+        QVERIFY(error.at(0).at(1).toString().startsWith("Could Not Load XML File: "));
+        store.SetValue("a", "1");
+        QCOMPARE(error.count(), 2);
+        QVERIFY(error.at(1).at(1).toString().startsWith("Could Not Save XML File: "));
+        QVERIFY(QFileInfo(path()).isDir()); // a folder is never moved aside
+        QVERIFY(!QFile::exists(path("settings.xml.bad")));
+    }
+
+    // --- the main window's switches ---
+
+    void windowKeepsSwitches()
+    {
+        FakePlatform platform;
+        Platform::setInstance(&platform);
+        Window1* window = windowWithStore();
+        App& app = *App::instance();
+        const QString file = window->mySettings->FilePath();
+
+        // First start: the defaults, and every key read is now in the file.
+        QCOMPARE(app.Sprache, QStringLiteral("DE"));
+        QVERIFY(app.settAutoUpdate);
+        QVERIFY(!app.settBewertungszufall);
+        const QStringList keys = {"Name", "Bewertung", "settBewertung", "settAutoUpdateCheck",
+                                  "settToolTippQR", "settScaleUeberschreiben", "settLetztePosition",
+                                  "settZuletzt", "settNotifiFull", "settSprache", "settCheckerQR"};
+        QStringList inFile;
+        for (const auto& [name, value] : fileEntries(file))
+            inFile << name;
+        for (const QString& key : keys)
+            QVERIFY2(inFile.contains(key), qPrintable(key));
+
+        app.Bewertung = 4.5;
+        app.settBewertungszufall = true;
+        app.settAutoUpdate = false;
+        app.settToolTippQR = false;
+        app.settScaleUeberschreiben = false;
+        app.settLetztePosition = true;
+        app.Zuletzt = QStringLiteral("WiFi");
+        app.settNotifiFull = true;
+        app.Sprache = QStringLiteral("EN");
+        app.CheckerQRuebernehmen = true;
+        window->SettingsSpeichern();
+
+        resetApp(app);
+        window->mySettings->Load(); // what the next start reads
+        window->SettingsLaden();
+        QCOMPARE(app.Bewertung, 4.5);
+        QVERIFY(app.settBewertungszufall);
+        QVERIFY(!app.settAutoUpdate);
+        QVERIFY(!app.settToolTippQR);
+        QVERIFY(!app.settScaleUeberschreiben);
+        QVERIFY(app.settLetztePosition);
+        QCOMPARE(app.Zuletzt, QStringLiteral("WiFi"));
+        QVERIFY(app.settNotifiFull);
+        QCOMPARE(app.Sprache, QStringLiteral("EN"));
+        QVERIFY(app.CheckerQRuebernehmen);
+        QVERIFY(platform.boxes.isEmpty());
+
+        // The reset keeps the language and the checker switch only, also when run twice.
+        app.settLoeschen = true;
+        window->SettingsSpeichern();
+        window->SettingsSpeichern();
+        app.settLoeschen = false;
+        QCOMPARE(fileEntries(file), (QList<std::pair<QString, QString>>{{"settCheckerQR", "True"},
+                                                                         {"settSprache", "EN"}}));
+        QCOMPARE(window->mySettings->Values.size(), 2);
+
+        resetApp(app);
+        Platform::setInstance(nullptr);
+    }
+
+    void windowReportsBrokenFileOnce()
+    {
+        FakePlatform platform;
+        Platform::setInstance(&platform);
+        Window1* window = windowWithStore();
+        const QString file = window->mySettings->FilePath();
+        delete window->mySettings;
+        window->mySettings = nullptr;
+        writeFile(file, "<settings><setting namestring=");
+
+        window->SettingsStoreCreate();
+        window->SettingsLaden();
+        QCOMPARE(platform.boxes.size(), 1);
+        QVERIFY(platform.boxes.at(0).startsWith("Fehler mit den Settings."));
+        QVERIFY(platform.boxes.at(0).contains("Could Not Load XML File: "));
+        QCOMPARE(readAll(file + ".bad"), QByteArray("<settings><setting namestring="));
+        QCOMPARE(window->mySettings->GetValue("Name"), QVariant("VLNR"));
+        QCOMPARE(App::instance()->Sprache, QStringLiteral("DE"));
+
+        QFile::remove(file + ".bad");
+        Platform::setInstance(nullptr);
+    }
+
+    void windowReportsFailedSaveOnce()
+    {
+        // A folder where the file should be: every key's write fails, the user hears once.
+        FakePlatform platform;
+        Platform::setInstance(&platform);
+        Window1* window = windowWithStore();
+        const QString file = window->mySettings->FilePath();
+        delete window->mySettings;
+        window->mySettings = nullptr;
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+
+        window->SettingsStoreCreate();
+        platform.boxes.clear();
+        window->SettingsSpeichern();
+        QCOMPARE(platform.boxes.size(), 1);
+        QVERIFY(platform.boxes.at(0).contains("Could Not Save XML File: "));
+        window->SettingsSpeichern();
+        QCOMPARE(platform.boxes.size(), 2); // a later save is a new batch
+
+        QVERIFY(QDir(file).removeRecursively());
+        delete window->mySettings;
+        window->mySettings = nullptr;
+        window->SettingsStoreCreate();
+        Platform::setInstance(nullptr);
+    }
+
+private:
+    static Window1* windowWithStore()
+    {
+        Window1* window = Window1::instance();
+        if (!window->mySettings) {
+            window->SettingsStoreCreate();
+            window->SettingsLaden();
+        }
+        return window;
+    }
+
+    static void resetApp(App& app)
+    {
+        app.Bewertung = 0;
+        app.settBewertungszufall = false;
+        app.settAutoUpdate = true;
+        app.settToolTippQR = true;
+        app.settScaleUeberschreiben = true;
+        app.settLetztePosition = false;
+        app.Zuletzt.clear();
+        app.settNotifiFull = false;
+        app.Sprache = QStringLiteral("DE");
+        app.CheckerQRuebernehmen = false;
+    }
+};
+
+VELTRANO_TEST_MAIN(TestSettings)
+#include "tst_settings.moc"
