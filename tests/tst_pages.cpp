@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -473,12 +474,39 @@ private slots:
             QVERIFY2(windowGeometry(find(c.name)) == c.rect, c.name);
     }
 
+    // A wider and taller window widens the tab panel and moves it down, pages and all.
+    void windowResize()
+    {
+        Window1* w = window();
+        const QSize before = w->size();
+        const int dx = 100;
+        const int dy = 50;
+        w->resize(before + QSize(dx, dy));
+        w->layout()->activate();
+        QCOMPARE(w->centralWidget()->size(), QSize(850 + dx, 698 + dy));
+        for (const Control& c : kControls) {
+            const QRect expected = c.page == Group ? c.rect.translated(dx, dy)
+                                                   : anchoredRect(c.rect, c.locks, dx, 0).translated(0, dy);
+            QVERIFY2(windowGeometry(find(c.name)) == expected, c.name);
+        }
+        w->resize(before);
+        w->layout()->activate();
+        QCOMPARE(w->centralWidget()->size(), QSize(850, 698));
+        for (const Control& c : kControls)
+            QVERIFY2(windowGeometry(find(c.name)) == c.rect, c.name);
+    }
+
     // Tab runs over a page's fields, areas, popups, combo boxes and pickers in the order
     // of their tab indexes and stops on nothing else.
     void tabOrder_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("stops");
+        QTest::newRow("Link") << 2 << QStringList{"cmbLinks", "txtLinks"};
+        QTest::newRow("Kontakt") << 3
+            << QStringList{"txtName", "txtStrasse", "txtPLZ", "txtWohnort", "txtLand", "txtTelefon",
+                           "txtMobil", "txtEMail", "txtHTTP"};
+        QTest::newRow("WIFI") << 4 << QStringList{"txtSSID", "txtPasswortWIFI", "cbVerschlWIFI"};
         QTest::newRow("Termin") << 5
             << QStringList{"txtTerminZusammen", "txtTerminBeschreibung", "txtTerminWo",
                            "TimeStart", "DateStart", "DateEnde", "TimeEnde"};
