@@ -45,7 +45,8 @@
 // class of it), followed by the event's arguments:
 //   .on(signal, handler)   any Qt signal of the control; the handler may take fewer of the
 //                          signal's arguments (Qt drops the rest)
-//   .onMouseDown(h)        bool h(T*, int x, int y); true takes the press
+//   .onMouseDown(h)        bool h(T*, int x, int y); true takes the press (on a TabPanel
+//                          also a press on one of its tabs)
 //   .onMouseMove(h)        void h(T*, int x, int y)
 //   .onMouseEnter(h), .onMouseExit(h)   void h(T*)
 //   .onKeyDown(h)          bool h(T*, const QString& key); true swallows the key
@@ -148,6 +149,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_widget;
 };
 
 // Queues a control's Opening handler under the content root.
