@@ -206,6 +206,31 @@ private slots:
             QVERIFY(platform.boxes.first().endsWith(QStringLiteral("disk full")));
     }
 
+    void failingStartupStepIsShownOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("step works") << 0 << true << "";
+        QTest::newRow("std::exception") << 1 << false << "no window";
+        QTest::newRow("anything else") << 2 << false << "unknown error";
+    }
+    void failingStartupStepIsShownOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, succeeds);
+        QFETCH(QString, shown);
+        FakePlatform platform;
+        const bool result = Startup::RunReported([kind] {
+            if (kind == 1)
+                throw std::runtime_error("no window");
+            if (kind == 2)
+                throw 42;
+        });
+        QCOMPARE(result, succeeds);
+        QCOMPARE(platform.boxes, shown.isEmpty() ? QStringList() : QStringList{shown});
+    }
+
     void fileMenuShape()
     {
         QMenu* file = MenuBar1::instance()->Menu(QStringLiteral("Datei"));
