@@ -91,7 +91,6 @@ private:
     void AnimateWidth();
     double ValueFromX(int x) const;
     void BuildIcons();
-    static QImage ColorizeIcon(const QImage& mask, const QColor& tint);
     QImage DrawButton();
     QImage DrawButtonIcon();
     QImage DrawRating();

@@ -99,16 +99,6 @@ int Int(double value)
 }
 } // namespace
 
-QImage RaziduzoRating::ColorizeIcon(const QImage& mask, const QColor& tint)
-{
-    // The mask's coverage becomes the opacity of a picture filled with the tint.
-    QImage result = mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&result);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(result.rect(), tint);
-    return result;
-}
-
 void RaziduzoRating::BuildIcons()
 {
     if (mStyle != Stars && mStyle != Hearts)
@@ -120,9 +110,9 @@ void RaziduzoRating::BuildIcons()
     IconPicture empty;
     for (int i = 0; i < 2; ++i) {
         const MaskBox& box = boxes[i];
-        const QImage outline = ColorizeIcon(Mask(box, heart, MaskKind::Outline), mIconBorder);
-        QImage f = ColorizeIcon(Mask(box, heart, MaskKind::Fill), mIconColor);
-        QImage h = ColorizeIcon(Mask(box, heart, MaskKind::HalfFill), mIconColor);
+        const QImage outline = TintMask(Mask(box, heart, MaskKind::Outline), mIconBorder);
+        QImage f = TintMask(Mask(box, heart, MaskKind::Fill), mIconColor);
+        QImage h = TintMask(Mask(box, heart, MaskKind::HalfFill), mIconColor);
         for (QImage* picture : {&f, &h}) {
             QPainter p(picture);
             p.drawImage(0, 0, outline);
