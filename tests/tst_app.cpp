@@ -231,6 +231,34 @@ private slots:
         QCOMPARE(platform.boxes, shown.isEmpty() ? QStringList() : QStringList{shown});
     }
 
+    void shortcuts_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("keys");
+        const char* rows[][2] = {
+            {"DateiNeu", "Ctrl+N"}, {"DateiSeiteneinrichtung", "Ctrl+Shift+P"},
+            {"DateiDrucken", "Ctrl+P"}, {"Update", "F12"}, {"DateiBeenden", "Ctrl+Q"},
+            {"EditUndo", "Ctrl+Z"}, {"EditCut", "Ctrl+X"}, {"EditCopy", "Ctrl+C"},
+            {"EditPaste", "Ctrl+V"}, {"EditClear", ""}, {"EditSelectAll", "Ctrl+A"},
+            {"QRVorlagenKopieren", "Ctrl+Shift+C"}, {"QRVorlagenText", ""},
+            {"QRVorlagenQRCodeprogrammieren", "Ctrl+Alt+P"},
+            {"AnsichtBedienelemneeunteneinausblenden", "Ctrl+Alt+A"},
+            {"AnsichtFensterimmerimVordergrundhalten", "Ctrl+Alt+V"},
+            {"EinstellungenEinstellungen", "Ctrl+,"}, {"Hilfe", "F1"}, {"Cop", "Ctrl+I"},
+            {"Supportforum", "Ctrl+F1"}, {"Website", ""}, {"ExportQRPNG", ""}, {"BetaÖffnen", ""},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+    }
+    void shortcuts()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, keys);
+        QAction* action = MenuBar1::instance()->Item(item);
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), QKeySequence(keys));
+    }
+
     void fileMenuShape()
     {
         QMenu* file = MenuBar1::instance()->Menu(QStringLiteral("Datei"));
@@ -238,8 +266,6 @@ private slots:
         QCOMPARE(file->actions().size(), 15);
         QMenu* exports = MenuBar1::instance()->Menu(QStringLiteral("DateiExportQR"));
         QCOMPARE(exports->actions().size(), 19);
-        QCOMPARE(MenuBar1::instance()->Item(QStringLiteral("DateiBeenden"))->shortcut(),
-                 QKeySequence(QStringLiteral("Ctrl+Q")));
         QStringList tops;
         for (QAction* a : MenuBar1::instance()->actions())
             tops << a->text();
