@@ -95,6 +95,8 @@ private:
     QImage DrawButtonIcon();
     QImage DrawRating();
     QImage NewPicture() const;
+    // A new picture holding the button's rounded shape filled with the colour.
+    QImage NewButtonPicture(const QColor& fill) const;
     void FinishPicture(QImage& picture) const;
     QFont TextFontFor(double sf) const;
     void DrawIcon(QPainter& g, const IconPicture& icon, int x, int y, double sf) const;

@@ -175,21 +175,28 @@ void RaziduzoRating::DrawIcon(QPainter& g, const IconPicture& icon, int x, int y
     g.drawImage(QRectF(x, y, 16 * sf, 16 * sf), icon.Best(sf));
 }
 
-QImage RaziduzoRating::DrawButton()
+QImage RaziduzoRating::NewButtonPicture(const QColor& fill) const
 {
     const double sf = ScaleFactor();
     QImage picture = NewPicture();
+    const double r = Int(10 * sf) / 2.0;
+    QPainter g(&picture);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(fill);
+    g.drawRoundedRect(QRectF(0, 0, picture.width(), picture.height()), r, r);
+    return picture;
+}
+
+QImage RaziduzoRating::DrawButton()
+{
+    const double sf = ScaleFactor();
+    QImage picture = NewButtonPicture(mIconBackground);
     const int W = picture.width();
     const int H = picture.height();
-    const double r = Int(10 * sf) / 2.0;
     {
         QPainter g(&picture);
-        g.setRenderHint(QPainter::Antialiasing);
         g.setRenderHint(QPainter::SmoothPixmapTransform);
-        g.setPen(Qt::NoPen);
-        g.setBrush(mIconBackground);
-        g.drawRoundedRect(QRectF(0, 0, W, H), r, r);
-        g.setRenderHint(QPainter::Antialiasing, false);
         g.fillRect(QRectF(32 * sf, 0, W - 32 * sf, H),
                    isEnabled() ? mBackgroundColor : Darken(mBackgroundColor, 50));
         const QColor line = Lighten(mBorderColor, 10);
@@ -227,18 +234,12 @@ QImage RaziduzoRating::DrawButton()
 QImage RaziduzoRating::DrawButtonIcon()
 {
     const double sf = ScaleFactor();
-    QImage picture = NewPicture();
+    QImage picture = NewButtonPicture(isEnabled() ? mIconBackground : Darken(mIconBackground, 50));
     const int W = picture.width();
     const int H = picture.height();
-    const double r = Int(10 * sf) / 2.0;
     {
         QPainter g(&picture);
-        g.setRenderHint(QPainter::Antialiasing);
         g.setRenderHint(QPainter::SmoothPixmapTransform);
-        g.setPen(Qt::NoPen);
-        g.setBrush(isEnabled() ? mIconBackground : Darken(mIconBackground, 50));
-        g.drawRoundedRect(QRectF(0, 0, W, H), r, r);
-        g.setRenderHint(QPainter::Antialiasing, false);
         g.fillRect(QRectF(0, H - 2 * sf, W, 4 * sf), Lighten(mBorderColor, 10));
 
         const QFont f = TextFontFor(sf);
