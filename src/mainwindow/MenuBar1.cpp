@@ -247,12 +247,7 @@ void MenuBar1::build(int menuIndex)
 
 QAction* MenuBar1::Item(const QString& name) const
 {
-    const auto actions = findChildren<QAction*>(name);
-    for (QAction* a : actions) {
-        if (a->objectName() == name)
-            return a;
-    }
-    return nullptr;
+    return findChild<QAction*>(name);
 }
 
 QMenu* MenuBar1::Menu(const QString& name) const
