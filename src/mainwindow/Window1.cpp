@@ -1,9 +1,13 @@
 #include "mainwindow/Window1.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
 #include <QPalette>
 
 #include "app/App.h"
+#include "mainwindow/ControlTable.h"
 #include "mainwindow/MenuBar1.h"
 
 namespace {
@@ -28,8 +32,27 @@ Window1::Window1()
 {
     setObjectName(QStringLiteral("Window1"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(850, 698);
     setMenuBar(MenuBar1::instance());
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("Content"));
+    setCentralWidget(content);
+    ControlTable::setContentRoot(content, QSize(850, 698));
+    // The size limits are those of the content area; the menu bar and the toolbar come on top.
+    content->setMinimumSize(64, 64);
+    content->setMaximumSize(32000, 32000);
+    CreateControls();
+    resizeContent(QSize(850, 698));
+    // Centred on the main screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Window1::resizeContent(const QSize& size)
+{
+    resize(size);
+    layout()->activate();
+    const QSize frame = this->size() - centralWidget()->size();
+    resize(size + frame);
 }
 
 Window1::~Window1() = default;

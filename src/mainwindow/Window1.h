@@ -5,9 +5,18 @@
 
 class QCloseEvent;
 class RaziduzoSettings;
+class QPlainTextEdit;
+class Canvas;
+class PagePanel;
+class TabPanel;
 
 // The main window. One instance for the whole run, made on first use by instance(),
 // which builds its controls and runs its opening.
+//
+// Every control is a member named after it; the members are filled once, from the tables
+// of the Window1_*Controls*.cpp files (see ControlTable.h), and never change afterwards.
+// Positions in those tables are window coordinates inside the content area (the central
+// widget, 850 x 698 when the window opens).
 //
 // The class is split by concern over several files (Window1_*.cpp); this header keeps
 // each concern's members in a block of its own.
@@ -37,6 +46,10 @@ public:
     RaziduzoSettings* mySettings = nullptr; // the settings store, made by SettingsStoreCreate
 
     // ===== frame, preview and styling controls =====
+    Canvas* Canvas1 = nullptr;
+    TabPanel* TabPanel1 = nullptr;
+    PagePanel* PagePanel1 = nullptr;
+    QPlainTextEdit* TextArea1 = nullptr;
 
     // ===== end of frame, preview and styling controls =====
 
@@ -55,6 +68,23 @@ private:
     Window1();
     ~Window1() override;
 
+    // Builds every control, in the fixed order of the nine creation steps. Steps 1 to 5
+    // make the content pages (Window1_Pages*.cpp); the others the frame, preview and
+    // styling panels and the window's services.
+    void CreateControls();
+    void CreateControls0();
+    void CreateControls1();
+    void CreateControls2();
+    void CreateControls3();
+    void CreateControls4();
+    void CreateControls5();
+    void CreateControls6();
+    void CreateControls7();
+    void CreateControls8();
+
+    // Gives the content area (below the menu bar and the toolbar) that size.
+    void resizeContent(const QSize& size);
+
     bool m_closing = false;
     // While all settings are loaded or saved at once, a store that cannot write reports
     // the same fault for every key: the user is told once per batch.
@@ -62,6 +92,7 @@ private:
     bool m_settingsErrorShown = false;
 
     // ===== private: frame, preview and styling =====
+    void TextArea1_TextChanged(QPlainTextEdit* sender);
 
     // ===== private: content pages =====
 

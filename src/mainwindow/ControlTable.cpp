@@ -1,0 +1,361 @@
+#include "mainwindow/ControlTable.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QSlider>
+#include <algorithm>
+#include <map>
+
+#include "widgets/PagePanel.h"
+#include "widgets/TabPanel.h"
+
+namespace ControlTable {
+
+namespace {
+
+// Dynamic properties that carry the layout data on the widgets themselves, so any widget
+// tree built by the table can be laid out again without a registry beside it.
+constexpr char kRoot[] = "ctRoot";       // bool: window coordinate (0, 0)
+constexpr char kRect[] = "ctRect";       // QRect: table geometry inside the parent
+constexpr char kLocks[] = "ctLocks";     // int: Lock flags
+constexpr char kLaidOut[] = "ctLaidOut"; // QSize: container size its children last fit
+
+bool isRoot(const QWidget* widget)
+{
+    return widget->property(kRoot).toBool();
+}
+
+// Lays children out again when a container changes size, whoever changed it.
+class Anchorer : public QObject
+{
+public:
+    static Anchorer* instance()
+    {
+        static Anchorer* anchorer = new Anchorer;
+        return anchorer;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched->isWidgetType())
+            relayout(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+void watch(QWidget* container)
+{
+    if (!container->property(kLaidOut).isValid()) {
+        const QVariant rect = container->property(kRect);
+        container->setProperty(kLaidOut, rect.isValid() ? rect.toRect().size() : container->size());
+        container->installEventFilter(Anchorer::instance());
+    }
+}
+
+// A page of a tab or page panel gets its place inside the panel the first time a control
+// is put on it, and follows the panel on all four edges.
+void adoptPage(QWidget* panel, QWidget* pageWidget)
+{
+    if (pageWidget->property(kRect).isValid())
+        return;
+    const QRect panelRect = panel->property(kRect).toRect();
+    QRect rect(QPoint(0, 0), panelRect.isValid() ? panelRect.size() : panel->size());
+    if (qobject_cast<TabPanel*>(panel))
+        rect.setTop(TabPanel::TabRowHeight);
+    pageWidget->setGeometry(rect);
+    pageWidget->setProperty(kRect, rect);
+    anchor(pageWidget, L | T | R | B);
+}
+
+class OpeningQueue : public QObject
+{
+public:
+    using QObject::QObject;
+    std::vector<std::function<void()>> handlers;
+};
+
+QString keyText(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_Escape:
+        return QString(QChar(27));
+    case Qt::Key_Delete:
+        return QString(QChar(127));
+    case Qt::Key_Left:
+        return QString(QChar(28));
+    case Qt::Key_Right:
+        return QString(QChar(29));
+    case Qt::Key_Up:
+        return QString(QChar(30));
+    case Qt::Key_Down:
+        return QString(QChar(31));
+    default:
+        return event->text();
+    }
+}
+
+} // namespace
+
+void setContentRoot(QWidget* root, const QSize& designSize)
+{
+    root->setProperty(kRoot, true);
+    root->resize(designSize);
+    root->setProperty(kLaidOut, designSize);
+    root->installEventFilter(Anchorer::instance());
+}
+
+QPoint windowOrigin(const QWidget* widget)
+{
+    QPoint origin;
+    for (const QWidget* w = widget; w && !isRoot(w); w = w->parentWidget()) {
+        const QVariant rect = w->property(kRect);
+        origin += rect.isValid() ? rect.toRect().topLeft() : w->pos();
+    }
+    return origin;
+}
+
+QRect windowGeometry(const QWidget* widget)
+{
+    QPoint origin = widget->pos();
+    for (const QWidget* w = widget->parentWidget(); w && !isRoot(w); w = w->parentWidget())
+        origin += w->pos();
+    return QRect(origin, widget->size());
+}
+
+void place(QWidget* widget, const QRect& windowRect)
+{
+    const QRect rect = windowRect.translated(-windowOrigin(widget->parentWidget()));
+    widget->setGeometry(rect);
+    widget->setProperty(kRect, rect);
+}
+
+void anchor(QWidget* widget, int locks)
+{
+    widget->setProperty(kLocks, locks);
+    if (QWidget* parent = widget->parentWidget())
+        watch(parent);
+}
+
+void rememberGeometry(QWidget* widget)
+{
+    widget->setProperty(kRect, widget->geometry());
+}
+
+void relayout(QWidget* container)
+{
+    const QSize now = container->size();
+    const QSize before = container->property(kLaidOut).toSize();
+    if (before.isValid() && before != now) {
+        const int dx = now.width() - before.width();
+        const int dy = now.height() - before.height();
+        container->setProperty(kLaidOut, now);
+        for (QObject* object : container->children()) {
+            if (!object->isWidgetType())
+                continue;
+            QWidget* child = static_cast<QWidget*>(object);
+            const QVariant lockValue = child->property(kLocks);
+            if (!lockValue.isValid())
+                continue;
+            const int locks = lockValue.toInt();
+            QRect g = child->geometry();
+            if ((locks & L) && (locks & R))
+                g.setWidth(std::max(0, g.width() + dx));
+            else if (locks & R)
+                g.moveLeft(g.left() + dx);
+            if ((locks & T) && (locks & B))
+                g.setHeight(std::max(0, g.height() + dy));
+            else if (locks & B)
+                g.moveTop(g.top() + dy);
+            child->setGeometry(g);
+        }
+    }
+    // Hidden widgets get their resize events only when shown; go down the tree now so a
+    // control on a page that is not shown has its right geometry too.
+    for (QObject* object : container->children()) {
+        if (object->isWidgetType() && object->property(kLaidOut).isValid())
+            relayout(static_cast<QWidget*>(object));
+    }
+}
+
+EventHub::EventHub(QWidget* widget)
+    : QObject(widget)
+{
+    setObjectName(QStringLiteral("EventHub"));
+    widget->installEventFilter(this);
+}
+
+EventHub* EventHub::of(QWidget* widget)
+{
+    for (QObject* child : widget->children()) {
+        if (auto* hub = dynamic_cast<EventHub*>(child))
+            return hub;
+    }
+    return new EventHub(widget);
+}
+
+bool EventHub::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        bool taken = false;
+        for (const auto& handler : mouseDown)
+            taken = handler(p.x(), p.y()) || taken;
+        return taken;
+    }
+    case QEvent::MouseMove: {
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        for (const auto& handler : mouseMove)
+            handler(p.x(), p.y());
+        return false;
+    }
+    case QEvent::Enter:
+        for (const auto& handler : mouseEnter)
+            handler();
+        return false;
+    case QEvent::Leave:
+        for (const auto& handler : mouseExit)
+            handler();
+        return false;
+    case QEvent::KeyPress: {
+        const QString key = keyText(static_cast<QKeyEvent*>(event));
+        bool swallowed = false;
+        for (const auto& handler : keyDown)
+            swallowed = handler(key) || swallowed;
+        return swallowed;
+    }
+    default:
+        return false;
+    }
+}
+
+void queueOpening(QWidget* root, std::function<void()> handler)
+{
+    auto* queue = root->findChild<OpeningQueue*>(QStringLiteral("OpeningQueue"),
+                                                 Qt::FindDirectChildrenOnly);
+    if (!queue) {
+        queue = new OpeningQueue(root);
+        queue->setObjectName(QStringLiteral("OpeningQueue"));
+    }
+    queue->handlers.push_back(std::move(handler));
+}
+
+void runOpening(QWidget* root)
+{
+    auto* queue = root->findChild<OpeningQueue*>(QStringLiteral("OpeningQueue"),
+                                                 Qt::FindDirectChildrenOnly);
+    if (!queue)
+        return;
+    const auto handlers = std::move(queue->handlers);
+    delete queue;
+    for (const auto& handler : handlers)
+        handler();
+}
+
+QWidget* resolveParent(QWidget* root, const Parent& parent, const char* child)
+{
+    auto missing = [&](const QString& what) {
+        return std::runtime_error(QStringLiteral("%1: no %2").arg(QLatin1String(child), what)
+                                      .toStdString());
+    };
+    switch (parent.kind) {
+    case Parent::Kind::Window:
+    case Parent::Kind::None:
+        return root;
+    case Parent::Kind::Control: {
+        auto* widget = root->findChild<QWidget*>(QLatin1String(parent.name));
+        if (!widget)
+            throw missing(QLatin1String(parent.name));
+        return widget;
+    }
+    case Parent::Kind::Tab: {
+        auto* panel = root->findChild<TabPanel*>(QLatin1String(parent.name));
+        QWidget* pageWidget = panel ? panel->page(parent.number - 1) : nullptr;
+        if (!pageWidget)
+            throw missing(QStringLiteral("tab %1 of %2").arg(parent.number).arg(QLatin1String(parent.name)));
+        adoptPage(panel, pageWidget);
+        return pageWidget;
+    }
+    case Parent::Kind::Page: {
+        auto* panel = root->findChild<PagePanel*>(QLatin1String(parent.name));
+        QWidget* pageWidget = panel ? panel->page(parent.number - 1) : nullptr;
+        if (!pageWidget)
+            throw missing(QStringLiteral("page %1 of %2").arg(parent.number).arg(QLatin1String(parent.name)));
+        adoptPage(panel, pageWidget);
+        return pageWidget;
+    }
+    }
+    return root;
+}
+
+void applyKindDefaults(QObject* object)
+{
+    if (auto* slider = qobject_cast<QSlider*>(object)) {
+        slider->setOrientation(Qt::Horizontal);
+        slider->setRange(1, 100);
+        slider->setSingleStep(1);
+        slider->setPageStep(1);
+        slider->setTracking(true);
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(object)) {
+        area->setTabChangesFocus(true);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else if (auto* combo = qobject_cast<QComboBox*>(object)) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
+}
+
+void setFont(QWidget* widget, int points, int style)
+{
+    QFont font = widget->font();
+    if (points > 0)
+        font.setPointSize(points);
+    font.setBold(style & Bold);
+    font.setItalic(style & Italic);
+    font.setUnderline(style & Underline);
+    widget->setFont(font);
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+void setBackgroundColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, color);
+    widget->setPalette(palette);
+}
+
+namespace detail {
+
+void finishControl(QObject* object, const char* name, QWidget* parent, const QRect& rect, int locks)
+{
+    object->setObjectName(QLatin1String(name));
+    applyKindDefaults(object);
+    if (!object->isWidgetType() || !parent)
+        return;
+    auto* widget = static_cast<QWidget*>(object);
+    if (rect.isValid()) {
+        place(widget, rect);
+        anchor(widget, locks);
+    }
+}
+
+} // namespace detail
+
+} // namespace ControlTable

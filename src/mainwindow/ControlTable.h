@@ -1,0 +1,421 @@
+#pragma once
+
+// Building a window's controls from a table of records.
+//
+// A window describes each of its controls by one row: the typed member that receives the
+// control, its name, where it lies, its place and size in WINDOW coordinates, its edge
+// locks, its settings and its event handlers. build() makes the controls row by row, in
+// table order:
+//   1. a new control of the member's type, child of its parent, named after the row;
+//   2. stored in the member;
+//   3. placed (window coordinates converted to the parent's) and anchored;
+//   4. the row's settings applied, in the order written;
+//   5. its events bound to the owner's handlers, in the order written.
+// A row whose parent does not exist yet throws std::runtime_error and ends the build;
+// the controls made so far stay.
+//
+// Example (inside a member function of Window1, so private members are reachable):
+//
+//     using namespace ControlTable;
+//     build(*this, content, {
+//         ctl(&Window1::TextArea1, "TextArea1", page(1), 32, 497, 788, 151, L | T | R | B)
+//             .on(&QPlainTextEdit::textChanged, &Window1::TextArea1_TextChanged),
+//         ctl(&Window1::lblPfad, "lblPfad", tab(3), 143, 515, 388, 20, L | T | R)
+//             .text("Pfad").font(10).disabled()
+//             .onMouseEnter(&Window1::lblPfad_MouseEnter),
+//         ctl(&Window1::Timer1, "Timer1", nonVisual)
+//             .with([](QTimer* t) { t->start(3000); })
+//             .on(&QTimer::timeout, &Window1::Timer1_Action),
+//     });
+//
+// Parents: `content` (the window's content area), `tab(n)` and `page(n)` (counted from 1, as the
+// layout tables count them; tab n of "TabPanel1", page n of "PagePanel1" unless another
+// panel is named), `in("GroupBox3")` (any control made before), `nonVisual` (a member
+// without a place, owned by the window).
+//
+// Kinds: the control's class is the member's type. The main window uses
+//   label QLabel, text field QLineEdit, text area QPlainTextEdit, popup menu QComboBox,
+//   combo box QComboBox (.editable()), slider QSlider, group box QGroupBox, canvas Canvas,
+//   tab panel TabPanel, page panel PagePanel, custom button CustomButton, custom check box
+//   CustomCheckBox, custom radio button CustomRadioButton, picture button PictureButton,
+//   oval Oval, up-down arrows UpDownArrows, date control QDateEdit, time control QTimeEdit,
+//   image viewer QLabel, colour picker ColorPicker, timer QTimer.
+//
+// Handlers are owner member functions whose first parameter is the control (or a base
+// class of it), followed by the event's arguments:
+//   .on(signal, handler)   any Qt signal of the control; the handler may take fewer of the
+//                          signal's arguments (Qt drops the rest)
+//   .onMouseDown(h)        bool h(T*, int x, int y); true takes the press
+//   .onMouseMove(h)        void h(T*, int x, int y)
+//   .onMouseEnter(h), .onMouseExit(h)   void h(T*)
+//   .onKeyDown(h)          bool h(T*, const QString& key); true swallows the key
+//   .onOpening(h)          void h(T*); runs once, in creation order, when the owner calls
+//                          runOpening() (before its own opening)
+//
+// Anchoring: a control keeps the distance of each locked edge to the same edge of its
+// parent as the parent changes size (locked left and right it stretches; right only it
+// moves; neither, it stays). Distances are those of the table, so repeated resizes never
+// drift. Pages of a TabPanel or PagePanel are anchored on all four edges.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRect>
+#include <QSlider>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+namespace ControlTable {
+
+// Edge locks.
+enum Lock : int { L = 1, T = 2, R = 4, B = 8 };
+
+// Font styles for .font().
+enum FontStyle : int { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
+
+struct Parent
+{
+    enum class Kind { Window, Tab, Page, Control, None };
+    Kind kind = Kind::Window;
+    int number = 0;             // tab or page, from 1
+    const char* name = nullptr; // the panel or the control
+};
+
+inline constexpr Parent content{Parent::Kind::Window, 0, nullptr};
+inline constexpr Parent nonVisual{Parent::Kind::None, 0, nullptr};
+constexpr Parent tab(int n, const char* panel = "TabPanel1")
+{
+    return {Parent::Kind::Tab, n, panel};
+}
+constexpr Parent page(int n, const char* panel = "PagePanel1")
+{
+    return {Parent::Kind::Page, n, panel};
+}
+constexpr Parent in(const char* control)
+{
+    return {Parent::Kind::Control, 0, control};
+}
+
+// --- placement and anchoring (usable on their own) ---
+
+// Marks the widget whose top left corner is window coordinate (0, 0) and gives the size
+// the layout tables assume for it.
+void setContentRoot(QWidget* root, const QSize& designSize);
+// Window coordinates of a widget's own top left corner, from the placed geometry of the
+// widget and its ancestors up to the content root.
+QPoint windowOrigin(const QWidget* widget);
+// The widget's current geometry in window coordinates.
+QRect windowGeometry(const QWidget* widget);
+// Puts a widget (already given its parent) at a rectangle in window coordinates.
+void place(QWidget* widget, const QRect& windowRect);
+// Locks the widget's edges to its parent's (Lock flags), with the distances it has now
+// inside its parent's table size.
+void anchor(QWidget* widget, int locks);
+// Takes the widget's present geometry as its new table geometry, keeping its locks
+// (after something other than a resize of the parent moved it, e.g. a splitter).
+void rememberGeometry(QWidget* widget);
+// Lays out the anchored widgets below a container for its present size.
+void relayout(QWidget* container);
+
+// --- events that Qt delivers as events, not signals ---
+
+class EventHub : public QObject
+{
+public:
+    explicit EventHub(QWidget* widget);
+    static EventHub* of(QWidget* widget);
+
+    std::vector<std::function<bool(int, int)>> mouseDown;
+    std::vector<std::function<void(int, int)>> mouseMove;
+    std::vector<std::function<void()>> mouseEnter;
+    std::vector<std::function<void()>> mouseExit;
+    std::vector<std::function<bool(const QString&)>> keyDown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Queues a control's Opening handler under the content root.
+void queueOpening(QWidget* root, std::function<void()> handler);
+// Runs the queued Opening handlers once, in creation order.
+void runOpening(QWidget* root);
+
+// Finds the widget a row names as its parent; throws when it does not exist.
+QWidget* resolveParent(QWidget* root, const Parent& parent, const char* child);
+// Settings every control of a kind starts with (horizontal sliders from 1 to 100, …).
+void applyKindDefaults(QObject* object);
+void setFont(QWidget* widget, int points, int style);
+void setTextColor(QWidget* widget, const QColor& color);
+void setBackgroundColor(QWidget* widget, const QColor& color);
+
+// --- the rows ---
+
+template <typename Owner>
+struct Record
+{
+    const char* name = nullptr;
+    Parent parent;
+    QRect rect;
+    int locks = 0;
+    std::function<QObject*(Owner&, QWidget* parent)> make;
+    std::vector<std::function<void(QObject*)>> settings;
+    std::vector<std::function<void(Owner&, QObject*, QWidget* root)>> events;
+};
+
+template <typename Owner, typename T>
+class Row
+{
+public:
+    Row(T* Owner::*member, const char* name, Parent parent, QRect rect, int locks)
+    {
+        m_record.name = name;
+        m_record.parent = parent;
+        m_record.rect = rect;
+        m_record.locks = locks;
+        m_record.make = [member](Owner& owner, QWidget* parentWidget) -> QObject* {
+            T* object;
+            if constexpr (std::is_base_of_v<QWidget, T>)
+                object = new T(parentWidget);
+            else
+                object = new T(&owner);
+            owner.*member = object;
+            return object;
+        };
+    }
+
+    operator Record<Owner>() const { return m_record; }
+
+    // Any setting not covered below.
+    Row& with(std::function<void(T*)> setting)
+    {
+        m_record.settings.push_back([setting](QObject* o) { setting(static_cast<T*>(o)); });
+        return *this;
+    }
+
+    // Caption, text or group title.
+    Row& text(const QString& value)
+    {
+        return with([value](T* w) {
+            if constexpr (std::is_base_of_v<QGroupBox, T>)
+                w->setTitle(value);
+            else if constexpr (std::is_base_of_v<QPlainTextEdit, T>)
+                w->setPlainText(value);
+            else if constexpr (std::is_base_of_v<QComboBox, T>)
+                w->setEditText(value);
+            else
+                w->setText(value);
+        });
+    }
+    // Cue text of an empty field.
+    Row& cue(const QString& value)
+    {
+        return with([value](T* w) {
+            if constexpr (std::is_base_of_v<QComboBox, T>) {
+                if (w->lineEdit())
+                    w->lineEdit()->setPlaceholderText(value);
+                else
+                    w->setPlaceholderText(value);
+            } else {
+                w->setPlaceholderText(value);
+            }
+        });
+    }
+    // Rows of a popup menu or combo box, and the one selected (-1 for none).
+    Row& rows(const QStringList& values, int selected = 0)
+    {
+        return with([values, selected](T* w) {
+            w->addItems(values);
+            w->setCurrentIndex(selected);
+        });
+    }
+    Row& editable()
+    {
+        return with([](T* w) { w->setEditable(true); });
+    }
+    Row& tooltip(const QString& value)
+    {
+        return with([value](T* w) { w->setToolTip(value); });
+    }
+    Row& disabled()
+    {
+        return with([](T* w) { w->setEnabled(false); });
+    }
+    Row& hidden()
+    {
+        return with([](T* w) { w->setVisible(false); });
+    }
+    // Size in points (0: the system's size) and FontStyle flags.
+    Row& font(int points, int style = Plain)
+    {
+        return with([points, style](T* w) { setFont(w, points, style); });
+    }
+    Row& align(Qt::Alignment alignment)
+    {
+        return with([alignment](T* w) {
+            w->setAlignment((alignment & Qt::AlignHorizontal_Mask)
+                            | (w->alignment() & Qt::AlignVertical_Mask));
+        });
+    }
+    Row& multiline()
+    {
+        return with([](T* w) {
+            w->setWordWrap(true);
+            w->setAlignment((w->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        });
+    }
+    Row& selectable()
+    {
+        return with([](T* w) { w->setTextInteractionFlags(Qt::TextSelectableByMouse); });
+    }
+    Row& textColor(const QColor& color)
+    {
+        return with([color](T* w) { setTextColor(w, color); });
+    }
+    Row& background(const QColor& color)
+    {
+        return with([color](T* w) { setBackgroundColor(w, color); });
+    }
+    Row& checked(bool on = true)
+    {
+        return with([on](T* w) { w->setChecked(on); });
+    }
+    // Slider range and value.
+    Row& range(int minimum, int maximum, int value)
+    {
+        return with([=](T* w) {
+            w->setRange(minimum, maximum);
+            w->setValue(value);
+        });
+    }
+    // Place in the keyboard order of its page or tab (lower first).
+    Row& tabIndex(int index)
+    {
+        return with([index](T* w) { w->setProperty("tabIndex", index); });
+    }
+
+    // A Qt signal of the control, to a handler h(T*, signal arguments...).
+    template <typename Signal, typename Base, typename Result, typename... Args>
+    Row& on(Signal signal, Result (Owner::*handler)(Base*, Args...))
+    {
+        static_assert(std::is_base_of_v<Base, T>, "the handler takes another kind of control");
+        m_record.events.push_back([signal, handler](Owner& owner, QObject* o, QWidget*) {
+            T* control = static_cast<T*>(o);
+            Owner* self = &owner;
+            QObject::connect(control, signal, self, [self, control, handler](Args... args) {
+                (self->*handler)(control, args...);
+            });
+        });
+        return *this;
+    }
+
+    template <typename Base>
+    Row& onMouseDown(bool (Owner::*handler)(Base*, int, int))
+    {
+        return hub([handler](Owner* self, T* control, EventHub* h) {
+            h->mouseDown.push_back([=](int x, int y) { return (self->*handler)(control, x, y); });
+        });
+    }
+    template <typename Base>
+    Row& onMouseMove(void (Owner::*handler)(Base*, int, int))
+    {
+        return hub([handler](Owner* self, T* control, EventHub* h) {
+            control->setMouseTracking(true);
+            h->mouseMove.push_back([=](int x, int y) { (self->*handler)(control, x, y); });
+        });
+    }
+    template <typename Base>
+    Row& onMouseEnter(void (Owner::*handler)(Base*))
+    {
+        return hub([handler](Owner* self, T* control, EventHub* h) {
+            h->mouseEnter.push_back([=] { (self->*handler)(control); });
+        });
+    }
+    template <typename Base>
+    Row& onMouseExit(void (Owner::*handler)(Base*))
+    {
+        return hub([handler](Owner* self, T* control, EventHub* h) {
+            h->mouseExit.push_back([=] { (self->*handler)(control); });
+        });
+    }
+    template <typename Base>
+    Row& onKeyDown(bool (Owner::*handler)(Base*, const QString&))
+    {
+        return hub([handler](Owner* self, T* control, EventHub* h) {
+            h->keyDown.push_back([=](const QString& key) { return (self->*handler)(control, key); });
+        });
+    }
+    template <typename Base>
+    Row& onOpening(void (Owner::*handler)(Base*))
+    {
+        static_assert(std::is_base_of_v<Base, T>, "the handler takes another kind of control");
+        m_record.events.push_back([handler](Owner& owner, QObject* o, QWidget* root) {
+            Owner* self = &owner;
+            T* control = static_cast<T*>(o);
+            queueOpening(root, [self, control, handler] { (self->*handler)(control); });
+        });
+        return *this;
+    }
+
+private:
+    Row& hub(std::function<void(Owner*, T*, EventHub*)> attach)
+    {
+        m_record.events.push_back([attach](Owner& owner, QObject* o, QWidget*) {
+            T* control = static_cast<T*>(o);
+            attach(&owner, control, EventHub::of(control));
+        });
+        return *this;
+    }
+
+    Record<Owner> m_record;
+};
+
+// A control with a place.
+template <typename Owner, typename T>
+Row<Owner, T> ctl(T* Owner::*member, const char* name, Parent parent, int left, int top, int width,
+                  int height, int locks)
+{
+    return Row<Owner, T>(member, name, parent, QRect(left, top, width, height), locks);
+}
+
+// A member without a place (timer, colour picker, controller).
+template <typename Owner, typename T>
+Row<Owner, T> ctl(T* Owner::*member, const char* name, Parent parent = nonVisual)
+{
+    return Row<Owner, T>(member, name, parent, QRect(), 0);
+}
+
+namespace detail {
+void finishControl(QObject* object, const char* name, QWidget* parent, const QRect& rect, int locks);
+}
+
+// Makes the controls of the rows, in order, below the content root.
+template <typename Owner>
+void build(Owner& owner, QWidget* root,
+           std::initializer_list<Record<std::type_identity_t<Owner>>> rows)
+{
+    for (const Record<Owner>& row : rows) {
+        QWidget* parent = row.parent.kind == Parent::Kind::None
+                              ? nullptr
+                              : resolveParent(root, row.parent, row.name);
+        QObject* object = row.make(owner, parent);
+        detail::finishControl(object, row.name, parent, row.rect, row.locks);
+        for (const auto& setting : row.settings)
+            setting(object);
+        for (const auto& bind : row.events)
+            bind(owner, object, root);
+    }
+}
+
+} // namespace ControlTable

@@ -1,0 +1,25 @@
+#include "widgets/Canvas.h"
+
+#include <QPainter>
+
+Canvas::Canvas(QWidget* parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Canvas::setBackdrop(const QImage& picture)
+{
+    m_backdrop = picture;
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // drawImage honours the picture's device pixel ratio, so a 2x icon fills 16 x 16.
+    if (!m_backdrop.isNull())
+        painter.drawImage(QPoint(0, 0), m_backdrop);
+    emit Paint(&painter);
+}
