@@ -1,0 +1,89 @@
+#include "generation/CheckVerdict.h"
+
+namespace {
+
+struct KindRow
+{
+    int format; // zxing-cpp's format flag
+    const char* de;
+    const char* en;
+};
+
+// zxing-cpp's flag 0 stands for no format, yet the check has always shown it as Code 128.
+constexpr KindRow Kinds[] = {
+    {0, "CODE_128 erkannt", "CODE_128 recognized"},
+    {16, "CODE_128 erkannt", "CODE_128 recognized"},
+    {4, "CODE_39 erkannt", "CODE_39 recognized"},
+    {128, "DataMatrix erkannt", "DataMatrix recognized"},
+    {256, "EAN8 erkannt", "EAN8 recognized"},
+    {512, "EAN13 erkannt", "EAN13 recognized"},
+    {1024, "ITF erkannt", "ITF recognized"},
+    {8192, "QR-Code erkannt", "QR-Code recognized"},
+    {16384, "UPC_A erkannt", "UPC_A recognized"},
+    {32768, "UPC_E erkannt", "UPC_E recognized"},
+};
+
+} // namespace
+
+std::optional<LocalText> CheckVerdict::kindLabel(int format)
+{
+    for (const KindRow& row : Kinds) {
+        if (row.format == format)
+            return LocalText{QString::fromUtf8(row.de), QString::fromUtf8(row.en)};
+    }
+    return std::nullopt;
+}
+
+LocalText CheckVerdict::readableCaption()
+{
+    return {QStringLiteral("Überprüfung: OK"), QStringLiteral("Verification: OK")};
+}
+
+LocalText CheckVerdict::unreadableCaption()
+{
+    return {QStringLiteral("Überprüfung: NICHT LESBAR"), QStringLiteral("Verification: NOT READABLE")};
+}
+
+LocalText CheckVerdict::unreadableLabel()
+{
+    return {QStringLiteral("Keinen lesbaren Code erkannt!"), QStringLiteral("No readable code recognized!")};
+}
+
+LocalText CheckVerdict::plainCaption()
+{
+    return {QStringLiteral("Überprüfung"), QStringLiteral("Verification")};
+}
+
+LocalText CheckVerdict::noCodeFound()
+{
+    return {QStringLiteral("Im Bild wurde kein Code gefunden."), QStringLiteral("No code was found in the picture.")};
+}
+
+CheckVerdict CheckVerdict::of(const DecodeResult& result, const QString& language)
+{
+    // A text of a language other than "DE" or "EN" is left alone, as the window's own
+    // handlers leave it.
+    auto local = [&language](const LocalText& text) -> std::optional<QString> {
+        const QString chosen = text.in(language);
+        if (chosen.isNull())
+            return std::nullopt;
+        return chosen;
+    };
+
+    CheckVerdict verdict;
+    if (!result.valid) {
+        verdict.labelColor = unreadableColor();
+        verdict.labelText = local(unreadableLabel());
+        verdict.content = result.errorText.isEmpty() ? noCodeFound().in(language) : result.errorText;
+        verdict.tabCaption = local(unreadableCaption());
+        return verdict;
+    }
+    verdict.content = result.text;
+    if (const std::optional<LocalText> label = kindLabel(result.format)) {
+        verdict.labelColor = knownColor();
+        verdict.labelText = local(*label);
+        if (result.format == QrCodeFormat)
+            verdict.tabCaption = local(readableCaption());
+    }
+    return verdict;
+}

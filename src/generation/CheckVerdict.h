@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+#include "generation/DecodeResult.h"
+#include "generation/LocalText.h"
+
+// What the legibility check of the preview shows for one decoder result: the verdict
+// label's text and colour, the read-back content and the caption of the checker tab.
+// A field without a value leaves its control as the previous check left it.
+class CheckVerdict
+{
+public:
+    std::optional<QString> labelText;
+    std::optional<QColor> labelColor;
+    QString content;                  // always written
+    std::optional<QString> tabCaption;
+
+    static CheckVerdict of(const DecodeResult& result, const QString& language);
+
+    // The kind label of a zxing-cpp format flag ("QR-Code erkannt"), or nothing for a
+    // kind outside the table.
+    static std::optional<LocalText> kindLabel(int format);
+
+    // Captions of the checker tab. The automatic logo-size test compares the tab's caption
+    // with readableCaption() character for character.
+    static LocalText readableCaption();    // "Überprüfung: OK" / "Verification: OK"
+    static LocalText unreadableCaption();  // "Überprüfung: NICHT LESBAR" / ...
+    static LocalText unreadableLabel();    // "Keinen lesbaren Code erkannt!" / ...
+    static LocalText plainCaption();       // "Überprüfung" / "Verification"
+    // The content shown when the decoder found nothing and has no words of its own for it.
+    static LocalText noCodeFound();
+
+    static constexpr int QrCodeFormat = 8192;
+    static QColor knownColor() { return QColor(0, 0, 255); }
+    static QColor unreadableColor() { return QColor(255, 0, 0); }
+};

@@ -1,0 +1,85 @@
+// zxing-cpp 1.4 moves text() to UTF-8 only when asked to.
+#define ZX_USE_UTF8 1
+
+#include "generation/QrDecoder.h"
+
+#include <QPainter>
+#include <ZXing/ReadBarcode.h>
+
+namespace {
+
+QPoint point(const ZXing::PointI& p)
+{
+    return QPoint(p.x, p.y);
+}
+
+QString fromStd(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+QImage QrDecoder::toGrey(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    if (!picture.hasAlphaChannel())
+        return picture.convertToFormat(QImage::Format_Grayscale8);
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return flat.convertToFormat(QImage::Format_Grayscale8);
+}
+
+DecodeResult QrDecoder::decode(const QImage& picture)
+{
+    return decode(picture, Options());
+}
+
+DecodeResult QrDecoder::decode(const QImage& picture, const Options& options)
+{
+    DecodeResult out;
+    const QImage grey = toGrey(picture);
+    if (grey.isNull() || grey.width() == 0 || grey.height() == 0) {
+        out.errorText = QStringLiteral("empty picture");
+        return out;
+    }
+
+    ZXing::DecodeHints hints;
+    if (options.readEanAddOn)
+        hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                int(grey.bytesPerLine()));
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+
+    out.valid = result.isValid();
+    out.format = int(result.format());
+    out.formatName = formatName(out.format);
+    out.text = fromStd(result.text());
+    if (const ZXing::Error& error = result.error()) {
+        out.errorText = fromStd(ZXing::ToString(error));
+        out.details.errorType = int(error.type());
+        out.details.errorMessage = fromStd(error.msg());
+        out.details.errorLocation = fromStd(error.location());
+    }
+    out.details.symbologyIdentifier = fromStd(result.symbologyIdentifier());
+    out.details.hasECI = result.hasECI();
+    out.details.isMirrored = result.isMirrored();
+    out.details.ecLevel = fromStd(result.ecLevel());
+    out.details.sequenceId = fromStd(result.sequenceId());
+    out.details.orientation = result.orientation();
+    const ZXing::Position& position = result.position();
+    out.details.topLeft = point(position.topLeft());
+    out.details.topRight = point(position.topRight());
+    out.details.bottomLeft = point(position.bottomLeft());
+    out.details.bottomRight = point(position.bottomRight());
+    return out;
+}
+
+QString QrDecoder::formatName(int format)
+{
+    return QString::fromLatin1(ZXing::ToString(static_cast<ZXing::BarcodeFormat>(format)));
+}

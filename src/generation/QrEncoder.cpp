@@ -1,0 +1,218 @@
+#include "generation/QrEncoder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <zint.h>
+
+namespace {
+
+struct SymbolDeleter
+{
+    void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
+};
+using Symbol = std::unique_ptr<zint_symbol, SymbolDeleter>;
+
+constexpr int MaxScale = 20;
+constexpr int MaxBorder = 10;
+
+void setColour(char (&target)[10], const QColor& colour)
+{
+    const QColor rgb = colour.toRgb();
+    std::snprintf(target, sizeof target, "%02X%02X%02X", rgb.red(), rgb.green(), rgb.blue());
+}
+
+QChar levelLetter(int level)
+{
+    return QLatin1Char("LMQH"[level]);
+}
+
+QrEncoder::Error emptyPayload()
+{
+    return {QrEncoder::Error::EmptyPayload, QString(),
+            {QStringLiteral("Keine Eingabe"), QStringLiteral("No input")},
+            {QStringLiteral("Es gibt keine Daten die verarbeitet werden können."),
+             QStringLiteral("There is no data to process.")}};
+}
+
+QrEncoder::Error invalidStyle(const QrStyle& style)
+{
+    const QString what = QStringLiteral("level %1, scale %2, border %3")
+                             .arg(style.level).arg(style.scale).arg(style.border);
+    return {QrEncoder::Error::InvalidOption, QString(),
+            {QStringLiteral("Ungültige Einstellung"), QStringLiteral("Invalid setting")},
+            {QStringLiteral("Der QR-Code kann so nicht erzeugt werden (%1).").arg(what),
+             QStringLiteral("The QR code cannot be created like this (%1).").arg(what)}};
+}
+
+// The failure of a libzint call, or None for success and warnings (codes below 5).
+QrEncoder::Error zintError(int code, const zint_symbol& symbol, int level)
+{
+    if (code < ZINT_ERROR)
+        return {};
+    const QString zintText = QString::fromUtf8(symbol.errtxt);
+    if (code == ZINT_ERROR_TOO_LONG) {
+        const QChar letter = levelLetter(level);
+        QString de = QStringLiteral("Der Inhalt passt nicht in einen QR-Code mit der Fehlerkorrektur %1.").arg(letter);
+        QString en = QStringLiteral("The content does not fit into a QR code with error correction %1.").arg(letter);
+        if (level > 0) {
+            de += QStringLiteral(" Eine niedrigere Fehlerkorrektur bietet mehr Platz.");
+            en += QStringLiteral(" A lower error correction leaves more room.");
+        }
+        de += QStringLiteral(" Bitte kürzen Sie den Inhalt.");
+        en += QStringLiteral(" Please shorten the content.");
+        return {code, zintText, {QStringLiteral("Zu viele Daten"), QStringLiteral("Too much data")}, {de, en}};
+    }
+    return {code, zintText,
+            {QStringLiteral("QR-Code nicht erzeugt"), QStringLiteral("QR code not created")},
+            {QStringLiteral("Der QR-Code konnte nicht erzeugt werden: %1").arg(zintText),
+             QStringLiteral("The QR code could not be created: %1").arg(zintText)}};
+}
+
+QrEncoder::Error fileError(int code, const QString& what)
+{
+    return {code, QString(),
+            {QStringLiteral("QR-Code nicht erzeugt"), QStringLiteral("QR code not created")},
+            {QStringLiteral("Der QR-Code konnte nicht erzeugt werden: %1").arg(what),
+             QStringLiteral("The QR code could not be created: %1").arg(what)}};
+}
+
+bool styleIsValid(const QrStyle& style)
+{
+    // Bounds of the style popups; they also keep a wild value from asking for gigabytes.
+    return style.level >= 0 && style.level <= 3 && style.scale >= 1 && style.scale <= MaxScale
+           && style.border >= 0 && style.border <= MaxBorder;
+}
+
+// A symbol set up for the style, not yet encoded.
+Symbol makeSymbol(const QrStyle& style)
+{
+    Symbol symbol(ZBarcode_Create());
+    if (!symbol)
+        return symbol;
+    symbol->symbology = BARCODE_QRCODE;
+    setColour(symbol->bgcolour, style.background);
+    setColour(symbol->fgcolour, style.foreground);
+    symbol->option_1 = style.level + 1; // 1 = L ... 4 = H
+    symbol->scale = float(style.scale);
+    // The quiet zone. (libzint's border_width draws a frame only together with a bind or
+    // box option, so it would add nothing here.)
+    symbol->whitespace_width = style.border;
+    symbol->whitespace_height = style.border;
+    // UTF-8 in; see encodeAs for the character set in the code.
+    symbol->input_mode = UNICODE_MODE;
+    return symbol;
+}
+
+// The payload's bytes, and how the code says which character set they are in. Latin-1
+// text goes in as Latin-1 without a mark, which every scanner assumes. Anything beyond
+// it goes in as UTF-8 marked with ECI 26: left to itself libzint would pick the smallest
+// single-byte set that holds the text (ISO 8859-15 for a euro sign, Shift JIS for kana),
+// and common decoders misread several of those.
+QByteArray encodeAs(const QString& payload, zint_symbol& symbol)
+{
+    const QString text = QrEncoder::prepare(payload);
+    const bool latin1 = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    constexpr int Utf8Eci = 26;
+    symbol.eci = latin1 ? 0 : Utf8Eci;
+    return text.toUtf8();
+}
+
+QrEncoder::Error memoryError()
+{
+    return fileError(QrEncoder::Error::Memory, QStringLiteral("out of memory"));
+}
+
+} // namespace
+
+QString QrEncoder::Error::codeName() const
+{
+    switch (code) {
+    case TooLong: return QStringLiteral("ErrorTooLong");
+    case InvalidData: return QStringLiteral("ErrorInvalidData");
+    case InvalidCheck: return QStringLiteral("ErrorInvalidCheck");
+    case InvalidOption: return QStringLiteral("ErrorInvalidOption");
+    case EncodingProblem: return QStringLiteral("ErrorEncodingProblem");
+    case FileAccess: return QStringLiteral("ErrorFileAccess");
+    case Memory: return QStringLiteral("ErrorMemory");
+    default: return {};
+    }
+}
+
+QString QrEncoder::prepare(const QString& payload)
+{
+    QString text = payload;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+QrEncoder::Picture QrEncoder::raster(const QString& payload, const QrStyle& style)
+{
+    if (payload.isEmpty())
+        return {QImage(), emptyPayload()};
+    if (!styleIsValid(style))
+        return {QImage(), invalidStyle(style)};
+    Symbol symbol = makeSymbol(style);
+    if (!symbol)
+        return {QImage(), memoryError()};
+
+    const QByteArray data = encodeAs(payload, *symbol);
+    const int code = ZBarcode_Encode_and_Buffer(
+        symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()), 0);
+    if (Error error = zintError(code, *symbol, style.level); error.isError())
+        return {QImage(), error};
+    if (!symbol->bitmap || symbol->bitmap_width <= 0 || symbol->bitmap_height <= 0)
+        return {QImage(), fileError(Error::EncodingProblem, QStringLiteral("no picture"))};
+
+    // libzint's bitmap is packed RGB rows; QImage rows are 4-byte aligned.
+    const int width = symbol->bitmap_width;
+    const int height = symbol->bitmap_height;
+    QImage image(width, height, QImage::Format_RGB888);
+    if (image.isNull())
+        return {QImage(), memoryError()};
+    const qsizetype rowBytes = qsizetype(width) * 3;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), symbol->bitmap + y * rowBytes, size_t(rowBytes));
+    return {image, Error()};
+}
+
+QrEncoder::Vector QrEncoder::vector(const QString& payload, const QrStyle& style, VectorFormat format)
+{
+    if (payload.isEmpty())
+        return {QByteArray(), emptyPayload()};
+    if (!styleIsValid(style))
+        return {QByteArray(), invalidStyle(style)};
+    Symbol symbol = makeSymbol(style);
+    if (!symbol)
+        return {QByteArray(), memoryError()};
+
+    // This libzint writes vector documents only to a file, which it names by extension:
+    // a private folder of our own, removed again on return.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return {QByteArray(), fileError(Error::FileAccess, folder.errorString())};
+    const QString fileName =
+        folder.filePath(format == VectorFormat::Svg ? QStringLiteral("code.svg") : QStringLiteral("code.eps"));
+    const QByteArray nativeName = QFile::encodeName(fileName);
+    if (nativeName.size() >= qsizetype(sizeof symbol->outfile))
+        return {QByteArray(), fileError(Error::FileAccess, QStringLiteral("temporary path too long"))};
+    std::memcpy(symbol->outfile, nativeName.constData(), size_t(nativeName.size()) + 1);
+
+    const QByteArray data = encodeAs(payload, *symbol);
+    const int code = ZBarcode_Encode_and_Print(
+        symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()), 0);
+    if (Error error = zintError(code, *symbol, style.level); error.isError())
+        return {QByteArray(), error};
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QByteArray(), fileError(Error::FileAccess, file.errorString())};
+    QByteArray document = file.readAll();
+    if (document.isEmpty())
+        return {QByteArray(), fileError(Error::FileWrite, QStringLiteral("empty document"))};
+    return {document, Error()};
+}

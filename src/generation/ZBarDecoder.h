@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+
+#include "generation/DecodeResult.h"
+
+// A second, independent decoder: ZBar, through its C API. Kept apart from the zxing-cpp
+// decoder because ZBar's C++ headers clash with zxing-cpp's names.
+class ZBarDecoder
+{
+public:
+    // The first code ZBar finds in the picture. format holds zxing-cpp's flag of the same
+    // kind (QR Code 8192), or 0 for kinds that zxing-cpp does not name; formatName is
+    // ZBar's own name ("QR-Code").
+    static DecodeResult decode(const QImage& picture);
+};
