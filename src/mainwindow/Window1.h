@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QColor>
+#include <QImage>
 #include <QPointer>
+#include <functional>
 
 class QCloseEvent;
+class QLabel;
+class tooltipContainerVC3;
 class RaziduzoSettings;
 class QPlainTextEdit;
 class Canvas;
@@ -61,6 +66,26 @@ public:
 
     // ===== end of window services =====
 
+    // ===== live preview =====
+    // Regenerates the preview from the payload and the style controls; never checks it.
+    void QR();
+    // Decodes the preview as drawn (code, logo, text line) and shows the verdict on the
+    // checker tab.
+    void CheckQR();
+    // Lays the picture of a built-in logo template on the logo canvas ("---": nothing).
+    void Icon(const QString& name);
+    // Applies the letter case to App::Werbetext1 and shows the text line, spaced or not.
+    void Textabstand(bool spacing);
+    // The preview as the user sees it, logo and text line included.
+    QImage PreviewSnapshot() const;
+
+    QColor QRhg{255, 255, 255};        // background of the code; caption lblFarbwert
+    QColor QRvg{0, 0, 0};              // modules; caption lblFarbwert2
+    QColor TextFarbe{0, 0, 0};         // text line; caption lblFarbwertText
+    tooltipContainerVC3* ttQRinfo = nullptr; // content of the preview's information tooltip
+    QString LogoIcon;                  // the template last laid on the logo canvas
+    // ===== end of live preview =====
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -97,5 +122,27 @@ private:
     // ===== private: content pages =====
 
     // ===== private: window services =====
+
+
+    // ===== private: live preview =====
+    // True while the preview shows an older payload than the text area holds, because the
+    // last encoding failed; the check then never reports the old picture as readable.
+    bool m_previewStale = false;
+    QString m_encodingFailure;         // what the user was told about it
+    void showEncodingFailure(const QString& title, const QString& message);
+    void showUnreadable(const QString& content);
+    // Runs `apply` and regenerates; with an empty payload it does so with the sample text
+    // and empties the payload again.
+    void regenerateWithSample(const std::function<void()>& apply);
+    void setCodeColours(const QColor& background, const QColor& foreground);
+    void setTextColour(const QColor& colour);
+    bool colourCopyMenu(QLabel* label, const QColor& colour);
+    void hoverTooltip(QWidget* control, const QString& german, const QString& english, int maximumWidth);
+    void openHelpPage(const QString& path);
+    int letterCaseOption() const;
+    void showTextLine();
+    bool textLineFits(const QString& text) const;
+    void moveTextLine(int dx, int dy);
+    // ===== end of private: live preview =====
 
 };
