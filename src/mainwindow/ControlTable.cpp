@@ -187,6 +187,24 @@ void relayout(QWidget* container)
     }
 }
 
+void applyTabOrder(QWidget* root)
+{
+    std::map<QWidget*, std::multimap<int, QWidget*>> byParent;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        const QVariant index = w->property("tabIndex");
+        if (index.isValid())
+            byParent[w->parentWidget()].emplace(index.toInt(), w);
+    }
+    for (const auto& [parent, ordered] : byParent) {
+        QWidget* previous = nullptr;
+        for (const auto& [index, w] : ordered) {
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+}
+
 EventHub::EventHub(QWidget* widget)
     : QObject(widget)
 {

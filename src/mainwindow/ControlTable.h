@@ -128,6 +128,9 @@ void anchor(QWidget* widget, int locks);
 void rememberGeometry(QWidget* widget);
 // Lays out the anchored widgets below a container for its present size.
 void relayout(QWidget* container);
+// Orders the keyboard focus among the controls of each page, tab or group by their
+// .tabIndex() (lower first); controls without one keep Qt's order.
+void applyTabOrder(QWidget* root);
 
 // --- events that Qt delivers as events, not signals ---
 

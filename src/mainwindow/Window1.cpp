@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
-#include <QPalette>
 
 #include "app/App.h"
 #include "mainwindow/ControlTable.h"
@@ -18,6 +17,8 @@ Window1* Window1::instance()
 {
     if (!g_window) {
         g_window = new Window1;
+        // The controls open before the window does.
+        ControlTable::runOpening(g_window->centralWidget());
         g_window->Event_Opening();
     }
     return g_window;
@@ -32,10 +33,15 @@ Window1::Window1()
 {
     setObjectName(QStringLiteral("Window1"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QStringLiteral("Veltrano"));
+    setBackground();
     setMenuBar(MenuBar1::instance());
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("Content"));
     setCentralWidget(content);
+    // Watch the content area before the anchoring does, so the resize steps of the window
+    // run after its controls have followed the new size.
+    content->installEventFilter(this);
     ControlTable::setContentRoot(content, QSize(850, 698));
     // The size limits are those of the content area; the menu bar and the toolbar come on top.
     content->setMinimumSize(64, 64);
@@ -56,23 +62,6 @@ void Window1::resizeContent(const QSize& size)
 }
 
 Window1::~Window1() = default;
-
-void Window1::Event_Opening()
-{
-    App* app = App::instance();
-    setWindowTitle(QStringLiteral("Veltrano V%1.%2.%3.%4  (Windows)")
-                       .arg(app->MajorVersion)
-                       .arg(app->MinorVersion)
-                       .arg(app->BugVersion)
-                       .arg(app->NonReleaseVersion));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(208, 215, 226));
-    setPalette(pal);
-    setAutoFillBackground(true);
-
-    SettingsStoreCreate();
-    SettingsLaden();
-}
 
 void Window1::Event_Closing()
 {

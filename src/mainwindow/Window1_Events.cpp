@@ -1,7 +1,156 @@
-// Handlers of the frame, preview and styling controls. Their work comes with the
-// preview and styling features; until then they are bound and do nothing.
+// Handlers of the frame, preview and styling controls. Most of them get their work with
+// the preview, styling, logo and content features; until then they are bound and do
+// nothing (a MouseDown or KeyDown that does nothing lets the control handle the event).
+// The rows that popups and combo boxes receive when they open, and the splitter's place
+// between the preview and the tabs, belong to the layout and are here.
 #include "mainwindow/Window1.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSlider>
 
+#include "mainwindow/WindowSplitter.h"
+#include "widgets/Canvas.h"
+#include "widgets/ColorPicker.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/CustomRadioButton.h"
+#include "widgets/PictureButton.h"
+#include "widgets/TabPanel.h"
+#include "widgets/UpDownArrows.h"
+
+// --- rows added when a control opens ---
+
+void Window1::PopupMenu2_Opening(QComboBox* sender)
+{
+    for (int n = 0; n <= 10; ++n)
+        sender->addItem(QString::number(n));
+    sender->setCurrentIndex(2);
+}
+
+void Window1::puFehlerkorrektur_Opening(QComboBox* sender)
+{
+    sender->addItems({QStringLiteral("Niedrig (L)"), QStringLiteral("Mittel (M)"),
+                      QStringLiteral("Besser (Q)"), QStringLiteral("Hoch (H)")});
+    sender->setCurrentIndex(0);
+}
+
+void Window1::cbVerschlWIFI_Opening(QComboBox* sender)
+{
+    sender->addItems({QStringLiteral("WPA/WPA2"), QStringLiteral("WEP"), QStringLiteral("KEINE")});
+    sender->setCurrentIndex(0);
+}
+
+// --- the splitter between the preview and the tabs ---
+
+void Window1::WindowSplitter1_Opening(WindowSplitter* sender)
+{
+    sender->AddControl(Canvas1, true);
+    sender->AddControl(TabPanel1, false);
+}
+
+void Window1::WindowSplitter1_InitialPosition(WindowSplitter* sender)
+{
+    sender->setPosition(425);
+}
+
+void Window1::WindowSplitter1_MouseUp(WindowSplitter*, int, int)
+{
+    regenerateCode();
+}
+
+// --- bound, work still to come ---
+
+void Window1::Canvas1_MouseMove(Canvas*, int, int) {}
+void Window1::Canvas1_MouseExit(Canvas*) {}
+void Window1::Canvas1_MouseEnter(Canvas*) {}
+void Window1::Canvas1_Paint(Canvas*, QPainter*) {}
+void Window1::Canvas1_Opening(Canvas*) {}
+bool Window1::Canvas1_MouseDown(Canvas*, int, int) { return false; }
+void Window1::Canvas2_Opening(Canvas*) {}
+void Window1::ColorPicker1_ColorSelected(ColorPicker*, const QColor&) {}
+void Window1::ColorPicker1_Closed(ColorPicker*) {}
+void Window1::ColorPicker2_ColorSelected(ColorPicker*, const QColor&) {}
+void Window1::TabPanel1_PanelChanged(TabPanel*) {}
+bool Window1::TabPanel1_MouseDown(TabPanel*, int, int) { return false; }
+void Window1::txtText_TextChanged(QLineEdit*) {}
+bool Window1::txtText_KeyDown(QLineEdit*, const QString&) { return false; }
+void Window1::sliderSchriftgroesse_ValueChanged(QSlider*) {}
+void Window1::lblPfad_MouseEnter(QLabel*) {}
+bool Window1::lblFarbwertText_MouseDown(QLabel*, int, int) { return false; }
 void Window1::TextArea1_TextChanged(QPlainTextEdit*) {}
+void Window1::cmbLinks_SelectionChanged(QComboBox*, int) {}
+void Window1::txtLinks_TextChanged(QLineEdit*) {}
+void Window1::txtSSID_TextChanged(QLineEdit*) {}
+void Window1::txtName_TextChanged(QLineEdit*) {}
+void Window1::txtName_MouseMove(QWidget*, int, int) {}
+void Window1::txtName_MouseExit(QWidget*) {}
+void Window1::txtName_MouseEnter(QWidget*) {}
+bool Window1::txtName_MouseDown(QLineEdit*, int, int) { return false; }
+void Window1::txtName_Opening(QWidget*) {}
+void Window1::canHelpTweet_MouseExit(QWidget*) {}
+void Window1::canEinfLinks_MouseExit(QWidget*) {}
+void Window1::sliderPixel_ValueChanged(QSlider*) {}
+void Window1::PushButton9_Pressed(PictureButton*) {}
+void Window1::PushButton10_Pressed(PictureButton*) {}
+void Window1::PushButton11_Pressed(PictureButton*) {}
+void Window1::PushButton12_Pressed(PictureButton*) {}
+void Window1::PushButton13_Pressed(PictureButton*) {}
+bool Window1::lblFarbwert2_MouseDown(QLabel*, int, int) { return false; }
+bool Window1::lblFarbwert_MouseDown(QLabel*, int, int) { return false; }
+void Window1::pbFarbeHG_Pressed(CustomButton*) {}
+void Window1::pbFarbeVG_Pressed(CustomButton*) {}
+bool Window1::canQRcolorSwitch_MouseDown(Canvas*, int, int) { return false; }
+void Window1::canQRcolorSwitch_MouseEnter(Canvas*) {}
+bool Window1::canZufallsfarbe_MouseDown(Canvas*, int, int) { return false; }
+void Window1::canZufallsfarbe_MouseEnter(Canvas*) {}
+void Window1::PopupMenu1_SelectionChanged(QComboBox*, int) {}
+void Window1::PopupMenu2_SelectionChanged(QComboBox*, int) {}
+void Window1::puFehlerkorrektur_SelectionChanged(QComboBox*, int) {}
+bool Window1::canHelpFehlerkorr_MouseDown(Canvas*, int, int) { return false; }
+void Window1::canHelpFehlerkorr_MouseEnter(Canvas*) {}
+bool Window1::canHelpScale_MouseDown(Canvas*, int, int) { return false; }
+void Window1::canHelpScale_MouseEnter(Canvas*) {}
+bool Window1::canHelpLogo_MouseDown(Canvas*, int, int) { return false; }
+void Window1::canHelpLogo_MouseEnter(Canvas*) {}
+void Window1::popIcon_SelectionChanged(QComboBox*, int) {}
+void Window1::UpDownPixelCanvas2_DownPressed(UpDownArrows*) {}
+void Window1::UpDownPixelCanvas2_UpPressed(UpDownArrows*) {}
+void Window1::chkFGsave_MouseEnter(CustomCheckBox*) {}
+void Window1::chkFGsave_ValueChanged(CustomCheckBox*, bool) {}
+void Window1::CheckBox2_ValueChanged(CustomCheckBox*, bool) {}
+void Window1::chkCenter_ValueChanged(CustomCheckBox*, bool) {}
+void Window1::pbBildauswaehlen_Pressed(CustomButton*) {}
+void Window1::pbBildloeschen_Pressed(CustomButton*) {}
+void Window1::CheckBox1_ValueChanged(CustomCheckBox*, bool) {}
+void Window1::chkTXTsave_MouseEnter(CustomCheckBox*) {}
+void Window1::pbTextfarbe_Pressed(CustomButton*) {}
+void Window1::chkAbstand_ValueChanged(CustomCheckBox*, bool) {}
+void Window1::chkFett_ValueChanged(CustomCheckBox*, bool) {}
+void Window1::chkKursiv_ValueChanged(CustomCheckBox*, bool) {}
+void Window1::chkUnterstrichen_ValueChanged(CustomCheckBox*, bool) {}
+void Window1::optTXTtextfeld_ValueChanged(CustomRadioButton*, bool) {}
+void Window1::optTXTklein_ValueChanged(CustomRadioButton*, bool) {}
+void Window1::optTXTgross_ValueChanged(CustomRadioButton*, bool) {}
+void Window1::pbQRmanuell_check_Pressed(CustomButton*) {}
+void Window1::pbQRmanuell_check1_Pressed(CustomButton*) {}
+void Window1::btnAutoCheck_Pressed(CustomButton*) {}
+bool Window1::canHelpLogo1_MouseDown(Canvas*, int, int) { return false; }
+void Window1::canHelpLogo1_MouseEnter(Canvas*) {}
+bool Window1::canHelpText_MouseDown(Canvas*, int, int) { return false; }
+void Window1::canHelpText_MouseEnter(Canvas*) {}
+bool Window1::canZufallsfarbeTXT_MouseDown(Canvas*, int, int) { return false; }
+void Window1::canZufallsfarbeTXT_MouseEnter(Canvas*) {}
+void Window1::popTXTEmojis_SelectionChanged(QComboBox*, int) {}
+bool Window1::canTextListe_MouseDown(Canvas*, int, int) { return false; }
+void Window1::canTextListe_MouseEnter(Canvas*) {}
+bool Window1::canPromptGen_MouseDown(Canvas*, int, int) { return false; }
+void Window1::canPromptGen_MouseEnter(Canvas*) {}
+bool Window1::canMatrix2Textcolor_MouseDown(Canvas*, int, int) { return false; }
+void Window1::canMatrix2Textcolor_MouseEnter(Canvas*) {}
+bool Window1::canPromptGen1_MouseDown(Canvas*, int, int) { return false; }
+bool Window1::canEinfTXT_MouseDown(Canvas*, int, int) { return false; }
+void Window1::canEinfTXT_MouseEnter(Canvas*) {}
+void Window1::ColorPicker3_ColorSelected(ColorPicker*, const QColor&) {}

@@ -1,0 +1,50 @@
+// The window's frame while it lives: its background, changes of size, and toasts.
+#include "mainwindow/Window1.h"
+
+#include <QEvent>
+#include <QPalette>
+#include <QTimer>
+
+#include "app/App.h"
+#include "widgets/ToastControl.h"
+
+void Window1::setBackground()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(208, 215, 226));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+bool Window1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == centralWidget()) {
+        Event_Resizing();
+        // A resize by dragging arrives as many small steps; Resized follows the last one.
+        if (!m_resizeSettled) {
+            m_resizeSettled = new QTimer(this);
+            m_resizeSettled->setSingleShot(true);
+            m_resizeSettled->setInterval(200);
+            connect(m_resizeSettled, &QTimer::timeout, this, &Window1::Event_Resized);
+        }
+        m_resizeSettled->start();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Window1::Event_Resizing()
+{
+    regenerateCode();
+}
+
+void Window1::Event_Resized()
+{
+    regenerateCode();
+    layOutNotes();
+}
+
+void Window1::Toast(int kind, const QString& title, const QString& message, int width)
+{
+    NotificationProvider1->NotificationWidth = App::instance()->settNotifiFull ? 0 : width;
+    NotificationProvider1->TimedNotify(ToastControl::NotifyType(kind), title, message, true, 10);
+}

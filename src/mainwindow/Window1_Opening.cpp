@@ -1,0 +1,110 @@
+// Opening the main window: title and background, settings, the first page and the scale
+// choices, the stored settings, the update check, the rating prompt, the quit
+// confirmation, the last place and the first legibility check, in that order.
+#include "mainwindow/Window1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTextCursor>
+
+#include "app/App.h"
+#include "widgets/PagePanel.h"
+#include "widgets/TabPanel.h"
+
+void Window1::Event_Opening()
+{
+    App* app = App::instance();
+
+    // Title and background.
+    setWindowTitle(QStringLiteral("Veltrano V%1.%2.%3.%4  (Windows)")
+                       .arg(app->MajorVersion)
+                       .arg(app->MinorVersion)
+                       .arg(app->BugVersion)
+                       .arg(app->NonReleaseVersion));
+    setBackground();
+
+    createSettingsStore();
+
+    // Payload and captions. The sliders of the text-line position and of the logo size
+    // lie on the content pages' tabs; they are reached by name.
+    TextArea1->setPlainText(QStringLiteral("Mein erster QR-Code!"));
+    lblPixel->setText(QString::number(sliderPixel->value()) + QStringLiteral(" Pixel pro Klick"));
+    auto* sliderPixelCanvas2 = findChild<QSlider*>(QStringLiteral("sliderPixelCanvas2"));
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("lblPixelCanvas2")); caption && sliderPixelCanvas2)
+        caption->setText(QString::number(sliderPixelCanvas2->value()) + QStringLiteral(" Pixel im Quadrat"));
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("lblSchriftgroesse")))
+        caption->setText(QStringLiteral("Schriftgröße %1 Punkte").arg(sliderSchriftgroesse->value()));
+    auto* sliderPixelText = findChild<QSlider*>(QStringLiteral("sliderPixelText"));
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("lblPixelText")); caption && sliderPixelText)
+        caption->setText(QString::number(sliderPixelText->value()) + QStringLiteral(" Pixel pro Klick"));
+
+    // First tab, first page, focus and caret in the payload.
+    TabPanel1->setSelectedPanelIndex(0);
+    PagePanel1->setSelectedPanelIndex(0);
+    TextArea1->setFocus();
+    QTextCursor caret = TextArea1->textCursor();
+    caret.movePosition(QTextCursor::End);
+    TextArea1->setTextCursor(caret);
+
+    // Scale factor 1 to 20. The stored settings are not read yet, so the row is the one of
+    // the start value.
+    for (int n = 1; n <= 20; ++n)
+        PopupMenu1->addItem(QString::number(n));
+    app->DoEvents(-1);
+    PopupMenu1->setCurrentIndex(int(app->Scalefaktor) - 1);
+
+    // From here on the application's switches hold their stored values.
+    SettingsLaden();
+
+    if (app->settAutoUpdate)
+        Updatecheck();
+    else
+        stopUpdatePoll();
+
+    if (!app->settBewertungszufall)
+        askForRating();
+
+    // The first row ("---") is no template.
+    const QString templates = QString::number(popIcon->count() - 1);
+    if (app->Sprache == QLatin1String("DE"))
+        lblVorlagenzaehler->setText(templates + QStringLiteral(" Vorlagen verfügbar"));
+    if (app->Sprache == QLatin1String("EN"))
+        lblVorlagenzaehler->setText(templates + QStringLiteral(" Templates available"));
+
+    attachQuitOverlay();
+
+    if (app->settLetztePosition)
+        restoreLastPlace();
+
+    checkCode();
+}
+
+// --- steps that features built elsewhere carry out ---
+
+// Creates the settings store, binds its error and log reports to SettingsError and
+// SettingsLog, switches AlwaysSave on, loads it once more (now reporting) and gives it the
+// entry "Name" = "VLNR".
+void Window1::createSettingsStore() {}
+
+// Switches the update poll timer Timer1 off.
+void Window1::stopUpdatePoll() {}
+
+// The random rating prompt: Bewertung_zufall(true).
+void Window1::askForRating() {}
+
+// Sets the window of the quit confirmation controller modalAppBeenden to this window.
+void Window1::attachQuitOverlay() {}
+
+// Shows the content page or tab used last: ZuletztAufgerufen(App::Zuletzt).
+void Window1::restoreLastPlace() {}
+
+// Window1.QR: encodes the payload into the preview.
+void Window1::regenerateCode() {}
+
+// Window1.CheckQR: decodes the preview and shows the verdict.
+void Window1::checkCode() {}
+
+// Lays the notes of the in-window notifier controller out for the new size.
+void Window1::layOutNotes() {}

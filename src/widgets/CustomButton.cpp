@@ -1,0 +1,87 @@
+#include "widgets/CustomButton.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+CustomButton::CustomButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void CustomButton::setButtonType(int type)
+{
+    m_buttonType = type;
+    setMenu(type == 4 ? DropDownMenu() : nullptr);
+}
+
+QMenu* CustomButton::DropDownMenu()
+{
+    auto* menu = findChild<QMenu*>(QStringLiteral("DropDownMenu"), Qt::FindDirectChildrenOnly);
+    if (!menu) {
+        menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("DropDownMenu"));
+        connect(menu, &QMenu::triggered, this, &CustomButton::MenuAction);
+    }
+    return menu;
+}
+
+void CustomButton::enterEvent(QEnterEvent* event)
+{
+    m_hover = true;
+    update();
+    QPushButton::enterEvent(event);
+}
+
+void CustomButton::leaveEvent(QEvent* event)
+{
+    m_hover = false;
+    update();
+    QPushButton::leaveEvent(event);
+}
+
+void CustomButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor face = ButtonColor;
+    if (!isEnabled())
+        face = DisabledButtonColor;
+    else if (isDown() || (menu() && menu()->isVisible()))
+        face = ButtonDownColor;
+    else if (HasHoverColor && m_hover)
+        face = ButtonHoverColor;
+    QPainterPath path;
+    const qreal radius = ArcSize / 2.0;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.fillPath(path, face);
+
+    painter.setPen(isEnabled() ? TextColor : DisabledTextColor);
+    painter.setFont(font());
+    QRect area = rect();
+    if (menu()) {
+        // The drop-down arrow at the right end.
+        const int x = area.right() - 12;
+        const int y = area.center().y();
+        QPainterPath arrow;
+        arrow.moveTo(x - 4, y - 2);
+        arrow.lineTo(x + 4, y - 2);
+        arrow.lineTo(x, y + 3);
+        arrow.closeSubpath();
+        painter.fillPath(arrow, painter.pen().color());
+        area.setRight(area.right() - 16);
+    }
+    if (!icon().isNull()) {
+        const QSize size = iconSize();
+        const int textWidth = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text()) + 4;
+        const int left = area.center().x() - (size.width() + textWidth) / 2;
+        icon().paint(&painter, QRect(QPoint(left, area.center().y() - size.height() / 2), size),
+                     Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        area.setLeft(left + size.width() + 4);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text());
+    } else {
+        painter.drawText(area, Qt::AlignCenter, text());
+    }
+}

@@ -1,0 +1,87 @@
+#include "widgets/CustomCheckBox.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+CustomCheckBox::CustomCheckBox(QWidget* parent)
+    : QCheckBox(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QCheckBox::stateChanged, this, [this] {
+        const bool byUser = m_byUser;
+        m_byUser = false;
+        emit ValueChanged(byUser);
+    });
+}
+
+int CustomCheckBox::VisualState() const
+{
+    switch (checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+void CustomCheckBox::setVisualState(int state)
+{
+    if (state == 2)
+        setTristate(true);
+    setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CustomCheckBox::nextCheckState()
+{
+    m_byUser = true;
+    QCheckBox::nextCheckState();
+    if (m_byUser && checkState() == Qt::PartiallyChecked)
+        setCheckState(Qt::Checked); // a click never leaves the box mixed
+}
+
+bool CustomCheckBox::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
+void CustomCheckBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int side = 16;
+    const QRectF box(1.5, (height() - side) / 2.0 + 0.5, side - 1, side - 1);
+    const bool on = checkState() != Qt::Unchecked;
+    QColor face = on ? ButtonColor : OffButtonColor;
+    if (!isEnabled())
+        face = on ? ButtonColor.lighter(160) : DisabledButtonColor;
+    else if (isDown())
+        face = ButtonDownColor;
+    QPainterPath path;
+    path.addRoundedRect(box, 3, 3);
+    painter.fillPath(path, face);
+    painter.setPen(QPen(on ? face.darker(115) : QColor(isEnabled() ? 128 : 190, isEnabled() ? 128 : 190,
+                                                         isEnabled() ? 128 : 190), 1));
+    painter.drawPath(path);
+    if (on) {
+        painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (checkState() == Qt::PartiallyChecked) {
+            painter.drawLine(QPointF(box.left() + 4, box.center().y()),
+                             QPointF(box.right() - 4, box.center().y()));
+        } else {
+            QPainterPath tick;
+            tick.moveTo(box.left() + 3.5, box.center().y());
+            tick.lineTo(box.left() + 6.5, box.bottom() - 4);
+            tick.lineTo(box.right() - 3.5, box.top() + 4);
+            painter.drawPath(tick);
+        }
+    }
+    QColor text = HasTextColor ? TextColor : palette().color(QPalette::WindowText);
+    if (!isEnabled())
+        text = HasTextColor ? DisabledTextColor : palette().color(QPalette::Disabled, QPalette::WindowText);
+    painter.setPen(text);
+    painter.setFont(font());
+    painter.drawText(QRect(side + 6, 0, width() - side - 6, height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, this->text());
+}
