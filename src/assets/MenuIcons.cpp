@@ -2,12 +2,17 @@
 
 #include <QAction>
 
+#include "assets/Assets.h"
+
 namespace MenuIcons {
 
 void apply(QAction* action, const QString& pictureName)
 {
-    Q_UNUSED(action);
-    Q_UNUSED(pictureName);
+    if (!action || pictureName.isEmpty())
+        return;
+    const Picture& picture = Assets::picture(pictureName);
+    if (!picture.isNull())
+        action->setIcon(picture.icon());
 }
 
 } // namespace MenuIcons
