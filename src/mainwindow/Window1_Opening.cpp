@@ -101,10 +101,16 @@ void Window1::attachQuitOverlay() {}
 void Window1::restoreLastPlace() {}
 
 // Window1.QR: encodes the payload into the preview.
-void Window1::regenerateCode() {}
+void Window1::regenerateCode()
+{
+    QR();
+}
 
 // Window1.CheckQR: decodes the preview and shows the verdict.
-void Window1::checkCode() {}
+void Window1::checkCode()
+{
+    CheckQR();
+}
 
 // Lays the notes of the in-window notifier controller out for the new size.
 void Window1::layOutNotes() {}
