@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTextCursor>
 
@@ -50,10 +51,17 @@ void Window1::Event_Opening()
 
     // Scale factor 1 to 20. The stored settings are not read yet, so the row is the one of
     // the start value.
-    for (int n = 1; n <= 20; ++n)
-        PopupMenu1->addItem(QString::number(n));
+    // A combo box selects its first row by itself as it is filled; that is no choice of
+    // the user and must not set the scale to 1.
+    const int scale = int(app->Scalefaktor);
+    {
+        const QSignalBlocker filling(PopupMenu1);
+        for (int n = 1; n <= 20; ++n)
+            PopupMenu1->addItem(QString::number(n));
+        PopupMenu1->setCurrentIndex(-1);
+    }
     app->DoEvents(-1);
-    PopupMenu1->setCurrentIndex(int(app->Scalefaktor) - 1);
+    PopupMenu1->setCurrentIndex(scale - 1);
 
     // From here on the application's switches hold their stored values.
     SettingsLaden();
