@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 
 #include "app/App.h"
 #include "generation/QrDecoder.h"
@@ -15,6 +16,7 @@
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
+#include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/Oval.h"
 #include "widgets/TabPanel.h"
@@ -97,13 +99,53 @@ void typePayload(const QString& text)
         if (c == QLatin1Char('\n'))
             QTest::keyClick(area, Qt::Key_Return);
         else
-            QTest::keyClicks(area, QString(c));
+            QTest::sendKeyEvent(QTest::Click, area, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
 
 void clearPayload()
 {
     window()->TextArea1->setPlainText(QString());
+}
+
+// A press of a mouse button through the window system, as a user's press arrives.
+void clickOn(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers keys = {})
+{
+    // The control's tab comes to the front first, as the user would bring it there.
+    for (int tab = 0; tab < window()->TabPanel1->count(); ++tab) {
+        if (window()->TabPanel1->page(tab)->isAncestorOf(widget))
+            window()->TabPanel1->setSelectedPanelIndex(tab);
+    }
+    QCoreApplication::processEvents();
+    QWidget* top = widget->window();
+    QTest::mouseClick(top->windowHandle(), button, keys, widget->mapTo(top, widget->rect().center()));
+}
+
+QColor pixelAt(int x, int y)
+{
+    return window()->PreviewSnapshot().pixelColor(x, y);
+}
+
+void setPayload(const QString& text)
+{
+    window()->TextArea1->setPlainText(text);
+}
+
+// Back to the look the window opens with.
+void resetLook()
+{
+    Window1* w = window();
+    App::instance()->Sprache = QStringLiteral("DE");
+    w->puFehlerkorrektur->setCurrentIndex(0);
+    w->PopupMenu2->setCurrentIndex(2);
+    w->PopupMenu1->setCurrentIndex(6);
+    w->lblFarbwert->setText(QStringLiteral("&h00FFFFFF"));
+    w->lblFarbwert2->setText(QStringLiteral("&h00000000"));
+    w->QRhg = Qt::white;
+    w->QRvg = Qt::black;
+    w->Canvas2->hide();
+    w->CheckBox1->setChecked(false);
+    setPayload(QStringLiteral("Mein erster QR-Code!"));
 }
 
 } // namespace
@@ -140,6 +182,266 @@ private slots:
         // Centred in the 850 pixels of the content area.
         QCOMPARE(ControlTable::windowGeometry(w->Canvas1).left(), 222);
         w->grab().save(QStringLiteral("preview_start.png"));
+    }
+
+    void init()
+    {
+        // Notes of earlier cases would lie over the controls in the window's corner.
+        for (QFrame* note : window()->NotificationProvider1->Notes())
+            delete note;
+        resetLook();
+        fake.menuChoice.clear();
+        fake.opened.clear();
+        fake.sounds.clear();
+    }
+
+    // Typed payloads come back from the preview exactly as they are encoded.
+    void typedPayloadsReadBack_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("decoded");
+        QTest::newRow("words") << "Hallo Welt" << "Hallo Welt";
+        QTest::newRow("line end") << "A\nB" << "A\r\nB";
+        QTest::newRow("two lines and an empty one") << "eins\n\nzwei" << "eins\r\n\r\nzwei";
+        QTest::newRow("one space") << " " << " ";
+        QTest::newRow("umlauts") << "Grüße aus Köln" << "Grüße aus Köln";
+        QTest::newRow("beyond Latin-1") << "Preis 5 €" << "Preis 5 €";
+    }
+
+    void typedPayloadsReadBack()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, decoded);
+        clearPayload();
+        typePayload(typed);
+        const DecodeResult read = readPreview();
+        QVERIFY(read.valid);
+        QCOMPARE(read.text, decoded);
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        // The content area shows line ends as its own.
+        QCOMPARE(window()->txtQRInhalt->toPlainText(), QString(decoded).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+
+    void emptyPayloadKeepsTheCode()
+    {
+        Window1* w = window();
+        setPayload(QStringLiteral("bleibt"));
+        const QImage before = w->Canvas1->Backdrop();
+        const int notes = w->NotificationProvider1->Notes().size();
+        clearPayload();
+        // Clearing the payload is no error: no note, same code, same verdict.
+        QCOMPARE(w->NotificationProvider1->Notes().size(), notes);
+        QCOMPARE(w->Canvas1->Backdrop(), before);
+        QCOMPARE(readPreview().text, QStringLiteral("bleibt"));
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        // Regenerating without a payload says so.
+        w->QR();
+        QVERIFY(toastTitles().contains(QStringLiteral("Keine Eingabe")));
+        QCOMPARE(w->Canvas1->Backdrop(), before);
+    }
+
+    void tooLongPayloadIsRefusedAndNeverReadable()
+    {
+        Window1* w = window();
+        w->puFehlerkorrektur->setCurrentIndex(3); // H holds the least
+        const QImage before = w->Canvas1->Backdrop();
+        setPayload(QString(2000, QLatin1Char('x')));
+        QVERIFY(toastTitles().contains(QStringLiteral("Zu viele Daten")));
+        QCOMPARE(w->Canvas1->Backdrop(), before); // the previous code stays on show
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
+        QCOMPARE(w->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code erkannt!"));
+        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(w->txtQRInhalt->toPlainText().contains(QStringLiteral("Fehlerkorrektur H")));
+
+        // More key presses do not pile up notes.
+        const int notes = w->NotificationProvider1->Notes().size();
+        w->TextArea1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w->TextArea1, QStringLiteral("yy"));
+        QCOMPARE(w->NotificationProvider1->Notes().size(), notes);
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
+
+        // A level that holds it makes it readable again.
+        w->puFehlerkorrektur->setCurrentIndex(0);
+        w->CheckQR();
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        QCOMPARE(readPreview().text.size(), 2002);
+    }
+
+    void levelThatNoLongerHoldsThePayloadDropsTheOk()
+    {
+        Window1* w = window();
+        setPayload(QString(3500, QLatin1Char('7'))); // digits: fit L, M and Q, not H
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        w->puFehlerkorrektur->setCurrentIndex(3);
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
+    }
+
+    // Scale, border and level reach the picture.
+    void matrixSettings_data()
+    {
+        QTest::addColumn<int>("scaleRow");
+        QTest::addColumn<int>("border");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("ecLevel");
+        // "Mein erster QR-Code!" is a 25-module symbol at L, M and Q, 29 at H.
+        QTest::newRow("defaults") << 6 << 2 << 0 << 29 * 14 << "L";
+        QTest::newRow("scale 1") << 0 << 2 << 0 << 29 * 2 << "L";
+        QTest::newRow("scale 20") << 19 << 2 << 0 << 29 * 40 << "L";
+        QTest::newRow("no border") << 6 << 0 << 0 << 25 * 14 << "L";
+        QTest::newRow("border 10") << 6 << 10 << 0 << 45 * 14 << "L";
+        QTest::newRow("level M") << 6 << 2 << 1 << 29 * 14 << "M";
+        QTest::newRow("level Q") << 6 << 2 << 2 << 29 * 14 << "Q";
+        QTest::newRow("level H") << 6 << 2 << 3 << 33 * 14 << "H";
+    }
+
+    void matrixSettings()
+    {
+        QFETCH(int, scaleRow);
+        QFETCH(int, border);
+        QFETCH(int, level);
+        QFETCH(int, side);
+        QFETCH(QString, ecLevel);
+        Window1* w = window();
+        w->PopupMenu1->setCurrentIndex(scaleRow);
+        w->PopupMenu2->setCurrentIndex(border);
+        w->puFehlerkorrektur->setCurrentIndex(level);
+        QCOMPARE(App::instance()->Scalefaktor, scaleRow + 1);
+        QCOMPARE(App::instance()->QRfehlerkorrektur, level);
+        QCOMPARE(w->Canvas1->Backdrop().size(), QSize(side, side));
+        QCOMPARE(w->lblPix->text(), QStringLiteral("%1 x %1 px").arg(side));
+        const DecodeResult read = readPreview();
+        QVERIFY(read.valid);
+        QCOMPARE(read.text, QStringLiteral("Mein erster QR-Code!"));
+        QCOMPARE(read.details.ecLevel, ecLevel);
+        // The border is white all round, as wide as the border's modules.
+        const int module = 2 * (scaleRow + 1);
+        if (border > 0)
+            QCOMPARE(pixelAt(border * module - 1, border * module - 1), QColor(Qt::white));
+        QCOMPARE(pixelAt(border * module, border * module), QColor(Qt::black)); // finder corner
+        // The information tooltip counts the border in real pixels.
+        QCOMPARE(w->ttQRinfo->PixelRand(), qint64(border * module));
+        QCOMPARE(w->ttQRinfo->Scale(), qint64(scaleRow + 1));
+        QCOMPARE(w->ttQRinfo->Groesse(), w->lblPix->text());
+    }
+
+    void matrixChangeWithoutPayloadShowsTheSample()
+    {
+        Window1* w = window();
+        clearPayload();
+        w->PopupMenu1->setCurrentIndex(11); // scale 12
+        QCOMPARE(App::instance()->Scalefaktor, 12);
+        QVERIFY(w->TextArea1->toPlainText().isEmpty());
+        QCOMPARE(w->Canvas1->width(), 29 * 24);
+        QCOMPARE(readPreview().text, QStringLiteral("Mein erster QR-Code!"));
+    }
+
+    void chosenColoursReachTheCode()
+    {
+        Window1* w = window();
+        fake.colourAnswer = QColor(0, 0, 160);
+        clickOn(w->pbFarbeVG, Qt::LeftButton);
+        fake.colourAnswer = QColor(255, 255, 200);
+        clickOn(w->pbFarbeHG, Qt::LeftButton);
+        QCOMPARE(w->lblFarbwert2->text(), QStringLiteral("&h000000A0"));
+        QCOMPARE(w->lblFarbwert->text(), QStringLiteral("&h00FFFFC8"));
+        QCOMPARE(w->ovalVG->FillColor(), QColor(0, 0, 160));
+        QCOMPARE(w->QRhg, QColor(255, 255, 200));
+        QCOMPARE(pixelAt(28, 28), QColor(0, 0, 160));
+        QCOMPARE(pixelAt(0, 0), QColor(255, 255, 200));
+        QCOMPARE(w->ttQRinfo->HGfarbe(), QStringLiteral("&h00FFFFC8"));
+        QCOMPARE(readPreview().text, QStringLiteral("Mein erster QR-Code!"));
+    }
+
+    void colourChangeWithoutPayloadShowsTheSample()
+    {
+        Window1* w = window();
+        clearPayload();
+        fake.colourAnswer = QColor(200, 0, 0);
+        clickOn(w->pbFarbeVG, Qt::LeftButton);
+        QVERIFY(w->TextArea1->toPlainText().isEmpty());
+        QCOMPARE(pixelAt(28, 28), QColor(200, 0, 0));
+        QCOMPARE(readPreview().text, QStringLiteral("Mein erster QR-Code!"));
+    }
+
+    void swapAndSwapBack()
+    {
+        Window1* w = window();
+        clickOn(w->canQRcolorSwitch, Qt::LeftButton);
+        QCOMPARE(w->lblFarbwert->text(), QStringLiteral("&h00000000"));
+        QCOMPARE(w->lblFarbwert2->text(), QStringLiteral("&h00FFFFFF"));
+        QCOMPARE(w->QRhg, QColor(Qt::black));
+        QCOMPARE(pixelAt(0, 0), QColor(Qt::black));
+        QCOMPARE(pixelAt(28, 28), QColor(Qt::white));
+        clickOn(w->canQRcolorSwitch, Qt::LeftButton);
+        QCOMPARE(pixelAt(0, 0), QColor(Qt::white));
+        QCOMPARE(w->ovalHG->FillColor(), QColor(Qt::white));
+    }
+
+    void randomSchemes_data()
+    {
+        QTest::addColumn<QList<int>>("ints");
+        QTest::addColumn<QList<double>>("reals");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("foreground");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("harmony") << QList<int>{0, 10, 20, 30, 200, 210, 220} << QList<double>{}
+                                 << QColor(10, 20, 30) << QColor(200, 210, 220)
+                                 << "Farbharmonie zwischen Hinter- und Vordergrund.";
+        QTest::newRow("inverse") << QList<int>{1} << QList<double>{0.5, 0.5, 0.5} << QColor(127, 127, 127)
+                                 << QColor(128, 128, 128) << "Hoher Kontrast zwischen Hinter- und Vordergrund.";
+        QTest::newRow("light gets black") << QList<int>{2} << QList<double>{0.503, 0.503, 0.503}
+                                          << QColor(128, 128, 128) << QColor(Qt::black)
+                                          << "Zufallsfarben mit Kontrastlogik.";
+        QTest::newRow("dark gets white") << QList<int>{2} << QList<double>{0.5, 0.5, 0.5} << QColor(127, 127, 127)
+                                         << QColor(Qt::white) << "Zufallsfarben mit Kontrastlogik.";
+    }
+
+    void randomSchemes()
+    {
+        QFETCH(QList<int>, ints);
+        QFETCH(QList<double>, reals);
+        QFETCH(QColor, background);
+        QFETCH(QColor, foreground);
+        QFETCH(QString, hint);
+        Window1* w = window();
+        fake.ints = ints;
+        fake.reals = reals;
+        clickOn(w->canZufallsfarbe, Qt::LeftButton);
+        QCOMPARE(w->QRhg, background);
+        QCOMPARE(w->QRvg, foreground);
+        QCOMPARE(w->ovalVG->FillColor(), foreground);
+        QCOMPARE(pixelAt(0, 0), background);
+        QCOMPARE(w->lblHinweisZufFarben->text(), hint);
+    }
+
+    void largeLogoMakesItUnreadable()
+    {
+        Window1* w = window();
+        w->chkCenter->setChecked(true);
+        w->Canvas2->resize(220, 220);
+        w->Canvas2->show();
+        w->Icon(QStringLiteral("Herz"));
+        QCOMPARE(w->LogoIcon, QStringLiteral("Herz"));
+        // Centred over the code.
+        QCOMPARE(w->Canvas2->geometry(), QRect((406 - 220) / 2, (406 - 220) / 2, 220, 220));
+        w->CheckQR();
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
+        QCOMPARE(w->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code erkannt!"));
+        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        w->grab().save(QStringLiteral("preview_logo.png"));
+
+        // "---" changes nothing; a small logo reads again.
+        const QImage logo = w->Canvas2->Backdrop();
+        w->Icon(QStringLiteral("---"));
+        QCOMPARE(w->Canvas2->Backdrop(), logo);
+        QCOMPARE(w->LogoIcon, QStringLiteral("Herz"));
+        w->Canvas2->resize(60, 60);
+        w->Icon(QStringLiteral("Herz"));
+        w->CheckQR();
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        w->chkCenter->setChecked(false);
     }
 };
 

@@ -387,7 +387,7 @@ private:
     // Runs `apply` and regenerates; with an empty payload it does so with the sample text
     // and empties the payload again.
     void regenerateWithSample(const std::function<void()>& apply);
-    void setCodeColours(const QColor& background, const QColor& foreground);
+    void setCodeColours(QColor background, QColor foreground); // by value: callers pass the members
     void setTextColour(const QColor& colour);
     bool colourCopyMenu(QLabel* label, const QColor& colour);
     void hoverTooltip(QWidget* control, const QString& german, const QString& english, int maximumWidth);

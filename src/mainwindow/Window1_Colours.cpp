@@ -74,7 +74,7 @@ void Window1::regenerateWithSample(const std::function<void()>& apply)
     TextArea1->setPlainText(QString());
 }
 
-void Window1::setCodeColours(const QColor& background, const QColor& foreground)
+void Window1::setCodeColours(QColor background, QColor foreground)
 {
     // Property, caption and swatch of one colour always agree.
     QRhg = background;
