@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -53,7 +55,12 @@ void centreLogo(Canvas* preview, Canvas* logo)
 
 QWidget* Window1::named(const char* name) const
 {
-    return findChild<QWidget*>(QLatin1String(name));
+    // Looked up on every key press: remembered once found.
+    static QHash<QByteArray, QPointer<QWidget>> found;
+    QPointer<QWidget>& control = found[QByteArray(name)];
+    if (!control)
+        control = findChild<QWidget*>(QLatin1String(name));
+    return control;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -195,7 +202,10 @@ QImage Window1::PreviewSnapshot() const
     QImage snapshot(Canvas1->size(), QImage::Format_RGB32);
     if (snapshot.isNull())
         return snapshot;
-    snapshot.fill(Qt::white);
+    // White where the code picture does not reach (a canvas taller than its picture).
+    const QImage backdrop = Canvas1->Backdrop();
+    if (backdrop.width() < snapshot.width() || backdrop.height() < snapshot.height())
+        snapshot.fill(Qt::white);
     Canvas1->render(&snapshot, QPoint(), QRegion(), QWidget::DrawChildren);
     return snapshot;
 }
