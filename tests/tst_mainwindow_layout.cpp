@@ -1,12 +1,41 @@
+// The main window's frame: its size, how its controls follow a change of size by their
+// edge locks, and the splitter between the preview and the tabs.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowSplitter.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
+#include "widgets/Oval.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
+
+namespace {
+
+QRect placeOf(const char* name)
+{
+    auto* w = Window1::instance()->findChild<QWidget*>(QLatin1String(name));
+    return w ? ControlTable::windowGeometry(w) : QRect();
+}
+
+// Gives the content area a new size and waits until the window has followed.
+void resizeContent(const QSize& size)
+{
+    Window1* w = Window1::instance();
+    const QSize frame = w->size() - w->centralWidget()->size();
+    w->resize(size + frame);
+    QTRY_COMPARE(w->centralWidget()->size(), size);
+}
+
+} // namespace
 
 class TestMainWindowLayout : public QObject
 {
@@ -22,15 +51,138 @@ private slots:
 
     void contentArea()
     {
-        QCOMPARE(Window1::instance()->centralWidget()->size(), QSize(850, 698));
+        Window1* w = Window1::instance();
+        QCOMPARE(w->centralWidget()->size(), QSize(850, 698));
+        // The menu bar lies above the content area, not in it.
+        QVERIFY(w->menuWidget()->geometry().bottom() < w->centralWidget()->geometry().top());
+        QCOMPARE(w->centralWidget()->minimumSize(), QSize(64, 64));
     }
 
-    void tablePlaces()
+    // Each control's window geometry after the content area has grown by 100 pixels in
+    // width and in height.
+    void followsTheWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("before");
+        QTest::addColumn<QRect>("after");
+        auto row = [](const char* name, QRect before, QRect after) {
+            QTest::newRow(name) << QString::fromLatin1(name) << before << after;
+        };
+        // Locked left and top: stays.
+        row("Canvas1", {20, 12, 280, 283}, {20, 12, 280, 283});
+        row("lblQRtext", {20, 275, 280, 20}, {20, 275, 280, 20});
+        row("ImageWell1", {366, 28, 150, 150}, {366, 28, 150, 150});
+        // Locked left, right and bottom: wider and lower, same height.
+        row("TabPanel1", {20, 452, 810, 227}, {20, 552, 910, 227});
+        row("WindowSplitter1", {0, 425, 850, 15}, {0, 525, 950, 15});
+        // On the tabs: down with the tab panel; wider where locked left and right.
+        row("sliderSchriftgroesse", {309, 650, 222, 24}, {309, 750, 322, 24});
+        row("lblPfad", {143, 515, 388, 20}, {143, 615, 488, 20});
+        row("txtText", {138, 490, 222, 22}, {138, 590, 222, 22});
+        row("lblFarbwertText", {165, 649, 76, 20}, {165, 749, 76, 20});
+        row("ovalTextfarbe", {138, 649, 18, 18}, {138, 749, 18, 18});
+        row("popTXTEmojis", {366, 524, 164, 22}, {366, 624, 264, 22});
+        row("canHelpText", {366, 493, 16, 16}, {366, 593, 16, 16});
+        // The page panel and its pages, also pages that are not shown.
+        row("PagePanel1", {23, 490, 805, 189}, {23, 590, 905, 189});
+        row("TextArea1", {32, 497, 788, 151}, {32, 597, 888, 151});
+        row("txtZeichen", {32, 653, 162, 20}, {32, 753, 162, 20});
+        row("txtLinks", {240, 510, 462, 22}, {240, 610, 562, 22});
+        row("lblHilfstextLink", {43, 544, 765, 115}, {43, 644, 865, 115});
+        row("cmbLinks", {43, 510, 185, 22}, {43, 610, 185, 22});
+        row("txtSSID", {43, 582, 332, 22}, {43, 682, 432, 22});
+        row("txtPasswortWIFI", {43, 624, 332, 22}, {43, 724, 432, 22});
+        row("Label3", {43, 532, 765, 38}, {43, 632, 865, 38});
+        row("cbVerschlWIFI", {536, 582, 142, 22}, {636, 682, 142, 22});
+        row("Label2", {402, 583, 122, 20}, {502, 683, 122, 20});
+        row("Label1", {43, 500, 233, 20}, {43, 600, 233, 20});
+        row("Label5", {43, 532, 765, 36}, {43, 632, 865, 36});
+        row("txtName", {43, 596, 212, 22}, {43, 696, 212, 22});
+        row("txtStrasse", {43, 630, 212, 22}, {43, 730, 212, 22});
+        row("txtWohnort", {333, 597, 174, 22}, {333, 697, 274, 22});
+        row("txtLand", {267, 630, 240, 22}, {267, 730, 340, 22});
+        // Colour and logo-step groups move right with the tab panel; the matrix group stays.
+        row("GroupBox3", {543, 490, 267, 179}, {643, 590, 267, 179});
+        row("GroupBox2", {543, 490, 267, 179}, {643, 590, 267, 179});
+        row("lblFarbwert", {709, 547, 81, 20}, {809, 647, 81, 20});
+        row("PushButton12", {552, 514, 80, 67}, {652, 614, 80, 67});
+        row("GroupBox4", {40, 490, 267, 179}, {40, 590, 267, 179});
+        row("PopupMenu1", {168, 597, 80, 22}, {168, 697, 80, 22});
+        // Check tab: the check group widens, the content group keeps its size.
+        row("GroupBox5", {40, 490, 352, 176}, {40, 590, 352, 176});
+        row("GroupBox6", {448, 490, 362, 176}, {448, 590, 462, 176});
+        row("lblCodeType", {580, 526, 210, 20}, {580, 626, 310, 20});
+        row("lilblHinweiPruefung", {468, 642, 322, 17}, {468, 742, 422, 17});
+    }
+    void followsTheWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, before);
+        QFETCH(QRect, after);
+        const QByteArray latin = name.toLatin1();
+        QCOMPARE(placeOf(latin.constData()), before);
+        resizeContent(QSize(950, 798));
+        QCOMPARE(placeOf(latin.constData()), after);
+        resizeContent(QSize(850, 698));
+        QCOMPARE(placeOf(latin.constData()), before);
+    }
+
+    void manyResizesDoNotDrift()
+    {
+        for (int step = 1; step <= 12; ++step)
+            resizeContent(QSize(850 + 37 * step % 200, 698 + 23 * step % 150));
+        resizeContent(QSize(700, 600));
+        resizeContent(QSize(850, 698));
+        QCOMPARE(placeOf("TextArea1"), QRect(32, 497, 788, 151));
+        QCOMPARE(placeOf("cbVerschlWIFI"), QRect(536, 582, 142, 22));
+        QCOMPARE(placeOf("TabPanel1"), QRect(20, 452, 810, 227));
+    }
+
+    void splitterStartsAt425()
     {
         Window1* w = Window1::instance();
-        QCOMPARE(ControlTable::windowGeometry(w->TabPanel1), QRect(20, 452, 810, 227));
-        QCOMPARE(ControlTable::windowGeometry(w->PagePanel1), QRect(23, 490, 805, 189));
-        QCOMPARE(ControlTable::windowGeometry(w->TextArea1), QRect(32, 497, 788, 151));
+        QCOMPARE(w->WindowSplitter1->Position(), 425);
+    }
+
+    // Dragging the bar to a height; the bar stays within its limits and the preview and
+    // the tab panel take up its movement.
+    void splitterDrag_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("position");
+        QTest::newRow("up") << 300 << 300;
+        QTest::newRow("down") << 430 << 430;
+        QTest::newRow("past the top") << 5 << 35;
+        QTest::newRow("past the bottom") << 690 << 698 - 242 - 15;
+    }
+    void splitterDrag()
+    {
+        QFETCH(int, target);
+        QFETCH(int, position);
+        Window1* w = Window1::instance();
+        WindowSplitter* bar = w->WindowSplitter1;
+        QSignalSpy released(bar, &WindowSplitter::MouseUp);
+        const int canvasHeight = w->Canvas1->height();
+        const int start = bar->Position();
+        const int gapBelow = w->TabPanel1->geometry().top() - (start + bar->height());
+        const int tabsBottom = w->TabPanel1->geometry().bottom();
+
+        const QPoint grip(400, 7);
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grip.x(), target - bar->y() + grip.y()),
+                         bar->mapToGlobal(QPointF(grip.x(), target - bar->y() + grip.y())),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &move);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(grip.x(), 7));
+
+        QCOMPARE(bar->Position(), position);
+        QCOMPARE(released.count(), 1);
+        QCOMPARE(w->Canvas1->height(), std::max(0, canvasHeight + position - start));
+        QCOMPARE(w->TabPanel1->geometry().top(), position + bar->height() + gapBelow);
+        QCOMPARE(w->TabPanel1->geometry().bottom(), tabsBottom);
+
+        bar->setPosition(425);
+        w->Canvas1->resize(280, 283);
     }
 };
 

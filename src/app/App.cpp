@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <malloc.h>
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -25,6 +27,12 @@ QHash<QString, App::WindowOpener>& windowOpeners()
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // Every preview allocates picture buffers of about a megabyte; by default glibc hands
+    // them back to the kernel after each key press and faults them in again, which costs
+    // more than encoding the code itself.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+
     setApplicationName(QStringLiteral("Veltrano"));
     setOrganizationName(QStringLiteral("Veltrano"));
 }

@@ -2,7 +2,7 @@
 
 std::optional<QColor> ColorText::parse(QStringView text)
 {
-    // The form comes from a Visual-Basic-like "&h" literal, which is case-blind.
+    // Like a BASIC "&h" number literal, the prefix is taken in either case.
     if (!text.startsWith(QLatin1String("&h"), Qt::CaseInsensitive))
         return std::nullopt;
     const QStringView digits = text.mid(2);

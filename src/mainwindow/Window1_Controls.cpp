@@ -6,6 +6,7 @@
 #include "mainwindow/Window1.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,10 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QToolBar>
+#include <QUrl>
 
+#include "app/App.h"
+#include "assets/Assets.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/WindowSplitter.h"
 #include "widgets/Canvas.h"
@@ -21,6 +25,7 @@
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/CustomRadioButton.h"
+#include "widgets/LinkLabel.h"
 #include "widgets/Oval.h"
 #include "widgets/PagePanel.h"
 #include "widgets/PictureButton.h"
@@ -37,12 +42,17 @@ const QColor kWhite(255, 255, 255);
 const QColor kGrey(128, 128, 128);
 const QColor kTextLine(255, 128, 255); // start colour of the text line
 
-// The pictures of the resources folder, by asset name. The assets module serves them;
-// until it is part of the build the icons stay empty.
+// A picture of the resources folder, at the finest resolution the screen shows.
 QImage assetPicture(const char* name)
 {
-    Q_UNUSED(name);
-    return QImage();
+    return Assets::picture(QString::fromLatin1(name)).pixmap(qGuiApp->devicePixelRatio()).toImage();
+}
+
+// The hosted help pages lie on the help host of the program's web addresses.
+QString helpPage(const char* path)
+{
+    const QUrl help(App::WebAddress(QStringLiteral("Hilfe")));
+    return help.scheme() + QStringLiteral("://") + help.authority() + QLatin1String(path);
 }
 
 auto backdrop(const char* asset)
@@ -531,7 +541,16 @@ void Window1::CreateControls7()
         // mouse, never underlined.
         ctl(&Window1::lilblHinweiPruefung, "lilblHinweiPruefung", in("GroupBox6"), 468, 642, 322, 17, L | R | B)
             .textColor(kBlack).text("Hinweis zur Überprüfung...").font(10)
-            .with([](QLabel* l) { l->setCursor(Qt::PointingHandCursor); }),
+            .with([](LinkLabel* l) {
+                l->URL = helpPage("/VLNR/b/0501FA4D-C8AE-4DCB-A182-6826561351BA/"
+                                  "%C3%9Cberpr%C3%BCfung-des-QR-Codes");
+                l->LinkColor = kBlack;
+                l->HighlightColor = QColor(0, 128, 255);
+                l->UnderlineLink = false;
+                l->LineMouseover = true;
+                l->MousePointer = true;
+                l->ShowTooltipURL = false;
+            }),
         ctl(&Window1::pbQRmanuell_check1, "pbQRmanuell_check1", in("GroupBox6"), 468, 592, 322, 22, L | T | R)
             .text("Erweitertes Prüfverfahren öffnen")
             .on(&CustomButton::clicked, &Window1::pbQRmanuell_check1_Pressed),

@@ -91,10 +91,11 @@ void Window1::Event_Opening()
 
 // --- steps that features built elsewhere carry out ---
 
-// Creates the settings store, binds its error and log reports to SettingsError and
-// SettingsLog, switches AlwaysSave on, loads it once more (now reporting) and gives it the
-// entry "Name" = "VLNR".
-void Window1::createSettingsStore() {}
+// The settings store: made, bound to its handlers, loaded and named.
+void Window1::createSettingsStore()
+{
+    SettingsStoreCreate();
+}
 
 // Switches the update poll timer Timer1 off.
 void Window1::stopUpdatePoll() {}

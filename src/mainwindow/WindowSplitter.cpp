@@ -23,17 +23,20 @@ void WindowSplitter::setPosition(int top)
     const int highest = MinBeforeArea;
     const int lowest = parentHeight - MinAfterArea - height();
     top = std::max(highest, std::min(top, std::max(highest, lowest)));
+    // The attached controls take up the bar's movement: those above grow or shrink at
+    // their bottom edge, those below at their top edge.
+    const int delta = top - y();
     move(x(), top);
+    if (delta == 0)
+        return;
     for (QWidget* control : std::as_const(m_before)) {
         if (control)
-            control->resize(control->width(), std::max(0, top - control->y()));
+            control->resize(control->width(), std::max(0, control->height() + delta));
     }
     for (QWidget* control : std::as_const(m_after)) {
-        if (!control)
-            continue;
-        const int bottom = control->geometry().bottom();
-        const int newTop = top + height();
-        control->setGeometry(control->x(), newTop, control->width(), std::max(0, bottom - newTop + 1));
+        if (control)
+            control->setGeometry(control->x(), control->y() + delta, control->width(),
+                                 std::max(0, control->height() - delta));
     }
 }
 

@@ -5,8 +5,9 @@
 #include <QWidget>
 
 // A horizontal bar that the user drags up and down to share the window's height between
-// the controls above it and those below it. Controls above keep their top and take the
-// bar's top as their bottom; controls below keep their bottom and start under the bar.
+// the controls above it and those below it. Controls above keep their top and their
+// bottom edge follows the bar; controls below keep their bottom and their top edge
+// follows the bar.
 // The bar never leaves less than MinBeforeArea pixels above it or MinAfterArea pixels
 // below it. Attached controls follow the bar while it is dragged.
 class WindowSplitter : public QWidget

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <chrono>
+
 #include "platform/Sound.h"
 #include "platform/Speech.h"
 
@@ -112,4 +114,11 @@ void Platform::beep()
 QDateTime Platform::now()
 {
     return QDateTime::currentDateTime();
+}
+
+double Platform::microseconds()
+{
+    // The steady clock counts from boot, so it is far from 0 (0 marks "not started").
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return double(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) + 1.0;
 }

@@ -54,4 +54,6 @@ public:
     // The system's alert sound.
     virtual void beep();
     virtual QDateTime now();
+    // Monotonic clock in microseconds, never 0; animations measure their progress on it.
+    virtual double microseconds();
 };

@@ -1,0 +1,189 @@
+#include "widgets/ColorHelpers.h"
+
+#include <algorithm>
+
+namespace {
+struct NamedColor
+{
+    const char* name;
+    QRgb rgb;
+};
+
+// The light and dark values of the immersive colour types the widgets ask for, as a
+// default Windows 10/11 colour set shows them.
+const NamedColor immersiveColors[] = {
+    {"ImmersiveSystemBackgroundLightTheme", qRgb(255, 255, 255)},
+    {"ImmersiveSystemBackgroundDarkTheme", qRgb(0, 0, 0)},
+    {"ImmersiveApplicationTextLightTheme", qRgb(0, 0, 0)},
+    {"ImmersiveApplicationTextDarkTheme", qRgb(255, 255, 255)},
+    {"ImmersiveControlContextMenuBackgroundRest", qRgb(238, 238, 238)},
+    {"ImmersiveDarkChromeBlackMedium", qRgb(43, 43, 43)},
+    {"ImmersiveLightChromeHigh", qRgb(204, 204, 204)},
+    {"ImmersiveDarkChromeMediumLow", qRgb(51, 51, 51)},
+};
+
+struct IndexedColor
+{
+    int index;
+    QRgb rgb;
+};
+
+// The classic light system colours by index.
+const IndexedColor systemColors[] = {
+    {4, qRgb(240, 240, 240)},  // menu
+    {5, qRgb(255, 255, 255)},  // window
+    {18, qRgb(0, 0, 0)},       // button text
+    {30, qRgb(240, 240, 240)}, // menu bar
+};
+
+int Channel(int value)
+{
+    return std::clamp(value, 0, 255);
+}
+} // namespace
+
+double ColorLuminance(const QColor& color)
+{
+    const int sum = color.red() * 299 + color.green() * 587 + color.blue() * 114;
+    return double(sum) / 1000.0;
+}
+
+bool IsDarkColor(const QColor& color)
+{
+    return ColorLuminance(color) < 128.0;
+}
+
+QColor ContrastColor(const QColor& background)
+{
+    return IsDarkColor(background) ? QColor(255, 255, 255) : QColor(0, 0, 0);
+}
+
+QColor ColorWithAlpha(const QColor& color, int transparency)
+{
+    return QColor(color.red(), color.green(), color.blue(), 255 - Channel(transparency));
+}
+
+QColor Darken(const QColor& color, int amount)
+{
+    return QColor(Channel(color.red() - amount), Channel(color.green() - amount),
+                  Channel(color.blue() - amount));
+}
+
+QColor Lighten(const QColor& color, int amount)
+{
+    return Darken(color, -amount);
+}
+
+QColor SystemWindowColor()
+{
+    return WinWindowColor();
+}
+
+QColor SystemTextColor()
+{
+    return WinTextColor();
+}
+
+bool IsDarkTheme()
+{
+    return WinIsDarkMode();
+}
+
+bool SystemReducedTransparency()
+{
+    return false;
+}
+
+QColor FillColor()
+{
+    return QColor(240, 240, 240);
+}
+
+QColor DarkBevelColor()
+{
+    return QColor(160, 160, 160);
+}
+
+QColor WinWindowColor()
+{
+    return WinImmersiveColorsAvailable() ? WinImmersiveWindowColorLight() : WinSysColor(5);
+}
+
+QColor WinTextColor()
+{
+    return WinImmersiveColorsAvailable() ? WinImmersiveTextColorLight() : WinSysColor(18);
+}
+
+QColor WinMenuColor()
+{
+    return WinImmersiveColorsAvailable() ? WinImmersiveMenuColorLight() : WinSysColor(4);
+}
+
+QColor WinMenuBarColor()
+{
+    return WinImmersiveColorsAvailable() ? WinImmersiveMenuColorLight() : WinSysColor(30);
+}
+
+QColor WinMenuBackgroundColor()
+{
+    if (WinImmersiveColorsAvailable())
+        return WinImmersiveMenuColorLight();
+    return WinFlatMenus() ? WinMenuBarColor() : WinMenuColor();
+}
+
+bool WinIsDarkMode()
+{
+    return false;
+}
+
+bool WinImmersiveColorsAvailable()
+{
+    // The light colour set is always at hand, from the first query on.
+    return true;
+}
+
+QColor WinImmersiveColor(const QString& colorType)
+{
+    for (const NamedColor& c : immersiveColors)
+        if (colorType == QLatin1String(c.name))
+            return QColor::fromRgb(c.rgb);
+    return QColor(0, 0, 0);
+}
+
+QColor WinImmersiveWindowColorLight() { return WinImmersiveColor("ImmersiveSystemBackgroundLightTheme"); }
+QColor WinImmersiveWindowColorDark() { return WinImmersiveColor("ImmersiveSystemBackgroundDarkTheme"); }
+QColor WinImmersiveTextColorLight() { return WinImmersiveColor("ImmersiveApplicationTextLightTheme"); }
+QColor WinImmersiveTextColorDark() { return WinImmersiveColor("ImmersiveApplicationTextDarkTheme"); }
+QColor WinImmersiveMenuColorLight() { return WinImmersiveColor("ImmersiveControlContextMenuBackgroundRest"); }
+QColor WinImmersiveMenuColorDark() { return WinImmersiveColor("ImmersiveDarkChromeBlackMedium"); }
+QColor WinImmersiveChromeColorLight() { return WinImmersiveColor("ImmersiveLightChromeHigh"); }
+QColor WinImmersiveChromeColorDark() { return WinImmersiveColor("ImmersiveDarkChromeMediumLow"); }
+
+QColor WinSysColor(int index)
+{
+    for (const IndexedColor& c : systemColors)
+        if (c.index == index)
+            return QColor::fromRgb(c.rgb);
+    return QColor(0, 0, 0);
+}
+
+bool WinFlatMenus()
+{
+    return true;
+}
+
+WinVersionInfo WinQueryVersion()
+{
+    return {};
+}
+
+bool WinSupportsDarkMode()
+{
+    const WinVersionInfo v = WinQueryVersion();
+    return v.Major >= 10 && v.Build >= 17666;
+}
+
+bool WinAppsUseDarkTheme()
+{
+    return false;
+}

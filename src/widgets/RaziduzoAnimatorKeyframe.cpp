@@ -1,0 +1,7 @@
+#include "widgets/RaziduzoAnimatorKeyframe.h"
+
+RaziduzoAnimatorKeyframe::RaziduzoAnimatorKeyframe(const QString& name, int waitTime)
+    : WaitTime(waitTime)
+{
+    Name = name;
+}

@@ -1,0 +1,84 @@
+// Opening the main window: what the user finds when the program has started.
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "app/App.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/Window1.h"
+#include "support/TestMain.h"
+#include "widgets/PagePanel.h"
+#include "widgets/TabPanel.h"
+
+class TestMainWindowOpening : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!Window1::exists());
+        Window1* w = Window1::instance();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(w->isActiveWindow());
+    }
+
+    void oneWindow()
+    {
+        QVERIFY(Window1::exists());
+        QCOMPARE(Window1::instance(), Window1::instance());
+        QCOMPARE(Window1::instance()->menuBar(), static_cast<QMenuBar*>(MenuBar1::instance()));
+    }
+
+    void titleAndBackground()
+    {
+        Window1* w = Window1::instance();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Veltrano V7.8.1.1  (Windows)"));
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(208, 215, 226));
+        QVERIFY(w->autoFillBackground());
+        // What the user sees in an empty part of the window.
+        const QImage shot = w->centralWidget()->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(600, 200)), QColor(208, 215, 226));
+    }
+
+    void firstPageWithTheSampleText()
+    {
+        Window1* w = Window1::instance();
+        QCOMPARE(w->TabPanel1->SelectedPanelIndex(), 0);
+        QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 0);
+        QVERIFY(w->TextArea1->isVisible());
+        QCOMPARE(w->TextArea1->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
+        QTRY_VERIFY(w->TextArea1->hasFocus());
+        QCOMPARE(w->TextArea1->textCursor().position(), w->TextArea1->toPlainText().size());
+    }
+
+    void scaleChoices()
+    {
+        Window1* w = Window1::instance();
+        QCOMPARE(w->PopupMenu1->count(), 20);
+        QCOMPARE(w->PopupMenu1->itemText(0), QStringLiteral("1"));
+        QCOMPARE(w->PopupMenu1->itemText(19), QStringLiteral("20"));
+        QCOMPARE(w->PopupMenu1->currentText(), QString::number(App::instance()->Scalefaktor));
+    }
+
+    void captionsOfTheOpening()
+    {
+        Window1* w = Window1::instance();
+        QCOMPARE(w->lblPixel->text(), QStringLiteral("1 Pixel pro Klick"));
+        // The first row of the logo templates is no template.
+        QCOMPARE(w->lblVorlagenzaehler->text(), QStringLiteral("72 Vorlagen verfügbar"));
+    }
+
+    void rowsOfTheOpeningHandlers()
+    {
+        Window1* w = Window1::instance();
+        QCOMPARE(w->PopupMenu2->currentText(), QStringLiteral("2"));
+        QCOMPARE(w->puFehlerkorrektur->currentText(), QStringLiteral("Niedrig (L)"));
+        QCOMPARE(w->cbVerschlWIFI->currentText(), QStringLiteral("WPA/WPA2"));
+    }
+};
+
+VELTRANO_TEST_MAIN(TestMainWindowOpening)
+#include "tst_mainwindow_opening.moc"
