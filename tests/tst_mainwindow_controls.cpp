@@ -131,7 +131,7 @@ private slots:
         row("TextArea1", "QPlainTextEdit", "page 1", {32, 497, 788, 151}, "Mein erster QR-Code!", "");
         row("cmbLinks", "QComboBox editable", "page 2", {43, 510, 185, 22}, "Internet", "");
         row("txtLinks", "QLineEdit", "page 2", {240, 510, 462, 22}, "cue: ", "");
-        row("lblHilfstextLink", "QLabel", "page 2", {43, 544, 765, 115}, "<b>Hilfstext</b>", "");
+        row("lblHilfstextLink", "RaziduzoHTMLLabel", "page 2", {43, 544, 765, 115}, "", "");
         row("Label1", "QLabel", "page 4", {43, 500, 233, 20}, "Wifi / WLAN", "");
         row("txtPasswortWIFI", "QLineEdit", "page 4", {43, 624, 332, 22}, "cue: Passwort / Netzwerkschlüssel", "");
         row("txtSSID", "QLineEdit", "page 4", {43, 582, 332, 22}, "cue: SSID (Name des Netzwerks)", "");

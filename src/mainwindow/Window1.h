@@ -2,8 +2,8 @@
 
 #include <QColor>
 #include <QMainWindow>
-#include <QColor>
 #include <QImage>
+#include <QVariantMap>
 #include <QPointer>
 #include <functional>
 
@@ -37,7 +37,14 @@ class TabPanel;
 class ToastControl;
 class UpDownArrows;
 class WindowSplitter;
+class RaziduzoHTMLLabel;
+class RaziduzoModal;
+class RaziduzoModalInstance;
+class RaziduzoNote;
 class RaziduzoSettings;
+class RaziduzoTooltip;
+class RaziduzoTooltipItem;
+class RaziduzoWindowNotifier;
 class tooltipContainerVC3;
 
 // The main window. One instance for the whole run, made on first use by instance(),
@@ -121,7 +128,7 @@ public:
     QPlainTextEdit* TextArea1 = nullptr;      // the payload
     QComboBox* cmbLinks = nullptr;
     QLineEdit* txtLinks = nullptr;
-    QLabel* lblHilfstextLink = nullptr;
+    RaziduzoHTMLLabel* lblHilfstextLink = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* txtPasswortWIFI = nullptr;
     QLineEdit* txtSSID = nullptr;
@@ -209,7 +216,10 @@ public:
     Canvas* canEinfTXT = nullptr;
     // The window's services.
     ColorPicker* ColorPicker3 = nullptr;      // text-line colour
+    RaziduzoWindowNotifier* controller = nullptr;
     QToolBar* Toolbar_QR1 = nullptr;
+    RaziduzoTooltip* tooltipController = nullptr;
+    RaziduzoModal* modalAppBeenden = nullptr;  // the quit confirmation
     WindowSplitter* WindowSplitter1 = nullptr;
     ToastControl* NotificationProvider1 = nullptr;
 
@@ -574,6 +584,11 @@ private:
     bool canEinfTXT_MouseDown(Canvas* sender, int x, int y);
     void canEinfTXT_MouseEnter(Canvas* sender);
     void ColorPicker3_ColorSelected(ColorPicker* sender, const QColor& color);
+    void controller_NotePressed(RaziduzoWindowNotifier* sender, RaziduzoNote* note);
+    void tooltipController_ItemHidden(RaziduzoTooltip* sender, RaziduzoTooltipItem* item);
+    void modalAppBeenden_DataAvailable(RaziduzoModal* sender, RaziduzoModalInstance* instance,
+                                       QVariantMap& data);
+    void modalAppBeenden_Hidden(RaziduzoModal* sender, RaziduzoModalInstance* instance);
     void WindowSplitter1_Opening(WindowSplitter* sender);
     void WindowSplitter1_InitialPosition(WindowSplitter* sender);
     void WindowSplitter1_MouseUp(WindowSplitter* sender, int x, int y);

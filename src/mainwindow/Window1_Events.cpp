@@ -11,7 +11,11 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "app/App.h"
 #include "mainwindow/WindowSplitter.h"
+#include "widgets/RaziduzoWindowNotifier.h"
+#include "widgets/modal/RaziduzoModal.h"
+#include "widgets/modal/RaziduzoModalInstance.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
 #include "widgets/CustomButton.h"
@@ -59,6 +63,31 @@ void Window1::WindowSplitter1_InitialPosition(WindowSplitter* sender)
 void Window1::WindowSplitter1_MouseUp(WindowSplitter*, int, int)
 {
     regenerateCode();
+}
+
+// --- the window's services ---
+
+void Window1::controller_NotePressed(RaziduzoWindowNotifier* sender, RaziduzoNote* note)
+{
+    sender->Remove(note);
+}
+
+void Window1::tooltipController_ItemHidden(RaziduzoTooltip*, RaziduzoTooltipItem*) {}
+
+// The quit confirmation (and a yes/no/cancel question) closes once it has its answer.
+void Window1::modalAppBeenden_DataAvailable(RaziduzoModal* sender, RaziduzoModalInstance* instance,
+                                            QVariantMap&)
+{
+    const QString name = instance->objectName();
+    if (name == QLatin1String("okcancel") || name == QLatin1String("yesnocancel"))
+        sender->Hide(instance);
+}
+
+// While the quit confirmation was up, the lower controls and the preview tooltip rested.
+void Window1::modalAppBeenden_Hidden(RaziduzoModal*, RaziduzoModalInstance*)
+{
+    WindowSplitter1->setVisible(true);
+    App::instance()->settToolTippQR = true;
 }
 
 // --- bound, work still to come ---

@@ -11,6 +11,8 @@
 #include <QTextCursor>
 
 #include "app/App.h"
+#include "widgets/RaziduzoWindowNotifier.h"
+#include "widgets/modal/RaziduzoModal.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 
@@ -103,8 +105,11 @@ void Window1::stopUpdatePoll() {}
 // The random rating prompt: Bewertung_zufall(true).
 void Window1::askForRating() {}
 
-// Sets the window of the quit confirmation controller modalAppBeenden to this window.
-void Window1::attachQuitOverlay() {}
+// Only from now on can the quit confirmation cover the window.
+void Window1::attachQuitOverlay()
+{
+    modalAppBeenden->Window = this;
+}
 
 // Shows the content page or tab used last: ZuletztAufgerufen(App::Zuletzt).
 void Window1::restoreLastPlace() {}
@@ -121,5 +126,8 @@ void Window1::checkCode()
     CheckQR();
 }
 
-// Lays the notes of the in-window notifier controller out for the new size.
-void Window1::layOutNotes() {}
+// The notes of the in-window notifier follow the window's new size.
+void Window1::layOutNotes()
+{
+    controller->Resize();
+}

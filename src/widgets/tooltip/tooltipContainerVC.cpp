@@ -1,0 +1,6 @@
+#include "widgets/tooltip/tooltipContainerVC.h"
+
+tooltipContainerVC::tooltipContainerVC(QWidget* parent)
+    : ContactTooltipContent(Note::VCard4De, parent)
+{
+}
