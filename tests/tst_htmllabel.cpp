@@ -173,6 +173,30 @@ private slots:
         QVERIFY(qAbs(label.GetHTMLTextWidth(row) - width) < 0.01);
     }
 
+    // Italic slants the glyph, underline adds a line under the baseline.
+    void italicAndUnderline()
+    {
+        RaziduzoHTMLLabel label;
+        const QImage plain = label.DrawHTMLTextRow(QStringLiteral("MM"), 500, 0, 0, 0);
+        const QImage italic = label.DrawHTMLTextRow(QStringLiteral("<i>MM</i>"), 500, 0, 0, 0);
+        const QImage underlined = label.DrawHTMLTextRow(QStringLiteral("<U>MM</U>"), 500, 0, 0, 0);
+        QCOMPARE(italic.size(), plain.size());
+        QVERIFY(italic != plain);
+        QFont font = QApplication::font();
+        font.setPixelSize(12);
+        const int below = int(QFontMetricsF(font).ascent()) + 1;
+        auto inkBelowBaseline = [below](const QImage& picture) {
+            const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+            int ink = 0;
+            for (int y = below; y < argb.height(); ++y)
+                for (int x = 0; x < argb.width(); ++x)
+                    ink += qAlpha(argb.pixel(x, y)) > 100 ? 1 : 0;
+            return ink;
+        };
+        QCOMPARE(inkBelowBaseline(plain), 0);
+        QVERIFY(inkBelowBaseline(underlined) > 5);
+    }
+
     void fontTag()
     {
         RaziduzoHTMLLabel label;

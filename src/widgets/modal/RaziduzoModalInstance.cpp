@@ -192,7 +192,7 @@ void RaziduzoModalInstance::Hide()
     if (!parentWidget() || !m_container || !imageAnimator)
         return;
     // Only shown content can leave: a hide during the show animation is dropped.
-    if (!m_container->isVisibleTo(this) || !isVisible())
+    if (!m_container->isVisibleTo(this) || !isVisibleTo(parentWidget()))
         return;
     containerImage = takeContainerImage();
     m_container->hide();
