@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QToolTip>
 #include <QUrl>
 #include <cmath>
 
@@ -25,6 +24,8 @@
 #include "widgets/CustomCheckBox.h"
 #include "widgets/Oval.h"
 #include "widgets/ToastControl.h"
+#include "widgets/tooltip/RaziduzoTooltip.h"
+#include "widgets/tooltip/RaziduzoTooltipItem.h"
 #include "widgets/tooltip/tooltipContainerVC3.h"
 
 namespace {
@@ -89,10 +90,18 @@ void Window1::hoverTooltip(QWidget* control, const QString& german, const QStrin
 {
     control->setCursor(Qt::PointingHandCursor);
     const QString text = LocalText{german, english}.in(App::instance()->Sprache);
-    if (!text.isNull())
-        control->setToolTip(text);
-    Q_UNUSED(maximumWidth);
-    QToolTip::showText(QCursor::pos(), control->toolTip(), control);
+    RaziduzoTooltip::ItemPtr item = tooltipController->Item(control);
+    if (item) {
+        if (!text.isNull())
+            item->setText(text);
+    } else {
+        // No text for another language code: nothing to show yet.
+        if (text.isNull())
+            return;
+        item = std::make_shared<RaziduzoTooltipItem>(control, text, maximumWidth);
+        tooltipController->Add(item);
+    }
+    item->Show();
 }
 
 void Window1::openHelpPage(const QString& path)

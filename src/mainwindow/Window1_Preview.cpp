@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QToolTip>
 
 #include "app/App.h"
 #include "assets/Assets.h"
@@ -32,6 +31,8 @@
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
+#include "widgets/tooltip/RaziduzoTooltip.h"
+#include "widgets/tooltip/RaziduzoTooltipItem.h"
 #include "widgets/tooltip/tooltipContainerVC3.h"
 
 namespace {
@@ -143,15 +144,15 @@ void Window1::TextArea1_TextChanged(QPlainTextEdit* sender)
 
 void Window1::Canvas1_Opening(Canvas* sender)
 {
-    ttQRinfo = new tooltipContainerVC3(this);
-    ttQRinfo->hide();
+    // The tooltip item embeds the content in its own window.
+    ttQRinfo = new tooltipContainerVC3();
     ttQRinfo->setGroesse(lblPix->text());
     const int border = std::max(0, PopupMenu2->currentIndex());
     ttQRinfo->setPixelRand(qint64(border) * 2 * App::instance()->Scalefaktor);
     ttQRinfo->setpuFehlerkorrektur(puFehlerkorrektur->currentText());
     ttQRinfo->setHGfarbe(ColorText::format(QRhg));
     ttQRinfo->setVGfarbe(ColorText::format(QRvg));
-    Q_UNUSED(sender);
+    tooltipController->Add(std::make_shared<RaziduzoTooltipItem>(sender, ttQRinfo));
 }
 
 void Window1::Canvas1_MouseEnter(Canvas* sender)
@@ -167,15 +168,16 @@ void Window1::Canvas1_MouseMove(Canvas* sender, int, int)
         return;
     if (!App::instance()->settToolTippQR)
         return;
-    QToolTip::showText(QCursor::pos(), App::instance()->QRinfo, sender);
+    if (const RaziduzoTooltip::ItemPtr item = tooltipController->Item(sender))
+        item->Show();
 }
 
 void Window1::Canvas1_MouseExit(Canvas* sender)
 {
     if (!App::instance()->settToolTippQR)
         return;
-    Q_UNUSED(sender);
-    QToolTip::hideText();
+    if (const RaziduzoTooltip::ItemPtr item = tooltipController->Item(sender))
+        item->Hide();
 }
 
 void Window1::Canvas1_Paint(Canvas*, QPainter* g)
