@@ -741,8 +741,6 @@ private:
     void showTextLine();
     bool textLineFits(const QString& text) const;
     void moveTextLine(int dx, int dy);
-    // A control of another feature's table, found by its name; nullptr while it is not built.
-    QWidget* named(const char* name) const;
     // ===== end of private: live preview =====
 
 };

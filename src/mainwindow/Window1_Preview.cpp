@@ -10,8 +10,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QHash>
-#include <QPointer>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -53,16 +51,6 @@ void centreLogo(Canvas* preview, Canvas* logo)
 }
 
 } // namespace
-
-QWidget* Window1::named(const char* name) const
-{
-    // Looked up on every key press: remembered once found.
-    static QHash<QByteArray, QPointer<QWidget>> found;
-    QPointer<QWidget>& control = found[QByteArray(name)];
-    if (!control)
-        control = findChild<QWidget*>(QLatin1String(name));
-    return control;
-}
 
 // ---------------------------------------------------------------------------------------
 // Regeneration
@@ -133,7 +121,7 @@ void Window1::TextArea1_TextChanged(QPlainTextEdit* sender)
     // An empty payload keeps the last code and its verdict.
     if (payload.isEmpty())
         return;
-    if (auto* takeOver = qobject_cast<QAbstractButton*>(named("chkWerbetextUebernehmen")); takeOver && takeOver->isChecked())
+    if (chkWerbetextUebernehmen->isChecked())
         txtText->setText(payload.trimmed());
     QR();
     CheckQR();

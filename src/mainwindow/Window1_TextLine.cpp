@@ -117,6 +117,27 @@ bool Window1::txtText_KeyDown(QLineEdit* sender, const QString& key)
     return true;
 }
 
+void Window1::chkWerbetextUebernehmen_ValueChanged(CustomCheckBox* sender, bool)
+{
+    if (!sender->isChecked()) {
+        CheckBox1->setChecked(false);
+        txtText->setText(QStringLiteral("Beispieltext"));
+        return;
+    }
+    CheckBox1->setChecked(true);
+    txtText->setText(TextArea1->toPlainText().trimmed());
+    if (txtText->text().size() > 60) {
+        const LocalText title{QStringLiteral("Textlänge!"), QStringLiteral("Text length!")};
+        const LocalText message{
+            QStringLiteral("Die maximale Textlänge wird deutlich überschritten. Es ist ggf. Ratsam, hier entweder die "
+                           "Schriftgröße zu reduzieren oder den Text versuchen unter 60 Zeichen zu halten."),
+            QStringLiteral("The maximum text length is significantly exceeded. It may be advisable to either reduce "
+                           "the font size or try to keep the text under 60 characters.")};
+        if (!title.in(language()).isNull())
+            Toast(ToastControl::Error, title.in(language()), message.in(language()), 500);
+    }
+}
+
 void Window1::chkAbstand_ValueChanged(CustomCheckBox* sender, bool)
 {
     Textabstand(sender->isChecked());
@@ -172,8 +193,8 @@ void Window1::CheckBox1_ValueChanged(CustomCheckBox* sender, bool)
     } else {
         lblQRtext->setVisible(false);
     }
-    QWidget* const controls[] = {txtText, named("lblSchriftart"), named("PopupMenu3"), named("GroupBox1"),
-                                 named("lblSchriftgroesse"), sliderSchriftgroesse, pbTextfarbe, ovalTextfarbe,
+    QWidget* const controls[] = {txtText, lblSchriftart, PopupMenu3, GroupBox1,
+                                 lblSchriftgroesse, sliderSchriftgroesse, pbTextfarbe, ovalTextfarbe,
                                  lblFarbwertText, chkFett, chkKursiv, chkUnterstrichen, lblBuchstaben,
                                  optTXTtextfeld, optTXTklein, optTXTgross, chkAbstand, chkTXTsave, popTXTEmojis};
     for (QWidget* control : controls) {
@@ -268,7 +289,7 @@ void Window1::canMatrix2Textcolor_MouseEnter(Canvas* sender)
 }
 
 // ---------------------------------------------------------------------------------------
-// Font size
+// Font, size and place
 
 void Window1::sliderSchriftgroesse_ValueChanged(QSlider* sender)
 {
@@ -276,13 +297,76 @@ void Window1::sliderSchriftgroesse_ValueChanged(QSlider* sender)
     const QString caption = LocalText{QStringLiteral("Schriftgröße %1 Punkte").arg(size),
                                       QStringLiteral("Font size %1 points").arg(size)}
                                 .in(language());
-    if (auto* label = qobject_cast<QLabel*>(named("lblSchriftgroesse")); label && !caption.isNull())
-        label->setText(caption);
+    if (!caption.isNull())
+        lblSchriftgroesse->setText(caption);
     lblQRtext->resize(lblQRtext->width(), size + 15);
     ControlTable::rememberGeometry(lblQRtext);
     QFont font = lblQRtext->font();
     font.setPointSize(size);
     lblQRtext->setFont(font);
+}
+
+void Window1::PopupMenu3_Opening(QComboBox* sender)
+{
+    // The system's first font is not offered.
+    const QStringList families = QFontDatabase::families();
+    for (qsizetype i = 1; i < families.size(); ++i)
+        sender->addItem(families.at(i));
+}
+
+void Window1::PopupMenu3_SelectionChanged(QComboBox* sender, int row)
+{
+    if (row < 0)
+        return;
+    QFont font = lblQRtext->font();
+    font.setFamily(sender->itemText(row));
+    lblQRtext->setFont(font);
+}
+
+void Window1::sliderPixelText_ValueChanged(QSlider* sender)
+{
+    const int step = sender->value();
+    const QString caption = LocalText{QStringLiteral("%1 Pixel pro Klick").arg(step),
+                                      QStringLiteral("%1 Pixel per click").arg(step)}
+                                .in(language());
+    if (!caption.isNull())
+        lblPixelText->setText(caption);
+}
+
+void Window1::moveTextLine(int dx, int dy)
+{
+    lblQRtext->move(lblQRtext->pos() + QPoint(dx, dy));
+    ControlTable::rememberGeometry(lblQRtext);
+    QR();
+}
+
+void Window1::PushButton14_Pressed(PictureButton*)
+{
+    moveTextLine(0, -sliderPixelText->value());
+}
+
+void Window1::PushButton15_Pressed(PictureButton*)
+{
+    moveTextLine(0, sliderPixelText->value());
+}
+
+void Window1::PushButton16_Pressed(PictureButton*)
+{
+    moveTextLine(sliderPixelText->value(), 0);
+}
+
+void Window1::PushButton17_Pressed(PictureButton*)
+{
+    moveTextLine(-sliderPixelText->value(), 0);
+}
+
+void Window1::PushButton18_Pressed(PictureButton*)
+{
+    // Middle on middle, in window coordinates; the label lies inside the preview canvas.
+    const QRect preview = ControlTable::windowGeometry(Canvas1);
+    lblQRtext->move(Centring::centredOver(preview, lblQRtext->size()) - preview.topLeft());
+    ControlTable::rememberGeometry(lblQRtext);
+    QR();
 }
 
 // ---------------------------------------------------------------------------------------
