@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include "app/App.h"
@@ -308,10 +309,13 @@ void Window1::sliderSchriftgroesse_ValueChanged(QSlider* sender)
 
 void Window1::PopupMenu3_Opening(QComboBox* sender)
 {
-    // The system's first font is not offered.
+    // The system's first font is not offered. Filling selects nothing: a combo box would
+    // pick its first row by itself and change the line's font.
     const QStringList families = QFontDatabase::families();
+    const QSignalBlocker filling(sender);
     for (qsizetype i = 1; i < families.size(); ++i)
         sender->addItem(families.at(i));
+    sender->setCurrentIndex(-1);
 }
 
 void Window1::PopupMenu3_SelectionChanged(QComboBox* sender, int row)
