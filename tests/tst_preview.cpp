@@ -1,5 +1,7 @@
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QSlider>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,10 @@
 #include "widgets/ColorPicker.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
+#include "widgets/CustomRadioButton.h"
+#include "widgets/PictureButton.h"
+#include "widgets/PagePanel.h"
+#include "widgets/tooltip/RaziduzoTooltip.h"
 #include "widgets/Oval.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
@@ -95,6 +101,7 @@ void typePayload(const QString& text)
 {
     QPlainTextEdit* area = window()->TextArea1;
     area->setFocus();
+    area->moveCursor(QTextCursor::End);
     for (const QChar c : text) {
         if (c == QLatin1Char('\n'))
             QTest::keyClick(area, Qt::Key_Return);
@@ -144,7 +151,12 @@ void resetLook()
     w->QRhg = Qt::white;
     w->QRvg = Qt::black;
     w->Canvas2->hide();
+    w->chkWerbetextUebernehmen->setChecked(false);
     w->CheckBox1->setChecked(false);
+    w->chkAbstand->setChecked(false);
+    w->optTXTtextfeld->setValue(true);
+    w->ovalHG->setFillColor(Qt::white);
+    w->ovalVG->setFillColor(Qt::black);
     setPayload(QStringLiteral("Mein erster QR-Code!"));
 }
 
@@ -441,6 +453,275 @@ private slots:
         w->CheckQR();
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
         QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        w->chkCenter->setChecked(false);
+    }
+
+    // ---- the text line over the code ----
+
+    void textLineNeedsAPayload()
+    {
+        Window1* w = window();
+        clearPayload();
+        w->CheckBox1->setChecked(true);
+        QVERIFY(!w->CheckBox1->isChecked());
+        QVERIFY(!w->lblQRtext->isVisibleTo(w->Canvas1));
+        QVERIFY(!w->txtText->isEnabled());
+        QVERIFY(toastTitles().contains(QStringLiteral("Keine Daten!")));
+    }
+
+    void textLineCaseAndSpacing()
+    {
+        Window1* w = window();
+        App* app = App::instance();
+        w->optTXTtextfeld->setValue(true);
+        w->chkAbstand->setChecked(false);
+        w->CheckBox1->setChecked(true);
+        QVERIFY(w->lblQRtext->isVisibleTo(w->Canvas1));
+        QVERIFY(w->txtText->isEnabled());
+        QCOMPARE(w->TextFarbe, QColor(255, 128, 255)); // the colour its caption shows
+        w->txtText->setText(QStringLiteral("Hallo"));
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("Hallo"));
+
+        w->optTXTklein->setValue(true);
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("hallo"));
+        QCOMPARE(app->Werbetext1, QStringLiteral("hallo"));
+        w->optTXTgross->setValue(true);
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("HALLO"));
+        QCOMPARE(app->Werbetext1, QStringLiteral("HALLO"));
+        w->optTXTtextfeld->setValue(true);
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("Hallo"));
+
+        w->optTXTklein->setValue(true);
+        w->chkAbstand->setChecked(true);
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("h a l l o"));
+        QCOMPARE(app->Werbetext1, QStringLiteral("hallo"));
+        // Changing the case back and forth with spacing on never piles up blanks.
+        w->optTXTgross->setValue(true);
+        w->optTXTklein->setValue(true);
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("h a l l o"));
+        // Neither does switching the line off and on: the field keeps the text as typed.
+        w->CheckBox1->setChecked(false);
+        w->CheckBox1->setChecked(true);
+        QCOMPARE(w->txtText->text(), QStringLiteral("Hallo"));
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("h a l l o"));
+        w->chkAbstand->setChecked(false);
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("hallo"));
+        w->optTXTtextfeld->setValue(true);
+    }
+
+    void textLineIsDrawnAndStillReadable()
+    {
+        Window1* w = window();
+        const QImage without = w->PreviewSnapshot();
+        w->CheckBox1->setChecked(true);
+        w->txtText->setText(QStringLiteral("Jetzt scannen"));
+        const QImage with = w->PreviewSnapshot();
+        QVERIFY(with != without);
+        w->CheckQR();
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        w->grab().save(QStringLiteral("preview_textline.png"));
+    }
+
+    void tooWideTextIsRefusedWhole()
+    {
+        Window1* w = window();
+        w->CheckBox1->setChecked(true);
+        w->txtText->setText(QString());
+        w->txtText->setFocus();
+        QString accepted;
+        for (int i = 0; i < 200 && toastTitles().isEmpty(); ++i) {
+            accepted = w->txtText->text();
+            QTest::keyClick(w->txtText, Qt::Key_W, Qt::ShiftModifier);
+        }
+        QVERIFY(toastTitles().contains(QStringLiteral("Textlänge!")));
+        // The key that would not fit did nothing; the text is whole and fits.
+        QCOMPARE(w->txtText->text(), accepted);
+        QVERIFY(QFontMetricsF(w->lblQRtext->font()).horizontalAdvance(w->lblQRtext->text())
+                <= w->lblQRtext->width() - 6);
+        // Further letters are refused too, while Backspace works as usual.
+        QTest::keyClick(w->txtText, Qt::Key_W, Qt::ShiftModifier);
+        QCOMPARE(w->txtText->text(), accepted);
+        QTest::keyClick(w->txtText, Qt::Key_Backspace);
+        QCOMPARE(w->txtText->text(), accepted.chopped(1));
+        QTest::keyClick(w->txtText, Qt::Key_I);
+        QCOMPARE(w->txtText->text(), accepted.chopped(1) + QLatin1Char('i'));
+    }
+
+    void textLineColourSizeAndPlace()
+    {
+        Window1* w = window();
+        w->CheckBox1->setChecked(true);
+        fake.colourAnswer = QColor(10, 120, 30);
+        w->pbTextfarbe->click();
+        QCOMPARE(w->lblFarbwertText->text(), QStringLiteral("&h000A781E"));
+        QCOMPARE(w->ovalTextfarbe->FillColor(), QColor(10, 120, 30));
+        QCOMPARE(w->lblQRtext->palette().color(QPalette::WindowText), QColor(10, 120, 30));
+        clickOn(w->canMatrix2Textcolor, Qt::LeftButton);
+        QCOMPARE(w->TextFarbe, w->QRvg);
+
+        w->sliderSchriftgroesse->setValue(20);
+        QCOMPARE(w->lblQRtext->height(), 35);
+        QCOMPARE(w->lblQRtext->font().pointSize(), 20);
+        QCOMPARE(w->lblSchriftgroesse->text(), QStringLiteral("Schriftgröße 20 Punkte"));
+
+        w->sliderPixelText->setValue(5);
+        const QPoint start = w->lblQRtext->pos();
+        for (int i = 0; i < 4; ++i)
+            w->PushButton14->click();
+        QCOMPARE(w->lblQRtext->pos(), start - QPoint(0, 20));
+        w->PushButton15->click();
+        w->PushButton16->click();
+        QCOMPARE(w->lblQRtext->pos(), start + QPoint(5, -15));
+        w->PushButton18->click();
+        // Middle on middle, truncated: 12 + 406 / 2 - 35 / 2 = 197.5 gives 197.
+        const QRect preview = ControlTable::windowGeometry(w->Canvas1);
+        QCOMPARE(ControlTable::windowGeometry(w->lblQRtext).topLeft(),
+                 QPoint(int(preview.left() + preview.width() / 2.0 - w->lblQRtext->width() / 2.0),
+                        int(preview.top() + preview.height() / 2.0 - w->lblQRtext->height() / 2.0)));
+        w->sliderSchriftgroesse->setValue(16);
+    }
+
+    void payloadTakenOverAsTextLine()
+    {
+        Window1* w = window();
+        setPayload(QStringLiteral("  Zwei\nZeilen \n"));
+        w->chkWerbetextUebernehmen->setChecked(true);
+        QVERIFY(w->CheckBox1->isChecked());
+        QCOMPARE(w->txtText->text(), QStringLiteral("Zwei\nZeilen"));
+        typePayload(QStringLiteral("!"));
+        QCOMPARE(w->txtText->text(), QStringLiteral("Zwei\nZeilen \n!").trimmed());
+        w->chkWerbetextUebernehmen->setChecked(false);
+        QVERIFY(!w->CheckBox1->isChecked());
+        QCOMPARE(w->txtText->text(), QStringLiteral("Beispieltext"));
+
+        setPayload(QString(61, QLatin1Char('a')));
+        w->chkWerbetextUebernehmen->setChecked(true);
+        QVERIFY(toastTitles().contains(QStringLiteral("Textlänge!")));
+        QCOMPARE(w->txtText->text().size(), 61); // warned, not cut
+        w->chkWerbetextUebernehmen->setChecked(false);
+    }
+
+    void emojiGoesInAtTheCaret()
+    {
+        Window1* w = window();
+        w->CheckBox1->setChecked(true);
+        w->txtText->setText(QStringLiteral("Hallo"));
+        w->txtText->setCursorPosition(2);
+        w->popTXTEmojis->setCurrentIndex(1); // the left hand, at the caret
+        w->popTXTEmojis->setCurrentIndex(0); // the right hand, after it
+        QCOMPARE(w->txtText->text(), QString::fromUtf8("Ha\U0001F448\U0001F449llo"));
+        w->txtText->setText(QStringLiteral("x"));
+        w->popTXTEmojis->setCurrentIndex(4); // the raised finger, without its variation selector
+        QCOMPARE(w->txtText->text(), QString::fromUtf8("x\u261D"));
+        w->popTXTEmojis->setCurrentIndex(21); // the empty row
+        QCOMPARE(w->popTXTEmojis->currentIndex(), -1);
+        QCOMPARE(w->txtText->text(), QString::fromUtf8("x\u261D"));
+    }
+
+    // ---- menus of the preview and of the colour captions ----
+
+    void colourCopyMenu_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("hex") << "HEX-Farbwert kopieren" << "#FFFFFF"
+                             << "Der HEX-Wert (#FFFFFF) wurde in die Zwischenablage kopiert.";
+        QTest::newRow("rgba") << "RGBA-Farbwerte kopieren" << "#FFFFFFFF\r\nrgba(255, 255, 255, 1.00)"
+                              << "Der RGBA-Farbwert (rgba(255, 255, 255, 1.00)) wurde in die Zwischenablage kopiert.";
+        QTest::newRow("literal") << "Farb-Literalwert kopieren" << "&h00FFFFFF"
+                                 << "Der Farb-Literalwert (&h00FFFFFF) wurde in die Zwischenablage kopiert.";
+    }
+
+    void colourCopyMenu()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, message);
+        Window1* w = window();
+        QGuiApplication::clipboard()->clear();
+        fake.menuChoice = row;
+        clickOn(w->lblFarbwert, Qt::RightButton);
+        QCOMPARE(fake.menuSeen.size(), 6);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QVERIFY(toastTitles().contains(message));
+        QCOMPARE(fake.sounds, QStringList{"notification-1.mp3"});
+    }
+
+    void plainClickOnACaptionOpensNothing()
+    {
+        fake.menuSeen.clear();
+        fake.menuChoice = QStringLiteral("HEX-Farbwert kopieren");
+        clickOn(window()->lblFarbwert2, Qt::LeftButton);
+        QVERIFY(fake.menuSeen.isEmpty());
+    }
+
+    void previewMenuCopiesThePicture()
+    {
+        Window1* w = window();
+        fake.menuChoice = QStringLiteral("QR-Code in die Zwischenablage kopieren");
+        clickOn(w->Canvas1, Qt::RightButton);
+        QCOMPARE(fake.menuSeen, QStringList({"QR-Code in die Zwischenablage kopieren", "QR-Code mit Leinwand",
+                                             "Einstellungen", "Farben und Größe", "Logo im QR-Code",
+                                             "Text im QR-Code"}));
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), w->Canvas1->size());
+        QCOMPARE(QrDecoder::decode(copied).text, QStringLiteral("Mein erster QR-Code!"));
+        QCOMPARE(w->ImageWell1->pixmap().size(), w->Canvas1->size());
+        QVERIFY(toastTitles().contains(QStringLiteral("Zwischenablage")));
+    }
+
+    void previewMenuJumpsToATab()
+    {
+        Window1* w = window();
+        fake.menuChoice = QStringLiteral("Logo im QR-Code");
+        clickOn(w->Canvas1, Qt::RightButton);
+        QCOMPARE(w->TabPanel1->SelectedPanelIndex(), 2);
+        QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 2);
+        QCOMPARE(App::instance()->Zuletzt, QStringLiteral("Logo im QR"));
+        // Going on to the checker tab keeps the styling tab remembered.
+        w->TabPanel1->setSelectedPanelIndex(4);
+        QCOMPARE(App::instance()->Zuletzt, QStringLiteral("Logo im QR"));
+        w->PagePanel1->setSelectedPanelIndex(0);
+        w->TabPanel1->setSelectedPanelIndex(0);
+    }
+
+    void ctrlClickOnThePreviewOpensNothing()
+    {
+        fake.menuSeen.clear();
+        fake.menuChoice = QStringLiteral("QR-Code mit Leinwand");
+        clickOn(window()->Canvas1, Qt::RightButton, Qt::ControlModifier);
+        QVERIFY(fake.menuSeen.isEmpty());
+    }
+
+    // ---- the information tooltip and the other language ----
+
+    void informationTooltipText()
+    {
+        Window1* w = window();
+        const QString text = App::instance()->QRinfo;
+        QVERIFY2(text.startsWith(QStringLiteral("Größe: 406 x 406 px\r\nScale-Faktor:  7\r\nRand: 28 px\r\n"
+                                                "Fehlerkorrektur: Niedrig (L)\r\n\r\nFarbe HG: &h00FFFFFF\r\n")),
+                 qPrintable(text));
+        QCOMPARE(w->ttQRinfo->Label1()->text(), QStringLiteral("Ihr QR-Code"));
+        QVERIFY(w->tooltipController->Item(w->Canvas1));
+    }
+
+    void englishVerdict()
+    {
+        Window1* w = window();
+        App::instance()->Sprache = QStringLiteral("EN");
+        setPayload(QStringLiteral("Hello"));
+        QCOMPARE(checkerCaption(), QStringLiteral("Verification: OK"));
+        QCOMPARE(w->lblCodeType->text(), QStringLiteral("QR-Code recognized"));
+        QVERIFY(App::instance()->QRinfo.startsWith(QStringLiteral("Size: ")));
+        w->Canvas2->resize(240, 240);
+        w->Canvas2->show();
+        w->chkCenter->setChecked(true);
+        w->Icon(QStringLiteral("Euro"));
+        w->CheckQR();
+        QCOMPARE(checkerCaption(), QStringLiteral("Verification: NOT READABLE"));
+        QCOMPARE(w->lblCodeType->text(), QStringLiteral("No readable code recognized!"));
         w->chkCenter->setChecked(false);
     }
 };
