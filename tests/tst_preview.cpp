@@ -707,6 +707,41 @@ private slots:
         QVERIFY(w->tooltipController->Item(w->Canvas1));
     }
 
+    void informationTooltipFollowsTheSwitch()
+    {
+        Window1* w = window();
+        const RaziduzoTooltip::ItemPtr item = w->tooltipController->Item(w->Canvas1);
+        QVERIFY(item);
+        QWidget* top = w->window();
+        const QPoint inside = w->Canvas1->mapTo(top, QPoint(100, 100));
+        const QPoint outside = w->TabPanel1->mapTo(top, QPoint(300, 100));
+        QTest::mouseMove(top->windowHandle(), inside);
+        QVERIFY(item->IsShown);
+        QTest::mouseMove(top->windowHandle(), outside);
+        QVERIFY(!item->IsShown);
+        // Switched off, the pointer over the preview shows nothing.
+        App::instance()->settToolTippQR = false;
+        QTest::mouseMove(top->windowHandle(), inside);
+        QVERIFY(!item->IsShown);
+        QTest::mouseMove(top->windowHandle(), outside);
+        App::instance()->settToolTippQR = true;
+    }
+
+    void hoverTooltipOfAnIcon()
+    {
+        Window1* w = window();
+        w->TabPanel1->setSelectedPanelIndex(1);
+        QCoreApplication::processEvents();
+        QWidget* top = w->window();
+        QTest::mouseMove(top->windowHandle(), w->canQRcolorSwitch->mapTo(top, QPoint(8, 8)));
+        const RaziduzoTooltip::ItemPtr item = w->tooltipController->Item(w->canQRcolorSwitch);
+        QVERIFY(item);
+        QVERIFY(item->Text().contains(QStringLiteral("Tauscht die Farben")));
+        QCOMPARE(w->canQRcolorSwitch->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(top->windowHandle(), QPoint(5, 200));
+        w->TabPanel1->setSelectedPanelIndex(0);
+    }
+
     void englishVerdict()
     {
         Window1* w = window();
