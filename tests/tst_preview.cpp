@@ -707,6 +707,18 @@ private slots:
         QVERIFY(w->tooltipController->Item(w->Canvas1));
     }
 
+    void resizingCentresThePreview()
+    {
+        Window1* w = window();
+        const QSize before = w->size();
+        w->resize(before + QSize(100, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(ControlTable::windowGeometry(w->Canvas1).left(), int((950 - 406) / 2.0));
+        w->resize(before);
+        QCoreApplication::processEvents();
+        QCOMPARE(ControlTable::windowGeometry(w->Canvas1).left(), 222);
+    }
+
     void informationTooltipFollowsTheSwitch()
     {
         Window1* w = window();
