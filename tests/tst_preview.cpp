@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTest>
 #include <QTextCursor>
 
@@ -717,6 +718,41 @@ private slots:
         w->resize(before);
         QCoreApplication::processEvents();
         QCOMPARE(ControlTable::windowGeometry(w->Canvas1).left(), 222);
+    }
+
+    void helpIconsOpenTheirPages_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("scale") << "canHelpScale" << "/VLNR/b/6109B073-1A00-4833-A90C-27F5EDA9D706/Skalierung";
+        QTest::newRow("error correction") << "canHelpFehlerkorr"
+                                          << "/VLNR/b/A0C71AA5-A5CD-44FE-A10A-03519FA94C05/Fehlerkorrekturen";
+    }
+
+    void helpIconsOpenTheirPages()
+    {
+        QFETCH(QString, icon);
+        QFETCH(QString, page);
+        clickOn(window()->findChild<QWidget*>(icon), Qt::LeftButton);
+        QCOMPARE(fake.opened.size(), 1);
+        QCOMPARE(fake.opened.first().path(), page);
+        window()->TabPanel1->setSelectedPanelIndex(0);
+    }
+
+    void pressOnTheTabsShowsThePageOfTheFirstCaption()
+    {
+        Window1* w = window();
+        w->TabPanel1->setTabCaption(0, QStringLiteral("WiFi"));
+        clickOn(w->TabPanel1->tabBar(), Qt::LeftButton);
+        QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 3);
+        // An English caption that differs from the German one leaves the page.
+        w->TabPanel1->setTabCaption(0, QStringLiteral("Contact"));
+        clickOn(w->TabPanel1->tabBar(), Qt::LeftButton);
+        QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 3);
+        w->TabPanel1->setTabCaption(0, QStringLiteral("Eingabe"));
+        clickOn(w->TabPanel1->tabBar(), Qt::LeftButton);
+        QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 0);
+        w->TabPanel1->setSelectedPanelIndex(0);
     }
 
     void informationTooltipFollowsTheSwitch()
