@@ -192,6 +192,11 @@ private slots:
         QCOMPARE(w->lblCodeType->text(), QStringLiteral("QR-Code erkannt"));
         QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(w->txtQRInhalt->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
+        // Property, caption and tooltip of the background agree from the start.
+        QCOMPARE(w->QRhg, QColor(Qt::white));
+        QCOMPARE(w->lblFarbwert->text(), QStringLiteral("&h00FFFFFF"));
+        QCOMPARE(w->ttQRinfo->HGfarbe(), QStringLiteral("&h00FFFFFF"));
+        QCOMPARE(w->ttQRinfo->PixelRand(), 28);
         // Centred in the 850 pixels of the content area.
         QCOMPARE(ControlTable::windowGeometry(w->Canvas1).left(), 222);
         w->grab().save(QStringLiteral("preview_start.png"));

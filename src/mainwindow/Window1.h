@@ -98,11 +98,12 @@ public:
     qint64 vCardArtTel = 0;
     qint64 vCardArtFax = 0;
     qint64 vCardArtMail = 0;
-    // Colours of the text line, the code's background and its modules; all start black
-    // (the zero colour value, which the colour handlers read as "not chosen yet") until the
-    // settings or the pickers set them.
+    // Colours of the text line, the code's background and its modules. The code's colours
+    // start as their captions and swatches show them (white on black modules); the text
+    // line's starts black (the zero colour value, which its colour button reads as "not
+    // chosen yet") until the line is switched on, the settings or the picker set it.
     QColor TextFarbe{0, 0, 0};
-    QColor QRhg{0, 0, 0};
+    QColor QRhg{255, 255, 255};
     QColor QRvg{0, 0, 0};
     QString LogoIcon;        // name of the built-in logo template last put on the code
     tooltipContainerVC3* ttQRinfo = nullptr; // information tooltip of the preview

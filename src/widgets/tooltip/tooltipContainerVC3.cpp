@@ -45,12 +45,11 @@ tooltipContainerVC3::tooltipContainerVC3(QWidget* parent)
     mLabel2->setGeometry(10, 45, 192, 138);
     mLabel2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     mLabel2->setWordWrap(true);
-    mLabel2->setAutoFillBackground(true);
+    // Seven lines have to fit 138 pixels on any screen: the size is in pixels, not points.
     QFont bodyFont = mLabel2->font();
-    bodyFont.setPointSize(13);
+    bodyFont.setPixelSize(13);
     mLabel2->setFont(bodyFont);
     colour(mLabel2, QPalette::WindowText, Qt::black);
-    colour(mLabel2, QPalette::Window, Qt::white);
 
     UpdateLabel();
 }
