@@ -39,7 +39,8 @@ int main(int argc, char** argv)
     Startup::Initialise(app);
     Window1* window = Window1::instance();
     window->show();
-    QTest::qWaitForWindowExposed(window);
+    if (!QTest::qWaitForWindowExposed(window))
+        return 1;
     QPlainTextEdit* area = window->TextArea1;
     QPlainTextEdit plain;
     plain.resize(area->size());
