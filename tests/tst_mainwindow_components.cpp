@@ -9,6 +9,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowSplitter.h"
 #include "support/TestMain.h"
+#include "widgets/Canvas.h"
 #include "widgets/RaziduzoAnimator.h"
 #include "widgets/RaziduzoWindowNotifier.h"
 #include "widgets/modal/RaziduzoModal.h"
@@ -65,7 +66,9 @@ private slots:
     void controllersStartEmpty()
     {
         Window1* w = Window1::instance();
-        QCOMPARE(w->tooltipController->LastIndex(), -1);
+        // Only the preview's information tooltip, made when the preview opens.
+        QCOMPARE(w->tooltipController->LastIndex(), 0);
+        QVERIFY(w->tooltipController->Item(w->Canvas1));
         QVERIFY(!w->modalAppBeenden->ModalWithName(QStringLiteral("okcancel")));
     }
 

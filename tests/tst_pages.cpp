@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QFontDatabase>
 #include <QTest>
 
 #include "mainwindow/ControlTable.h"
@@ -570,7 +571,8 @@ private slots:
         QTest::newRow("cbWaehrung") << "cbWaehrung" << kCurrencies;
         QTest::newRow("cbWaehrung2") << "cbWaehrung2" << kCurrencies;
         QTest::newRow("cbWaehrungIBAN") << "cbWaehrungIBAN" << kCurrencies;
-        QTest::newRow("PopupMenu3") << "PopupMenu3" << QStringList{};
+        // The system's fonts but the first, added when the popup opens; none is selected.
+        QTest::newRow("PopupMenu3") << "PopupMenu3" << QFontDatabase::families().mid(1);
     }
 
     void popupRows()
@@ -582,7 +584,7 @@ private slots:
         for (int i = 0; i < combo->count(); ++i)
             actual << combo->itemText(i);
         QCOMPARE(actual, rows);
-        QCOMPARE(combo->currentIndex(), rows.isEmpty() ? -1 : 0);
+        QCOMPARE(combo->currentIndex(), rows.isEmpty() || name == QLatin1String("PopupMenu3") ? -1 : 0);
         if (combo->isEditable())
             QVERIFY2(!combo->completer(), "currency boxes complete nothing");
     }

@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QImage>
 #include <QVariantMap>
 #include <QPointer>
+#include <functional>
 
 // kinds of control that only the content pages use
 class BoundedTextArea;
@@ -12,6 +14,7 @@ class QAction;
 class TimeControl;
 
 class QCloseEvent;
+class QColor;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -95,11 +98,12 @@ public:
     qint64 vCardArtTel = 0;
     qint64 vCardArtFax = 0;
     qint64 vCardArtMail = 0;
-    // Colours of the text line, the code's background and its modules; all start black
-    // (the zero colour value, which the colour handlers read as "not chosen yet") until the
-    // settings or the pickers set them.
+    // Colours of the text line, the code's background and its modules. The code's colours
+    // start as their captions and swatches show them (white on black modules); the text
+    // line's starts black (the zero colour value, which its colour button reads as "not
+    // chosen yet") until the line is switched on, the settings or the picker set it.
     QColor TextFarbe{0, 0, 0};
-    QColor QRhg{0, 0, 0};
+    QColor QRhg{255, 255, 255};
     QColor QRvg{0, 0, 0};
     QString LogoIcon;        // name of the built-in logo template last put on the code
     tooltipContainerVC3* ttQRinfo = nullptr; // information tooltip of the preview
@@ -413,6 +417,22 @@ public:
 
     // ===== end of window services =====
 
+    // ===== live preview =====
+    // Regenerates the preview from the payload and the style controls; never checks it.
+    void QR();
+    // Decodes the preview as drawn (code, logo, text line) and shows the verdict on the
+    // checker tab.
+    void CheckQR();
+    // Lays the picture of a built-in logo template on the logo canvas ("---": nothing).
+    void Icon(const QString& name);
+    // Applies the letter case to App::Werbetext1 and shows the text line, spaced or not.
+    void Textabstand(bool spacing);
+    // The preview as the user sees it, logo and text line included.
+    QImage PreviewSnapshot() const;
+
+    // (The code's colours, LogoIcon and ttQRinfo are members of the window's state above.)
+    // ===== end of live preview =====
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -701,5 +721,27 @@ private:
     void sliderPixelCanvas2_ValueChanged(QSlider* sender);
 
     // ===== private: window services =====
+
+
+    // ===== private: live preview =====
+    // True while the preview shows an older payload than the text area holds, because the
+    // last encoding failed; the check then never reports the old picture as readable.
+    bool m_previewStale = false;
+    QString m_encodingFailure;         // what the user was told about it
+    void showEncodingFailure(const QString& title, const QString& message);
+    void showUnreadable(const QString& content);
+    // Runs `apply` and regenerates; with an empty payload it does so with the sample text
+    // and empties the payload again.
+    void regenerateWithSample(const std::function<void()>& apply);
+    void setCodeColours(QColor background, QColor foreground); // by value: callers pass the members
+    void setTextColour(const QColor& colour);
+    bool colourCopyMenu(QLabel* label, const QColor& colour);
+    void hoverTooltip(QWidget* control, const QString& german, const QString& english, int maximumWidth);
+    void openHelpPage(const QString& path);
+    int letterCaseOption() const;
+    void showTextLine();
+    bool textLineFits(const QString& text) const;
+    void moveTextLine(int dx, int dy);
+    // ===== end of private: live preview =====
 
 };

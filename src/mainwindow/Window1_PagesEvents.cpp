@@ -21,7 +21,6 @@
 #include "widgets/TimeControl.h"
 
 // "Text"
-void Window1::chkWerbetextUebernehmen_ValueChanged(CustomCheckBox*, bool) {}
 void Window1::pbVorlesen1_MouseEnter(CustomButton*) {}
 void Window1::pbVorlesen1_Pressed(CustomButton*) {}
 void Window1::pbVorlesen_Pressed(CustomButton*) {}
@@ -115,12 +114,4 @@ void Window1::pbTweetTest_Pressed(CustomButton*) {}
 void Window1::pbVorlesenTweet_Pressed(CustomButton*) {}
 
 // text-line font and position, logo size
-void Window1::PopupMenu3_Opening(QComboBox*) {}
-void Window1::PopupMenu3_SelectionChanged(QComboBox*, int) {}
-void Window1::sliderPixelText_ValueChanged(QSlider*) {}
-void Window1::PushButton14_Pressed(PictureButton*) {}
-void Window1::PushButton15_Pressed(PictureButton*) {}
-void Window1::PushButton16_Pressed(PictureButton*) {}
-void Window1::PushButton17_Pressed(PictureButton*) {}
-void Window1::PushButton18_Pressed(PictureButton*) {}
 void Window1::sliderPixelCanvas2_ValueChanged(QSlider*) {}
