@@ -2,11 +2,34 @@
 #include <QMenu>
 #include <QTest>
 
+#include <stdexcept>
+
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/Startup.h"
 #include "mainwindow/MenuBar1.h"
+#include "platform/Platform.h"
 #include "support/TestMain.h"
+
+namespace {
+
+// Records what would go to the browser and to message boxes.
+class FakePlatform : public Platform
+{
+public:
+    FakePlatform() { Platform::setInstance(this); }
+    ~FakePlatform() override { Platform::setInstance(nullptr); }
+    bool openUrl(const QUrl& url) override
+    {
+        urls << url;
+        return true;
+    }
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { boxes << text; }
+    QList<QUrl> urls;
+    QStringList boxes;
+};
+
+} // namespace
 
 class TestApp : public QObject
 {
@@ -22,7 +45,7 @@ private slots:
 
     void defaults()
     {
-        // A fresh application object, not the registered one whose state tests may change.
+        // No test before this one changes the application object's state.
         const App& app = *App::instance();
         QCOMPARE(app.Sprache, QStringLiteral("DE"));
         QCOMPARE(app.Scalefaktor, 7);
@@ -97,6 +120,145 @@ private slots:
         QVERIFY(commands > 0);
     }
 
+    void webPages_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("website") << "Website" << "http" << "" << "";
+        QTest::newRow("help") << "Hilfe" << "https" << "/VLNR" << "";
+        QTest::newRow("what is new") << "Wasistneu" << "https"
+                                     << "/VLNR/x/C3D52159-812C-4B16-A4CB-80541433DA6A" << "";
+        QTest::newRow("donation, encoded once") << "Kaffeespende" << "https"
+            << "/VLNR/b/CF21960B-F545-41AA-A1A9-261558F1A04D/%E2%98%95%EF%B8%8F-Kaffeespende" << "";
+        QTest::newRow("forum") << "Supportforum" << "https" << "/forum/index.php" << "board/1-veltrano/";
+        QTest::newRow("videos") << "Videoanleitungen" << "https" << "/showcase/10000001" << "";
+        QTest::newRow("newsletter") << "KostenlosenNewsletter" << "https" << "/f/0a1b2c3d" << "";
+    }
+    void webPages()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, scheme);
+        QFETCH(QString, path);
+        QFETCH(QString, query);
+        FakePlatform platform;
+        QVERIFY(App::instance()->HandleMenu(item));
+        QCOMPARE(platform.urls.size(), 1);
+        const QUrl url = platform.urls.first();
+        QCOMPARE(url.scheme(), scheme);
+        QVERIFY(!url.host().isEmpty());
+        QCOMPARE(QString::fromLatin1(url.path(QUrl::FullyEncoded).toLatin1()), path);
+        QCOMPARE(url.query(QUrl::FullyEncoded), query);
+    }
+
+    void windowCommands_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("settings") << "EinstellungenEinstellungen" << "frmEinstellungen" << true;
+        QTest::newRow("new code") << "DateiNeu" << "frmNeu" << true;
+        QTest::newRow("beta testers") << "Betatester" << "frmBetatester" << true;
+        QTest::newRow("about") << "Cop" << "frmAbout" << true;
+        QTest::newRow("rating") << "Bewertung" << "frmBewertung" << true;
+    }
+    void windowCommands()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(bool, result);
+        int opened = 0;
+        App::RegisterWindow(window, [&opened] { ++opened; });
+        QCOMPARE(App::instance()->HandleMenu(item), result);
+        QCOMPARE(App::instance()->HandleMenu(item), result);
+        QCOMPARE(opened, 2); // each choice opens the window anew
+        App::RegisterWindow(window, [] {});
+    }
+
+    void failingHandlerIsReported_data()
+    {
+        QTest::addColumn<bool>("standardException");
+        QTest::newRow("std::exception") << true;
+        QTest::newRow("anything else") << false;
+    }
+    void failingHandlerIsReported()
+    {
+        // A handler's exception would otherwise leave the menu's slot and the event loop.
+        QFETCH(bool, standardException);
+        FakePlatform platform;
+        App* app = App::instance();
+        app->AddMenuHandler(QStringLiteral("TestFailing"), [standardException]() -> bool {
+            if (standardException)
+                throw std::runtime_error("disk full");
+            throw 42;
+        });
+        bool result = true;
+        try {
+            result = app->HandleMenu(QStringLiteral("TestFailing"));
+        } catch (...) {
+            QFAIL("the exception left the menu dispatch");
+        }
+        QVERIFY(!result);
+        QCOMPARE(platform.boxes.size(), 1);
+        QVERIFY(platform.boxes.first().startsWith(QStringLiteral("Der Befehl konnte nicht ausgeführt werden: ")));
+        if (standardException)
+            QVERIFY(platform.boxes.first().endsWith(QStringLiteral("disk full")));
+    }
+
+    void failingStartupStepIsShownOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("step works") << 0 << true << "";
+        QTest::newRow("std::exception") << 1 << false << "no window";
+        QTest::newRow("anything else") << 2 << false << "unknown error";
+    }
+    void failingStartupStepIsShownOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, succeeds);
+        QFETCH(QString, shown);
+        FakePlatform platform;
+        const bool result = Startup::RunReported([kind] {
+            if (kind == 1)
+                throw std::runtime_error("no window");
+            if (kind == 2)
+                throw 42;
+        });
+        QCOMPARE(result, succeeds);
+        QCOMPARE(platform.boxes, shown.isEmpty() ? QStringList() : QStringList{shown});
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("keys");
+        const char* rows[][2] = {
+            {"DateiNeu", "Ctrl+N"}, {"DateiSeiteneinrichtung", "Ctrl+Shift+P"},
+            {"DateiDrucken", "Ctrl+P"}, {"Update", "F12"}, {"DateiBeenden", "Ctrl+Q"},
+            {"EditUndo", "Ctrl+Z"}, {"EditCut", "Ctrl+X"}, {"EditCopy", "Ctrl+C"},
+            {"EditPaste", "Ctrl+V"}, {"EditClear", ""}, {"EditSelectAll", "Ctrl+A"},
+            {"QRVorlagenKopieren", "Ctrl+Shift+C"}, {"QRVorlagenText", ""},
+            {"QRVorlagenQRCodeprogrammieren", "Ctrl+Alt+P"},
+            {"AnsichtBedienelemneeunteneinausblenden", "Ctrl+Alt+A"},
+            {"AnsichtFensterimmerimVordergrundhalten", "Ctrl+Alt+V"},
+            {"EinstellungenEinstellungen", "Ctrl+,"}, {"Hilfe", "F1"}, {"Cop", "Ctrl+I"},
+            {"Supportforum", "Ctrl+F1"}, {"Website", ""}, {"ExportQRPNG", ""}, {"BetaÖffnen", ""},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+    }
+    void shortcuts()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, keys);
+        QAction* action = MenuBar1::instance()->Item(item);
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), QKeySequence(keys));
+    }
+
     void fileMenuShape()
     {
         QMenu* file = MenuBar1::instance()->Menu(QStringLiteral("Datei"));
@@ -104,8 +266,6 @@ private slots:
         QCOMPARE(file->actions().size(), 15);
         QMenu* exports = MenuBar1::instance()->Menu(QStringLiteral("DateiExportQR"));
         QCOMPARE(exports->actions().size(), 19);
-        QCOMPARE(MenuBar1::instance()->Item(QStringLiteral("DateiBeenden"))->shortcut(),
-                 QKeySequence(QStringLiteral("Ctrl+Q")));
         QStringList tops;
         for (QAction* a : MenuBar1::instance()->actions())
             tops << a->text();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QMenu>
 #include <QTest>
 
 #include "mainwindow/ControlTable.h"
@@ -115,9 +116,11 @@ private slots:
                                 << QString::fromLatin1(state);
         };
         // Preview area and tab panel.
-        row("Canvas1", "Canvas", "content", {20, 12, 280, 283}, "", "");
-        row("lblQRtext", "QLabel", "Canvas1", {20, 275, 280, 20}, "Beispieltext", "hidden");
-        row("Canvas2", "Canvas", "Canvas1", {110, 103, 100, 100}, "", "hidden");
+        // The opening's first code (406 x 406) sizes and centres the preview; the text line
+        // follows it, and the logo is centred over it.
+        row("Canvas1", "Canvas", "content", {222, 12, 406, 406}, "", "");
+        row("lblQRtext", "QLabel", "Canvas1", {222, 398, 406, 20}, "Beispieltext", "hidden");
+        row("Canvas2", "Canvas", "Canvas1", {375, 165, 100, 100}, "", "hidden");
         row("ImageWell1", "QLabel", "content", {366, 28, 150, 150}, "", "hidden");
         row("TabPanel1", "TabPanel", "content", {20, 452, 810, 227}, "", "");
         row("txtText", "QLineEdit", "tab 4", {138, 490, 222, 22}, "cue: ", "disabled");
@@ -131,7 +134,7 @@ private slots:
         row("TextArea1", "QPlainTextEdit", "page 1", {32, 497, 788, 151}, "Mein erster QR-Code!", "");
         row("cmbLinks", "QComboBox editable", "page 2", {43, 510, 185, 22}, "Internet", "");
         row("txtLinks", "QLineEdit", "page 2", {240, 510, 462, 22}, "cue: ", "");
-        row("lblHilfstextLink", "QLabel", "page 2", {43, 544, 765, 115}, "<b>Hilfstext</b>", "");
+        row("lblHilfstextLink", "RaziduzoHTMLLabel", "page 2", {43, 544, 765, 115}, "", "");
         row("Label1", "QLabel", "page 4", {43, 500, 233, 20}, "Wifi / WLAN", "");
         row("txtPasswortWIFI", "QLineEdit", "page 4", {43, 624, 332, 22}, "cue: Passwort / Netzwerkschlüssel", "");
         row("txtSSID", "QLineEdit", "page 4", {43, 582, 332, 22}, "cue: SSID (Name des Netzwerks)", "");
@@ -158,7 +161,7 @@ private slots:
         row("puFehlerkorrektur", "QComboBox", "GroupBox4", {168, 530, 80, 22}, "Niedrig (L)", "");
         row("lblRand1", "QLabel", "GroupBox4", {48, 530, 108, 20}, "Fehlerkorrektur:", "");
         row("canHelpScale", "Canvas", "GroupBox4", {252, 600, 16, 16}, "", "");
-        row("lblPix", "QLabel", "GroupBox4", {168, 629, 118, 20}, "Untitled", "");
+        row("lblPix", "QLabel", "GroupBox4", {168, 629, 118, 20}, "406 x 406 px", "");
         row("lblBuchstaben", "QLabel", "tab 4", {40, 557, 91, 20}, "Buchstaben:", "disabled");
         // Logo tab.
         row("canHelpLogo", "Canvas", "tab 3", {434, 493, 16, 16}, "", "hidden");
@@ -184,9 +187,10 @@ private slots:
             QString::fromUtf8("\U0001F449 \u2013 Finger zeigt nach rechts  "), "disabled");
         // Check tab.
         row("GroupBox5", "QGroupBox", "tab 5", {40, 490, 352, 176}, "Ausgelesener Inhalt", "");
-        row("txtQRInhalt", "QPlainTextEdit", "GroupBox5", {49, 518, 335, 138}, "", "");
+        // The opening ends with the first check of the sample code.
+        row("txtQRInhalt", "QPlainTextEdit", "GroupBox5", {49, 518, 335, 138}, "Mein erster QR-Code!", "");
         row("GroupBox6", "QGroupBox", "tab 5", {448, 490, 362, 176}, "Überprüfung", "");
-        row("lblCodeType", "QLabel", "GroupBox6", {580, 526, 210, 20}, "n/v", "");
+        row("lblCodeType", "QLabel", "GroupBox6", {580, 526, 210, 20}, "QR-Code erkannt", "");
         row("pbQRmanuell_check1", "CustomButton", "GroupBox6", {468, 592, 322, 22}, "Erweitertes Prüfverfahren öffnen", "");
         row("lilblHinweiPruefung", "LinkLabel", "GroupBox6", {468, 642, 322, 17}, "Hinweis zur Überprüfung...", "");
         // Window services.
@@ -214,7 +218,8 @@ private slots:
         // A name reaches exactly one control, also when case is ignored.
         QSet<QString> seen;
         for (QWidget* w : Window1::instance()->centralWidget()->findChildren<QWidget*>()) {
-            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            // Menus of buttons are no controls of the window.
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QMenu*>(w))
                 continue;
             const QString key = w->objectName().toLower();
             QVERIFY2(!seen.contains(key), qPrintable(w->objectName()));
@@ -228,7 +233,8 @@ private slots:
         QStringList captions;
         for (int i = 0; i < w->TabPanel1->count(); ++i)
             captions << w->TabPanel1->TabCaption(i);
-        QCOMPARE(captions, QStringList({"Eingabe", "Farben und Größe", "Logo im QR", "Text im QR", "Prüfung"}));
+        // The opening ends with the check of the sample code, whose verdict is the last caption.
+        QCOMPARE(captions, QStringList({"Eingabe", "Farben und Größe", "Logo im QR", "Text im QR", "Überprüfung: OK"}));
         QCOMPARE(w->PagePanel1->PanelCount(), 14);
     }
 
@@ -295,7 +301,7 @@ private slots:
         QCOMPARE(w->ovalHG->FillColor(), QColor(255, 255, 255));
         QCOMPARE(w->ovalVG->FillColor(), QColor(0, 0, 0));
         QCOMPARE(w->txtZeichen->palette().color(QPalette::WindowText), QColor(128, 128, 128));
-        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(4, 51, 255));
+        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(0, 0, 255)); // the first verdict
         QVERIFY(w->lblCodeType->font().bold());
         QCOMPARE(w->lblFarbwert->toolTip(), QStringLiteral("Hex-Farbwert"));
         QVERIFY(w->lblFarbwert2->toolTip().isEmpty());

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
 
 #include "mainwindow/ControlTable.h"
@@ -82,6 +83,16 @@ public:
     {
         log << QStringLiteral("%1 value %2 %3").arg(sender->objectName()).arg(sender->isChecked()).arg(byUser ? "user" : "code");
     }
+    bool Tabs_MouseDown(TabPanel* sender, int x, int y)
+    {
+        log << QStringLiteral("%1 down %2,%3 on tab %4").arg(sender->objectName()).arg(x).arg(y)
+                   .arg(sender->SelectedPanelIndex());
+        return false;
+    }
+    void Tabs_PanelChanged(TabPanel* sender)
+    {
+        log << QStringLiteral("%1 changed to %2").arg(sender->objectName()).arg(sender->SelectedPanelIndex());
+    }
     void Any_Opening(QWidget* sender) { log << sender->objectName() + QStringLiteral(" opening"); }
 
     void buildAll()
@@ -92,7 +103,9 @@ public:
         build(*this, content, {
             ctl(&Fixture::Tabs, "Tabs", ControlTable::content, 10, 100, 380, 190, L | R | B)
                 .with([](TabPanel* t) { t->setTabs({"Eins", "Zwei"}); })
-                .onOpening(&Fixture::Any_Opening),
+                .onOpening(&Fixture::Any_Opening)
+                .onMouseDown(&Fixture::Tabs_MouseDown)
+                .on(&TabPanel::PanelChanged, &Fixture::Tabs_PanelChanged),
             ctl(&Fixture::Pages, "Pages", tab(1, "Tabs"), 20, 130, 360, 150, L | T | R | B)
                 .with([](PagePanel* p) { p->setPanelCount(2); }),
             ctl(&Fixture::Caption, "Caption", tab(2, "Tabs"), 30, 140, 100, 20, L | T | R)
@@ -177,6 +190,18 @@ private slots:
         QVERIFY(fixture->log.contains(QStringLiteral("Icon down 5,6")));
         QVERIFY(fixture->log.contains(QStringLiteral("Icon enter")));
         QVERIFY(fixture->log.contains(QStringLiteral("Icon exit")));
+    }
+
+    void pressOnATabIsAPressOnThePanel()
+    {
+        QTabBar* bar = fixture->Tabs->tabBar();
+        const QPoint onSecondTab = bar->tabRect(1).center();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, onSecondTab);
+        const QPoint inPanel = bar->mapTo(fixture->Tabs, onSecondTab);
+        // The press comes first, with the tab panel's coordinates; then the tab changes.
+        QCOMPARE(fixture->log.filter(QStringLiteral("Tabs")),
+                 QStringList({QStringLiteral("Tabs down %1,%2 on tab 0").arg(inPanel.x()).arg(inPanel.y()),
+                              QStringLiteral("Tabs changed to 1")}));
     }
 
     void mouseDownResult_data()

@@ -69,8 +69,9 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name) << before << after;
         };
         // Locked left and top: stays.
-        row("Canvas1", {20, 12, 280, 283}, {20, 12, 280, 283});
-        row("lblQRtext", {20, 275, 280, 20}, {20, 275, 280, 20});
+        // The preview is centred again in the wider window; the text line goes with it.
+        row("Canvas1", {222, 12, 406, 406}, {272, 12, 406, 406});
+        row("lblQRtext", {222, 398, 406, 20}, {272, 398, 406, 20});
         row("ImageWell1", {366, 28, 150, 150}, {366, 28, 150, 150});
         // Locked left, right and bottom: wider and lower, same height.
         row("TabPanel1", {20, 452, 810, 227}, {20, 552, 910, 227});
@@ -177,12 +178,14 @@ private slots:
 
         QCOMPARE(bar->Position(), position);
         QCOMPARE(released.count(), 1);
-        QCOMPARE(w->Canvas1->height(), std::max(0, canvasHeight + position - start));
+        // The release regenerates the code, which gives the preview its picture's size.
+        Q_UNUSED(canvasHeight);
+        QCOMPARE(w->Canvas1->height(), w->Canvas1->Backdrop().height());
         QCOMPARE(w->TabPanel1->geometry().top(), position + bar->height() + gapBelow);
         QCOMPARE(w->TabPanel1->geometry().bottom(), tabsBottom);
 
         bar->setPosition(425);
-        w->Canvas1->resize(280, 283);
+        w->QR();
     }
 };
 

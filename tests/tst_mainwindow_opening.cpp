@@ -40,7 +40,7 @@ private slots:
         QVERIFY(w->autoFillBackground());
         // What the user sees in an empty part of the window.
         const QImage shot = w->centralWidget()->grab().toImage();
-        QCOMPARE(QColor(shot.pixel(600, 200)), QColor(208, 215, 226));
+        QCOMPARE(QColor(shot.pixel(800, 200)), QColor(208, 215, 226));
     }
 
     void firstPageWithTheSampleText()

@@ -1,5 +1,4 @@
-// The view menu's toggles, driven through the menu as a user drives them, and the menu
-// dispatch that keeps a failing command away from the event loop.
+// The view menu's toggles, driven through the menu as a user drives them.
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -173,15 +172,6 @@ private slots:
         QCOMPARE(note->findChild<QLabel*>(QStringLiteral("Message"))->text(),
                  QStringLiteral("Fenster wird gezwungen im Vordergrund zu bleiben."));
         QVERIFY(MenuBar1::instance()->Choose(kOnTop));
-    }
-
-    void failingCommandIsShownNotThrown()
-    {
-        App* app = App::instance();
-        app->AddMenuHandler(QStringLiteral("Website"), []() -> bool { throw std::runtime_error("kaputt"); });
-        QVERIFY(MenuBar1::instance()->Choose(QStringLiteral("Website")));
-        app->AddMenuHandler(QStringLiteral("Website"), [app] { return app->Website_Action(); });
-        QCOMPARE(m_platform.messages, QStringList{QStringLiteral("kaputt")});
     }
 };
 

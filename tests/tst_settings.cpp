@@ -18,10 +18,13 @@
 
 namespace {
 
-// Records message boxes instead of showing them.
+// Records message boxes instead of showing them, while it exists: a test that fails half-way
+// leaves no dangling platform behind for the next one.
 class FakePlatform : public Platform
 {
 public:
+    FakePlatform() { Platform::setInstance(this); }
+    ~FakePlatform() override { Platform::setInstance(nullptr); }
     void messageBox(QWidget*, const QString&, const QString& text, Icon) override { boxes << text; }
     QStringList boxes;
 };
@@ -617,7 +620,6 @@ private slots:
     void windowKeepsSwitches()
     {
         FakePlatform platform;
-        Platform::setInstance(&platform);
         Window1* window = windowWithStore();
         App& app = *App::instance();
         const QString file = window->mySettings->FilePath();
@@ -672,13 +674,11 @@ private slots:
         QCOMPARE(window->mySettings->Values.size(), 2);
 
         resetApp(app);
-        Platform::setInstance(nullptr);
     }
 
     void windowReportsBrokenFileOnce()
     {
         FakePlatform platform;
-        Platform::setInstance(&platform);
         Window1* window = windowWithStore();
         const QString file = window->mySettings->FilePath();
         delete window->mySettings;
@@ -695,14 +695,12 @@ private slots:
         QCOMPARE(App::instance()->Sprache, QStringLiteral("DE"));
 
         QFile::remove(file + ".bad");
-        Platform::setInstance(nullptr);
     }
 
     void windowReportsFailedSaveOnce()
     {
         // A folder where the file should be: every key's write fails, the user hears once.
         FakePlatform platform;
-        Platform::setInstance(&platform);
         Window1* window = windowWithStore();
         const QString file = window->mySettings->FilePath();
         delete window->mySettings;
@@ -722,7 +720,6 @@ private slots:
         delete window->mySettings;
         window->mySettings = nullptr;
         window->SettingsStoreCreate();
-        Platform::setInstance(nullptr);
     }
 
 private:

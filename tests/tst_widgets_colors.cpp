@@ -89,6 +89,22 @@ private slots:
         QCOMPARE(WinImmersiveColor("NoSuchColourType"), QColor(0, 0, 0));
         QCOMPARE(WinSysColor(5), QColor(255, 255, 255));
     }
+
+    void tintKeepsOnlyTheMaskCoverage()
+    {
+        // A white, a half-covered black and an empty pixel: the colour of the mask is lost,
+        // its coverage becomes the tint's opacity.
+        QImage mask(3, 1, QImage::Format_ARGB32);
+        mask.setPixelColor(0, 0, QColor(255, 255, 255, 255));
+        mask.setPixelColor(1, 0, QColor(0, 0, 0, 128));
+        mask.setPixelColor(2, 0, QColor(0, 0, 0, 0));
+        const QImage tinted = TintMask(mask, QColor(200, 40, 10)).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(tinted.size(), mask.size());
+        QCOMPARE(tinted.pixelColor(0, 0), QColor(200, 40, 10));
+        QCOMPARE(tinted.pixelColor(1, 0).alpha(), 128);
+        QVERIFY(qAbs(tinted.pixelColor(1, 0).red() - 200) <= 2);
+        QCOMPARE(tinted.pixelColor(2, 0).alpha(), 0);
+    }
 };
 
 VELTRANO_TEST_MAIN(TestWidgetsColors)

@@ -207,7 +207,8 @@ private slots:
         label.URL = "https://example.org";
         label.show();
         QSignalSpy down(&label, &LinkLabel::MouseDown);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), label.mapToGlobal(QPointF(4, 4)),
+        // A fractional position is truncated, as for the release.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(4.7, 4.7), label.mapToGlobal(QPointF(4.7, 4.7)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         press.ignore();
         QCoreApplication::sendEvent(&label, &press);

@@ -2,12 +2,12 @@
 
 #include <malloc.h>
 
+#include <exception>
+
 #include <QCoreApplication>
-#include <QDialog>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QSettings>
 #include <QUrl>
 
 #include "mainwindow/MenuBar1.h"
@@ -99,7 +99,24 @@ bool App::HandleMenu(const QString& name)
     const auto it = m_handlers.constFind(name);
     if (it == m_handlers.constEnd())
         return false;
-    return (*it)();
+    // The handlers pass on what the work behind them throws; the menu bar calls this from
+    // the event loop, which an exception must not reach.
+    QString failure;
+    try {
+        return (*it)();
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = QStringLiteral("?");
+    }
+    const bool english = Sprache == QLatin1String("EN");
+    Platform::instance().messageBox(
+        nullptr, QString(),
+        (english ? QStringLiteral("The command could not be carried out: ")
+                 : QStringLiteral("Der Befehl konnte nicht ausgeführt werden: "))
+            + failure,
+        Platform::Icon::Critical);
+    return false;
 }
 
 void App::AddMenuHandlers()
@@ -209,7 +226,7 @@ bool App::OpenWindow(const QString& name)
 
 QString App::WebAddress(const QString& key)
 {
-    // Hosts are settings, so a test or an installation can point them elsewhere.
+    // One fixed address per page; the donation path is percent-encoded already.
     static const QHash<QString, QString> defaults = {
         {QStringLiteral("Website"), QStringLiteral("http://www.veltrano.example")},
         {QStringLiteral("Hilfe"), QStringLiteral("https://help.veltrano.example/VLNR")},

@@ -17,9 +17,8 @@ class QPrinter;
 // by name: AddMenuHandlers registers every handler under its item's name, and the menu
 // bar asks HandleMenu with the name of the chosen item.
 //
-// The menu handlers are named after their menu item followed by "_Action"; the leading
-// underscore of the original naming scheme is dropped, as a leading underscore before a
-// capital letter is reserved in C++.
+// The menu handlers are named after their menu item followed by "_Action", without a leading
+// underscore: one before a capital letter is reserved in C++.
 class App : public QApplication
 {
     Q_OBJECT
@@ -78,7 +77,8 @@ public:
     using MenuHandler = std::function<bool()>;
     void AddMenuHandler(const QString& name, MenuHandler handler);
     bool HasMenuHandler(const QString& name) const;
-    // Runs the handler bound to a menu item's name; false when none is bound.
+    // Runs the handler bound to a menu item's name; false when none is bound. A handler that
+    // throws is reported in a message box and gives false.
     bool HandleMenu(const QString& name);
 
     // The secondary windows register how to open them (modally, through their single
@@ -87,7 +87,8 @@ public:
     static void RegisterWindow(const QString& name, WindowOpener opener);
     static bool OpenWindow(const QString& name);
 
-    // Addresses of the web pages of the help menu; settings with these defaults.
+    // Addresses of the web pages of the help menu, by handler name ("Hilfe"); empty for
+    // any other name.
     static QString WebAddress(const QString& key);
 
     // --- menu handlers ---

@@ -126,18 +126,10 @@ const QList<const FileType*>& all()
 
 QString join(const QString& left, const QString& right)
 {
-    const QString joined = left + QLatin1Char(';') + right;
-    QString folded;
-    folded.reserve(joined.size());
-    for (int i = 0; i < joined.size(); ++i) {
-        if (joined.at(i) == QLatin1Char(';') && i + 1 < joined.size() && joined.at(i + 1) == QLatin1Char(';')) {
-            folded += QLatin1Char(';');
-            ++i; // one pass: ";;;" becomes ";;"
-            continue;
-        }
-        folded += joined.at(i);
-    }
-    return folded;
+    // replace() works left to right and never looks at what it has just written, so
+    // ";;;" becomes ";;": one pass, as filters of several types are built.
+    QString joined = left + QLatin1Char(';') + right;
+    return joined.replace(QStringLiteral(";;"), QStringLiteral(";"));
 }
 
 QString dialogFilter(const QString& typeNames)

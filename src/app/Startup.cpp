@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include <QMessageBox>
 #include <QTimer>
 #include <exception>
 
@@ -8,6 +7,7 @@
 #include "app/FileTypes.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
+#include "platform/Platform.h"
 
 namespace Startup {
 
@@ -42,28 +42,35 @@ void OpenMainWindow()
     window->show();
 }
 
+bool RunReported(const std::function<void()>& work)
+{
+    QString failure;
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = QStringLiteral("unknown error");
+    }
+    Platform::instance().messageBox(nullptr, QStringLiteral("Veltrano"), failure,
+                                    Platform::Icon::Critical);
+    return false;
+}
+
 int Main(int argc, char** argv)
 {
     step("Platform");
     App app(argc, argv);
-    try {
-        Initialise(app);
-        // The platform completes its own start first, then opens the main window.
-        QTimer::singleShot(0, &app, [] {
-            try {
-                OpenMainWindow();
-            } catch (const std::exception& e) {
-                QMessageBox::critical(nullptr, QStringLiteral("Veltrano"),
-                                      QString::fromUtf8(e.what()));
-                App::instance()->exit(1);
-            }
-        });
-        step("EventLoop");
-        return app.exec();
-    } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Veltrano"), QString::fromUtf8(e.what()));
+    if (!RunReported([&app] { Initialise(app); }))
         return 1;
-    }
+    // The platform completes its own start first, then opens the main window.
+    QTimer::singleShot(0, &app, [&app] {
+        if (!RunReported(OpenMainWindow))
+            app.exit(1);
+    });
+    step("EventLoop");
+    return app.exec();
 }
 
 } // namespace Startup

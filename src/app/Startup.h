@@ -2,17 +2,23 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class App;
 
 // The program's start-up order, from the platform's initialisation to the event loop.
 namespace Startup {
 
-// Steps 3 to 7: file types, application object with version data and menu bar,
-// menu bindings. Runs once per process.
+// File types, application object with version data and menu bar, menu bindings. Runs
+// once per process.
 void Initialise(App& app);
 
-// Step 8: opens the main window.
+// Opens the main window, the first window of the run.
 void OpenMainWindow();
+
+// Runs one start-up step; whatever it throws is shown to the user in a message box, once.
+// False when the step failed.
+bool RunReported(const std::function<void()>& work);
 
 // The whole program: returns the process exit code.
 int Main(int argc, char** argv);

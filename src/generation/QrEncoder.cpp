@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <zint.h>
@@ -86,12 +87,28 @@ bool styleIsValid(const QrStyle& style)
            && style.border >= 0 && style.border <= MaxBorder;
 }
 
-// A symbol set up for the style, not yet encoded.
-Symbol makeSymbol(const QrStyle& style)
+QrEncoder::Error memoryError()
 {
+    return fileError(QrEncoder::Error::Memory, QStringLiteral("out of memory"));
+}
+
+// A symbol set up for the style, not yet encoded; none (and why in error) for an empty
+// payload or a style out of bounds.
+Symbol makeSymbol(const QString& payload, const QrStyle& style, QrEncoder::Error& error)
+{
+    if (payload.isEmpty()) {
+        error = emptyPayload();
+        return nullptr;
+    }
+    if (!styleIsValid(style)) {
+        error = invalidStyle(style);
+        return nullptr;
+    }
     Symbol symbol(ZBarcode_Create());
-    if (!symbol)
+    if (!symbol) {
+        error = memoryError();
         return symbol;
+    }
     symbol->symbology = BARCODE_QRCODE;
     setColour(symbol->bgcolour, style.background);
     setColour(symbol->fgcolour, style.foreground);
@@ -118,11 +135,6 @@ QByteArray encodeAs(const QString& payload, zint_symbol& symbol)
     constexpr int Utf8Eci = 26;
     symbol.eci = latin1 ? 0 : Utf8Eci;
     return text.toUtf8();
-}
-
-QrEncoder::Error memoryError()
-{
-    return fileError(QrEncoder::Error::Memory, QStringLiteral("out of memory"));
 }
 
 } // namespace
@@ -152,13 +164,10 @@ QString QrEncoder::prepare(const QString& payload)
 
 QrEncoder::Picture QrEncoder::raster(const QString& payload, const QrStyle& style)
 {
-    if (payload.isEmpty())
-        return {QImage(), emptyPayload()};
-    if (!styleIsValid(style))
-        return {QImage(), invalidStyle(style)};
-    Symbol symbol = makeSymbol(style);
+    Error refused;
+    Symbol symbol = makeSymbol(payload, style, refused);
     if (!symbol)
-        return {QImage(), memoryError()};
+        return {QImage(), refused};
 
     const QByteArray data = encodeAs(payload, *symbol);
     const int code = ZBarcode_Encode_and_Buffer(
@@ -182,13 +191,10 @@ QrEncoder::Picture QrEncoder::raster(const QString& payload, const QrStyle& styl
 
 QrEncoder::Vector QrEncoder::vector(const QString& payload, const QrStyle& style, VectorFormat format)
 {
-    if (payload.isEmpty())
-        return {QByteArray(), emptyPayload()};
-    if (!styleIsValid(style))
-        return {QByteArray(), invalidStyle(style)};
-    Symbol symbol = makeSymbol(style);
+    Error refused;
+    Symbol symbol = makeSymbol(payload, style, refused);
     if (!symbol)
-        return {QByteArray(), memoryError()};
+        return {QByteArray(), refused};
 
     // This libzint writes vector documents only to a file, which it names by extension:
     // a private folder of our own, removed again on return.

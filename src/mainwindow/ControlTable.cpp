@@ -207,9 +207,13 @@ void applyTabOrder(QWidget* root)
 
 EventHub::EventHub(QWidget* widget)
     : QObject(widget)
+    , m_widget(widget)
 {
     setObjectName(QStringLiteral("EventHub"));
     widget->installEventFilter(this);
+    // A press on a tab is a press on the tab panel.
+    if (auto* tabs = qobject_cast<TabPanel*>(widget))
+        tabs->tabBar()->installEventFilter(this);
 }
 
 EventHub* EventHub::of(QWidget* widget)
@@ -221,8 +225,18 @@ EventHub* EventHub::of(QWidget* widget)
     return new EventHub(widget);
 }
 
-bool EventHub::eventFilter(QObject*, QEvent* event)
+bool EventHub::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != m_widget) {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        const QPoint p = static_cast<QWidget*>(watched)->mapTo(
+            m_widget, static_cast<QMouseEvent*>(event)->position().toPoint());
+        bool taken = false;
+        for (const auto& handler : mouseDown)
+            taken = handler(p.x(), p.y()) || taken;
+        return taken;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();

@@ -45,7 +45,10 @@
 // class of it), followed by the event's arguments:
 //   .on(signal, handler)   any Qt signal of the control; the handler may take fewer of the
 //                          signal's arguments (Qt drops the rest)
-//   .onMouseDown(h)        bool h(T*, int x, int y); true takes the press
+//   .forward(signal, h)    a signal whose first argument is already its sender; h takes
+//                          the signal's arguments as they are
+//   .onMouseDown(h)        bool h(T*, int x, int y); true takes the press (on a TabPanel
+//                          also a press on one of its tabs)
 //   .onMouseMove(h)        void h(T*, int x, int y)
 //   .onMouseEnter(h), .onMouseExit(h)   void h(T*)
 //   .onKeyDown(h)          bool h(T*, const QString& key); true swallows the key
@@ -148,6 +151,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_widget;
 };
 
 // Queues a control's Opening handler under the content root.
@@ -319,6 +325,17 @@ public:
             QObject::connect(control, signal, self, [self, control, handler](Args... args) {
                 (self->*handler)(control, args...);
             });
+        });
+        return *this;
+    }
+
+    // A Qt signal that names its sender itself (its first argument), to a handler with the
+    // same arguments.
+    template <typename Signal, typename Result, typename... Args>
+    Row& forward(Signal signal, Result (Owner::*handler)(Args...))
+    {
+        m_record.events.push_back([signal, handler](Owner& owner, QObject* o, QWidget*) {
+            QObject::connect(static_cast<T*>(o), signal, &owner, handler);
         });
         return *this;
     }

@@ -8,11 +8,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <exception>
 
 #include "app/App.h"
 #include "assets/MenuIcons.h"
-#include "platform/Platform.h"
 
 namespace {
 
@@ -72,20 +70,20 @@ const MenuRow kItems[] = {
     {0, "Update", "Datei", Kind::Command, "&Update", "F12", "clouddownload2x"},
     {0, "UntitledSeparator13", "Datei", Kind::Separator, "-", "", ""},
     {0, "DateiBeenden", "Datei", Kind::Command, "&Beenden", "Ctrl+Q", "DoorExit"},
-    // Edit: no handler is bound; the entries act on the focused text field, which keeps
-    // its own keyboard shortcuts.
+    // Edit: no handler is bound; the entries act on the focused text field. A text field
+    // takes its own standard keys first, so the shortcuts reach the menu only elsewhere.
     {1, "EditMenu", "", Kind::Menu, "&Bearbeiten", "", ""},
-    {1, "EditUndo", "EditMenu", Kind::Command, "&Rückgängig", "", ""},
+    {1, "EditUndo", "EditMenu", Kind::Command, "&Rückgängig", "Ctrl+Z", ""},
     {1, "UntitledSeparator8", "EditMenu", Kind::Separator, "-", "", ""},
-    {1, "EditCut", "EditMenu", Kind::Command, "Aus&schneiden", "", ""},
-    {1, "EditCopy", "EditMenu", Kind::Command, "&Kopieren", "", ""},
-    {1, "EditPaste", "EditMenu", Kind::Command, "&Einfügen", "", ""},
+    {1, "EditCut", "EditMenu", Kind::Command, "Aus&schneiden", "Ctrl+X", ""},
+    {1, "EditCopy", "EditMenu", Kind::Command, "&Kopieren", "Ctrl+C", ""},
+    {1, "EditPaste", "EditMenu", Kind::Command, "&Einfügen", "Ctrl+V", ""},
     {1, "EditClear", "EditMenu", Kind::Command, "&Löschen", "", ""},
     {1, "UntitledSeparator12", "EditMenu", Kind::Separator, "-", "", ""},
-    {1, "EditSelectAll", "EditMenu", Kind::Command, "&Alles auswählen", "", ""},
+    {1, "EditSelectAll", "EditMenu", Kind::Command, "&Alles auswählen", "Ctrl+A", ""},
     // Templates
     {2, "QRVorlagenMenu", "", Kind::Menu, "QR-&Vorlagen", "", ""},
-    {2, "QRVorlagenKopieren", "QRVorlagenMenu", Kind::Command, "&Kopieren", "", "clipboard2x"},
+    {2, "QRVorlagenKopieren", "QRVorlagenMenu", Kind::Command, "&Kopieren", "Ctrl+Shift+C", "clipboard2x"},
     {2, "UntitledSeparator2", "QRVorlagenMenu", Kind::Separator, "-", "", ""},
     {2, "QRVorlagenText", "QRVorlagenMenu", Kind::Command, "&Text", "", "Abc"},
     {2, "QRVorlagenLink", "QRVorlagenMenu", Kind::Command, "&Links", "", "Link"},
@@ -111,7 +109,7 @@ const MenuRow kItems[] = {
     {2, "UntitledSeparator5", "QRVorlagenMenu", Kind::Separator, "-", "", ""},
     {2, "QRVorlagenVorgefertigteWerkzeuge", "QRVorlagenMenu", Kind::Command, "Vorgefertigte Werkzeuge", "", "gpt_webtools"},
     {2, "UntitledSeparator21", "QRVorlagenMenu", Kind::Separator, "-", "", ""},
-    {2, "QRVorlagenQRCodeprogrammieren", "QRVorlagenMenu", Kind::Command, "QR-Code progra&mmieren", "", "code2x"},
+    {2, "QRVorlagenQRCodeprogrammieren", "QRVorlagenMenu", Kind::Command, "QR-Code progra&mmieren", "Ctrl+Alt+P", "code2x"},
     // View
     {3, "AnsichtMenu", "", Kind::Menu, "&Ansicht", "", ""},
     {3, "AnsichtBedienelemneeunteneinausblenden", "AnsichtMenu", Kind::Command,
@@ -120,18 +118,18 @@ const MenuRow kItems[] = {
      "Fenster immer im Vordergrund halten", "Ctrl+Alt+V", ""},
     // Settings
     {4, "EinstellungenMenu", "", Kind::Menu, "&Einstellungen", "", ""},
-    {4, "EinstellungenEinstellungen", "EinstellungenMenu", Kind::Command, "&Einstellungen", "", "cog2x"},
+    {4, "EinstellungenEinstellungen", "EinstellungenMenu", Kind::Command, "&Einstellungen", "Ctrl+,", "cog2x"},
     {4, "UntitledSeparator11", "EinstellungenMenu", Kind::Separator, "-", "", ""},
     // Help
     {5, "Menu", "", Kind::Menu, "&?", "", ""},
-    {5, "Hilfe", "Menu", Kind::Command, "&Hilfe", "", "questionmark2x"},
+    {5, "Hilfe", "Menu", Kind::Command, "&Hilfe", "F1", "questionmark2x"},
     {5, "Wasistneu", "Menu", Kind::Command, "Was ist neu in dieser Version?", "", "Rocket"},
-    {5, "Cop", "Menu", Kind::Command, "&Veltrano (Windows)", "", "info2x"},
+    {5, "Cop", "Menu", Kind::Command, "&Veltrano (Windows)", "Ctrl+I", "info2x"},
     {5, "UntitledSeparator19", "Menu", Kind::Separator, "-", "", ""},
     {5, "Betatester", "Menu", Kind::Command, "Zugriff für Betatester", "", "Beta"},
     {5, "Bewertung", "Menu", Kind::Command, "&Bewertung", "", "star2x"},
     {5, "UntitledSeparator4", "Menu", Kind::Separator, "-", "", ""},
-    {5, "Supportforum", "Menu", Kind::Command, "Support&forum", "", "externallink2x"},
+    {5, "Supportforum", "Menu", Kind::Command, "Support&forum", "Ctrl+F1", "externallink2x"},
     {5, "Website", "Menu", Kind::Command, "&Website", "", "externallink2x"},
     {5, "Videoanleitungen", "Menu", Kind::Command, "Videoanleitungen", "", "gpt_video_ai"},
     {5, "UntitledSeparator22", "Menu", Kind::Separator, "-", "", ""},
@@ -248,29 +246,15 @@ void MenuBar1::build(int menuIndex)
                 const QSignalBlocker block(action);
                 action->setChecked(!action->isChecked());
             }
-            App* app = App::instance();
-            if (!app)
-                return;
-            // The commands report their own failures; whatever still escapes one must not
-            // reach the event loop.
-            try {
+            if (App* app = App::instance())
                 app->HandleMenu(name);
-            } catch (const std::exception& e) {
-                Platform::instance().messageBox(nullptr, QString(), QString::fromUtf8(e.what()),
-                                                Platform::Icon::Critical);
-            }
         });
     }
 }
 
 QAction* MenuBar1::Item(const QString& name) const
 {
-    const auto actions = findChildren<QAction*>(name);
-    for (QAction* a : actions) {
-        if (a->objectName() == name)
-            return a;
-    }
-    return nullptr;
+    return findChild<QAction*>(name);
 }
 
 QMenu* MenuBar1::Menu(const QString& name) const

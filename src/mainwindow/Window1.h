@@ -2,14 +2,23 @@
 
 #include <QColor>
 #include <QMainWindow>
-#include <QPointer>
+#include <QImage>
 #include <QVariantMap>
+#include <QPointer>
+#include <functional>
 #include <optional>
+
+// kinds of control that only the content pages use
+class BoundedTextArea;
+class DateControl;
+class QAction;
+class TimeControl;
 
 #include "mainwindow/Window1_MenuItems.h"
 
 class QAction;
 class QCloseEvent;
+class QColor;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -39,6 +48,11 @@ class ToastControl;
 class tooltipContainerVC3;
 class UpDownArrows;
 class WindowSplitter;
+class RaziduzoHTMLLabel;
+class RaziduzoNote;
+class RaziduzoTooltip;
+class RaziduzoTooltipItem;
+class RaziduzoWindowNotifier;
 
 // The main window. One instance for the whole run, made on first use by instance(),
 // which builds its controls and runs its opening.
@@ -91,11 +105,12 @@ public:
     qint64 vCardArtTel = 0;
     qint64 vCardArtFax = 0;
     qint64 vCardArtMail = 0;
-    // Colours of the text line, the code's background and its modules; all start black
-    // (the zero colour value, which the colour handlers read as "not chosen yet") until the
-    // settings or the pickers set them.
+    // Colours of the text line, the code's background and its modules. The code's colours
+    // start as their captions and swatches show them (white on black modules); the text
+    // line's starts black (the zero colour value, which its colour button reads as "not
+    // chosen yet") until the line is switched on, the settings or the picker set it.
     QColor TextFarbe{0, 0, 0};
-    QColor QRhg{0, 0, 0};
+    QColor QRhg{255, 255, 255};
     QColor QRvg{0, 0, 0};
     QString LogoIcon;        // name of the built-in logo template last put on the code
     tooltipContainerVC3* ttQRinfo = nullptr; // information tooltip of the preview
@@ -121,7 +136,7 @@ public:
     QPlainTextEdit* TextArea1 = nullptr;      // the payload
     QComboBox* cmbLinks = nullptr;
     QLineEdit* txtLinks = nullptr;
-    QLabel* lblHilfstextLink = nullptr;
+    RaziduzoHTMLLabel* lblHilfstextLink = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* txtPasswortWIFI = nullptr;
     QLineEdit* txtSSID = nullptr;
@@ -209,7 +224,10 @@ public:
     Canvas* canEinfTXT = nullptr;
     // The window's services.
     ColorPicker* ColorPicker3 = nullptr;      // text-line colour
+    RaziduzoWindowNotifier* controller = nullptr;
     QToolBar* Toolbar_QR1 = nullptr;
+    RaziduzoTooltip* tooltipController = nullptr;
+    RaziduzoModal* modalAppBeenden = nullptr;  // the quit confirmation
     WindowSplitter* WindowSplitter1 = nullptr;
     ToastControl* NotificationProvider1 = nullptr;
 
@@ -221,6 +239,184 @@ public:
     // ===== end of frame, preview and styling controls =====
 
     // ===== content pages =====
+    // The controls of the 14 pages of PagePanel1 that creation steps 1 to 5 make
+    // (Window1_Pages.cpp), with the text line's font and position controls and the logo-size
+    // slider that the same steps put on the "Text im QR" and "Logo im QR" tabs. Grouped by
+    // page; pages are named by their template.
+
+    // "Text"
+    CustomCheckBox* chkWerbetextUebernehmen = nullptr;
+    CustomButton* pbVorlesen1 = nullptr; // imports a text file
+    CustomButton* pbVorlesen = nullptr;
+    CustomButton* PushButton1 = nullptr; // empties the payload
+
+    // "Link"
+    QLabel* lblLinkanzahl = nullptr;
+    Canvas* canEinfLinks = nullptr;
+    Canvas* canLinkliste = nullptr;
+    Canvas* pbKuerzen = nullptr;  // an icon, despite its name
+    Canvas* pbLinktest = nullptr; // an icon, despite its name
+
+    // "Kontakt"
+    QLineEdit* txtPLZ = nullptr;
+    QLineEdit* txtMobil = nullptr;
+    QLineEdit* txtHTTP = nullptr;
+    QLineEdit* txtEMail = nullptr;
+    QLineEdit* txtTelefon = nullptr;
+    CustomCheckBox* chkSaveKontakte = nullptr;
+    CustomButton* pbKontaktMehr = nullptr;
+    CustomButton* pbKontaktGEN = nullptr;
+    CustomRadioButton* RadioButton1 = nullptr; // MECARD
+    CustomRadioButton* RadioButton2 = nullptr; // vCard 3.0
+    CustomRadioButton* RadioButton3 = nullptr; // vCard 4.0
+    CustomButton* pbVCDatei = nullptr;
+
+    // "WIFI"
+    CustomCheckBox* CheckBox4 = nullptr; // shows the password
+    CustomCheckBox* chkSSIDversteckt = nullptr;
+    CustomButton* pbWIFIgen = nullptr;
+
+    // "Termin" (its title, place and description fields are private)
+    QLabel* Label13 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* engBeginn = nullptr;     // never shown: start date as yyyyMMdd
+    QLabel* engBeginnZeit = nullptr; // never shown: start time as HHmm00
+    QLabel* engEnd = nullptr;
+    QLabel* engEndZeit = nullptr;
+    TimeControl* TimeStart = nullptr;
+    DateControl* DateStart = nullptr;
+    DateControl* DateEnde = nullptr;
+    TimeControl* TimeEnde = nullptr;
+    CustomButton* pbTerminGen = nullptr;
+    CustomCheckBox* chkFullDay = nullptr;
+
+    // "Geodaten"
+    QLabel* lblGeoText = nullptr;
+    QLabel* lblGeoTitel = nullptr;
+    QLineEdit* txtBreitengrad = nullptr;
+    QLineEdit* txtLaengengrad = nullptr;
+    QComboBox* popZoomfaktor = nullptr;
+    QLabel* Label28 = nullptr;
+    QComboBox* popAnbieter = nullptr;
+    Canvas* canHelpGeodaten = nullptr;
+    CustomButton* pbGeoTest = nullptr;
+    CustomButton* pbGeoGEN = nullptr;
+    QComboBox* chkOptIn = nullptr; // a popup menu, despite its name
+    QLabel* Label29 = nullptr;
+    QLineEdit* txtTitel = nullptr;
+    QLineEdit* txtUntertitel = nullptr;
+    QComboBox* popKartenstil = nullptr;
+    QLabel* Label34 = nullptr;
+
+    // "OrtungNavigation"
+    QLabel* lblOrtungText = nullptr;
+    QLabel* lblOrtungTitel = nullptr;
+    QLineEdit* txtOrtungStrasse = nullptr;
+    QLineEdit* txtOrtungPLZ = nullptr;
+    QLineEdit* txtOrtungOrt = nullptr;
+    QLineEdit* txtOrtungLand = nullptr;
+    QComboBox* popOrtungAnbieter = nullptr;
+    CustomButton* pbOrtungGEN = nullptr;
+    CustomButton* pbOrtungTest = nullptr;
+    CustomRadioButton* RGortung1 = nullptr; // place link
+    CustomRadioButton* RGortung2 = nullptr; // route from the current location
+
+    // "PP Zahlung"
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* txtArtikelnr = nullptr;
+    QLineEdit* txtPPArtikel = nullptr;
+    QLineEdit* txtPPBetrag = nullptr;
+    QComboBox* cbWaehrung = nullptr;
+    QLineEdit* txtPPEMail = nullptr;
+    CustomCheckBox* chkSavePPZahlung = nullptr;
+    CustomButton* pbPPZahlungGEN = nullptr;
+    CustomButton* pbPPZahlungTest = nullptr;
+
+    // "PP Spende"
+    QLabel* Label9 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* txtPPSpBeschreibung = nullptr;
+    QLineEdit* txtPPSpVerwendungszweck = nullptr;
+    QComboBox* cbWaehrung2 = nullptr;
+    QLineEdit* txtPPEMail2 = nullptr;
+    CustomButton* pbPPSpendeTest = nullptr;
+    CustomButton* pbPPSpendeGEN = nullptr;
+    CustomCheckBox* chkSavePPSpende = nullptr;
+
+    // "PP Me"
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLineEdit* txtPPMEname = nullptr;
+    QLineEdit* txtPPMEBetrag = nullptr;
+    QLabel* Label30 = nullptr;
+    CustomButton* pbPPMEGEN = nullptr;
+    CustomButton* pbPPMETest = nullptr;
+
+    // "IBAN"
+    QLabel* Label18 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLineEdit* txtKtoInhaber = nullptr;
+    QLineEdit* txtVerwendungszweck = nullptr;
+    QLineEdit* txtIBAN = nullptr;
+    QLineEdit* txtBIC = nullptr;
+    QLineEdit* txtIBANbetrag = nullptr;
+    QComboBox* cbWaehrungIBAN = nullptr;
+    CustomCheckBox* chkSaveIBAN = nullptr;
+    CustomButton* pbPPSpendeGEN1 = nullptr; // generates the bank-transfer text
+
+    // "GiroCode"
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLineEdit* txtKtoInhaberGC = nullptr;
+    QLineEdit* txtVerwendungszweckGC = nullptr;
+    QLineEdit* txtIBANGC = nullptr;
+    QLineEdit* txtBICGC = nullptr;
+    QLineEdit* txtIBANbetragGC = nullptr;
+    QLineEdit* txtKtoReferenzGC = nullptr;
+    QLineEdit* txtHinweisGC = nullptr;
+    CustomButton* pbGiroCodeGEN = nullptr;
+    QComboBox* comZweckcodeGC = nullptr;
+    QLabel* lblEPCverwendungsschl = nullptr;
+    Canvas* canHelpEPC = nullptr;
+    CustomButton* pbEPCDatei = nullptr;
+    CustomCheckBox* chkSaveEPC = nullptr;
+    Canvas* canEinfIBAN = nullptr;
+
+    // "TOTP"
+    QLabel* Label22 = nullptr;
+    QLabel* Label23 = nullptr;
+    QLineEdit* txtTOTPmail = nullptr;
+    QLineEdit* txtTOTPherausgeber = nullptr;
+    QLineEdit* txtTOTPschluessel = nullptr;
+    CustomButton* pbTOTPgen = nullptr;
+    CustomCheckBox* CheckBox3 = nullptr; // shows the key
+
+    // "Tweet"
+    QLabel* Label32 = nullptr;
+    QLabel* Label31 = nullptr;
+    BoundedTextArea* txtTweet = nullptr;
+    QLabel* txtZeichenTweet = nullptr; // the character counter, a label
+    Canvas* canHelpTweet = nullptr;
+    CustomButton* pbTweetGEN = nullptr;
+    CustomButton* pbTweetTest = nullptr;
+    CustomButton* pbVorlesenTweet = nullptr;
+
+    // tab "Text im QR": font and position of the text line (GroupBox1 and lblSchriftart are
+    // private)
+    QComboBox* PopupMenu3 = nullptr;
+    QSlider* sliderPixelText = nullptr;
+    QLabel* lblPixelText = nullptr;
+    PictureButton* PushButton14 = nullptr; // up
+    PictureButton* PushButton15 = nullptr; // down
+    PictureButton* PushButton16 = nullptr; // right
+    PictureButton* PushButton17 = nullptr; // left
+    PictureButton* PushButton18 = nullptr; // centre
+    QLabel* lblSchriftgroesse = nullptr;
+
+    // tab "Logo im QR": logo size
+    QSlider* sliderPixelCanvas2 = nullptr;
+    QLabel* lblPixelCanvas2 = nullptr;
 
     // ===== end of content pages =====
 
@@ -248,13 +444,6 @@ public:
     void InsertAtCursorTXTAREA(QTextEdit* area, const QString& text);
     void InsertAtCursorTXT(QLineEdit* field, const QString& text);
 
-    // The quit confirmation: the menu's quit command shows the overlay "okcancel" of
-    // modalAppBeenden; its first button quits, Esc or its second button keeps the program.
-    RaziduzoModal* modalAppBeenden = CreateModalAppBeenden();
-    void modalAppBeenden_DataAvailable(RaziduzoModal* sender, RaziduzoModalInstance* overlay, QVariantMap& data);
-    void modalAppBeenden_Hidden(RaziduzoModal* sender, RaziduzoModalInstance* overlay);
-    void modalAppBeenden_Shown(RaziduzoModal* sender, RaziduzoModalInstance* overlay);
-
     // True while the view menu keeps the splitter and the tab panel hidden.
     bool LowerControlsHidden();
 
@@ -267,6 +456,22 @@ public:
 #undef VELTRANO_WINDOW1_MENU_INDEXED
 
     // ===== end of window services =====
+
+    // ===== live preview =====
+    // Regenerates the preview from the payload and the style controls; never checks it.
+    void QR();
+    // Decodes the preview as drawn (code, logo, text line) and shows the verdict on the
+    // checker tab.
+    void CheckQR();
+    // Lays the picture of a built-in logo template on the logo canvas ("---": nothing).
+    void Icon(const QString& name);
+    // Applies the letter case to App::Werbetext1 and shows the text line, spaced or not.
+    void Textabstand(bool spacing);
+    // The preview as the user sees it, logo and text line included.
+    QImage PreviewSnapshot() const;
+
+    // (The code's colours, LogoIcon and ttQRinfo are members of the window's state above.)
+    // ===== end of live preview =====
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -420,21 +625,173 @@ private:
     bool canEinfTXT_MouseDown(Canvas* sender, int x, int y);
     void canEinfTXT_MouseEnter(Canvas* sender);
     void ColorPicker3_ColorSelected(ColorPicker* sender, const QColor& color);
+    void controller_NotePressed(RaziduzoWindowNotifier* sender, RaziduzoNote* note);
+    void tooltipController_ItemHidden(RaziduzoTooltip* sender, RaziduzoTooltipItem* item);
+    void modalAppBeenden_DataAvailable(RaziduzoModal* sender, RaziduzoModalInstance* instance,
+                                       QVariantMap& data);
+    void modalAppBeenden_Hidden(RaziduzoModal* sender, RaziduzoModalInstance* instance);
     void WindowSplitter1_Opening(WindowSplitter* sender);
     void WindowSplitter1_InitialPosition(WindowSplitter* sender);
     void WindowSplitter1_MouseUp(WindowSplitter* sender, int x, int y);
 
     // ===== private: content pages =====
+    // Controls that only the window's own routines use.
+    QLineEdit* txtTerminZusammen = nullptr;
+    QLabel* Label24 = nullptr;
+    QLabel* Label25 = nullptr;
+    QLabel* Label26 = nullptr;
+    QLabel* Label27 = nullptr;
+    QPlainTextEdit* txtTerminBeschreibung = nullptr;
+    QLineEdit* txtTerminWo = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* lblSchriftart = nullptr;
+
+    // Event handlers of the page controls, named after control and event. One routine
+    // serves every control whose handler does the same work; it is named after the first
+    // of them and acts on the control it is given. Their work comes with the content
+    // forms, link templates, maps and styling; until then they are bound and do nothing.
+
+    // (the shared hover bodies txtName_MouseMove, txtName_MouseEnter, txtName_MouseExit,
+    // canHelpTweet_MouseExit, canEinfLinks_MouseExit and the empty txtName_Opening are
+    // declared with the frame's handlers)
+
+    // "Text"
+    void chkWerbetextUebernehmen_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+    void pbVorlesen1_MouseEnter(CustomButton* sender);
+    void pbVorlesen1_Pressed(CustomButton* sender);
+    void pbVorlesen_Pressed(CustomButton* sender);
+    void PushButton1_Pressed(CustomButton* sender);
+
+    // "Link"
+    void lblLinkanzahl_Opening(QLabel* sender);
+    bool canEinfLinks_MouseDown(Canvas* sender, int x, int y);
+    void canEinfLinks_MouseEnter(Canvas* sender);
+    bool canLinkliste_MouseDown(Canvas* sender, int x, int y);
+    void canLinkliste_MouseEnter(Canvas* sender);
+    bool pbKuerzen_MouseDown(Canvas* sender, int x, int y);
+    void pbKuerzen_MouseEnter(Canvas* sender);
+    bool pbLinktest_MouseDown(Canvas* sender, int x, int y);
+    void pbLinktest_MouseEnter(Canvas* sender);
+
+    // "Kontakt"
+    void pbKontaktMehr_Pressed(CustomButton* sender);
+    void pbKontaktGEN_Pressed(CustomButton* sender);
+    void RadioButton1_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void RadioButton2_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void RadioButton3_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void pbVCDatei_MenuAction(CustomButton* sender, QAction* item);
+
+    // "WIFI"
+    void CheckBox4_ValueChanged(CustomCheckBox* sender, bool invokedByUser); // + chkSSIDversteckt
+    void pbWIFIgen_Pressed(CustomButton* sender);
+
+    // "Termin"
+    void TimeStart_ValueChanged(TimeControl* sender);
+    void DateStart_ValueChanged(DateControl* sender);
+    void DateEnde_ValueChanged(DateControl* sender);
+    void TimeEnde_ValueChanged(TimeControl* sender);
+    void pbTerminGen_Pressed(CustomButton* sender);
+    void chkFullDay_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+
+    // "Geodaten"
+    void txtBreitengrad_TextChanged(QLineEdit* sender);
+    void txtLaengengrad_TextChanged(QLineEdit* sender); // + txtTitel, txtUntertitel
+    void popAnbieter_SelectionChanged(QComboBox* sender, int row);
+    bool canHelpTweet_MouseDown(Canvas* sender, int x, int y); // + canHelpGeodaten
+    void canHelpGeodaten_MouseEnter(Canvas* sender);
+    void pbGeoTest_Pressed(CustomButton* sender);
+    void pbGeoGEN_Pressed(CustomButton* sender);
+    void chkOptIn_SelectionChanged(QComboBox* sender, int row);
+
+    // "OrtungNavigation" (the address fields are bound to the empty txtName_Opening)
+    void popOrtungAnbieter_SelectionChanged(QComboBox* sender, int row);
+    void pbOrtungGEN_Pressed(CustomButton* sender);
+    void pbOrtungTest_Pressed(CustomButton* sender);
+    void RGortung1_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void RGortung2_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+
+    // PayPal pages (txtArtikelnr_TextChanged also serves the fields of "TOTP")
+    void txtArtikelnr_TextChanged(QLineEdit* sender);
+    void txtPPBetrag_TextChanged(QLineEdit* sender); // + txtPPMEBetrag
+    void pbPPZahlungGEN_Pressed(CustomButton* sender);
+    void pbPPZahlungTest_Pressed(CustomButton* sender);
+    void pbPPSpendeGEN_Pressed(CustomButton* sender);
+    void pbPPSpendeTest_Pressed(CustomButton* sender);
+    void pbPPMEGEN_Pressed(CustomButton* sender);
+    void pbPPMETest_Pressed(CustomButton* sender);
+
+    // "IBAN" and "GiroCode"
+    void txtIBAN_TextChanged(QLineEdit* sender);       // + txtBIC, txtIBANGC, txtBICGC
+    void txtIBANbetrag_TextChanged(QLineEdit* sender); // + txtIBANbetragGC
+    void pbPPSpendeGEN1_Pressed(CustomButton* sender);
+    bool txtIBANbetragGC_KeyDown(QLineEdit* sender, const QString& key);
+    void txtVerwendungszweckGC_TextChanged(QLineEdit* sender);
+    void txtKtoReferenzGC_TextChanged(QLineEdit* sender);
+    void txtHinweisGC_TextChanged(QLineEdit* sender);
+    void pbGiroCodeGEN_Pressed(CustomButton* sender);
+    void comZweckcodeGC_Opening(QComboBox* sender);
+    void comZweckcodeGC_SelectionChanged(QComboBox* sender, int row);
+    bool canHelpEPC_MouseDown(Canvas* sender, int x, int y);
+    void canHelpEPC_MouseEnter(Canvas* sender);
+    void pbEPCDatei_MenuAction(CustomButton* sender, QAction* item);
+    bool canEinfIBAN_MouseDown(Canvas* sender, int x, int y);
+    void canEinfIBAN_MouseEnter(Canvas* sender);
+
+    // "TOTP"
+    void pbTOTPgen_Pressed(CustomButton* sender);
+    void CheckBox3_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+
+    // "Tweet"
+    void txtTweet_TextChanged(BoundedTextArea* sender);
+    void txtTweet_Opening(BoundedTextArea* sender);
+    void canHelpTweet_MouseEnter(Canvas* sender);
+    void pbTweetGEN_Pressed(CustomButton* sender);
+    void pbTweetTest_Pressed(CustomButton* sender);
+    void pbVorlesenTweet_Pressed(CustomButton* sender);
+
+    // text-line font and position, logo size
+    void PopupMenu3_Opening(QComboBox* sender);
+    void PopupMenu3_SelectionChanged(QComboBox* sender, int row);
+    void sliderPixelText_ValueChanged(QSlider* sender);
+    void PushButton14_Pressed(PictureButton* sender);
+    void PushButton15_Pressed(PictureButton* sender);
+    void PushButton16_Pressed(PictureButton* sender);
+    void PushButton17_Pressed(PictureButton* sender);
+    void PushButton18_Pressed(PictureButton* sender);
+    void sliderPixelCanvas2_ValueChanged(QSlider* sender);
 
     // ===== private: window services =====
     QTimer* CreateTimer1();
-    RaziduzoModal* CreateModalAppBeenden();
     // The preview tooltip switch as the user had it before the quit confirmation turned
-    // it off; given back when the confirmation is answered.
+    // it off; given back when the confirmation is answered (the answer may quit at once,
+    // and the closing saves the switch) and again when it has gone.
     std::optional<bool> m_toolTipBeforeQuit;
+    void RestoreToolTipAfterQuit(bool hidden);
     void UpdateDownload_Finished(QNetworkReply* reply, const QString& target);
     QAction* MenuItem(const QString& name, qint64 index = -1) const;
     QNetworkAccessManager* m_updateNetwork = nullptr;
     int m_updateDownloads = 0;
+
+
+    // ===== private: live preview =====
+    // True while the preview shows an older payload than the text area holds, because the
+    // last encoding failed; the check then never reports the old picture as readable.
+    bool m_previewStale = false;
+    QString m_encodingFailure;         // what the user was told about it
+    void showEncodingFailure(const QString& title, const QString& message);
+    void showUnreadable(const QString& content);
+    // Runs `apply` and regenerates; with an empty payload it does so with the sample text
+    // and empties the payload again.
+    void regenerateWithSample(const std::function<void()>& apply);
+    void setCodeColours(QColor background, QColor foreground); // by value: callers pass the members
+    void setTextColour(const QColor& colour);
+    bool colourCopyMenu(QLabel* label, const QColor& colour);
+    void hoverTooltip(QWidget* control, const QString& german, const QString& english, int maximumWidth);
+    void openHelpPage(const QString& path);
+    int letterCaseOption() const;
+    void showTextLine();
+    bool textLineFits(const QString& text) const;
+    void moveTextLine(int dx, int dy);
+    // ===== end of private: live preview =====
 
 };

@@ -29,6 +29,12 @@
 #include "widgets/Oval.h"
 #include "widgets/PagePanel.h"
 #include "widgets/PictureButton.h"
+#include "widgets/RaziduzoAnimator.h"
+#include "widgets/RaziduzoHTMLLabel.h"
+#include "widgets/RaziduzoNote.h"
+#include "widgets/RaziduzoWindowNotifier.h"
+#include "widgets/modal/RaziduzoModal.h"
+#include "widgets/tooltip/RaziduzoTooltip.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
 #include "widgets/UpDownArrows.h"
@@ -297,8 +303,14 @@ void Window1::CreateControls0()
             .on(&QLineEdit::textChanged, &Window1::txtLinks_TextChanged),
         // The help text of the chosen link template, a small HTML subset.
         ctl(&Window1::lblHilfstextLink, "lblHilfstextLink", page(2), 43, 544, 765, 115, L | T | R | B)
-            .text("<b>Hilfstext</b>").multiline()
-            .with([](QLabel* l) { l->setTextFormat(Qt::RichText); }),
+            .with([](RaziduzoHTMLLabel* l) {
+                l->setText(QStringLiteral("<b>Hilfstext</b>"));
+                l->setTextAlign(RaziduzoHTMLLabel::AlignLeft);
+                l->setTextAlignVertical(RaziduzoHTMLLabel::Top);
+                l->setLineSpacing(1.25);
+                l->setCharacterSpacing(1.0);
+                l->setLinkColor(QColor(0, 0, 255));
+            }),
         ctl(&Window1::Label1, "Label1", page(4), 43, 500, 233, 20, L | T)
             .textColor(kBlack).text("Wifi / WLAN").font(0, Bold),
         ctl(&Window1::txtPasswortWIFI, "txtPasswortWIFI", page(4), 43, 624, 332, 22, L | T | R)
@@ -621,12 +633,27 @@ void Window1::CreateControls8()
             .on(&ColorPicker::ColorSelected, &Window1::ColorPicker3_ColorSelected)
             .on(&ColorPicker::Closed, &Window1::ColorPicker1_Closed),
         // Timer1, the update poll, belongs to the update check (window services).
-        // controller, tooltipController and modalAppBeenden come with their classes.
+        // The notifier's notes slide in at the top left; no part of the program adds one,
+        // so it only follows the window's size.
+        ctl(&Window1::controller, "controller")
+            .with([](RaziduzoWindowNotifier* n) {
+                n->setPosition(RaziduzoWindowNotifier::TopLeft);
+                n->Margin = 10;
+                n->AnimationTime = 1000;
+                n->Easing = RaziduzoAnimator::QuadIn;
+                n->ShowCountInDock = true;
+            })
+            .forward(&RaziduzoWindowNotifier::NotePressed, &Window1::controller_NotePressed),
         ctl(&Window1::Toolbar_QR1, "Toolbar_QR1")
             .with([this](QToolBar* bar) {
                 bar->setMovable(false);
                 addToolBar(Qt::TopToolBarArea, bar);
             }),
+        ctl(&Window1::tooltipController, "tooltipController")
+            .on(&RaziduzoTooltip::ItemHidden, &Window1::tooltipController_ItemHidden),
+        ctl(&Window1::modalAppBeenden, "modalAppBeenden")
+            .on(&RaziduzoModal::DataAvailable, &Window1::modalAppBeenden_DataAvailable)
+            .on(&RaziduzoModal::Hidden, &Window1::modalAppBeenden_Hidden),
         ctl(&Window1::WindowSplitter1, "WindowSplitter1", content, 0, 425, 850, 15, L | R | B)
             .with([](WindowSplitter* s) {
                 s->MinBeforeArea = 35;

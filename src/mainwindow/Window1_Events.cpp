@@ -11,7 +11,11 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "app/App.h"
 #include "mainwindow/WindowSplitter.h"
+#include "widgets/RaziduzoWindowNotifier.h"
+#include "widgets/modal/RaziduzoModal.h"
+#include "widgets/modal/RaziduzoModalInstance.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
 #include "widgets/CustomButton.h"
@@ -61,26 +65,39 @@ void Window1::WindowSplitter1_MouseUp(WindowSplitter*, int, int)
     regenerateCode();
 }
 
+// --- the window's services ---
+
+void Window1::controller_NotePressed(RaziduzoWindowNotifier* sender, RaziduzoNote* note)
+{
+    sender->Remove(note);
+}
+
+void Window1::tooltipController_ItemHidden(RaziduzoTooltip*, RaziduzoTooltipItem*) {}
+
+// The quit confirmation (and a yes/no/cancel question or a form) closes once it has its
+// answer. The answer may be to quit at once, so the tooltip switch is given back first:
+// the closing saves it.
+void Window1::modalAppBeenden_DataAvailable(RaziduzoModal* sender, RaziduzoModalInstance* instance,
+                                            QVariantMap&)
+{
+    const QString name = instance->objectName();
+    if (name == QLatin1String("okcancel"))
+        RestoreToolTipAfterQuit(false);
+    if (name == QLatin1String("okcancel") || name == QLatin1String("yesnocancel") || name == QLatin1String("form"))
+        sender->Hide(instance);
+}
+
+// While the quit confirmation was up, the lower controls and the preview tooltip rested.
+// Lower controls that the view menu has hidden stay hidden.
+void Window1::modalAppBeenden_Hidden(RaziduzoModal*, RaziduzoModalInstance*)
+{
+    if (!LowerControlsHidden())
+        WindowSplitter1->setVisible(true);
+    RestoreToolTipAfterQuit(true);
+}
+
 // --- bound, work still to come ---
 
-void Window1::Canvas1_MouseMove(Canvas*, int, int) {}
-void Window1::Canvas1_MouseExit(Canvas*) {}
-void Window1::Canvas1_MouseEnter(Canvas*) {}
-void Window1::Canvas1_Paint(Canvas*, QPainter*) {}
-void Window1::Canvas1_Opening(Canvas*) {}
-bool Window1::Canvas1_MouseDown(Canvas*, int, int) { return false; }
-void Window1::Canvas2_Opening(Canvas*) {}
-void Window1::ColorPicker1_ColorSelected(ColorPicker*, const QColor&) {}
-void Window1::ColorPicker1_Closed(ColorPicker*) {}
-void Window1::ColorPicker2_ColorSelected(ColorPicker*, const QColor&) {}
-void Window1::TabPanel1_PanelChanged(TabPanel*) {}
-bool Window1::TabPanel1_MouseDown(TabPanel*, int, int) { return false; }
-void Window1::txtText_TextChanged(QLineEdit*) {}
-bool Window1::txtText_KeyDown(QLineEdit*, const QString&) { return false; }
-void Window1::sliderSchriftgroesse_ValueChanged(QSlider*) {}
-void Window1::lblPfad_MouseEnter(QLabel*) {}
-bool Window1::lblFarbwertText_MouseDown(QLabel*, int, int) { return false; }
-void Window1::TextArea1_TextChanged(QPlainTextEdit*) {}
 void Window1::cmbLinks_SelectionChanged(QComboBox*, int) {}
 void Window1::txtLinks_TextChanged(QLineEdit*) {}
 void Window1::txtSSID_TextChanged(QLineEdit*) {}
@@ -98,59 +115,17 @@ void Window1::PushButton10_Pressed(PictureButton*) {}
 void Window1::PushButton11_Pressed(PictureButton*) {}
 void Window1::PushButton12_Pressed(PictureButton*) {}
 void Window1::PushButton13_Pressed(PictureButton*) {}
-bool Window1::lblFarbwert2_MouseDown(QLabel*, int, int) { return false; }
-bool Window1::lblFarbwert_MouseDown(QLabel*, int, int) { return false; }
-void Window1::pbFarbeHG_Pressed(CustomButton*) {}
-void Window1::pbFarbeVG_Pressed(CustomButton*) {}
-bool Window1::canQRcolorSwitch_MouseDown(Canvas*, int, int) { return false; }
-void Window1::canQRcolorSwitch_MouseEnter(Canvas*) {}
-bool Window1::canZufallsfarbe_MouseDown(Canvas*, int, int) { return false; }
-void Window1::canZufallsfarbe_MouseEnter(Canvas*) {}
-void Window1::PopupMenu1_SelectionChanged(QComboBox*, int) {}
-void Window1::PopupMenu2_SelectionChanged(QComboBox*, int) {}
-void Window1::puFehlerkorrektur_SelectionChanged(QComboBox*, int) {}
-bool Window1::canHelpFehlerkorr_MouseDown(Canvas*, int, int) { return false; }
-void Window1::canHelpFehlerkorr_MouseEnter(Canvas*) {}
-bool Window1::canHelpScale_MouseDown(Canvas*, int, int) { return false; }
-void Window1::canHelpScale_MouseEnter(Canvas*) {}
 bool Window1::canHelpLogo_MouseDown(Canvas*, int, int) { return false; }
 void Window1::canHelpLogo_MouseEnter(Canvas*) {}
 void Window1::popIcon_SelectionChanged(QComboBox*, int) {}
 void Window1::UpDownPixelCanvas2_DownPressed(UpDownArrows*) {}
 void Window1::UpDownPixelCanvas2_UpPressed(UpDownArrows*) {}
-void Window1::chkFGsave_MouseEnter(CustomCheckBox*) {}
-void Window1::chkFGsave_ValueChanged(CustomCheckBox*, bool) {}
 void Window1::CheckBox2_ValueChanged(CustomCheckBox*, bool) {}
 void Window1::chkCenter_ValueChanged(CustomCheckBox*, bool) {}
 void Window1::pbBildauswaehlen_Pressed(CustomButton*) {}
 void Window1::pbBildloeschen_Pressed(CustomButton*) {}
-void Window1::CheckBox1_ValueChanged(CustomCheckBox*, bool) {}
-void Window1::chkTXTsave_MouseEnter(CustomCheckBox*) {}
-void Window1::pbTextfarbe_Pressed(CustomButton*) {}
-void Window1::chkAbstand_ValueChanged(CustomCheckBox*, bool) {}
-void Window1::chkFett_ValueChanged(CustomCheckBox*, bool) {}
-void Window1::chkKursiv_ValueChanged(CustomCheckBox*, bool) {}
-void Window1::chkUnterstrichen_ValueChanged(CustomCheckBox*, bool) {}
-void Window1::optTXTtextfeld_ValueChanged(CustomRadioButton*, bool) {}
-void Window1::optTXTklein_ValueChanged(CustomRadioButton*, bool) {}
-void Window1::optTXTgross_ValueChanged(CustomRadioButton*, bool) {}
 void Window1::pbQRmanuell_check_Pressed(CustomButton*) {}
 void Window1::pbQRmanuell_check1_Pressed(CustomButton*) {}
 void Window1::btnAutoCheck_Pressed(CustomButton*) {}
 bool Window1::canHelpLogo1_MouseDown(Canvas*, int, int) { return false; }
 void Window1::canHelpLogo1_MouseEnter(Canvas*) {}
-bool Window1::canHelpText_MouseDown(Canvas*, int, int) { return false; }
-void Window1::canHelpText_MouseEnter(Canvas*) {}
-bool Window1::canZufallsfarbeTXT_MouseDown(Canvas*, int, int) { return false; }
-void Window1::canZufallsfarbeTXT_MouseEnter(Canvas*) {}
-void Window1::popTXTEmojis_SelectionChanged(QComboBox*, int) {}
-bool Window1::canTextListe_MouseDown(Canvas*, int, int) { return false; }
-void Window1::canTextListe_MouseEnter(Canvas*) {}
-bool Window1::canPromptGen_MouseDown(Canvas*, int, int) { return false; }
-void Window1::canPromptGen_MouseEnter(Canvas*) {}
-bool Window1::canMatrix2Textcolor_MouseDown(Canvas*, int, int) { return false; }
-void Window1::canMatrix2Textcolor_MouseEnter(Canvas*) {}
-bool Window1::canPromptGen1_MouseDown(Canvas*, int, int) { return false; }
-bool Window1::canEinfTXT_MouseDown(Canvas*, int, int) { return false; }
-void Window1::canEinfTXT_MouseEnter(Canvas*) {}
-void Window1::ColorPicker3_ColorSelected(ColorPicker*, const QColor&) {}

@@ -6,10 +6,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTextCursor>
 
 #include "app/App.h"
+#include "widgets/RaziduzoWindowNotifier.h"
+#include "widgets/modal/RaziduzoModal.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 
@@ -50,10 +53,17 @@ void Window1::Event_Opening()
 
     // Scale factor 1 to 20. The stored settings are not read yet, so the row is the one of
     // the start value.
-    for (int n = 1; n <= 20; ++n)
-        PopupMenu1->addItem(QString::number(n));
+    // A combo box selects its first row by itself as it is filled; that is no choice of
+    // the user and must not set the scale to 1.
+    const int scale = int(app->Scalefaktor);
+    {
+        const QSignalBlocker filling(PopupMenu1);
+        for (int n = 1; n <= 20; ++n)
+            PopupMenu1->addItem(QString::number(n));
+        PopupMenu1->setCurrentIndex(-1);
+    }
     app->DoEvents(-1);
-    PopupMenu1->setCurrentIndex(int(app->Scalefaktor) - 1);
+    PopupMenu1->setCurrentIndex(scale - 1);
 
     // From here on the application's switches hold their stored values.
     SettingsLaden();
@@ -89,14 +99,29 @@ void Window1::createSettingsStore()
     SettingsStoreCreate();
 }
 
+// Only from now on can the quit confirmation cover the window.
+void Window1::attachQuitOverlay()
+{
+    modalAppBeenden->Window = this;
+}
+
 // Shows the content page or tab used last: ZuletztAufgerufen(App::Zuletzt).
 void Window1::restoreLastPlace() {}
 
 // Window1.QR: encodes the payload into the preview.
-void Window1::regenerateCode() {}
+void Window1::regenerateCode()
+{
+    QR();
+}
 
 // Window1.CheckQR: decodes the preview and shows the verdict.
-void Window1::checkCode() {}
+void Window1::checkCode()
+{
+    CheckQR();
+}
 
-// Lays the notes of the in-window notifier controller out for the new size.
-void Window1::layOutNotes() {}
+// The notes of the in-window notifier follow the window's new size.
+void Window1::layOutNotes()
+{
+    controller->Resize();
+}

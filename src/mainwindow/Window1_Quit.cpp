@@ -6,34 +6,12 @@
 #include <QColor>
 
 #include "app/App.h"
-#include "mainwindow/WindowSplitter.h"
 #include "mainwindow/modalContainerExit.h"
 #include "widgets/modal/RaziduzoModal.h"
 
 namespace {
 const QString kQuitOverlay = QStringLiteral("okcancel");
 } // namespace
-
-RaziduzoModal* Window1::CreateModalAppBeenden()
-{
-    // The window becomes its host when it opens (attachQuitOverlay).
-    auto* modal = new RaziduzoModal(this);
-    modal->setObjectName(QStringLiteral("modalAppBeenden"));
-    connect(modal, &RaziduzoModal::DataAvailable, this,
-            [this, modal](RaziduzoModalInstance* overlay, QVariantMap& data) {
-                modalAppBeenden_DataAvailable(modal, overlay, data);
-            });
-    connect(modal, &RaziduzoModal::Hidden, this,
-            [this, modal](RaziduzoModalInstance* overlay) { modalAppBeenden_Hidden(modal, overlay); });
-    connect(modal, &RaziduzoModal::Shown, this,
-            [this, modal](RaziduzoModalInstance* overlay) { modalAppBeenden_Shown(modal, overlay); });
-    return modal;
-}
-
-void Window1::attachQuitOverlay()
-{
-    modalAppBeenden->Window = this;
-}
 
 void Window1::QuitRequest()
 {
@@ -50,43 +28,22 @@ void Window1::QuitRequest()
         modalAppBeenden->Add(overlay);
     }
     App* app = App::instance();
-    // The preview's tooltip stays quiet under the overlay; the user's own choice comes
-    // back with the answer, so quitting never stores the switch as off.
+    // The preview's tooltip stays quiet under the overlay. The user's own choice comes back
+    // with the answer, so quitting never stores the switch as off, and cancelling never
+    // switches on a tooltip the user had turned off.
     if (!m_toolTipBeforeQuit)
         m_toolTipBeforeQuit = app->settToolTippQR;
     app->settToolTippQR = false;
     modalAppBeenden->Show(overlay);
 }
 
-void Window1::modalAppBeenden_DataAvailable(RaziduzoModal* sender, RaziduzoModalInstance* overlay, QVariantMap& data)
+void Window1::RestoreToolTipAfterQuit(bool hidden)
 {
-    Q_UNUSED(sender);
-    Q_UNUSED(data);
-    const QString name = overlay->objectName();
-    if (name != kQuitOverlay && name != QLatin1String("yesnocancel") && name != QLatin1String("form"))
-        return;
-    if (name == kQuitOverlay && m_toolTipBeforeQuit) {
-        App::instance()->settToolTippQR = *m_toolTipBeforeQuit;
+    App* app = App::instance();
+    if (m_toolTipBeforeQuit)
+        app->settToolTippQR = *m_toolTipBeforeQuit;
+    else if (hidden)
+        app->settToolTippQR = true; // an overlay that did not come through QuitRequest
+    if (hidden)
         m_toolTipBeforeQuit.reset();
-    }
-    overlay->Hide();
-}
-
-void Window1::modalAppBeenden_Hidden(RaziduzoModal* sender, RaziduzoModalInstance* overlay)
-{
-    Q_UNUSED(sender);
-    Q_UNUSED(overlay);
-    // The view menu's choice to hide the lower controls outlasts the confirmation.
-    if (!LowerControlsHidden())
-        WindowSplitter1->setVisible(true);
-    if (m_toolTipBeforeQuit) {
-        App::instance()->settToolTippQR = *m_toolTipBeforeQuit;
-        m_toolTipBeforeQuit.reset();
-    }
-}
-
-void Window1::modalAppBeenden_Shown(RaziduzoModal* sender, RaziduzoModalInstance* overlay)
-{
-    Q_UNUSED(sender);
-    Q_UNUSED(overlay);
 }

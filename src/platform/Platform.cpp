@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -143,6 +144,23 @@ int Platform::randomInt(int low, int high)
     if (high <= low)
         return low;
     return low + int(QRandomGenerator::global()->bounded(quint32(high - low + 1)));
+}
+
+double Platform::randomReal()
+{
+    return QRandomGenerator::global()->generateDouble();
+}
+
+QAction* Platform::popUp(QMenu& menu, const QPoint& globalPosition)
+{
+    if (!g_interactive)
+        return nullptr;
+    return menu.exec(globalPosition);
+}
+
+void Platform::beep()
+{
+    QApplication::beep();
 }
 
 QDateTime Platform::now()

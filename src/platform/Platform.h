@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QUrl>
 
+class QAction;
+class QMenu;
+class QPoint;
 class QWidget;
 
 // Every hand-off to the outside world (browser, file manager, sound, speech, modal
@@ -53,6 +56,13 @@ public:
 
     // Uniform whole number in [low, high], both ends included.
     virtual int randomInt(int low, int high);
+    // Uniform real number in [0, 1).
+    virtual double randomReal();
+    // Shows a context menu at a screen position and waits; the chosen action, or nullptr
+    // when the menu was dismissed.
+    virtual QAction* popUp(QMenu& menu, const QPoint& globalPosition);
+    // The system's alert sound.
+    virtual void beep();
     virtual QDateTime now();
     // Monotonic clock in microseconds, never 0; animations measure their progress on it.
     virtual double microseconds();

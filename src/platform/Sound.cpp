@@ -2,9 +2,11 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QUrl>
 
 #include "platform/ResourceFolder.h"
@@ -18,13 +20,15 @@ void play(const QString& fileName)
         return;
     if (QMediaDevices::defaultAudioOutput().isNull())
         return;
-    // One player for the whole run; a new sound replaces one that still plays.
-    static QMediaPlayer* player = nullptr;
-    static QAudioOutput* output = nullptr;
+    // One player for the whole run; a new sound replaces one that still plays. The
+    // application owns it, so it goes while the media back end still exists.
+    static QPointer<QMediaPlayer> player;
     if (!player) {
-        player = new QMediaPlayer;
-        output = new QAudioOutput;
-        player->setAudioOutput(output);
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
+        player = new QMediaPlayer(app);
+        player->setAudioOutput(new QAudioOutput(player));
     }
     player->setSource(QUrl::fromLocalFile(path));
     player->play();

@@ -1,16 +1,19 @@
 #include "platform/Speech.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QTextToSpeech>
 
 namespace Speech {
 
 namespace {
+// One engine for the whole run, owned by the application; nullptr without one.
 QTextToSpeech* engine()
 {
-    static QTextToSpeech* speech = nullptr;
-    if (!speech)
-        speech = new QTextToSpeech;
+    static QPointer<QTextToSpeech> speech;
+    if (!speech && QCoreApplication::instance())
+        speech = new QTextToSpeech(QCoreApplication::instance());
     return speech;
 }
 } // namespace
@@ -18,7 +21,7 @@ QTextToSpeech* engine()
 void say(const QString& text, const QString& language)
 {
     QTextToSpeech* speech = engine();
-    if (speech->state() == QTextToSpeech::Error)
+    if (!speech || speech->state() == QTextToSpeech::Error)
         return;
     speech->setLocale(language == QLatin1String("EN") ? QLocale(QLocale::English)
                                                       : QLocale(QLocale::German));
@@ -27,7 +30,8 @@ void say(const QString& text, const QString& language)
 
 void stop()
 {
-    engine()->stop();
+    if (QTextToSpeech* speech = engine())
+        speech->stop();
 }
 
 } // namespace Speech

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "generation/ColorText.h"
+
 namespace {
 
 // Line break inside the store's messages: the platform's own.
@@ -53,11 +55,6 @@ QString xmlSafe(const QString& text)
         if (isXmlChar(c))
             kept.append(c);
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
-}
-
-QString hex2(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 } // namespace
@@ -361,12 +358,6 @@ void RaziduzoSettings::raiseError(const QString& message)
 
 // --- value forms ---
 
-QString RaziduzoSettings::ColorText(const QColor& color)
-{
-    return QStringLiteral("&h") + hex2(255 - color.alpha()) + hex2(color.red()) + hex2(color.green())
-           + hex2(color.blue());
-}
-
 QString RaziduzoSettings::ValueText(const QVariant& value)
 {
     switch (value.typeId()) {
@@ -375,7 +366,7 @@ QString RaziduzoSettings::ValueText(const QVariant& value)
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::QColor:
-        return ColorText(value.value<QColor>());
+        return ColorText::format(value.value<QColor>());
     case QMetaType::Double:
     case QMetaType::Float:
         // Shortest text that reads back to the same number; never the user's locale.
@@ -427,14 +418,11 @@ QColor RaziduzoSettings::ColorValue(const QVariant& value)
     if (value.typeId() == QMetaType::QColor)
         return value.value<QColor>();
     const QString text = value.toString().trimmed();
-    if (text.size() != 10 || !text.startsWith(QLatin1String("&h"), Qt::CaseInsensitive))
+    // Exactly the eight digits the file holds, so the transparency byte reads back as well.
+    const std::optional<QColor> rgb = text.size() == 10 ? ColorText::parse(text) : std::nullopt;
+    if (!rgb)
         return {};
-    for (qsizetype i = 2; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
-            return {};
-    }
-    const uint argb = text.mid(2).toUInt(nullptr, 16);
-    return QColor(int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF),
-                  255 - int(argb >> 24));
+    QColor color = *rgb;
+    color.setAlpha(255 - text.mid(2, 2).toInt(nullptr, 16));
+    return color;
 }

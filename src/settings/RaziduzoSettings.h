@@ -86,7 +86,6 @@ public:
     // Text unchanged; Boolean "True"/"False"; integers in decimal; floating-point numbers with
     // a point, whatever the locale; colours "&h" + transparency, red, green, blue in hex.
     static QString ValueText(const QVariant& value);
-    static QString ColorText(const QColor& color);
     // "True" (in any letter case) is true; anything else false.
     static bool BooleanValue(const QVariant& value);
     // Decimal digits; empty or other text gives 0.

@@ -1,5 +1,7 @@
 #include "widgets/ColorHelpers.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace {
@@ -72,6 +74,15 @@ QColor Darken(const QColor& color, int amount)
 QColor Lighten(const QColor& color, int amount)
 {
     return Darken(color, -amount);
+}
+
+QImage TintMask(const QImage& mask, const QColor& color)
+{
+    QImage result = mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&result);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(result.rect(), color);
+    return result;
 }
 
 QColor SystemWindowColor()

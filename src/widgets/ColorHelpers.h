@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 
 // Colour arithmetic and theme colours shared by the self-drawn widgets, tooltips, modal
@@ -26,6 +27,9 @@ QColor ColorWithAlpha(const QColor& color, int transparency);
 // opaque.
 QColor Darken(const QColor& color, int amount);
 QColor Lighten(const QColor& color, int amount);
+// A picture of the mask's size filled with the colour, the mask's coverage as its opacity
+// (the mask's own colours do not matter).
+QImage TintMask(const QImage& mask, const QColor& color);
 
 // --- theme colours the widgets ask ---
 

@@ -19,13 +19,12 @@ void CustomButton::setButtonType(int type)
 
 QMenu* CustomButton::DropDownMenu()
 {
-    auto* menu = findChild<QMenu*>(QStringLiteral("DropDownMenu"), Qt::FindDirectChildrenOnly);
-    if (!menu) {
-        menu = new QMenu(this);
-        menu->setObjectName(QStringLiteral("DropDownMenu"));
-        connect(menu, &QMenu::triggered, this, &CustomButton::MenuAction);
+    // Kept unnamed: control names are unique in the window, and every button has its own.
+    if (!m_dropDownMenu) {
+        m_dropDownMenu = new QMenu(this);
+        connect(m_dropDownMenu, &QMenu::triggered, this, &CustomButton::MenuAction);
     }
-    return menu;
+    return m_dropDownMenu;
 }
 
 void CustomButton::enterEvent(QEnterEvent* event)

@@ -43,4 +43,5 @@ protected:
 private:
     int m_buttonType = 0;
     bool m_hover = false;
+    QMenu* m_dropDownMenu = nullptr;
 };

@@ -8,6 +8,15 @@
 
 #include "platform/Platform.h"
 
+namespace {
+// The pointer's position in whole pixels, truncated toward zero like every coordinate the
+// label reports.
+QPoint Truncated(const QPointF& position)
+{
+    return QPoint(int(std::trunc(position.x())), int(std::trunc(position.y())));
+}
+} // namespace
+
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
 {
 }
@@ -78,7 +87,7 @@ void LinkLabel::leaveEvent(QEvent* event)
 void LinkLabel::mousePressEvent(QMouseEvent* event)
 {
     setTextColor(HighlightColor);
-    const QPoint p = event->position().toPoint();
+    const QPoint p = Truncated(event->position());
     emit MouseDown(p.x(), p.y());
     // Taking the press is what delivers the release.
     event->accept();
@@ -86,8 +95,9 @@ void LinkLabel::mousePressEvent(QMouseEvent* event)
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const int x = int(std::trunc(event->position().x()));
-    const int y = int(std::trunc(event->position().y()));
+    const QPoint p = Truncated(event->position());
+    const int x = p.x();
+    const int y = p.y();
     // Only a release inside the label (its edge rows and columns excluded) opens the link.
     if (x > 0 && y > 0 && x < width() && y < height())
         Platform::instance().openUrl(QUrl(URL));

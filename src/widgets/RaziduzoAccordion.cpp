@@ -80,17 +80,7 @@ void RaziduzoAccordion::HostItem(const RaziduzoAccordionItemPtr& item)
 
 void RaziduzoAccordion::AddItem(const RaziduzoAccordionItemPtr& item)
 {
-    if (!item || !item->ChildContainer())
-        return;
-    HostItem(item);
-    Items.append(item);
-    if (item->Expanded()) {
-        QWidget* container = item->ChildContainer();
-        container->resize(container->width(), item->ExpandedHeight);
-    }
-    // Lets the accordion place it (and, when animated, settle it) like any other change.
-    item->setExpanded(item->Expanded());
-    Refresh(false);
+    InsertItem(ItemCount(), item);
 }
 
 void RaziduzoAccordion::InsertItem(int index, const RaziduzoAccordionItemPtr& item)
@@ -104,6 +94,7 @@ void RaziduzoAccordion::InsertItem(int index, const RaziduzoAccordionItemPtr& it
         QWidget* container = item->ChildContainer();
         container->resize(container->width(), item->ExpandedHeight);
     }
+    // Lets the accordion place it (and, when animated, settle it) like any other change.
     item->setExpanded(item->Expanded());
     Refresh(false);
 }

@@ -191,10 +191,5 @@ QImage RaziduzoAccordion::DrawItem(RaziduzoAccordionItem* item)
 
 QImage RaziduzoAccordion::Icon_Draw(const QImage& glyph, const QColor& color)
 {
-    // The glyph's coverage becomes the opacity of a picture filled with the colour.
-    QImage result = glyph.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&result);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(result.rect(), color);
-    return result;
+    return TintMask(glyph, color);
 }

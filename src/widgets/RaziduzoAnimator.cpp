@@ -2,8 +2,6 @@
 
 #include <QTimer>
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
 #include <iterator>
 
@@ -20,13 +18,6 @@ double Clock()
 bool SameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-int TruncateToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    return int(std::clamp(std::trunc(value), double(INT_MIN), double(INT_MAX)));
 }
 
 // The piecewise bounce of the Bounce curves. The breakpoints are rounded to four decimals,
@@ -119,7 +110,7 @@ void RaziduzoAnimator::AddAnimation(const RaziduzoAnimatorOperationPtr& operatio
         const auto queued = std::static_pointer_cast<RaziduzoAnimatorOperation>(animQueue[d]);
         const double elapsed =
             queued->StartTime() == 0 ? 0.0 : (Clock() - queued->StartTime()) / 1000.0;
-        operation->setLength(TruncateToInt(operation->Length() - elapsed));
+        operation->setLength(RaziduzoAnimatorOperation::WholeMilliseconds(operation->Length() - elapsed));
     }
     animQueue[d] = operation;
 }

@@ -1,25 +1,19 @@
 #include "widgets/RaziduzoAnimatorOperation.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
-#include <limits>
 
-namespace {
-int TruncateToInt(double value)
+int RaziduzoAnimatorOperation::WholeMilliseconds(double length)
 {
-    if (std::isnan(value))
+    if (std::isnan(length))
         return 0;
-    const double t = std::trunc(value);
-    if (t >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (t <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(t);
+    return int(std::clamp(std::trunc(length), double(INT_MIN), double(INT_MAX)));
 }
-} // namespace
 
 RaziduzoAnimatorOperation::RaziduzoAnimatorOperation(const QString& name, double startValue,
                                                      double endValue, double length, int easing)
-    : mStartValue(startValue), mEndValue(endValue), mLength(TruncateToInt(length)), mEasing(easing)
+    : mStartValue(startValue), mEndValue(endValue), mLength(WholeMilliseconds(length)), mEasing(easing)
 {
     Name = name;
 }

@@ -31,6 +31,10 @@ public:
     void setStartTime(double time) { mStartTime = time; }
     void setValueStart(double value) { mStartValue = value; }
 
+    // A length in whole milliseconds: truncated toward zero and kept within int (a length
+    // that is not a number gives 0).
+    static int WholeMilliseconds(double length);
+
 private:
     double mStartValue;
     double mEndValue;

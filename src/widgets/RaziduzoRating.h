@@ -91,11 +91,12 @@ private:
     void AnimateWidth();
     double ValueFromX(int x) const;
     void BuildIcons();
-    static QImage ColorizeIcon(const QImage& mask, const QColor& tint);
     QImage DrawButton();
     QImage DrawButtonIcon();
     QImage DrawRating();
     QImage NewPicture() const;
+    // A new picture holding the button's rounded shape filled with the colour.
+    QImage NewButtonPicture(const QColor& fill) const;
     void FinishPicture(QImage& picture) const;
     QFont TextFontFor(double sf) const;
     void DrawIcon(QPainter& g, const IconPicture& icon, int x, int y, double sf) const;

@@ -99,16 +99,6 @@ int Int(double value)
 }
 } // namespace
 
-QImage RaziduzoRating::ColorizeIcon(const QImage& mask, const QColor& tint)
-{
-    // The mask's coverage becomes the opacity of a picture filled with the tint.
-    QImage result = mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&result);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(result.rect(), tint);
-    return result;
-}
-
 void RaziduzoRating::BuildIcons()
 {
     if (mStyle != Stars && mStyle != Hearts)
@@ -120,9 +110,9 @@ void RaziduzoRating::BuildIcons()
     IconPicture empty;
     for (int i = 0; i < 2; ++i) {
         const MaskBox& box = boxes[i];
-        const QImage outline = ColorizeIcon(Mask(box, heart, MaskKind::Outline), mIconBorder);
-        QImage f = ColorizeIcon(Mask(box, heart, MaskKind::Fill), mIconColor);
-        QImage h = ColorizeIcon(Mask(box, heart, MaskKind::HalfFill), mIconColor);
+        const QImage outline = TintMask(Mask(box, heart, MaskKind::Outline), mIconBorder);
+        QImage f = TintMask(Mask(box, heart, MaskKind::Fill), mIconColor);
+        QImage h = TintMask(Mask(box, heart, MaskKind::HalfFill), mIconColor);
         for (QImage* picture : {&f, &h}) {
             QPainter p(picture);
             p.drawImage(0, 0, outline);
@@ -185,21 +175,28 @@ void RaziduzoRating::DrawIcon(QPainter& g, const IconPicture& icon, int x, int y
     g.drawImage(QRectF(x, y, 16 * sf, 16 * sf), icon.Best(sf));
 }
 
-QImage RaziduzoRating::DrawButton()
+QImage RaziduzoRating::NewButtonPicture(const QColor& fill) const
 {
     const double sf = ScaleFactor();
     QImage picture = NewPicture();
+    const double r = Int(10 * sf) / 2.0;
+    QPainter g(&picture);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(fill);
+    g.drawRoundedRect(QRectF(0, 0, picture.width(), picture.height()), r, r);
+    return picture;
+}
+
+QImage RaziduzoRating::DrawButton()
+{
+    const double sf = ScaleFactor();
+    QImage picture = NewButtonPicture(mIconBackground);
     const int W = picture.width();
     const int H = picture.height();
-    const double r = Int(10 * sf) / 2.0;
     {
         QPainter g(&picture);
-        g.setRenderHint(QPainter::Antialiasing);
         g.setRenderHint(QPainter::SmoothPixmapTransform);
-        g.setPen(Qt::NoPen);
-        g.setBrush(mIconBackground);
-        g.drawRoundedRect(QRectF(0, 0, W, H), r, r);
-        g.setRenderHint(QPainter::Antialiasing, false);
         g.fillRect(QRectF(32 * sf, 0, W - 32 * sf, H),
                    isEnabled() ? mBackgroundColor : Darken(mBackgroundColor, 50));
         const QColor line = Lighten(mBorderColor, 10);
@@ -237,18 +234,12 @@ QImage RaziduzoRating::DrawButton()
 QImage RaziduzoRating::DrawButtonIcon()
 {
     const double sf = ScaleFactor();
-    QImage picture = NewPicture();
+    QImage picture = NewButtonPicture(isEnabled() ? mIconBackground : Darken(mIconBackground, 50));
     const int W = picture.width();
     const int H = picture.height();
-    const double r = Int(10 * sf) / 2.0;
     {
         QPainter g(&picture);
-        g.setRenderHint(QPainter::Antialiasing);
         g.setRenderHint(QPainter::SmoothPixmapTransform);
-        g.setPen(Qt::NoPen);
-        g.setBrush(isEnabled() ? mIconBackground : Darken(mIconBackground, 50));
-        g.drawRoundedRect(QRectF(0, 0, W, H), r, r);
-        g.setRenderHint(QPainter::Antialiasing, false);
         g.fillRect(QRectF(0, H - 2 * sf, W, 4 * sf), Lighten(mBorderColor, 10));
 
         const QFont f = TextFontFor(sf);

@@ -91,8 +91,13 @@ void ToastControl::TimedNotify(NotifyType type, const QString& title, const QStr
 
     const int width = NotificationWidth > 0 ? NotificationWidth : over->width() - 2 * kMargin;
     int height = kMinimumHeight;
-    if (allowVerticalGrow)
-        height = std::max(kMinimumHeight, layout->heightForWidth(width));
+    if (allowVerticalGrow) {
+        // Measured with the note's own font and frame.
+        note->ensurePolished();
+        titleLabel->ensurePolished();
+        messageLabel->ensurePolished();
+        height = std::max(kMinimumHeight, layout->totalHeightForWidth(width));
+    }
     note->resize(width, height);
     note->installEventFilter(this);
 

@@ -1,0 +1,77 @@
+#include "widgets/BoundedTextArea.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+#include <limits>
+
+BoundedTextArea::BoundedTextArea(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+}
+
+void BoundedTextArea::setMaximumCharactersAllowed(int maximum)
+{
+    m_maximum = maximum < 0 ? 0 : maximum;
+}
+
+int BoundedTextArea::room() const
+{
+    if (m_maximum == 0)
+        return std::numeric_limits<int>::max();
+    const QTextCursor cursor = textCursor();
+    const int selected = cursor.selectionEnd() - cursor.selectionStart();
+    const int length = toPlainText().length() - selected;
+    return m_maximum > length ? m_maximum - length : 0;
+}
+
+void BoundedTextArea::keyPressEvent(QKeyEvent* event)
+{
+    QString text = event->text();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        text = QStringLiteral("\n");
+    // Control characters (Ctrl+V, Backspace, …) add nothing themselves; pasting comes
+    // through insertFromMimeData.
+    const bool adds = !text.isEmpty() && (text == QLatin1String("\n") || text.at(0) >= QChar(0x20));
+    if (adds && m_maximum > 0) {
+        const int fits = room();
+        if (fits <= 0) {
+            event->accept();
+            return;
+        }
+        if (text.length() > fits) {
+            textCursor().insertText(text.left(fits));
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void BoundedTextArea::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (m_maximum > 0 && !event->commitString().isEmpty()) {
+        const int fits = room();
+        if (event->commitString().length() > fits) {
+            QInputMethodEvent cut(event->preeditString(), event->attributes());
+            cut.setCommitString(event->commitString().left(fits), event->replacementStart(),
+                                event->replacementLength());
+            QPlainTextEdit::inputMethodEvent(&cut);
+            return;
+        }
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void BoundedTextArea::insertFromMimeData(const QMimeData* source)
+{
+    if (m_maximum == 0 || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString text = source->text().left(room());
+    if (!text.isEmpty())
+        textCursor().insertText(text);
+    ensureCursorVisible();
+}

@@ -1,0 +1,43 @@
+#include "widgets/IbanValidator.h"
+
+IbanValidator::IbanValidator(QObject* parent)
+    : QValidator(parent)
+{
+}
+
+QString IbanValidator::grouped(const QString& characters)
+{
+    QString result;
+    result.reserve(characters.size() + characters.size() / 4);
+    for (int i = 0; i < characters.size(); ++i) {
+        if (i > 0 && i % 4 == 0)
+            result += QLatin1Char(' ');
+        result += characters.at(i);
+    }
+    return result;
+}
+
+QValidator::State IbanValidator::validate(QString& input, int& pos) const
+{
+    QString characters;
+    int beforeCaret = 0;
+    for (int i = 0; i < input.size(); ++i) {
+        const QChar c = input.at(i);
+        if (c == QLatin1Char(' '))
+            continue;
+        const QChar upper = c.toUpper();
+        const bool letter = upper >= QLatin1Char('A') && upper <= QLatin1Char('Z');
+        const bool digit = upper >= QLatin1Char('0') && upper <= QLatin1Char('9');
+        const int at = characters.size();
+        // Country code (or "RF"), then the two check digits, then the account part.
+        const bool fits = (at == 2 || at == 3) ? digit : (letter || digit);
+        if (!fits || at >= MaximumCharacters)
+            return Invalid;
+        characters += upper;
+        if (i < pos)
+            ++beforeCaret;
+    }
+    input = grouped(characters);
+    pos = beforeCaret == 0 ? 0 : beforeCaret + (beforeCaret - 1) / 4;
+    return Acceptable;
+}

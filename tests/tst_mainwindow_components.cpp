@@ -1,0 +1,120 @@
+// The main window's services: the in-window notifier, the tooltip controller and the
+// quit confirmation's controller, as the window sets them up and answers them.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/App.h"
+#include "platform/Platform.h"
+#include "widgets/RaziduzoAnimatorControl.h"
+#include "mainwindow/Window1.h"
+#include "mainwindow/WindowSplitter.h"
+#include "support/TestMain.h"
+#include "widgets/Canvas.h"
+#include "widgets/RaziduzoAnimator.h"
+#include "widgets/RaziduzoWindowNotifier.h"
+#include "widgets/modal/RaziduzoModal.h"
+#include "widgets/modal/RaziduzoModalContainer.h"
+#include "widgets/modal/RaziduzoModalInstance.h"
+#include "widgets/tooltip/RaziduzoTooltip.h"
+
+namespace {
+
+// The overlays animate by the platform's clock; this one moves only when told to.
+class SteppedClock : public Platform
+{
+public:
+    double microseconds() override { return now; }
+    double now = 1e6;
+};
+
+} // namespace
+
+class TestMainWindowComponents : public QObject
+{
+    Q_OBJECT
+
+    SteppedClock clock;
+
+    // Runs an overlay's show or hide animation to its end.
+    void finishAnimation(RaziduzoModalInstance* overlay)
+    {
+        overlay->Animator()->animTimer_Action();
+        clock.now += (overlay->AnimationLength + 1) * 1000.0;
+        overlay->Animator()->animTimer_Action();
+    }
+
+private slots:
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
+    void initTestCase()
+    {
+        Platform::setInstance(&clock);
+        Window1* w = Window1::instance();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+
+    void notifierSettings()
+    {
+        const RaziduzoWindowNotifier* notifier = Window1::instance()->controller;
+        QCOMPARE(notifier->Position(), int(RaziduzoWindowNotifier::TopLeft));
+        QCOMPARE(notifier->Margin, 10);
+        QCOMPARE(notifier->AnimationTime, 1000);
+        QCOMPARE(notifier->Easing, int(RaziduzoAnimator::QuadIn));
+        QVERIFY(notifier->ShowCountInDock);
+    }
+
+    void controllersStartEmpty()
+    {
+        Window1* w = Window1::instance();
+        // Only the preview's information tooltip, made when the preview opens.
+        QCOMPARE(w->tooltipController->LastIndex(), 0);
+        QVERIFY(w->tooltipController->Item(w->Canvas1));
+        QVERIFY(!w->modalAppBeenden->ModalWithName(QStringLiteral("okcancel")));
+    }
+
+    void quitConfirmationCoversTheWindow()
+    {
+        // The opening hands the window to the overlay controller.
+        QCOMPARE(Window1::instance()->modalAppBeenden->Window.data(), static_cast<QWidget*>(Window1::instance()));
+    }
+
+    // An overlay that has delivered its answer is hidden when it is one of the window's
+    // questions; hiding it shows the lower controls and the preview tooltip again.
+    void answeredOverlay_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("quit confirmation") << "okcancel" << true;
+        QTest::newRow("yes, no or cancel") << "yesnocancel" << true;
+        QTest::newRow("another overlay") << "other" << false;
+    }
+    void answeredOverlay()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, hidden);
+        Window1* w = Window1::instance();
+        RaziduzoModal* modal = w->modalAppBeenden;
+        auto* overlay = new RaziduzoModalInstance(name, new RaziduzoModalContainer, w);
+        modal->Add(overlay);
+        modal->Show(overlay);
+        finishAnimation(overlay);
+        w->WindowSplitter1->setVisible(false);
+        App::instance()->settToolTippQR = false;
+        QSignalSpy hiddenSpy(modal, &RaziduzoModal::Hidden);
+
+        QVariantMap data{{QStringLiteral("Button"), 1}};
+        emit modal->DataAvailable(overlay, data);
+        finishAnimation(overlay);
+
+        QCOMPARE(hiddenSpy.count(), hidden ? 1 : 0);
+        QCOMPARE(!w->WindowSplitter1->isHidden(), hidden);
+        QCOMPARE(App::instance()->settToolTippQR, hidden);
+
+        modal->Remove(overlay);
+        w->WindowSplitter1->setVisible(true);
+        App::instance()->settToolTippQR = true;
+    }
+};
+
+VELTRANO_TEST_MAIN(TestMainWindowComponents)
+#include "tst_mainwindow_components.moc"

@@ -1,0 +1,818 @@
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QSlider>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QTextCursor>
+
+#include "app/App.h"
+#include "generation/QrDecoder.h"
+#include "mainwindow/ControlTable.h"
+#include "mainwindow/Window1.h"
+#include "platform/Platform.h"
+#include "support/TestMain.h"
+#include "widgets/Canvas.h"
+#include "widgets/ColorPicker.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/CustomRadioButton.h"
+#include "widgets/PictureButton.h"
+#include "widgets/PagePanel.h"
+#include "widgets/tooltip/RaziduzoTooltip.h"
+#include "widgets/Oval.h"
+#include "widgets/TabPanel.h"
+#include "widgets/ToastControl.h"
+#include "widgets/tooltip/tooltipContainerVC3.h"
+
+namespace {
+
+// Answers the window's hand-offs: the chosen context-menu row, chance, colours.
+class FakePlatform : public Platform
+{
+public:
+    QString menuChoice;      // caption of the row to choose; empty: dismiss
+    QStringList menuSeen;    // captions of the last menu, sub-menus included
+    QList<int> ints;         // next answers of randomInt
+    QList<double> reals;     // next answers of randomReal
+    QList<QUrl> opened;
+    QColor colourAnswer;
+    QStringList sounds;
+
+    QAction* popUp(QMenu& menu, const QPoint&) override
+    {
+        menuSeen.clear();
+        QAction* chosen = nullptr;
+        const std::function<void(QMenu&)> walk = [&](QMenu& m) {
+            for (QAction* action : m.actions()) {
+                menuSeen << action->text();
+                if (action->menu())
+                    walk(*action->menu());
+                else if (!menuChoice.isEmpty() && action->text() == menuChoice)
+                    chosen = action;
+            }
+        };
+        walk(menu);
+        return chosen;
+    }
+    int randomInt(int low, int) override { return ints.isEmpty() ? low : ints.takeFirst(); }
+    double randomReal() override { return reals.isEmpty() ? 0.0 : reals.takeFirst(); }
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+    QColor chooseColor(QWidget*, const QColor&, const QString&) override { return colourAnswer; }
+    void playSound(const QString& fileName) override { sounds << fileName; }
+    void beep() override {}
+};
+
+Window1* window()
+{
+    return Window1::instance();
+}
+
+DecodeResult readPreview()
+{
+    return QrDecoder::decode(window()->PreviewSnapshot());
+}
+
+QString checkerCaption()
+{
+    return window()->TabPanel1->TabCaption(4);
+}
+
+QStringList toastTitles()
+{
+    QStringList titles;
+    for (QFrame* note : window()->NotificationProvider1->Notes()) {
+        for (QLabel* label : note->findChildren<QLabel*>())
+            titles << label->text();
+    }
+    return titles;
+}
+
+// Types a text into the payload one key at a time, as a user does.
+void typePayload(const QString& text)
+{
+    QPlainTextEdit* area = window()->TextArea1;
+    area->setFocus();
+    area->moveCursor(QTextCursor::End);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(area, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, area, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void clearPayload()
+{
+    window()->TextArea1->setPlainText(QString());
+}
+
+// A press of a mouse button through the window system, as a user's press arrives.
+void clickOn(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers keys = {})
+{
+    // The control's tab comes to the front first, as the user would bring it there.
+    for (int tab = 0; tab < window()->TabPanel1->count(); ++tab) {
+        if (window()->TabPanel1->page(tab)->isAncestorOf(widget))
+            window()->TabPanel1->setSelectedPanelIndex(tab);
+    }
+    QCoreApplication::processEvents();
+    QWidget* top = widget->window();
+    QTest::mouseClick(top->windowHandle(), button, keys, widget->mapTo(top, widget->rect().center()));
+}
+
+QColor pixelAt(int x, int y)
+{
+    return window()->PreviewSnapshot().pixelColor(x, y);
+}
+
+void setPayload(const QString& text)
+{
+    window()->TextArea1->setPlainText(text);
+}
+
+// Back to the look the window opens with.
+void resetLook()
+{
+    Window1* w = window();
+    App::instance()->Sprache = QStringLiteral("DE");
+    w->puFehlerkorrektur->setCurrentIndex(0);
+    w->PopupMenu2->setCurrentIndex(2);
+    w->PopupMenu1->setCurrentIndex(6);
+    w->lblFarbwert->setText(QStringLiteral("&h00FFFFFF"));
+    w->lblFarbwert2->setText(QStringLiteral("&h00000000"));
+    w->QRhg = Qt::white;
+    w->QRvg = Qt::black;
+    w->Canvas2->hide();
+    w->chkWerbetextUebernehmen->setChecked(false);
+    w->CheckBox1->setChecked(false);
+    w->chkAbstand->setChecked(false);
+    w->optTXTtextfeld->setValue(true);
+    w->ovalHG->setFillColor(Qt::white);
+    w->ovalVG->setFillColor(Qt::black);
+    setPayload(QStringLiteral("Mein erster QR-Code!"));
+}
+
+} // namespace
+
+class TestPreview : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakePlatform fake;
+
+private slots:
+    void initTestCase()
+    {
+        Platform::setInstance(&fake);
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
+
+    // The sample code at the start: scale 7, border 2, level L.
+    void sampleCodeAtStart()
+    {
+        Window1* w = window();
+        QCOMPARE(w->TextArea1->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
+        QCOMPARE(w->Canvas1->Backdrop().size(), QSize(406, 406));
+        QCOMPARE(w->Canvas1->width(), 406);
+        QCOMPARE(w->lblPix->text(), QStringLiteral("406 x 406 px"));
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        QCOMPARE(w->lblCodeType->text(), QStringLiteral("QR-Code erkannt"));
+        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(w->txtQRInhalt->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
+        // Property, caption and tooltip of the background agree from the start.
+        QCOMPARE(w->QRhg, QColor(Qt::white));
+        QCOMPARE(w->lblFarbwert->text(), QStringLiteral("&h00FFFFFF"));
+        QCOMPARE(w->ttQRinfo->HGfarbe(), QStringLiteral("&h00FFFFFF"));
+        QCOMPARE(w->ttQRinfo->PixelRand(), 28);
+        // Centred in the 850 pixels of the content area.
+        QCOMPARE(ControlTable::windowGeometry(w->Canvas1).left(), 222);
+        w->grab().save(QStringLiteral("preview_start.png"));
+    }
+
+    void init()
+    {
+        // Notes of earlier cases would lie over the controls in the window's corner.
+        for (QFrame* note : window()->NotificationProvider1->Notes())
+            delete note;
+        resetLook();
+        fake.menuChoice.clear();
+        fake.opened.clear();
+        fake.sounds.clear();
+    }
+
+    // Typed payloads come back from the preview exactly as they are encoded.
+    void typedPayloadsReadBack_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("decoded");
+        QTest::newRow("words") << "Hallo Welt" << "Hallo Welt";
+        QTest::newRow("line end") << "A\nB" << "A\r\nB";
+        QTest::newRow("two lines and an empty one") << "eins\n\nzwei" << "eins\r\n\r\nzwei";
+        QTest::newRow("one space") << " " << " ";
+        QTest::newRow("umlauts") << "Grüße aus Köln" << "Grüße aus Köln";
+        QTest::newRow("beyond Latin-1") << "Preis 5 €" << "Preis 5 €";
+    }
+
+    void typedPayloadsReadBack()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, decoded);
+        clearPayload();
+        typePayload(typed);
+        const DecodeResult read = readPreview();
+        QVERIFY(read.valid);
+        QCOMPARE(read.text, decoded);
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        // The content area shows line ends as its own.
+        QCOMPARE(window()->txtQRInhalt->toPlainText(), QString(decoded).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+
+    void emptyPayloadKeepsTheCode()
+    {
+        Window1* w = window();
+        setPayload(QStringLiteral("bleibt"));
+        const QImage before = w->Canvas1->Backdrop();
+        const int notes = w->NotificationProvider1->Notes().size();
+        clearPayload();
+        // Clearing the payload is no error: no note, same code, same verdict.
+        QCOMPARE(w->NotificationProvider1->Notes().size(), notes);
+        QCOMPARE(w->Canvas1->Backdrop(), before);
+        QCOMPARE(readPreview().text, QStringLiteral("bleibt"));
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        // Regenerating without a payload says so.
+        w->QR();
+        QVERIFY(toastTitles().contains(QStringLiteral("Keine Eingabe")));
+        QCOMPARE(w->Canvas1->Backdrop(), before);
+    }
+
+    void tooLongPayloadIsRefusedAndNeverReadable()
+    {
+        Window1* w = window();
+        w->puFehlerkorrektur->setCurrentIndex(3); // H holds the least
+        const QImage before = w->Canvas1->Backdrop();
+        setPayload(QString(2000, QLatin1Char('x')));
+        QVERIFY(toastTitles().contains(QStringLiteral("Zu viele Daten")));
+        QCOMPARE(w->Canvas1->Backdrop(), before); // the previous code stays on show
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
+        QCOMPARE(w->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code erkannt!"));
+        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(w->txtQRInhalt->toPlainText().contains(QStringLiteral("Fehlerkorrektur H")));
+
+        // More key presses do not pile up notes.
+        const int notes = w->NotificationProvider1->Notes().size();
+        w->TextArea1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w->TextArea1, QStringLiteral("yy"));
+        QCOMPARE(w->NotificationProvider1->Notes().size(), notes);
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
+
+        // A level that holds it makes it readable again.
+        w->puFehlerkorrektur->setCurrentIndex(0);
+        w->CheckQR();
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        QCOMPARE(readPreview().text.size(), 2002);
+    }
+
+    void levelThatNoLongerHoldsThePayloadDropsTheOk()
+    {
+        Window1* w = window();
+        setPayload(QString(3500, QLatin1Char('7'))); // digits: fit L, M and Q, not H
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        w->puFehlerkorrektur->setCurrentIndex(3);
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
+    }
+
+    // Scale, border and level reach the picture.
+    void matrixSettings_data()
+    {
+        QTest::addColumn<int>("scaleRow");
+        QTest::addColumn<int>("border");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("ecLevel");
+        // "Mein erster QR-Code!" is a 25-module symbol at L, M and Q, 29 at H.
+        QTest::newRow("defaults") << 6 << 2 << 0 << 29 * 14 << "L";
+        QTest::newRow("scale 1") << 0 << 2 << 0 << 29 * 2 << "L";
+        QTest::newRow("scale 20") << 19 << 2 << 0 << 29 * 40 << "L";
+        QTest::newRow("no border") << 6 << 0 << 0 << 25 * 14 << "L";
+        QTest::newRow("border 10") << 6 << 10 << 0 << 45 * 14 << "L";
+        QTest::newRow("level M") << 6 << 2 << 1 << 29 * 14 << "M";
+        QTest::newRow("level Q") << 6 << 2 << 2 << 29 * 14 << "Q";
+        QTest::newRow("level H") << 6 << 2 << 3 << 33 * 14 << "H";
+    }
+
+    void matrixSettings()
+    {
+        QFETCH(int, scaleRow);
+        QFETCH(int, border);
+        QFETCH(int, level);
+        QFETCH(int, side);
+        QFETCH(QString, ecLevel);
+        Window1* w = window();
+        w->PopupMenu1->setCurrentIndex(scaleRow);
+        w->PopupMenu2->setCurrentIndex(border);
+        w->puFehlerkorrektur->setCurrentIndex(level);
+        QCOMPARE(App::instance()->Scalefaktor, scaleRow + 1);
+        QCOMPARE(App::instance()->QRfehlerkorrektur, level);
+        QCOMPARE(w->Canvas1->Backdrop().size(), QSize(side, side));
+        QCOMPARE(w->lblPix->text(), QStringLiteral("%1 x %1 px").arg(side));
+        const DecodeResult read = readPreview();
+        QVERIFY(read.valid);
+        QCOMPARE(read.text, QStringLiteral("Mein erster QR-Code!"));
+        QCOMPARE(read.details.ecLevel, ecLevel);
+        // The border is white all round, as wide as the border's modules.
+        const int module = 2 * (scaleRow + 1);
+        if (border > 0)
+            QCOMPARE(pixelAt(border * module - 1, border * module - 1), QColor(Qt::white));
+        QCOMPARE(pixelAt(border * module, border * module), QColor(Qt::black)); // finder corner
+        // The information tooltip counts the border in real pixels.
+        QCOMPARE(w->ttQRinfo->PixelRand(), qint64(border * module));
+        QCOMPARE(w->ttQRinfo->Scale(), qint64(scaleRow + 1));
+        QCOMPARE(w->ttQRinfo->Groesse(), w->lblPix->text());
+    }
+
+    void matrixChangeWithoutPayloadShowsTheSample()
+    {
+        Window1* w = window();
+        clearPayload();
+        w->PopupMenu1->setCurrentIndex(11); // scale 12
+        QCOMPARE(App::instance()->Scalefaktor, 12);
+        QVERIFY(w->TextArea1->toPlainText().isEmpty());
+        QCOMPARE(w->Canvas1->width(), 29 * 24);
+        QCOMPARE(readPreview().text, QStringLiteral("Mein erster QR-Code!"));
+    }
+
+    void chosenColoursReachTheCode()
+    {
+        Window1* w = window();
+        fake.colourAnswer = QColor(0, 0, 160);
+        clickOn(w->pbFarbeVG, Qt::LeftButton);
+        fake.colourAnswer = QColor(255, 255, 200);
+        clickOn(w->pbFarbeHG, Qt::LeftButton);
+        QCOMPARE(w->lblFarbwert2->text(), QStringLiteral("&h000000A0"));
+        QCOMPARE(w->lblFarbwert->text(), QStringLiteral("&h00FFFFC8"));
+        QCOMPARE(w->ovalVG->FillColor(), QColor(0, 0, 160));
+        QCOMPARE(w->QRhg, QColor(255, 255, 200));
+        QCOMPARE(pixelAt(28, 28), QColor(0, 0, 160));
+        QCOMPARE(pixelAt(0, 0), QColor(255, 255, 200));
+        QCOMPARE(w->ttQRinfo->HGfarbe(), QStringLiteral("&h00FFFFC8"));
+        QCOMPARE(readPreview().text, QStringLiteral("Mein erster QR-Code!"));
+    }
+
+    void colourChangeWithoutPayloadShowsTheSample()
+    {
+        Window1* w = window();
+        clearPayload();
+        fake.colourAnswer = QColor(200, 0, 0);
+        clickOn(w->pbFarbeVG, Qt::LeftButton);
+        QVERIFY(w->TextArea1->toPlainText().isEmpty());
+        QCOMPARE(pixelAt(28, 28), QColor(200, 0, 0));
+        QCOMPARE(readPreview().text, QStringLiteral("Mein erster QR-Code!"));
+    }
+
+    void swapAndSwapBack()
+    {
+        Window1* w = window();
+        clickOn(w->canQRcolorSwitch, Qt::LeftButton);
+        QCOMPARE(w->lblFarbwert->text(), QStringLiteral("&h00000000"));
+        QCOMPARE(w->lblFarbwert2->text(), QStringLiteral("&h00FFFFFF"));
+        QCOMPARE(w->QRhg, QColor(Qt::black));
+        QCOMPARE(pixelAt(0, 0), QColor(Qt::black));
+        QCOMPARE(pixelAt(28, 28), QColor(Qt::white));
+        clickOn(w->canQRcolorSwitch, Qt::LeftButton);
+        QCOMPARE(pixelAt(0, 0), QColor(Qt::white));
+        QCOMPARE(w->ovalHG->FillColor(), QColor(Qt::white));
+    }
+
+    void randomSchemes_data()
+    {
+        QTest::addColumn<QList<int>>("ints");
+        QTest::addColumn<QList<double>>("reals");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("foreground");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("harmony") << QList<int>{0, 10, 20, 30, 200, 210, 220} << QList<double>{}
+                                 << QColor(10, 20, 30) << QColor(200, 210, 220)
+                                 << "Farbharmonie zwischen Hinter- und Vordergrund.";
+        QTest::newRow("inverse") << QList<int>{1} << QList<double>{0.5, 0.5, 0.5} << QColor(127, 127, 127)
+                                 << QColor(128, 128, 128) << "Hoher Kontrast zwischen Hinter- und Vordergrund.";
+        QTest::newRow("light gets black") << QList<int>{2} << QList<double>{0.503, 0.503, 0.503}
+                                          << QColor(128, 128, 128) << QColor(Qt::black)
+                                          << "Zufallsfarben mit Kontrastlogik.";
+        QTest::newRow("dark gets white") << QList<int>{2} << QList<double>{0.5, 0.5, 0.5} << QColor(127, 127, 127)
+                                         << QColor(Qt::white) << "Zufallsfarben mit Kontrastlogik.";
+    }
+
+    void randomSchemes()
+    {
+        QFETCH(QList<int>, ints);
+        QFETCH(QList<double>, reals);
+        QFETCH(QColor, background);
+        QFETCH(QColor, foreground);
+        QFETCH(QString, hint);
+        Window1* w = window();
+        fake.ints = ints;
+        fake.reals = reals;
+        clickOn(w->canZufallsfarbe, Qt::LeftButton);
+        QCOMPARE(w->QRhg, background);
+        QCOMPARE(w->QRvg, foreground);
+        QCOMPARE(w->ovalVG->FillColor(), foreground);
+        QCOMPARE(pixelAt(0, 0), background);
+        QCOMPARE(w->lblHinweisZufFarben->text(), hint);
+    }
+
+    void largeLogoMakesItUnreadable()
+    {
+        Window1* w = window();
+        w->chkCenter->setChecked(true);
+        w->Canvas2->resize(220, 220);
+        w->Canvas2->show();
+        w->Icon(QStringLiteral("Herz"));
+        QCOMPARE(w->LogoIcon, QStringLiteral("Herz"));
+        // Centred over the code.
+        QCOMPARE(w->Canvas2->geometry(), QRect((406 - 220) / 2, (406 - 220) / 2, 220, 220));
+        w->CheckQR();
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
+        QCOMPARE(w->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code erkannt!"));
+        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        w->grab().save(QStringLiteral("preview_logo.png"));
+
+        // "---" changes nothing; a small logo reads again.
+        const QImage logo = w->Canvas2->Backdrop();
+        w->Icon(QStringLiteral("---"));
+        QCOMPARE(w->Canvas2->Backdrop(), logo);
+        QCOMPARE(w->LogoIcon, QStringLiteral("Herz"));
+        w->Canvas2->resize(60, 60);
+        w->Icon(QStringLiteral("Herz"));
+        w->CheckQR();
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        w->chkCenter->setChecked(false);
+    }
+
+    // ---- the text line over the code ----
+
+    void textLineNeedsAPayload()
+    {
+        Window1* w = window();
+        clearPayload();
+        w->CheckBox1->setChecked(true);
+        QVERIFY(!w->CheckBox1->isChecked());
+        QVERIFY(!w->lblQRtext->isVisibleTo(w->Canvas1));
+        QVERIFY(!w->txtText->isEnabled());
+        QVERIFY(toastTitles().contains(QStringLiteral("Keine Daten!")));
+    }
+
+    void textLineCaseAndSpacing()
+    {
+        Window1* w = window();
+        App* app = App::instance();
+        w->optTXTtextfeld->setValue(true);
+        w->chkAbstand->setChecked(false);
+        w->CheckBox1->setChecked(true);
+        QVERIFY(w->lblQRtext->isVisibleTo(w->Canvas1));
+        QVERIFY(w->txtText->isEnabled());
+        QCOMPARE(w->TextFarbe, QColor(255, 128, 255)); // the colour its caption shows
+        w->txtText->setText(QStringLiteral("Hallo"));
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("Hallo"));
+
+        w->optTXTklein->setValue(true);
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("hallo"));
+        QCOMPARE(app->Werbetext1, QStringLiteral("hallo"));
+        w->optTXTgross->setValue(true);
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("HALLO"));
+        QCOMPARE(app->Werbetext1, QStringLiteral("HALLO"));
+        w->optTXTtextfeld->setValue(true);
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("Hallo"));
+
+        w->optTXTklein->setValue(true);
+        w->chkAbstand->setChecked(true);
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("h a l l o"));
+        QCOMPARE(app->Werbetext1, QStringLiteral("hallo"));
+        // Changing the case back and forth with spacing on never piles up blanks.
+        w->optTXTgross->setValue(true);
+        w->optTXTklein->setValue(true);
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("h a l l o"));
+        // Neither does switching the line off and on: the field keeps the text as typed.
+        w->CheckBox1->setChecked(false);
+        w->CheckBox1->setChecked(true);
+        QCOMPARE(w->txtText->text(), QStringLiteral("Hallo"));
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("h a l l o"));
+        w->chkAbstand->setChecked(false);
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("hallo"));
+        w->optTXTtextfeld->setValue(true);
+    }
+
+    void textLineIsDrawnAndStillReadable()
+    {
+        Window1* w = window();
+        const QImage without = w->PreviewSnapshot();
+        w->CheckBox1->setChecked(true);
+        w->txtText->setText(QStringLiteral("Jetzt scannen"));
+        const QImage with = w->PreviewSnapshot();
+        QVERIFY(with != without);
+        w->CheckQR();
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        w->grab().save(QStringLiteral("preview_textline.png"));
+    }
+
+    void tooWideTextIsRefusedWhole()
+    {
+        Window1* w = window();
+        w->CheckBox1->setChecked(true);
+        w->txtText->setText(QString());
+        w->txtText->setFocus();
+        QString accepted;
+        for (int i = 0; i < 200 && toastTitles().isEmpty(); ++i) {
+            accepted = w->txtText->text();
+            QTest::keyClick(w->txtText, Qt::Key_W, Qt::ShiftModifier);
+        }
+        QVERIFY(toastTitles().contains(QStringLiteral("Textlänge!")));
+        // The key that would not fit did nothing; the text is whole and fits.
+        QCOMPARE(w->txtText->text(), accepted);
+        QVERIFY(QFontMetricsF(w->lblQRtext->font()).horizontalAdvance(w->lblQRtext->text())
+                <= w->lblQRtext->width() - 6);
+        // Further letters are refused too, while Backspace works as usual.
+        QTest::keyClick(w->txtText, Qt::Key_W, Qt::ShiftModifier);
+        QCOMPARE(w->txtText->text(), accepted);
+        QTest::keyClick(w->txtText, Qt::Key_Backspace);
+        QCOMPARE(w->txtText->text(), accepted.chopped(1));
+        QTest::keyClick(w->txtText, Qt::Key_I);
+        QCOMPARE(w->txtText->text(), accepted.chopped(1) + QLatin1Char('i'));
+    }
+
+    void textLineColourSizeAndPlace()
+    {
+        Window1* w = window();
+        w->CheckBox1->setChecked(true);
+        fake.colourAnswer = QColor(10, 120, 30);
+        w->pbTextfarbe->click();
+        QCOMPARE(w->lblFarbwertText->text(), QStringLiteral("&h000A781E"));
+        QCOMPARE(w->ovalTextfarbe->FillColor(), QColor(10, 120, 30));
+        QCOMPARE(w->lblQRtext->palette().color(QPalette::WindowText), QColor(10, 120, 30));
+        clickOn(w->canMatrix2Textcolor, Qt::LeftButton);
+        QCOMPARE(w->TextFarbe, w->QRvg);
+
+        w->sliderSchriftgroesse->setValue(20);
+        QCOMPARE(w->lblQRtext->height(), 35);
+        QCOMPARE(w->lblQRtext->font().pointSize(), 20);
+        QCOMPARE(w->lblSchriftgroesse->text(), QStringLiteral("Schriftgröße 20 Punkte"));
+
+        w->sliderPixelText->setValue(5);
+        const QPoint start = w->lblQRtext->pos();
+        for (int i = 0; i < 4; ++i)
+            w->PushButton14->click();
+        QCOMPARE(w->lblQRtext->pos(), start - QPoint(0, 20));
+        w->PushButton15->click();
+        w->PushButton16->click();
+        QCOMPARE(w->lblQRtext->pos(), start + QPoint(5, -15));
+        w->PushButton18->click();
+        // Middle on middle, truncated: 12 + 406 / 2 - 35 / 2 = 197.5 gives 197.
+        const QRect preview = ControlTable::windowGeometry(w->Canvas1);
+        QCOMPARE(ControlTable::windowGeometry(w->lblQRtext).topLeft(),
+                 QPoint(int(preview.left() + preview.width() / 2.0 - w->lblQRtext->width() / 2.0),
+                        int(preview.top() + preview.height() / 2.0 - w->lblQRtext->height() / 2.0)));
+        w->sliderSchriftgroesse->setValue(16);
+    }
+
+    void payloadTakenOverAsTextLine()
+    {
+        Window1* w = window();
+        setPayload(QStringLiteral("  Zwei\nZeilen \n"));
+        w->chkWerbetextUebernehmen->setChecked(true);
+        QVERIFY(w->CheckBox1->isChecked());
+        QCOMPARE(w->txtText->text(), QStringLiteral("Zwei\nZeilen"));
+        typePayload(QStringLiteral("!"));
+        QCOMPARE(w->txtText->text(), QStringLiteral("Zwei\nZeilen \n!").trimmed());
+        w->chkWerbetextUebernehmen->setChecked(false);
+        QVERIFY(!w->CheckBox1->isChecked());
+        QCOMPARE(w->txtText->text(), QStringLiteral("Beispieltext"));
+
+        setPayload(QString(61, QLatin1Char('a')));
+        w->chkWerbetextUebernehmen->setChecked(true);
+        QVERIFY(toastTitles().contains(QStringLiteral("Textlänge!")));
+        QCOMPARE(w->txtText->text().size(), 61); // warned, not cut
+        w->chkWerbetextUebernehmen->setChecked(false);
+    }
+
+    void emojiGoesInAtTheCaret()
+    {
+        Window1* w = window();
+        w->CheckBox1->setChecked(true);
+        w->txtText->setText(QStringLiteral("Hallo"));
+        w->txtText->setCursorPosition(2);
+        w->popTXTEmojis->setCurrentIndex(1); // the left hand, at the caret
+        w->popTXTEmojis->setCurrentIndex(0); // the right hand, after it
+        QCOMPARE(w->txtText->text(), QString::fromUtf8("Ha\U0001F448\U0001F449llo"));
+        w->txtText->setText(QStringLiteral("x"));
+        w->popTXTEmojis->setCurrentIndex(4); // the raised finger, without its variation selector
+        QCOMPARE(w->txtText->text(), QString::fromUtf8("x\u261D"));
+        w->popTXTEmojis->setCurrentIndex(21); // the empty row
+        QCOMPARE(w->popTXTEmojis->currentIndex(), -1);
+        QCOMPARE(w->txtText->text(), QString::fromUtf8("x\u261D"));
+    }
+
+    // ---- menus of the preview and of the colour captions ----
+
+    void colourCopyMenu_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("hex") << "HEX-Farbwert kopieren" << "#FFFFFF"
+                             << "Der HEX-Wert (#FFFFFF) wurde in die Zwischenablage kopiert.";
+        QTest::newRow("rgba") << "RGBA-Farbwerte kopieren" << "#FFFFFFFF\r\nrgba(255, 255, 255, 1.00)"
+                              << "Der RGBA-Farbwert (rgba(255, 255, 255, 1.00)) wurde in die Zwischenablage kopiert.";
+        QTest::newRow("literal") << "Farb-Literalwert kopieren" << "&h00FFFFFF"
+                                 << "Der Farb-Literalwert (&h00FFFFFF) wurde in die Zwischenablage kopiert.";
+    }
+
+    void colourCopyMenu()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, message);
+        Window1* w = window();
+        QGuiApplication::clipboard()->clear();
+        fake.menuChoice = row;
+        clickOn(w->lblFarbwert, Qt::RightButton);
+        QCOMPARE(fake.menuSeen.size(), 6);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QVERIFY(toastTitles().contains(message));
+        QCOMPARE(fake.sounds, QStringList{"notification-1.mp3"});
+    }
+
+    void plainClickOnACaptionOpensNothing()
+    {
+        fake.menuSeen.clear();
+        fake.menuChoice = QStringLiteral("HEX-Farbwert kopieren");
+        clickOn(window()->lblFarbwert2, Qt::LeftButton);
+        QVERIFY(fake.menuSeen.isEmpty());
+    }
+
+    void previewMenuCopiesThePicture()
+    {
+        Window1* w = window();
+        fake.menuChoice = QStringLiteral("QR-Code in die Zwischenablage kopieren");
+        clickOn(w->Canvas1, Qt::RightButton);
+        QCOMPARE(fake.menuSeen, QStringList({"QR-Code in die Zwischenablage kopieren", "QR-Code mit Leinwand",
+                                             "Einstellungen", "Farben und Größe", "Logo im QR-Code",
+                                             "Text im QR-Code"}));
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), w->Canvas1->size());
+        QCOMPARE(QrDecoder::decode(copied).text, QStringLiteral("Mein erster QR-Code!"));
+        QCOMPARE(w->ImageWell1->pixmap().size(), w->Canvas1->size());
+        QVERIFY(toastTitles().contains(QStringLiteral("Zwischenablage")));
+    }
+
+    void previewMenuJumpsToATab()
+    {
+        Window1* w = window();
+        fake.menuChoice = QStringLiteral("Logo im QR-Code");
+        clickOn(w->Canvas1, Qt::RightButton);
+        QCOMPARE(w->TabPanel1->SelectedPanelIndex(), 2);
+        QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 2);
+        QCOMPARE(App::instance()->Zuletzt, QStringLiteral("Logo im QR"));
+        // Going on to the checker tab keeps the styling tab remembered.
+        w->TabPanel1->setSelectedPanelIndex(4);
+        QCOMPARE(App::instance()->Zuletzt, QStringLiteral("Logo im QR"));
+        w->PagePanel1->setSelectedPanelIndex(0);
+        w->TabPanel1->setSelectedPanelIndex(0);
+    }
+
+    void ctrlClickOnThePreviewOpensNothing()
+    {
+        fake.menuSeen.clear();
+        fake.menuChoice = QStringLiteral("QR-Code mit Leinwand");
+        clickOn(window()->Canvas1, Qt::RightButton, Qt::ControlModifier);
+        QVERIFY(fake.menuSeen.isEmpty());
+    }
+
+    // ---- the information tooltip and the other language ----
+
+    void informationTooltipText()
+    {
+        Window1* w = window();
+        const QString text = App::instance()->QRinfo;
+        QVERIFY2(text.startsWith(QStringLiteral("Größe: 406 x 406 px\r\nScale-Faktor:  7\r\nRand: 28 px\r\n"
+                                                "Fehlerkorrektur: Niedrig (L)\r\n\r\nFarbe HG: &h00FFFFFF\r\n")),
+                 qPrintable(text));
+        QCOMPARE(w->ttQRinfo->Label1()->text(), QStringLiteral("Ihr QR-Code"));
+        QVERIFY(w->tooltipController->Item(w->Canvas1));
+    }
+
+    void resizingCentresThePreview()
+    {
+        Window1* w = window();
+        const QSize before = w->size();
+        w->resize(before + QSize(100, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(ControlTable::windowGeometry(w->Canvas1).left(), int((950 - 406) / 2.0));
+        w->resize(before);
+        QCoreApplication::processEvents();
+        QCOMPARE(ControlTable::windowGeometry(w->Canvas1).left(), 222);
+    }
+
+    void helpIconsOpenTheirPages_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("scale") << "canHelpScale" << "/VLNR/b/6109B073-1A00-4833-A90C-27F5EDA9D706/Skalierung";
+        QTest::newRow("error correction") << "canHelpFehlerkorr"
+                                          << "/VLNR/b/A0C71AA5-A5CD-44FE-A10A-03519FA94C05/Fehlerkorrekturen";
+    }
+
+    void helpIconsOpenTheirPages()
+    {
+        QFETCH(QString, icon);
+        QFETCH(QString, page);
+        clickOn(window()->findChild<QWidget*>(icon), Qt::LeftButton);
+        QCOMPARE(fake.opened.size(), 1);
+        QCOMPARE(fake.opened.first().path(), page);
+        window()->TabPanel1->setSelectedPanelIndex(0);
+    }
+
+    void pressOnTheTabsShowsThePageOfTheFirstCaption()
+    {
+        Window1* w = window();
+        w->TabPanel1->setTabCaption(0, QStringLiteral("WiFi"));
+        clickOn(w->TabPanel1->tabBar(), Qt::LeftButton);
+        QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 3);
+        // An English caption that differs from the German one leaves the page.
+        w->TabPanel1->setTabCaption(0, QStringLiteral("Contact"));
+        clickOn(w->TabPanel1->tabBar(), Qt::LeftButton);
+        QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 3);
+        w->TabPanel1->setTabCaption(0, QStringLiteral("Eingabe"));
+        clickOn(w->TabPanel1->tabBar(), Qt::LeftButton);
+        QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 0);
+        w->TabPanel1->setSelectedPanelIndex(0);
+    }
+
+    void informationTooltipFollowsTheSwitch()
+    {
+        Window1* w = window();
+        const RaziduzoTooltip::ItemPtr item = w->tooltipController->Item(w->Canvas1);
+        QVERIFY(item);
+        QWidget* top = w->window();
+        const QPoint inside = w->Canvas1->mapTo(top, QPoint(100, 100));
+        const QPoint outside = w->TabPanel1->mapTo(top, QPoint(300, 100));
+        QTest::mouseMove(top->windowHandle(), inside);
+        QVERIFY(item->IsShown);
+        QTest::mouseMove(top->windowHandle(), outside);
+        QVERIFY(!item->IsShown);
+        // Switched off, the pointer over the preview shows nothing.
+        App::instance()->settToolTippQR = false;
+        QTest::mouseMove(top->windowHandle(), inside);
+        QVERIFY(!item->IsShown);
+        QTest::mouseMove(top->windowHandle(), outside);
+        App::instance()->settToolTippQR = true;
+    }
+
+    void hoverTooltipOfAnIcon()
+    {
+        Window1* w = window();
+        w->TabPanel1->setSelectedPanelIndex(1);
+        QCoreApplication::processEvents();
+        QWidget* top = w->window();
+        QTest::mouseMove(top->windowHandle(), w->canQRcolorSwitch->mapTo(top, QPoint(8, 8)));
+        const RaziduzoTooltip::ItemPtr item = w->tooltipController->Item(w->canQRcolorSwitch);
+        QVERIFY(item);
+        QVERIFY(item->Text().contains(QStringLiteral("Tauscht die Farben")));
+        QCOMPARE(w->canQRcolorSwitch->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(top->windowHandle(), QPoint(5, 200));
+        w->TabPanel1->setSelectedPanelIndex(0);
+    }
+
+    void englishVerdict()
+    {
+        Window1* w = window();
+        App::instance()->Sprache = QStringLiteral("EN");
+        setPayload(QStringLiteral("Hello"));
+        QCOMPARE(checkerCaption(), QStringLiteral("Verification: OK"));
+        QCOMPARE(w->lblCodeType->text(), QStringLiteral("QR-Code recognized"));
+        QVERIFY(App::instance()->QRinfo.startsWith(QStringLiteral("Size: ")));
+        w->Canvas2->resize(240, 240);
+        w->Canvas2->show();
+        w->chkCenter->setChecked(true);
+        w->Icon(QStringLiteral("Euro"));
+        w->CheckQR();
+        QCOMPARE(checkerCaption(), QStringLiteral("Verification: NOT READABLE"));
+        QCOMPARE(w->lblCodeType->text(), QStringLiteral("No readable code recognized!"));
+        w->chkCenter->setChecked(false);
+    }
+};
+
+VELTRANO_TEST_MAIN(TestPreview)
+#include "tst_preview.moc"

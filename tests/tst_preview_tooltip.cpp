@@ -1,0 +1,76 @@
+#include <QLabel>
+#include <QTest>
+
+#include "app/App.h"
+#include "support/TestMain.h"
+#include "widgets/tooltip/tooltipContainerVC3.h"
+
+// The content of the preview's information tooltip on its own.
+class TestPreviewTooltip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        App::instance()->Sprache = QStringLiteral("DE");
+        App::instance()->QRinfo.clear();
+    }
+
+    void emptyBeforeAnyValue()
+    {
+        tooltipContainerVC3 content;
+        QCOMPARE(content.size(), QSize(212, 185));
+        QCOMPARE(content.Label1()->text(), QStringLiteral("Ihr QR-Code"));
+        QCOMPARE(App::instance()->QRinfo,
+                 QStringLiteral("Größe: \r\nScale-Faktor:  0\r\nRand: 0 px\r\nFehlerkorrektur: \r\n\r\n"
+                                "Farbe HG: \r\nFarbe VG: "));
+    }
+
+    void everyAssignmentRebuildsAllLines_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German") << "DE" << "Ihr QR-Code"
+                                << "Größe: 406 x 406 px\r\nScale-Faktor:  7\r\nRand: 28 px\r\n"
+                                   "Fehlerkorrektur: Hoch (H)\r\n\r\nFarbe HG: &h00FFFFFF\r\nFarbe VG: &h00000000";
+        QTest::newRow("English") << "EN" << "Your QR-Code"
+                                 << "Size: 406 x 406 px\r\nScale factor:  7\r\nEdge: 28 px\r\n"
+                                    "Error correction: Hoch (H)\r\n\r\nColor BG: &h00FFFFFF\r\nColor FG: &h00000000";
+    }
+
+    void everyAssignmentRebuildsAllLines()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        App::instance()->Sprache = language;
+        tooltipContainerVC3 content;
+        content.setGroesse(QStringLiteral("406 x 406 px"));
+        content.setScale(7);
+        content.setPixelRand(28);
+        content.setpuFehlerkorrektur(QStringLiteral("Hoch (H)"));
+        content.setHGfarbe(QStringLiteral("&h00FFFFFF"));
+        content.setVGfarbe(QStringLiteral("&h00000000"));
+        QCOMPARE(content.Label1()->text(), title);
+        QCOMPARE(App::instance()->QRinfo, text);
+        // The label breaks the same lines.
+        QCOMPARE(content.Label2()->text(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+
+    void otherLanguageKeepsTheLastText()
+    {
+        tooltipContainerVC3 content;
+        content.setGroesse(QStringLiteral("58 x 58 px"));
+        const QString before = App::instance()->QRinfo;
+        App::instance()->Sprache = QStringLiteral("FR");
+        content.setGroesse(QStringLiteral("99 x 99 px"));
+        QCOMPARE(App::instance()->QRinfo, before);
+        QCOMPARE(content.Label1()->text(), QStringLiteral("Ihr QR-Code"));
+        QCOMPARE(content.Groesse(), QStringLiteral("99 x 99 px"));
+    }
+};
+
+VELTRANO_TEST_MAIN(TestPreviewTooltip)
+#include "tst_preview_tooltip.moc"
