@@ -10,4 +10,3 @@ void Window1::VorlageQR(const QString& name)
 {
     Q_UNUSED(name);
 }
-
