@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "BenchSetup.h"
 #include "app/App.h"
 #include "app/Startup.h"
 #include "generation/QrDecoder.h"
@@ -35,7 +36,9 @@ qint64 typeInto(QPlainTextEdit* area)
 
 int main(int argc, char** argv)
 {
+    BenchHome home;
     App app(argc, argv);
+    BenchHome::quiet();
     Startup::Initialise(app);
     Window1* window = Window1::instance();
     window->show();

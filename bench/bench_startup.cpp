@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "BenchSetup.h"
 #include "app/App.h"
 #include "app/Startup.h"
 #include "mainwindow/Window1.h"
@@ -14,7 +15,9 @@ int main(int argc, char** argv)
 {
     QElapsedTimer clock;
     clock.start();
+    BenchHome home;
     App app(argc, argv);
+    BenchHome::quiet();
     const qint64 platform = clock.nsecsElapsed();
     Startup::Initialise(app);
     const qint64 initialised = clock.nsecsElapsed();

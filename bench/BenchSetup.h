@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "mainwindow/Window1.h"
+#include "platform/Platform.h"
+
+// A benchmark run starts like a first start of the program, on its own empty home folder,
+// answers no dialog and never reaches the product's update server.
+class BenchHome
+{
+public:
+    BenchHome()
+    {
+        const QByteArray root = QDir(m_home.path()).absolutePath().toLocal8Bit();
+        qputenv("HOME", root);
+        qputenv("XDG_DATA_HOME", root + "/.local/share");
+        qputenv("XDG_CONFIG_HOME", root + "/.config");
+        qputenv("XDG_CACHE_HOME", root + "/.cache");
+    }
+    // Call once the application object exists.
+    static void quiet()
+    {
+        Platform::setInteractive(false);
+        Window1::UpdateURLDefault = QStringLiteral("http://127.0.0.1:9/vlnr_version.txt");
+    }
+
+private:
+    QTemporaryDir m_home;
+};
