@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 
 #include "app/App.h"
+#include "platform/LineEnd.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 
@@ -13,12 +14,6 @@
 Q_LOGGING_CATEGORY(lcSettings, "veltrano.settings", QtInfoMsg)
 
 namespace {
-
-#ifdef Q_OS_WIN
-const QString kEol = QStringLiteral("\r\n");
-#else
-const QString kEol = QStringLiteral("\n");
-#endif
 
 // The program switches of the application object, in the order they are read and written.
 // Each is either a Boolean or a text property.
@@ -68,7 +63,7 @@ void Window1::SettingsStoreCreate()
                     return;
                 m_settingsErrorShown = m_settingsBatch;
                 Platform::instance().messageBox(
-                    this, QString(), QStringLiteral("Fehler mit den Settings.") + kEol + kEol + message,
+                    this, QString(), QStringLiteral("Fehler mit den Settings.") + kNativeEol + kNativeEol + message,
                     Platform::Icon::Warning);
             });
     connect(mySettings, &RaziduzoSettings::Log, this,

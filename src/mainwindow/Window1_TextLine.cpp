@@ -58,6 +58,16 @@ bool insertsText(const QString& key)
 
 constexpr char16_t PasteKey = 0x16; // Ctrl+V
 
+// The pointing hand and a plain tool tip in the program's language; for another language
+// code the control keeps the tip it had.
+void pointWithTip(QWidget* control, const LocalText& tip)
+{
+    control->setCursor(Qt::PointingHandCursor);
+    const QString text = tip.in(language());
+    if (!text.isNull())
+        control->setToolTip(text);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -400,12 +410,8 @@ bool Window1::canEinfTXT_MouseDown(Canvas*, int, int)
 
 void Window1::canEinfTXT_MouseEnter(Canvas* sender)
 {
-    sender->setCursor(Qt::PointingHandCursor);
-    const QString tip = LocalText{QStringLiteral("Text aus der Zwischenablage einfügen."),
-                                  QStringLiteral("Paste text from the clipboard.")}
-                            .in(language());
-    if (!tip.isNull())
-        sender->setToolTip(tip);
+    pointWithTip(sender, {QStringLiteral("Text aus der Zwischenablage einfügen."),
+                          QStringLiteral("Paste text from the clipboard.")});
 }
 
 bool Window1::canTextListe_MouseDown(Canvas*, int, int)
@@ -416,12 +422,7 @@ bool Window1::canTextListe_MouseDown(Canvas*, int, int)
 
 void Window1::canTextListe_MouseEnter(Canvas* sender)
 {
-    sender->setCursor(Qt::PointingHandCursor);
-    const QString tip =
-        LocalText{QStringLiteral("Werbetext speichern/öffnen."), QStringLiteral("Save/open advertising copy.")}.in(
-            language());
-    if (!tip.isNull())
-        sender->setToolTip(tip);
+    pointWithTip(sender, {QStringLiteral("Werbetext speichern/öffnen."), QStringLiteral("Save/open advertising copy.")});
 }
 
 bool Window1::canPromptGen_MouseDown(Canvas*, int, int)
@@ -449,10 +450,6 @@ bool Window1::canHelpText_MouseDown(Canvas*, int, int)
 
 void Window1::canHelpText_MouseEnter(Canvas* sender)
 {
-    sender->setCursor(Qt::PointingHandCursor);
-    const QString tip = LocalText{QStringLiteral("Hilfe zum Werbetext im QR"),
-                                  QStringLiteral("Help for advertising text in the QR")}
-                            .in(language());
-    if (!tip.isNull())
-        sender->setToolTip(tip);
+    pointWithTip(sender, {QStringLiteral("Hilfe zum Werbetext im QR"),
+                          QStringLiteral("Help for advertising text in the QR")});
 }

@@ -13,15 +13,9 @@
 #include <utility>
 
 #include "generation/ColorText.h"
+#include "platform/LineEnd.h"
 
 namespace {
-
-// Line break inside the store's messages: the platform's own.
-#ifdef Q_OS_WIN
-const QString kEol = QStringLiteral("\r\n");
-#else
-const QString kEol = QStringLiteral("\n");
-#endif
 
 QString applicationDataFolder()
 {
@@ -171,8 +165,8 @@ bool RaziduzoSettings::Erase(bool deleteFile)
         if (info.exists() && !info.isDir()) {
             QFile file(m_path);
             if (!file.remove()) {
-                raiseError(QStringLiteral("Could Not Delete Settings File: ") + native(m_path) + kEol
-                           + kEol + QStringLiteral("Error: ") + QString::number(file.error())
+                raiseError(QStringLiteral("Could Not Delete Settings File: ") + native(m_path) + kNativeEol
+                           + kNativeEol + QStringLiteral("Error: ") + QString::number(file.error())
                            + QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));
                 return false;
             }
@@ -237,11 +231,11 @@ void RaziduzoSettings::Load()
                 found.clear();
                 failed = true;
                 file.close();
-                QString message = QStringLiteral("Could Not Load XML File: ") + native(m_path) + kEol
-                                  + kEol + QStringLiteral("Error: ") + QString::number(errorCode);
+                QString message = QStringLiteral("Could Not Load XML File: ") + native(m_path) + kNativeEol
+                                  + kNativeEol + QStringLiteral("Error: ") + QString::number(errorCode);
                 const QString kept = keepUnreadableFile();
                 if (!kept.isEmpty())
-                    message += kEol + kEol + kept;
+                    message += kNativeEol + kNativeEol + kept;
                 log(message);
                 raiseError(message);
             }
@@ -310,7 +304,7 @@ bool RaziduzoSettings::Save()
     const bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
                          && out.write(document) == document.size() && out.commit();
     if (!written) {
-        raiseError(QStringLiteral("Could Not Save XML File: ") + native(m_path) + kEol + kEol
+        raiseError(QStringLiteral("Could Not Save XML File: ") + native(m_path) + kNativeEol + kNativeEol
                    + QStringLiteral("Error: ") + QString::number(out.error()) + QStringLiteral(" (")
                    + out.errorString() + QLatin1Char(')'));
         return false;

@@ -50,19 +50,13 @@ void CustomCheckBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int side = 16;
-    const QRectF box(1.5, (height() - side) / 2.0 + 0.5, side - 1, side - 1);
+    const QRectF box = markRect(height());
     const bool on = checkState() != Qt::Unchecked;
-    QColor face = on ? ButtonColor : OffButtonColor;
-    if (!isEnabled())
-        face = on ? ButtonColor.lighter(160) : DisabledButtonColor;
-    else if (isDown())
-        face = ButtonDownColor;
+    const QColor face = markFill(on, isEnabled(), isDown());
     QPainterPath path;
     path.addRoundedRect(box, 3, 3);
     painter.fillPath(path, face);
-    painter.setPen(QPen(on ? face.darker(115) : QColor(isEnabled() ? 128 : 190, isEnabled() ? 128 : 190,
-                                                         isEnabled() ? 128 : 190), 1));
+    painter.setPen(QPen(markRim(face, on, isEnabled()), 1));
     painter.drawPath(path);
     if (on) {
         painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -82,6 +76,5 @@ void CustomCheckBox::paintEvent(QPaintEvent*)
         text = HasTextColor ? DisabledTextColor : palette().color(QPalette::Disabled, QPalette::WindowText);
     painter.setPen(text);
     painter.setFont(font());
-    painter.drawText(QRect(side + 6, 0, width() - side - 6, height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, this->text());
+    painter.drawText(captionRect(width(), height()), Qt::AlignLeft | Qt::AlignVCenter, this->text());
 }

@@ -3,20 +3,19 @@
 #include <QCheckBox>
 #include <QColor>
 
-// A check box drawn in the program's own colours: a rounded box filled with ButtonColor
-// and a white tick when checked, OffButtonColor when not. It never takes the keyboard
-// focus. ValueChanged reports every change, made by the user or by code, and says which.
-class CustomCheckBox : public QCheckBox
+#include "widgets/ToggleFace.h"
+
+// A check box drawn in the program's own colours (ToggleFace): a rounded box filled with
+// ButtonColor and a white tick when checked, OffButtonColor when not. It never takes the
+// keyboard focus. ValueChanged reports every change, made by the user or by code, and says
+// which.
+class CustomCheckBox : public QCheckBox, public ToggleFace
 {
     Q_OBJECT
 
 public:
     explicit CustomCheckBox(QWidget* parent = nullptr);
 
-    QColor ButtonColor{51, 106, 233};
-    QColor OffButtonColor{255, 255, 255};
-    QColor ButtonDownColor{30, 144, 255};
-    QColor DisabledButtonColor{255, 255, 255};
     QColor TextColor{0, 0, 0};
     QColor DisabledTextColor{0, 0, 0};
     bool HasTextColor = false;

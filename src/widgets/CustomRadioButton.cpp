@@ -28,16 +28,10 @@ void CustomRadioButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int side = 16;
-    const QRectF circle(1.5, (height() - side) / 2.0 + 0.5, side - 1, side - 1);
+    const QRectF circle = markRect(height());
     const bool on = isChecked();
-    QColor face = on ? ButtonColor : OffButtonColor;
-    if (!isEnabled())
-        face = on ? ButtonColor.lighter(160) : DisabledButtonColor;
-    else if (isDown())
-        face = ButtonDownColor;
-    const int grey = isEnabled() ? 128 : 190;
-    painter.setPen(QPen(on ? face.darker(115) : QColor(grey, grey, grey), 1));
+    const QColor face = markFill(on, isEnabled(), isDown());
+    painter.setPen(QPen(markRim(face, on, isEnabled()), 1));
     painter.setBrush(face);
     painter.drawEllipse(circle);
     if (on) {
@@ -48,6 +42,5 @@ void CustomRadioButton::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                    QPalette::WindowText));
     painter.setFont(font());
-    painter.drawText(QRect(side + 6, 0, width() - side - 6, height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, text());
+    painter.drawText(captionRect(width(), height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 }

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <QColor>
 #include <QRadioButton>
+
+#include "widgets/ToggleFace.h"
 
 // A radio button drawn in the program's own colours. Selecting one clears the other
 // radio buttons of the same parent (tab or page). It never takes the keyboard focus.
 // ValueChanged reports every change, made by the user or by code, and says which.
-class CustomRadioButton : public QRadioButton
+class CustomRadioButton : public QRadioButton, public ToggleFace
 {
     Q_OBJECT
 
 public:
     explicit CustomRadioButton(QWidget* parent = nullptr);
-
-    QColor ButtonColor{51, 106, 233};
-    QColor OffButtonColor{255, 255, 255};
-    QColor ButtonDownColor{30, 144, 255};
-    QColor DisabledButtonColor{255, 255, 255};
 
     bool Value() const { return isChecked(); }
     void setValue(bool on) { setChecked(on); }
