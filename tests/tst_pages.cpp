@@ -709,14 +709,28 @@ private slots:
 
     // Pasting an IBAN as the bank prints it, or with blanks anywhere, gives the same
     // layout.
+    void ibanPaste_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("blanks anywhere") << "  fr14 2004 10100505 0001 3M02 606 "
+                                         << "FR14 2004 1010 0505 0001 3M02 606";
+        // More blanks than the grouped form has must not cut off the last characters.
+        QTest::newRow("long one with blanks around") << "   RU02 0445 2560 0407 0281 0412 3456 7890 1   "
+                                                     << "RU02 0445 2560 0407 0281 0412 3456 7890 1";
+        QTest::newRow("one blank each") << "N O 9 3 8 6 0 1 1 1 1 7 9 4 7" << "NO93 8601 1117 947";
+    }
+
     void ibanPaste()
     {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
         auto* edit = window()->txtIBANGC;
         edit->clear();
         edit->setFocus();
-        QApplication::clipboard()->setText(QStringLiteral("  fr14 2004 10100505 0001 3M02 606 "));
+        QApplication::clipboard()->setText(pasted);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(edit->text(), QStringLiteral("FR14 2004 1010 0505 0001 3M02 606"));
+        QCOMPARE(edit->text(), shown);
         edit->clear();
     }
 

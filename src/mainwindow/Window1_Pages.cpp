@@ -94,10 +94,11 @@ void timeDefaults(TimeControl* picker)
     picker->setTime(QTime(0, 0));
 }
 
-// IBANs and references: letters and digits in groups of four (see IbanValidator).
+// IBANs and references: letters and digits in groups of four (see IbanValidator). The
+// validator alone bounds the length: a field maximum would cut a pasted IBAN with extra
+// blanks before they are dropped, and lose its last characters.
 void ibanInput(QLineEdit* field)
 {
-    field->setMaxLength(IbanValidator::MaximumLength);
     field->setValidator(new IbanValidator(field));
 }
 

@@ -14,8 +14,6 @@ class IbanValidator : public QValidator
 
 public:
     static constexpr int MaximumCharacters = 34;
-    // With the blanks between the groups: the field's maximum length.
-    static constexpr int MaximumLength = MaximumCharacters + (MaximumCharacters - 1) / 4;
 
     explicit IbanValidator(QObject* parent = nullptr);
 
