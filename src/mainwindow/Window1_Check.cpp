@@ -55,7 +55,8 @@ void Window1::CheckQR()
     // Nothing of a failed check reaches the caller; the display keeps what it showed.
     try {
         QImage snapshot = PreviewSnapshot();
-        const QImage grey = greyOf(snapshot);
+        // A stale preview is not decoded, so it needs no grey copy either.
+        const QImage grey = m_previewStale ? QImage() : greyOf(snapshot);
         // The well takes the picture over without a copy.
         ImageWell1->setPixmap(QPixmap::fromImage(std::move(snapshot)));
         if (m_previewStale) {
