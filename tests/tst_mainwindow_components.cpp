@@ -1,5 +1,6 @@
 // The main window's services: the in-window notifier, the tooltip controller and the
 // quit confirmation's controller, as the window sets them up and answers them.
+#include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,6 +17,7 @@
 #include "widgets/modal/RaziduzoModalContainer.h"
 #include "widgets/modal/RaziduzoModalInstance.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
+#include "widgets/tooltip/RaziduzoTooltipItem.h"
 
 namespace {
 
@@ -113,6 +115,34 @@ private slots:
         modal->Remove(overlay);
         w->WindowSplitter1->setVisible(true);
         App::instance()->settToolTippQR = true;
+    }
+
+    // The hover help shown when the mouse enters a help icon goes again when it leaves.
+    void hoverHelpHidesOnExit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("canvas") << "canHelpScale";
+        QTest::newRow("canvas, other body") << "canZufallsfarbe";
+        QTest::newRow("check box") << "chkFGsave";
+    }
+    void hoverHelpHidesOnExit()
+    {
+        QFETCH(QString, name);
+        Window1* w = Window1::instance();
+        auto* control = w->findChild<QWidget*>(name);
+        QVERIFY(control);
+        const QPointF inside(2, 2);
+        QEnterEvent enter(inside, control->mapTo(w, inside), control->mapToGlobal(inside));
+        QCoreApplication::sendEvent(control, &enter);
+        const RaziduzoTooltip::ItemPtr item = w->tooltipController->Item(control);
+        QVERIFY(item);
+        QVERIFY(item->IsShown);
+
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(control, &leave);
+        QVERIFY(!item->IsShown);
+        // Only this control's help was touched.
+        QVERIFY(!w->tooltipController->Item(w->Canvas1)->IsShown);
     }
 };
 

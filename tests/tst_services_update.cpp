@@ -31,9 +31,10 @@ public:
 class VersionServer : public QObject
 {
 public:
-    VersionServer(int status, QByteArray body)
+    VersionServer(int status, QByteArray body, QByteArray extraHeaders = {})
         : m_status(status)
         , m_body(std::move(body))
+        , m_extraHeaders(std::move(extraHeaders))
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -43,11 +44,12 @@ public:
                     if (!m_request.contains("\r\n\r\n"))
                         return;
                     requestedPath = m_request.split(' ').value(1);
-                    const QByteArray reason = m_status == 200 ? "OK" : "Not Found";
+                    ++requests;
+                    const QByteArray reason = m_status == 200 ? "OK" : "Other";
                     socket->write("HTTP/1.1 " + QByteArray::number(m_status) + ' ' + reason
                                   + "\r\nContent-Type: text/plain\r\nContent-Length: "
                                   + QByteArray::number(m_body.size())
-                                  + "\r\nConnection: close\r\n\r\n" + m_body);
+                                  + "\r\n" + m_extraHeaders + "Connection: close\r\n\r\n" + m_body);
                     socket->disconnectFromHost();
                 });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -59,11 +61,13 @@ public:
         return QStringLiteral("http://127.0.0.1:%1/vlnr_version.txt").arg(m_server.serverPort());
     }
     QByteArray requestedPath;
+    int requests = 0;
 
 private:
     QTcpServer m_server;
     int m_status;
     QByteArray m_body;
+    QByteArray m_extraHeaders;
     QByteArray m_request;
 };
 
@@ -191,6 +195,9 @@ private slots:
         // No usable answer leaves no file: the poll goes on looking for one.
         QTest::newRow("not found") << 404 << QByteArray("<html>9.9.9.9 not found</html>") << false
                                    << false << true;
+        // Not a version text: only its first bytes must never be taken for one.
+        QTest::newRow("huge body") << 200 << QByteArray("7.9.0.0").append(QByteArray(100000, ' '))
+                                   << false << false << true;
         QTest::newRow("server down") << 0 << QByteArray() << false << false << true;
     }
     void updateCheckAgainstServer()
@@ -212,7 +219,7 @@ private slots:
         QTRY_VERIFY(!m_window->UpdatecheckRunning());
         if (server)
             QCOMPARE(server->requestedPath, QByteArray("/vlnr_version.txt"));
-        QCOMPARE(QFile::exists(Window1::VersionFilePath()), status == 200);
+        QCOMPARE(QFile::exists(Window1::VersionFilePath()), fileStays || announced);
 
         m_window->Timer1_Action();
         QCOMPARE(m_window->windowTitle(), announced ? kAnnouncedTitle : kNormalTitle);
@@ -220,6 +227,22 @@ private slots:
         QCOMPARE(QFile::exists(Window1::VersionFilePath()), fileStays);
         QCOMPARE(m_window->Timer1->isActive(), polling);
         QVERIFY(m_platform.messages.isEmpty()); // a failed check is silent
+    }
+
+    void redirectToAnotherServerIsNotFollowed()
+    {
+        VersionServer elsewhere(200, "7.9.0.0");
+        VersionServer server(302, QByteArray(),
+                             "Location: " + elsewhere.url().toUtf8() + "\r\n");
+        setUpdateUrl(server.url());
+        m_window->Updatecheck();
+        QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        QCOMPARE(server.requests, 1);
+        QCOMPARE(elsewhere.requests, 0);
+        QVERIFY(!QFile::exists(Window1::VersionFilePath()));
+        m_window->Timer1_Action();
+        QCOMPARE(m_window->windowTitle(), kNormalTitle);
+        QVERIFY(m_window->Timer1->isActive());
     }
 
     void tickBeforeTheFileArrivesChangesNothing()

@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/MenuBar1.h"
+#include "platform/LineEnd.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -83,8 +84,8 @@ void Window1::closeEvent(QCloseEvent* event)
             // The user asked to quit: say what went wrong with the settings, then quit
             // all the same rather than keep a window open that cannot close.
             Platform::instance().messageBox(this, QString(),
-                                            QStringLiteral("Fehler mit den Settings.\r\n\r\n")
-                                                + QString::fromUtf8(e.what()),
+                                            QStringLiteral("Fehler mit den Settings.") + kNativeEol
+                                                + kNativeEol + QString::fromUtf8(e.what()),
                                             Platform::Icon::Critical);
             App::instance()->quit();
         }

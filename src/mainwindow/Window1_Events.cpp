@@ -16,6 +16,8 @@
 #include "widgets/RaziduzoWindowNotifier.h"
 #include "widgets/modal/RaziduzoModal.h"
 #include "widgets/modal/RaziduzoModalInstance.h"
+#include "widgets/tooltip/RaziduzoTooltip.h"
+#include "widgets/tooltip/RaziduzoTooltipItem.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
 #include "widgets/CustomButton.h"
@@ -96,19 +98,43 @@ void Window1::modalAppBeenden_Hidden(RaziduzoModal*, RaziduzoModalInstance*)
     RestoreToolTipAfterQuit(true);
 }
 
+// --- hover help, shared by many controls; each body works on its sender ---
+
+// A control without a tooltip item gets no tooltip step.
+void Window1::txtName_MouseMove(QWidget* sender, int, int)
+{
+    if (RaziduzoTooltip::ItemPtr item = tooltipController->Item(sender))
+        item->Show();
+}
+
+void Window1::txtName_MouseEnter(QWidget* sender)
+{
+    txtName_MouseMove(sender, 0, 0);
+}
+
+void Window1::txtName_MouseExit(QWidget* sender)
+{
+    if (RaziduzoTooltip::ItemPtr item = tooltipController->Item(sender))
+        item->Hide();
+}
+
+// The pointing hand is the control's own cursor, so the window shows its arrow again by
+// itself once the mouse has left; only the tooltip needs hiding.
+void Window1::canHelpTweet_MouseExit(QWidget* sender)
+{
+    txtName_MouseExit(sender);
+}
+
+void Window1::canEinfLinks_MouseExit(QWidget*) {}
+
 // --- bound, work still to come ---
 
 void Window1::cmbLinks_SelectionChanged(QComboBox*, int) {}
 void Window1::txtLinks_TextChanged(QLineEdit*) {}
 void Window1::txtSSID_TextChanged(QLineEdit*) {}
 void Window1::txtName_TextChanged(QLineEdit*) {}
-void Window1::txtName_MouseMove(QWidget*, int, int) {}
-void Window1::txtName_MouseExit(QWidget*) {}
-void Window1::txtName_MouseEnter(QWidget*) {}
 bool Window1::txtName_MouseDown(QLineEdit*, int, int) { return false; }
 void Window1::txtName_Opening(QWidget*) {}
-void Window1::canHelpTweet_MouseExit(QWidget*) {}
-void Window1::canEinfLinks_MouseExit(QWidget*) {}
 void Window1::sliderPixel_ValueChanged(QSlider*) {}
 void Window1::PushButton9_Pressed(PictureButton*) {}
 void Window1::PushButton10_Pressed(PictureButton*) {}

@@ -105,7 +105,8 @@ void Window1::attachQuitOverlay()
     modalAppBeenden->Window = this;
 }
 
-// Shows the content page or tab used last: ZuletztAufgerufen(App::Zuletzt).
+// Shows the content page or tab used last (App::Zuletzt). That belongs to the content
+// templates, which are not built yet; until then the window opens on its first page.
 void Window1::restoreLastPlace() {}
 
 // Window1.QR: encodes the payload into the preview.

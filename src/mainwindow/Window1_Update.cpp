@@ -21,6 +21,8 @@ const QString kVersionFile = QStringLiteral("vlnr_version.txt");
 const QString kUpdateUrlKey = QStringLiteral("settUpdateURL");
 constexpr int kPollPeriodMs = 3000;
 constexpr int kDownloadTimeoutMs = 60000;
+// A version text is a few dozen bytes; anything much larger is not one and is not kept.
+constexpr qint64 kMaxVersionBytes = 256;
 } // namespace
 
 QTimer* Window1::CreateTimer1()
@@ -62,8 +64,16 @@ void Window1::Updatecheck()
         m_updateNetwork = new QNetworkAccessManager(this);
     QNetworkRequest request{QUrl(UpdateURL())};
     request.setTransferTimeout(kDownloadTimeoutMs);
+    // A redirect may not lead the check to another server.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setMaximumRedirectsAllowed(3);
     QNetworkReply* reply = m_updateNetwork->get(request);
     ++m_updateDownloads;
+    // An oversized answer is broken off as soon as it shows, not buffered to the end.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > kMaxVersionBytes || total > kMaxVersionBytes)
+            reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, target] { UpdateDownload_Finished(reply, target); });
     App::instance()->DoEvents(-1);
@@ -80,10 +90,13 @@ void Window1::UpdateDownload_Finished(QNetworkReply* reply, const QString& targe
         return;
     // Written under another name and renamed when complete, so the poll reads either
     // no file or the whole text.
+    const QByteArray body = reply->read(kMaxVersionBytes + 1);
+    if (body.size() > kMaxVersionBytes)
+        return;
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(reply->readAll());
+    file.write(body);
     file.commit();
 }
 
@@ -93,7 +106,9 @@ void Window1::Timer1_Action()
         QFile file(VersionFilePath());
         if (!file.open(QIODevice::ReadOnly))
             return; // not there yet: try again on the next tick
-        const QString published = QString::fromUtf8(file.readAll());
+        // Read with the same bound as the download: the folder is private, but a tick must
+        // never pull a huge file into memory.
+        const QString published = QString::fromUtf8(file.read(kMaxVersionBytes));
         file.close();
 
         App* app = App::instance();
