@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
 #include "widgets/RaziduzoHTMLLabel.h"
 
 namespace {
@@ -46,14 +47,6 @@ bool hasColour(const QImage& picture, QColor colour)
     return false;
 }
 
-void saveScreenshot(QWidget& widget, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("VELTRANO_SCREENSHOTS");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        widget.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-}
 
 } // namespace
 

@@ -7,27 +7,13 @@
 
 #include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
 #include "widgets/RaziduzoNote.h"
 #include "widgets/RaziduzoWindowNotifier.h"
 
 namespace {
 
-class FakeClock : public Platform
-{
-public:
-    double micro = 1'000'000;
-    double microseconds() override { return micro; }
-    void advance(double ms) { micro += ms * 1000.0; }
-};
 
-bool fire(QTimer* timer)
-{
-    if (!timer || !timer->isActive())
-        return false;
-    QTimerEvent event(timer->timerId());
-    QCoreApplication::sendEvent(timer, &event);
-    return true;
-}
 
 void mouse(QWidget* widget, QEvent::Type type, QPointF at)
 {
@@ -44,14 +30,6 @@ void click(QWidget* widget, QPointF at)
     mouse(widget, QEvent::MouseButtonRelease, at);
 }
 
-void saveScreenshot(QWidget& widget, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("VELTRANO_SCREENSHOTS");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        widget.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-}
 
 } // namespace
 

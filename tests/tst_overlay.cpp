@@ -12,6 +12,7 @@
 
 #include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
 #include "widgets/ColorHelpers.h"
 #include "widgets/modal/RaziduzoModal.h"
 #include "widgets/modal/RaziduzoModalContainer.h"
@@ -19,22 +20,7 @@
 
 namespace {
 
-class FakeClock : public Platform
-{
-public:
-    double micro = 1'000'000;
-    double microseconds() override { return micro; }
-    void advance(double ms) { micro += ms * 1000.0; }
-};
 
-bool fire(QTimer* timer)
-{
-    if (!timer || !timer->isActive())
-        return false;
-    QTimerEvent event(timer->timerId());
-    QCoreApplication::sendEvent(timer, &event);
-    return true;
-}
 
 // A small content: a question and an OK button that sends {"button": "OK"}.
 class Question : public RaziduzoModalContainer
@@ -74,14 +60,6 @@ void mouse(QWidget* widget, QEvent::Type type, QPoint at)
     QCoreApplication::sendEvent(widget, &event);
 }
 
-void saveScreenshot(QWidget& widget, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("VELTRANO_SCREENSHOTS");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        widget.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-}
 
 } // namespace
 

@@ -6,19 +6,13 @@
 
 #include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
 #include "widgets/modal/RaziduzoModal.h"
 #include "widgets/modal/RaziduzoModalContainer.h"
 #include "widgets/modal/RaziduzoModalInstance.h"
 
 namespace {
 
-class FakeClock : public Platform
-{
-public:
-    double micro = 1'000'000;
-    double microseconds() override { return micro; }
-    void advance(double ms) { micro += ms * 1000.0; }
-};
 
 const QColor Surface(255, 230, 120);
 

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
 #include "widgets/tooltip/RaziduzoTooltipItem.h"
 #include "widgets/tooltip/RaziduzoTooltipWindow.h"
@@ -25,28 +26,12 @@ namespace {
 using ItemPtr = std::shared_ptr<RaziduzoTooltipItem>;
 
 // Delivers a pending timer's timeout now, as the event loop would when it is due.
-bool fire(QTimer* timer)
-{
-    if (!timer || !timer->isActive())
-        return false;
-    QTimerEvent event(timer->timerId());
-    QCoreApplication::sendEvent(timer, &event);
-    return true;
-}
 
 QTimer* correctionOf(RaziduzoTooltipItem& item)
 {
     return item.findChild<QTimer*>(QStringLiteral("sizeCorrection"));
 }
 
-void saveScreenshot(QWidget& widget, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("VELTRANO_SCREENSHOTS");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        widget.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-}
 
 QFontMetricsF metricsFor(const QString& family, int points, QWidget* device)
 {

@@ -9,17 +9,11 @@
 
 #include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
 #include "widgets/ColorHelpers.h"
 #include "widgets/RaziduzoAccordion.h"
 
 namespace {
-class FakeClock : public Platform
-{
-public:
-    double micro = 1'000'000;
-    double microseconds() override { return micro; }
-    void advance(double ms) { micro += ms * 1000.0; }
-};
 
 // An accordion drawn at a chosen density.
 class ScaledAccordion : public RaziduzoAccordion

@@ -6,18 +6,12 @@
 
 #include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
 #include "widgets/RaziduzoAnimator.h"
 #include "widgets/RaziduzoAnimatorControl.h"
 
 namespace {
 // The clock the animations read; tests move it by hand.
-class FakeClock : public Platform
-{
-public:
-    double micro = 1'000'000;
-    double microseconds() override { return micro; }
-    void advance(double ms) { micro += ms * 1000.0; }
-};
 
 struct EasingRow
 {
