@@ -41,14 +41,6 @@ RaziduzoAccordionItemPtr Section(const QString& caption, int height, const QColo
     return std::make_shared<RaziduzoAccordionItem>(caption, Page(height, color));
 }
 
-void Send(QWidget* w, QEvent::Type type, QPoint pos)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-
 void Click(QWidget* w, QPoint pos)
 {
     Send(w, QEvent::MouseMove, pos);

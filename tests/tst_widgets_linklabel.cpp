@@ -7,6 +7,7 @@
 
 #include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
 #include "widgets/LinkLabel.h"
 
 namespace {
@@ -22,25 +23,6 @@ public:
     }
 };
 
-void Send(QWidget* w, QEvent::Type type, QPoint pos)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void Enter(QWidget* w)
-{
-    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void Leave(QWidget* w)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &e);
-}
 
 QColor Ink(const QWidget& w)
 {

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
 #include "widgets/ColorHelpers.h"
 #include "widgets/RaziduzoRating.h"
 
@@ -18,25 +19,6 @@ protected:
     double ScaleFactor() const override { return sf; }
 };
 
-void Send(QWidget* w, QEvent::Type type, QPoint pos)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void Enter(QWidget* w)
-{
-    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void Leave(QWidget* w)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &e);
-}
 
 void Shot(QWidget* w, const QString& name)
 {

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
@@ -38,4 +40,27 @@ inline void saveScreenshot(QWidget& widget, const QString& name)
         QDir().mkpath(dir);
         widget.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
+}
+
+// Mouse events as the window system delivers them: a left-button press or release, or a
+// move with no button held, at a point of the widget.
+inline void Send(QWidget* w, QEvent::Type type, QPoint pos)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// The pointer arrives over the widget / leaves it.
+inline void Enter(QWidget* w)
+{
+    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
+    QCoreApplication::sendEvent(w, &e);
+}
+
+inline void Leave(QWidget* w)
+{
+    QEvent e(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &e);
 }
