@@ -9,21 +9,13 @@
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
+#include "support/QuitTestPlatform.h"
 #include "support/TestMain.h"
 #include "widgets/modal/RaziduzoModal.h"
 #include "widgets/modal/RaziduzoModalInstance.h"
 
 namespace {
-class FakePlatform : public Platform
-{
-public:
-    double micro = 1'000'000;
-    QStringList messages;
-    double microseconds() override { return micro; }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-    int randomInt(int low, int) override { return low; }
-    void playSound(const QString&) override {}
-};
+using FakePlatform = QuitTestPlatform;
 } // namespace
 
 class TestServicesQuitError : public QObject
