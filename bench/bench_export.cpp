@@ -18,15 +18,7 @@
 #include <gif_lib.h>
 #include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wsign-compare"
 #include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 #include "export/ExportFormat.h"
 #include "export/FileSaver.h"

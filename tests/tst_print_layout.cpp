@@ -150,6 +150,11 @@ private slots:
         QVERIFY(!text.contains(QLatin1Char('\f') + QStringLiteral("V"))); // one page only
         QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
 
+        // Helvetica or a face with its metrics, never a wider stand-in.
+        const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+        QVERIFY2(fonts.contains(QRegularExpression(QStringLiteral("Helvetica|LiberationSans|Arial|NimbusSans"))), qPrintable(fonts));
+        QVERIFY2(!fonts.contains(QStringLiteral("DejaVu")), qPrintable(fonts));
+
         const QList<Word> found = words(pdf);
         struct Place { const char* word; double x; double baseline; };
         for (const Place& place : {Place{"Veltrano", 50, 70}, Place{"V7.8.1.1", 500, 70},
@@ -162,6 +167,8 @@ private slots:
             QVERIFY2(box.top() < place.baseline && box.bottom() > place.baseline - 1 && box.bottom() < place.baseline + 6,
                      qPrintable(QStringLiteral("%1 at y %2..%3").arg(place.word).arg(box.top()).arg(box.bottom())));
         }
+
+        QVERIFY(boxOf(found, QStringLiteral("www.veltrano.example")).right() < 595);
 
         const QList<ImageInfo> pictures = images(pdf);
         QCOMPARE(pictures.size(), 1);

@@ -11,7 +11,11 @@ namespace {
 // is n points.
 QFont helvetica(int points, bool bold)
 {
-    QFont font(QStringLiteral("Helvetica"));
+    // Where Helvetica is missing, a face with its metrics, so the texts keep their widths
+    // (the web address ends near the right edge of the page).
+    QFont font;
+    font.setFamilies({QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("Nimbus Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(points);
     font.setBold(bold);
