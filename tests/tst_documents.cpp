@@ -366,6 +366,8 @@ private slots:
         QTest::newRow("LF becomes CR LF") << "a\nb\n" << QByteArray("a\r\nb\r\n");
         QTest::newRow("CR LF stays") << "a\r\nb" << QByteArray("a\r\nb");
         QTest::newRow("lone CR") << "a\rb" << QByteArray("a\r\nb");
+        // The reader skips one leading mark; a payload's own U+FEFF gets one in front.
+        QTest::newRow("leading U+FEFF") << QString(QChar(0xFEFF)) + "x" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx");
     }
     void vlnWrite()
     {

@@ -35,7 +35,9 @@ VlnDocument::Read VlnDocument::fromBytes(const QByteArray& bytes)
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The mark is skipped above, once; the decoder keeps whatever follows.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder.decode(view);
     if (decoder.hasError())
         return {{}, openFailure(tr("Die Datei ist kein Text in UTF-8."))};
@@ -60,7 +62,12 @@ VlnDocument::Read VlnDocument::load(const QString& path)
 
 QByteArray VlnDocument::toBytes(const QString& payload)
 {
-    return unified(payload).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
+    QByteArray bytes = unified(payload).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
+    // A payload that itself begins with U+FEFF would lose it to the reader, which skips a
+    // leading byte-order mark; a mark of our own in front keeps it.
+    if (payload.startsWith(QChar(0xFEFF)))
+        bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
 }
 
 QString VlnDocument::save(const QString& path, const QString& payload)

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The plain-text document of the earlier version: the payload and nothing else, as UTF-8.
-// Written with CR LF line ends and without a byte-order mark; read with any line ends
+// Written with CR LF line ends and without a byte-order mark (unless the payload itself
+// begins with U+FEFF, which one keeps); read with any line ends
 // (LF, CR LF, CR), which come back as LF like a typed line break.
 class VlnDocument
 {
