@@ -29,7 +29,7 @@ namespace {
 
 constexpr int Rounds = 30;
 
-// Median milliseconds of a piece of work.
+// Median milliseconds of the given work.
 double median(const std::function<void()>& work)
 {
     std::vector<double> times;

@@ -336,7 +336,7 @@ private slots:
     }
     void transparency()
     {
-        // A transparent part shows white where the format has no alpha, never black.
+        // A transparent area shows white where the format has no alpha, never black.
         QFETCH(ExportKind, kind);
         QFETCH(bool, keepsAlpha);
         QImage picture(40, 30, QImage::Format_ARGB32);
