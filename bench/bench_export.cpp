@@ -1,0 +1,171 @@
+// Time of each raster export at the default preview size (the sample payload at scale 7,
+// border 2): the whole export to a file as the program does it, its encoding alone (in
+// memory), and beside them the bare work of the library that writes the format, handed the
+// same picture, writing to memory. The difference between export and encoding is the file
+// itself: QSaveFile syncs it to disk before it replaces the old one, so that step follows
+// the disk (run with TMPDIR on a RAM disk to see it without).
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_export
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <gif_lib.h>
+#include <vector>
+
+#include <stb/stb_image_write.h>
+
+#include "export/ExportFormat.h"
+#include "export/FileSaver.h"
+#include "export/PictureWriter.h"
+#include "generation/QrEncoder.h"
+
+namespace {
+
+constexpr int Rounds = 30;
+
+// Median milliseconds of the given work.
+double median(const std::function<void()>& work)
+{
+    std::vector<double> times;
+    QElapsedTimer timer;
+    work(); // warm up: plugins loaded, caches filled
+    for (int i = 0; i < Rounds; ++i) {
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void append(void* context, void* data, int size)
+{
+    static_cast<QByteArray*>(context)->append(static_cast<const char*>(data), size);
+}
+
+QByteArray qtBare(const QImage& picture, const char* format, int quality)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.write(picture);
+    return out;
+}
+
+std::vector<unsigned char> packed(const QImage& picture, int components)
+{
+    const QImage image = picture.convertToFormat(components == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const size_t row = size_t(image.width()) * size_t(components);
+    std::vector<unsigned char> pixels(row * size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(pixels.data() + row * size_t(y), image.constScanLine(y), row);
+    return pixels;
+}
+
+QByteArray hdrBare(const QImage& picture)
+{
+    const std::vector<unsigned char> pixels = packed(picture, 3);
+    std::vector<float> light(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i)
+        light[i] = float(pixels[i]) / 255.0f;
+    QByteArray out;
+    stbi_write_hdr_to_func(append, &out, picture.width(), picture.height(), 3, light.data());
+    return out;
+}
+
+QByteArray tgaBare(const QImage& picture)
+{
+    stbi_write_tga_with_rle = 0;
+    const std::vector<unsigned char> pixels = packed(picture, 3);
+    QByteArray out;
+    stbi_write_tga_to_func(append, &out, picture.width(), picture.height(), 3, pixels.data());
+    return out;
+}
+
+int gifAppend(GifFileType* gif, const GifByteType* data, int size)
+{
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), size);
+    return size;
+}
+
+// giflib handed the picture's pixels as palette indices (Qt's own conversion).
+QByteArray gifBare(const QImage& picture)
+{
+    const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither | Qt::ThresholdDither);
+    std::vector<GifColorType> colours(256, GifColorType{0, 0, 0});
+    for (int i = 0; i < indexed.colorCount(); ++i)
+        colours[size_t(i)] = {GifByteType(qRed(indexed.color(i))), GifByteType(qGreen(indexed.color(i))),
+                              GifByteType(qBlue(indexed.color(i)))};
+    int bits = 1;
+    while ((1 << bits) < indexed.colorCount())
+        ++bits;
+    ColorMapObject* map = GifMakeMapObject(1 << bits, colours.data());
+    QByteArray out;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&out, gifAppend, &error);
+    EGifPutScreenDesc(gif, indexed.width(), indexed.height(), bits, 0, map);
+    EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr);
+    for (int y = 0; y < indexed.height(); ++y)
+        EGifPutLine(gif, const_cast<GifByteType*>(indexed.constScanLine(y)), indexed.width());
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QTemporaryDir folder;
+    const QImage picture = QrEncoder::raster(QStringLiteral("Mein erster QR-Code!"), QrStyle())
+                               .image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::printf("picture %d x %d, median of %d runs\n", picture.width(), picture.height(), Rounds);
+    std::printf("%-6s %10s %10s %10s %10s %12s %12s %10s\n", "kind", "export ms", "encode ms", "file ms",
+                "bare ms", "encode/bare", "export/bare", "bytes");
+
+    struct Row
+    {
+        ExportKind kind;
+        std::function<QByteArray()> bare;
+    };
+    const Row rows[] = {
+        {ExportKind::Jpeg, [&] { return qtBare(picture, "jpeg", 100); }},
+        {ExportKind::Png, [&] { return qtBare(picture, "png", -1); }},
+        {ExportKind::Tiff, [&] { return qtBare(picture, "tiff", -1); }},
+        {ExportKind::Bmp, [&] { return qtBare(picture, "bmp", -1); }},
+        {ExportKind::Gif, [&] { return gifBare(picture); }},
+        {ExportKind::Hdr, [&] { return hdrBare(picture); }},
+        {ExportKind::WebP, [&] { return qtBare(picture, "webp", 100); }},
+        {ExportKind::Tga, [&] { return tgaBare(picture); }},
+    };
+    int failures = 0;
+    for (const Row& row : rows) {
+        const ExportFormat& format = ExportFormat::of(row.kind);
+        const QString file = folder.filePath(QString::fromUtf8(format.suggestedName));
+        QString reason;
+        QByteArray encoded;
+        const double encodeMs = median([&] { encoded = PictureWriter::encode(picture, row.kind, reason); });
+        // The file step alone: the encoded bytes put into a file the way every export does.
+        const double fileMs = median([&] { FileSaver::save(file + QStringLiteral(".alone"), encoded); });
+        QString message;
+        const double exportMs = median([&] { message = PictureWriter::save(picture, row.kind, file); });
+        if (!message.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", format.name, qPrintable(message));
+            ++failures;
+        }
+        QByteArray bare;
+        const double bareMs = median([&] { bare = row.bare(); });
+        std::printf("%-6s %10.2f %10.2f %10.2f %10.2f %12.2f %12.2f %10lld\n", format.name, exportMs, encodeMs,
+                    fileMs, bareMs, encodeMs / bareMs, exportMs / bareMs, (long long)encoded.size());
+    }
+    return failures == 0 ? 0 : 1;
+}

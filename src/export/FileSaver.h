@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+// Puts finished bytes into a file in one step: the whole content or, when anything fails,
+// nothing at all; a file of that name from before stays whole. Every export and document
+// ends here, so a full disk or a read-only folder never leaves half a file behind.
+class FileSaver
+{
+    Q_DECLARE_TR_FUNCTIONS(FileSaver)
+
+public:
+    // Empty on success, else a message for the user naming the file and the reason.
+    static QString save(const QString& path, const QByteArray& bytes);
+
+    // The message for a file that could not be written, for callers that fail before
+    // they reach save (an encoder that gave up).
+    static QString failure(const QString& path, const QString& reason);
+};

@@ -1,0 +1,100 @@
+#include "export/PrintLayout.h"
+
+#include <QFont>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+namespace {
+
+// Font sizes below are in points; with the painter scaled to points, a pixel size of n
+// is n points.
+QFont helvetica(int points, bool bold)
+{
+    // Where Helvetica is missing, a face with its metrics, so the texts keep their widths
+    // (the web address ends near the right edge of the page).
+    QFont font;
+    font.setFamilies({QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("Nimbus Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+void rule(QPainter& painter, qreal y)
+{
+    painter.setPen(QPen(Qt::black, 5));
+    painter.drawLine(QPointF(50, y), QPointF(540, y));
+}
+
+} // namespace
+
+QString PrintLayout::stampText(const QDateTime& printedAt)
+{
+    const QDate date = printedAt.date();
+    const QTime time = printedAt.time();
+    return QStringLiteral("Ausgedruckt am: %1.%2.%3 um %4:%5 Uhr")
+        .arg(date.day())
+        .arg(date.month())
+        .arg(date.year())
+        .arg(time.hour())
+        .arg(time.minute(), 2, 10, QLatin1Char('0'));
+}
+
+QString PrintLayout::copyrightText(const QDateTime& printedAt)
+{
+    return QStringLiteral("© %1 Veltrano").arg(printedAt.date().year());
+}
+
+QString PrintLayout::failureMessage(const QString& reason)
+{
+    // Like the page itself, this message stays German in every language.
+    return QStringLiteral("Bitte zuerst die Seite einrichten!\n\n") + reason;
+}
+
+QRectF PrintLayout::pictureRect(const QSize& pictureSize)
+{
+    QSizeF size(pictureSize);
+    if (size.width() > PictureArea.width() || size.height() > PictureArea.height())
+        size = size.scaled(PictureArea.size(), Qt::KeepAspectRatio);
+    return QRectF(PictureArea.topLeft(), size);
+}
+
+void PrintLayout::paint(QPainter& painter, const Page& page)
+{
+    painter.save();
+    const QPaintDevice* device = painter.device();
+    painter.scale(device->logicalDpiX() / 72.0, device->logicalDpiY() / 72.0);
+
+    painter.setPen(Qt::black);
+    painter.setFont(helvetica(25, true));
+    painter.drawText(QPointF(50, 70), QStringLiteral("Veltrano"));
+    painter.setFont(helvetica(10, true));
+    painter.drawText(QPointF(500, 70), QStringLiteral("V") + page.version);
+    rule(painter, 80);
+
+    if (!page.picture.isNull())
+        painter.drawImage(pictureRect(page.picture.size()), page.picture);
+
+    rule(painter, 700);
+    painter.setPen(Qt::black);
+    painter.setFont(helvetica(9, false));
+    painter.drawText(QPointF(50, 720), copyrightText(page.printedAt));
+    painter.setPen(QColor(0, 42, 252));
+    painter.drawText(QPointF(485, 720), page.webAddress);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(50, 735), stampText(page.printedAt));
+    painter.restore();
+}
+
+QString PrintLayout::print(QPagedPaintDevice& device, const Page& page)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return tr("Der Drucker konnte nicht gestartet werden.");
+    paint(painter, page);
+    if (!painter.end())
+        return tr("Die Seite konnte nicht gedruckt werden.");
+    return {};
+}

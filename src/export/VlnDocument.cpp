@@ -1,0 +1,76 @@
+#include "export/VlnDocument.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include "export/FileSaver.h"
+
+namespace {
+
+// No payload comes near this; a larger file would only stall the window that shows it.
+constexpr qint64 MaxDocumentBytes = 16 * 1024 * 1024;
+
+QString openFailure(const QString& reason)
+{
+    // The same German text in every language, as in the earlier versions.
+    return QStringLiteral("Die Datei konnte nicht geöffnet werden: ") + reason;
+}
+
+QString unified(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+VlnDocument::Read VlnDocument::fromBytes(const QByteArray& bytes)
+{
+    if (bytes.size() > MaxDocumentBytes)
+        return {{}, openFailure(tr("Die Datei ist zu groß für einen QR-Code-Inhalt."))};
+    if (bytes.contains('\0'))
+        return {{}, openFailure(tr("Die Datei ist keine Textdatei."))};
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+    // The mark is skipped above, once; the decoder keeps whatever follows.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(view);
+    if (decoder.hasError())
+        return {{}, openFailure(tr("Die Datei ist kein Text in UTF-8."))};
+    return {unified(text), {}};
+}
+
+VlnDocument::Read VlnDocument::load(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {{}, openFailure(tr("Die Datei existiert nicht."))};
+    if (!info.isFile())
+        return {{}, openFailure(tr("Das ist keine gewöhnliche Datei."))};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, openFailure(file.errorString())};
+    const QByteArray bytes = file.read(MaxDocumentBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {{}, openFailure(file.errorString())};
+    return fromBytes(bytes);
+}
+
+QByteArray VlnDocument::toBytes(const QString& payload)
+{
+    QByteArray bytes = unified(payload).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
+    // A payload that itself begins with U+FEFF would lose it to the reader, which skips a
+    // leading byte-order mark; a mark of our own in front keeps it.
+    if (payload.startsWith(QChar(0xFEFF)))
+        bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
+}
+
+QString VlnDocument::save(const QString& path, const QString& payload)
+{
+    return FileSaver::save(path, toBytes(payload));
+}

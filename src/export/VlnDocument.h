@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+// The plain-text document of the earlier version: the payload and nothing else, as UTF-8.
+// Written with CR LF line ends and without a byte-order mark (unless the payload itself
+// begins with U+FEFF, which one keeps); read with any line ends
+// (LF, CR LF, CR), which come back as LF like a typed line break.
+class VlnDocument
+{
+    Q_DECLARE_TR_FUNCTIONS(VlnDocument)
+
+public:
+    struct Read
+    {
+        QString text;  // the payload; empty when refused
+        QString error; // empty when the file was read
+        bool ok() const { return error.isEmpty(); }
+    };
+
+    // The payload in a file's bytes. Bytes that are not UTF-8 text (a broken or cut-off
+    // character, a NUL byte) refuse the file, so a picture opened by mistake never becomes
+    // the payload. A leading byte-order mark is skipped.
+    static Read fromBytes(const QByteArray& bytes);
+    // Reads a file; a missing, unreadable or oversized one is refused with the message
+    // "Die Datei konnte nicht geöffnet werden: " and the reason.
+    static Read load(const QString& path);
+
+    static QByteArray toBytes(const QString& payload);
+    // Writes the file in one step. Empty on success, else the message for the user.
+    static QString save(const QString& path, const QString& payload);
+};
