@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 
 #include "generation/content/ContactFile.h"
+#include "generation/content/DataFileXml.h"
 #include "generation/content/EpcFile.h"
 #include "generation/content/TextPageTools.h"
 
@@ -421,6 +422,8 @@ private slots:
         QCOMPARE(readFile(path), EpcFile::serialise(fullEpc()));
         QCOMPARE(ContactFile::write(path, fullContact()), QString());
         QCOMPARE(readFile(path), ContactFile::serialise(fullContact()));
+        QCOMPARE(DataFileXml::savedTitle(), QStringLiteral("Gespeichert"));
+        QCOMPARE(DataFileXml::savedMessage(), QStringLiteral("Die von Ihnen angelegte Datei wurde gespeichert."));
     }
 
     void failedWrite_data()

@@ -167,3 +167,13 @@ QString DataFileXml::write(const QString& path, const QByteArray& contents)
             .arg(QFileInfo(path).fileName(), file.errorString());
     return {};
 }
+
+QString DataFileXml::savedTitle()
+{
+    return tr("Gespeichert");
+}
+
+QString DataFileXml::savedMessage()
+{
+    return tr("Die von Ihnen angelegte Datei wurde gespeichert.");
+}

@@ -38,4 +38,8 @@ public:
     static QString unwritable(const QList<QPair<QString, QString>>& values);
     // Writes atomically; the error text for the user, or an empty text on success.
     static QString write(const QString& path, const QByteArray& contents);
+
+    // The success toast after a data file or an export was saved.
+    static QString savedTitle();   // "Gespeichert"
+    static QString savedMessage(); // "Die von Ihnen angelegte Datei wurde gespeichert."
 };
