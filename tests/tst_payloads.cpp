@@ -265,10 +265,10 @@ private slots:
         tricky.name = QStringLiteral("Müller;Jörg");
         tricky.street = QStringLiteral("Straße 1, Hof");
         tricky.city = QStringLiteral("Köln");
-        tricky.country = QStringLiteral("\"DE\"");
+        tricky.country = QStringLiteral("\"DE\" €");
         tricky.web = QStringLiteral("https://example.com/a\\b");
         QTest::newRow("separators escaped")
-            << tricky << "MECARD:N:Müller\\;Jörg;ADR:Straße 1\\, Hof  Köln,\\\"DE\\\";TEL:;TEL:;EMAIL:;"
+            << tricky << "MECARD:N:Müller\\;Jörg;ADR:Straße 1\\, Hof  Köln,\\\"DE\\\" €;TEL:;TEL:;EMAIL:;"
                          "URL:https\\://example.com/a\\\\b;;";
     }
     void meCard()
@@ -443,7 +443,7 @@ private slots:
         tricky.name = QStringLiteral("Müller, Dr.;Jörg \"Jo\"");
         tricky.organisation = QStringLiteral("Käse; Brot & Co, KG");
         tricky.department = QStringLiteral("Süd\\Nord");
-        tricky.title = QStringLiteral("Koch: 5 € pro ß");
+        tricky.title = QStringLiteral("Koch: 5 € pro ß\nund mehr");
         tricky.street = QStringLiteral("Straße 1; Hof, links");
         tricky.city = QStringLiteral("Köln\\Deutz");
         tricky.country = QStringLiteral("Österreich");
@@ -755,6 +755,10 @@ private slots:
             << OtpForm{"j\u00f6rg:x@example.com", "B\u00e4cker & S\u00f6hne #1", "JBSW Y3DP=="}
             << "otpauth://totp/Vault:j%C3%B6rg%3Ax%40example.com?secret=JBSW%20Y3DP%3D%3D"
                "&issuer=B%C3%A4cker%20%26%20S%C3%B6hne%20%231";
+        QTest::newRow("separators, quotes, euro, line break")
+            << OtpForm{"a;b,c", "Stra\u00dfe 5 \u20ac \"x\" \\ y\nz", "AB?CD"}
+            << "otpauth://totp/Vault:a%3Bb%2Cc?secret=AB%3FCD"
+               "&issuer=Stra%C3%9Fe%205%20%E2%82%AC%20%22x%22%20%5C%20y%0Az";
     }
     void otp()
     {
@@ -787,9 +791,9 @@ private slots:
             << BankTransferForm{"", "", "", "", "", "EUR"}
             << crlf({"Inhaber: ", "IBAN: ", "BIC: ", "Verwendungszweck: ", "Betrag:  EUR"});
         QTest::newRow("special characters")
-            << BankTransferForm{"Jörg Weiß; \"Café\"", "AT61 1904 3002 3457 3201", "BKAUATWW", "Miete: 5 € \\ Monat, März", "5", "CHF"}
+            << BankTransferForm{"Jörg Weiß; \"Café\"", "AT61 1904 3002 3457 3201", "BKAUATWW", "Miete: 5 € \\ Monat,\nMärz", "5", "CHF"}
             << crlf({"Inhaber: Jörg Weiß; \"Café\"", "IBAN: AT61 1904 3002 3457 3201", "BIC: BKAUATWW",
-                     "Verwendungszweck: Miete: 5 € \\ Monat, März", "Betrag: 5 CHF"});
+                     "Verwendungszweck: Miete: 5 € \\ Monat,\nMärz", "Betrag: 5 CHF"});
     }
     void bankTransfer()
     {
@@ -900,6 +904,15 @@ private slots:
         verifyCodeReadsBack(result.payload);
     }
 
+    void epcIbanOf34Characters()
+    {
+        EpcForm form;
+        form.iban = QStringLiteral("LC55 HEMM 0001 0001 0012 0012 0002 3015 AB");
+        const PayloadResult result = EpcPayload::build(form);
+        QVERIFY(result.ok());
+        QCOMPARE(result.payload.split(QLatin1Char('\n')).at(6), QStringLiteral("LC55HEMM000100010012001200023015AB"));
+    }
+
     void epcAmount_data()
     {
         QTest::addColumn<QString>("amount");
@@ -933,6 +946,9 @@ private slots:
         EpcForm amount;
         amount.amount = QStringLiteral("1000000000");
         QTest::newRow("amount above the limit") << amount;
+        EpcForm iban;
+        iban.iban = QStringLiteral("DE89 3704 0044 0532 0130 00DE 8937 0400 44 0");
+        QTest::newRow("IBAN of 35 characters") << iban;
     }
     void epcRefuses()
     {

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "generation/content/BankTransfer.h"
+
 namespace {
 
 QString tr(const char* text)
@@ -117,6 +119,14 @@ PayloadResult EpcPayload::build(const EpcForm& f)
         result.error = tr("Der Betrag ist zu hoch: Ein EPC-QR-Code fordert höchstens 999999999,99 Euro an.");
         return result;
     }
+    QString iban = oneLine(f.iban).trimmed();
+    iban.remove(QLatin1Char(' '));
+    if (iban.size() > BankTransfer::MaximumIbanCharacters) {
+        result.error = tr("Die IBAN hat %1 Zeichen; eine IBAN hat höchstens %2.")
+                           .arg(iban.size())
+                           .arg(BankTransfer::MaximumIbanCharacters);
+        return result;
+    }
     const QString reference = oneLine(f.reference).trimmed();
     const QString remittance = oneLine(f.remittance).trimmed();
     QString referenceElement;
@@ -129,8 +139,6 @@ PayloadResult EpcPayload::build(const EpcForm& f)
     } else {
         remittanceElement = remittance.left(140);
     }
-    QString iban = oneLine(f.iban).trimmed();
-    iban.remove(QLatin1Char(' '));
     const QStringList elements = {
         QStringLiteral("BCD"),
         QStringLiteral("002"),

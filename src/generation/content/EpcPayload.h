@@ -35,7 +35,8 @@ public:
     // The amount element: "EUR12.50", or empty for an amount of 0 or none.
     static QString amountElement(const QString& amount);
 
-    // Refuses an unknown purpose row and an amount above MaximumAmount. When both a
+    // Refuses an unknown purpose row, an IBAN of more than 34 characters and an amount
+    // above MaximumAmount. When both a
     // reference and a remittance text are given, only one may go into the code: the
     // reference is kept and the result's warning says so.
     static PayloadResult build(const EpcForm& form);
