@@ -280,6 +280,16 @@ private slots:
         QVERIFY(read.error.at(read.error.indexOf(QStringLiteral("Offset:")) + 7).isDigit());
     }
 
+    void otherKindIsNamed()
+    {
+        QCOMPARE(ContactFile::parse(EpcFile::serialise(fullEpc())).error,
+                 QStringLiteral("Die Datei enthält keine Kontaktdaten."));
+        QCOMPARE(EpcFile::parse(ContactFile::serialise(fullContact())).error,
+                 QStringLiteral("Die Datei enthält keine EPC-Daten."));
+        QCOMPARE(EpcFile::parse("<settings><setting namestring=\"a\" valuestring=\"b\"/></settings>").error,
+                 QStringLiteral("Die Datei enthält keine EPC-Daten."));
+    }
+
     void unreadableFiles()
     {
         const ContactFile::Read missing = ContactFile::read(m_dir.filePath(QStringLiteral("nowhere.xml")));

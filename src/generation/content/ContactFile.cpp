@@ -63,6 +63,10 @@ QStringList wanted()
 ContactFile::Read fromRecord(const DataFileXml::Record& record)
 {
     ContactFile::Read result;
+    if (record.otherKind) {
+        result.error = tr("Die Datei enthält keine Kontaktdaten.");
+        return result;
+    }
     if (!record.ok()) {
         result.error = record.error;
         return result;
@@ -100,7 +104,7 @@ ContactFile::Read fromRecord(const DataFileXml::Record& record)
         return result;
     }
     if (int(meCard) + int(vCard3) + int(vCard4) != 1) {
-        result.error = tr("Die Kontaktdatei ist beschädigt: Sie muss genau ein Format wählen.");
+        result.error = tr("Die Kontaktdatei ist beschädigt: Sie muss genau eines der Formate MECARD, vCard 3 und vCard 4 angeben.");
         return result;
     }
     d.format = meCard ? ContactFormat::MeCard : vCard3 ? ContactFormat::VCard3 : ContactFormat::VCard4;

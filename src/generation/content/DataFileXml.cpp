@@ -37,6 +37,7 @@ DataFileXml::Record DataFileXml::parse(const QByteArray& bytes, const QString& r
             break;
         case QXmlStreamReader::StartElement:
             if (depth == 0 && xml.name() != Root) {
+                record.otherKind = true;
                 refusal = tr("Die Datei ist keine Datendatei dieses Programms.");
                 break;
             }
@@ -63,16 +64,18 @@ DataFileXml::Record DataFileXml::parse(const QByteArray& bytes, const QString& r
             break;
         }
     }
+    if (xml.hasError()) {
+        // The reader's own words and where it stopped, as other XML programs report it.
+        record.otherKind = false;
+        record.error = tr("%1 - Offset:%2").arg(xml.errorString()).arg(xml.characterOffset());
+        return record;
+    }
     if (!refusal.isEmpty()) {
         record.error = refusal;
         return record;
     }
-    if (xml.hasError()) {
-        // The reader's own words and where it stopped, as other XML programs report it.
-        record.error = tr("%1 - Offset:%2").arg(xml.errorString()).arg(xml.characterOffset());
-        return record;
-    }
     if (!found) {
+        record.otherKind = true;
         record.error = tr("Die Datei enthält keine Daten dieser Seite („%1“).").arg(recordName);
         return record;
     }

@@ -19,6 +19,7 @@ public:
     {
         QHash<QString, QString> values; // the first element of each wanted name
         QString error;                  // message for the user; empty when read
+        bool otherKind = false;         // well-formed, but not a file of this record
         bool ok() const { return error.isEmpty(); }
     };
 

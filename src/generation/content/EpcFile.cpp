@@ -65,6 +65,10 @@ std::optional<QString> decoded(const QString& stored)
 EpcFile::Read fromRecord(const DataFileXml::Record& record)
 {
     EpcFile::Read result;
+    if (record.otherKind) {
+        result.error = tr("Die Datei enthält keine EPC-Daten.");
+        return result;
+    }
     if (!record.ok()) {
         result.error = record.error;
         return result;
