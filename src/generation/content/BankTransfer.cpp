@@ -34,9 +34,7 @@ PayloadResult BankTransfer::pastedIban(const QString& clipboard)
     }
     PayloadResult result;
     if (characters.size() > MaximumIbanCharacters) {
-        result.error = QCoreApplication::translate(
-                           "BankTransfer",
-                           "Der Text in der Zwischenablage hat %1 Buchstaben und Ziffern; eine IBAN "
+        result.error = tr("Der Text in der Zwischenablage hat %1 Buchstaben und Ziffern; eine IBAN "
                            "hat höchstens %2. Er wurde nicht eingefügt.")
                            .arg(characters.size())
                            .arg(MaximumIbanCharacters);

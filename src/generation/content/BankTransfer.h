@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "generation/content/PayloadResult.h"
@@ -19,6 +20,8 @@ struct BankTransferForm
 // shares with the EPC page.
 class BankTransfer
 {
+    Q_DECLARE_TR_FUNCTIONS(BankTransfer)
+
 public:
     // The longest IBAN any country issues.
     static constexpr int MaximumIbanCharacters = 34;

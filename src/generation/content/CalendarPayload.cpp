@@ -7,11 +7,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CalendarPayload", text);
-}
-
 // An iCalendar text value: backslash, semicolon and comma escaped, line breaks as "\n".
 QString text(const QString& value)
 {

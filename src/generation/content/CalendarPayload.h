@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -23,6 +24,8 @@ struct CalendarForm
 // The calendar code's payload: an iCalendar text with one event and CR LF line ends.
 class CalendarPayload
 {
+    Q_DECLARE_TR_FUNCTIONS(CalendarPayload)
+
 public:
     // "20240305" (year with at least four digits, month and day with two).
     static QString dateText(const QDate& date);

@@ -8,11 +8,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ContactFile", text);
-}
-
 const QString Record = QStringLiteral("vCard");
 
 QString truth(bool value)
@@ -64,7 +59,7 @@ ContactFile::Read fromRecord(const DataFileXml::Record& record)
 {
     ContactFile::Read result;
     if (record.otherKind) {
-        result.error = tr("Die Datei enthält keine Kontaktdaten.");
+        result.error = ContactFile::tr("Die Datei enthält keine Kontaktdaten.");
         return result;
     }
     if (!record.ok()) {
@@ -100,11 +95,11 @@ ContactFile::Read fromRecord(const DataFileXml::Record& record)
     d.form.faxType = type("vCardArtFax");
     d.form.emailType = type("vCardArtMail");
     if (!bad.isEmpty()) {
-        result.error = tr("Die Kontaktdatei ist beschädigt: Der Wert „%1“ ist ungültig.").arg(bad);
+        result.error = ContactFile::tr("Die Kontaktdatei ist beschädigt: Der Wert „%1“ ist ungültig.").arg(bad);
         return result;
     }
     if (int(meCard) + int(vCard3) + int(vCard4) != 1) {
-        result.error = tr("Die Kontaktdatei ist beschädigt: Sie muss genau eines der Formate MECARD, vCard 3 und vCard 4 angeben.");
+        result.error = ContactFile::tr("Die Kontaktdatei ist beschädigt: Sie muss genau eines der Formate MECARD, vCard 3 und vCard 4 angeben.");
         return result;
     }
     d.format = meCard ? ContactFormat::MeCard : vCard3 ? ContactFormat::VCard3 : ContactFormat::VCard4;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include "generation/content/ContactPayload.h"
@@ -19,6 +20,8 @@ struct ContactData
 // vCard export.
 class ContactFile
 {
+    Q_DECLARE_TR_FUNCTIONS(ContactFile)
+
 public:
     struct Read
     {

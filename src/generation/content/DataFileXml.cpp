@@ -9,11 +9,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DataFileXml", text);
-}
-
 const QString Root = QStringLiteral("VLNR");
 
 } // namespace

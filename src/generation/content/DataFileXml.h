@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -11,6 +12,8 @@
 // ("vCard", "EPC") whose children each hold one value as text.
 class DataFileXml
 {
+    Q_DECLARE_TR_FUNCTIONS(DataFileXml)
+
 public:
     // Larger files are refused unread; a data file holds a few hundred bytes.
     static constexpr qint64 MaximumFileBytes = 1024 * 1024;

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("EpcFile", text);
-}
-
 const QString Record = QStringLiteral("EPC");
 
 QList<QPair<QString, QString>> texts(const EpcForm& f)
@@ -66,7 +61,7 @@ EpcFile::Read fromRecord(const DataFileXml::Record& record)
 {
     EpcFile::Read result;
     if (record.otherKind) {
-        result.error = tr("Die Datei enthält keine EPC-Daten.");
+        result.error = EpcFile::tr("Die Datei enthält keine EPC-Daten.");
         return result;
     }
     if (!record.ok()) {
@@ -78,7 +73,7 @@ EpcFile::Read fromRecord(const DataFileXml::Record& record)
         const QString stored = record.values.value(name);
         const auto value = decoded(stored);
         if (!value) {
-            result.error = tr("Die EPC-Datei ist beschädigt: Der Wert „%1“ ist kein gültiger Base64-Text.")
+            result.error = EpcFile::tr("Die EPC-Datei ist beschädigt: Der Wert „%1“ ist kein gültiger Base64-Text.")
                                .arg(name);
             return result;
         }
@@ -87,7 +82,7 @@ EpcFile::Read fromRecord(const DataFileXml::Record& record)
     bool number = false;
     const int row = text.value(QStringLiteral("Zweckcode")).toInt(&number);
     if (!number || row < -1 || row >= EpcPayload::purposeRows().size()) {
-        result.error = tr("Die EPC-Datei ist beschädigt: Einen Zweckcode „%1“ gibt es nicht.")
+        result.error = EpcFile::tr("Die EPC-Datei ist beschädigt: Einen Zweckcode „%1“ gibt es nicht.")
                            .arg(text.value(QStringLiteral("Zweckcode")));
         return result;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include "generation/content/EpcPayload.h"
@@ -9,6 +10,8 @@
 // characters, so the file holds nothing but ASCII whatever the user typed.
 class EpcFile
 {
+    Q_DECLARE_TR_FUNCTIONS(EpcFile)
+
 public:
     struct Read
     {

@@ -7,11 +7,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("EpcPayload", text);
-}
-
 // One line per element: a line break inside a value would move every later element.
 QString oneLine(const QString& value)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,8 @@ struct EpcForm
 // The EPC payment code for a SEPA credit transfer: twelve lines joined by LF.
 class EpcPayload
 {
+    Q_DECLARE_TR_FUNCTIONS(EpcPayload)
+
 public:
     static constexpr int NoticeLimit = 70;
     static constexpr double MaximumAmount = 999999999.99; // the most a code may ask for

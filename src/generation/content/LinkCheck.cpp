@@ -2,15 +2,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("LinkCheck", text);
-}
-
-} // namespace
-
 bool LinkCheck::worthShortening(const QString& link)
 {
     return link.size() >= ShortenMinimum;

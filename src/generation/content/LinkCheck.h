@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 
@@ -7,6 +8,8 @@
 // enough to shorten, and whether a text may be handed to the browser.
 class LinkCheck
 {
+    Q_DECLARE_TR_FUNCTIONS(LinkCheck)
+
 public:
     // Shorter links gain nothing from the shortener.
     static constexpr int ShortenMinimum = 25;

@@ -7,14 +7,9 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TextPageTools", text);
-}
-
 QString tooLarge(qint64 bytes)
 {
-    return tr("Die Datei ist zu groß (%1 KB). Importiert werden Textdateien bis %2 KB.")
+    return TextPageTools::tr("Die Datei ist zu groß (%1 KB). Importiert werden Textdateien bis %2 KB.")
         .arg((bytes + 1023) / 1024)
         .arg(TextPageTools::MaximumImportBytes / 1024);
 }

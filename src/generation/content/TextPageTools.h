@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // The pure parts of the Text and tweet pages: the character counters, the text line taken
 // from the payload, and the text-file import.
 class TextPageTools
 {
+    Q_DECLARE_TR_FUNCTIONS(TextPageTools)
+
 public:
     // A code holds under 3 KB; a larger file is surely not meant as a payload.
     static constexpr qint64 MaximumImportBytes = 64 * 1024;
