@@ -4,15 +4,14 @@
 #include <QRegularExpression>
 
 #include "generation/content/BankTransfer.h"
+#include "generation/content/Escaping.h"
 
 namespace {
 
 // One line per element: a line break inside a value would move every later element.
 QString oneLine(const QString& value)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    QString result = value;
-    return result.replace(lineEnd, QStringLiteral(" "));
+    return Escaping::replaceLineEnds(value, QStringLiteral(" "));
 }
 
 QString trimmedCut(const QString& value, qsizetype length)

@@ -1,6 +1,7 @@
 #include "generation/content/Escaping.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 QString Escaping::backslashed(const QString& value, const QString& special)
 {
@@ -14,9 +15,19 @@ QString Escaping::backslashed(const QString& value, const QString& special)
     return result;
 }
 
-QString Escaping::lineEndsAsBackslashN(const QString& value)
+QString Escaping::replaceLineEnds(const QString& value, const QString& replacement)
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QString result = value;
-    return result.replace(lineEnd, QStringLiteral("\\n"));
+    return result.replace(lineEnd, replacement);
+}
+
+QString Escaping::lineEndsAsBackslashN(const QString& value)
+{
+    return replaceLineEnds(value, QStringLiteral("\\n"));
+}
+
+QString Escaping::percentEncoded(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }

@@ -1,10 +1,10 @@
 #include "generation/content/OtpPayload.h"
 
-#include <QUrl>
+#include "generation/content/Escaping.h"
 
 QString OtpPayload::build(const OtpForm& form)
 {
-    auto encoded = [](const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); };
-    return QStringLiteral("otpauth://totp/Vault:") + encoded(form.account) + QStringLiteral("?secret=")
-        + encoded(form.secret) + QStringLiteral("&issuer=") + encoded(form.issuer);
+    using Escaping::percentEncoded;
+    return QStringLiteral("otpauth://totp/Vault:") + percentEncoded(form.account) + QStringLiteral("?secret=")
+        + percentEncoded(form.secret) + QStringLiteral("&issuer=") + percentEncoded(form.issuer);
 }

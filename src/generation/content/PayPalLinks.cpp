@@ -1,17 +1,9 @@
 #include "generation/content/PayPalLinks.h"
 
-#include <QUrl>
-
 #include "generation/content/AmountFilter.h"
+#include "generation/content/Escaping.h"
 
-namespace {
-
-QString encoded(const QString& value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
-} // namespace
+using Escaping::percentEncoded;
 
 QStringList PayPalLinks::currencies()
 {
@@ -25,22 +17,22 @@ QStringList PayPalLinks::currencies()
 
 QString PayPalLinks::payment(const PayPalPayment& f)
 {
-    return f.address + QStringLiteral("/cgi-bin/webscr?business=") + encoded(f.email)
+    return f.address + QStringLiteral("/cgi-bin/webscr?business=") + percentEncoded(f.email)
         + QStringLiteral("&cmd=_xclick&amount=") + AmountFilter::payPal(f.amount)
-        + QStringLiteral("&item_name=") + encoded(f.item) + QStringLiteral("&currency_code=")
-        + encoded(f.currency) + QStringLiteral("&add=1");
+        + QStringLiteral("&item_name=") + percentEncoded(f.item) + QStringLiteral("&currency_code=")
+        + percentEncoded(f.currency) + QStringLiteral("&add=1");
 }
 
 QString PayPalLinks::donation(const PayPalDonation& f)
 {
     // The button name at the end is stored encoded already.
-    return f.address + QStringLiteral("/cgi-bin/webscr?cmd=_donations&business=") + encoded(f.email)
-        + QStringLiteral("&lc=DE&item_name=") + encoded(f.description) + QStringLiteral("&item_number=")
-        + encoded(f.purpose) + QStringLiteral("&no_note=0&currency_code=") + encoded(f.currency)
+    return f.address + QStringLiteral("/cgi-bin/webscr?cmd=_donations&business=") + percentEncoded(f.email)
+        + QStringLiteral("&lc=DE&item_name=") + percentEncoded(f.description) + QStringLiteral("&item_number=")
+        + percentEncoded(f.purpose) + QStringLiteral("&no_note=0&currency_code=") + percentEncoded(f.currency)
         + QStringLiteral("&bn=PP%2dDonationsBF%3abtn_donateCC_LG%2egif%3aNonHostedGuest");
 }
 
 QString PayPalLinks::me(const PayPalMe& f)
 {
-    return f.address + QLatin1Char('/') + encoded(f.name) + QLatin1Char('/') + AmountFilter::payPal(f.amount);
+    return f.address + QLatin1Char('/') + percentEncoded(f.name) + QLatin1Char('/') + AmountFilter::payPal(f.amount);
 }

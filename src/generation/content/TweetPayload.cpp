@@ -1,14 +1,11 @@
 #include "generation/content/TweetPayload.h"
 
-#include <QRegularExpression>
-#include <QUrl>
+#include "generation/content/Escaping.h"
 
 QString TweetPayload::link(const QString& text, const QString& address)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r"));
-    QString lines = text;
-    lines.replace(lineEnd, QStringLiteral("\n"));
-    return address + QStringLiteral("/intent/tweet?text=") + QString::fromLatin1(QUrl::toPercentEncoding(lines));
+    const QString lines = Escaping::replaceLineEnds(text, QStringLiteral("\n"));
+    return address + QStringLiteral("/intent/tweet?text=") + Escaping::percentEncoded(lines);
 }
 
 int TweetPayload::scaleRow(qsizetype length)
