@@ -1,0 +1,179 @@
+#include "generation/content/ContactPayload.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "generation/content/Escaping.h"
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+QString typeWord(int type)
+{
+    return type == 0 ? QStringLiteral("HOME") : QStringLiteral("WORK");
+}
+
+// MECARD gives ";", ",", ":", quotes and the backslash a meaning.
+QString me(const QString& value)
+{
+    return Escaping::backslashed(value, QStringLiteral("\\;,\":"));
+}
+
+// A vCard text value: backslash, comma and semicolon escaped, line breaks as "\n".
+QString text(const QString& value)
+{
+    return Escaping::lineEndsAsBackslashN(Escaping::backslashed(value, QStringLiteral("\\,;")));
+}
+
+// The name keeps its ";" as the separator of its parts; each part is escaped.
+QString nameValue(const QString& name)
+{
+    QStringList parts = name.split(QLatin1Char(';'));
+    for (QString& part : parts)
+        part = Escaping::lineEndsAsBackslashN(Escaping::backslashed(part, QStringLiteral("\\,")));
+    return parts.join(QLatin1Char(';'));
+}
+
+// The note already holds its line breaks as "\n", which stays; any other backslash is
+// the user's own and is escaped.
+QString noteValue(const QString& note)
+{
+    QString result;
+    for (qsizetype i = 0; i < note.size(); ++i) {
+        const QChar c = note.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < note.size() && note.at(i + 1) == QLatin1Char('n')) {
+            result += QStringLiteral("\\n");
+            ++i;
+        } else if (c == QLatin1Char('\\') || c == QLatin1Char(',') || c == QLatin1Char(';')) {
+            result += QLatin1Char('\\');
+            result += c;
+        } else {
+            result += c;
+        }
+    }
+    return Escaping::lineEndsAsBackslashN(result);
+}
+
+struct Trimmed
+{
+    QString name, street, postalCode, city, country, phone, mobile, email, web;
+    QString organisation, department, title, fax, birthday, note;
+};
+
+Trimmed trimmed(const ContactForm& f)
+{
+    return {f.name.trimmed(), f.street.trimmed(), f.postalCode.trimmed(), f.city.trimmed(),
+            f.country.trimmed(), f.phone.trimmed(), f.mobile.trimmed(), f.email.trimmed(),
+            f.web.trimmed(), f.organisation.trimmed(), f.department.trimmed(), f.title.trimmed(),
+            f.fax.trimmed(), f.birthday.trimmed(), f.note.trimmed()};
+}
+
+QString vCard(const ContactForm& form, const QDateTime& now, bool four)
+{
+    const Trimmed t = trimmed(form);
+    // vCard 4.0 names its character set on every text line, so that phone contact apps
+    // show umlauts; it also writes its type words bare.
+    const QString charset = four ? QStringLiteral(";CHARSET=UTF-8") : QString();
+    QStringList lines;
+    lines << QStringLiteral("BEGIN:VCARD")
+          << (four ? QStringLiteral("VERSION:4.0") : QStringLiteral("VERSION:3.0"))
+          << QStringLiteral("PRODID:-//Veltrano//V") + ContactPayload::version() + QStringLiteral("//DE");
+    if (!t.name.isEmpty()) {
+        lines << QStringLiteral("N") + charset + QLatin1Char(':') + nameValue(t.name);
+        const QString full = ContactPayload::fullName(t.name, !four);
+        if (!full.isEmpty())
+            lines << QStringLiteral("FN") + charset + QLatin1Char(':') + text(full);
+    }
+    if (!t.organisation.isEmpty()) {
+        QString org = text(t.organisation);
+        if (!t.department.isEmpty())
+            org += QLatin1Char(';') + text(t.department);
+        lines << QStringLiteral("ORG") + charset + QLatin1Char(':') + org;
+    }
+    if (!t.title.isEmpty())
+        lines << QStringLiteral("TITLE") + charset + QLatin1Char(':') + text(t.title);
+    if (!t.phone.isEmpty())
+        lines << QStringLiteral("TEL;") + typeWord(form.phoneType) + QStringLiteral(";VOICE") + charset
+                + QLatin1Char(':') + text(t.phone);
+    if (!t.mobile.isEmpty())
+        lines << (four ? QStringLiteral("TEL;CELL") + charset : QStringLiteral("TEL;TYPE=CELL"))
+                + QLatin1Char(':') + text(t.mobile);
+    if (!t.fax.isEmpty())
+        lines << QStringLiteral("TEL;") + typeWord(form.faxType) + QStringLiteral(";FAX") + charset
+                + QLatin1Char(':') + text(t.fax);
+    if (!t.street.isEmpty() || !t.city.isEmpty() || !t.postalCode.isEmpty() || !t.country.isEmpty()) {
+        const QString type = four ? typeWord(form.addressType) + charset
+                                  : QStringLiteral("TYPE=") + typeWord(form.addressType);
+        lines << QStringLiteral("ADR;") + type + QStringLiteral(":;;") + text(t.street) + QLatin1Char(';')
+                + text(t.city) + QStringLiteral(";;") + text(t.postalCode) + QLatin1Char(';')
+                + text(t.country);
+    }
+    if (!t.email.isEmpty())
+        lines << QStringLiteral("EMAIL;") + typeWord(form.emailType) + QStringLiteral(";PREF;INTERNET:")
+                + text(t.email);
+    if (!t.web.isEmpty())
+        lines << QStringLiteral("URL:") + Escaping::lineEndsAsBackslashN(t.web);
+    if (!t.birthday.isEmpty())
+        lines << QStringLiteral("BDAY:") + Escaping::lineEndsAsBackslashN(t.birthday);
+    if (!t.note.isEmpty())
+        lines << QStringLiteral("NOTE") + charset + QLatin1Char(':') + noteValue(t.note);
+    lines << QStringLiteral("REV:") + ContactPayload::revision(now) << QStringLiteral("END:VCARD");
+    return lines.join(CrLf);
+}
+
+} // namespace
+
+QString ContactPayload::meCard(const ContactForm& f)
+{
+    return QStringLiteral("MECARD:N:") + me(f.name) + QStringLiteral(";ADR:") + me(f.street)
+        + QLatin1Char(' ') + me(f.postalCode) + QLatin1Char(' ') + me(f.city) + QLatin1Char(',')
+        + me(f.country) + QStringLiteral(";TEL:") + me(f.phone) + QStringLiteral(";TEL:") + me(f.mobile)
+        + QStringLiteral(";EMAIL:") + me(f.email) + QStringLiteral(";URL:") + me(f.web)
+        + QStringLiteral(";;");
+}
+
+QString ContactPayload::vCard3(const ContactForm& form, const QDateTime& now)
+{
+    return vCard(form, now, false);
+}
+
+QString ContactPayload::vCard4(const ContactForm& form, const QDateTime& now)
+{
+    return vCard(form, now, true);
+}
+
+QString ContactPayload::build(ContactFormat format, const ContactForm& form, const QDateTime& now)
+{
+    switch (format) {
+    case ContactFormat::MeCard:
+        return meCard(form);
+    case ContactFormat::VCard3:
+        return vCard3(form, now);
+    case ContactFormat::VCard4:
+        return vCard4(form, now);
+    }
+    return {};
+}
+
+QString ContactPayload::fullName(const QString& name, bool trimParts)
+{
+    const QStringList parts = name.split(QLatin1Char(';'));
+    QString last = parts.value(0);
+    QString first = parts.value(1);
+    if (trimParts) {
+        last = last.trimmed();
+        first = first.trimmed();
+    }
+    return (first + QLatin1Char(' ') + last).trimmed();
+}
+
+QString ContactPayload::revision(const QDateTime& now)
+{
+    return now.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+}
+
+QString ContactPayload::version()
+{
+    return QCoreApplication::applicationVersion();
+}

@@ -1,0 +1,177 @@
+#include "generation/content/DataFileXml.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString Root = QStringLiteral("VLNR");
+
+} // namespace
+
+DataFileXml::Record DataFileXml::parse(const QByteArray& bytes, const QString& recordName,
+                                       const QStringList& wanted)
+{
+    Record record;
+    QHash<QString, QString> values;
+    QXmlStreamReader xml(bytes);
+    int depth = 0;
+    bool found = false;
+    QString refusal;
+    while (!xml.atEnd() && refusal.isEmpty()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            refusal = tr("Die Datei enthält eine Dokumenttyp-Deklaration und wird nicht gelesen.");
+            break;
+        case QXmlStreamReader::EntityReference:
+            refusal = tr("Die Datei enthält einen unbekannten Verweis und wird nicht gelesen.");
+            break;
+        case QXmlStreamReader::StartElement:
+            if (depth == 0 && xml.name() != Root) {
+                record.otherKind = true;
+                refusal = tr("Die Datei ist keine Datendatei dieses Programms.");
+                break;
+            }
+            if (depth == 1 && !found && xml.name() == recordName) {
+                found = true;
+                while (xml.readNextStartElement()) {
+                    const QString name = xml.name().toString();
+                    if (!wanted.contains(name) || values.contains(name)) {
+                        xml.skipCurrentElement();
+                        continue;
+                    }
+                    const QString text = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+                    if (!xml.hasError())
+                        values.insert(name, text);
+                }
+                break; // the record's end element has been read; depth stays at the root
+            }
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError()) {
+        // The reader's own words and where it stopped, as other XML programs report it.
+        record.otherKind = false;
+        record.error = tr("%1 - Offset:%2").arg(xml.errorString()).arg(xml.characterOffset());
+        return record;
+    }
+    if (!refusal.isEmpty()) {
+        record.error = refusal;
+        return record;
+    }
+    if (!found) {
+        record.otherKind = true;
+        record.error = tr("Die Datei enthält keine Daten dieser Seite („%1“).").arg(recordName);
+        return record;
+    }
+    for (const QString& name : wanted) {
+        if (!values.contains(name)) {
+            record.error = tr("In der Datei fehlt der Wert „%1“.").arg(name);
+            return record;
+        }
+    }
+    record.values = values;
+    return record;
+}
+
+DataFileXml::Record DataFileXml::read(const QString& path, const QString& recordName,
+                                      const QStringList& wanted)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Record record;
+        record.error = tr("Die Datei „%1“ konnte nicht geöffnet werden: %2")
+                           .arg(QFileInfo(path).fileName(), file.errorString());
+        return record;
+    }
+    const QByteArray bytes = file.read(MaximumFileBytes + 1);
+    if (bytes.size() > MaximumFileBytes) {
+        Record record;
+        record.error = tr("Die Datei „%1“ ist zu groß für eine Datendatei.").arg(QFileInfo(path).fileName());
+        return record;
+    }
+    return parse(bytes, recordName, wanted);
+}
+
+QByteArray DataFileXml::serialise(const QString& recordName,
+                                  const QList<QPair<QString, QString>>& values)
+{
+    QByteArray document;
+    QXmlStreamWriter xml(&document);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(Root);
+    xml.writeStartElement(recordName);
+    for (const auto& [name, value] : values) {
+        xml.writeStartElement(name);
+        // A lone CR would be read back as LF; as a character reference it stays a CR.
+        const QStringList pieces = value.split(QLatin1Char('\r'));
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i > 0)
+                xml.writeEntityReference(QStringLiteral("#13"));
+            if (!pieces.at(i).isEmpty())
+                xml.writeCharacters(pieces.at(i));
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    // Our text files end their lines with CR LF. A line end inside a value turns into CR LF
+    // as well, which every XML reader gives back as the LF it was; a CR in a value
+    // is written as a character reference, so it survives too.
+    document.replace("\n", "\r\n");
+    return document;
+}
+
+QString DataFileXml::unwritable(const QList<QPair<QString, QString>>& values)
+{
+    for (const auto& [name, value] : values) {
+        for (const QChar c : value) {
+            const char16_t u = c.unicode();
+            // XML 1.0 holds no control character besides tab and the line ends, and no
+            // unpaired surrogate or U+FFFE/U+FFFF.
+            const bool control = u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D;
+            if (control || u == 0xFFFE || u == 0xFFFF)
+                return name;
+        }
+        if (!value.isValidUtf16())
+            return name;
+    }
+    return {};
+}
+
+QString DataFileXml::write(const QString& path, const QByteArray& contents)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return tr("Die Datei „%1“ konnte nicht gespeichert werden: %2")
+            .arg(QFileInfo(path).fileName(), reason);
+    }
+    if (!file.commit())
+        return tr("Die Datei „%1“ konnte nicht gespeichert werden: %2")
+            .arg(QFileInfo(path).fileName(), file.errorString());
+    return {};
+}
+
+QString DataFileXml::savedTitle()
+{
+    return tr("Gespeichert");
+}
+
+QString DataFileXml::savedMessage()
+{
+    return tr("Die von Ihnen angelegte Datei wurde gespeichert.");
+}

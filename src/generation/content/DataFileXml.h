@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// The small XML data files of the content pages: a root "VLNR" holding one record element
+// ("vCard", "EPC") whose children each hold one value as text.
+class DataFileXml
+{
+    Q_DECLARE_TR_FUNCTIONS(DataFileXml)
+
+public:
+    // Larger files are refused unread; a data file holds a few hundred bytes.
+    static constexpr qint64 MaximumFileBytes = 1024 * 1024;
+
+    struct Record
+    {
+        QHash<QString, QString> values; // the first element of each wanted name
+        QString error;                  // message for the user; empty when read
+        bool otherKind = false;         // well-formed, but not a file of this record
+        bool ok() const { return error.isEmpty(); }
+    };
+
+    // Reads the wanted values of the record from a whole file; other elements are skipped.
+    // Refuses a file that is not well-formed, carries a document type declaration (no
+    // entity is ever expanded), has another root, lacks the record or one of the wanted
+    // values, or has markup inside a wanted value.
+    static Record parse(const QByteArray& bytes, const QString& recordName,
+                        const QStringList& wanted);
+    static Record read(const QString& path, const QString& recordName, const QStringList& wanted);
+
+    // The document as UTF-8 with CR LF line ends; every value comes back unchanged.
+    static QByteArray serialise(const QString& recordName,
+                                const QList<QPair<QString, QString>>& values);
+    // The name of the first value holding a character that XML cannot carry (a control
+    // character other than tab and line ends); empty when all can be written.
+    static QString unwritable(const QList<QPair<QString, QString>>& values);
+    // Writes atomically; the error text for the user, or an empty text on success.
+    static QString write(const QString& path, const QByteArray& contents);
+
+    // The success toast after a data file or an export was saved.
+    static QString savedTitle();   // "Gespeichert"
+    static QString savedMessage(); // "Die von Ihnen angelegte Datei wurde gespeichert."
+};
