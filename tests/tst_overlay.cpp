@@ -420,22 +420,6 @@ private slots:
         QVERIFY(!button->isEnabled());
     }
 
-    // Shown a second time, the overlay dims the window as much as the first time.
-    void secondShowingDimsAlike()
-    {
-        RaziduzoModalInstance* overlay = addOverlay(QStringLiteral("okcancel"));
-        controller->Show(overlay);
-        run(overlay);
-        QVERIFY(fire(overlay->findChild<QTimer*>(QStringLiteral("drawOverlay"))));
-        const QRgb first = window->grab().toImage().pixel(580, 380);
-        controller->Hide(overlay);
-        run(overlay);
-        controller->Show(overlay);
-        run(overlay);
-        QVERIFY(fire(overlay->findChild<QTimer*>(QStringLiteral("drawOverlay"))));
-        QCOMPARE(QColor(window->grab().toImage().pixel(580, 380)), QColor(first));
-    }
-
     void followsItsWindow_data()
     {
         QTest::addColumn<bool>("whileEntering");

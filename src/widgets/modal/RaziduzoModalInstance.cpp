@@ -157,8 +157,8 @@ void RaziduzoModalInstance::takeWindowImage()
     isReducedTransparency = SystemReducedTransparency();
     if (!isReducedTransparency) {
         QPainter g(&windowImage);
-        // The window and its controls, but not this overlay: shown a second time, it would
-        // otherwise lay its old dimmed picture into the new one.
+        // The window and its controls, but not this overlay: taken again while it covers
+        // the window (after a resize), it would lay its own dimmed picture into the new one.
         window->render(&g, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground);
         for (QObject* child : window->children()) {
             auto* control = qobject_cast<QWidget*>(child);
