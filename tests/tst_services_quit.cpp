@@ -219,13 +219,11 @@ private slots:
         App* app = App::instance();
         app->settNotifiFull = true; // a setting that only the closing writes
         m_answers.clear();
-        QTimer::singleShot(0, this, [this] {
+        const int exitCode = runUntilQuit(this, [this] {
             askToQuit();
             QTest::keyClick(overlay(), Qt::Key_Return);
         });
-        // A guard, not a wait: it only fires if quitting failed.
-        QTimer::singleShot(20000, app, [app] { app->exit(99); });
-        QCOMPARE(app->exec(), 0);
+        QCOMPARE(exitCode, 0);
 
         QCOMPARE(m_answers, answer("Ja"));
         QVERIFY(!m_window->isVisible());

@@ -30,22 +30,16 @@ private slots:
         window->Timer1->stop();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        App* app = App::instance();
-        QVERIFY(app->settToolTippQR);
+        QVERIFY(App::instance()->settToolTippQR);
 
-        QTimer::singleShot(0, this, [this, window] {
-            QVERIFY(!App::instance()->DateiBeenden_Action());
-            RaziduzoModalInstance* overlay = window->modalAppBeenden->ModalWithName(QStringLiteral("okcancel"));
-            overlay->Animator()->animTimer_Action();
-            m_platform.micro += 2'000'000;
-            overlay->Animator()->animTimer_Action();
+        const int exitCode = runUntilQuit(this, [this, window] {
+            RaziduzoModalInstance* overlay = askToQuitNow(m_platform, window);
+            QVERIFY(overlay);
             QVERIFY(overlay->Container()->isVisible());
             // The window system's close request, as the close box or Alt+F4 send it.
             window->windowHandle()->close();
         });
-        // A guard, not a wait: it only fires if quitting failed.
-        QTimer::singleShot(20000, app, [app] { app->exit(99); });
-        QCOMPARE(app->exec(), 0);
+        QCOMPARE(exitCode, 0);
 
         QVERIFY(!window->isVisible());
         QVERIFY(m_platform.messages.isEmpty());
