@@ -62,7 +62,9 @@ public:
     RaziduzoModalContainer* Container() const { return m_container; }
 
     // Freezes the window into a dimmed picture, disables its controls and animates the
-    // content in. The controller makes the overlay visible first.
+    // content in. The controller makes the overlay visible first. Asked again while it
+    // comes in or stands, it stays as it is; while it leaves, it turns round. While shown it
+    // covers its window at every size, the content in the middle.
     void Show();
     // Animates the content out; the controls come back when it has gone. Does nothing
     // unless the content is shown. A Show while it leaves turns it round.
