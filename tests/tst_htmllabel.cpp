@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include "support/TestMain.h"
 #include "support/WidgetTestKit.h"
@@ -293,6 +294,51 @@ private slots:
             for (int y = 0; y < wide.height(); ++y)
                 inkRight = inkRight || qAlpha(argb.pixel(x, y)) > 100;
         QVERIFY(inkRight);
+    }
+
+    // Tighter spacing never makes the row narrower than its last character reaches.
+    void tightSpacingKeepsTheLastCharacter_data()
+    {
+        QTest::addColumn<double>("spacing");
+        QTest::newRow("0.25") << 0.25;
+        QTest::newRow("0.5") << 0.5;
+        QTest::newRow("0.9") << 0.9;
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+    }
+    void tightSpacingKeepsTheLastCharacter()
+    {
+        QFETCH(double, spacing);
+        RaziduzoHTMLLabel label;
+        label.setCharacterSpacing(spacing);
+        const double advance = plainWidth(QStringLiteral("M")) - 2;
+        // Three spaced advances, then the whole last glyph.
+        const double reach = 3 * advance * spacing + advance;
+        QVERIFY2(label.GetHTMLTextWidth(QStringLiteral("MMMM")) >= reach,
+                 qPrintable(QString::number(label.GetHTMLTextWidth(QStringLiteral("MMMM")))));
+        const QImage picture = label.DrawHTMLTextRow(QStringLiteral("MMMM"), 500, 0, 0, 0);
+        QVERIFY(picture.width() >= int(reach));
+    }
+
+    // Absurd sizes in the markup are held to the largest font a label draws.
+    void hugeFontSizes_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::newRow("exponent") << "1e10";
+        QTest::newRow("digits") << "10000000000";
+        QTest::newRow("beyond int") << "1e300";
+        QTest::newRow("just above") << "2001";
+    }
+    void hugeFontSizes()
+    {
+        QFETCH(QString, size);
+        RaziduzoHTMLLabel label;
+        const QString row = QStringLiteral("<font size=%1>M</font>").arg(size);
+        QCOMPARE(label.GetHTMLTextHeight(row), lineHeight(2000));
+        QVERIFY(std::isfinite(label.GetHTMLTextWidth(row)));
+        label.resize(200, 100);
+        label.setText(row);
+        label.grab();
     }
 
     void linkRecords_data()

@@ -163,7 +163,8 @@ private slots:
         RaziduzoNote* card = newCard(QSize(300, 60));
         card->setCloseButton(true);
         card->grab();
-        QCOMPARE(card->CloseRect(), QRectF(276, 10, 14, 14));
+        // A box the pointer can hit, at the margin from the top right corner.
+        QCOMPARE(card->CloseRect(), QRectF(274, 10, 16, 16));
         QVERIFY(!card->ButtonBounds());
 
         card->setButtonText(QStringLiteral("Open"));
@@ -176,17 +177,42 @@ private slots:
         QVERIFY(qAbs(button.width() - bw) < 1.01);
         QVERIFY(qAbs(button.height() - bh) < 1.01);
         // The button ends half a margin left of the close box and is centred vertically.
-        QCOMPARE(button.right(), 271.0);
+        QCOMPARE(button.right(), 269.0);
         QCOMPARE(button.top(), (60 - button.height()) / 2);
 
         card->setCloseButton(false);
         card->grab();
         QCOMPARE(card->CloseRect(), QRectF(290, 10, 0, 0));
         QCOMPARE(card->ButtonBounds()->right(), 290.0);
-        // An empty caption draws no button; the last place is kept.
-        card->setButtonText(QString());
+    }
+
+    // Once its caption is emptied the button is gone: its old place is card like any other.
+    void emptiedCaptionLeavesNoButton_data()
+    {
+        QTest::addColumn<bool>("paintedBetween");
+        QTest::newRow("painted again") << true;
+        QTest::newRow("not painted yet") << false;
+    }
+    void emptiedCaptionLeavesNoButton()
+    {
+        QFETCH(bool, paintedBetween);
+        RaziduzoNote* card = newCard(QSize(300, 60));
+        card->setButtonText(QStringLiteral("Open"));
         card->grab();
-        QCOMPARE(card->ButtonBounds()->right(), 290.0);
+        const QPointF oldPlace = card->ButtonBounds()->center();
+        mouse(card, QEvent::MouseMove, oldPlace);
+        QCOMPARE(card->cursor().shape(), Qt::PointingHandCursor);
+        card->setButtonText(QString());
+        if (paintedBetween)
+            card->grab();
+        QVERIFY(!card->ButtonBounds());
+        QCOMPARE(card->cursor().shape(), Qt::ArrowCursor);
+        QSignalSpy pressed(card, &RaziduzoNote::ButtonPressed);
+        QSignalSpy clicked(card, &RaziduzoNote::Click);
+        click(card, oldPlace);
+        QCOMPARE(card->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(pressed.size(), 0);
+        QCOMPARE(clicked.size(), 1);
     }
 
     void neededHeight_data()
@@ -274,12 +300,82 @@ private slots:
         QVERIFY(near(shot.pixel(280, 50), background)); // the surface
     }
 
-    void customCardWithoutColoursDrawsBlack()
+    // A custom card draws the colours it was never given as the information card does.
+    void customCardFallsBackToInformationColours_data()
     {
+        QTest::addColumn<QColor>("barGiven");
+        QTest::addColumn<QColor>("backgroundGiven");
+        QTest::addColumn<QColor>("bar");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("none given") << QColor() << QColor() << QColor(0x50A0E6) << QColor(0xE6F0FF);
+        QTest::newRow("bar given") << QColor(200, 0, 120) << QColor() << QColor(200, 0, 120) << QColor(0xE6F0FF);
+        QTest::newRow("background given") << QColor() << QColor(250, 240, 200) << QColor(0x50A0E6)
+                                          << QColor(250, 240, 200);
+    }
+    void customCardFallsBackToInformationColours()
+    {
+        QFETCH(QColor, barGiven);
+        QFETCH(QColor, backgroundGiven);
+        QFETCH(QColor, bar);
+        QFETCH(QColor, background);
         RaziduzoNote* card = newCard(QSize(300, 60));
         card->setType(RaziduzoNote::Custom);
+        card->setTitle(QStringLiteral("Titel"));
+        if (barGiven.isValid())
+            card->setBarColor(barGiven);
+        if (backgroundGiven.isValid())
+            card->setBackgroundColor(backgroundGiven);
         const QImage shot = card->grab().toImage();
-        QVERIFY(near(shot.pixel(280, 50), Qt::black));
+        QVERIFY(near(shot.pixel(5, 30), bar));
+        QVERIFY(near(shot.pixel(280, 50), background));
+        // The title is drawn in black, readable on the surface.
+        bool ink = false;
+        for (int x = 20; x < 60 && !ink; ++x)
+            for (int y = 15; y < 45 && !ink; ++y)
+                ink = near(shot.pixel(x, y), Qt::black, 60);
+        QVERIFY(ink);
+    }
+
+    // The close cross is 10 x 10 at least and stands out from the surface of every card.
+    void closeCrossIsVisible_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("blue") << int(RaziduzoNote::Blue);
+        QTest::newRow("green") << int(RaziduzoNote::Green);
+        QTest::newRow("yellow") << int(RaziduzoNote::Yellow);
+        QTest::newRow("red") << int(RaziduzoNote::Red);
+        QTest::newRow("custom, pale bar") << int(RaziduzoNote::Custom);
+    }
+    void closeCrossIsVisible()
+    {
+        QFETCH(int, type);
+        RaziduzoNote* card = newCard(QSize(300, 60));
+        card->setType(type);
+        if (type == RaziduzoNote::Custom) {
+            card->setBarColor(QColor(250, 250, 235));
+            card->setBackgroundColor(QColor(255, 255, 240));
+        }
+        card->setCloseButton(true);
+        card->setTitle(QStringLiteral("Gespeichert"));
+        card->setContent(QStringLiteral("Der Code liegt im Ordner."));
+        card->grab();
+        saveScreenshot(*card, QStringLiteral("note_close_%1").arg(type));
+        const QRect box = card->CloseRect().toRect();
+        const QImage shot = card->grab().toImage();
+        const QColor surface = shot.pixel(box.left() - 3, box.center().y());
+        QRect ink;
+        double strongest = 1;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const double ratio = ContrastRatio(QColor(shot.pixel(x, y)), surface);
+                strongest = std::max(strongest, ratio);
+                if (ratio >= 2)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(strongest >= 3, qPrintable(QString::number(strongest)));
+        QVERIFY2(ink.width() >= 10 && ink.height() >= 10,
+                 qPrintable(QStringLiteral("%1x%2").arg(ink.width()).arg(ink.height())));
     }
 
     void hoveredButton_data()
@@ -325,12 +421,14 @@ private slots:
         card->grab();
         QImage shot = card->grab().toImage();
         const QColor surface(0xE6F0FF);
-        const QColor bar(0x50A0E6);
-        QVERIFY(near(shot.pixel(277, 11), surface)); // no outline without the pointer
-        QVERIFY(near(shot.pixel(282, 16), bar, 60));  // the cross
+        const QColor ink = card->AccentColor();
+        QVERIFY(ContrastRatio(ink, surface) >= 3);
+        QVERIFY(near(shot.pixel(275, 11), surface)); // no outline without the pointer
+        QVERIFY(near(shot.pixel(282, 18), ink, 60));  // the cross
         mouse(card, QEvent::MouseMove, QPointF(283, 17));
+        QCOMPARE(card->cursor().shape(), Qt::PointingHandCursor);
         shot = card->grab().toImage();
-        QVERIFY(near(shot.pixel(277, 17), bar, 60)); // the outline, left side
+        QVERIFY(near(shot.pixel(275, 18), ink, 60)); // the outline, left side
     }
 
     void clicks()

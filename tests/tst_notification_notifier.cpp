@@ -178,15 +178,14 @@ private slots:
         const auto record = notifier->RecordOf(card);
         QProgressBar* bar = record->p;
         QVERIFY(bar);
-        QCOMPARE(bar->width(), 294);
-        QCOMPARE(bar->mapTo(window, QPoint(0, 0)).x(), card->x() + 3);
-        QCOMPARE(bar->mapTo(window, QPoint(0, bar->height())).y(), card->y() + card->height());
+        // Inside the card: past the colour bar on the left and clear of the border.
+        QCOMPARE(bar->geometry(), QRect(1 + 10 + 3, 80 - 1 - 3 - 3, 300 - 14 - 4, 3));
         QCOMPARE(bar->value(), 100);
         QVERIFY(!record->pt->isActive());
         QVERIFY(!record->t->isActive());
 
         slide(card);
-        QCOMPARE(bar->mapTo(window, QPoint(0, 0)).x(), card->x() + 3);
+        QCOMPARE(bar->mapTo(window, QPoint(0, 0)).x(), card->x() + 14);
         QVERIFY(record->pt->isActive());
         QVERIFY(record->t->isActive());
         QCOMPARE(record->t->interval(), 5000);
@@ -209,6 +208,83 @@ private slots:
         clock.advance(100);
         fire(record->pt);
         QCOMPARE(bar->value(), 0);
+    }
+
+    // The countdown is a thin line in the card's own colour, inside the card, whatever side
+    // its colour bar is on; it covers neither the border nor the colour bar.
+    void countdownInsideTheCard_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("type");
+        QTest::newRow("bar left, blue") << int(RaziduzoNote::BarLeft) << int(RaziduzoNote::Blue);
+        QTest::newRow("bar right, green") << int(RaziduzoNote::BarRight) << int(RaziduzoNote::Green);
+        QTest::newRow("bar top, yellow") << int(RaziduzoNote::BarTop) << int(RaziduzoNote::Yellow);
+        QTest::newRow("bar bottom, red") << int(RaziduzoNote::BarBottom) << int(RaziduzoNote::Red);
+        QTest::newRow("no bar, blue") << int(RaziduzoNote::NoBar) << int(RaziduzoNote::Blue);
+    }
+    void countdownInsideTheCard()
+    {
+        QFETCH(int, style);
+        QFETCH(int, type);
+        RaziduzoNote* card = newCard();
+        card->setStyle(style);
+        card->setType(type);
+        notifier->Add(card, 4000);
+        slide(card);
+        const auto record = notifier->RecordOf(card);
+        clock.advance(2000);
+        fire(record->pt);
+        QCOMPARE(record->p->value(), 50);
+        saveScreenshot(*card, QStringLiteral("note_countdown_%1").arg(style));
+        const QRect bar = record->p->geometry();
+        QVERIFY(bar.height() <= 4);
+        QRect colourBar;
+        switch (style) {
+        case RaziduzoNote::BarLeft: colourBar = QRect(0, 0, 10, 80); break;
+        case RaziduzoNote::BarRight: colourBar = QRect(290, 0, 10, 80); break;
+        case RaziduzoNote::BarTop: colourBar = QRect(0, 0, 300, 10); break;
+        case RaziduzoNote::BarBottom: colourBar = QRect(0, 70, 300, 10); break;
+        default: break;
+        }
+        QVERIFY(!bar.intersects(colourBar));
+        QVERIFY(QRect(1, 1, 298, 78).contains(bar));
+
+        const QImage shot = card->grab().toImage();
+        const QColor ink = card->AccentColor();
+        const QPoint spent(bar.left() + bar.width() * 3 / 4, bar.center().y());
+        const QPoint left(bar.left() + bar.width() / 4, bar.center().y());
+        QVERIFY(qAbs(QColor(shot.pixel(left)).red() - ink.red()) <= 8);
+        QVERIFY(qAbs(QColor(shot.pixel(left)).blue() - ink.blue()) <= 8);
+        // The time already spent shows as a faint track, not in full colour.
+        QVERIFY(QColor(shot.pixel(spent)) != QColor(shot.pixel(left)));
+        // The border is still whole below the countdown.
+        QCOMPARE(QColor(shot.pixel(left.x(), 79)), QColor(shot.pixel(150, 0)));
+    }
+
+    // A window closed while its cards still slide lets go of every slide: nothing of the
+    // notifier outlives it.
+    void closingTheWindowReleasesRunningSlides_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("not started") << 0;
+        QTest::newRow("sliding in") << 1;
+        QTest::newRow("shown") << 2;
+    }
+    void closingTheWindowReleasesRunningSlides()
+    {
+        QFETCH(int, ticks);
+        RaziduzoNote* card = newCard();
+        notifier->Add(card, 3000);
+        const std::weak_ptr<RaziduzoAnimatorControl> slideIn = notifier->RecordOf(card)->a;
+        RaziduzoAnimator* t = timeline(card);
+        for (int i = 0; i < ticks; ++i) {
+            t->animTimer_Action();
+            clock.advance(notifier->AnimationTime);
+        }
+        delete window;
+        window = nullptr;
+        processDeletes();
+        QVERIFY(slideIn.expired());
     }
 
     void progressPeriod_data()
@@ -327,10 +403,29 @@ private slots:
         // Leaving a top-centre stack goes up and out.
         QCOMPARE(notifier->RecordOf(newer)->startTop, -50);
 
-        // An unknown position stacks upwards from the top edge, out of sight.
-        notifier->setPosition(9);
-        QCOMPARE(older->pos(), QPoint(350, -90));
-        QCOMPARE(newer->pos(), QPoint(400, -150));
+    }
+
+    // A position outside the six is refused: the cards stay where the user can see them.
+    void unknownPositionIsRefused_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("6") << 6;
+        QTest::newRow("8") << 8;
+        QTest::newRow("9") << 9;
+    }
+    void unknownPositionIsRefused()
+    {
+        QFETCH(int, position);
+        notifier->setPosition(RaziduzoWindowNotifier::TopCenter);
+        RaziduzoNote* card = newCard(300, 80);
+        notifier->Add(card, 0);
+        slide(card);
+        const QPoint place = card->pos();
+        notifier->setPosition(position);
+        QCOMPARE(notifier->Position(), int(RaziduzoWindowNotifier::TopCenter));
+        QCOMPARE(card->pos(), place);
+        QVERIFY(window->rect().contains(card->geometry()));
     }
 
     void resizeWhileSliding()

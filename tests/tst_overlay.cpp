@@ -347,6 +347,7 @@ private slots:
         QVERIFY(!overlay->IsAnimating());
     }
 
+    // Asked again while it fades in, the fade goes on undisturbed: one Shown, on time.
     void showDuringShow()
     {
         RaziduzoModalInstance* overlay = addOverlay(QStringLiteral("okcancel"));
@@ -354,13 +355,21 @@ private slots:
         controller->Show(overlay);
         overlay->Animator()->animTimer_Action();
         clock.advance(100);
+        overlay->Animator()->animTimer_Action();
+        const double before = overlay->AnimationValue();
         controller->Show(overlay);
+        clock.advance(100);
+        overlay->Animator()->animTimer_Action();
+        QVERIFY(overlay->AnimationValue() > before);
+        QVERIFY(!overlay->Container()->isVisible());
+        clock.advance(250);
         overlay->Animator()->animTimer_Action();
         QVERIFY(overlay->Container()->isVisible());
         QCOMPARE(shown.size(), 1);
         QVERIFY(!overlay->IsAnimating());
     }
 
+    // Asked again while it fades out, the overlay turns round and stays: one overlay, shown.
     void showDuringHide()
     {
         RaziduzoModalInstance* overlay = addOverlay(QStringLiteral("okcancel"));
@@ -372,12 +381,75 @@ private slots:
         controller->Hide(overlay);
         overlay->Animator()->animTimer_Action();
         clock.advance(50);
+        overlay->Animator()->animTimer_Action();
+        const double turnedAt = overlay->AnimationValue();
+        QVERIFY(turnedAt < 100);
         controller->Show(overlay);
         clock.advance(10);
         overlay->Animator()->animTimer_Action();
+        // It goes on from where it stood, not from the start.
+        QVERIFY(overlay->AnimationValue() >= turnedAt);
+        run(overlay);
+        QCOMPARE(log, QStringList({"shown"}));
+        QVERIFY(overlay->isVisible());
+        QVERIFY(overlay->Container()->isVisible());
+        QVERIFY(!overlay->IsAnimating());
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(window->findChildren<RaziduzoModalInstance*>().size(), 1);
+        // And it still leaves when asked.
+        controller->Hide(overlay);
+        run(overlay);
         QCOMPARE(log, QStringList({"shown", "hidden"}));
         QVERIFY(!overlay->isVisible());
         QVERIFY(button->isEnabled());
+    }
+
+    // Asked again while it stands, the content stays where it is: no new fade.
+    void showWhileShown()
+    {
+        RaziduzoModalInstance* overlay = addOverlay(QStringLiteral("okcancel"));
+        QSignalSpy shown(overlay, &RaziduzoModalInstance::Shown);
+        controller->Show(overlay);
+        run(overlay);
+        controller->Show(overlay);
+        QVERIFY(overlay->Container()->isVisible());
+        QVERIFY(!overlay->IsAnimating());
+        QCOMPARE(overlay->AnimationValue(), 100.0);
+        run(overlay);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(!button->isEnabled());
+    }
+
+    void followsItsWindow_data()
+    {
+        QTest::addColumn<bool>("whileEntering");
+        QTest::newRow("shown") << false;
+        QTest::newRow("entering") << true;
+    }
+    void followsItsWindow()
+    {
+        QFETCH(bool, whileEntering);
+        RaziduzoModalInstance* overlay = addOverlay(QStringLiteral("okcancel"));
+        controller->Show(overlay);
+        if (whileEntering)
+            overlay->Animator()->animTimer_Action();
+        else
+            run(overlay);
+        window->resize(800, 500);
+        QCOMPARE(overlay->geometry(), QRect(0, 0, 800, 500));
+        QCOMPARE(overlay->Container()->geometry(), QRect(250, 180, 300, 140));
+        run(overlay);
+        QVERIFY(overlay->Container()->isVisible());
+        // The new strip of the window is dimmed too, not left bare.
+        QVERIFY(fire(overlay->findChild<QTimer*>(QStringLiteral("drawOverlay"))));
+        const QImage shot = window->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(790, 490)), QColor(shot.pixel(10, 390)));
+        QVERIFY(qBlue(shot.pixel(790, 490)) < 60);
+        // Once hidden it no longer follows.
+        controller->Hide(overlay);
+        run(overlay);
+        window->resize(600, 400);
+        QCOMPARE(overlay->geometry(), QRect(0, 0, 800, 500));
     }
 
     void hideBeforeShowDoesNothing()
@@ -392,6 +464,7 @@ private slots:
         QVERIFY(!disabledBefore->isEnabled());
     }
 
+    // Without animation the content stands at the first tick, and leaves at the first tick.
     void noAnimationStyle()
     {
         RaziduzoModalInstance* overlay = addOverlay(QStringLiteral("okcancel"));
@@ -399,15 +472,11 @@ private slots:
         QSignalSpy shown(overlay, &RaziduzoModalInstance::Shown);
         controller->Show(overlay);
         QCOMPARE(overlay->AnimationLength, 0);
-        // Ends as soon as any time has passed since its start.
-        overlay->Animator()->animTimer_Action();
-        clock.advance(0.001);
         overlay->Animator()->animTimer_Action();
         QCOMPARE(shown.size(), 1);
+        QVERIFY(overlay->Container()->isVisible());
         overlay->AnimationStyle = RaziduzoModalInstance::FadeIn;
         controller->Hide(overlay);
-        overlay->Animator()->animTimer_Action();
-        clock.advance(0.001);
         overlay->Animator()->animTimer_Action();
         QVERIFY(!overlay->isVisible());
         QCOMPARE(overlay->AnimationLength, 0);

@@ -180,19 +180,50 @@ private slots:
         answerAndWait(Qt::Key_Escape);
     }
 
+    // A second Ctrl+Q while the question stands leaves it standing, content and all.
+    void askingAgainWhileShownKeepsTheQuestion()
+    {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        askToQuit();
+        QTest::keyClick(m_window, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(content()->isVisible());
+        QVERIFY(!overlay()->IsAnimating());
+        QCOMPARE(overlay()->AnimationValue(), 100.0);
+        answerAndWait(Qt::Key_Escape);
+        QVERIFY(App::instance()->settToolTippQR);
+    }
+
+    // Asked again while the question fades out, it comes back and stays.
+    void askingAgainWhileFadingOut()
+    {
+        askToQuit();
+        QTest::keyClick(overlay(), Qt::Key_Escape);
+        overlay()->Animator()->animTimer_Action();
+        m_platform.micro += 100'000;
+        overlay()->Animator()->animTimer_Action();
+        QVERIFY(!App::instance()->DateiBeenden_Action());
+        runAnimation();
+        QVERIFY(overlay()->isVisible());
+        QVERIFY(content()->isVisible());
+        QVERIFY(!m_window->TabPanel1->isEnabled());
+        QVERIFY(!App::instance()->settToolTippQR);
+        answerAndWait(Qt::Key_Escape);
+        QVERIFY(App::instance()->settToolTippQR);
+        QVERIFY(m_window->TabPanel1->isEnabled());
+    }
+
     // Last: the program ends here.
     void enterQuitsAndSaves()
     {
         App* app = App::instance();
         app->settNotifiFull = true; // a setting that only the closing writes
         m_answers.clear();
-        QTimer::singleShot(0, this, [this] {
+        const int exitCode = runUntilQuit(this, [this] {
             askToQuit();
             QTest::keyClick(overlay(), Qt::Key_Return);
         });
-        // A guard, not a wait: it only fires if quitting failed.
-        QTimer::singleShot(20000, app, [app] { app->exit(99); });
-        QCOMPARE(app->exec(), 0);
+        QCOMPARE(exitCode, 0);
 
         QCOMPARE(m_answers, answer("Ja"));
         QVERIFY(!m_window->isVisible());

@@ -41,18 +41,12 @@ private slots:
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkpath(path));
 
-        App* app = App::instance();
-        QTimer::singleShot(0, this, [this, window] {
-            QVERIFY(!App::instance()->DateiBeenden_Action());
-            RaziduzoModalInstance* overlay = window->modalAppBeenden->ModalWithName(QStringLiteral("okcancel"));
-            overlay->Animator()->animTimer_Action();
-            m_platform.micro += 2'000'000;
-            overlay->Animator()->animTimer_Action();
+        const int exitCode = runUntilQuit(this, [this, window] {
+            RaziduzoModalInstance* overlay = askToQuitNow(m_platform, window);
+            QVERIFY(overlay);
             QTest::keyClick(overlay, Qt::Key_Enter);
         });
-        // A guard, not a wait: it only fires if quitting failed.
-        QTimer::singleShot(20000, app, [app] { app->exit(99); });
-        QCOMPARE(app->exec(), 0);
+        QCOMPARE(exitCode, 0);
 
         QCOMPARE(m_platform.messages.size(), 1);
         QVERIFY2(m_platform.messages.first().startsWith(QStringLiteral("Fehler mit den Settings.")),

@@ -9,10 +9,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <stdexcept>
 
 #include "support/TestMain.h"
 #include "support/WidgetTestKit.h"
+#include "widgets/ColorHelpers.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
 #include "widgets/tooltip/RaziduzoTooltipItem.h"
 #include "widgets/tooltip/RaziduzoTooltipWindow.h"
@@ -589,6 +591,30 @@ private slots:
         QCoreApplication::sendEvent(control, &enter);
         QCOMPARE(shown.size(), 0);
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, controller.UnbindFrom(item, control));
+    }
+
+    // A text tooltip without a colour of its own is a box: the desktop's tooltip colour,
+    // a border and the text inside, never the bare text on the window's grey.
+    void plainTextTooltipIsABox()
+    {
+        auto item = std::make_shared<RaziduzoTooltipItem>(control, QStringLiteral("Hilfe zum Scale-Faktor"), 200);
+        QVERIFY(!item->HasBackgroundColor());
+        QCursor::setPos(200, 200);
+        item->Show();
+        RaziduzoTooltipWindow* window = item->Window();
+        saveScreenshot(*window, QStringLiteral("tooltip_plain_text"));
+        const QImage shot = window->grab().toImage();
+        const QColor border = DarkBevelColor();
+        const QColor base = QToolTip::palette().color(QPalette::ToolTipBase);
+        QCOMPARE(QColor(shot.pixel(0, 0)), border);
+        QCOMPARE(QColor(shot.pixel(shot.width() - 1, shot.height() / 2)), border);
+        QCOMPARE(QColor(shot.pixel(shot.width() / 2, shot.height() - 1)), border);
+        QCOMPARE(QColor(shot.pixel(2, 2)), base);
+        QVERIFY(base != window->palette().color(QPalette::Window));
+        // The text keeps its padding inside the border.
+        for (int x = 1; x < shot.width() - 1; ++x)
+            QCOMPARE(QColor(shot.pixel(x, 2)), base);
+        item->Hide();
     }
 
     void screenshot()

@@ -34,6 +34,31 @@ private slots:
         QCOMPARE(ColorLuminance(background), luminance);
         QCOMPARE(ContrastColor(background), text);
         QCOMPARE(ContrastColor(background).alpha(), 255);
+        QCOMPARE(ContrastRatio(background, background), 1.0);
+    }
+
+    // Marks drawn in a card's colour are darkened (or lightened) until they can be seen.
+    void readableOn_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("unchanged");
+        QTest::newRow("black on white") << QColor(0, 0, 0) << QColor(255, 255, 255) << true;
+        QTest::newRow("yellow on pale yellow") << QColor(0xFFEC3C) << QColor(0xFFFFC8) << false;
+        QTest::newRow("white on white") << QColor(255, 255, 255) << QColor(255, 255, 255) << false;
+        QTest::newRow("navy on black") << QColor(0, 0, 80) << QColor(0, 0, 0) << false;
+        QTest::newRow("half transparent red on white, made opaque") << QColor(200, 0, 0, 100) << QColor(255, 255, 255) << true;
+    }
+    void readableOn()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(QColor, background);
+        QFETCH(bool, unchanged);
+        const QColor ink = ReadableOn(colour, background, 3);
+        QVERIFY(ContrastRatio(ink, background) >= 3);
+        QCOMPARE(ink.alpha(), 255);
+        QCOMPARE(ink == QColor(colour.red(), colour.green(), colour.blue()), unchanged);
+        QCOMPARE(ContrastRatio(ink, background), ContrastRatio(background, ink));
     }
 
     void alphaIsTransparency_data()

@@ -65,7 +65,8 @@ private slots:
         QTest::addColumn<int>("changes");
         QTest::newRow("above five") << -1.0 << 7.0 << 5.0 << 1;
         QTest::newRow("same again") << 5.0 << 5.0 << 5.0 << 0;
-        QTest::newRow("above five while five") << 5.0 << 7.0 << 5.0 << 1;
+        QTest::newRow("above five while five") << 5.0 << 7.0 << 5.0 << 0;
+        QTest::newRow("below minus one while minus one") << -1.0 << -3.0 << -1.0 << 0;
         QTest::newRow("below minus one") << 2.0 << -3.0 << -1.0 << 1;
         QTest::newRow("half step") << -1.0 << 3.5 << 3.5 << 1;
     }

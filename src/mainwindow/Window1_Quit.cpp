@@ -4,6 +4,8 @@
 #include "mainwindow/Window1.h"
 
 #include <QColor>
+#include <QEvent>
+#include <functional>
 
 #include "app/App.h"
 #include "mainwindow/modalContainerExit.h"
@@ -11,6 +13,32 @@
 
 namespace {
 const QString kQuitOverlay = QStringLiteral("okcancel");
+const QString kCloseWatch = QStringLiteral("quitCloseWatch");
+
+// Runs a call when its window receives the close event, before the window's own closing
+// (which saves the settings) sees it.
+class CloseWatch : public QObject
+{
+public:
+    CloseWatch(QWidget* window, std::function<void()> call)
+        : QObject(window)
+        , m_call(std::move(call))
+    {
+        setObjectName(kCloseWatch);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Close)
+            m_call();
+        return false;
+    }
+
+private:
+    std::function<void()> m_call;
+};
 } // namespace
 
 void Window1::QuitRequest()
@@ -27,6 +55,10 @@ void Window1::QuitRequest()
         overlay->BackgroundColor = QColor(255, 255, 0);
         modalAppBeenden->Add(overlay);
     }
+    // Closing the window while the question stands (the title bar, Alt+F4, the session
+    // ending) saves the settings too: the user's tooltip choice goes back first.
+    if (!findChild<QObject*>(kCloseWatch, Qt::FindDirectChildrenOnly))
+        new CloseWatch(this, [this] { RestoreToolTipAfterQuit(false); });
     App* app = App::instance();
     // The preview's tooltip stays quiet under the overlay. The user's own choice comes back
     // with the answer, so quitting never stores the switch as off, and cancelling never

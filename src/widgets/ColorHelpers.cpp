@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 struct NamedColor
@@ -58,6 +59,33 @@ bool IsDarkColor(const QColor& color)
 QColor ContrastColor(const QColor& background)
 {
     return IsDarkColor(background) ? QColor(255, 255, 255) : QColor(0, 0, 0);
+}
+
+namespace {
+double RelativeLuminance(const QColor& color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& color, const QColor& background, double ratio)
+{
+    const bool darkBackground = IsDarkColor(background);
+    QColor ink = QColor(color.red(), color.green(), color.blue());
+    // 16 steps of 16 reach black or white from any colour.
+    for (int step = 0; step < 16 && ContrastRatio(ink, background) < ratio; ++step)
+        ink = darkBackground ? Lighten(ink, 16) : Darken(ink, 16);
+    return ink;
 }
 
 QColor ColorWithAlpha(const QColor& color, int transparency)

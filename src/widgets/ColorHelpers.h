@@ -19,6 +19,12 @@ double ColorLuminance(const QColor& color);
 bool IsDarkColor(const QColor& color);
 // Opaque white for a dark background, opaque black otherwise.
 QColor ContrastColor(const QColor& background);
+// How far apart two colours stand for the eye: 1 (alike) to 21 (black on white), from
+// their relative luminance as screens show it.
+double ContrastRatio(const QColor& a, const QColor& b);
+// The colour darkened (on a light background) or lightened (on a dark one) step by step
+// until it stands out from the background at least by the ratio.
+QColor ReadableOn(const QColor& color, const QColor& background, double ratio);
 // The colour's red, green and blue with a new transparency byte: 0 is opaque, 255 fully
 // transparent (the colour's own alpha is dropped). ColorWithAlpha(black, 25) is black at
 // about 90 % opacity.

@@ -25,6 +25,10 @@ QValidator::State IbanValidator::validate(QString& input, int& pos) const
         const QChar c = input.at(i);
         if (c == QLatin1Char(' '))
             continue;
+        // Only ASCII letters and digits: the case mapping would turn a dotless ı or a long ſ
+        // into I and S, a different account.
+        if (c.unicode() > 0x7F)
+            return Invalid;
         const QChar upper = c.toUpper();
         const bool letter = upper >= QLatin1Char('A') && upper <= QLatin1Char('Z');
         const bool digit = upper >= QLatin1Char('0') && upper <= QLatin1Char('9');

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +14,9 @@ namespace {
 // Size of the default font, in points; rows are drawn in device pixels, so it is
 // multiplied by the scale factor.
 constexpr double DefaultFontSize = 12.0;
+// The largest font a label draws, in device pixels: far beyond any label, and far below
+// the sizes whose rounding to whole pixels would overflow.
+constexpr double LargestFontPixels = 2000.0;
 
 // Reads the leading number of a text the way attribute values are read: "20px" is 20,
 // "abc" is 0.
@@ -260,7 +264,7 @@ QFont RaziduzoHTMLLabel::fontFor(const Style& style) const
     QFont font = QApplication::font();
     if (!style.face.isEmpty() && !equalsCi(style.face, QLatin1String("System")))
         font.setFamily(style.face);
-    font.setPixelSize(qMax(1, qRound(style.size)));
+    font.setPixelSize(qRound(std::clamp(style.size, 1.0, LargestFontPixels)));
     font.setBold(style.bold);
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
@@ -324,16 +328,21 @@ QImage RaziduzoHTMLLabel::DrawHTMLTextRow(const QString& row, double widthLimit,
 
 double RaziduzoHTMLLabel::GetHTMLTextWidth(const QString& row) const
 {
-    double width = 2;
+    double width = 0;
+    // How far the glyphs reach: with tighter spacing than 1 the last one ends past the
+    // sum of the spaced advances, and the row must not cut it off.
+    double reach = 0;
     scanRow(
         row,
         [&](const QString& c, const QStringList& tags) {
             const QFontMetricsF metrics(fontFor(styleFor(tags, Pass::Width)));
-            width += metrics.horizontalAdvance(c) / 100.0 * (100.0 * mCharacterSpacing);
+            const double advance = metrics.horizontalAdvance(c);
+            reach = std::max(reach, width + advance);
+            width += advance / 100.0 * (100.0 * mCharacterSpacing);
             return true;
         },
         [](const QString&) {});
-    return width;
+    return 2 + std::max(width, reach);
 }
 
 double RaziduzoHTMLLabel::GetHTMLTextWidth2(const QString& row, double widthLimit) const

@@ -15,7 +15,11 @@ namespace {
 
 constexpr int RollTick = 10;     // ms
 constexpr int ButtonPadding = 6; // inner space around the caption
-constexpr int CloseBoxSize = 14;
+// Big enough to hit with the pointer; the cross inside it spans 10 x 10.
+constexpr int CloseBoxSize = 16;
+constexpr int CloseCrossInset = 3;
+// Lines and small marks need at least this contrast to their background to be seen.
+constexpr double MarkContrast = 3.0;
 
 // The fixed colour sets: bar, background, title, content.
 struct ColorSet
@@ -134,8 +138,6 @@ RAZIDUZO_NOTE_SETTER(setButtonFontItalic, mButtonFontItalic, bool)
 RAZIDUZO_NOTE_SETTER(setButtonFontName, mButtonFont, const QString&)
 RAZIDUZO_NOTE_SETTER(setButtonFontSize, mButtonFontSize, int)
 RAZIDUZO_NOTE_SETTER(setButtonFontUnderline, mButtonFontUnderline, bool)
-RAZIDUZO_NOTE_SETTER(setButtonText, mButtonText, const QString&)
-RAZIDUZO_NOTE_SETTER(setCloseButton, mCloseButton, bool)
 RAZIDUZO_NOTE_SETTER(setCompact, mCompact, bool)
 RAZIDUZO_NOTE_SETTER(setContent, mContent, const QString&)
 RAZIDUZO_NOTE_SETTER(setContentBold, mContentBold, bool)
@@ -153,6 +155,38 @@ RAZIDUZO_NOTE_SETTER(setType, mType, int)
 
 #undef RAZIDUZO_NOTE_SETTER
 
+void RaziduzoNote::setButtonText(const QString& text)
+{
+    mButtonText = text;
+    // Without a caption there is no button: its old place is no target any more.
+    if (mButtonText.isEmpty()) {
+        buttonBounds.reset();
+        buttonHover = false;
+        if (!hoverClose)
+            setCursor(Qt::ArrowCursor);
+    }
+    refresh();
+}
+
+void RaziduzoNote::setCloseButton(bool on)
+{
+    mCloseButton = on;
+    if (!mCloseButton) {
+        closeRect = QRectF(width() - mMargin, mMargin, 0, 0);
+        hoverClose = false;
+        if (!buttonHover)
+            setCursor(Qt::ArrowCursor);
+    }
+    refresh();
+}
+
+QColor RaziduzoNote::AccentColor() const
+{
+    Colors colors;
+    GetColors(colors);
+    return ReadableOn(colors.bar, colors.background, MarkContrast);
+}
+
 // ---------------------------------------------------------------- drawing
 
 QImage RaziduzoNote::cachePicture(double w, double h) const
@@ -167,12 +201,14 @@ QImage RaziduzoNote::cachePicture(double w, double h) const
 void RaziduzoNote::GetColors(Colors& colors) const
 {
     if (mType == Custom) {
-        // An unset colour of a custom card draws black.
-        auto orBlack = [](const QColor& c) { return c.isValid() ? c : QColor(Qt::black); };
-        colors.bar = orBlack(mBarColor);
-        colors.background = orBlack(mBackgroundColor);
-        colors.title = orBlack(mTitleColor);
-        colors.content = orBlack(mContentColor);
+        // A colour the custom card was never given is the information card's, so an
+        // unfinished card stays readable instead of black on black.
+        const ColorSet& info = ColorSets[0];
+        auto orInfo = [](const QColor& c, QRgb fallback) { return c.isValid() ? c : QColor(fallback); };
+        colors.bar = orInfo(mBarColor, info.bar);
+        colors.background = orInfo(mBackgroundColor, info.background);
+        colors.title = orInfo(mTitleColor, info.title);
+        colors.content = orInfo(mContentColor, info.content);
         return;
     }
     for (const ColorSet& set : ColorSets) {
@@ -203,13 +239,11 @@ QImage RaziduzoNote::DrawClose(const QColor& fill, const QColor& ink)
         // The outline lies inside the box, not half outside it.
         g.drawRoundedRect(QRectF(pen / 2.0, pen / 2.0, W - pen, H - pen), 1, 1);
     }
-    const int x1 = pen + 2;
-    const int y1 = pen + 2;
-    const int x2 = int(W - x1 - pen);
-    const int y2 = int(H - y1 - pen);
-    g.setPen(QPen(ink, pen));
-    g.drawLine(x1, y1, x2, y2);
-    g.drawLine(x1, y2, x2, y1);
+    const double a = CloseCrossInset;
+    const double b = CloseBoxSize - CloseCrossInset;
+    g.setPen(QPen(ink, pen, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(a, a), QPointF(b, b));
+    g.drawLine(QPointF(a, b), QPointF(b, a));
     return picture;
 }
 
@@ -272,7 +306,7 @@ QImage RaziduzoNote::Repaint(int w, int h, int& needed)
     double Q = 0;
     closeRect = QRectF(W - M, M, 0, 0);
     if (mCloseButton) {
-        const QImage box = DrawClose(colors.background, colors.bar);
+        const QImage box = DrawClose(colors.background, ReadableOn(colors.bar, colors.background, MarkContrast));
         const double xw = box.width() / scale;
         const double xh = box.height() / scale;
         closeRect = QRectF(R - xw, M, xw, xh);
@@ -281,6 +315,7 @@ QImage RaziduzoNote::Repaint(int w, int h, int& needed)
         R = R - xw - M / 2;
     }
     const QImage button = drawButton();
+    buttonBounds.reset();
     if (!button.isNull()) {
         const double bw = button.width() / scale;
         const double bh = button.height() / scale;

@@ -30,7 +30,7 @@ public:
     // When true, the card gives itself the height its texts need.
     bool AutoHeight() const { return mAutoHeight; }
     void setAutoHeight(bool on);
-    // The four colours of a Custom card (an unset one draws black).
+    // The four colours of a Custom card (an unset one draws in the Blue card's colour).
     QColor BackgroundColor() const { return mBackgroundColor; }
     void setBackgroundColor(const QColor& color);
     QColor BarColor() const { return mBarColor; }
@@ -106,6 +106,10 @@ public:
 
     // Linear interpolation, t not clamped.
     static double lerp(double a, double b, double t);
+
+    // The card's bar colour, darkened where needed to stand out from its background; for
+    // marks drawn on the card (close cross, countdown).
+    QColor AccentColor() const;
 
     // Where the last paint put the close box and the button, in card units.
     QRectF CloseRect() const { return closeRect.value_or(QRectF()); }

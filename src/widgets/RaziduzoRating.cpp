@@ -68,9 +68,11 @@ void RaziduzoRating::setStyle(int style)
 
 void RaziduzoRating::setValue(double value)
 {
-    if (value == mValue)
+    // Compared once clamped: a value that lands on the stored one changes nothing.
+    const double clamped = std::clamp(value, -1.0, 5.0);
+    if (clamped == mValue)
         return;
-    mValue = std::clamp(value, -1.0, 5.0);
+    mValue = clamped;
     update();
     emit ValueChange();
 }

@@ -1,5 +1,6 @@
 #include "widgets/RaziduzoWindowNotifier.h"
 
+#include <QPainter>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
@@ -11,15 +12,62 @@
 int RaziduzoWindowNotifier::mNotificationCount = 0;
 
 namespace {
-// The countdown bar sits 3 units in from the card's sides, on its bottom edge; a slim bar
-// leaves the card's text readable.
-constexpr int BarInset = 3;
-constexpr int BarHeight = 6;
+// The countdown is a slim line inside the card, clear of its border and its colour bar, so
+// it leaves the card's text readable.
+constexpr int BarGap = 3;
+constexpr int BarHeight = 3;
+
+// The countdown, drawn in the card's own colour: a faint track and the time still left.
+class CountdownBar : public QProgressBar
+{
+public:
+    explicit CountdownBar(RaziduzoNote* card)
+        : QProgressBar(card)
+        , m_card(card)
+    {
+        setTextVisible(false);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter g(this);
+        g.setRenderHint(QPainter::Antialiasing);
+        const QColor ink = m_card ? m_card->AccentColor() : palette().color(QPalette::Highlight);
+        QColor track = ink;
+        track.setAlphaF(0.2);
+        const QRectF whole(0, 0, width(), height());
+        const double radius = height() / 2.0;
+        g.setPen(Qt::NoPen);
+        g.setBrush(track);
+        g.drawRoundedRect(whole, radius, radius);
+        const int span = maximum() - minimum();
+        const double share = span > 0 ? double(value() - minimum()) / span : 0.0;
+        if (share > 0) {
+            g.setBrush(ink);
+            g.drawRoundedRect(QRectF(0, 0, width() * share, height()), radius, radius);
+        }
+    }
+
+private:
+    QPointer<RaziduzoNote> m_card;
+};
 } // namespace
 
 RaziduzoWindowNotifier::RaziduzoWindowNotifier(QWidget* window)
     : QObject(window)
 {
+}
+
+RaziduzoWindowNotifier::~RaziduzoWindowNotifier()
+{
+    // A slide that is still running holds itself alive; it is told to let go, or it would
+    // outlive its notifier.
+    for (const NoteRecordPtr& record : std::as_const(notes)) {
+        if (record->a)
+            record->a->Destructor();
+    }
 }
 
 QWidget* RaziduzoWindowNotifier::window() const
@@ -31,6 +79,9 @@ QWidget* RaziduzoWindowNotifier::window() const
 
 void RaziduzoWindowNotifier::setPosition(int position)
 {
+    // Any other value would stack the cards above the window, out of sight.
+    if (position < TopLeft || position > BottomRight)
+        return;
     mPosition = position;
     positionNotes();
 }
@@ -111,8 +162,19 @@ void RaziduzoWindowNotifier::placeBar(const NoteRecord& record)
 {
     if (!record.n || !record.p)
         return;
-    const int h = record.p->height();
-    record.p->setGeometry(BarInset, record.n->height() - h, record.n->width() - 2 * BarInset, h);
+    const RaziduzoNote& card = *record.n;
+    const int border = std::max(card.BorderSize(), 0);
+    const int colourBar = std::max(card.BarSize(), 0);
+    int left = border + BarGap;
+    int right = card.width() - border - BarGap;
+    int bottom = card.height() - border - BarGap;
+    switch (card.Style()) {
+    case RaziduzoNote::BarLeft: left += colourBar; break;
+    case RaziduzoNote::BarRight: right -= colourBar; break;
+    case RaziduzoNote::BarBottom: bottom -= colourBar; break;
+    default: break;
+    }
+    record.p->setGeometry(left, bottom - BarHeight, std::max(right - left, 0), BarHeight);
 }
 
 void RaziduzoWindowNotifier::Resize()
@@ -283,11 +345,9 @@ void RaziduzoWindowNotifier::Add(RaziduzoNote* card, int displayTime)
     card->setFocus();
 
     if (displayTime > 0) {
-        auto* bar = new QProgressBar(card);
+        auto* bar = new CountdownBar(card);
         bar->setRange(0, 100);
         bar->setValue(100);
-        bar->setTextVisible(false);
-        bar->resize(W - 2 * BarInset, BarHeight);
         record->p = bar;
         placeBar(*record);
         bar->show();

@@ -45,6 +45,7 @@ public:
 
     // The window that shows the cards is the notifier's parent.
     explicit RaziduzoWindowNotifier(QWidget* window);
+    ~RaziduzoWindowNotifier() override;
 
     int AnimationTime = 500;
     int Easing = RaziduzoAnimator::Linear;
@@ -53,7 +54,7 @@ public:
     bool ShowCountInDock = true;
 
     int Position() const { return mPosition; }
-    // Moves the listed cards to the new place at once.
+    // Moves the listed cards to the new place at once; a value outside Positions is refused.
     void setPosition(int position);
     // One count for the whole program; never below 0.
     static int NotificationCount();
@@ -97,7 +98,7 @@ private:
     void onTimer(QTimer* timer);
     void positionNotes();
     void showComplete(RaziduzoAnimatorControl& animator);
-    // Keeps a card's bar on the card's bottom edge.
+    // Keeps a card's countdown along the card's bottom, inside its border and colour bar.
     static void placeBar(const NoteRecord& record);
     // Where the count would be shown (the dock of other systems); nothing here.
     static void updateNotificationBadge(int count);

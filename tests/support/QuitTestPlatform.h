@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTimer>
+#include <functional>
 
+#include "app/App.h"
+#include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "widgets/modal/RaziduzoModal.h"
+#include "widgets/modal/RaziduzoModalInstance.h"
 
 // A quiet platform for the quit tests: a clock that moves only when told, message boxes
 // recorded instead of shown, the lowest random number, no sound.
@@ -16,3 +23,27 @@ public:
     int randomInt(int low, int) override { return low; }
     void playSound(const QString&) override {}
 };
+
+// Asks to quit through the menu command and lets the question fade in on the fake clock;
+// the overlay, or nullptr when none came.
+inline RaziduzoModalInstance* askToQuitNow(QuitTestPlatform& platform, Window1* window)
+{
+    App::instance()->DateiBeenden_Action();
+    RaziduzoModalInstance* overlay = window->modalAppBeenden->ModalWithName(QStringLiteral("okcancel"));
+    if (!overlay)
+        return nullptr;
+    overlay->Animator()->animTimer_Action();
+    platform.micro += 2'000'000;
+    overlay->Animator()->animTimer_Action();
+    return overlay;
+}
+
+// Runs the step from the event loop and returns the loop's exit code once the program has
+// quit; a guard ends the loop with 99 if it never does.
+inline int runUntilQuit(QObject* context, const std::function<void()>& step)
+{
+    QTimer::singleShot(0, context, step);
+    App* app = App::instance();
+    QTimer::singleShot(20000, app, [app] { app->exit(99); });
+    return app->exec();
+}

@@ -128,23 +128,27 @@ QImage RaziduzoModalInstance::takeContainerImage() const
     return picture;
 }
 
-void RaziduzoModalInstance::startAnimation(const QString& name, double from, double to)
+void RaziduzoModalInstance::startAnimation(const QString& name, double from, double to, int length)
 {
     if (AnimationStyle == NoAnimation)
-        AnimationLength = 0;
+        AnimationLength = length = 0;
+    auto step = std::make_shared<RaziduzoAnimatorOperation>(name, from, to, length, AnimationEasing);
+    // A step of no length ends on the very next tick instead of waiting for the clock to
+    // move on.
+    if (step->Length() <= 0)
+        step->Cancel = true;
+    if (currentStep)
+        imageAnimator->Cancel(currentStep);
+    currentStep = step;
     isAnimating = true;
     ++startedAnimations;
-    imageAnimator->AddAnimation(
-        std::make_shared<RaziduzoAnimatorOperation>(name, from, to, AnimationLength, AnimationEasing));
+    imageAnimator->AddAnimation(step);
     imageAnimator->Play();
 }
 
-void RaziduzoModalInstance::Show()
+void RaziduzoModalInstance::takeWindowImage()
 {
     QWidget* window = parentWidget();
-    if (!window || !m_container)
-        return;
-
     const double windowScale = window->devicePixelRatioF();
     windowImage = QImage(qMax(1, int(window->width() * windowScale)), qMax(1, int(window->height() * windowScale)),
                          QImage::Format_ARGB32_Premultiplied);
@@ -153,17 +157,58 @@ void RaziduzoModalInstance::Show()
     isReducedTransparency = SystemReducedTransparency();
     if (!isReducedTransparency) {
         QPainter g(&windowImage);
-        window->render(&g, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        // The window and its controls, but not this overlay: taken again while it covers
+        // the window (after a resize), it would lay its own dimmed picture into the new one.
+        window->render(&g, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground);
+        for (QObject* child : window->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (!control || control == this || control->isWindow() || !control->isVisible())
+                continue;
+            control->render(&g, control->pos(), QRegion(), QWidget::DrawChildren);
+        }
         overlayDrawingColor = ColorWithAlpha(Qt::black, 25);
     } else {
         overlayDrawingColor = QColor(Qt::black);
     }
-    // The snapshot already shows the controls as they were.
-    setControlsEnabled(window, false);
     if (OverlayColor.isValid())
         overlayDrawingColor = OverlayColor;
+}
+
+void RaziduzoModalInstance::Show()
+{
+    QWidget* window = parentWidget();
+    if (!window || !m_container)
+        return;
+    // Asked again while it enters or stands: one overlay, left as it is.
+    if (phase == Phase::Entering || phase == Phase::Shown) {
+        raise();
+        return;
+    }
+    if (!imageAnimator) {
+        imageAnimator = std::make_unique<RaziduzoAnimator>();
+        // A step that replaces one of the same name runs its full length.
+        imageAnimator->PreserveTimes = false;
+        connect(imageAnimator.get(), &RaziduzoAnimator::AnimationProgress, this,
+                &RaziduzoModalInstance::onAnimationProgress);
+        connect(imageAnimator.get(), &RaziduzoAnimator::AnimationComplete, this,
+                &RaziduzoModalInstance::onAnimationComplete);
+    }
+    if (phase == Phase::Leaving) {
+        // Asked again while it leaves: it turns round from where it stands, and the window
+        // stays covered.
+        phase = Phase::Entering;
+        raise();
+        const double rest = qBound(0.0, (100.0 - animationValue) / 100.0, 1.0);
+        startAnimation(QStringLiteral("in"), animationValue, 100, int(AnimationLength * rest));
+        return;
+    }
+
+    takeWindowImage();
+    // The snapshot already shows the controls as they were.
+    setControlsEnabled(window, false);
     drawOverlay();
     overlayTimer->start();
+    window->installEventFilter(this);
 
     setGeometry(0, 0, window->width(), window->height());
     raise();
@@ -175,16 +220,8 @@ void RaziduzoModalInstance::Show()
     // Integer division cuts towards zero, as the place of the content is defined.
     m_container->setGeometry((width() - cw) / 2, (height() - ch) / 2, cw, ch);
 
-    if (!imageAnimator) {
-        imageAnimator = std::make_unique<RaziduzoAnimator>();
-        connect(imageAnimator.get(), &RaziduzoAnimator::AnimationProgress, this,
-                &RaziduzoModalInstance::onAnimationProgress);
-        connect(imageAnimator.get(), &RaziduzoAnimator::AnimationComplete, this,
-                &RaziduzoModalInstance::onAnimationComplete);
-    }
-    if (imageAnimator->State() == RaziduzoAnimator::Running)
-        imageAnimator->Stop();
-    startAnimation(QStringLiteral("in"), 0, 100);
+    phase = Phase::Entering;
+    startAnimation(QStringLiteral("in"), 0, 100, AnimationLength);
 }
 
 void RaziduzoModalInstance::Hide()
@@ -192,11 +229,34 @@ void RaziduzoModalInstance::Hide()
     if (!parentWidget() || !m_container || !imageAnimator)
         return;
     // Only shown content can leave: a hide during the show animation is dropped.
-    if (!m_container->isVisibleTo(this) || !isVisibleTo(parentWidget()))
+    if (phase != Phase::Shown || !isVisibleTo(parentWidget()))
         return;
     containerImage = takeContainerImage();
     m_container->hide();
-    startAnimation(QStringLiteral("out"), 100, 0);
+    phase = Phase::Leaving;
+    startAnimation(QStringLiteral("out"), 100, 0, AnimationLength);
+}
+
+void RaziduzoModalInstance::followWindow()
+{
+    QWidget* window = parentWidget();
+    if (!window || !m_container)
+        return;
+    takeWindowImage();
+    drawOverlay();
+    // The second layer, unless its timer is still to lay it.
+    if (!overlayTimer->isActive())
+        drawOverlay();
+    setGeometry(0, 0, window->width(), window->height());
+    m_container->move((width() - m_container->width()) / 2, (height() - m_container->height()) / 2);
+    update();
+}
+
+bool RaziduzoModalInstance::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && phase != Phase::Hidden)
+        followWindow();
+    return QWidget::eventFilter(watched, event);
 }
 
 void RaziduzoModalInstance::drawOverlay()
@@ -218,6 +278,8 @@ void RaziduzoModalInstance::drawContainer()
 void RaziduzoModalInstance::onAnimationProgress(const RaziduzoAnimatorOperationPtr& operation, double,
                                                 double value)
 {
+    if (operation != currentStep)
+        return;
     if (operation->Name.compare(QLatin1String("in"), Qt::CaseInsensitive) == 0
         || operation->Name.compare(QLatin1String("out"), Qt::CaseInsensitive) == 0)
         animationValue = value;
@@ -226,8 +288,12 @@ void RaziduzoModalInstance::onAnimationProgress(const RaziduzoAnimatorOperationP
 
 void RaziduzoModalInstance::onAnimationComplete(const RaziduzoAnimatorOperationPtr& operation)
 {
+    if (operation != currentStep)
+        return;
+    currentStep.reset();
     const int before = startedAnimations;
     if (operation->Name.compare(QLatin1String("in"), Qt::CaseInsensitive) == 0) {
+        phase = Phase::Shown;
         if (m_container)
             m_container->show();
         setFocus();
@@ -235,6 +301,7 @@ void RaziduzoModalInstance::onAnimationComplete(const RaziduzoAnimatorOperationP
         if (m_container)
             m_container->RaiseShown();
     } else if (operation->Name.compare(QLatin1String("out"), Qt::CaseInsensitive) == 0) {
+        phase = Phase::Hidden;
         hide();
         if (parentWidget())
             setControlsEnabled(parentWidget(), true);

@@ -62,10 +62,12 @@ public:
     RaziduzoModalContainer* Container() const { return m_container; }
 
     // Freezes the window into a dimmed picture, disables its controls and animates the
-    // content in. The controller makes the overlay visible first.
+    // content in. The controller makes the overlay visible first. Asked again while it
+    // comes in or stands, it stays as it is; while it leaves, it turns round. While shown it
+    // covers its window at every size, the content in the middle.
     void Show();
     // Animates the content out; the controls come back when it has gone. Does nothing
-    // unless the content is shown.
+    // unless the content is shown. A Show while it leaves turns it round.
     void Hide();
 
     // The animation timeline, made by the first showing; for stepping it by hand.
@@ -83,6 +85,7 @@ signals:
     void Shown();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -99,7 +102,11 @@ private:
     QColor panelColor() const;
     // The content with its rounded panel, in a picture of the content's size.
     QImage takeContainerImage() const;
-    void startAnimation(const QString& name, double from, double to);
+    void startAnimation(const QString& name, double from, double to, int length);
+    // The dimmed still picture of the window, without this overlay in it.
+    void takeWindowImage();
+    // Covers the window again after it changed its size, the content in the middle.
+    void followWindow();
     void drawShadow(QPainter& g, const QImage& shape, const QRectF& destination) const;
 
     QPointer<RaziduzoModalContainer> m_container;
@@ -108,6 +115,12 @@ private:
     // The colour the snapshot's layers are laid with.
     QColor overlayDrawingColor;
     std::unique_ptr<RaziduzoAnimator> imageAnimator;
+    // Where the overlay stands; a second Show while entering or shown changes nothing.
+    enum class Phase { Hidden, Entering, Shown, Leaving };
+    Phase phase = Phase::Hidden;
+    // The step now running; a step that was turned round still ends on the timeline, but
+    // its events are not this overlay's any more.
+    RaziduzoAnimatorOperationPtr currentStep;
     double animationValue = 0.0;
     bool isAnimating = false;
     bool isReducedTransparency = false;

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 #include <cmath>
 #include <limits>
 
@@ -245,8 +246,16 @@ void RaziduzoTooltipItem::onWindowPaint(QPainter& g)
         return;
     const int width = menuWindow->width();
     const int height = menuWindow->height();
-    if (mHasBackgroundColor)
+    if (mHasBackgroundColor) {
         g.fillRect(0, 0, width, height, mBackgroundColor);
+    } else {
+        // No colour of its own: the desktop's tooltip box, so the text never stands bare on
+        // whatever the window would show.
+        g.fillRect(0, 0, width, height, QToolTip::palette().color(QPalette::ToolTipBase));
+        g.setPen(QPen(DarkBevelColor(), 1));
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(QRectF(0.5, 0.5, width - 1, height - 1));
+    }
 
     const QFont f = font();
     g.setFont(f);

@@ -61,17 +61,14 @@ int RaziduzoTooltipWindow::DisplayFor(const QList<QRect>& displays, QPoint centr
     return nearest;
 }
 
-QRect RaziduzoTooltipWindow::GetDisplay() const
+QRect RaziduzoTooltipWindow::GetDisplay(QPoint at)
 {
-    const QWidget* w = MyCaller ? MyCaller->window() : nullptr;
-    if (!w)
-        return {};
-    const QRect frame = w->frameGeometry();
-    const QPoint centre(frame.left() + int(frame.width() / 2.0), frame.top() + int(frame.height() / 2.0));
+    // The usable area of the display under the point: task bars and docks excluded, and
+    // never the display of some window the user has moved elsewhere.
     QList<QRect> displays;
     for (const QScreen* screen : QGuiApplication::screens())
-        displays.append(screen->geometry());
-    const int index = DisplayFor(displays, centre);
+        displays.append(screen->availableGeometry());
+    const int index = DisplayFor(displays, at);
     return index < 0 ? QRect() : displays[index];
 }
 
@@ -95,14 +92,15 @@ QPoint RaziduzoTooltipWindow::PlaceBesidePointer(QPoint pointer, QSize size, con
 
 void RaziduzoTooltipWindow::ShowInPlace(bool isStatic)
 {
-    move(PlaceBesidePointer(QCursor::pos(), size(), GetDisplay()));
+    const QPoint pointer = QCursor::pos();
+    move(PlaceBesidePointer(pointer, size(), GetDisplay(pointer)));
     if (!isShowing)
         Show(MyCaller ? MyCaller->window() : nullptr, isStatic);
 }
 
 void RaziduzoTooltipWindow::ShowAt(int x, int y)
 {
-    const QRect d = GetDisplay();
+    const QRect d = GetDisplay(QPoint(x, y));
     if (!d.isEmpty()) {
         x = keepInside(x, width(), d.left(), d.left() + d.width());
         y = keepInside(y, height(), d.top(), d.top() + d.height());

@@ -15,14 +15,14 @@ class RaziduzoTooltipWindow : public QWidget
     Q_OBJECT
 
 public:
-    // control: the control the tooltip belongs to; its window is the parent for showing
-    // and chooses the display. container: the content of a container tooltip, or nullptr.
+    // control: the control the tooltip belongs to; its window is the parent for showing. container: the content of a container tooltip, or nullptr.
     RaziduzoTooltipWindow(QWidget* control, QWidget* container);
 
-    // Places the window beside the pointer, on the display of the control's window, and
-    // shows it if it is hidden. The flag (the item's IsStatic) changes nothing here.
+    // Places the window beside the pointer, inside the usable area of the display that
+    // holds the pointer, and shows it if it is hidden. The flag (the item's IsStatic) changes nothing here.
     void ShowInPlace(bool isStatic);
-    // Moves the top-left corner to a screen point (kept on its display) and shows it.
+    // Moves the top-left corner to a screen point (kept inside the usable area of the
+    // display that holds the point) and shows it.
     void ShowAt(int x, int y);
     void Show(QWidget* parentWindow, bool isStatic);
     void Hide(bool isStatic);
@@ -53,8 +53,9 @@ protected:
 
 private:
     void Event_Deactivated();
-    // Full bounds of the display that holds the centre of the control's window.
-    QRect GetDisplay() const;
+    // Usable area (task bars excluded) of the display that holds the point, or of the
+    // nearest one.
+    static QRect GetDisplay(QPoint at);
 
     bool isShowing = false;
 };
