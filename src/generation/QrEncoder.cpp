@@ -123,17 +123,16 @@ Symbol makeSymbol(const QString& payload, const QrStyle& style, QrEncoder::Error
     return symbol;
 }
 
-// The payload's bytes, and how the code says which character set they are in. Latin-1
-// text goes in as Latin-1 without a mark, which every scanner assumes. Anything beyond
-// it goes in as UTF-8 marked with ECI 26: left to itself libzint would pick the smallest
-// single-byte set that holds the text (ISO 8859-15 for a euro sign, Shift JIS for kana),
-// and common decoders misread several of those.
+// The payload's bytes, and how the code says which character set they are in. ASCII goes
+// in as it is: every reader agrees on it. Anything else goes in as UTF-8 marked with
+// ECI 26. Unmarked Latin-1 (the standard's default) leaves the reader to guess, and real
+// readers guess wrong for short German words ("Köln" came back as "K闤n").
 QByteArray encodeAs(const QString& payload, zint_symbol& symbol)
 {
     const QString text = QrEncoder::prepare(payload);
-    const bool latin1 = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
     constexpr int Utf8Eci = 26;
-    symbol.eci = latin1 ? 0 : Utf8Eci;
+    symbol.eci = ascii ? 0 : Utf8Eci;
     return text.toUtf8();
 }
 
