@@ -15,6 +15,7 @@
 #include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
 #include "mainwindow/ControlTable.h"
+#include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
@@ -253,8 +254,8 @@ private slots:
         QVERIFY(read.valid);
         QCOMPARE(read.text, decoded);
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
-        // The content area shows line ends as its own.
-        QCOMPARE(window()->txtQRInhalt->toPlainText(), QString(decoded).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        // The content area holds the text exactly as read, CR LF included.
+        QCOMPARE(window()->txtQRInhalt->exactText(), decoded);
     }
 
     void emptyPayloadKeepsTheCode()

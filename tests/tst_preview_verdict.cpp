@@ -1,6 +1,8 @@
 // The verdict always describes the picture on show, and the code reads back as exactly
 // the payload with both decoders; typing never waits for either.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +15,7 @@
 #include "generation/QrDecoder.h"
 #include "generation/QrEncoder.h"
 #include "generation/ZBarDecoder.h"
+#include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
@@ -188,6 +191,23 @@ private slots:
         const DecodeResult zbar = ZBarDecoder::decode(shown);
         QVERIFY(zbar.valid);
         QCOMPARE(zbar.text, expected);
+    }
+
+    // Copying from the content area gives the text as read, line ends and all.
+    void contentAreaCopiesExactly()
+    {
+        setPayload(QStringLiteral("eins\nzwei\u00A0drei\nvier"));
+        QCOMPARE(caption(), Ok);
+        ReadBackArea* area = window()->txtQRInhalt;
+        area->selectAll();
+        area->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("eins\r\nzwei\u00A0drei\r\nvier"));
+        QTextCursor part = area->textCursor();
+        part.setPosition(5);
+        part.setPosition(area->document()->characterCount() - 1, QTextCursor::KeepAnchor);
+        area->setTextCursor(part);
+        area->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("zwei\u00A0drei\r\nvier"));
     }
 
     // A picture that reads as some other text is not the user's code.

@@ -17,6 +17,7 @@ class TimeControl;
 #include "mainwindow/Window1_MenuItems.h"
 #include "generation/PreviewCheck.h"
 #include "generation/QrCodeModel.h"
+#include "mainwindow/ReadBackArea.h"
 
 class QAction;
 class QCloseEvent;
@@ -31,6 +32,7 @@ class QPainter;
 class QPlainTextEdit;
 class QSlider;
 class PreviewRunner;
+
 class QTextEdit;
 class QTimer;
 class QToolBar;
@@ -207,7 +209,7 @@ public:
     CustomCheckBox* chkChecker = nullptr;     // logo tab: re-check on every logo size change
     // Check tab.
     QGroupBox* GroupBox5 = nullptr;
-    QPlainTextEdit* txtQRInhalt = nullptr;
+    ReadBackArea* txtQRInhalt = nullptr;      // the decoded text, exactly as read
     QGroupBox* GroupBox6 = nullptr;
     QLabel* Label33 = nullptr;
     QLabel* lblCodeType = nullptr;
@@ -474,8 +476,8 @@ public:
     void CheckQR();
     // True while the preview or its verdict is not yet that of the model's latest state.
     bool CheckPending() const;
-    // The decoded text exactly as read (CR LF included); the content area shows it.
-    QString CheckedText() const { return m_checkedText; }
+    // The content area's text: the decoded text exactly as read (CR LF included).
+    QString CheckedText() const;
     // Lays the picture of a built-in logo template on the logo canvas ("---": nothing).
     void Icon(const QString& name);
     // Applies the letter case to App::Werbetext1 and shows the text line, spaced or not.
@@ -821,7 +823,6 @@ private:
     QrStyle m_requestedStyle;
     QString m_shownPayload;       // what the picture on show holds
     QrStyle m_shownStyle;
-    QString m_checkedText;
     bool m_noInputShown = false;  // "Keine Eingabe" said for the present empty payload
     bool m_lineRefusalShown = false; // "Textlänge!" said for the present text line
     // Writes the code's colours to the model and to their captions and swatches.

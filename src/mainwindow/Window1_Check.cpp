@@ -10,6 +10,7 @@
 #include "generation/CheckVerdict.h"
 #include "generation/PreviewRunner.h"
 #include "mainwindow/ControlTable.h"
+#include "mainwindow/ReadBackArea.h"
 #include "widgets/Canvas.h"
 #include "widgets/TabPanel.h"
 
@@ -92,12 +93,16 @@ void Window1::checkFinished(const PreviewCheck::Outcome& outcome)
             setVerdictColour(lblCodeType, *verdict.labelColor);
         if (verdict.labelText)
             lblCodeType->setText(*verdict.labelText);
-        m_checkedText = verdict.content;
-        txtQRInhalt->setPlainText(verdict.content);
+        txtQRInhalt->setExactText(verdict.content);
         if (verdict.tabCaption)
             setCaption(TabPanel1, *verdict.tabCaption);
     }
     emit CheckShown();
+}
+
+QString Window1::CheckedText() const
+{
+    return txtQRInhalt->exactText();
 }
 
 void Window1::showChecking()
@@ -122,8 +127,7 @@ void Window1::showUnreadable(const QString& content)
     const QString label = CheckVerdict::unreadableLabel().in(language);
     if (!label.isNull())
         lblCodeType->setText(label);
-    m_checkedText = content;
-    txtQRInhalt->setPlainText(content);
+    txtQRInhalt->setExactText(content);
     const QString caption = CheckVerdict::unreadableCaption().in(language);
     if (!caption.isNull())
         setCaption(TabPanel1, caption);
