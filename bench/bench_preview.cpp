@@ -10,7 +10,10 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_preview
 #define ZX_USE_UTF8 1
 
+#include <QAbstractEventDispatcher>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -44,18 +47,41 @@ double ms(qint64 ns)
     return double(ns) / 1e6;
 }
 
-// Runs the event loop until the window's verdict is that of its latest state, and gives
-// the longest single turn of the loop on the way.
-qint64 settle(Window1* window, qint64* longestTurn = nullptr)
+// The user-interface thread's busy stretches: from waking up to going back to sleep.
+class BusyMeter : public QObject
 {
-    QElapsedTimer turn;
-    while (window->CheckPending()) {
-        turn.start();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        if (longestTurn)
-            *longestTurn = std::max(*longestTurn, turn.nsecsElapsed());
+public:
+    qint64 longest = 0;
+    explicit BusyMeter(QAbstractEventDispatcher* dispatcher)
+    {
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { m_awake.start(); });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (m_awake.isValid())
+                longest = std::max(longest, m_awake.nsecsElapsed());
+        });
     }
-    return 0;
+
+private:
+    QElapsedTimer m_awake;
+};
+
+// Runs the event loop until the window's verdict is that of its latest state.
+void settle(Window1* window)
+{
+    while (window->CheckPending()) {
+        QEventLoop loop;
+        QObject::connect(window, &Window1::CheckShown, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+// Runs the event loop for a while, as it runs between a typist's keys.
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void typeKey(QWidget* area, QChar c)
@@ -123,7 +149,8 @@ int main(int argc, char** argv)
     constexpr int Rounds = 3;
     for (const Case& c : cases) {
         window->PopupMenu1->setCurrentIndex(c.scale - 1);
-        qint64 keyNs = 0, longestKey = 0, longestTurn = 0, lastToVerdict = 0;
+        qint64 keyNs = 0, longestKey = 0, lastToVerdict = 0;
+        BusyMeter busy(QAbstractEventDispatcher::instance());
         int keys = 0;
         for (int round = 0; round < Rounds; ++round) {
             area->setPlainText(c.payload.chopped(Keys));
@@ -131,26 +158,24 @@ int main(int argc, char** argv)
             area->moveCursor(QTextCursor::End);
             settle(window);
             QElapsedTimer timer;
+            QElapsedTimer sinceLastKey;
             // A fast typist: a key every 60 ms, the event loop running in between.
-            for (const QChar key : c.payload.right(Keys)) {
+            const QString typed = c.payload.right(Keys);
+            for (qsizetype k = 0; k < typed.size(); ++k) {
+                const QChar key = typed.at(k);
                 timer.start();
+                sinceLastKey.start();
                 typeKey(area, key);
                 QCoreApplication::processEvents();
                 const qint64 ns = timer.nsecsElapsed();
                 keyNs += ns;
                 longestKey = std::max(longestKey, ns);
                 ++keys;
-                QElapsedTimer gap;
-                gap.start();
-                while (gap.elapsed() < 60) {
-                    timer.start();
-                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-                    longestTurn = std::max(longestTurn, timer.nsecsElapsed());
-                }
+                if (k + 1 < typed.size())
+                    idle(60);
             }
-            timer.start();
-            settle(window, &longestTurn);
-            lastToVerdict += timer.nsecsElapsed();
+            settle(window);
+            lastToVerdict += sinceLastKey.nsecsElapsed();
             if (window->CheckedText() != c.payload) {
                 std::fprintf(stderr, "%s: the verdict is not on the payload\n", c.name);
                 return 1;
@@ -164,7 +189,7 @@ int main(int argc, char** argv)
         std::printf("== %s\n", c.name);
         std::printf("(a) UI thread per key press, mean:        %8.3f ms (target <= 16)\n", ms(keyNs) / keys);
         std::printf("    UI thread per key press, longest:     %8.3f ms\n", ms(longestKey));
-        std::printf("    longest event-loop turn meanwhile:    %8.3f ms\n", ms(longestTurn));
+        std::printf("    longest busy stretch of the UI thread: %7.3f ms\n", ms(busy.longest));
         std::printf("(b) last key to final verdict:            %8.3f ms\n", ms(lastToVerdict) / Rounds);
         std::printf("    bare libzint encode + zxing decode:   %8.3f ms\n", ms(bare));
         std::printf("    ratio:                                %8.2f (target <= 1.2)\n",
@@ -189,6 +214,7 @@ int main(int argc, char** argv)
             timer.start();
             typeKey(area, Short.at(n));
             settle(window);
+            QCoreApplication::processEvents(); // drawn, as the bare area is below
             windowNs += timer.nsecsElapsed();
             timer.start();
             typeKey(&plain, Short.at(n));

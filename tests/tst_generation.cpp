@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <zint.h>
 
@@ -473,6 +475,50 @@ private slots:
         // The corners of the symbol, without the quiet zone (two modules of 14 pixels).
         QCOMPARE(result.details.topLeft, QPoint(28, 28));
         QVERIFY(result.details.bottomRight.x() > picture.image.width() - 40);
+    }
+
+    // The preview picture is drawn from libzint's modules; it must be the very picture
+    // libzint's own raster output gives.
+    void rasterIsLibzintsPicture_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QrStyle>("look");
+        QTest::newRow("sample") << Sample << style();
+        QTest::newRow("scale 1, no border") << Sample << style(0, 1, 0);
+        QTest::newRow("scale 20, border 10, H") << Sample << style(3, 20, 10);
+        QTest::newRow("umlauts, M, scale 3") << QStringLiteral("Grüße aus Köln") << style(1, 3, 1);
+        QTest::newRow("long, Q, colours") << QStringLiteral("0123456789abcdef").repeated(30)
+                                          << style(2, 2, 4, QColor(255, 230, 0), QColor(0, 0, 128));
+    }
+    void rasterIsLibzintsPicture()
+    {
+        QFETCH(QString, payload);
+        QFETCH(QrStyle, look);
+        const QrEncoder::Picture picture = QrEncoder::raster(payload, look);
+        QVERIFY(picture.ok());
+
+        std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol(ZBarcode_Create(), ZBarcode_Delete);
+        symbol->symbology = BARCODE_QRCODE;
+        symbol->option_1 = look.level + 1;
+        symbol->scale = float(look.scale);
+        symbol->whitespace_width = look.border;
+        symbol->whitespace_height = look.border;
+        symbol->input_mode = UNICODE_MODE;
+        const QString text = QrEncoder::prepare(payload);
+        const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        symbol->eci = ascii ? 0 : 26;
+        std::snprintf(symbol->fgcolour, sizeof symbol->fgcolour, "%02X%02X%02X", look.foreground.red(),
+                      look.foreground.green(), look.foreground.blue());
+        std::snprintf(symbol->bgcolour, sizeof symbol->bgcolour, "%02X%02X%02X", look.background.red(),
+                      look.background.green(), look.background.blue());
+        const QByteArray data = text.toUtf8();
+        QVERIFY(ZBarcode_Encode_and_Buffer(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()),
+                                           int(data.size()), 0) < ZINT_ERROR);
+        QImage zint(symbol->bitmap_width, symbol->bitmap_height, QImage::Format_RGB888);
+        for (int y = 0; y < zint.height(); ++y)
+            memcpy(zint.scanLine(y), symbol->bitmap + qsizetype(y) * zint.width() * 3, size_t(zint.width()) * 3);
+        QCOMPARE(picture.image.size(), zint.size());
+        QCOMPARE(picture.image, zint.convertToFormat(picture.image.format()));
     }
 
     // ASCII needs no character-set mark; anything else is marked as UTF-8, which every

@@ -97,5 +97,15 @@ PreviewCheck::Outcome PreviewCheck::check(const Job& job)
     outcome.shot = compose(job.code, job.layers);
     outcome.result = QrDecoder::decode(decodeCopy(outcome.shot, job.moduleSize));
     outcome.matches = CheckVerdict::matches(outcome.result, outcome.expected);
+    outcome.checked = true;
     return outcome;
+}
+
+PreviewCheck::Outcome PreviewCheck::encodeAndCheck(const QString& payload, const QrStyle& style,
+                                                   const QSize& shownSize, const QList<Layer>& layers)
+{
+    Outcome encoded = encode(payload, style);
+    if (encoded.error.isError() || encoded.code.size() != shownSize)
+        return encoded;
+    return check({payload, 2 * style.scale, encoded.code, layers});
 }

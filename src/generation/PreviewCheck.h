@@ -41,6 +41,7 @@ public:
         DecodeResult result;
         QString expected;       // the payload as encoded
         bool matches = false;
+        bool checked = false;   // shot, result and matches are set
         bool failed = false;    // the work broke off; nothing is known
     };
 
@@ -48,6 +49,11 @@ public:
     static Outcome encode(const QString& payload, const QrStyle& style);
     // Lays the layers on the code and reads it back (shot, result, matches).
     static Outcome check(const Job& job);
+    // Both in one: the new code is also checked with the layers when it comes out as large
+    // as `shownSize` (so the layers lie on it where they lie now); otherwise it only is
+    // encoded, and the caller checks it once it is laid out.
+    static Outcome encodeAndCheck(const QString& payload, const QrStyle& style, const QSize& shownSize,
+                                  const QList<Layer>& layers);
 
     // The code with its layers, as the preview canvas draws it.
     static QImage compose(const QImage& code, const QList<Layer>& layers);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 #include <zint.h>
 
 namespace {
@@ -169,22 +170,38 @@ QrEncoder::Picture QrEncoder::raster(const QString& payload, const QrStyle& styl
         return {QImage(), refused};
 
     const QByteArray data = encodeAs(payload, *symbol);
-    const int code = ZBarcode_Encode_and_Buffer(
-        symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()), 0);
+    const int code =
+        ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
     if (Error error = zintError(code, *symbol, style.level); error.isError())
         return {QImage(), error};
-    if (!symbol->bitmap || symbol->bitmap_width <= 0 || symbol->bitmap_height <= 0)
+    if (symbol->width <= 0 || symbol->rows <= 0)
         return {QImage(), fileError(Error::EncodingProblem, QStringLiteral("no picture"))};
 
-    // libzint's bitmap is packed RGB rows; QImage rows are 4-byte aligned.
-    const int width = symbol->bitmap_width;
-    const int height = symbol->bitmap_height;
-    QImage image(width, height, QImage::Format_RGB888);
+    // The picture libzint would draw (a module is 2 x scale pixels, the border is blank
+    // modules), drawn here straight into the form Qt paints: libzint's own raster goes
+    // through two buffers of its own, which for a large code at a large scale costs more
+    // than everything else together.
+    const int module = 2 * style.scale;
+    const int columns = symbol->width + 2 * style.border;
+    const int rows = symbol->rows + 2 * style.border;
+    QImage image(columns * module, rows * module, QImage::Format_RGB32);
     if (image.isNull())
         return {QImage(), memoryError()};
-    const qsizetype rowBytes = qsizetype(width) * 3;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), symbol->bitmap + y * rowBytes, size_t(rowBytes));
+    const QRgb background = QColor(style.background).rgb() | 0xFF000000u;
+    const QRgb foreground = QColor(style.foreground).rgb() | 0xFF000000u;
+    image.fill(background);
+    std::vector<QRgb> line(size_t(image.width()), background);
+    const qsizetype lineBytes = qsizetype(line.size() * sizeof(QRgb));
+    for (int row = 0; row < symbol->rows; ++row) {
+        for (int column = 0; column < symbol->width; ++column) {
+            const bool set = (symbol->encoded_data[row][column / 8] >> (column % 8)) & 1;
+            const auto first = line.begin() + (column + style.border) * module;
+            std::fill(first, first + module, set ? foreground : background);
+        }
+        const int top = (row + style.border) * module;
+        for (int y = top; y < top + module; ++y)
+            std::memcpy(image.scanLine(y), line.data(), size_t(lineBytes));
+    }
     return {image, Error()};
 }
 

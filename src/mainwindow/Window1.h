@@ -805,6 +805,7 @@ private:
     void Code_TextLineSet(const QrCodeModel::TextLine& line);
     void encodingFinished(const PreviewCheck::Outcome& outcome);
     void checkFinished(const PreviewCheck::Outcome& outcome);
+    void showVerdict(const PreviewCheck::Outcome& outcome);
     void showChecking();
     // Centres the preview (and the logo, when asked) in the window's current width.
     void layOutPreview();
@@ -821,6 +822,8 @@ private:
     QTimer* m_checkingDelay = nullptr;
     QString m_requestedPayload;   // what the latest encoding was asked for
     QrStyle m_requestedStyle;
+    quint64 m_layersRevision = 0;   // counts changes of what lies on the code
+    quint64 m_requestedLayers = 0;  // ... as the latest encoding saw it
     QString m_shownPayload;       // what the picture on show holds
     QrStyle m_shownStyle;
     bool m_noInputShown = false;  // "Keine Eingabe" said for the present empty payload

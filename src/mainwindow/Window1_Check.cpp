@@ -83,6 +83,13 @@ void Window1::checkFinished(const PreviewCheck::Outcome& outcome)
 {
     if (m_encoder->busy())
         return; // a newer picture is coming and will be checked itself
+    if (!outcome.failed && outcome.code.cacheKey() != Canvas1->Backdrop().cacheKey())
+        return; // a verdict on a picture that is no longer on show
+    showVerdict(outcome);
+}
+
+void Window1::showVerdict(const PreviewCheck::Outcome& outcome)
+{
     m_checkingDelay->stop();
     if (!outcome.failed) {
         // The well takes the picture over without a copy.

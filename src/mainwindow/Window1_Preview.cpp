@@ -64,6 +64,8 @@ void Window1::Code_Changed(QrCodeModel::Changes what)
 {
     QrCodeModel& code = App::instance()->Code();
     code.adoptPlaces(Canvas2->pos(), lblQRtext->pos());
+    if (what & (QrCodeModel::LogoChange | QrCodeModel::TextLineChange))
+        ++m_layersRevision;
     if (!code.payload().isEmpty())
         m_noInputShown = false;
     if (code.payload().isEmpty()) {
@@ -110,7 +112,12 @@ void Window1::startEncoding(const QString& payload)
     }
     m_requestedPayload = payload;
     m_requestedStyle = style;
-    m_encoder->start([payload, style] { return PreviewCheck::encode(payload, style); });
+    m_requestedLayers = m_layersRevision;
+    const QSize shownSize = Canvas1->Backdrop().size();
+    const QList<PreviewCheck::Layer> layers = previewLayers();
+    m_encoder->start([payload, style, shownSize, layers] {
+        return PreviewCheck::encodeAndCheck(payload, style, shownSize, layers);
+    });
     m_checkingDelay->start();
 }
 
@@ -145,8 +152,11 @@ void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
     // The border in the pixels it really takes: a module is 2 x scale pixels.
     ttQRinfo->setPixelRand(qint64(m_shownStyle.border) * 2 * m_shownStyle.scale);
     update();
-    // Every new picture is checked.
-    CheckQR();
+    // Every new picture is checked: on the worker already when nothing on it moved.
+    if (outcome.checked && m_requestedLayers == m_layersRevision && !m_checker->busy())
+        showVerdict(outcome);
+    else
+        CheckQR();
 }
 
 void Window1::layOutPreview()
