@@ -41,33 +41,34 @@ void QrCodeModel::setStyle(const QrStyle& style)
     emit styleSet(m_style);
 }
 
-void QrCodeModel::setColours(const QColor& background, const QColor& foreground)
+void QrCodeModel::editStyle(const std::function<void(QrStyle&)>& edit)
 {
     QrStyle style = m_style;
-    style.background = background;
-    style.foreground = foreground;
+    edit(style);
     setStyle(style);
+}
+
+void QrCodeModel::setColours(const QColor& background, const QColor& foreground)
+{
+    editStyle([&](QrStyle& style) {
+        style.background = background;
+        style.foreground = foreground;
+    });
 }
 
 void QrCodeModel::setScale(int scale)
 {
-    QrStyle style = m_style;
-    style.scale = scale;
-    setStyle(style);
+    editStyle([scale](QrStyle& style) { style.scale = scale; });
 }
 
 void QrCodeModel::setBorder(int border)
 {
-    QrStyle style = m_style;
-    style.border = border;
-    setStyle(style);
+    editStyle([border](QrStyle& style) { style.border = border; });
 }
 
 void QrCodeModel::setLevel(int level)
 {
-    QrStyle style = m_style;
-    style.level = level;
-    setStyle(style);
+    editStyle([level](QrStyle& style) { style.level = level; });
 }
 
 void QrCodeModel::setLogo(const Logo& logo)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 #include "generation/QrStyle.h"
 
@@ -77,6 +78,7 @@ signals:
     void logoSet(const QrCodeModel::Logo& logo);
 
 private:
+    void editStyle(const std::function<void(QrStyle&)>& edit);
     void touch(Change what);
     void flush();
 

@@ -151,7 +151,6 @@ void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
     ttQRinfo->setVGfarbe(ColorText::format(m_shownStyle.foreground));
     // The border in the pixels it really takes: a module is 2 x scale pixels.
     ttQRinfo->setPixelRand(qint64(m_shownStyle.border) * 2 * m_shownStyle.scale);
-    update();
     // Every new picture is checked: on the worker already when nothing on it moved.
     if (outcome.checked && m_requestedLayers == m_layersRevision && !m_checker->busy())
         showVerdict(outcome);
