@@ -1,35 +1,128 @@
-// Cost of one key press in the payload: the real window regenerates the preview and checks
-// it (QR + CheckQR) on every key. Beside it, the bare work that cannot be avoided: libzint
-// encoding the same payload and zxing-cpp decoding that picture. Run under offscreen:
+// What typing into the payload costs. The window takes each key on the user-interface
+// thread and encodes and checks the code on a worker; this measures, in one run:
+//   (a) the user-interface thread's time per key press (the key's event-loop turn), and
+//       the longest single turn while the code and its verdict come in;
+//   (b) the time from the last key to the final verdict;
+//   (c) for the short payload, the time per key until that key's verdict, less what a
+//       bare text area takes for the key;
+// each beside the bare libraries: libzint encoding the same payload and zxing-cpp
+// decoding that picture, called directly. Run under offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_preview
+#define ZX_USE_UTF8 1
+
+#include <QAbstractEventDispatcher>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <ZXing/ReadBarcode.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <zint.h>
 
 #include "BenchSetup.h"
 #include "app/App.h"
 #include "app/Startup.h"
-#include "generation/QrDecoder.h"
-#include "generation/QrEncoder.h"
 #include "mainwindow/Window1.h"
 
 namespace {
 
 // 100 characters, all of them keys of a plain keyboard.
-const QString Payload = QStringLiteral(
+const QString Short = QStringLiteral(
     "https://www.example.org/kampagne/fruehling?quelle=flyer&ort=Berlin&nr=4711 Mein erster QR-Code!!!!!!");
 
-// Nanoseconds to type the payload into a text area, one key at a time.
-qint64 typeInto(QPlainTextEdit* area)
+struct Case
 {
-    area->clear();
-    area->setFocus();
+    const char* name;
+    QString payload;
+    int scale;
+};
+
+double ms(qint64 ns)
+{
+    return double(ns) / 1e6;
+}
+
+// The user-interface thread's busy stretches: from waking up to going back to sleep.
+class BusyMeter : public QObject
+{
+public:
+    qint64 longest = 0;
+    explicit BusyMeter(QAbstractEventDispatcher* dispatcher)
+    {
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { m_awake.start(); });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (m_awake.isValid())
+                longest = std::max(longest, m_awake.nsecsElapsed());
+        });
+    }
+
+private:
+    QElapsedTimer m_awake;
+};
+
+// Runs the event loop until the window's verdict is that of its latest state.
+void settle(Window1* window)
+{
+    while (window->CheckPending()) {
+        QEventLoop loop;
+        QObject::connect(window, &Window1::CheckShown, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+// Runs the event loop for a while, as it runs between a typist's keys.
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void typeKey(QWidget* area, QChar c)
+{
+    QTest::sendKeyEvent(QTest::Click, area, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// libzint and zxing-cpp on their own: encode the payload as the window does and decode
+// the picture libzint made, with no copy, conversion or window in between.
+qint64 bareNs(const QString& payload, int scale)
+{
     QElapsedTimer timer;
     timer.start();
-    for (const QChar c : Payload)
-        QTest::keyClick(area, c.toLatin1());
+    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol(ZBarcode_Create(), ZBarcode_Delete);
+    symbol->symbology = BARCODE_QRCODE;
+    symbol->option_1 = 1;
+    symbol->scale = float(scale);
+    symbol->whitespace_width = 2;
+    symbol->whitespace_height = 2;
+    symbol->input_mode = UNICODE_MODE;
+    const QByteArray data = payload.toUtf8();
+    if (ZBarcode_Encode_and_Buffer(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()),
+                                   int(data.size()), 0) >= ZINT_ERROR)
+        return -1;
+    const ZXing::ImageView view(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, ZXing::ImageFormat::RGB);
+    const ZXing::Result result = ZXing::ReadBarcode(view);
+    if (!result.isValid() || result.text().size() != size_t(data.size()))
+        return -1;
     return timer.nsecsElapsed();
+}
+
+qint64 bestBare(const QString& payload, int scale, int rounds)
+{
+    qint64 best = -1;
+    for (int i = 0; i < rounds; ++i) {
+        const qint64 ns = bareNs(payload, scale);
+        if (ns < 0)
+            return -1;
+        best = best < 0 ? ns : std::min(best, ns);
+    }
+    return best;
 }
 
 } // namespace
@@ -45,48 +138,100 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(window))
         return 1;
     QPlainTextEdit* area = window->TextArea1;
+
+    QString longText;
+    while (longText.size() < 2900)
+        longText += Short;
+    longText.truncate(2900);
+    const Case cases[] = {{"100 characters, scale 7", Short, 7}, {"2,900 characters, scale 20", longText, 20}};
+
+    constexpr int Keys = 20; // the last keys of the payload are typed
+    constexpr int Rounds = 3;
+    for (const Case& c : cases) {
+        window->PopupMenu1->setCurrentIndex(c.scale - 1);
+        qint64 keyNs = 0, longestKey = 0, lastToVerdict = 0;
+        BusyMeter busy(QAbstractEventDispatcher::instance());
+        int keys = 0;
+        for (int round = 0; round < Rounds; ++round) {
+            area->setPlainText(c.payload.chopped(Keys));
+            area->setFocus();
+            area->moveCursor(QTextCursor::End);
+            settle(window);
+            QElapsedTimer timer;
+            QElapsedTimer sinceLastKey;
+            // A fast typist: a key every 60 ms, the event loop running in between.
+            const QString typed = c.payload.right(Keys);
+            for (qsizetype k = 0; k < typed.size(); ++k) {
+                const QChar key = typed.at(k);
+                timer.start();
+                sinceLastKey.start();
+                typeKey(area, key);
+                QCoreApplication::processEvents();
+                const qint64 ns = timer.nsecsElapsed();
+                keyNs += ns;
+                longestKey = std::max(longestKey, ns);
+                ++keys;
+                if (k + 1 < typed.size())
+                    idle(60);
+            }
+            settle(window);
+            lastToVerdict += sinceLastKey.nsecsElapsed();
+            if (window->CheckedText() != c.payload) {
+                std::fprintf(stderr, "%s: the verdict is not on the payload\n", c.name);
+                return 1;
+            }
+        }
+        const qint64 bare = bestBare(c.payload, c.scale, Rounds);
+        if (bare < 0) {
+            std::fprintf(stderr, "%s: the bare libraries failed\n", c.name);
+            return 1;
+        }
+        std::printf("== %s\n", c.name);
+        std::printf("(a) UI thread per key press, mean:        %8.3f ms (target <= 16)\n", ms(keyNs) / keys);
+        std::printf("    UI thread per key press, longest:     %8.3f ms\n", ms(longestKey));
+        std::printf("    longest busy stretch of the UI thread: %7.3f ms\n", ms(busy.longest));
+        std::printf("(b) last key to final verdict:            %8.3f ms\n", ms(lastToVerdict) / Rounds);
+        std::printf("    bare libzint encode + zxing decode:   %8.3f ms\n", ms(bare));
+        std::printf("    ratio:                                %8.2f (target <= 1.2)\n",
+                    double(lastToVerdict) / Rounds / double(bare));
+    }
+
+    // (c) The short payload, each key waiting for its own verdict, against a bare text area
+    // typed the same way and the bare libraries on each prefix.
+    window->PopupMenu1->setCurrentIndex(6);
     QPlainTextEdit plain;
     plain.resize(area->size());
     plain.show();
-
-    constexpr int Rounds = 5;
-    qint64 windowNs = 0;
-    qint64 plainNs = 0;
-    qint64 bareNs = 0;
-    int presses = 0;
+    qint64 windowNs = 0, plainNs = 0, bareSum = 0;
     QElapsedTimer timer;
     for (int round = 0; round < Rounds; ++round) {
-        // Typed into the real window, one key at a time, and into a text area of the same
-        // kind with nothing behind it: the difference is what QR and CheckQR cost.
-        windowNs += typeInto(area);
-        plainNs += typeInto(&plain);
-        presses += int(Payload.size());
-        if (area->toPlainText() != Payload) {
-            std::fprintf(stderr, "typing went wrong: %s\n", qPrintable(area->toPlainText()));
+        area->setPlainText(QStringLiteral("h"));
+        area->moveCursor(QTextCursor::End);
+        settle(window);
+        plain.setPlainText(QStringLiteral("h"));
+        plain.moveCursor(QTextCursor::End);
+        for (qsizetype n = 1; n < Short.size(); ++n) {
+            timer.start();
+            typeKey(area, Short.at(n));
+            settle(window);
+            QCoreApplication::processEvents(); // drawn, as the bare area is below
+            windowNs += timer.nsecsElapsed();
+            timer.start();
+            typeKey(&plain, Short.at(n));
+            QCoreApplication::processEvents();
+            plainNs += timer.nsecsElapsed();
+            bareSum += bareNs(Short.left(n + 1), 7);
+        }
+        if (window->CheckedText() != Short) {
+            std::fprintf(stderr, "(c): the verdict is not on the payload\n");
             return 1;
         }
-
-        // The same payloads, encoded and decoded without the window.
-        QrStyle style;
-        timer.start();
-        for (qsizetype n = 1; n <= Payload.size(); ++n) {
-            const QrEncoder::Picture picture = QrEncoder::raster(Payload.left(n), style);
-            const DecodeResult read = QrDecoder::decode(picture.image);
-            if (!read.valid)
-                return 1;
-        }
-        bareNs += timer.nsecsElapsed();
     }
-
-    const double windowMs = windowNs / 1e6 / presses;
-    const double plainMs = plainNs / 1e6 / presses;
-    const double previewMs = windowMs - plainMs;
-    const double bareMs = bareNs / 1e6 / presses;
-    std::printf("payload: %lld characters, %d rounds, %d key presses\n", qlonglong(Payload.size()), Rounds, presses);
-    std::printf("key press in the window:                  %.3f ms\n", windowMs);
-    std::printf("key press in a bare text area:            %.3f ms\n", plainMs);
-    std::printf("QR + CheckQR per key press (difference):  %.3f ms\n", previewMs);
-    std::printf("bare libzint encode + zxing-cpp decode:   %.3f ms\n", bareMs);
-    std::printf("ratio (QR + CheckQR / bare):              %.2f\n", previewMs / bareMs);
+    const double keys = double(Rounds) * double(Short.size() - 1);
+    const double perKey = ms(windowNs - plainNs) / keys;
+    std::printf("== 100 characters, each key waiting for its verdict\n");
+    std::printf("(c) key to its verdict, less a bare text area: %8.3f ms\n", perKey);
+    std::printf("    bare libzint encode + zxing decode:        %8.3f ms\n", ms(bareSum) / keys);
+    std::printf("    ratio:                                     %8.2f (target <= 1.2)\n", perKey / (ms(bareSum) / keys));
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <zint.h>
 
@@ -10,6 +12,7 @@
 #include "generation/CheckVerdict.h"
 #include "generation/ColorText.h"
 #include "generation/LogoTemplates.h"
+#include "generation/PreviewCheck.h"
 #include "generation/QrDecoder.h"
 #include "generation/QrEncoder.h"
 #include "generation/TextLine.h"
@@ -299,7 +302,8 @@ private slots:
         QTest::addColumn<int>("side");
         QTest::newRow("sample") << Sample << style(0, 7, 2) << 406;
         QTest::newRow("no border") << Sample << style(0, 7, 0) << 350;
-        QTest::newRow("level H, umlauts") << QStringLiteral("Grüße\nzurück") << style(3, 2, 4) << 132;
+        // UTF-8 with its mark needs a 29-module symbol here.
+        QTest::newRow("level H, umlauts") << QStringLiteral("Grüße\nzurück") << style(3, 2, 4) << 148;
         QTest::newRow("colours") << Sample << style(0, 3, 2, QColor(255, 230, 0), QColor(0, 0, 128)) << 174;
     }
     void vectorSvg()
@@ -471,6 +475,160 @@ private slots:
         // The corners of the symbol, without the quiet zone (two modules of 14 pixels).
         QCOMPARE(result.details.topLeft, QPoint(28, 28));
         QVERIFY(result.details.bottomRight.x() > picture.image.width() - 40);
+    }
+
+    // The preview picture is drawn from libzint's modules; it must be the very picture
+    // libzint's own raster output gives.
+    void rasterIsLibzintsPicture_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QrStyle>("look");
+        QTest::newRow("sample") << Sample << style();
+        QTest::newRow("scale 1, no border") << Sample << style(0, 1, 0);
+        QTest::newRow("scale 20, border 10, H") << Sample << style(3, 20, 10);
+        QTest::newRow("umlauts, M, scale 3") << QStringLiteral("Grüße aus Köln") << style(1, 3, 1);
+        QTest::newRow("long, Q, colours") << QStringLiteral("0123456789abcdef").repeated(30)
+                                          << style(2, 2, 4, QColor(255, 230, 0), QColor(0, 0, 128));
+    }
+    void rasterIsLibzintsPicture()
+    {
+        QFETCH(QString, payload);
+        QFETCH(QrStyle, look);
+        const QrEncoder::Picture picture = QrEncoder::raster(payload, look);
+        QVERIFY(picture.ok());
+
+        std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol(ZBarcode_Create(), ZBarcode_Delete);
+        symbol->symbology = BARCODE_QRCODE;
+        symbol->option_1 = look.level + 1;
+        symbol->scale = float(look.scale);
+        symbol->whitespace_width = look.border;
+        symbol->whitespace_height = look.border;
+        symbol->input_mode = UNICODE_MODE;
+        const QString text = QrEncoder::prepare(payload);
+        const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        symbol->eci = ascii ? 0 : 26;
+        std::snprintf(symbol->fgcolour, sizeof symbol->fgcolour, "%02X%02X%02X", look.foreground.red(),
+                      look.foreground.green(), look.foreground.blue());
+        std::snprintf(symbol->bgcolour, sizeof symbol->bgcolour, "%02X%02X%02X", look.background.red(),
+                      look.background.green(), look.background.blue());
+        const QByteArray data = text.toUtf8();
+        QVERIFY(ZBarcode_Encode_and_Buffer(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()),
+                                           int(data.size()), 0) < ZINT_ERROR);
+        QImage zint(symbol->bitmap_width, symbol->bitmap_height, QImage::Format_RGB888);
+        for (int y = 0; y < zint.height(); ++y)
+            memcpy(zint.scanLine(y), symbol->bitmap + qsizetype(y) * zint.width() * 3, size_t(zint.width()) * 3);
+        QCOMPARE(picture.image.size(), zint.size());
+        QCOMPARE(picture.image, zint.convertToFormat(picture.image.format()));
+    }
+
+    // ASCII needs no character-set mark; anything else is marked as UTF-8, which every
+    // reader then reads the same way.
+    void characterSetMark_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("ascii") << QStringLiteral("Hallo Welt") << false;
+        QTest::newRow("ascii line end") << QStringLiteral("a\nb") << false;
+        QTest::newRow("umlaut") << QStringLiteral("Köln") << true;
+        QTest::newRow("sharp s alone") << QStringLiteral("ß") << true;
+        QTest::newRow("no-break space") << QStringLiteral("a\u00A0b") << true;
+        QTest::newRow("euro") << QStringLiteral("€") << true;
+    }
+    void characterSetMark()
+    {
+        QFETCH(QString, payload);
+        QFETCH(bool, marked);
+        const QrEncoder::Picture picture = QrEncoder::raster(payload, style());
+        QVERIFY(picture.ok());
+        const DecodeResult result = QrDecoder::decode(picture.image);
+        QCOMPARE(result.details.hasECI, marked);
+        QCOMPARE(result.text, QrEncoder::prepare(payload));
+        QCOMPARE(ZBarDecoder::decode(picture.image).text, QrEncoder::prepare(payload));
+    }
+
+    // The verdict compares what was read with what was encoded.
+    void contentVerdict_data()
+    {
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QColor>("colour");
+        const QColor blue(0, 0, 255), red(255, 0, 0);
+        const QString ok = QStringLiteral("Überprüfung: OK");
+        const QString bad = QStringLiteral("Überprüfung: NICHT LESBAR");
+        QTest::newRow("same text") << true << 8192 << "Köln\r\nRhein" << ok << "QR-Code erkannt" << blue;
+        QTest::newRow("other text") << true << 8192 << "K闤n\r\nRhein" << bad << "QR-Code erkannt" << red;
+        QTest::newRow("LF instead of CR LF") << true << 8192 << "Köln\nRhein" << bad << "QR-Code erkannt" << red;
+        QTest::newRow("another kind") << true << 16 << "Köln\r\nRhein" << bad << "CODE_128 erkannt" << red;
+        QTest::newRow("unlisted kind") << true << 1 << "Köln\r\nRhein" << bad << "Keinen lesbaren Code erkannt!" << red;
+        QTest::newRow("nothing read") << false << 0 << "" << bad << "Keinen lesbaren Code erkannt!" << red;
+    }
+    void contentVerdict()
+    {
+        QFETCH(bool, valid);
+        QFETCH(int, format);
+        QFETCH(QString, read);
+        QFETCH(QString, caption);
+        QFETCH(QString, label);
+        QFETCH(QColor, colour);
+        DecodeResult result;
+        result.valid = valid;
+        result.format = format;
+        result.text = read;
+        const CheckVerdict verdict = CheckVerdict::of(result, QStringLiteral("DE"), QStringLiteral("Köln\r\nRhein"));
+        QCOMPARE(verdict.tabCaption, std::optional<QString>(caption));
+        QCOMPARE(verdict.labelText, std::optional<QString>(label));
+        QCOMPARE(verdict.labelColor, std::optional<QColor>(colour));
+        if (valid)
+            QCOMPARE(verdict.content, read); // exactly as read, CR LF and all
+    }
+
+    // The check reads a shrunk copy; it must come to the same verdict as the full picture.
+    void shrunkCopyReadsTheSame_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QrStyle>("look");
+        QTest::addColumn<bool>("withLogo");
+        for (int scale : {1, 2, 3, 5, 7, 10, 13, 20}) {
+            QTest::addRow("sample, scale %d", scale) << Sample << style(0, scale) << false;
+            QTest::addRow("sample with logo, scale %d", scale) << Sample << style(3, scale) << true;
+        }
+        QTest::newRow("long, scale 20") << QStringLiteral("Straße ").repeated(300) << style(0, 20) << false;
+        QTest::newRow("grey on white, scale 9") << Sample << style(0, 9, 2, Qt::white, QColor(90, 90, 90)) << false;
+        QTest::newRow("faint, scale 9") << Sample << style(0, 9, 2, Qt::white, QColor(250, 250, 250)) << false;
+        QTest::newRow("big logo, scale 8") << Sample << style(0, 8) << true;
+    }
+    void shrunkCopyReadsTheSame()
+    {
+        QFETCH(QString, payload);
+        QFETCH(QrStyle, look);
+        QFETCH(bool, withLogo);
+        const QrEncoder::Picture picture = QrEncoder::raster(payload, look);
+        QVERIFY(picture.ok());
+        QList<PreviewCheck::Layer> layers;
+        if (withLogo) {
+            // Level H survives a logo over a fifth of the side; level L does not.
+            const int side = picture.image.width() / (look.level == 3 ? 5 : 2);
+            QImage logo(side, side, QImage::Format_ARGB32_Premultiplied);
+            logo.fill(QColor(200, 30, 30));
+            layers.append({logo, QPoint(), true});
+        }
+        const QImage shot = PreviewCheck::compose(picture.image, layers);
+        const int module = 2 * look.scale;
+        const QImage copy = PreviewCheck::decodeCopy(shot, module);
+        const int factor = PreviewCheck::shrinkFactor(module);
+        QCOMPARE(copy.width(), shot.width() / factor);
+        QVERIFY(module / factor >= 3 || factor == 1);
+        QCOMPARE(module % factor, 0);
+
+        const DecodeResult full = QrDecoder::decode(shot);
+        const DecodeResult shrunk = QrDecoder::decode(copy);
+        const QString expected = QrEncoder::prepare(payload);
+        QCOMPARE(CheckVerdict::matches(shrunk, expected), CheckVerdict::matches(full, expected));
+        QCOMPARE(shrunk.valid, full.valid);
+        QCOMPARE(shrunk.text, full.text);
     }
 
     // --- the verdict of the legibility check ---

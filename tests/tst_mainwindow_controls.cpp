@@ -98,6 +98,8 @@ private slots:
         Window1* w = Window1::instance();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The first code is checked off the user-interface thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!w->CheckPending(), 30000);
     }
 
     void controls_data()

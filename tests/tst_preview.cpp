@@ -12,8 +12,10 @@
 #include <QTextCursor>
 
 #include "app/App.h"
+#include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
 #include "mainwindow/ControlTable.h"
+#include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
@@ -77,13 +79,21 @@ Window1* window()
     return Window1::instance();
 }
 
+// Waits until the preview and its verdict are those of the latest change.
+void settle()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->CheckPending(), 30000);
+}
+
 DecodeResult readPreview()
 {
+    settle();
     return QrDecoder::decode(window()->PreviewSnapshot());
 }
 
 QString checkerCaption()
 {
+    settle();
     return window()->TabPanel1->TabCaption(4);
 }
 
@@ -114,6 +124,7 @@ void typePayload(const QString& text)
 void clearPayload()
 {
     window()->TextArea1->setPlainText(QString());
+    settle();
 }
 
 // A press of a mouse button through the window system, as a user's press arrives.
@@ -131,12 +142,14 @@ void clickOn(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers keys
 
 QColor pixelAt(int x, int y)
 {
+    settle();
     return window()->PreviewSnapshot().pixelColor(x, y);
 }
 
 void setPayload(const QString& text)
 {
     window()->TextArea1->setPlainText(text);
+    settle();
 }
 
 // Back to the look the window opens with.
@@ -147,11 +160,14 @@ void resetLook()
     w->puFehlerkorrektur->setCurrentIndex(0);
     w->PopupMenu2->setCurrentIndex(2);
     w->PopupMenu1->setCurrentIndex(6);
-    w->lblFarbwert->setText(QStringLiteral("&h00FFFFFF"));
-    w->lblFarbwert2->setText(QStringLiteral("&h00000000"));
+    App::instance()->Code().setColours(Qt::white, Qt::black);
     w->QRhg = Qt::white;
     w->QRvg = Qt::black;
-    w->Canvas2->hide();
+    w->lblFarbwert->setText(QStringLiteral("&h00FFFFFF"));
+    w->lblFarbwert2->setText(QStringLiteral("&h00000000"));
+    QrCodeModel::Logo logo = App::instance()->Code().logo();
+    logo.enabled = false;
+    App::instance()->Code().setLogo(logo);
     w->chkWerbetextUebernehmen->setChecked(false);
     w->CheckBox1->setChecked(false);
     w->chkAbstand->setChecked(false);
@@ -159,6 +175,7 @@ void resetLook()
     w->ovalHG->setFillColor(Qt::white);
     w->ovalVG->setFillColor(Qt::black);
     setPayload(QStringLiteral("Mein erster QR-Code!"));
+    settle();
 }
 
 } // namespace
@@ -176,6 +193,7 @@ private slots:
         Platform::setInstance(&fake);
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
+        settle();
     }
 
     void cleanupTestCase() { Platform::setInstance(nullptr); }
@@ -236,8 +254,8 @@ private slots:
         QVERIFY(read.valid);
         QCOMPARE(read.text, decoded);
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
-        // The content area shows line ends as its own.
-        QCOMPARE(window()->txtQRInhalt->toPlainText(), QString(decoded).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        // The content area holds the text exactly as read, CR LF included.
+        QCOMPARE(window()->txtQRInhalt->exactText(), decoded);
     }
 
     void emptyPayloadKeepsTheCode()
@@ -324,6 +342,7 @@ private slots:
         w->PopupMenu1->setCurrentIndex(scaleRow);
         w->PopupMenu2->setCurrentIndex(border);
         w->puFehlerkorrektur->setCurrentIndex(level);
+        settle();
         QCOMPARE(App::instance()->Scalefaktor, scaleRow + 1);
         QCOMPARE(App::instance()->QRfehlerkorrektur, level);
         QCOMPARE(w->Canvas1->Backdrop().size(), QSize(side, side));
@@ -348,6 +367,7 @@ private slots:
         Window1* w = window();
         clearPayload();
         w->PopupMenu1->setCurrentIndex(11); // scale 12
+        settle();
         QCOMPARE(App::instance()->Scalefaktor, 12);
         QVERIFY(w->TextArea1->toPlainText().isEmpty());
         QCOMPARE(w->Canvas1->width(), 29 * 24);
@@ -437,8 +457,11 @@ private slots:
     {
         Window1* w = window();
         w->chkCenter->setChecked(true);
-        w->Canvas2->resize(220, 220);
-        w->Canvas2->show();
+        QrCodeModel& code = App::instance()->Code();
+        QrCodeModel::Logo logo = code.logo();
+        logo.size = 220;
+        logo.enabled = true;
+        code.setLogo(logo);
         w->Icon(QStringLiteral("Herz"));
         QCOMPARE(w->LogoIcon, QStringLiteral("Herz"));
         // Centred over the code.
@@ -450,11 +473,13 @@ private slots:
         w->grab().save(QStringLiteral("preview_logo.png"));
 
         // "---" changes nothing; a small logo reads again.
-        const QImage logo = w->Canvas2->Backdrop();
+        const QImage before = w->Canvas2->Backdrop();
         w->Icon(QStringLiteral("---"));
-        QCOMPARE(w->Canvas2->Backdrop(), logo);
+        QCOMPARE(w->Canvas2->Backdrop(), before);
         QCOMPARE(w->LogoIcon, QStringLiteral("Herz"));
-        w->Canvas2->resize(60, 60);
+        logo = code.logo();
+        logo.size = 60;
+        code.setLogo(logo);
         w->Icon(QStringLiteral("Herz"));
         w->CheckQR();
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
@@ -803,8 +828,10 @@ private slots:
         QCOMPARE(checkerCaption(), QStringLiteral("Verification: OK"));
         QCOMPARE(w->lblCodeType->text(), QStringLiteral("QR-Code recognized"));
         QVERIFY(App::instance()->QRinfo.startsWith(QStringLiteral("Size: ")));
-        w->Canvas2->resize(240, 240);
-        w->Canvas2->show();
+        QrCodeModel::Logo logo = App::instance()->Code().logo();
+        logo.size = 240;
+        logo.enabled = true;
+        App::instance()->Code().setLogo(logo);
         w->chkCenter->setChecked(true);
         w->Icon(QStringLiteral("Euro"));
         w->CheckQR();

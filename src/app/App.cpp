@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "generation/QrCodeModel.h"
+
 #include <malloc.h>
 
 #include <exception>
@@ -35,6 +37,16 @@ App::App(int& argc, char** argv)
 
     setApplicationName(QStringLiteral("Veltrano"));
     setOrganizationName(QStringLiteral("Veltrano"));
+
+    m_code = new QrCodeModel(this);
+    QrStyle style = m_code->style();
+    style.scale = int(Scalefaktor);
+    style.level = int(QRfehlerkorrektur);
+    m_code->setStyle(style);
+    connect(m_code, &QrCodeModel::styleSet, this, [this](const QrStyle& now) {
+        Scalefaktor = now.scale;
+        QRfehlerkorrektur = now.level;
+    });
 }
 
 App::~App()

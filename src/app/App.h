@@ -19,6 +19,8 @@ class QPrinter;
 //
 // The menu handlers are named after their menu item followed by "_Action", without a leading
 // underscore: one before a capital letter is reserved in C++.
+class QrCodeModel;
+
 class App : public QApplication
 {
     Q_OBJECT
@@ -34,6 +36,10 @@ public:
     // registration. Then AddMenuHandlers binds the menu.
     void Register();
     void AddMenuHandlers();
+
+    // The code as the user shapes it. Scalefaktor and QRfehlerkorrektur below follow its
+    // scale and level.
+    QrCodeModel& Code() const { return *m_code; }
 
     // --- program-wide settings and state (initial values are the defaults) ---
     std::unique_ptr<QPrinter> p;            // page setup for printing; none until set up
@@ -160,6 +166,7 @@ public:
 
 
 private:
+    QrCodeModel* m_code = nullptr;
     bool forwardExport(const char* kind);
     bool forwardTemplate(const char* name);
     bool openPage(const char* key);

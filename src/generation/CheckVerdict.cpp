@@ -54,6 +54,11 @@ LocalText CheckVerdict::plainCaption()
     return {QStringLiteral("Überprüfung"), QStringLiteral("Verification")};
 }
 
+LocalText CheckVerdict::checkingLabel()
+{
+    return {QStringLiteral("Wird geprüft …"), QStringLiteral("Checking …")};
+}
+
 LocalText CheckVerdict::noCodeFound()
 {
     return {QStringLiteral("Im Bild wurde kein Code gefunden."), QStringLiteral("No code was found in the picture.")};
@@ -85,5 +90,28 @@ CheckVerdict CheckVerdict::of(const DecodeResult& result, const QString& languag
         if (result.format == QrCodeFormat)
             verdict.tabCaption = local(readableCaption());
     }
+    return verdict;
+}
+
+bool CheckVerdict::matches(const DecodeResult& result, const QString& expected)
+{
+    return result.valid && result.format == QrCodeFormat && result.text == expected;
+}
+
+CheckVerdict CheckVerdict::of(const DecodeResult& result, const QString& language, const QString& expected)
+{
+    CheckVerdict verdict = of(result, language);
+    if (!result.valid || matches(result, expected))
+        return verdict;
+    // Read, but not as the user's code.
+    const QString caption = unreadableCaption().in(language);
+    verdict.labelColor = unreadableColor();
+    if (!verdict.labelText) {
+        const QString label = unreadableLabel().in(language);
+        if (!label.isNull())
+            verdict.labelText = label;
+    }
+    if (!caption.isNull())
+        verdict.tabCaption = caption;
     return verdict;
 }

@@ -19,6 +19,13 @@ public:
     std::optional<QString> tabCaption;
 
     static CheckVerdict of(const DecodeResult& result, const QString& language);
+    // The verdict on a code that should read as `expected` (the payload as it was encoded):
+    // OK only for a QR Code whose text is exactly that. A code that reads as something
+    // else, or as another kind, is not readable as the user's code; its kind and text are
+    // still shown.
+    static CheckVerdict of(const DecodeResult& result, const QString& language, const QString& expected);
+    // True when the result is the user's code, read back exactly.
+    static bool matches(const DecodeResult& result, const QString& expected);
 
     // The kind label of a zxing-cpp format flag ("QR-Code erkannt"), or nothing for a
     // kind outside the table.
@@ -30,6 +37,8 @@ public:
     static LocalText unreadableCaption();  // "Überprüfung: NICHT LESBAR" / ...
     static LocalText unreadableLabel();    // "Keinen lesbaren Code erkannt!" / ...
     static LocalText plainCaption();       // "Überprüfung" / "Verification"
+    static LocalText checkingLabel();      // while a slow check runs
+    static QColor checkingColor() { return QColor(128, 128, 128); }
     // The content shown when the decoder found nothing and has no words of its own for it.
     static LocalText noCodeFound();
 

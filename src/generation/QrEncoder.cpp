@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 #include <zint.h>
 
 namespace {
@@ -123,17 +124,16 @@ Symbol makeSymbol(const QString& payload, const QrStyle& style, QrEncoder::Error
     return symbol;
 }
 
-// The payload's bytes, and how the code says which character set they are in. Latin-1
-// text goes in as Latin-1 without a mark, which every scanner assumes. Anything beyond
-// it goes in as UTF-8 marked with ECI 26: left to itself libzint would pick the smallest
-// single-byte set that holds the text (ISO 8859-15 for a euro sign, Shift JIS for kana),
-// and common decoders misread several of those.
+// The payload's bytes, and how the code says which character set they are in. ASCII goes
+// in as it is: every reader agrees on it. Anything else goes in as UTF-8 marked with
+// ECI 26. Unmarked Latin-1 (the standard's default) leaves the reader to guess, and real
+// readers guess wrong for short German words ("Köln" came back as "K闤n").
 QByteArray encodeAs(const QString& payload, zint_symbol& symbol)
 {
     const QString text = QrEncoder::prepare(payload);
-    const bool latin1 = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
     constexpr int Utf8Eci = 26;
-    symbol.eci = latin1 ? 0 : Utf8Eci;
+    symbol.eci = ascii ? 0 : Utf8Eci;
     return text.toUtf8();
 }
 
@@ -170,22 +170,38 @@ QrEncoder::Picture QrEncoder::raster(const QString& payload, const QrStyle& styl
         return {QImage(), refused};
 
     const QByteArray data = encodeAs(payload, *symbol);
-    const int code = ZBarcode_Encode_and_Buffer(
-        symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()), 0);
+    const int code =
+        ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
     if (Error error = zintError(code, *symbol, style.level); error.isError())
         return {QImage(), error};
-    if (!symbol->bitmap || symbol->bitmap_width <= 0 || symbol->bitmap_height <= 0)
+    if (symbol->width <= 0 || symbol->rows <= 0)
         return {QImage(), fileError(Error::EncodingProblem, QStringLiteral("no picture"))};
 
-    // libzint's bitmap is packed RGB rows; QImage rows are 4-byte aligned.
-    const int width = symbol->bitmap_width;
-    const int height = symbol->bitmap_height;
-    QImage image(width, height, QImage::Format_RGB888);
+    // The picture libzint would draw (a module is 2 x scale pixels, the border is blank
+    // modules), drawn here straight into the form Qt paints: libzint's own raster goes
+    // through two buffers of its own, which for a large code at a large scale costs more
+    // than everything else together.
+    const int module = 2 * style.scale;
+    const int columns = symbol->width + 2 * style.border;
+    const int rows = symbol->rows + 2 * style.border;
+    QImage image(columns * module, rows * module, QImage::Format_RGB32);
     if (image.isNull())
         return {QImage(), memoryError()};
-    const qsizetype rowBytes = qsizetype(width) * 3;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), symbol->bitmap + y * rowBytes, size_t(rowBytes));
+    const QRgb background = QColor(style.background).rgb() | 0xFF000000u;
+    const QRgb foreground = QColor(style.foreground).rgb() | 0xFF000000u;
+    image.fill(background);
+    std::vector<QRgb> line(size_t(image.width()), background);
+    const qsizetype lineBytes = qsizetype(line.size() * sizeof(QRgb));
+    for (int row = 0; row < symbol->rows; ++row) {
+        for (int column = 0; column < symbol->width; ++column) {
+            const bool set = (symbol->encoded_data[row][column / 8] >> (column % 8)) & 1;
+            const auto first = line.begin() + (column + style.border) * module;
+            std::fill(first, first + module, set ? foreground : background);
+        }
+        const int top = (row + style.border) * module;
+        for (int y = top; y < top + module; ++y)
+            std::memcpy(image.scanLine(y), line.data(), size_t(lineBytes));
+    }
     return {image, Error()};
 }
 

@@ -41,7 +41,7 @@ public:
 
     struct Picture
     {
-        QImage image; // RGB888, null on failure
+        QImage image; // RGB32, null on failure
         Error error;
         bool ok() const { return !error.isError() && !image.isNull(); }
     };

@@ -4,9 +4,13 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QLabel>
+#include <QTimer>
 #include <exception>
 
 #include "app/App.h"
+#include "generation/PreviewRunner.h"
+#include "widgets/Canvas.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/MenuBar1.h"
 #include "platform/LineEnd.h"
@@ -50,6 +54,7 @@ Window1::Window1()
     content->setMinimumSize(64, 64);
     content->setMaximumSize(32000, 32000);
     CreateControls();
+    connectCode();
     resizeContent(QSize(850, 698));
     // Centred on the main screen.
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -65,6 +70,38 @@ void Window1::resizeContent(const QSize& size)
 }
 
 Window1::~Window1() = default;
+
+void Window1::connectCode()
+{
+    QrCodeModel& code = App::instance()->Code();
+    m_encoder = new PreviewRunner(this);
+    m_checker = new PreviewRunner(this);
+    connect(m_encoder, &PreviewRunner::finished, this, &Window1::encodingFinished);
+    connect(m_checker, &PreviewRunner::finished, this, &Window1::checkFinished);
+    // A verdict that comes within a frame replaces the old one directly.
+    m_checkingDelay = new QTimer(this);
+    m_checkingDelay->setSingleShot(true);
+    m_checkingDelay->setInterval(16);
+    connect(m_checkingDelay, &QTimer::timeout, this, &Window1::showChecking);
+    connect(&code, &QrCodeModel::changed, this, &Window1::Code_Changed);
+    connect(&code, &QrCodeModel::textLineSet, this, &Window1::Code_TextLineSet);
+    connect(&code, &QrCodeModel::logoSet, this, &Window1::Code_LogoSet);
+
+    // The look the controls are built with.
+    code.setColours(QRhg, QRvg);
+    QrCodeModel::TextLine line;
+    line.text = lblQRtext->text();
+    line.font = lblQRtext->font();
+    line.place = lblQRtext->pos();
+    line.colour = lblQRtext->palette().color(QPalette::WindowText);
+    line.enabled = !lblQRtext->isHidden();
+    code.setTextLine(line);
+    QrCodeModel::Logo logo;
+    logo.size = Canvas2->width();
+    logo.place = Canvas2->pos();
+    logo.enabled = !Canvas2->isHidden();
+    code.setLogo(logo);
+}
 
 void Window1::Event_Closing()
 {

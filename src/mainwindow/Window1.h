@@ -15,6 +15,9 @@ class QAction;
 class TimeControl;
 
 #include "mainwindow/Window1_MenuItems.h"
+#include "generation/PreviewCheck.h"
+#include "generation/QrCodeModel.h"
+#include "mainwindow/ReadBackArea.h"
 
 class QAction;
 class QCloseEvent;
@@ -28,6 +31,8 @@ class QNetworkReply;
 class QPainter;
 class QPlainTextEdit;
 class QSlider;
+class PreviewRunner;
+
 class QTextEdit;
 class QTimer;
 class QToolBar;
@@ -204,7 +209,7 @@ public:
     CustomCheckBox* chkChecker = nullptr;     // logo tab: re-check on every logo size change
     // Check tab.
     QGroupBox* GroupBox5 = nullptr;
-    QPlainTextEdit* txtQRInhalt = nullptr;
+    ReadBackArea* txtQRInhalt = nullptr;      // the decoded text, exactly as read
     QGroupBox* GroupBox6 = nullptr;
     QLabel* Label33 = nullptr;
     QLabel* lblCodeType = nullptr;
@@ -458,11 +463,21 @@ public:
     // ===== end of window services =====
 
     // ===== live preview =====
-    // Regenerates the preview from the payload and the style controls; never checks it.
+    // The code's model (App::Code()) is what the preview shows: the controls write it, and
+    // each turn of the event loop in which it changed makes one new picture and checks it.
+    //
+    // Regenerates the preview from the model's payload and style; never checks it itself,
+    // but each new picture it lays out is checked at once. Encoding runs off the
+    // user-interface thread, so the picture arrives on a later turn of the event loop.
     void QR();
     // Decodes the preview as drawn (code, logo, text line) and shows the verdict on the
-    // checker tab.
+    // checker tab. The picture is taken at once; the decoding runs off the user-interface
+    // thread and only the verdict on the latest picture is shown.
     void CheckQR();
+    // True while the preview or its verdict is not yet that of the model's latest state.
+    bool CheckPending() const;
+    // The content area's text: the decoded text exactly as read (CR LF included).
+    QString CheckedText() const;
     // Lays the picture of a built-in logo template on the logo canvas ("---": nothing).
     void Icon(const QString& name);
     // Applies the letter case to App::Werbetext1 and shows the text line, spaced or not.
@@ -472,6 +487,10 @@ public:
 
     // (The code's colours, LogoIcon and ttQRinfo are members of the window's state above.)
     // ===== end of live preview =====
+
+signals:
+    // The verdict on the latest picture is on show.
+    void CheckShown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -780,9 +799,36 @@ private:
     QString m_encodingFailure;         // what the user was told about it
     void showEncodingFailure(const QString& title, const QString& message);
     void showUnreadable(const QString& content);
-    // Runs `apply` and regenerates; with an empty payload it does so with the sample text
-    // and empties the payload again.
-    void regenerateWithSample(const std::function<void()>& apply);
+    // The model changed: one new picture, or one new check when only what lies on the code
+    // changed. Without a payload a new look is shown on the sample text.
+    void Code_Changed(QrCodeModel::Changes what);
+    void Code_TextLineSet(const QrCodeModel::TextLine& line);
+    void encodingFinished(const PreviewCheck::Outcome& outcome);
+    void checkFinished(const PreviewCheck::Outcome& outcome);
+    void showVerdict(const PreviewCheck::Outcome& outcome);
+    void showChecking();
+    // Centres the preview (and the logo, when asked) in the window's current width.
+    void layOutPreview();
+    // The pictures that lie on the code as drawn now: the logo and the text line.
+    QList<PreviewCheck::Layer> previewLayers() const;
+    void startEncoding(const QString& payload);
+    void editTextLine(const std::function<void(QrCodeModel::TextLine&)>& edit);
+    void setTextLineText(const QString& text);
+    void Code_LogoSet(const QrCodeModel::Logo& logo);
+    // Creates the model's companions and hands it the look the controls start with.
+    void connectCode();
+    PreviewRunner* m_encoder = nullptr;
+    PreviewRunner* m_checker = nullptr;
+    QTimer* m_checkingDelay = nullptr;
+    QString m_requestedPayload;   // what the latest encoding was asked for
+    QrStyle m_requestedStyle;
+    quint64 m_layersRevision = 0;   // counts changes of what lies on the code
+    quint64 m_requestedLayers = 0;  // ... as the latest encoding saw it
+    QString m_shownPayload;       // what the picture on show holds
+    QrStyle m_shownStyle;
+    bool m_noInputShown = false;  // "Keine Eingabe" said for the present empty payload
+    bool m_lineRefusalShown = false; // "Textlänge!" said for the present text line
+    // Writes the code's colours to the model and to their captions and swatches.
     void setCodeColours(QColor background, QColor foreground); // by value: callers pass the members
     void setTextColour(const QColor& colour);
     bool colourCopyMenu(QLabel* label, const QColor& colour);

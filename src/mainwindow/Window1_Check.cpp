@@ -1,40 +1,22 @@
 // The legibility check: the preview as drawn is decoded again and the checker tab shows
-// whether it reads, what it holds and which kind of code it is.
+// whether it reads as the payload, what it holds and which kind of code it is.
 #include "mainwindow/Window1.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include "app/App.h"
 #include "generation/CheckVerdict.h"
-#include "generation/QrDecoder.h"
+#include "generation/PreviewRunner.h"
 #include "mainwindow/ControlTable.h"
+#include "mainwindow/ReadBackArea.h"
+#include "widgets/Canvas.h"
 #include "widgets/TabPanel.h"
 
 namespace {
 
 constexpr int CheckerTab = 4;
-
-// The decoder reads grey. Qt's own conversion from colour goes through a colour-space
-// transform that costs more than the decoding itself, and the check runs on every key
-// press; plain integer luma is all a decoder needs.
-QImage greyOf(const QImage& picture)
-{
-    const QImage rgb = picture.format() == QImage::Format_RGB32 ? picture
-                                                                : picture.convertToFormat(QImage::Format_RGB32);
-    const int width = rgb.width();
-    const int height = rgb.height();
-    QImage grey(width, height, QImage::Format_Grayscale8);
-    for (int y = 0; y < height; ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uchar* out = grey.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = in[x];
-            out[x] = uchar((((p >> 16) & 0xFF) * 77 + ((p >> 8) & 0xFF) * 150 + (p & 0xFF) * 29) >> 8);
-        }
-    }
-    return grey;
-}
 
 void setVerdictColour(QLabel* label, const QColor& colour)
 {
@@ -48,32 +30,100 @@ void setCaption(TabPanel* panel, const QString& caption)
         panel->setTabCaption(CheckerTab, caption);
 }
 
+// A control on the preview as it draws itself, without what lies behind it.
+QImage drawnAlone(QWidget* control)
+{
+    QImage picture(control->size(), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return picture;
+    picture.fill(Qt::transparent);
+    control->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
 } // namespace
+
+QList<PreviewCheck::Layer> Window1::previewLayers() const
+{
+    // In the order the canvas stacks its children, the bottom one first.
+    QList<PreviewCheck::Layer> layers;
+    for (QObject* child : Canvas1->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || !control->isVisibleTo(Canvas1) || control->size().isEmpty())
+            continue;
+        layers.append({drawnAlone(control), control->pos(), false});
+    }
+    return layers;
+}
 
 void Window1::CheckQR()
 {
     // Nothing of a failed check reaches the caller; the display keeps what it showed.
     try {
-        QImage snapshot = PreviewSnapshot();
-        // A stale preview is not decoded, so it needs no grey copy either.
-        const QImage grey = m_previewStale ? QImage() : greyOf(snapshot);
-        // The well takes the picture over without a copy.
-        ImageWell1->setPixmap(QPixmap::fromImage(std::move(snapshot)));
         if (m_previewStale) {
             // The preview still shows an older payload than the one the user typed.
             showUnreadable(m_encodingFailure);
             return;
         }
-        const DecodeResult result = QrDecoder::decode(grey);
-        const CheckVerdict verdict = CheckVerdict::of(result, App::instance()->Sprache);
+        const QImage code = Canvas1->Backdrop();
+        if (code.isNull())
+            return; // the first picture is on its way and is checked when it comes
+        PreviewCheck::Job job;
+        job.payload = m_shownPayload;
+        job.moduleSize = 2 * m_shownStyle.scale;
+        job.code = code;
+        job.layers = previewLayers();
+        m_checker->start([job] { return PreviewCheck::check(job); });
+        m_checkingDelay->start();
+    } catch (...) {
+    }
+}
+
+void Window1::checkFinished(const PreviewCheck::Outcome& outcome)
+{
+    if (m_encoder->busy())
+        return; // a newer picture is coming and will be checked itself
+    if (!outcome.failed && outcome.code.cacheKey() != Canvas1->Backdrop().cacheKey())
+        return; // a verdict on a picture that is no longer on show
+    showVerdict(outcome);
+}
+
+void Window1::showVerdict(const PreviewCheck::Outcome& outcome)
+{
+    m_checkingDelay->stop();
+    if (!outcome.failed) {
+        // The well takes the picture over without a copy.
+        QImage shot = outcome.shot;
+        ImageWell1->setPixmap(QPixmap::fromImage(std::move(shot)));
+        const CheckVerdict verdict = CheckVerdict::of(outcome.result, App::instance()->Sprache, outcome.expected);
         if (verdict.labelColor)
             setVerdictColour(lblCodeType, *verdict.labelColor);
         if (verdict.labelText)
             lblCodeType->setText(*verdict.labelText);
-        txtQRInhalt->setPlainText(verdict.content);
+        txtQRInhalt->setExactText(verdict.content);
         if (verdict.tabCaption)
             setCaption(TabPanel1, *verdict.tabCaption);
-    } catch (...) {
+    }
+    emit CheckShown();
+}
+
+QString Window1::CheckedText() const
+{
+    return txtQRInhalt->exactText();
+}
+
+void Window1::showChecking()
+{
+    // Only when a check takes longer than a frame: a quick one goes from verdict to verdict.
+    if (!m_encoder->busy() && !m_checker->busy())
+        return;
+    const QString caption = CheckVerdict::plainCaption().in(App::instance()->Sprache);
+    if (!caption.isNull())
+        setCaption(TabPanel1, caption);
+    const QString label = CheckVerdict::checkingLabel().in(App::instance()->Sprache);
+    if (!label.isNull()) {
+        setVerdictColour(lblCodeType, CheckVerdict::checkingColor());
+        lblCodeType->setText(label);
     }
 }
 
@@ -84,7 +134,7 @@ void Window1::showUnreadable(const QString& content)
     const QString label = CheckVerdict::unreadableLabel().in(language);
     if (!label.isNull())
         lblCodeType->setText(label);
-    txtQRInhalt->setPlainText(content);
+    txtQRInhalt->setExactText(content);
     const QString caption = CheckVerdict::unreadableCaption().in(language);
     if (!caption.isNull())
         setCaption(TabPanel1, caption);

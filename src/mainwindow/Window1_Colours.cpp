@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "generation/QrCodeModel.h"
 #include "generation/ColorText.h"
 #include "generation/LocalText.h"
 #include "mainwindow/ColourNotation.h"
@@ -29,8 +30,6 @@
 #include "widgets/tooltip/tooltipContainerVC3.h"
 
 namespace {
-
-const QString SampleText = QStringLiteral("Mein erster QR-Code!");
 
 bool isBlack(const QColor& colour)
 {
@@ -60,30 +59,16 @@ int fractionChannel()
 // ---------------------------------------------------------------------------------------
 // Shared routines
 
-void Window1::regenerateWithSample(const std::function<void()>& apply)
-{
-    if (!TextArea1->toPlainText().isEmpty()) {
-        apply();
-        QR();
-        return;
-    }
-    // Without a payload the new look is shown on the sample text, and the payload is
-    // left empty as the user left it.
-    TextArea1->setPlainText(SampleText);
-    apply();
-    QR();
-    TextArea1->setPlainText(QString());
-}
-
 void Window1::setCodeColours(QColor background, QColor foreground)
 {
-    // Property, caption and swatch of one colour always agree.
+    // Model, property, caption and swatch of one colour always agree.
     QRhg = background;
     QRvg = foreground;
     lblFarbwert->setText(ColorText::format(background));
     lblFarbwert2->setText(ColorText::format(foreground));
     ovalHG->setFillColor(background);
     ovalVG->setFillColor(foreground);
+    App::instance()->Code().setColours(background, foreground);
 }
 
 void Window1::hoverTooltip(QWidget* control, const QString& german, const QString& english, int maximumWidth)
@@ -127,18 +112,12 @@ void Window1::pbFarbeVG_Pressed(CustomButton*)
 
 void Window1::ColorPicker1_ColorSelected(ColorPicker*, const QColor& color)
 {
-    lblFarbwert->setText(ColorText::format(color));
-    ovalHG->setFillColor(color);
-    QRhg = color;
-    regenerateWithSample([] {});
+    setCodeColours(color, QRvg);
 }
 
 void Window1::ColorPicker2_ColorSelected(ColorPicker*, const QColor& color)
 {
-    lblFarbwert2->setText(ColorText::format(color));
-    ovalVG->setFillColor(color);
-    QRvg = color;
-    regenerateWithSample([] {});
+    setCodeColours(QRhg, color);
 }
 
 void Window1::ColorPicker1_Closed(ColorPicker*)
@@ -152,7 +131,6 @@ void Window1::ColorPicker1_Closed(ColorPicker*)
 bool Window1::canQRcolorSwitch_MouseDown(Canvas*, int, int)
 {
     setCodeColours(QRvg, QRhg);
-    QR();
     return false;
 }
 
@@ -184,7 +162,6 @@ bool Window1::canZufallsfarbe_MouseDown(Canvas*, int, int)
         }
     }
     setCodeColours(background, foreground);
-    QR();
     const QString hint = LocalText{QString::fromUtf8(Schemes[scheme].de), QString::fromUtf8(Schemes[scheme].en)}
                              .in(App::instance()->Sprache);
     if (!hint.isNull())
@@ -205,26 +182,22 @@ void Window1::PopupMenu1_SelectionChanged(QComboBox*, int row)
 {
     if (row < 0)
         return;
-    App* app = App::instance();
-    regenerateWithSample([app, row] { app->Scalefaktor = row + 1; });
-    ttQRinfo->setGroesse(lblPix->text());
-    ttQRinfo->setScale(app->Scalefaktor);
+    App::instance()->Code().setScale(row + 1);
+    ttQRinfo->setScale(row + 1);
 }
 
 void Window1::PopupMenu2_SelectionChanged(QComboBox* sender, int row)
 {
     if (row < 0)
         return;
-    regenerateWithSample([] {});
-    // The border in the pixels it takes in the picture: a module is 2 x scale pixels.
-    ttQRinfo->setPixelRand(sender->itemText(row).toLongLong() * 2 * App::instance()->Scalefaktor);
+    // The rows are the borders 0 to 10.
+    App::instance()->Code().setBorder(sender->itemText(row).toInt());
 }
 
 void Window1::puFehlerkorrektur_SelectionChanged(QComboBox* sender, int row)
 {
     if (row >= 0 && row <= 3)
-        App::instance()->QRfehlerkorrektur = row;
-    regenerateWithSample([] {});
+        App::instance()->Code().setLevel(row);
     ttQRinfo->setpuFehlerkorrektur(sender->currentText());
 }
 
@@ -258,8 +231,9 @@ void Window1::chkFGsave_MouseEnter(CustomCheckBox* sender)
 
 void Window1::chkFGsave_ValueChanged(CustomCheckBox*, bool)
 {
-    QRhg = ovalHG->FillColor();
-    QRvg = ovalVG->FillColor();
+    const QrStyle& style = App::instance()->Code().style();
+    QRhg = style.background;
+    QRvg = style.foreground;
 }
 
 // ---------------------------------------------------------------------------------------

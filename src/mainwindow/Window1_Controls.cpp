@@ -19,6 +19,7 @@
 #include "app/App.h"
 #include "assets/Assets.h"
 #include "mainwindow/ControlTable.h"
+#include "mainwindow/ReadBackArea.h"
 #include "mainwindow/WindowSplitter.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"

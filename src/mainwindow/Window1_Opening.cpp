@@ -109,10 +109,15 @@ void Window1::attachQuitOverlay()
 // templates, which are not built yet; until then the window opens on its first page.
 void Window1::restoreLastPlace() {}
 
-// Window1.QR: encodes the payload into the preview.
+// Window1.QR after a change of the window's size or of the splitter: the code stays the
+// same and only moves. Without a payload there is nothing to tell the user: the size of a
+// window is no request for a code.
 void Window1::regenerateCode()
 {
-    QR();
+    if (App::instance()->Code().payload().isEmpty())
+        layOutPreview();
+    else
+        QR();
 }
 
 // Window1.CheckQR: decodes the preview and shows the verdict.

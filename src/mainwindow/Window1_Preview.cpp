@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTimer>
 
 #include "app/App.h"
 #include "assets/Assets.h"
@@ -21,6 +23,7 @@
 #include "generation/ColorText.h"
 #include "generation/LocalText.h"
 #include "generation/LogoTemplates.h"
+#include "generation/PreviewRunner.h"
 #include "generation/QrEncoder.h"
 #include "mainwindow/ControlTable.h"
 #include "platform/Platform.h"
@@ -34,6 +37,8 @@
 #include "widgets/tooltip/tooltipContainerVC3.h"
 
 namespace {
+
+const QString SampleText = QStringLiteral("Mein erster QR-Code!");
 
 QString language()
 {
@@ -55,51 +60,120 @@ void centreLogo(Canvas* preview, Canvas* logo)
 // ---------------------------------------------------------------------------------------
 // Regeneration
 
-void Window1::QR()
+void Window1::Code_Changed(QrCodeModel::Changes what)
 {
-    App* app = App::instance();
-    const QString payload = TextArea1->toPlainText();
-    if (payload.isEmpty()) {
-        const LocalText title{QStringLiteral("Keine Eingabe"), QStringLiteral("No input")};
-        const LocalText message{QStringLiteral("Es gibt keine Daten die verarbeitet werden können."),
-                                QStringLiteral("There is no data to process.")};
-        if (!title.in(language()).isNull())
-            Toast(ToastControl::Warning, title.in(language()), message.in(language()));
+    QrCodeModel& code = App::instance()->Code();
+    code.adoptPlaces(Canvas2->pos(), lblQRtext->pos());
+    if (what & (QrCodeModel::LogoChange | QrCodeModel::TextLineChange))
+        ++m_layersRevision;
+    if (!code.payload().isEmpty())
+        m_noInputShown = false;
+    if (code.payload().isEmpty()) {
+        // An emptied payload keeps the last code and its verdict; a new look without a
+        // payload is shown on the sample text.
+        if (what & ~QrCodeModel::Changes(QrCodeModel::PayloadChange))
+            startEncoding(SampleText);
         return;
     }
+    if (what & (QrCodeModel::PayloadChange | QrCodeModel::StyleChange))
+        QR();
+    else
+        CheckQR();
+}
 
-    // A caption that is not a colour text leaves the colour its property holds.
-    QrStyle style;
-    style.background = ColorText::parse(lblFarbwert->text()).value_or(QRhg);
-    style.foreground = ColorText::parse(lblFarbwert2->text()).value_or(QRvg);
-    ttQRinfo->setHGfarbe(ColorText::format(QRhg));
-    ttQRinfo->setVGfarbe(ColorText::format(QRvg));
-    style.level = int(app->QRfehlerkorrektur);
-    style.scale = int(app->Scalefaktor);
-    style.border = std::max(0, PopupMenu2->currentIndex());
+void Window1::QR()
+{
+    const QString& payload = App::instance()->Code().payload();
+    if (payload.isEmpty()) {
+        // Said once for an empty payload, however often the preview is asked for.
+        if (!m_noInputShown) {
+            const LocalText title{QStringLiteral("Keine Eingabe"), QStringLiteral("No input")};
+            const LocalText message{QStringLiteral("Es gibt keine Daten die verarbeitet werden können."),
+                                    QStringLiteral("There is no data to process.")};
+            if (!title.in(language()).isNull())
+                Toast(ToastControl::Warning, title.in(language()), message.in(language()));
+            m_noInputShown = true;
+        }
+        layOutPreview();
+        return;
+    }
+    startEncoding(payload);
+}
 
-    const QrEncoder::Picture picture = QrEncoder::raster(payload, style);
-    if (!picture.ok()) {
-        showEncodingFailure(picture.error.title.in(language()), picture.error.message.in(language()));
+void Window1::startEncoding(const QString& payload)
+{
+    const QrStyle style = App::instance()->Code().style();
+    // Asked again for what is on show, or on its way: only the place can have changed.
+    if (payload == m_requestedPayload && style == m_requestedStyle) {
+        layOutPreview();
+        if (!m_encoder->busy() && m_previewStale)
+            showUnreadable(m_encodingFailure);
+        return;
+    }
+    m_requestedPayload = payload;
+    m_requestedStyle = style;
+    m_requestedLayers = m_layersRevision;
+    const QSize shownSize = Canvas1->Backdrop().size();
+    const QList<PreviewCheck::Layer> layers = previewLayers();
+    m_encoder->start([payload, style, shownSize, layers] {
+        return PreviewCheck::encodeAndCheck(payload, style, shownSize, layers);
+    });
+    m_checkingDelay->start();
+}
+
+void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
+{
+    if (outcome.failed) {
+        // Nothing is known of this payload: the next request tries again.
+        m_requestedPayload.clear();
+        m_checkingDelay->stop();
+        emit CheckShown();
+        return;
+    }
+    if (outcome.error.isError()) {
+        showEncodingFailure(outcome.error.title.in(language()), outcome.error.message.in(language()));
+        m_checkingDelay->stop();
+        emit CheckShown();
         return;
     }
     m_previewStale = false;
     m_encodingFailure.clear();
+    m_shownPayload = m_requestedPayload;
+    m_shownStyle = m_requestedStyle;
 
-    const QImage& image = picture.image;
+    const QImage& image = outcome.code;
     Canvas1->setBackdrop(image);
-    const int left = Centring::centredLeft(centralWidget()->width(), image.width());
-    Canvas1->setGeometry(left, Canvas1->y(), image.width(), image.height());
-    ControlTable::rememberGeometry(Canvas1);
-
+    Canvas1->resize(image.size());
+    layOutPreview();
     lblPix->setText(QStringLiteral("%1 x %2 px").arg(Canvas1->width()).arg(Canvas1->height()));
     ttQRinfo->setGroesse(lblPix->text());
+    ttQRinfo->setHGfarbe(ColorText::format(m_shownStyle.background));
+    ttQRinfo->setVGfarbe(ColorText::format(m_shownStyle.foreground));
     // The border in the pixels it really takes: a module is 2 x scale pixels.
-    ttQRinfo->setPixelRand(qint64(style.border) * 2 * style.scale);
+    ttQRinfo->setPixelRand(qint64(m_shownStyle.border) * 2 * m_shownStyle.scale);
+    // Every new picture is checked: on the worker already when nothing on it moved.
+    if (outcome.checked && m_requestedLayers == m_layersRevision && !m_checker->busy())
+        showVerdict(outcome);
+    else
+        CheckQR();
+}
 
+void Window1::layOutPreview()
+{
+    const QSize size = Canvas1->Backdrop().size();
+    if (size.isEmpty())
+        return;
+    const int left = Centring::centredLeft(centralWidget()->width(), size.width());
+    Canvas1->setGeometry(left, Canvas1->y(), size.width(), size.height());
+    ControlTable::rememberGeometry(Canvas1);
     if (chkCenter->isChecked())
         centreLogo(Canvas1, Canvas2);
-    update();
+    App::instance()->Code().adoptPlaces(Canvas2->pos(), lblQRtext->pos());
+}
+
+bool Window1::CheckPending() const
+{
+    return App::instance()->Code().pending() || m_encoder->busy() || m_checker->busy();
 }
 
 void Window1::showEncodingFailure(const QString& title, const QString& message)
@@ -117,14 +191,16 @@ void Window1::showEncodingFailure(const QString& title, const QString& message)
 
 void Window1::TextArea1_TextChanged(QPlainTextEdit* sender)
 {
-    const QString payload = sender->toPlainText();
+    // Taken raw: a no-break space and a line separator stay what they are; only the
+    // breaks between paragraphs become line ends.
+    QString payload = sender->document()->toRawText();
+    payload.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    App::instance()->Code().setPayload(payload);
     // An empty payload keeps the last code and its verdict.
     if (payload.isEmpty())
         return;
     if (chkWerbetextUebernehmen->isChecked())
         txtText->setText(payload.trimmed());
-    QR();
-    CheckQR();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -135,8 +211,8 @@ void Window1::Canvas1_Opening(Canvas* sender)
     // The tooltip item embeds the content in its own window.
     ttQRinfo = new tooltipContainerVC3();
     ttQRinfo->setGroesse(lblPix->text());
-    const int border = std::max(0, PopupMenu2->currentIndex());
-    ttQRinfo->setPixelRand(qint64(border) * 2 * App::instance()->Scalefaktor);
+    const QrStyle& style = App::instance()->Code().style();
+    ttQRinfo->setPixelRand(qint64(style.border) * 2 * style.scale);
     ttQRinfo->setpuFehlerkorrektur(puFehlerkorrektur->currentText());
     ttQRinfo->setHGfarbe(ColorText::format(QRhg));
     ttQRinfo->setVGfarbe(ColorText::format(QRvg));
@@ -184,7 +260,20 @@ void Window1::Canvas2_Opening(Canvas* sender)
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawPixmap(start.rect(), heart.representations().last());
     }
-    sender->setBackdrop(start);
+    QrCodeModel::Logo logo = App::instance()->Code().logo();
+    logo.picture = start;
+    App::instance()->Code().setLogo(logo);
+}
+
+void Window1::Code_LogoSet(const QrCodeModel::Logo& logo)
+{
+    if (Canvas2->Backdrop().cacheKey() != logo.picture.cacheKey())
+        Canvas2->setBackdrop(logo.picture);
+    if (logo.size > 0)
+        Canvas2->resize(logo.size, logo.size);
+    Canvas2->move(logo.place);
+    ControlTable::rememberGeometry(Canvas2);
+    Canvas2->setVisible(logo.enabled);
 }
 
 QImage Window1::PreviewSnapshot() const
@@ -281,7 +370,9 @@ void Window1::Icon(const QString& name)
     // The finest representation, stretched to the square: proportions are not kept.
     painter.drawPixmap(logo.rect(), picture.representations().last());
     painter.end();
-    Canvas2->setBackdrop(logo);
+    QrCodeModel::Logo onCode = App::instance()->Code().logo();
+    onCode.picture = logo;
+    App::instance()->Code().setLogo(onCode);
 
     if (chkCenter->isChecked())
         centreLogo(Canvas1, Canvas2);

@@ -84,13 +84,14 @@ int Window1::letterCaseOption() const
 
 void Window1::Textabstand(bool spacing)
 {
-    lblQRtext->setText(TextLine::Textabstand(App::instance()->Werbetext1, toLetterCase(letterCaseOption()), spacing));
+    setTextLineText(TextLine::Textabstand(App::instance()->Werbetext1, toLetterCase(letterCaseOption()), spacing));
 }
 
 void Window1::txtText_TextChanged(QLineEdit* sender)
 {
-    lblQRtext->setText(TextLine::fieldChanged(sender->text(), App::instance()->Werbetext1,
-                                              toLetterCase(letterCaseOption()), chkAbstand->isChecked()));
+    m_lineRefusalShown = false;
+    setTextLineText(TextLine::fieldChanged(sender->text(), App::instance()->Werbetext1,
+                                           toLetterCase(letterCaseOption()), chkAbstand->isChecked()));
 }
 
 bool Window1::textLineFits(const QString& text) const
@@ -123,8 +124,10 @@ bool Window1::txtText_KeyDown(QLineEdit* sender, const QString& key)
     const LocalText title{QStringLiteral("Textlänge!"), QStringLiteral("Text length!")};
     const LocalText message{QStringLiteral("Der Text passt nicht mehr vollständig in den sichtbaren Bereich des QR-Codes."),
                             QStringLiteral("The text no longer fits entirely within the visible area of the QR code.")};
-    if (!title.in(language()).isNull())
+    // Said once while the line stays full, not once per refused key.
+    if (!m_lineRefusalShown && !title.in(language()).isNull())
         Toast(ToastControl::Error, title.in(language()), message.in(language()), 500);
+    m_lineRefusalShown = true;
     return true;
 }
 
@@ -159,22 +162,22 @@ void Window1::optTXTtextfeld_ValueChanged(CustomRadioButton* sender, bool)
     // Only the option that became selected acts; the one losing the selection leaves the
     // stored text alone.
     if (sender->Value())
-        lblQRtext->setText(TextLine::caseSelected(TextLine::LetterCase::AsTyped, txtText->text(),
-                                                  App::instance()->Werbetext1, chkAbstand->isChecked()));
+        setTextLineText(TextLine::caseSelected(TextLine::LetterCase::AsTyped, txtText->text(),
+                                        App::instance()->Werbetext1, chkAbstand->isChecked()));
 }
 
 void Window1::optTXTklein_ValueChanged(CustomRadioButton* sender, bool)
 {
     if (sender->Value())
-        lblQRtext->setText(TextLine::caseSelected(TextLine::LetterCase::Lower, txtText->text(),
-                                                  App::instance()->Werbetext1, chkAbstand->isChecked()));
+        setTextLineText(TextLine::caseSelected(TextLine::LetterCase::Lower, txtText->text(),
+                                        App::instance()->Werbetext1, chkAbstand->isChecked()));
 }
 
 void Window1::optTXTgross_ValueChanged(CustomRadioButton* sender, bool)
 {
     if (sender->Value())
-        lblQRtext->setText(TextLine::caseSelected(TextLine::LetterCase::Upper, txtText->text(),
-                                                  App::instance()->Werbetext1, chkAbstand->isChecked()));
+        setTextLineText(TextLine::caseSelected(TextLine::LetterCase::Upper, txtText->text(),
+                                        App::instance()->Werbetext1, chkAbstand->isChecked()));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -194,15 +197,19 @@ void Window1::CheckBox1_ValueChanged(CustomCheckBox* sender, bool)
         return;
     }
     if (on) {
-        lblQRtext->setVisible(true);
-        const QColor colour = ColorText::parse(lblFarbwertText->text()).value_or(DefaultTextColour);
-        ControlTable::setTextColor(lblQRtext, colour);
+        // A text colour not chosen yet (black) starts as the line's default.
+        const bool black = TextFarbe.red() == 0 && TextFarbe.green() == 0 && TextFarbe.blue() == 0;
+        const QColor colour = black ? DefaultTextColour : TextFarbe;
         TextFarbe = colour;
+        editTextLine([&](QrCodeModel::TextLine& line) {
+            line.enabled = true;
+            line.colour = colour;
+        });
         // The input field keeps the text as typed; the line shows it in the chosen case
         // and spacing. (Copying the shown text back would add blanks at every switch.)
         txtText_TextChanged(txtText);
     } else {
-        lblQRtext->setVisible(false);
+        editTextLine([](QrCodeModel::TextLine& line) { line.enabled = false; });
     }
     QWidget* const controls[] = {txtText, lblSchriftart, PopupMenu3, GroupBox1,
                                  lblSchriftgroesse, sliderSchriftgroesse, pbTextfarbe, ovalTextfarbe,
@@ -224,23 +231,20 @@ void Window1::CheckBox1_ValueChanged(CustomCheckBox* sender, bool)
 
 void Window1::chkFett_ValueChanged(CustomCheckBox* sender, bool)
 {
-    QFont font = lblQRtext->font();
-    font.setBold(sender->isChecked());
-    lblQRtext->setFont(font);
+    const bool on = sender->isChecked();
+    editTextLine([on](QrCodeModel::TextLine& line) { line.font.setBold(on); });
 }
 
 void Window1::chkKursiv_ValueChanged(CustomCheckBox* sender, bool)
 {
-    QFont font = lblQRtext->font();
-    font.setItalic(sender->isChecked());
-    lblQRtext->setFont(font);
+    const bool on = sender->isChecked();
+    editTextLine([on](QrCodeModel::TextLine& line) { line.font.setItalic(on); });
 }
 
 void Window1::chkUnterstrichen_ValueChanged(CustomCheckBox* sender, bool)
 {
-    QFont font = lblQRtext->font();
-    font.setUnderline(sender->isChecked());
-    lblQRtext->setFont(font);
+    const bool on = sender->isChecked();
+    editTextLine([on](QrCodeModel::TextLine& line) { line.font.setUnderline(on); });
 }
 
 void Window1::chkTXTsave_MouseEnter(CustomCheckBox* sender)
@@ -257,7 +261,7 @@ void Window1::setTextColour(const QColor& colour)
     TextFarbe = colour;
     lblFarbwertText->setText(ColorText::format(colour));
     ovalTextfarbe->setFillColor(colour);
-    ControlTable::setTextColor(lblQRtext, colour);
+    editTextLine([&colour](QrCodeModel::TextLine& line) { line.colour = colour; });
 }
 
 void Window1::pbTextfarbe_Pressed(CustomButton*)
@@ -310,11 +314,7 @@ void Window1::sliderSchriftgroesse_ValueChanged(QSlider* sender)
                                 .in(language());
     if (!caption.isNull())
         lblSchriftgroesse->setText(caption);
-    lblQRtext->resize(lblQRtext->width(), size + 15);
-    ControlTable::rememberGeometry(lblQRtext);
-    QFont font = lblQRtext->font();
-    font.setPointSize(size);
-    lblQRtext->setFont(font);
+    editTextLine([size](QrCodeModel::TextLine& line) { line.font.setPointSize(size); });
 }
 
 void Window1::PopupMenu3_Opening(QComboBox* sender)
@@ -332,9 +332,8 @@ void Window1::PopupMenu3_SelectionChanged(QComboBox* sender, int row)
 {
     if (row < 0)
         return;
-    QFont font = lblQRtext->font();
-    font.setFamily(sender->itemText(row));
-    lblQRtext->setFont(font);
+    const QString family = sender->itemText(row);
+    editTextLine([&family](QrCodeModel::TextLine& line) { line.font.setFamily(family); });
 }
 
 void Window1::sliderPixelText_ValueChanged(QSlider* sender)
@@ -349,9 +348,7 @@ void Window1::sliderPixelText_ValueChanged(QSlider* sender)
 
 void Window1::moveTextLine(int dx, int dy)
 {
-    lblQRtext->move(lblQRtext->pos() + QPoint(dx, dy));
-    ControlTable::rememberGeometry(lblQRtext);
-    QR();
+    editTextLine([dx, dy](QrCodeModel::TextLine& line) { line.place += QPoint(dx, dy); });
 }
 
 void Window1::PushButton14_Pressed(PictureButton*)
@@ -378,9 +375,8 @@ void Window1::PushButton18_Pressed(PictureButton*)
 {
     // Middle on middle, in window coordinates; the label lies inside the preview canvas.
     const QRect preview = ControlTable::windowGeometry(Canvas1);
-    lblQRtext->move(Centring::centredOver(preview, lblQRtext->size()) - preview.topLeft());
-    ControlTable::rememberGeometry(lblQRtext);
-    QR();
+    const QPoint place = Centring::centredOver(preview, lblQRtext->size()) - preview.topLeft();
+    editTextLine([place](QrCodeModel::TextLine& line) { line.place = place; });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -452,4 +448,33 @@ void Window1::canHelpText_MouseEnter(Canvas* sender)
 {
     pointWithTip(sender, {QStringLiteral("Hilfe zum Werbetext im QR"),
                           QStringLiteral("Help for advertising text in the QR")});
+}
+
+// ---------------------------------------------------------------------------------------
+// The line in the model and on the preview
+
+void Window1::editTextLine(const std::function<void(QrCodeModel::TextLine&)>& edit)
+{
+    QrCodeModel& code = App::instance()->Code();
+    QrCodeModel::TextLine line = code.textLine();
+    edit(line);
+    code.setTextLine(line);
+}
+
+void Window1::setTextLineText(const QString& text)
+{
+    editTextLine([&text](QrCodeModel::TextLine& line) { line.text = text; });
+}
+
+void Window1::Code_TextLineSet(const QrCodeModel::TextLine& line)
+{
+    // The label's height follows the font size; the place is its top left.
+    if (line.font.pointSize() != lblQRtext->font().pointSize())
+        lblQRtext->resize(lblQRtext->width(), line.font.pointSize() + 15);
+    lblQRtext->setFont(line.font);
+    lblQRtext->setText(line.text);
+    ControlTable::setTextColor(lblQRtext, line.colour);
+    lblQRtext->move(line.place);
+    ControlTable::rememberGeometry(lblQRtext);
+    lblQRtext->setVisible(line.enabled);
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include "generation/DecodeResult.h"
+#include "generation/QrEncoder.h"
+#include "generation/QrStyle.h"
+
+// The work behind the live preview that may take long: encoding the code, laying the
+// logo and the text line on it as the preview draws them, and reading the result back.
+// Arguments are copies taken on the user-interface thread, so both steps can run on any
+// thread while the user goes on typing.
+class PreviewCheck
+{
+public:
+    // A picture that lies on the code in the preview (the logo, the text line).
+    struct Layer
+    {
+        QImage picture;
+        QPoint place;         // top left on the code picture
+        bool centred = false; // centred on the code picture instead
+    };
+
+    // The preview as the user sees it: the code picture and what lies on it.
+    struct Job
+    {
+        QString payload; // as typed; the code must read as its encoded form
+        int moduleSize = 2; // pixels per module of `code`
+        QImage code;
+        QList<Layer> layers;
+    };
+
+    struct Outcome
+    {
+        QrEncoder::Error error; // encoding refused; nothing below is set
+        QImage code;            // the bare code picture
+        QImage shot;            // the code as the preview shows it, layers included
+        DecodeResult result;
+        QString expected;       // the payload as encoded
+        bool matches = false;
+        bool checked = false;   // shot, result and matches are set
+        bool failed = false;    // the work broke off; nothing is known
+    };
+
+    // The code picture of the payload (code, or error).
+    static Outcome encode(const QString& payload, const QrStyle& style);
+    // Lays the layers on the code and reads it back (shot, result, matches).
+    static Outcome check(const Job& job);
+    // Both in one: the new code is also checked with the layers when it comes out as large
+    // as `shownSize` (so the layers lie on it where they lie now); otherwise it only is
+    // encoded, and the caller checks it once it is laid out.
+    static Outcome encodeAndCheck(const QString& payload, const QrStyle& style, const QSize& shownSize,
+                                  const QList<Layer>& layers);
+
+    // The code with its layers, as the preview canvas draws it.
+    static QImage compose(const QImage& code, const QList<Layer>& layers);
+
+    // A grey copy for the decoder, shrunk by the largest whole factor that divides the
+    // module size and leaves modules of at least three pixels; each pixel of the copy is
+    // the mean of its block. Modules stay whole blocks, so the decoder sees the same code
+    // with far fewer pixels.
+    static QImage decodeCopy(const QImage& shot, int moduleSize);
+    static int shrinkFactor(int moduleSize);
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+#include "generation/PreviewCheck.h"
+
+// Runs preview work off the user-interface thread and hands back only the result of the
+// latest request: whatever a newer request overtook is dropped. At most two pieces of
+// work run at once; a request beyond that waits, and a newer one replaces it, so typing
+// fast never queues up work for states nobody will see.
+class PreviewRunner : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Work = std::function<PreviewCheck::Outcome()>;
+
+    explicit PreviewRunner(QObject* parent = nullptr);
+
+    void start(Work work);
+    // True until the latest request has been answered.
+    bool busy() const { return m_answered != m_ticket; }
+
+signals:
+    // On the thread that made the runner, for the latest request only.
+    void finished(const PreviewCheck::Outcome& outcome);
+
+private:
+    void launch(Work work, quint64 ticket);
+    void ended(const PreviewCheck::Outcome& outcome, quint64 ticket);
+
+    static constexpr int MaxRunning = 2;
+    quint64 m_ticket = 0;
+    quint64 m_answered = 0;
+    int m_running = 0;
+    std::optional<std::pair<Work, quint64>> m_waiting;
+};
