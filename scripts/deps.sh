@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-multimedia-dev
   libgl-dev libstb-dev libzint-dev libzxing-dev libzbar-dev libzip-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji fonts-fork-awesome
-  iso-codes poppler-utils
+  iso-codes poppler-utils python3-docx
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
