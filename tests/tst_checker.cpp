@@ -19,6 +19,7 @@
 #include <zint.h>
 
 #include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
 
 #include "checker/CheckZone.h"
 #include "checker/CheckerPicture.h"
@@ -529,6 +530,20 @@ private slots:
         QVERIFY(m_platform.lastFilter.isEmpty());
         openFile(QString());
         QVERIFY(m_platform.lastFilter.contains(QStringLiteral("image/png (*.png)")));
+        m_window->RadioGroup1->setSelectedIndex(1);
+        m_window->DirektCheck(code());
+        saveScreenshot(*m_window, QStringLiteral("frmChecker"));
+    }
+
+    void escapeInTheTextCloses()
+    {
+        m_window->show();
+        m_window->TextArea1->setFocus();
+        m_window->TextArea1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(m_window->TextArea1, QStringLiteral("x"));
+        QVERIFY(m_window->TextArea1->toPlainText().endsWith(QLatin1Char('x')));
+        QTest::keyClick(m_window->TextArea1, Qt::Key_Escape);
+        QVERIFY(!m_window->isVisible());
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
 
 #include "export/word/DocxWriter.h"
 #include "export/word/WordDocumentContent.h"
@@ -275,6 +276,31 @@ private slots:
         }
         QCOMPARE(order, QStringList({"txtKeywords", "txtSubtitle", "txtTitel", "txtBeschreibung", "txtAutor",
                                      "cmbFormat"}));
+        saveScreenshot(*m_window, QStringLiteral("frmWord"));
+        frmWordSettings settings(*m_window);
+        saveScreenshot(settings, QStringLiteral("frmWordSettings"));
+    }
+
+    void escapeCloses_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char* name : {"txtKeywords", "txtTitel", "txtAutor", "cmbFormat"})
+            QTest::newRow(name) << name;
+    }
+
+    void escapeCloses()
+    {
+        QFETCH(QString, field);
+        open();
+        m_window->show();
+        QWidget* target = m_window->findChild<QWidget*>(field);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClicks(target, QStringLiteral("ab"));
+        QVERIFY(m_window->isVisible());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : target, Qt::Key_Escape);
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(m_platform.revealed.isEmpty() && m_platform.messages.isEmpty()); // nothing exported
     }
 
     void leavingOutTheInformationDisablesTheGroup()
