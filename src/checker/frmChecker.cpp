@@ -20,8 +20,8 @@
 #include "checker/CheckZone.h"
 #include "checker/RadioGroup.h"
 #include "checker/SplitButton.h"
+#include "export/word/FixedDialog.h"
 #include "generation/LocalText.h"
-#include "mainwindow/ControlTable.h"
 #include "platform/Platform.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
@@ -31,15 +31,6 @@ namespace {
 QString language()
 {
     return App::instance() ? App::instance()->Sprache : QStringLiteral("DE");
-}
-
-template <typename T, typename... Args>
-T* make(QWidget* parent, const char* name, QRect place, Args&&... args)
-{
-    T* w = new T(std::forward<Args>(args)..., parent);
-    w->setObjectName(QString::fromUtf8(name));
-    ControlTable::place(w, place);
-    return w;
 }
 
 // The insert button's menu items, named so that they are told apart by name.
@@ -57,12 +48,7 @@ frmChecker::frmChecker(const CheckerInput& input, QWidget* parent)
     : QDialog(parent)
     , m_input(input)
 {
-    setObjectName(QStringLiteral("frmChecker"));
-    setWindowTitle(QStringLiteral("QR-Code Überprüfung"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    ControlTable::setContentRoot(this, QSize(WindowWidth, 341));
-    setFixedSize(WindowWidth, 341);
+    FixedDialog::setUp(this, "frmChecker", QStringLiteral("QR-Code Überprüfung"), QSize(WindowWidth, 341));
     createControls();
     Event_Opening();
 }
@@ -85,7 +71,7 @@ void frmChecker::showPlain(QWidget* parent, const CheckerInput& input)
 
 void frmChecker::createControls()
 {
-    ImageCanvas = make<CheckZone>(this, "ImageCanvas", {20, 20, 200, 200});
+    ImageCanvas = FixedDialog::make<CheckZone>(this, "ImageCanvas", {20, 20, 200, 200});
     ImageCanvas->setBackdrop(Assets::picture(u"qrdropper").image());
     connect(ImageCanvas, &CheckZone::DragExit, this, &frmChecker::ImageCanvas_DragExit);
     connect(ImageCanvas, &CheckZone::DragEnter, this, &frmChecker::ImageCanvas_DragEnter);
@@ -94,16 +80,13 @@ void frmChecker::createControls()
     connect(ImageCanvas, &CheckZone::MouseDrag, this, &frmChecker::ImageCanvas_MouseDrag);
     mImage = Assets::picture(u"lw_einf7").image();
 
-    TextArea1 = make<QTextEdit>(this, "TextArea1", {232, 20, 296, 200});
+    TextArea1 = FixedDialog::make<QTextEdit>(this, "TextArea1", {232, 20, 296, 200});
     TextArea1->setAcceptRichText(false);
     TextArea1->setTabChangesFocus(true);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette areaColours = TextArea1->palette();
-    areaColours.setColor(QPalette::Base, Qt::white);
-    areaColours.setColor(QPalette::Text, Qt::black);
-    TextArea1->setPalette(areaColours);
+    FixedDialog::whiteField(TextArea1);
 
-    lblCodeType = make<QLabel>(this, "lblCodeType", {87, 270, 133, 47});
+    lblCodeType = FixedDialog::make<QLabel>(this, "lblCodeType", {87, 270, 133, 47});
     lblCodeType->setTextFormat(Qt::PlainText);
     lblCodeType->setWordWrap(true);
     lblCodeType->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -112,10 +95,10 @@ void frmChecker::createControls()
     labelFont.setPointSize(11);
     lblCodeType->setFont(labelFont);
 
-    ImageWell1 = make<QLabel>(this, "ImageWell1", {454, 131, 150, 150});
+    ImageWell1 = FixedDialog::make<QLabel>(this, "ImageWell1", {454, 131, 150, 150});
     ImageWell1->hide();
 
-    List = make<QTreeWidget>(this, "List", {ListLeft, 20, ListWidth, 301});
+    List = FixedDialog::make<QTreeWidget>(this, "List", {ListLeft, 20, ListWidth, 301});
     List->setColumnCount(2);
     List->setHeaderLabels({QStringLiteral("Key"), QStringLiteral("Value")});
     List->setRootIsDecorated(false);
@@ -127,22 +110,22 @@ void frmChecker::createControls()
     List->setDragEnabled(false);
     connect(List, &QTreeWidget::itemDoubleClicked, this, &frmChecker::List_DoublePressed);
 
-    RadioGroup1 = make<RadioGroup>(this, "RadioGroup1", {232, 232, 304, 26},
+    RadioGroup1 = FixedDialog::make<RadioGroup>(this, "RadioGroup1", {232, 232, 304, 26},
                                    QStringList{QStringLiteral("Testverfahren 1"), QStringLiteral("Erw. Testverfahren 2")});
     RadioGroup1->setSelectedIndex(0);
     connect(RadioGroup1, &RadioGroup::SelectionChanged, this, &frmChecker::RadioGroup1_SelectionChanged);
 
-    Button2 = make<CustomButton>(this, "Button2", {397, 270, 139, 22});
+    Button2 = FixedDialog::make<CustomButton>(this, "Button2", {397, 270, 139, 22});
     Button2->setText(QStringLiteral("Schließen"));
     connect(Button2, &QAbstractButton::clicked, this, &QDialog::close);
 
-    Button3 = make<CustomButton>(this, "Button3", {20, 232, 100, 22});
+    Button3 = FixedDialog::make<CustomButton>(this, "Button3", {20, 232, 100, 22});
     Button3->setText(QStringLiteral("Öffnen..."));
     Button3->setIcon(Assets::picture(u"FolderOpen").icon());
     Button3->setIconSize(QSize(16, 16));
     connect(Button3, &QAbstractButton::clicked, this, &frmChecker::Button3_Pressed);
 
-    Button4 = make<SplitButton>(this, "Button4", {132, 232, 88, 22});
+    Button4 = FixedDialog::make<SplitButton>(this, "Button4", {132, 232, 88, 22});
     Button4->setText(QStringLiteral("Einfügen"));
     connect(Button4, &QAbstractButton::clicked, this, &frmChecker::Button4_Pressed);
     connect(Button4, &CustomButton::MenuAction, this, &frmChecker::Button4_MenuAction);
@@ -160,18 +143,18 @@ void frmChecker::createControls()
         }
     }
 
-    canHelpQRchecker = make<Canvas>(this, "canHelpQRchecker", {373, 273, 16, 16});
+    canHelpQRchecker = FixedDialog::make<Canvas>(this, "canHelpQRchecker", {373, 273, 16, 16});
     canHelpQRchecker->setBackdrop(Assets::picture(u"questionmark2x").image());
     canHelpQRchecker->installEventFilter(this);
 
-    chkQRuebernehmen = make<CustomCheckBox>(this, "chkQRuebernehmen", {232, 299, 312, 22});
+    chkQRuebernehmen = FixedDialog::make<CustomCheckBox>(this, "chkQRuebernehmen", {232, 299, 312, 22});
     chkQRuebernehmen->setText(QStringLiteral("Fenster immer mit QR-Code aus Maske starten"));
     connect(chkQRuebernehmen, &CustomCheckBox::ValueChanged, this, [this] {
         if (App* app = App::instance())
             app->CheckerQRuebernehmen = chkQRuebernehmen->isChecked();
     });
 
-    canErgebnis = make<Canvas>(this, "canErgebnis", {20, 266, 55, 55});
+    canErgebnis = FixedDialog::make<Canvas>(this, "canErgebnis", {20, 266, 55, 55});
     canErgebnis->setBackdrop(Assets::picture(u"CheckFehler").image());
 
     EditPaste = new QAction(this);

@@ -13,7 +13,7 @@
 #include "export/word/WordDocumentContent.h"
 #include "export/word/frmWordSettings.h"
 #include "generation/LocalText.h"
-#include "mainwindow/ControlTable.h"
+#include "export/word/FixedDialog.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -35,19 +35,10 @@ QString twoDecimals(double value)
     return text;
 }
 
-template <typename T>
-T* make(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    T* w = new T(parent);
-    w->setObjectName(QString::fromUtf8(name));
-    ControlTable::place(w, QRect(left, top, width, height));
-    return w;
-}
-
 QLabel* label(QWidget* parent, const char* name, QRect r, const QString& text, Qt::Alignment align,
               QColor colour = QColor(0, 0, 0))
 {
-    QLabel* l = make<QLabel>(parent, name, r.x(), r.y(), r.width(), r.height());
+    QLabel* l = FixedDialog::make<QLabel>(parent, name, r);
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
     l->setAlignment(align | Qt::AlignVCenter);
@@ -59,11 +50,8 @@ QLabel* label(QWidget* parent, const char* name, QRect r, const QString& text, Q
 
 QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& text)
 {
-    QLineEdit* f = make<QLineEdit>(parent, name, r.x(), r.y(), r.width(), r.height());
-    QPalette palette = f->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    f->setPalette(palette);
+    QLineEdit* f = FixedDialog::make<QLineEdit>(parent, name, r);
+    FixedDialog::whiteField(f);
     f->setText(text);
     return f;
 }
@@ -74,12 +62,7 @@ frmWord::frmWord(const WordExportInput& input, QWidget* parent)
     : QDialog(parent)
     , m_input(input)
 {
-    setObjectName(QStringLiteral("frmWord"));
-    setWindowTitle(QStringLiteral("Export als Word-Datei"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    ControlTable::setContentRoot(this, QSize(797, 452));
-    setFixedSize(797, 452);
+    FixedDialog::setUp(this, "frmWord", QStringLiteral("Export als Word-Datei"), QSize(797, 452));
     createControls();
     Event_Opening();
 }
@@ -108,10 +91,10 @@ void frmWord::createControls()
 {
     const auto left = Qt::AlignLeft;
     const auto right = Qt::AlignRight;
-    GroupBox1 = make<QGroupBox>(this, "GroupBox1", 20, 20, 341, 356);
+    GroupBox1 = FixedDialog::make<QGroupBox>(this, "GroupBox1", {20, 20, 341, 356});
     GroupBox1->setTitle(QStringLiteral("Vorschau (Qualität kann abweichen)"));
-    Canvas1 = make<Canvas>(GroupBox1, "Canvas1", 40, 56, 300, 300);
-    GroupBox2 = make<QGroupBox>(this, "GroupBox2", 400, 20, 377, 356);
+    Canvas1 = FixedDialog::make<Canvas>(GroupBox1, "Canvas1", {40, 56, 300, 300});
+    GroupBox2 = FixedDialog::make<QGroupBox>(this, "GroupBox2", {400, 20, 377, 356});
     GroupBox2->setTitle(QStringLiteral("Dokumenteninformationen"));
     Label3 = label(GroupBox2, "Label3", {412, 154, 96, 20}, QStringLiteral("Schlagwörter:"), right);
     txtKeywords = field(GroupBox2, "txtKeywords", {520, 154, 238, 22}, QStringLiteral("QR, Matrix, Druck"));
@@ -120,7 +103,7 @@ void frmWord::createControls()
     Label2 = label(GroupBox2, "Label2", {412, 90, 96, 20}, QStringLiteral("Betreff:"), right);
     txtTitel = field(GroupBox2, "txtTitel", {520, 56, 238, 22}, QStringLiteral("Mein QR-Code"));
     Label1 = label(GroupBox2, "Label1", {412, 56, 96, 20}, QStringLiteral("Titel:"), right);
-    Separator1 = make<QFrame>(GroupBox2, "Separator1", 412, 213, 345, 20);
+    Separator1 = FixedDialog::make<QFrame>(GroupBox2, "Separator1", {412, 213, 345, 20});
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
     Label4 = label(GroupBox2, "Label4", {412, 231, 96, 20}, QStringLiteral("Höhe QR (px):"), right);
@@ -132,7 +115,7 @@ void frmWord::createControls()
         font.setBold(true);
         bold->setFont(font);
     }
-    Separator2 = make<QFrame>(GroupBox2, "Separator2", 412, 327, 345, 20);
+    Separator2 = FixedDialog::make<QFrame>(GroupBox2, "Separator2", {412, 327, 345, 20});
     Separator2->setFrameShape(QFrame::HLine);
     Separator2->setFrameShadow(QFrame::Sunken);
     Label6 = label(GroupBox2, "Label6", {412, 309, 345, 20}, QStringLiteral("Höhe und Breite = Seitenformat QR-Code"),
@@ -143,7 +126,7 @@ void frmWord::createControls()
     Label8 = label(GroupBox2, "Label8", {412, 186, 96, 20}, QStringLiteral("Autor:"), right);
     txtAutor = field(GroupBox2, "txtAutor", {520, 186, 238, 22}, QString());
     txtAutor->setPlaceholderText(QStringLiteral("Ihr Name"));
-    cmbFormat = make<QComboBox>(GroupBox2, "cmbFormat", 666, 231, 92, 22);
+    cmbFormat = FixedDialog::make<QComboBox>(GroupBox2, "cmbFormat", {666, 231, 92, 22});
     cmbFormat->setEditable(true);
     cmbFormat->setCompleter(nullptr);
     cmbFormat->addItems({QStringLiteral("DIN A4"), QStringLiteral("DIN A5"), QStringLiteral("DIN A3"),
@@ -154,13 +137,13 @@ void frmWord::createControls()
     lblSeitenränder = label(GroupBox2, "lblSeitenränder", {611, 263, 147, 20},
                             QStringLiteral("Seitenränder & Sprache..."), right, QColor(4, 51, 255));
     lblSeitenränder->installEventFilter(this);
-    Button2 = make<CustomButton>(this, "Button2", 610, 410, 167, 22);
+    Button2 = FixedDialog::make<CustomButton>(this, "Button2", {610, 410, 167, 22});
     Button2->setText(QStringLiteral("Word exportieren..."));
-    Button1 = make<CustomButton>(this, "Button1", 20, 410, 139, 22);
+    Button1 = FixedDialog::make<CustomButton>(this, "Button1", {20, 410, 139, 22});
     Button1->setText(QStringLiteral("Schließen"));
-    chkKeineAngaben = make<CustomCheckBox>(this, "chkKeineAngaben", 400, 376, 377, 22);
+    chkKeineAngaben = FixedDialog::make<CustomCheckBox>(this, "chkKeineAngaben", {400, 376, 377, 22});
     chkKeineAngaben->setText(QStringLiteral("Ohne Dokumenteninformationen speichern"));
-    chkAnzeigen = make<CustomCheckBox>(this, "chkAnzeigen", 20, 376, 341, 22);
+    chkAnzeigen = FixedDialog::make<CustomCheckBox>(this, "chkAnzeigen", {20, 376, 341, 22});
     chkAnzeigen->setText(QStringLiteral("Datei nach Export anzeigen"));
 
     for (QLabel* small : {Label6, lblSeitenränder}) {
@@ -299,9 +282,8 @@ void frmWord::Button2_Pressed()
 
     QString error;
     if (content.picture.isNull()) {
-        error = LocalText{QStringLiteral("Es gibt kein Bild des QR-Codes, das exportiert werden kann."),
-                          QStringLiteral("There is no picture of the QR code to export.")}
-                    .in(language());
+        // The export speaks German in both languages, like the document it writes.
+        error = tr("Es gibt kein Bild des QR-Codes, das exportiert werden kann.");
     } else if (DocxWriter::save(WordDocument::build(content), path, &error)) {
         if (chkAnzeigen->isChecked())
             platform.revealFile(path);

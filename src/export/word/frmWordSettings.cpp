@@ -9,23 +9,14 @@
 #include "app/App.h"
 #include "export/word/frmWord.h"
 #include "generation/LocalText.h"
-#include "mainwindow/ControlTable.h"
+#include "export/word/FixedDialog.h"
 #include "widgets/CustomButton.h"
 
 namespace {
 
-template <typename T>
-T* make(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    T* w = new T(parent);
-    w->setObjectName(QString::fromUtf8(name));
-    ControlTable::place(w, QRect(left, top, width, height));
-    return w;
-}
-
 QLabel* label(QWidget* parent, const char* name, int left, int top, const QString& text)
 {
-    QLabel* l = make<QLabel>(parent, name, left, top, 67, 20);
+    QLabel* l = FixedDialog::make<QLabel>(parent, name, {left, top, 67, 20});
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -38,40 +29,32 @@ frmWordSettings::frmWordSettings(frmWord& owner)
     : QDialog(&owner)
     , m_owner(owner)
 {
-    setObjectName(QStringLiteral("frmWordSettings"));
-    setWindowTitle(QStringLiteral("Seitenränder für den Export als Word-Datei"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    ControlTable::setContentRoot(this, QSize(469, 213));
-    setFixedSize(469, 213);
+    FixedDialog::setUp(this, "frmWordSettings", QStringLiteral("Seitenränder für den Export als Word-Datei"), QSize(469, 213));
 
-    GroupBox1 = make<QGroupBox>(this, "GroupBox1", 20, 20, 429, 139);
+    GroupBox1 = FixedDialog::make<QGroupBox>(this, "GroupBox1", {20, 20, 429, 139});
     GroupBox1->setTitle(QStringLiteral("Seitenränder in cm"));
     // Created in keyboard order: top, bottom, left, right, then the language.
-    txtOben = make<QLineEdit>(GroupBox1, "txtOben", 123, 56, 59, 22);
-    txtUnten = make<QLineEdit>(GroupBox1, "txtUnten", 370, 56, 59, 22);
-    txtLinks = make<QLineEdit>(GroupBox1, "txtLinks", 123, 91, 59, 22);
-    txtRechts = make<QLineEdit>(GroupBox1, "txtRechts", 370, 91, 59, 22);
+    txtOben = FixedDialog::make<QLineEdit>(GroupBox1, "txtOben", {123, 56, 59, 22});
+    txtUnten = FixedDialog::make<QLineEdit>(GroupBox1, "txtUnten", {370, 56, 59, 22});
+    txtLinks = FixedDialog::make<QLineEdit>(GroupBox1, "txtLinks", {123, 91, 59, 22});
+    txtRechts = FixedDialog::make<QLineEdit>(GroupBox1, "txtRechts", {370, 91, 59, 22});
     lblOben = label(GroupBox1, "lblOben", 40, 56, QStringLiteral("Oben:"));
     lblUnten = label(GroupBox1, "lblUnten", 287, 56, QStringLiteral("Unten:"));
     lblLinks = label(GroupBox1, "lblLinks", 40, 91, QStringLiteral("Links:"));
     lblRechts = label(GroupBox1, "lblRechts", 287, 91, QStringLiteral("Rechts:"));
-    lblSprache = make<QLabel>(GroupBox1, "lblSprache", 40, 125, 284, 20);
+    lblSprache = FixedDialog::make<QLabel>(GroupBox1, "lblSprache", {40, 125, 284, 20});
     lblSprache->setTextFormat(Qt::PlainText);
     lblSprache->setText(QStringLiteral("Korrektursprache:"));
     lblSprache->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cmbSprache = make<QComboBox>(GroupBox1, "cmbSprache", 337, 125, 92, 22);
+    cmbSprache = FixedDialog::make<QComboBox>(GroupBox1, "cmbSprache", {337, 125, 92, 22});
     cmbSprache->addItems({QStringLiteral("de-DE"), QStringLiteral("en-US")});
-    Button1 = make<CustomButton>(this, "Button1", 20, 171, 139, 22);
+    Button1 = FixedDialog::make<CustomButton>(this, "Button1", {20, 171, 139, 22});
     Button1->setText(QStringLiteral("Schließen"));
-    Button2 = make<CustomButton>(this, "Button2", 282, 171, 167, 22);
+    Button2 = FixedDialog::make<CustomButton>(this, "Button2", {282, 171, 167, 22});
     Button2->setText(QStringLiteral("Übernehmen"));
 
     for (QLineEdit* field : {txtOben, txtUnten, txtLinks, txtRechts}) {
-        QPalette palette = field->palette();
-        palette.setColor(QPalette::Base, Qt::white);
-        palette.setColor(QPalette::Text, Qt::black);
-        field->setPalette(palette);
+        FixedDialog::whiteField(field);
         connect(field, &QLineEdit::textChanged, this, [this, field] { marginChanged(field); });
     }
     connect(Button1, &QAbstractButton::clicked, this, &QDialog::close);
