@@ -641,6 +641,23 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    void marginTwips_data()
+    {
+        QTest::addColumn<double>("centimetres");
+        QTest::addColumn<int>("twips");
+        QTest::newRow("default top") << 2.5 << 1417;
+        QTest::newRow("default bottom") << 2.0 << 1133;
+        QTest::newRow("none") << 0.0 << 0;
+        // Word opens no document with margins beyond 22 inches.
+        QTest::newRow("beyond what Word opens") << 1234567.0 << 31680;
+    }
+
+    void marginTwips()
+    {
+        QFETCH(double, centimetres);
+        QTEST(DocxWriter::twipsFromCm(centimetres), "twips");
+    }
+
     void writerRefusesWhatIsNotPng()
     {
         DocxDocument document;
