@@ -28,11 +28,6 @@
 
 namespace {
 
-QString language()
-{
-    return App::instance() ? App::instance()->Sprache : QStringLiteral("DE");
-}
-
 // The insert button's menu items, named so that they are told apart by name.
 constexpr auto InsertFromMask = "AusMaskeEinfuegen";
 constexpr auto EmptyZone = "PruefzoneLeeren";
@@ -131,7 +126,7 @@ void frmChecker::createControls()
     connect(Button4, &CustomButton::MenuAction, this, &frmChecker::Button4_MenuAction);
     {
         // The menu keeps the language the window was made in.
-        const QString lang = language();
+        const QString lang = FixedDialog::language();
         const auto item = [&](const char* name, const char* de, const char* en) {
             QAction* action = Button4->Menu()->addAction(LocalText{QString::fromUtf8(de), QString::fromUtf8(en)}.in(lang));
             action->setObjectName(QString::fromUtf8(name));
@@ -169,7 +164,7 @@ void frmChecker::Event_Opening()
 {
     if (const App* app = App::instance())
         chkQRuebernehmen->setChecked(app->CheckerQRuebernehmen);
-    const QString lang = language();
+    const QString lang = FixedDialog::language();
     if (lang == QLatin1String("DE") || lang == QLatin1String("EN")) {
         const auto in = [&](const char* de, const char* en) {
             return LocalText{QString::fromUtf8(de), QString::fromUtf8(en)}.in(lang);
@@ -258,7 +253,7 @@ bool frmChecker::readFile(const QString& path, QImage* picture)
             this, QString(),
             LocalText{QStringLiteral("Das Bild ist zu groß für die Überprüfung."),
                       QStringLiteral("The picture is too large to be checked.")}
-                .in(language()),
+                .in(FixedDialog::language()),
             Platform::Icon::Warning);
         return false;
     }
@@ -337,7 +332,7 @@ bool frmChecker::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Enter) {
             canHelpQRchecker->setCursor(Qt::PointingHandCursor);
             canHelpQRchecker->setToolTip(
-                LocalText{QStringLiteral("Hilfe zur Überprüfung."), QStringLiteral("Help for checking.")}.in(language()));
+                LocalText{QStringLiteral("Hilfe zur Überprüfung."), QStringLiteral("Help for checking.")}.in(FixedDialog::language()));
         } else if (event->type() == QEvent::Leave) {
             unsetCursor();
         } else if (event->type() == QEvent::MouseButtonPress) {

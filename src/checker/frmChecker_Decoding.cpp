@@ -11,6 +11,7 @@
 #include "assets/Assets.h"
 #include "checker/CheckZone.h"
 #include "checker/RadioGroup.h"
+#include "export/word/FixedDialog.h"
 #include "generation/CheckVerdict.h"
 #include "generation/LocalText.h"
 #include "generation/QrDecoder.h"
@@ -18,11 +19,6 @@
 #include "platform/Platform.h"
 
 namespace {
-
-QString language()
-{
-    return App::instance() ? App::instance()->Sprache : QStringLiteral("DE");
-}
 
 LocalText recognised(int procedure)
 {
@@ -86,7 +82,7 @@ void frmChecker::CheckQR()
         ImageWell1->setPixmap(QPixmap::fromImage(snapshot));
 
         const DecodeResult result = QrDecoder::decode(snapshot);
-        const QString lang = language();
+        const QString lang = FixedDialog::language();
         if (!result.valid) {
             const QString why = result.errorText.isEmpty() ? CheckVerdict::noCodeFound().in(lang) : result.errorText;
             showVerdict(false, unreadable(1).in(lang), why);
@@ -133,7 +129,7 @@ void frmChecker::run(const QImage& picture)
     neutralVerdict();
     try {
         const DecodeResult result = ZBarDecoder::decode(picture);
-        const QString lang = language();
+        const QString lang = FixedDialog::language();
         if (!result.valid)
             showVerdict(false, unreadable(2).in(lang), result.text);
         else if (result.format == CheckVerdict::QrCodeFormat)
@@ -148,7 +144,7 @@ void frmChecker::run(const QImage& picture)
         Platform::instance().messageBox(this, QString(),
                                         LocalText{QStringLiteral("Die Prüfung ist fehlgeschlagen."),
                                                   QStringLiteral("The check failed.")}
-                                            .in(language()),
+                                            .in(FixedDialog::language()),
                                         Platform::Icon::Critical);
     }
 }

@@ -7,24 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 
 #include "app/App.h"
 #include "export/word/WordDocumentContent.h"
 #include "export/word/frmWordSettings.h"
-#include "generation/LocalText.h"
 #include "export/word/FixedDialog.h"
+#include "generation/LocalText.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 
 namespace {
-
-QString language()
-{
-    return App::instance() ? App::instance()->Sprache : QStringLiteral("DE");
-}
 
 // "#.##": at most two decimals, no trailing zeros.
 QString twoDecimals(double value)
@@ -209,7 +203,7 @@ void frmWord::Event_Opening()
         {[this](const QString& t) { txtBeschreibung->setText(t); }, {QStringLiteral("Exportierter QR-Code als WORD-Datei."), QStringLiteral("Exported QR-Code as WORD file.")}},
         {[this](const QString&) { txtAutor->clear(); }, {QString(), QString()}},
     };
-    const QString lang = language();
+    const QString lang = FixedDialog::language();
     if (lang != QLatin1String("DE") && lang != QLatin1String("EN"))
         return;
     for (const Row& row : rows)

@@ -64,7 +64,7 @@ frmWordSettings::frmWordSettings(frmWord& owner)
 
 void frmWordSettings::Event_Opening()
 {
-    const QString lang = App::instance() ? App::instance()->Sprache : QStringLiteral("DE");
+    const QString lang = FixedDialog::language();
     if (lang == QLatin1String("DE") || lang == QLatin1String("EN")) {
         const auto in = [&](const char* de, const char* en) {
             return LocalText{QString::fromUtf8(de), QString::fromUtf8(en)}.in(lang);
