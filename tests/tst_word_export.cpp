@@ -303,6 +303,15 @@ private slots:
         QVERIFY(m_platform.revealed.isEmpty() && m_platform.messages.isEmpty()); // nothing exported
     }
 
+    void marginsLabelActsAsALink()
+    {
+        open();
+        Enter(m_window->lblSeitenränder);
+        QCOMPARE(m_window->cursor().shape(), Qt::PointingHandCursor);
+        Leave(m_window->lblSeitenränder);
+        QCOMPARE(m_window->cursor().shape(), Qt::ArrowCursor);
+    }
+
     void leavingOutTheInformationDisablesTheGroup()
     {
         open();
