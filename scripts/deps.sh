@@ -9,7 +9,7 @@ PACKAGES=(
   libgl-dev libstb-dev libzint-dev libzxing-dev libzbar-dev libzip-dev libgif-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji fonts-fork-awesome
   iso-codes poppler-utils
-  python3-vobject python3-icalendar
+  python3-vobject python3-icalendar python3-docx
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,0 +1,45 @@
+// Feeds arbitrary bytes to the checker's picture reader and, when a picture comes out, to
+// both decoders, as a dropped or opened file would.
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "checker/CheckerPicture.h"
+#include "generation/QrDecoder.h"
+#include "generation/ZBarDecoder.h"
+
+namespace {
+
+// The image plug-ins (TIFF, WebP, ...) are found through the application object.
+void ensureApplication()
+{
+    static QGuiApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "checker_picture";
+        static char* argv[] = {name, nullptr};
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    ensureApplication();
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const CheckerPicture::Result read = CheckerPicture::fromData(bytes);
+    if (read.outcome != CheckerPicture::Outcome::Read)
+        return 0;
+    // Keep each run short: the decoders' time grows with the picture.
+    if (qint64(read.picture.width()) * read.picture.height() > 1000 * 1000)
+        return 0;
+    QrDecoder::decode(read.picture);
+    ZBarDecoder::decode(read.picture);
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "widgets/CustomButton.h"
+
+class QMenu;
+
+// A push button with a menu part at its right end: a press on the main part is Pressed
+// (clicked), a press on the arrow pops up Menu() and reports the chosen item as MenuAction.
+class SplitButton : public CustomButton
+{
+    Q_OBJECT
+
+public:
+    explicit SplitButton(QWidget* parent = nullptr);
+
+    QMenu* Menu() const { return m_menu; }
+    // Width of the menu part at the right end.
+    static constexpr int ArrowWidth = 16;
+    QColor SplitLineColor{0, 0, 205};
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QMenu* m_menu;
+};

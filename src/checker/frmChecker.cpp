@@ -1,0 +1,343 @@
+#include "checker/frmChecker.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDrag>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "assets/Assets.h"
+#include "checker/CheckZone.h"
+#include "checker/RadioGroup.h"
+#include "checker/SplitButton.h"
+#include "export/word/FixedDialog.h"
+#include "generation/LocalText.h"
+#include "platform/Platform.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+
+namespace {
+
+// The insert button's menu items, named so that they are told apart by name.
+constexpr auto InsertFromMask = "AusMaskeEinfuegen";
+constexpr auto EmptyZone = "PruefzoneLeeren";
+
+// The detail list lies to the right of the text area, in a window widened for it.
+constexpr int ListLeft = 548;
+constexpr int ListWidth = 300;
+constexpr int WindowWidth = ListLeft + ListWidth + 20;
+
+} // namespace
+
+frmChecker::frmChecker(const CheckerInput& input, QWidget* parent)
+    : QDialog(parent)
+    , m_input(input)
+{
+    FixedDialog::setUp(this, "frmChecker", QStringLiteral("QR-Code Überprüfung"), QSize(WindowWidth, 341));
+    createControls();
+    Event_Opening();
+}
+
+frmChecker::~frmChecker() = default;
+
+void frmChecker::showWith(QWidget* parent, const CheckerInput& input, const QImage& picture, int testProcedure)
+{
+    frmChecker window(input, parent);
+    window.RadioGroup1->setSelectedIndex(testProcedure);
+    window.DirektCheck(picture);
+    window.exec();
+}
+
+void frmChecker::showPlain(QWidget* parent, const CheckerInput& input)
+{
+    frmChecker window(input, parent);
+    window.exec();
+}
+
+void frmChecker::createControls()
+{
+    ImageCanvas = FixedDialog::make<CheckZone>(this, "ImageCanvas", {20, 20, 200, 200});
+    ImageCanvas->setBackdrop(Assets::picture(u"qrdropper").image());
+    connect(ImageCanvas, &CheckZone::DragExit, this, &frmChecker::ImageCanvas_DragExit);
+    connect(ImageCanvas, &CheckZone::DragEnter, this, &frmChecker::ImageCanvas_DragEnter);
+    connect(ImageCanvas, &CheckZone::DropObject, this, &frmChecker::ImageCanvas_DropObject);
+    connect(ImageCanvas, &Canvas::Paint, this, &frmChecker::ImageCanvas_Paint);
+    connect(ImageCanvas, &CheckZone::MouseDrag, this, &frmChecker::ImageCanvas_MouseDrag);
+    mImage = Assets::picture(u"lw_einf7").image();
+
+    TextArea1 = FixedDialog::make<QTextEdit>(this, "TextArea1", {232, 20, 296, 200});
+    TextArea1->setAcceptRichText(false);
+    TextArea1->setTabChangesFocus(true);
+    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FixedDialog::whiteField(TextArea1);
+
+    lblCodeType = FixedDialog::make<QLabel>(this, "lblCodeType", {87, 270, 133, 47});
+    lblCodeType->setTextFormat(Qt::PlainText);
+    lblCodeType->setWordWrap(true);
+    lblCodeType->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblCodeType->setText(QStringLiteral("Untitled"));
+    QFont labelFont = lblCodeType->font();
+    labelFont.setPointSize(11);
+    lblCodeType->setFont(labelFont);
+
+    ImageWell1 = FixedDialog::make<QLabel>(this, "ImageWell1", {454, 131, 150, 150});
+    ImageWell1->hide();
+
+    List = FixedDialog::make<QTreeWidget>(this, "List", {ListLeft, 20, ListWidth, 301});
+    List->setColumnCount(2);
+    List->setHeaderLabels({QStringLiteral("Key"), QStringLiteral("Value")});
+    List->setRootIsDecorated(false);
+    List->setSelectionMode(QAbstractItemView::SingleSelection);
+    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    List->header()->setSectionResizeMode(QHeaderView::Stretch);
+    List->header()->setSectionsMovable(false);
+    List->setDragEnabled(false);
+    connect(List, &QTreeWidget::itemDoubleClicked, this, &frmChecker::List_DoublePressed);
+
+    RadioGroup1 = FixedDialog::make<RadioGroup>(this, "RadioGroup1", {232, 232, 304, 26},
+                                   QStringList{QStringLiteral("Testverfahren 1"), QStringLiteral("Erw. Testverfahren 2")});
+    RadioGroup1->setSelectedIndex(0);
+    connect(RadioGroup1, &RadioGroup::SelectionChanged, this, &frmChecker::RadioGroup1_SelectionChanged);
+
+    Button2 = FixedDialog::make<CustomButton>(this, "Button2", {397, 270, 139, 22});
+    Button2->setText(QStringLiteral("Schließen"));
+    connect(Button2, &QAbstractButton::clicked, this, &QDialog::close);
+
+    Button3 = FixedDialog::make<CustomButton>(this, "Button3", {20, 232, 100, 22});
+    Button3->setText(QStringLiteral("Öffnen..."));
+    Button3->setIcon(Assets::picture(u"FolderOpen").icon());
+    Button3->setIconSize(QSize(16, 16));
+    connect(Button3, &QAbstractButton::clicked, this, &frmChecker::Button3_Pressed);
+
+    Button4 = FixedDialog::make<SplitButton>(this, "Button4", {132, 232, 88, 22});
+    Button4->setText(QStringLiteral("Einfügen"));
+    connect(Button4, &QAbstractButton::clicked, this, &frmChecker::Button4_Pressed);
+    connect(Button4, &CustomButton::MenuAction, this, &frmChecker::Button4_MenuAction);
+    {
+        // The menu keeps the language the window was made in.
+        const QString lang = FixedDialog::language();
+        const auto item = [&](const char* name, const char* de, const char* en) {
+            QAction* action = Button4->Menu()->addAction(LocalText{QString::fromUtf8(de), QString::fromUtf8(en)}.in(lang));
+            action->setObjectName(QString::fromUtf8(name));
+        };
+        if (lang == QLatin1String("DE") || lang == QLatin1String("EN")) {
+            item(InsertFromMask, "Aus Maske einfügen", "Insert from mask");
+            Button4->Menu()->addSeparator();
+            item(EmptyZone, "Prüfzone leeren", "Empty check zone");
+        }
+    }
+
+    canHelpQRchecker = FixedDialog::make<Canvas>(this, "canHelpQRchecker", {373, 273, 16, 16});
+    canHelpQRchecker->setBackdrop(Assets::picture(u"questionmark2x").image());
+    canHelpQRchecker->installEventFilter(this);
+
+    chkQRuebernehmen = FixedDialog::make<CustomCheckBox>(this, "chkQRuebernehmen", {232, 299, 312, 22});
+    chkQRuebernehmen->setText(QStringLiteral("Fenster immer mit QR-Code aus Maske starten"));
+    connect(chkQRuebernehmen, &CustomCheckBox::ValueChanged, this, [this] {
+        if (App* app = App::instance())
+            app->CheckerQRuebernehmen = chkQRuebernehmen->isChecked();
+    });
+
+    canErgebnis = FixedDialog::make<Canvas>(this, "canErgebnis", {20, 266, 55, 55});
+    canErgebnis->setBackdrop(Assets::picture(u"CheckFehler").image());
+
+    EditPaste = new QAction(this);
+    EditPaste->setObjectName(QStringLiteral("EditPaste"));
+    EditPaste->setShortcut(QKeySequence::Paste);
+    EditPaste->setShortcutContext(Qt::WindowShortcut);
+    addAction(EditPaste);
+    connect(EditPaste, &QAction::triggered, this, &frmChecker::EditPaste_Action);
+}
+
+void frmChecker::Event_Opening()
+{
+    if (const App* app = App::instance())
+        chkQRuebernehmen->setChecked(app->CheckerQRuebernehmen);
+    const QString lang = FixedDialog::language();
+    if (lang == QLatin1String("DE") || lang == QLatin1String("EN")) {
+        const auto in = [&](const char* de, const char* en) {
+            return LocalText{QString::fromUtf8(de), QString::fromUtf8(en)}.in(lang);
+        };
+        setWindowTitle(in("QR-Code Überprüfung", "QR-Code verification"));
+        Button3->setText(in("Öffnen... ", "Open... "));
+        Button4->setText(in("Einfügen", "Insert"));
+        RadioGroup1->option(0)->setText(in("Testverfahren 1", "Test procedure 1"));
+        RadioGroup1->option(1)->setText(in("Erw. Testverfahren 2", "Ext. test procedure 2"));
+        Button2->setText(in("Schließen", "Close"));
+        chkQRuebernehmen->setText(in("Fenster immer mit QR-Code aus Maske starten",
+                                     "Always start window with QR code from mask"));
+    }
+    mImage = Assets::picture(u"qrdropper").image();
+    CheckQR();
+}
+
+// --- the check zone ---
+
+void frmChecker::ImageCanvas_Paint(QPainter* g)
+{
+    if (mImage.isNull())
+        return;
+    const QRect area(QPoint(0, 0), ImageCanvas->size());
+    g->setRenderHint(QPainter::SmoothPixmapTransform);
+    g->drawImage(area, mImage);
+    g->setPen(QPen(mDragInside ? QColor(255, 255, 255) : QColor(0, 0, 0), 5));
+    g->setBrush(Qt::NoBrush);
+    g->drawRect(area);
+}
+
+void frmChecker::ImageCanvas_DragEnter()
+{
+    mDragInside = true;
+    ImageCanvas->update();
+}
+
+void frmChecker::ImageCanvas_DragExit()
+{
+    mDragInside = false;
+    ImageCanvas->update();
+}
+
+void frmChecker::ImageCanvas_DropObject(const QMimeData* data)
+{
+    if (!data)
+        return;
+    mDragInside = false;
+    QImage picture = mImage;
+    const bool hasImage = data->hasImage();
+    const bool hasFile = data->hasUrls() && !data->urls().isEmpty() && data->urls().first().isLocalFile();
+    // Test 2 reads the file when a picture came with it; test 1 the picture.
+    const bool fileFirst = RadioGroup1->SelectedIndex() == 1;
+    if (hasImage && !(fileFirst && hasFile)) {
+        picture = qvariant_cast<QImage>(data->imageData());
+    } else if (hasFile) {
+        if (!readFile(data->urls().first().toLocalFile(), &picture)) {
+            ImageCanvas->update();
+            return;
+        }
+    }
+    mImage = picture;
+    runSelectedTest();
+    ImageCanvas->update();
+}
+
+void frmChecker::ImageCanvas_MouseDrag()
+{
+    if (mImage.isNull())
+        return;
+    auto* data = new QMimeData;
+    data->setImageData(mImage);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    const QPixmap shown = QPixmap::fromImage(mImage);
+    drag->setPixmap(shown);
+    drag->setHotSpot(QPoint(shown.width() / 2, shown.height() / 2));
+    drag->exec(Qt::CopyAction);
+}
+
+bool frmChecker::readFile(const QString& path, QImage* picture)
+{
+    const CheckerPicture::Result read = CheckerPicture::fromFile(path);
+    if (read.outcome == CheckerPicture::Outcome::TooLarge) {
+        Platform::instance().messageBox(
+            this, QString(),
+            LocalText{QStringLiteral("Das Bild ist zu groß für die Überprüfung."),
+                      QStringLiteral("The picture is too large to be checked.")}
+                .in(FixedDialog::language()),
+            Platform::Icon::Warning);
+        return false;
+    }
+    *picture = read.picture;
+    return true;
+}
+
+// --- buttons ---
+
+void frmChecker::Button3_Pressed()
+{
+    const QString path = Platform::instance().openFileName(
+        this, QString(), FileTypes::dialogFilter(FileTypes::AlleDateiTypen()));
+    if (path.isEmpty())
+        return;
+    QImage picture;
+    if (!readFile(path, &picture))
+        return;
+    mImage = picture;
+    ImageCanvas->setBackdrop(mImage);
+    runSelectedTest();
+}
+
+void frmChecker::paste(bool fromButton)
+{
+    if (fromButton)
+        Platform::instance().playSound(QStringLiteral("vlnr_slowswoosh.mp3"));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasImage()) {
+        const QImage picture = qvariant_cast<QImage>(data->imageData());
+        if (!picture.isNull()) {
+            mImage = picture;
+            runSelectedTest();
+        }
+    }
+    ImageCanvas->update();
+}
+
+void frmChecker::Button4_Pressed()
+{
+    paste(true);
+}
+
+bool frmChecker::EditPaste_Action()
+{
+    paste(false);
+    return true;
+}
+
+void frmChecker::Button4_MenuAction(QAction* item)
+{
+    if (!item)
+        return;
+    Platform& platform = Platform::instance();
+    if (item->objectName() == QLatin1String(InsertFromMask)) {
+        platform.playSound(QStringLiteral("vlnr_slowswoosh.mp3"));
+        const QImage snapshot = m_input.capturePreview ? m_input.capturePreview() : QImage();
+        if (!snapshot.isNull()) {
+            // Like the main window's hand-over, the snapshot is also left on the clipboard.
+            QGuiApplication::clipboard()->setImage(snapshot);
+            mImage = snapshot;
+            runSelectedTest();
+        }
+        ImageCanvas->update();
+    } else if (item->objectName() == QLatin1String(EmptyZone)) {
+        platform.playSound(QStringLiteral("announcement-sound.mp3"));
+        mImage = Assets::picture(u"qrdropper").image();
+        ImageCanvas->update();
+        runSelectedTest();
+    }
+}
+
+bool frmChecker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == canHelpQRchecker) {
+        if (event->type() == QEvent::Enter) {
+            canHelpQRchecker->setCursor(Qt::PointingHandCursor);
+            canHelpQRchecker->setToolTip(
+                LocalText{QStringLiteral("Hilfe zur Überprüfung."), QStringLiteral("Help for checking.")}.in(FixedDialog::language()));
+        } else if (event->type() == QEvent::Leave) {
+            unsetCursor();
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            Platform::instance().openUrl(QUrl(App::WebAddress(QStringLiteral("Hilfe"))));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+
+#include <functional>
+
+#include "checker/CheckerPicture.h"
+
+class Canvas;
+class CheckZone;
+class CustomButton;
+class CustomCheckBox;
+class QAction;
+class QLabel;
+class QMimeData;
+class QPainter;
+class QTextEdit;
+class QTreeWidget;
+class RadioGroup;
+class SplitButton;
+struct DecodeResult;
+
+// What the checker takes from the main window.
+struct CheckerInput
+{
+    // Draws the main window's preview (logo and text line included) into a new picture of
+    // its own size and keeps that picture in the main window's image viewer ("insert from
+    // the main window").
+    std::function<QImage()> capturePreview;
+};
+
+// The code checker: tests a picture of a code (dropped, opened, pasted or handed over by
+// the main window) with one of two independent decoders and shows verdict, text and kind.
+class frmChecker : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmChecker(const CheckerInput& input = {}, QWidget* parent = nullptr);
+    ~frmChecker() override;
+
+    // The main window's two ways in. showWith tests the given picture (the preview) with
+    // test procedure 0 or 1 and shows the window modally; showPlain opens it with its
+    // placeholder picture.
+    static void showWith(QWidget* parent, const CheckerInput& input, const QImage& picture, int testProcedure);
+    static void showPlain(QWidget* parent, const CheckerInput& input);
+
+    // Controls, named as the window's layout names them.
+    CheckZone* ImageCanvas = nullptr;
+    QTextEdit* TextArea1 = nullptr;
+    QLabel* lblCodeType = nullptr;
+    QLabel* ImageWell1 = nullptr;
+    QTreeWidget* List = nullptr;
+    RadioGroup* RadioGroup1 = nullptr;
+    CustomButton* Button2 = nullptr;
+    CustomButton* Button3 = nullptr;
+    SplitButton* Button4 = nullptr;
+    Canvas* canHelpQRchecker = nullptr;
+    CustomCheckBox* chkQRuebernehmen = nullptr;
+    Canvas* canErgebnis = nullptr;
+    QAction* EditPaste = nullptr; // Ctrl+V while the checker is the active window
+
+    // Test procedure 1 (zxing-cpp) on what the check zone shows.
+    void CheckQR();
+    // Test procedure 2 (ZBar) on a picture at its own size; a null picture only empties
+    // the detail list.
+    void run(const QImage& picture);
+    // Makes the handed-over picture the picture under test and runs the selected test.
+    void DirektCheck(const QImage& picture);
+
+    void RadioGroup1_SelectionChanged();
+    void List_DoublePressed();
+    void Button3_Pressed();
+    void Button4_Pressed();
+    void Button4_MenuAction(QAction* item);
+    bool EditPaste_Action();
+
+    // The picture under test, and whether a drag hovers over the zone.
+    const QImage& picture() const { return mImage; }
+    bool dragInside() const { return mDragInside; }
+
+    // The rows of the detail list of test procedure 2 for a decoder result.
+    static QList<QPair<QString, QString>> detailRows(const DecodeResult& result);
+
+    // Takes a drop as the zone would (tests drive it without a real drag).
+    void ImageCanvas_DropObject(const QMimeData* data);
+    void ImageCanvas_DragEnter();
+    void ImageCanvas_DragExit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void Event_Opening();
+    void ImageCanvas_Paint(QPainter* g);
+    void ImageCanvas_MouseDrag();
+    void runSelectedTest();
+    void paste(bool fromButton);
+    void neutralVerdict();
+    void showVerdict(bool ok, const QString& text, const QString& content);
+    // A file's picture, or none; false (after a message) when the file is refused.
+    bool readFile(const QString& path, QImage* picture);
+
+    CheckerInput m_input;
+    QImage mImage;
+    bool mDragInside = false;
+};

@@ -1,0 +1,181 @@
+#include "checker/frmChecker.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <exception>
+
+#include "app/App.h"
+#include "assets/Assets.h"
+#include "checker/CheckZone.h"
+#include "checker/RadioGroup.h"
+#include "export/word/FixedDialog.h"
+#include "generation/CheckVerdict.h"
+#include "generation/LocalText.h"
+#include "generation/QrDecoder.h"
+#include "generation/ZBarDecoder.h"
+#include "platform/Platform.h"
+
+namespace {
+
+LocalText recognised(int procedure)
+{
+    return {QStringLiteral("QR-Code erkannt im Testverfahren %1.").arg(procedure),
+            QStringLiteral("QR code recognized in test method %1.").arg(procedure)};
+}
+
+LocalText unreadable(int procedure)
+{
+    return {QStringLiteral("Keinen lesbaren Code im Testverfahren %1 erkannt!").arg(procedure),
+            QStringLiteral("No readable code detected in test method %1!").arg(procedure)};
+}
+
+// A code that was read but is no QR code is named, so nobody takes it for one.
+LocalText otherKind(const QString& kind, int procedure)
+{
+    return {QStringLiteral("Kein QR-Code: %1 erkannt im Testverfahren %2.").arg(kind).arg(procedure),
+            QStringLiteral("Not a QR code: %1 recognized in test method %2.").arg(kind).arg(procedure)};
+}
+
+// zxing-cpp's name of the kind ("QRCode", "Code128"); ZBar's own for kinds zxing-cpp lacks.
+QString kindName(const DecodeResult& result)
+{
+    if (result.format != 0 || !result.valid)
+        return QrDecoder::formatName(result.format);
+    return result.formatName;
+}
+
+} // namespace
+
+void frmChecker::neutralVerdict()
+{
+    lblCodeType->clear();
+    QPalette palette = lblCodeType->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    lblCodeType->setPalette(palette);
+    canErgebnis->setBackdrop(QImage());
+    TextArea1->clear();
+}
+
+void frmChecker::showVerdict(bool ok, const QString& text, const QString& content)
+{
+    // With a language code of neither kind the label keeps its text; the mark still shows.
+    if (!text.isEmpty())
+        lblCodeType->setText(text);
+    QPalette palette = lblCodeType->palette();
+    palette.setColor(QPalette::WindowText, ok ? CheckVerdict::knownColor() : CheckVerdict::unreadableColor());
+    lblCodeType->setPalette(palette);
+    canErgebnis->setBackdrop(Assets::picture(ok ? u"CheckOK" : u"CheckFehler").image());
+    TextArea1->setPlainText(content);
+}
+
+void frmChecker::CheckQR()
+{
+    neutralVerdict();
+    try {
+        // Exactly what the zone shows: the picture squeezed to the zone, frame included.
+        QImage snapshot(ImageCanvas->size(), QImage::Format_ARGB32_Premultiplied);
+        snapshot.fill(Qt::transparent);
+        ImageCanvas->render(&snapshot, QPoint(), QRegion(), QWidget::DrawChildren);
+        ImageWell1->setPixmap(QPixmap::fromImage(snapshot));
+
+        const DecodeResult result = QrDecoder::decode(snapshot);
+        const QString lang = FixedDialog::language();
+        if (!result.valid) {
+            const QString why = result.errorText.isEmpty() ? CheckVerdict::noCodeFound().in(lang) : result.errorText;
+            showVerdict(false, unreadable(1).in(lang), why);
+        } else if (result.format == CheckVerdict::QrCodeFormat) {
+            showVerdict(true, recognised(1).in(lang), result.text);
+        } else {
+            showVerdict(false, otherKind(kindName(result), 1).in(lang), result.text);
+        }
+    } catch (...) {
+        // A failing decoder leaves the neutral verdict; the test reports nothing itself.
+    }
+}
+
+QList<QPair<QString, QString>> frmChecker::detailRows(const DecodeResult& r)
+{
+    // ZBar reports the text and the kind only; the other fields stay "n/v" (not available).
+    const QString na = QStringLiteral("n/v");
+    return {
+        {QStringLiteral("Text"), r.text},
+        {QStringLiteral("Format"), kindName(r)},
+        {QStringLiteral("Identifier"), na},
+        {QStringLiteral("hasECI"), na},
+        {QStringLiteral("isMirrored"), na},
+        {QStringLiteral("isInverted"), na},
+        {QStringLiteral("ecLevel"), na},
+        {QStringLiteral("sequenceId"), na},
+        {QStringLiteral("version"), na},
+        {QStringLiteral("orientation"), na},
+        {QStringLiteral("Error Type"), na},
+        {QStringLiteral("Error Message"), r.errorText.isEmpty() ? na : r.errorText},
+        {QStringLiteral("Error Location"), na},
+        {QStringLiteral("Position TopLeft"), na},
+        {QStringLiteral("Position TopRight"), na},
+        {QStringLiteral("Position BottomLeft"), na},
+        {QStringLiteral("Position BottomRight"), na},
+    };
+}
+
+void frmChecker::run(const QImage& picture)
+{
+    List->clear();
+    if (picture.isNull())
+        return;
+    neutralVerdict();
+    try {
+        const DecodeResult result = ZBarDecoder::decode(picture);
+        const QString lang = FixedDialog::language();
+        if (!result.valid)
+            showVerdict(false, unreadable(2).in(lang), result.text);
+        else if (result.format == CheckVerdict::QrCodeFormat)
+            showVerdict(true, recognised(2).in(lang), result.text);
+        else
+            showVerdict(false, otherKind(kindName(result), 2).in(lang), result.text);
+        for (const auto& [key, value] : detailRows(result))
+            new QTreeWidgetItem(List, {key, value});
+    } catch (const std::exception& e) {
+        Platform::instance().messageBox(this, QString(), QString::fromUtf8(e.what()), Platform::Icon::Critical);
+    } catch (...) {
+        Platform::instance().messageBox(this, QString(),
+                                        LocalText{QStringLiteral("Die Prüfung ist fehlgeschlagen."),
+                                                  QStringLiteral("The check failed.")}
+                                            .in(FixedDialog::language()),
+                                        Platform::Icon::Critical);
+    }
+}
+
+void frmChecker::DirektCheck(const QImage& picture)
+{
+    if (!picture.isNull()) {
+        mImage = picture;
+        runSelectedTest();
+    }
+    ImageCanvas->update();
+}
+
+void frmChecker::runSelectedTest()
+{
+    if (RadioGroup1->SelectedIndex() == 0)
+        CheckQR();
+    if (RadioGroup1->SelectedIndex() == 1)
+        run(mImage);
+}
+
+void frmChecker::RadioGroup1_SelectionChanged()
+{
+    List->clear();
+    runSelectedTest();
+}
+
+void frmChecker::List_DoublePressed()
+{
+    QTreeWidgetItem* row = List->currentItem();
+    if (!row || !row->isSelected())
+        return;
+    Platform::instance().messageBox(this, QString(), row->text(1));
+}

@@ -1,0 +1,26 @@
+#include "export/word/FixedDialog.h"
+
+#include "app/App.h"
+
+QString FixedDialog::language()
+{
+    return App::instance() ? App::instance()->Sprache : QStringLiteral("DE");
+}
+
+void FixedDialog::setUp(QDialog* dialog, const char* name, const QString& title, QSize size)
+{
+    dialog->setObjectName(QString::fromUtf8(name));
+    dialog->setWindowTitle(title);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setModal(true);
+    ControlTable::setContentRoot(dialog, size);
+    dialog->setFixedSize(size);
+}
+
+void FixedDialog::whiteField(QWidget* field)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    field->setPalette(palette);
+}

@@ -1,0 +1,113 @@
+#include "export/word/WordDocumentContent.h"
+
+#include <QBuffer>
+#include <QUrl>
+
+namespace {
+
+struct Paper
+{
+    int code, width, height;
+};
+constexpr Paper Papers[] = {
+    {9, 11906, 16838},  // DIN A4
+    {11, 8391, 11906},  // DIN A5
+    {8, 16838, 23812},  // DIN A3
+    {1, 12240, 15840},  // US Letter
+};
+
+DocxParagraph textParagraph(const QString& text, bool centred, const QString& language)
+{
+    DocxParagraph p;
+    p.runs.append(DocxRun{text, false, 0});
+    p.centred = centred;
+    p.language = language;
+    return p;
+}
+
+QByteArray pngOf(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.isNull() || !picture.save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
+} // namespace
+
+QString WordDocument::languageCode(int row)
+{
+    if (row == 0)
+        return QStringLiteral("de-DE");
+    if (row == 1)
+        return QStringLiteral("en-US");
+    return {};
+}
+
+DocxDocument WordDocument::build(const WordDocumentContent& c)
+{
+    DocxDocument d;
+    d.lastModifiedBy = c.versionText;
+    d.picture = DocxPicture{pngOf(c.picture), c.picture.size(), QStringLiteral("Mein QR-Code")};
+
+    DocxParagraph picture;
+    picture.picture = true;
+    picture.centred = true;
+
+    if (c.pictureOnly) {
+        d.body.append(DocxParagraph{}); // the empty first paragraph of a new document
+        d.body.append(picture);
+        return d;
+    }
+
+    const QString lang = languageCode(c.proofingLanguage);
+    d.creator = c.author;
+    d.subject = c.subject;
+    d.title = c.title;
+    d.description = c.description;
+    d.keywords = c.keywords;
+
+    DocxParagraph first = textParagraph(QString(), false, lang);
+    d.body.append(first);
+    d.body.append(textParagraph(c.description, true, lang));
+    d.body.append(textParagraph(c.pageSizeLine, true, lang));
+    d.body.append(textParagraph(QStringLiteral("Dies entspricht einer Auflösung von ") + c.widthText
+                                    + QStringLiteral(" x ") + c.heightText + QStringLiteral(" Pixel."),
+                                true, lang));
+    picture.language = lang;
+    d.body.append(picture);
+    for (int i = 0; i < 5; ++i) {
+        DocxParagraph empty;
+        empty.language = lang;
+        d.body.append(empty);
+    }
+    DocxParagraph link;
+    link.centred = true;
+    link.language = lang;
+    const QUrl address(c.website);
+    link.hyperlink = DocxHyperlink{address,
+                                   QStringLiteral("Link zur Website des Herstellers (") + address.host()
+                                       + QStringLiteral(")"),
+                                   QStringLiteral("Zum Öffnen des Links, diesen bitte anklicken.")};
+    d.body.append(link);
+
+    DocxParagraph heading = textParagraph(c.title, true, lang);
+    heading.runs.first().bold = true;
+    heading.runs.first().halfPoints = 50;
+    d.header = QList<DocxParagraph>{heading};
+
+    d.footer = QList<DocxParagraph>{
+        textParagraph(QStringLiteral("QR-Code erstellt von ") + c.author + QStringLiteral(" mit der Software ")
+                          + c.versionText,
+                      true, lang)};
+
+    if (c.format >= 0 && c.format < int(std::size(Papers))) {
+        const Paper& paper = Papers[c.format];
+        d.pageSize = DocxPageSize{paper.width, paper.height, paper.code};
+    }
+    d.margins = DocxMargins{DocxWriter::twipsFromCm(c.left), DocxWriter::twipsFromCm(c.top),
+                            DocxWriter::twipsFromCm(c.right), DocxWriter::twipsFromCm(c.bottom)};
+    return d;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "export/word/DocxWriter.h"
+
+// What the Word export puts into its document, gathered from the export window.
+struct WordDocumentContent
+{
+    bool pictureOnly = false;
+    QString author, title, subject, description, keywords;
+    QString pageSizeLine;          // "Seitenmaße: ..." as the window shows it
+    QString widthText, heightText; // the code's size in pixels as the window shows it
+    int format = 0;                // 0 A4, 1 A5, 2 A3, 3 US Letter; other: not set
+    double top = 2.5, bottom = 2, left = 2.5, right = 2.5; // centimetres
+    int proofingLanguage = 0;      // 0 "de-DE", 1 "en-US", other: none
+    QString versionText;           // "Veltrano V7.8.1.1"
+    QString website;               // the maker's web address
+    QImage picture;                // the code as the preview shows it
+};
+
+namespace WordDocument {
+
+// The document of the export: properties, header, texts, the code, the link and the
+// footer, or the code alone. Empty picture bytes when the picture cannot be encoded.
+DocxDocument build(const WordDocumentContent& content);
+
+// "de-DE", "en-US" or empty for a proofing-language row.
+QString languageCode(int row);
+
+} // namespace WordDocument

@@ -1,0 +1,287 @@
+#include "export/word/frmWord.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "app/App.h"
+#include "export/word/WordDocumentContent.h"
+#include "export/word/frmWordSettings.h"
+#include "export/word/FixedDialog.h"
+#include "generation/LocalText.h"
+#include "platform/Platform.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+
+namespace {
+
+// "#.##": at most two decimals, no trailing zeros.
+QString twoDecimals(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+        text.chop(1);
+    return text;
+}
+
+QLabel* label(QWidget* parent, const char* name, QRect r, const QString& text, Qt::Alignment align,
+              QColor colour = QColor(0, 0, 0))
+{
+    QLabel* l = FixedDialog::make<QLabel>(parent, name, r);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setAlignment(align | Qt::AlignVCenter);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    l->setPalette(palette);
+    return l;
+}
+
+QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& text)
+{
+    QLineEdit* f = FixedDialog::make<QLineEdit>(parent, name, r);
+    FixedDialog::whiteField(f);
+    f->setText(text);
+    return f;
+}
+
+} // namespace
+
+frmWord::frmWord(const WordExportInput& input, QWidget* parent)
+    : QDialog(parent)
+    , m_input(input)
+{
+    FixedDialog::setUp(this, "frmWord", QStringLiteral("Export als Word-Datei"), QSize(797, 452));
+    createControls();
+    Event_Opening();
+}
+
+frmWord::~frmWord() = default;
+
+void frmWord::exportCode(QWidget* parent, const WordExportInput& input)
+{
+    frmWord window(input, parent);
+    window.exec();
+}
+
+QString frmWord::versionText()
+{
+    const App* app = App::instance();
+    if (!app)
+        return QStringLiteral("Veltrano V");
+    return QStringLiteral("Veltrano V%1.%2.%3.%4")
+        .arg(app->MajorVersion)
+        .arg(app->MinorVersion)
+        .arg(app->BugVersion)
+        .arg(app->NonReleaseVersion);
+}
+
+void frmWord::createControls()
+{
+    const auto left = Qt::AlignLeft;
+    const auto right = Qt::AlignRight;
+    GroupBox1 = FixedDialog::make<QGroupBox>(this, "GroupBox1", {20, 20, 341, 356});
+    GroupBox1->setTitle(QStringLiteral("Vorschau (Qualität kann abweichen)"));
+    Canvas1 = FixedDialog::make<Canvas>(GroupBox1, "Canvas1", {40, 56, 300, 300});
+    GroupBox2 = FixedDialog::make<QGroupBox>(this, "GroupBox2", {400, 20, 377, 356});
+    GroupBox2->setTitle(QStringLiteral("Dokumenteninformationen"));
+    Label3 = label(GroupBox2, "Label3", {412, 154, 96, 20}, QStringLiteral("Schlagwörter:"), right);
+    txtKeywords = field(GroupBox2, "txtKeywords", {520, 154, 238, 22}, QStringLiteral("QR, Matrix, Druck"));
+    txtSubtitle = field(GroupBox2, "txtSubtitle", {520, 90, 238, 22},
+                        QStringLiteral("Erstellt mit dem Veltrano für Windows."));
+    Label2 = label(GroupBox2, "Label2", {412, 90, 96, 20}, QStringLiteral("Betreff:"), right);
+    txtTitel = field(GroupBox2, "txtTitel", {520, 56, 238, 22}, QStringLiteral("Mein QR-Code"));
+    Label1 = label(GroupBox2, "Label1", {412, 56, 96, 20}, QStringLiteral("Titel:"), right);
+    Separator1 = FixedDialog::make<QFrame>(GroupBox2, "Separator1", {412, 213, 345, 20});
+    Separator1->setFrameShape(QFrame::HLine);
+    Separator1->setFrameShadow(QFrame::Sunken);
+    Label4 = label(GroupBox2, "Label4", {412, 231, 96, 20}, QStringLiteral("Höhe QR (px):"), right);
+    Label5 = label(GroupBox2, "Label5", {412, 263, 96, 20}, QStringLiteral("Breite QR (px):"), right);
+    lblBreite = label(GroupBox2, "lblBreite", {512, 263, 61, 20}, QStringLiteral("Untitled"), left);
+    lblHoehe = label(GroupBox2, "lblHoehe", {512, 231, 61, 20}, QStringLiteral("Untitled"), left);
+    for (QLabel* bold : {lblBreite, lblHoehe}) {
+        QFont font = bold->font();
+        font.setBold(true);
+        bold->setFont(font);
+    }
+    Separator2 = FixedDialog::make<QFrame>(GroupBox2, "Separator2", {412, 327, 345, 20});
+    Separator2->setFrameShape(QFrame::HLine);
+    Separator2->setFrameShadow(QFrame::Sunken);
+    Label6 = label(GroupBox2, "Label6", {412, 309, 345, 20}, QStringLiteral("Höhe und Breite = Seitenformat QR-Code"),
+                   Qt::AlignHCenter, QColor(128, 128, 128));
+    Label7 = label(GroupBox2, "Label7", {412, 122, 96, 20}, QStringLiteral("Beschreibung:"), right);
+    txtBeschreibung = field(GroupBox2, "txtBeschreibung", {520, 122, 238, 22},
+                            QStringLiteral("Exportierter QR-Code als WORD-Datei."));
+    Label8 = label(GroupBox2, "Label8", {412, 186, 96, 20}, QStringLiteral("Autor:"), right);
+    txtAutor = field(GroupBox2, "txtAutor", {520, 186, 238, 22}, QString());
+    txtAutor->setPlaceholderText(QStringLiteral("Ihr Name"));
+    cmbFormat = FixedDialog::make<QComboBox>(GroupBox2, "cmbFormat", {666, 231, 92, 22});
+    cmbFormat->setEditable(true);
+    cmbFormat->setCompleter(nullptr);
+    cmbFormat->addItems({QStringLiteral("DIN A4"), QStringLiteral("DIN A5"), QStringLiteral("DIN A3"),
+                         QStringLiteral("US Letter")});
+    cmbFormat->setCurrentIndex(0);
+    Label9 = label(GroupBox2, "Label9", {594, 231, 59, 20}, QStringLiteral("Format:"), right);
+    // The label shows one ampersand; a QLabel in plain text needs no doubling.
+    lblSeitenränder = label(GroupBox2, "lblSeitenränder", {611, 263, 147, 20},
+                            QStringLiteral("Seitenränder & Sprache..."), right, QColor(4, 51, 255));
+    lblSeitenränder->installEventFilter(this);
+    Button2 = FixedDialog::make<CustomButton>(this, "Button2", {610, 410, 167, 22});
+    Button2->setText(QStringLiteral("Word exportieren..."));
+    Button1 = FixedDialog::make<CustomButton>(this, "Button1", {20, 410, 139, 22});
+    Button1->setText(QStringLiteral("Schließen"));
+    chkKeineAngaben = FixedDialog::make<CustomCheckBox>(this, "chkKeineAngaben", {400, 376, 377, 22});
+    chkKeineAngaben->setText(QStringLiteral("Ohne Dokumenteninformationen speichern"));
+    chkAnzeigen = FixedDialog::make<CustomCheckBox>(this, "chkAnzeigen", {20, 376, 341, 22});
+    chkAnzeigen->setText(QStringLiteral("Datei nach Export anzeigen"));
+
+    for (QLabel* small : {Label6, lblSeitenränder}) {
+        QFont font = small->font();
+        font.setPointSize(10);
+        small->setFont(font);
+    }
+
+    connect(Button2, &QAbstractButton::clicked, this, &frmWord::Button2_Pressed);
+    connect(Button1, &QAbstractButton::clicked, this, &QDialog::close);
+    connect(chkKeineAngaben, &CustomCheckBox::ValueChanged, this, &frmWord::chkKeineAngaben_ValueChanged);
+}
+
+void frmWord::Event_Opening()
+{
+    // Capture: what the main window's preview shows, at its own size.
+    m_capture = m_input.capturePreview ? m_input.capturePreview() : QImage();
+
+    // Preview: the capture stretched over the whole canvas.
+    QImage preview(Canvas1->size(), QImage::Format_ARGB32_Premultiplied);
+    preview.fill(Qt::transparent);
+    if (!m_capture.isNull()) {
+        QPainter painter(&preview);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), preview.size()), m_capture);
+    }
+    Canvas1->setBackdrop(preview);
+
+    lblBreite->setText(QString::number(m_capture.width()));
+    lblHoehe->setText(QString::number(m_capture.height()));
+    const double widthCm = lblBreite->text().toDouble() / 72.0 * 2.54;
+    const double heightCm = lblHoehe->text().toDouble() / 72.0 * 2.54;
+    const auto sizeLine = [&](const QString& prefix) {
+        return prefix + twoDecimals(widthCm) + QStringLiteral(" cm x ") + twoDecimals(heightCm) + QStringLiteral(" cm");
+    };
+    Label6->setText(sizeLine(QStringLiteral("Seitenmaße: ")));
+
+    struct Row
+    {
+        std::function<void(const QString&)> set;
+        LocalText text;
+    };
+    const Row rows[] = {
+        {[this](const QString& t) { setWindowTitle(t); }, {QStringLiteral("Export als Word-Datei"), QStringLiteral("Export as Word file")}},
+        {[this](const QString& t) { GroupBox1->setTitle(t); }, {QStringLiteral("Vorschau (Qualität kann abweichen)"), QStringLiteral("Preview (quality can vary)")}},
+        {[this](const QString& t) { GroupBox2->setTitle(t); }, {QStringLiteral("Dokumenteninformationen"), QStringLiteral("Document information")}},
+        {[this](const QString& t) { Button1->setText(t); }, {QStringLiteral("Schließen"), QStringLiteral("Close")}},
+        {[this](const QString& t) { Button2->setText(t); }, {QStringLiteral("Word exportieren..."), QStringLiteral("Export Word...")}},
+        {[this](const QString& t) { chkKeineAngaben->setText(t); }, {QStringLiteral("Ohne Dokumenteninformationen speichern"), QStringLiteral("Save without document information")}},
+        {[this](const QString& t) { chkAnzeigen->setText(t); }, {QStringLiteral("Datei nach Export anzeigen"), QStringLiteral("Show file after export")}},
+        {[this](const QString& t) { Label1->setText(t); }, {QStringLiteral("Titel:"), QStringLiteral("Title:")}},
+        {[this](const QString& t) { Label2->setText(t); }, {QStringLiteral("Betreff:"), QStringLiteral("Subject:")}},
+        {[this](const QString& t) { Label7->setText(t); }, {QStringLiteral("Beschreibung:"), QStringLiteral("Description:")}},
+        {[this](const QString& t) { Label3->setText(t); }, {QStringLiteral("Schlagwörter:"), QStringLiteral("Keywords:")}},
+        {[this](const QString& t) { Label8->setText(t); }, {QStringLiteral("Autor:"), QStringLiteral("Author:")}},
+        {[this](const QString& t) { Label4->setText(t); }, {QStringLiteral("Höhe QR (px):"), QStringLiteral("Height QR (px):")}},
+        {[this](const QString& t) { Label5->setText(t); }, {QStringLiteral("Breite QR (px):"), QStringLiteral("Width QR (px):")}},
+        {[this](const QString& t) { lblSeitenränder->setText(t); }, {QStringLiteral("Seitenränder & Sprache..."), QStringLiteral("Margins & language...")}},
+        {[&](const QString& t) { Label6->setText(sizeLine(t)); }, {QStringLiteral("Seitenmaße: "), QStringLiteral("Side dimensions: ")}},
+        {[this](const QString& t) { txtTitel->setText(t); }, {QStringLiteral("Mein QR-Code"), QStringLiteral("My QR-Code")}},
+        {[this](const QString& t) { txtSubtitle->setText(t); }, {QStringLiteral("Erstellt mit dem Veltrano für Windows."), QStringLiteral("Created with the Veltrano for Windows.")}},
+        {[this](const QString& t) { txtKeywords->setText(t); }, {QStringLiteral("QR, Matrix, Druck"), QStringLiteral("QR, matrix, print")}},
+        {[this](const QString& t) { txtBeschreibung->setText(t); }, {QStringLiteral("Exportierter QR-Code als WORD-Datei."), QStringLiteral("Exported QR-Code as WORD file.")}},
+        {[this](const QString&) { txtAutor->clear(); }, {QString(), QString()}},
+    };
+    const QString lang = FixedDialog::language();
+    if (lang != QLatin1String("DE") && lang != QLatin1String("EN"))
+        return;
+    for (const Row& row : rows)
+        row.set(row.text.in(lang));
+}
+
+bool frmWord::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblSeitenränder) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            setCursor(Qt::PointingHandCursor);
+            break;
+        case QEvent::Leave:
+            unsetCursor();
+            break;
+        case QEvent::MouseButtonPress:
+            if (lblSeitenränder->isEnabled())
+                lblSeitenränder_MouseDown();
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmWord::lblSeitenränder_MouseDown()
+{
+    frmWordSettings dialog(*this);
+    dialog.txtOben->setText(QString::number(Oben));
+    dialog.txtUnten->setText(QString::number(Unten));
+    dialog.txtLinks->setText(QString::number(Links));
+    dialog.txtRechts->setText(QString::number(Rechts));
+    dialog.exec();
+}
+
+void frmWord::chkKeineAngaben_ValueChanged()
+{
+    GroupBox2->setEnabled(!chkKeineAngaben->isChecked());
+}
+
+void frmWord::Button2_Pressed()
+{
+    Platform& platform = Platform::instance();
+    const QString path = platform.saveFileName(this, QString(), QStringLiteral("Mein QR Code.docx"),
+                                               QStringLiteral("Word Document (*.docx)"));
+    if (path.isEmpty())
+        return;
+
+    WordDocumentContent content;
+    content.pictureOnly = chkKeineAngaben->isChecked();
+    content.author = txtAutor->text();
+    content.title = txtTitel->text();
+    content.subject = txtSubtitle->text();
+    content.description = txtBeschreibung->text();
+    content.keywords = txtKeywords->text();
+    content.pageSizeLine = Label6->text();
+    content.widthText = lblBreite->text();
+    content.heightText = lblHoehe->text();
+    content.format = cmbFormat->currentIndex();
+    content.top = Oben;
+    content.bottom = Unten;
+    content.left = Links;
+    content.right = Rechts;
+    content.proofingLanguage = Korrektursprache;
+    content.versionText = versionText();
+    content.website = m_input.website.isEmpty() ? App::WebAddress(QStringLiteral("Website")) : m_input.website;
+    content.picture = m_input.capturePreview ? m_input.capturePreview() : QImage();
+
+    QString error;
+    if (content.picture.isNull()) {
+        // The export speaks German in both languages, like the document it writes.
+        error = tr("Es gibt kein Bild des QR-Codes, das exportiert werden kann.");
+    } else if (DocxWriter::save(WordDocument::build(content), path, &error)) {
+        if (chkAnzeigen->isChecked())
+            platform.revealFile(path);
+        return;
+    }
+    platform.messageBox(this, QString(), error, Platform::Icon::Critical);
+}

@@ -1,0 +1,551 @@
+// The code checker window: pictures of every kind through both test procedures, and the
+// ways a picture gets into the check zone.
+
+#include <QAction>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFile>
+#include <QImageWriter>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <zint.h>
+
+#include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
+
+#include "checker/CheckZone.h"
+#include "checker/CheckerPicture.h"
+#include "checker/RadioGroup.h"
+#include "checker/SplitButton.h"
+#include "checker/frmChecker.h"
+#include "generation/QrEncoder.h"
+#include "mainwindow/ControlTable.h"
+#include "widgets/CustomCheckBox.h"
+
+namespace {
+
+const QString Payload = QStringLiteral("Veltrano prüft");
+
+QImage code(int scale = 6)
+{
+    QrStyle style;
+    style.scale = scale;
+    return QrEncoder::raster(Payload, style).image.convertToFormat(QImage::Format_RGB32);
+}
+
+// A grey, grainy picture: no code anywhere.
+QImage noise(int side = 300)
+{
+    QRandomGenerator random(7);
+    QImage picture(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const int v = 90 + x * 80 / side + int(random.bounded(60));
+            picture.setPixel(x, y, qRgb(v, v - 10, v + 5));
+        }
+    }
+    return picture;
+}
+
+// A photo-like picture: a small code, turned a little, on a grainy background.
+QImage photo()
+{
+    QImage picture = noise(480);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(240, 240);
+    painter.rotate(12);
+    const QImage small = code(4); // 200 x 200
+    painter.drawImage(-small.width() / 2, -small.height() / 2, small);
+    return picture;
+}
+
+// A Code 128 barcode on a white 200 x 200 picture.
+QImage code128()
+{
+    zint_symbol* symbol = ZBarcode_Create();
+    symbol->symbology = BARCODE_CODE128;
+    symbol->scale = 0.5f;
+    symbol->whitespace_width = 10;
+    const QByteArray data("ABC-123");
+    QImage bars;
+    if (ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()), 0) < 5)
+        bars = QImage(reinterpret_cast<const uchar*>(symbol->bitmap), symbol->bitmap_width, symbol->bitmap_height,
+                      symbol->bitmap_width * 3, QImage::Format_RGB888)
+                   .copy();
+    ZBarcode_Delete(symbol);
+    QImage picture(200, 200, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawImage((200 - bars.width()) / 2, (200 - bars.height()) / 2, bars);
+    return picture;
+}
+
+class CheckerPlatform : public Platform
+{
+public:
+    QString openPath;
+    QStringList messages, sounds;
+    QList<QUrl> opened;
+    QString chosenItem; // the menu item the user picks, by name
+    QString openFileName(QWidget*, const QString&, const QString& filter) override
+    {
+        lastFilter = filter;
+        return openPath;
+    }
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
+    void playSound(const QString& name) override { sounds << name; }
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+    QAction* popUp(QMenu& menu, const QPoint&) override
+    {
+        for (QAction* action : menu.actions()) {
+            if (action->objectName() == chosenItem)
+                return action;
+        }
+        return nullptr;
+    }
+    QString lastFilter;
+};
+
+// The checksum of a PNG chunk (type and data).
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QColor colourOf(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+
+} // namespace
+
+class TestChecker : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    CheckerPlatform m_platform;
+    std::unique_ptr<frmChecker> m_window;
+    QImage m_preview;
+
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+    QString rowValue(const QString& key) const
+    {
+        for (int i = 0; i < m_window->List->topLevelItemCount(); ++i) {
+            if (m_window->List->topLevelItem(i)->text(0) == key)
+                return m_window->List->topLevelItem(i)->text(1);
+        }
+        return QStringLiteral("<no row>");
+    }
+    void openFile(const QString& path)
+    {
+        m_platform.openPath = path;
+        m_window->Button3->click();
+    }
+    void chooseTest(int index)
+    {
+        m_window->RadioGroup1->option(index)->click();
+        QCOMPARE(m_window->RadioGroup1->SelectedIndex(), index);
+    }
+    void expectVerdict(const QString& text, const QColor& colour, const QString& content)
+    {
+        QCOMPARE(m_window->lblCodeType->text(), text);
+        QCOMPARE(colourOf(m_window->lblCodeType), colour);
+        QCOMPARE(m_window->TextArea1->toPlainText(), content);
+        QVERIFY(!m_window->canErgebnis->Backdrop().isNull());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+        for (const char* format : {"png", "jpeg", "bmp", "tiff", "webp", "gif"}) {
+            if (writable.contains(format))
+                QVERIFY(code().save(file(QStringLiteral("code.") + QString::fromLatin1(format)), format));
+        }
+        QVERIFY(photo().save(file(QStringLiteral("photo.png"))));
+        QVERIFY(noise().save(file(QStringLiteral("nocode.png"))));
+        const QImage bars = code128();
+        QVERIFY(!bars.isNull());
+        QVERIFY(bars.save(file(QStringLiteral("code128.png"))));
+        QFile broken(file(QStringLiteral("broken.png")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(200, 'x'));
+    }
+
+    void init()
+    {
+        App::instance()->Sprache = QStringLiteral("DE");
+        App::instance()->CheckerQRuebernehmen = false;
+        m_platform = CheckerPlatform();
+        Platform::setInstance(&m_platform);
+        m_preview = code();
+        CheckerInput input;
+        input.capturePreview = [this] { return m_preview; };
+        m_window = std::make_unique<frmChecker>(input);
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        Platform::setInstance(nullptr);
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("verdict1");
+        QTest::addColumn<bool>("ok1");
+        QTest::addColumn<QString>("text1");
+        QTest::addColumn<QString>("verdict2");
+        QTest::addColumn<bool>("ok2");
+        QTest::addColumn<QString>("text2");
+        QTest::addColumn<QString>("kind2");
+
+        const QString ok1 = QStringLiteral("QR-Code erkannt im Testverfahren 1.");
+        const QString ok2 = QStringLiteral("QR-Code erkannt im Testverfahren 2.");
+        const QString none1 = QStringLiteral("Keinen lesbaren Code im Testverfahren 1 erkannt!");
+        const QString none2 = QStringLiteral("Keinen lesbaren Code im Testverfahren 2 erkannt!");
+        const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+        for (const char* format : {"png", "jpeg", "bmp", "tiff", "webp", "gif"}) {
+            if (!writable.contains(format))
+                continue; // Qt writes no GIF
+            QTest::addRow("code as %s", format) << QStringLiteral("code.") + QString::fromLatin1(format) << ok1 << true
+                                                << Payload << ok2 << true << Payload << "QRCode";
+        }
+        QTest::newRow("photo with a small turned code") << "photo.png" << ok1 << true << Payload << ok2 << true
+                                                        << Payload << "QRCode";
+        QTest::newRow("no code") << "nocode.png" << none1 << false << "" << none2 << false << "" << "None";
+        QTest::newRow("Code 128") << "code128.png" << "Kein QR-Code: Code128 erkannt im Testverfahren 1." << false
+                                  << "ABC-123" << "Kein QR-Code: Code128 erkannt im Testverfahren 2." << false
+                                  << "ABC-123" << "Code128";
+    }
+
+    void pictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, verdict1);
+        QFETCH(bool, ok1);
+        QFETCH(QString, text1);
+        QFETCH(QString, verdict2);
+        QFETCH(bool, ok2);
+        QFETCH(QString, text2);
+
+        openFile(file(name));
+        QVERIFY(!m_window->picture().isNull());
+        QCOMPARE(m_window->lblCodeType->text(), verdict1);
+        QCOMPARE(colourOf(m_window->lblCodeType), ok1 ? Blue : Red);
+        if (ok1 || !text1.isEmpty())
+            QCOMPARE(m_window->TextArea1->toPlainText(), text1);
+        else
+            QVERIFY(!m_window->TextArea1->toPlainText().isEmpty()); // why nothing was read
+        QCOMPARE(m_window->List->topLevelItemCount(), 0);
+
+        chooseTest(1);
+        expectVerdict(verdict2, ok2 ? Blue : Red, text2);
+        QCOMPARE(m_window->List->topLevelItemCount(), 17);
+        QCOMPARE(m_window->List->topLevelItem(0)->text(0), QStringLiteral("Text"));
+        QCOMPARE(m_window->List->topLevelItem(0)->text(1), text2);
+        QTEST(rowValue(QStringLiteral("Format")), "kind2");
+        QCOMPARE(rowValue(QStringLiteral("isMirrored")), QStringLiteral("n/v"));
+        QCOMPARE(m_window->List->topLevelItem(16)->text(0), QStringLiteral("Position BottomRight"));
+
+        // Back to test 1: the list is emptied and test 1 runs again.
+        chooseTest(0);
+        QCOMPARE(m_window->List->topLevelItemCount(), 0);
+        QCOMPARE(m_window->lblCodeType->text(), verdict1);
+    }
+
+    void brokenAndRefusedFiles()
+    {
+        // A file that is no picture empties the zone; test 1 finds nothing there.
+        openFile(file(QStringLiteral("broken.png")));
+        QVERIFY(m_window->picture().isNull());
+        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code im Testverfahren 1 erkannt!"));
+        QCOMPARE(colourOf(m_window->lblCodeType), Red);
+        QVERIFY(m_platform.messages.isEmpty());
+        // Test 2 without a picture only empties the list.
+        chooseTest(1);
+        QCOMPARE(m_window->List->topLevelItemCount(), 0);
+        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code im Testverfahren 1 erkannt!"));
+
+        // Cancelling the dialog changes nothing.
+        openFile(QString());
+        QVERIFY(m_platform.messages.isEmpty());
+    }
+
+    void veryLargePicturesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<qint64>("size"); // stretched to this many bytes
+        // A PNG whose header claims 60000 x 60000 pixels.
+        QByteArray header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x02\0\0\0", 29);
+        const quint32 crc = crc32(header.mid(12));
+        for (int shift : {24, 16, 8, 0})
+            header += char((crc >> shift) & 0xff);
+        // The reader looks at the header up to the first data chunk.
+        for (const QByteArray& type : {QByteArray("IDAT"), QByteArray("IEND")}) {
+            header += QByteArray(4, '\0') + type;
+            const quint32 sum = crc32(type);
+            for (int shift : {24, 16, 8, 0})
+                header += char((sum >> shift) & 0xff);
+        }
+        QTest::newRow("huge picture") << header << qint64(0);
+        QTest::newRow("huge file") << QByteArray("\x89PNG\r\n\x1a\n", 8) << CheckerPicture::MaxFileBytes + 1;
+    }
+
+    void veryLargePicturesAreRefused()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(qint64, size);
+        const QString path = file(QStringLiteral("large.png"));
+        {
+            QFile large(path);
+            QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            large.write(contents);
+            if (size > 0)
+                QVERIFY(large.resize(size));
+        }
+        const QImage before = m_window->picture();
+        const QString verdict = m_window->lblCodeType->text();
+        QCOMPARE(CheckerPicture::fromFile(path).outcome, CheckerPicture::Outcome::TooLarge);
+        openFile(path);
+        QCOMPARE(m_platform.messages.size(), 1);
+        QCOMPARE(m_window->picture(), before);
+        QCOMPARE(m_window->lblCodeType->text(), verdict);
+        QFile::remove(path);
+    }
+
+    void handOverPassesThePictureDirectly_data()
+    {
+        QTest::addColumn<int>("test");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("check tab button: test 2") << 1 << "QR-Code erkannt im Testverfahren 2." << 17;
+        QTest::newRow("toolbar: test 1") << 0 << "QR-Code erkannt im Testverfahren 1." << 0;
+    }
+
+    void handOverPassesThePictureDirectly()
+    {
+        QFETCH(int, test);
+        QGuiApplication::clipboard()->setText(QStringLiteral("the user's own text"));
+        m_window->RadioGroup1->setSelectedIndex(test);
+        m_window->DirektCheck(code());
+        QTEST(m_window->lblCodeType->text(), "verdict");
+        QCOMPARE(m_window->TextArea1->toPlainText(), Payload);
+        QTEST(m_window->List->topLevelItemCount(), "rows");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("the user's own text"));
+        QVERIFY(m_platform.sounds.isEmpty());
+    }
+
+    void handOverWithoutPictureKeepsTheOpeningVerdict()
+    {
+        const QString verdict = m_window->lblCodeType->text();
+        const QImage placeholder = m_window->picture();
+        m_window->DirektCheck(QImage());
+        QCOMPARE(m_window->lblCodeType->text(), verdict);
+        QCOMPARE(m_window->picture(), placeholder);
+    }
+
+    void everyCheckStartsNeutral()
+    {
+        m_window->DirektCheck(code());
+        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("QR-Code erkannt im Testverfahren 1."));
+        m_window->DirektCheck(code128());
+        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("Kein QR-Code: Code128 erkannt im Testverfahren 1."));
+        QCOMPARE(colourOf(m_window->lblCodeType), Red);
+        QCOMPARE(m_window->TextArea1->toPlainText(), QStringLiteral("ABC-123"));
+        m_window->DirektCheck(noise());
+        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code im Testverfahren 1 erkannt!"));
+        QVERIFY(m_window->TextArea1->toPlainText() != QStringLiteral("ABC-123"));
+        // A language code of neither kind: no verdict text, but the colour still tells.
+        App::instance()->Sprache = QStringLiteral("FR");
+        m_window->DirektCheck(code());
+        QCOMPARE(m_window->lblCodeType->text(), QString());
+        QCOMPARE(colourOf(m_window->lblCodeType), Blue);
+    }
+
+    void paste()
+    {
+        // Only text on the clipboard: nothing changes, the command still counts as handled.
+        QGuiApplication::clipboard()->setText(QStringLiteral("no picture"));
+        const QImage placeholder = m_window->picture();
+        m_window->Button4->click();
+        QCOMPARE(m_window->picture(), placeholder);
+        QCOMPARE(m_platform.sounds, QStringList{"vlnr_slowswoosh.mp3"});
+
+        QGuiApplication::clipboard()->setImage(code());
+        QVERIFY(m_window->EditPaste_Action());
+        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("QR-Code erkannt im Testverfahren 1."));
+        QCOMPARE(m_platform.sounds.size(), 1); // the menu command is silent
+
+        m_window->RadioGroup1->setSelectedIndex(1);
+        QGuiApplication::clipboard()->setImage(code128());
+        m_window->EditPaste->trigger();
+        QCOMPARE(rowValue(QStringLiteral("Format")), QStringLiteral("Code128"));
+    }
+
+    void insertMenu()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        m_preview = code(5);
+        m_platform.chosenItem = QStringLiteral("AusMaskeEinfuegen");
+        // A press on the arrow part opens the menu.
+        QTest::mouseClick(m_window->Button4, Qt::LeftButton, {}, QPoint(m_window->Button4->width() - 6, 11));
+        QCOMPARE(m_window->picture(), m_preview);
+        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("QR-Code erkannt im Testverfahren 1."));
+        QCOMPARE(QGuiApplication::clipboard()->image(), m_preview);
+        QCOMPARE(m_platform.sounds, QStringList{"vlnr_slowswoosh.mp3"});
+
+        m_platform.chosenItem = QStringLiteral("PruefzoneLeeren");
+        QTest::mouseClick(m_window->Button4, Qt::LeftButton, {}, QPoint(m_window->Button4->width() - 6, 11));
+        QCOMPARE(m_platform.sounds.last(), QStringLiteral("announcement-sound.mp3"));
+        QVERIFY(m_window->picture() != m_preview);
+    }
+
+    void menuInEnglish()
+    {
+        App::instance()->Sprache = QStringLiteral("EN");
+        frmChecker english;
+        QStringList texts;
+        for (QAction* action : english.Button4->Menu()->actions())
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(texts, QStringList({"Insert from mask", "-", "Empty check zone"}));
+        QCOMPARE(english.windowTitle(), QStringLiteral("QR-Code verification"));
+        QCOMPARE(english.Button3->text(), QStringLiteral("Open... "));
+        QCOMPARE(english.RadioGroup1->option(1)->text(), QStringLiteral("Ext. test procedure 2"));
+        english.DirektCheck(code());
+        QCOMPARE(english.lblCodeType->text(), QStringLiteral("QR code recognized in test method 1."));
+    }
+
+    void drop_data()
+    {
+        QTest::addColumn<int>("test");
+        QTest::addColumn<QString>("verdict");
+        // The drag carries a grainy picture and a file with a code.
+        QTest::newRow("test 1 takes the picture") << 0 << "Keinen lesbaren Code im Testverfahren 1 erkannt!";
+        QTest::newRow("test 2 takes the file") << 1 << "QR-Code erkannt im Testverfahren 2.";
+    }
+
+    void drop()
+    {
+        QFETCH(int, test);
+        m_window->RadioGroup1->setSelectedIndex(test);
+        QMimeData data;
+        data.setImageData(noise());
+        data.setUrls({QUrl::fromLocalFile(file(QStringLiteral("code.png")))});
+        const QPoint at(100, 100);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window->ImageCanvas, &enter);
+        QVERIFY(enter.isAccepted());
+        QVERIFY(m_window->dragInside());
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window->ImageCanvas, &dropped);
+        QTEST(m_window->lblCodeType->text(), "verdict");
+        if (test == 0)
+            QVERIFY(!m_window->dragInside());
+    }
+
+    void dropAcceptsOnlyPicturesAndPictureFiles()
+    {
+        QMimeData text;
+        text.setText(QStringLiteral("hello"));
+        QVERIFY(!CheckZone::accepts(&text));
+        QMimeData document;
+        document.setUrls({QUrl::fromLocalFile(file(QStringLiteral("notes.txt")))});
+        QVERIFY(!CheckZone::accepts(&document));
+        QMimeData jpeg;
+        jpeg.setUrls({QUrl::fromLocalFile(file(QStringLiteral("code.JPG")))});
+        QVERIFY(CheckZone::accepts(&jpeg));
+    }
+
+    void detailListIsVisibleAndDoubleClickable()
+    {
+        QVERIFY(!m_window->List->isHidden());
+        const QRect list = ControlTable::windowGeometry(m_window->List);
+        QVERIFY(QRect(QPoint(0, 0), m_window->size()).contains(list));
+        for (QWidget* other : {static_cast<QWidget*>(m_window->TextArea1), static_cast<QWidget*>(m_window->Button2)})
+            QVERIFY(!list.intersects(ControlTable::windowGeometry(other)));
+
+        m_window->RadioGroup1->setSelectedIndex(1);
+        m_window->DirektCheck(code());
+        m_window->List_DoublePressed(); // no row selected
+        QVERIFY(m_platform.messages.isEmpty());
+        QTreeWidgetItem* format = m_window->List->topLevelItem(1);
+        m_window->List->setCurrentItem(format);
+        emit m_window->List->itemDoubleClicked(format, 1);
+        QCOMPARE(m_platform.messages, QStringList{"QRCode"});
+    }
+
+    void helpIconAndTakeOver()
+    {
+        QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
+        QCoreApplication::sendEvent(m_window->canHelpQRchecker, &enter);
+        QCOMPARE(m_window->canHelpQRchecker->toolTip(), QStringLiteral("Hilfe zur Überprüfung."));
+        QCOMPARE(m_window->canHelpQRchecker->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(m_window->canHelpQRchecker, Qt::LeftButton);
+        QCOMPARE(m_platform.opened.size(), 1);
+
+        QVERIFY(!m_window->chkQRuebernehmen->isChecked());
+        m_window->chkQRuebernehmen->click();
+        QVERIFY(App::instance()->CheckerQRuebernehmen);
+        frmChecker again;
+        QVERIFY(again.chkQRuebernehmen->isChecked());
+    }
+
+    void layout()
+    {
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        QCOMPARE(ControlTable::windowGeometry(m_window->ImageCanvas), QRect(20, 20, 200, 200));
+        QCOMPARE(ControlTable::windowGeometry(m_window->TextArea1), QRect(232, 20, 296, 200));
+        QCOMPARE(ControlTable::windowGeometry(m_window->Button4), QRect(132, 232, 88, 22));
+        QVERIFY(m_window->ImageWell1->isHidden());
+        QCOMPARE(m_window->RadioGroup1->SelectedIndex(), 0);
+        QCOMPARE(m_window->Button3->text(), QStringLiteral("Öffnen... "));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("QR-Code Überprüfung"));
+        QVERIFY(m_platform.lastFilter.isEmpty());
+        openFile(QString());
+        QVERIFY(m_platform.lastFilter.contains(QStringLiteral("image/png (*.png)")));
+        m_window->RadioGroup1->setSelectedIndex(1);
+        m_window->DirektCheck(code());
+        saveScreenshot(*m_window, QStringLiteral("frmChecker"));
+    }
+
+    void escapeInTheTextCloses()
+    {
+        m_window->show();
+        m_window->TextArea1->setFocus();
+        m_window->TextArea1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(m_window->TextArea1, QStringLiteral("x"));
+        QVERIFY(m_window->TextArea1->toPlainText().endsWith(QLatin1Char('x')));
+        QTest::keyClick(m_window->TextArea1, Qt::Key_Escape);
+        QVERIFY(!m_window->isVisible());
+    }
+};
+
+VELTRANO_TEST_MAIN(TestChecker)
+#include "tst_checker.moc"
