@@ -10,6 +10,10 @@ PACKAGES=(
   xvfb xauth fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji fonts-fork-awesome
   iso-codes poppler-utils
 )
+# A fuzz build (fuzz/run.sh) needs clang and its libFuzzer runtime; nothing else does.
+if [ "${VELTRANO_FUZZ:-0}" = 1 ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
