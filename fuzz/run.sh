@@ -35,12 +35,14 @@ fuzz_one() {
   local target="$1"
   local work="$build/corpus-work/$target"
   mkdir -p "$work"
-  # -timeout: an input that takes longer than 10 s counts as a hang.
+  # One child process at a time that is restarted after a finding, so a run lasts the time
+  # given however often it crashes. -timeout: an input taking longer than 10 s is a hang.
   "$build/bin/fuzz_$target" "$work" "$root/fuzz/corpus/$target" \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+    -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
     -artifact_prefix="$root/fuzz/corpus/$target/" >"$build/logs/$target.log" 2>&1 || true
   local runs
-  runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$target.log" | grep -o '[0-9]*$' || echo "?")"
+  runs="$(grep -oE '^#[0-9]+' "$build/logs/$target.log" | tail -1 | tr -d '#')"
   echo "$target: $runs executions; findings: $(ls "$root/fuzz/corpus/$target" | grep -cE '^(crash|timeout|leak|oom|slow-unit)-' || true)"
 }
 
