@@ -61,8 +61,8 @@ QString xmlSafe(const QString& text)
     return changed ? out : text;
 }
 
-// The user's own words for a failed file operation: the error text of the device, or of
-// the system when the device did not set one.
+// Why a file operation failed: the device's error, or a plain statement where the device
+// saw none.
 QString failureText(const QFileDevice& file)
 {
     if (file.error() != QFileDevice::NoError)
@@ -325,8 +325,10 @@ bool RaziduzoSettings::Save()
     // file in place of the good one.
     QSaveFile out(m_path);
     bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    // Settings can hold personal data: the file is the owner's alone.
-    written = written && out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Settings can hold personal data: the file is the owner's alone. A file system without
+    // owner rights (a FAT stick) refuses this; the settings are saved all the same.
+    if (written)
+        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // A short write is retried with the rest, so the one that fails says why (disk full,
     // file too large) instead of leaving no reason at all.
     qint64 done = 0;
