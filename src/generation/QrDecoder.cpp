@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <ZXing/ReadBarcode.h>
+#include <exception>
 
 namespace {
 
@@ -53,7 +54,18 @@ DecodeResult QrDecoder::decode(const QImage& picture, const Options& options)
         hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
     const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
                                 int(grey.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    ZXing::Result result;
+    // Some detectors of the library throw on odd pictures (out_of_range from the Aztec
+    // one); such a picture is simply not read.
+    try {
+        result = ZXing::ReadBarcode(view, hints);
+    } catch (const std::exception& error) {
+        out.errorText = QStringLiteral("the decoder failed: ") + QString::fromLocal8Bit(error.what());
+        return out;
+    } catch (...) {
+        out.errorText = QStringLiteral("the decoder failed");
+        return out;
+    }
 
     out.valid = result.isValid();
     out.format = int(result.format());
