@@ -62,6 +62,24 @@ private slots:
         QVERIFY(!zbar.valid);
     }
 
+    // Pictures on which the library's Micro QR reader fails an assertion and would end the
+    // program: they must come back as simply not read.
+    void abortingPicturesAreNotRead_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("1") << "micro-qr-assertion-1.grey";
+        QTest::newRow("2") << "micro-qr-assertion-2.grey";
+        QTest::newRow("3") << "micro-qr-assertion-3.grey";
+    }
+    void abortingPicturesAreNotRead()
+    {
+        QFETCH(QString, fixture);
+        const QString path = QFINDTESTDATA("../fuzz/corpus/decode/" + fixture);
+        const QImage picture = greyPicture(path);
+        QVERIFY2(!picture.isNull(), qPrintable(path));
+        QVERIFY(!QrDecoder::decode(picture).valid);
+    }
+
     void codeBesideThemStillReads()
     {
         const QImage picture = greyPicture(QFINDTESTDATA("../fuzz/corpus/decode/qr_link.grey"));

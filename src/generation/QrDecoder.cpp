@@ -50,6 +50,12 @@ DecodeResult QrDecoder::decode(const QImage& picture, const Options& options)
     }
 
     ZXing::DecodeHints hints;
+    // Every kind but Micro QR: this library build aborts the whole program (a failed
+    // assertion, not an exception) in its Micro QR reader on some pictures, and losing the
+    // user's work is worse than not naming a Micro QR symbol.
+    hints.setFormats(ZXing::BarcodeFormat::LinearCodes | ZXing::BarcodeFormat::Aztec
+                     | ZXing::BarcodeFormat::DataMatrix | ZXing::BarcodeFormat::MaxiCode
+                     | ZXing::BarcodeFormat::PDF417 | ZXing::BarcodeFormat::QRCode);
     if (options.readEanAddOn)
         hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
     const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
