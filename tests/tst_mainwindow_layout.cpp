@@ -47,6 +47,8 @@ private slots:
         Window1* w = Window1::instance();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The first code is made and checked off the user-interface thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!w->CheckPending(), 30000);
     }
 
     void contentArea()
@@ -180,6 +182,7 @@ private slots:
         QCOMPARE(released.count(), 1);
         // The release regenerates the code, which gives the preview its picture's size.
         Q_UNUSED(canvasHeight);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->CheckPending(), 30000);
         QCOMPARE(w->Canvas1->height(), w->Canvas1->Backdrop().height());
         QCOMPARE(w->TabPanel1->geometry().top(), position + bar->height() + gapBelow);
         QCOMPARE(w->TabPanel1->geometry().bottom(), tabsBottom);
