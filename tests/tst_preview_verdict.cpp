@@ -17,6 +17,7 @@
 #include "generation/ZBarDecoder.h"
 #include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
@@ -68,7 +69,7 @@ void clearToasts()
 
 void setPayload(const QString& text)
 {
-    window()->TextArea1->setPlainText(text);
+    window()->textPage()->payloadArea()->setPlainText(text);
     settle();
 }
 
@@ -227,7 +228,7 @@ private slots:
     {
         setPayload(QString(1500, QLatin1Char('k')));
         window()->PopupMenu1->setCurrentIndex(19);
-        QPlainTextEdit* area = window()->TextArea1;
+        QPlainTextEdit* area = window()->textPage()->payloadArea();
         area->setFocus();
         area->moveCursor(QTextCursor::End);
         QSignalSpy shown(window(), &Window1::CheckShown);

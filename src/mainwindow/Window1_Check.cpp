@@ -58,7 +58,7 @@ QList<PreviewCheck::Layer> Window1::previewLayers() const
 
 void Window1::CheckQR()
 {
-    // Nothing of a failed check reaches the caller; the display keeps what it showed.
+    // Nothing of a failed check reaches the caller.
     try {
         if (m_previewStale) {
             // The preview still shows an older payload than the one the user typed.
@@ -75,7 +75,11 @@ void Window1::CheckQR()
         job.layers = previewLayers();
         m_checker->start([job] { return PreviewCheck::check(job); });
         m_checkingDelay->start();
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // Without a check the old verdict no longer holds: the picture counts as unread,
+        // and the user learns why.
+        showUnreadable(QString());
+        ControlTable::reportFailure(QString::fromUtf8(e.what()));
     }
 }
 

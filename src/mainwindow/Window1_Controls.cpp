@@ -18,9 +18,11 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
+#include "generation/LogoTemplates.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
 #include "mainwindow/WindowSplitter.h"
+#include "mainwindow/pages/ContentPage.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
 #include "widgets/CustomButton.h"
@@ -47,6 +49,12 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(128, 128, 128);
+
+// For labels that show what the user typed or chose: never read as markup.
+void plainText(QLabel* label)
+{
+    label->setTextFormat(Qt::PlainText);
+}
 const QColor kTextLine(255, 128, 255); // start colour of the text line
 
 // A picture of the resources folder, at the finest resolution the screen shows.
@@ -73,34 +81,6 @@ auto icon(const char* asset)
 }
 
 const QStringList kTabs = {"Eingabe", "Farben und Größe", "Logo im QR", "Text im QR", "Prüfung"};
-
-// The link templates; rows 1 and 26 are services named by their own web host.
-const QStringList kLinkTemplates = {
-    "about.me", "Amazon Wunschliste", "App im Google Play™ Store", "Bluesky mit eigener Domain",
-    "Bluesky Profil-Link", "DHL Sendungsverfolgung", "DPD Tracking", "E-Mail", "Einzeiliger Text",
-    "Entwicklerprofil Google Play™", "Facebook", "Facebook Messenger", "Facetime", "Flickr Profil",
-    "GitHub", "GitLab Profil", "GLS Sendungsverfolgung", "Google Bewertung (Direktlink)",
-    "HERMES Sendungsverfolgung", "imgbb Profil", "imgur Profil", "Instagram", "Internet",
-    "Koordinaten (Latitude/Longitude)", "LinkedIn Profil", "Listed.to Blog", "Mastodon",
-    "Microsoft Teams (Link zu einem Chat)", "Mixcloud", "Pinterest Profil",
-    "Signal Messenger Nachricht an", "SMS", "SoundCloud", "Telefonnummer", "Telegram Messenger",
-    "Threads Profil", "Threema-ID", "TikTok Profil", "Tumblr", "Viber Chatbot", "Vimeo",
-    "WhatsApp an Nummer", "WhatsApp Benutzername", "WhatsApp Channel", "WhatsApp Nachrichtentext",
-    "X ehemals Twitter", "YouTube Channel", "YouTube User", "YouTube Video"};
-constexpr int kLinkTemplateInternet = 22;
-
-// Row 0 stands for no template; the others name the built-in logo templates.
-const QStringList kLogoTemplates = {
-    "---", "Ausrufezeichen", "Bewölkt", "Brot", "Dollar", "Download", "Euro", "Fahne", "Flugzeug",
-    "Food", "Fragezeichen", "Frost", "GPS", "Herz", "Idee", "Kaffee", "Kaffee 2", "Kalender",
-    "Kalender 2", "Kalender 3", "Kontakt", "Kontakt 2", "Kontakt männlich", "Kontakt neutral",
-    "Kontakt weiblich", "LGBTQ", "Link", "Link 2", "Link 3", "Link 4", "Link 5", "Lupe", "Mail",
-    "PDF", "Pfoten", "Regen", "Scan me 1", "Scan me 2", "Scan me 3", "Scan me 4", "Scan me 5",
-    "Scan me 6", "Scan me 7", "Scan me 8", "Scan me 9", "Scan me 10", "Scan me 11", "Scan me 12",
-    "Scan me 13", "Scan me 14", "Scan me 15", "Scan me 16", "Scan me 17", "Scan me 18",
-    "Scan me 19", "Scan me 20", "Scan me 21", "Sonne", "Sprechblase", "Sprechblase 2", "Tee",
-    "Teilen", "Telefon", "Text", "Trinken", "Uhr", "vCard", "vCard 3", "vCard 4", "WiFi", "Wolke",
-    "Zahnrad", "Zitat"};
 
 // The emoji choice of the text line: the emoji, " – " and a German description (German in
 // both languages). An empty entry is the empty row between gestures and symbols.
@@ -223,6 +203,7 @@ QStringList emojiRows()
 void Window1::CreateControls()
 {
     CreateControls0();
+    CreatePages();
     CreateControls1();
     CreateControls2();
     CreateControls3();
@@ -231,6 +212,8 @@ void Window1::CreateControls()
     CreateControls6();
     CreateControls7();
     CreateControls8();
+    for (ContentPage* page : findChildren<ContentPage*>())
+        page->setTooltips(tooltipController);
     applyTabOrder(centralWidget());
 }
 
@@ -252,7 +235,7 @@ void Window1::CreateControls0()
             .onMouseDown(&Window1::Canvas1_MouseDown),
         ctl(&Window1::lblQRtext, "lblQRtext", in("Canvas1"), 20, 275, 280, 20, L | R | B)
             .textColor(kTextLine).text("Beispieltext").font(16, Bold).hidden().selectable()
-            .align(Qt::AlignHCenter),
+            .align(Qt::AlignHCenter).with(plainText),
         ctl(&Window1::Canvas2, "Canvas2", in("Canvas1"), 110, 103, 100, 100, T | R)
             .hidden()
             .onOpening(&Window1::Canvas2_Opening)
@@ -279,7 +262,7 @@ void Window1::CreateControls0()
             .range(1, 100, 16).disabled()
             .on(&QSlider::valueChanged, &Window1::sliderSchriftgroesse_ValueChanged),
         ctl(&Window1::lblPfad, "lblPfad", tab(3), 143, 515, 388, 20, L | T | R)
-            .textColor(kBlack).text("Pfad").font(10).disabled()
+            .textColor(kBlack).text("Pfad").font(10).disabled().with(plainText)
             .onMouseEnter(&Window1::lblPfad_MouseEnter),
         ctl(&Window1::lblFarbwertText, "lblFarbwertText", tab(4), 165, 649, 76, 20, L | T)
             .textColor(kBlack).text("&h00FF80FF").disabled()
@@ -290,66 +273,7 @@ void Window1::CreateControls0()
 
         ctl(&Window1::PagePanel1, "PagePanel1", tab(1), 23, 490, 805, 189, L | T | R | B)
             .with([](PagePanel* p) { p->setPanelCount(14); }),
-        ctl(&Window1::txtZeichen, "txtZeichen", page(1), 32, 653, 162, 20, L | B)
-            .textColor(kGrey).text("X Zeichen").font(11),
-        ctl(&Window1::TextArea1, "TextArea1", page(1), 32, 497, 788, 151, L | T | R | B)
-            .with(whiteField).tabIndex(1)
-            .on(&QPlainTextEdit::textChanged, &Window1::TextArea1_TextChanged),
-        ctl(&Window1::cmbLinks, "cmbLinks", page(2), 43, 510, 185, 22, L | T)
-            .editable().rows(kLinkTemplates, kLinkTemplateInternet).tabIndex(0)
-            .with([](QComboBox* c) { c->setCompleter(nullptr); })
-            .on(&QComboBox::currentIndexChanged, &Window1::cmbLinks_SelectionChanged),
-        ctl(&Window1::txtLinks, "txtLinks", page(2), 240, 510, 462, 22, L | T | R)
-            .with(whiteField).tabIndex(1)
-            .on(&QLineEdit::textChanged, &Window1::txtLinks_TextChanged),
         // The help text of the chosen link template, a small HTML subset.
-        ctl(&Window1::lblHilfstextLink, "lblHilfstextLink", page(2), 43, 544, 765, 115, L | T | R | B)
-            .with([](RaziduzoHTMLLabel* l) {
-                l->setText(QStringLiteral("<b>Hilfstext</b>"));
-                l->setTextAlign(RaziduzoHTMLLabel::AlignLeft);
-                l->setTextAlignVertical(RaziduzoHTMLLabel::Top);
-                l->setLineSpacing(1.25);
-                l->setCharacterSpacing(1.0);
-                l->setLinkColor(QColor(0, 0, 255));
-            }),
-        ctl(&Window1::Label1, "Label1", page(4), 43, 500, 233, 20, L | T)
-            .textColor(kBlack).text("Wifi / WLAN").font(0, Bold),
-        ctl(&Window1::txtPasswortWIFI, "txtPasswortWIFI", page(4), 43, 624, 332, 22, L | T | R)
-            .with(whiteField).cue("Passwort / Netzwerkschlüssel").tabIndex(2)
-            .with([](QLineEdit* e) { e->setEchoMode(QLineEdit::Password); }),
-        ctl(&Window1::txtSSID, "txtSSID", page(4), 43, 582, 332, 22, L | T | R)
-            .with(whiteField).cue("SSID (Name des Netzwerks)").tabIndex(1)
-            .on(&QLineEdit::textChanged, &Window1::txtSSID_TextChanged),
-        ctl(&Window1::cbVerschlWIFI, "cbVerschlWIFI", page(4), 536, 582, 142, 22, T | R)
-            .editable().cue("Verschlüsselung").tabIndex(3)
-            .onOpening(&Window1::cbVerschlWIFI_Opening),
-        ctl(&Window1::Label2, "Label2", page(4), 402, 583, 122, 20, T | R)
-            .textColor(kBlack).text("Versschlüsselung:").align(Qt::AlignRight),
-        ctl(&Window1::Label3, "Label3", page(4), 43, 532, 765, 38, L | T | R)
-            .textColor(kBlack).multiline()
-            .text("Geben Sie hier die Daten des WLAN-Netzes ein, mit welchem Sie über den "
-                  "QR-Code verbunden werden wollen. Klicken Sie danach auf \"Generieren\", um "
-                  "den QR-Code zu erstellen."),
-        ctl(&Window1::Label4, "Label4", page(3), 43, 500, 346, 20, L | T)
-            .textColor(kBlack).text("Kontakt (ME Card und vCard)").font(0, Bold),
-        ctl(&Window1::Label5, "Label5", page(3), 43, 532, 765, 36, L | T | R)
-            .textColor(kBlack).multiline()
-            .text("Die hier ausgefüllten Felder können beim Abscannen des QR-Codes direkt in "
-                  "das Telefonbuch des Anwenders gespeichert werden."),
-        ctl(&Window1::txtName, "txtName", page(3), 43, 596, 212, 22, L | T)
-            .with(whiteField).cue("Vorname / Nachname").tabIndex(3)
-            .on(&QLineEdit::textChanged, &Window1::txtName_TextChanged)
-            .onMouseMove(&Window1::txtName_MouseMove)
-            .onMouseExit(&Window1::txtName_MouseExit)
-            .onMouseEnter(&Window1::txtName_MouseEnter)
-            .onMouseDown(&Window1::txtName_MouseDown)
-            .onOpening(&Window1::txtName_Opening),
-        ctl(&Window1::txtStrasse, "txtStrasse", page(3), 43, 630, 212, 22, L | T)
-            .with(whiteField).cue("Straße").tabIndex(4),
-        ctl(&Window1::txtWohnort, "txtWohnort", page(3), 333, 597, 174, 22, L | T | R)
-            .with(whiteField).cue("Wohnort").tabIndex(6),
-        ctl(&Window1::txtLand, "txtLand", page(3), 267, 630, 240, 22, L | T | R)
-            .with(whiteField).cue("Land").tabIndex(7),
     });
 }
 
@@ -466,7 +390,7 @@ void Window1::CreateControls7()
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
         ctl(&Window1::popIcon, "popIcon", tab(3), 143, 547, 170, 20, L | T)
-            .rows(kLogoTemplates, 0).disabled()
+            .rows(LogoTemplates::popupRows(), 0).disabled()
             .on(&QComboBox::currentIndexChanged, &Window1::popIcon_SelectionChanged),
         ctl(&Window1::lblLogovorlagen, "lblLogovorlagen", tab(3), 33, 547, 98, 20, L | T)
             .textColor(kBlack).text("Logovorlagen:").disabled().align(Qt::AlignRight),

@@ -43,11 +43,6 @@ void Window1::puFehlerkorrektur_Opening(QComboBox* sender)
     sender->setCurrentIndex(0);
 }
 
-void Window1::cbVerschlWIFI_Opening(QComboBox* sender)
-{
-    sender->addItems({QStringLiteral("WPA/WPA2"), QStringLiteral("WEP"), QStringLiteral("KEINE")});
-    sender->setCurrentIndex(0);
-}
 
 // --- the splitter between the preview and the tabs ---
 
@@ -129,11 +124,6 @@ void Window1::canEinfLinks_MouseExit(QWidget*) {}
 
 // --- bound, work still to come ---
 
-void Window1::cmbLinks_SelectionChanged(QComboBox*, int) {}
-void Window1::txtLinks_TextChanged(QLineEdit*) {}
-void Window1::txtSSID_TextChanged(QLineEdit*) {}
-void Window1::txtName_TextChanged(QLineEdit*) {}
-bool Window1::txtName_MouseDown(QLineEdit*, int, int) { return false; }
 void Window1::txtName_Opening(QWidget*) {}
 void Window1::sliderPixel_ValueChanged(QSlider*) {}
 void Window1::PushButton9_Pressed(PictureButton*) {}

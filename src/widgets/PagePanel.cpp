@@ -25,6 +25,19 @@ QWidget* PagePanel::page(int index) const
     return m_pages.value(index, nullptr);
 }
 
+void PagePanel::setPage(int index, QWidget* page)
+{
+    if (index < 0 || index >= m_pages.size() || !page || m_pages[index] == page)
+        return;
+    QWidget* old = m_pages[index];
+    page->setParent(this);
+    page->setObjectName(old->objectName());
+    page->setGeometry(old->geometry());
+    page->setVisible(!old->isHidden());
+    m_pages[index] = page;
+    delete old;
+}
+
 void PagePanel::setSelectedPanelIndex(int index)
 {
     if (index < 0 || index >= m_pages.size() || index == m_selected)

@@ -40,6 +40,19 @@ QWidget* TabPanel::page(int index) const
     return m_pages.value(index, nullptr);
 }
 
+void TabPanel::setPage(int index, QWidget* page)
+{
+    if (index < 0 || index >= m_pages.size() || !page || m_pages[index] == page)
+        return;
+    QWidget* old = m_pages[index];
+    page->setParent(this);
+    page->setObjectName(old->objectName());
+    page->setGeometry(old->geometry());
+    page->setVisible(!old->isHidden());
+    m_pages[index] = page;
+    delete old;
+}
+
 int TabPanel::SelectedPanelIndex() const
 {
     return m_bar->currentIndex();
