@@ -11,6 +11,10 @@ PACKAGES=(
   iso-codes poppler-utils
   python3-vobject python3-icalendar python3-docx
 )
+# A fuzz build (fuzz/run.sh) needs clang and its libFuzzer runtime; nothing else does.
+if [ "${VELTRANO_FUZZ:-0}" = 1 ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

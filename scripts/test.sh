@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Veltrano and runs the whole test suite.
+# With VELTRANO_SANITIZE=1 the suite runs under AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer; any report fails the test that caused it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh"
+if [ "${VELTRANO_SANITIZE:-0}" = 1 ]; then
+  # Full stacks for every allocation, so a suppression can name the code that made it.
+  export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+fi
 cd "${VELTRANO_BUILD_DIR:-$root/build}"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "${VELTRANO_JOBS:-$(nproc)}" "$@"

@@ -1,9 +1,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -31,12 +33,13 @@ public:
 class VersionServer : public QObject
 {
 public:
-    VersionServer(int status, QByteArray body, QByteArray extraHeaders = {})
+    VersionServer(int status, QByteArray body, QByteArray extraHeaders = {},
+                  const QHostAddress& address = QHostAddress(QHostAddress::LocalHost))
         : m_status(status)
         , m_body(std::move(body))
         , m_extraHeaders(std::move(extraHeaders))
     {
-        m_server.listen(QHostAddress::LocalHost);
+        m_server.listen(address);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
@@ -56,9 +59,9 @@ public:
             }
         });
     }
-    QString url() const
+    QString url(const QString& host = QStringLiteral("127.0.0.1"), const QString& scheme = QStringLiteral("http")) const
     {
-        return QStringLiteral("http://127.0.0.1:%1/vlnr_version.txt").arg(m_server.serverPort());
+        return QStringLiteral("%1://%2:%3/vlnr_version.txt").arg(scheme, host).arg(m_server.serverPort());
     }
     QByteArray requestedPath;
     int requests = 0;
@@ -70,6 +73,51 @@ private:
     QByteArray m_extraHeaders;
     QByteArray m_request;
 };
+
+// Sends the start of an endless answer, with no length given, and then holds the line open,
+// as a broken or hostile server would.
+class EndlessServer : public QObject
+{
+public:
+    explicit EndlessServer(QByteArray start)
+        : m_start(std::move(start))
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                m_sockets << socket;
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->readAll().contains("\r\n\r\n"))
+                        return;
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n"
+                                  + m_start);
+                });
+                connect(socket, &QTcpSocket::disconnected, this, [this] { ++closedByClient; });
+            }
+        });
+    }
+    ~EndlessServer() override { qDeleteAll(m_sockets); }
+    QString url() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/vlnr_version.txt").arg(m_server.serverPort());
+    }
+    int closedByClient = 0;
+
+private:
+    QTcpServer m_server;
+    QByteArray m_start;
+    QList<QTcpSocket*> m_sockets;
+};
+
+// An address of this machine that is not a loopback one, or none.
+QHostAddress outwardAddress()
+{
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            return address;
+    }
+    return {};
+}
 
 // A port on which nothing listens.
 QString deadUrl()
@@ -243,6 +291,62 @@ private slots:
         m_window->Timer1_Action();
         QCOMPARE(m_window->windowTitle(), kNormalTitle);
         QVERIFY(m_window->Timer1->isActive());
+    }
+
+    void onlyHttpsOrThisMachine_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("local file") << "file";
+        QTest::newRow("plain http to another host") << "outward";
+        QTest::newRow("ftp") << "ftp";
+        QTest::newRow("no scheme") << "bare";
+    }
+    void onlyHttpsOrThisMachine()
+    {
+        QFETCH(QString, kind);
+        const QHostAddress outward = outwardAddress();
+        VersionServer server(200, "7.9.0.0", {}, QHostAddress(QHostAddress::AnyIPv4));
+        QTemporaryDir folder;
+        const QString published = folder.filePath("vlnr_version.txt");
+        QFile file(published);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("7.9.0.0");
+        file.close();
+
+        if (kind == "file") {
+            setUpdateUrl(QUrl::fromLocalFile(published).toString());
+        } else if (kind == "outward") {
+            if (outward.isNull())
+                QSKIP("this machine has no address besides the loopback one");
+            setUpdateUrl(server.url(outward.toString()));
+        } else if (kind == "ftp") {
+            setUpdateUrl(server.url(QStringLiteral("127.0.0.1"), QStringLiteral("ftp")));
+        } else {
+            setUpdateUrl(QStringLiteral("127.0.0.1:%1/vlnr_version.txt").arg(QUrl(server.url()).port()));
+        }
+        m_window->Updatecheck();
+        QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        QTest::qWait(50); // a request that went out anyway reaches the server by now
+        QCOMPARE(server.requests, 0);
+        QVERIFY(!QFile::exists(Window1::VersionFilePath()));
+        m_window->Timer1_Action();
+        QCOMPARE(m_window->windowTitle(), kNormalTitle);
+        QCOMPARE(m_updateWindows, 0);
+        QVERIFY(m_platform.messages.isEmpty());
+    }
+
+    void endlessBodyIsCutOffAtTheLimit()
+    {
+        // The first bytes would even read as a newer version; the rest never ends.
+        EndlessServer server("7.9.0.0" + QByteArray(400, ' '));
+        setUpdateUrl(server.url());
+        m_window->Updatecheck();
+        // Broken off on arrival, not when the transfer timeout strikes a minute later.
+        QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        QTRY_COMPARE(server.closedByClient, 1);
+        QVERIFY(!QFile::exists(Window1::VersionFilePath()));
+        m_window->Timer1_Action();
+        QCOMPARE(m_window->windowTitle(), kNormalTitle);
     }
 
     void tickBeforeTheFileArrivesChangesNothing()

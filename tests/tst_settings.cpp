@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 #include "app/App.h"
@@ -381,11 +383,39 @@ private slots:
         store.Save();
         store.Load();
         QCOMPARE(messages(log),
-                 QStringList({"Saving", "Loading data to Object", "Found Setting: a with value 'True'",
+                 QStringList({"Saving", "Loading data to Object", "Found Setting: a",
                               "Saving XML file", "Saved.", "Locating Settings File",
                               "Settings File Exists", "Loading Settings to XMLDocument",
-                              "Reading Settings Data to Object", "Found Setting: a with value 'True'",
+                              "Reading Settings Data to Object", "Found Setting: a",
                               "Finished Loading Settings from XMLDocument"}));
+    }
+
+    void logNamesKeysNotValues()
+    {
+        RaziduzoSettings store{QFileInfo(path())};
+        QSignalSpy log(&store, &RaziduzoSettings::Log);
+        store.SetValue("IBAN", "DE89370400440532013000");
+        store.Load();
+        const QStringList lines = messages(log);
+        QVERIFY(lines.contains("Found Setting: IBAN"));
+        for (const QString& line : lines)
+            QVERIFY2(!line.contains("DE89"), qPrintable(line));
+    }
+
+    void fileIsOwnerOnly()
+    {
+        // Also a file that an older version left readable for everyone.
+        writeFile(path(), "<settings/>");
+        QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                  | QFile::ReadOther));
+        RaziduzoSettings store{QFileInfo(path())};
+        store.SetValue("a", "1");
+        const auto userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        QCOMPARE(QFileInfo(path()).permissions() & ~userBits, QFile::ReadOwner | QFile::WriteOwner);
+
+        QFile::remove(path());
+        RaziduzoSettings fresh{QFileInfo(path())};
+        QCOMPARE(QFileInfo(path()).permissions() & ~userBits, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void fileFormat()
@@ -460,6 +490,39 @@ private slots:
         }
         RaziduzoSettings store{QFileInfo(path())};
         QCOMPARE(store.Values.value(name), QVariant(value));
+    }
+
+    void halfSurrogatePairDoesNotLoseTheFile_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("readBack");
+        const QString high(QChar(0xD83D)), low(QChar(0xDE00));
+        QTest::newRow("lone high") << "a" + high + "b" << QStringLiteral("a\uFFFDb");
+        QTest::newRow("lone low") << "a" + low + "b" << QStringLiteral("a\uFFFDb");
+        QTest::newRow("high at the end") << "ab" + high << QStringLiteral("ab\uFFFD");
+        QTest::newRow("pair reversed") << low + high << QStringLiteral("\uFFFD\uFFFD");
+        QTest::newRow("pair kept") << high + low << high + low;
+    }
+    void halfSurrogatePairDoesNotLoseTheFile()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, readBack);
+        {
+            RaziduzoSettings store{QFileInfo(path())};
+            store.AlwaysSave = false;
+            store.SetValue("other", "kept");
+            store.SetValue("pasted" + value, value);
+            QSignalSpy error(&store, &RaziduzoSettings::Error);
+            QVERIFY(store.Save());
+            QCOMPARE(error.count(), 0);
+        }
+        RaziduzoSettings store{QFileInfo(path())};
+        QSignalSpy error(&store, &RaziduzoSettings::Error);
+        store.Load();
+        QCOMPARE(error.count(), 0);
+        QCOMPARE(store.Values.value("pasted" + readBack), QVariant(readBack));
+        QCOMPARE(store.Values.value("other"), QVariant("kept"));
+        QVERIFY(!QFile::exists(path("settings.xml.bad")));
     }
 
     void controlCharacterDoesNotBreakTheFile()
@@ -575,9 +638,12 @@ private slots:
             store.SetValue("big", QString(4096, QLatin1Char('x')));
         }
         QCOMPARE(error.count(), 1);
-        QVERIFY2(error.at(0).at(1).toString().startsWith(
-                     "Could Not Save XML File: " + QDir::toNativeSeparators(path())),
-                 qPrintable(error.at(0).at(1).toString()));
+        const QString message = error.at(0).at(1).toString();
+        QVERIFY2(message.startsWith("Could Not Save XML File: " + QDir::toNativeSeparators(path())),
+                 qPrintable(message));
+        // The real reason, not a device that never saw the error.
+        QVERIFY2(message.contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(message));
+        QVERIFY2(!message.contains("Unknown error"), qPrintable(message));
         QVERIFY(!messages(log).contains("Saved."));
         QCOMPARE(readAll(path()), before);
         QCOMPARE(store.Values.value("big").toString().size(), 4096); // memory keeps it
@@ -595,7 +661,8 @@ private slots:
         QCOMPARE(error.count(), 1);
         QVERIFY(error.at(0).at(1).toString().startsWith("Could Not Save XML File: "));
         store.SetValue("a", "1");
-        QCOMPARE(error.count(), 2); // every failed save is reported
+        store.SetValue("b", "2");
+        QCOMPARE(error.count(), 1); // the same cause is told once
         QCOMPARE(store.GetValue("a"), QVariant("1"));
         QCOMPARE(readAll(path("blocker")), QByteArray("a file, not a folder"));
     }
@@ -709,14 +776,45 @@ private slots:
         QVERIFY(QDir().mkpath(file));
 
         window->SettingsStoreCreate();
-        platform.boxes.clear();
+        // The start tells that the file cannot be read and cannot be written, once each.
+        QCOMPARE(platform.boxes.size(), 2);
+        QVERIFY(platform.boxes.at(0).contains("Could Not Load XML File: "));
+        QVERIFY(platform.boxes.at(1).contains("Could Not Save XML File: "));
         window->SettingsSpeichern();
-        QCOMPARE(platform.boxes.size(), 1);
-        QVERIFY(platform.boxes.at(0).contains("Could Not Save XML File: "));
         window->SettingsSpeichern();
-        QCOMPARE(platform.boxes.size(), 2); // a later save is a new batch
+        QCOMPARE(platform.boxes.size(), 2); // the same causes are not told again
 
         QVERIFY(QDir(file).removeRecursively());
+        delete window->mySettings;
+        window->mySettings = nullptr;
+        window->SettingsStoreCreate();
+    }
+
+    void windowReportsUnwritableFolderOnce()
+    {
+        // No settings file and a folder that cannot take one: one box for the whole run,
+        // from the start through reading every switch to the save at quit.
+        FakePlatform platform;
+        Window1* window = windowWithStore();
+        const QString file = window->mySettings->FilePath();
+        const QString folder = QFileInfo(file).absolutePath();
+        delete window->mySettings;
+        window->mySettings = nullptr;
+        // A plain file where the folder should be stops every write, also for root.
+        const QString aside = folder + ".aside";
+        QVERIFY(QDir().rename(folder, aside));
+        writeFile(folder, "not a folder");
+
+        window->SettingsStoreCreate();
+        window->SettingsLaden();
+        window->UpdateURL();
+        window->SettingsSpeichern();
+        window->SettingsSpeichern();
+        QCOMPARE(platform.boxes.size(), 1);
+        QVERIFY2(platform.boxes.at(0).contains("Could Not Save XML File: "), qPrintable(platform.boxes.at(0)));
+
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().rename(aside, folder));
         delete window->mySettings;
         window->mySettings = nullptr;
         window->SettingsStoreCreate();

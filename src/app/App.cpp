@@ -272,7 +272,7 @@ bool App::forwardTemplate(const char* name)
 bool App::openPage(const char* key)
 {
     // The address is taken as it stands: the donation path is already percent-encoded.
-    Platform::instance().openUrl(QUrl::fromEncoded(WebAddress(QString::fromUtf8(key)).toUtf8()));
+    Platform::openLink(QUrl::fromEncoded(WebAddress(QString::fromUtf8(key)).toUtf8()));
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <ZXing/ReadBarcode.h>
+#include <exception>
 
 namespace {
 
@@ -49,11 +50,28 @@ DecodeResult QrDecoder::decode(const QImage& picture, const Options& options)
     }
 
     ZXing::DecodeHints hints;
+    // Every kind but Micro QR: this library build aborts the whole program (a failed
+    // assertion, not an exception) in its Micro QR reader on some pictures, and losing the
+    // user's work is worse than not naming a Micro QR symbol.
+    hints.setFormats(ZXing::BarcodeFormat::LinearCodes | ZXing::BarcodeFormat::Aztec
+                     | ZXing::BarcodeFormat::DataMatrix | ZXing::BarcodeFormat::MaxiCode
+                     | ZXing::BarcodeFormat::PDF417 | ZXing::BarcodeFormat::QRCode);
     if (options.readEanAddOn)
         hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
     const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
                                 int(grey.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    ZXing::Result result;
+    // Some detectors of the library throw on odd pictures (out_of_range from the Aztec
+    // one); such a picture is simply not read.
+    try {
+        result = ZXing::ReadBarcode(view, hints);
+    } catch (const std::exception& error) {
+        out.errorText = QStringLiteral("the decoder failed: ") + QString::fromLocal8Bit(error.what());
+        return out;
+    } catch (...) {
+        out.errorText = QStringLiteral("the decoder failed");
+        return out;
+    }
 
     out.valid = result.isValid();
     out.format = int(result.format());

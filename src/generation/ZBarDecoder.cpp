@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <zbar.h>
 
@@ -57,7 +58,15 @@ DecodeResult ZBarDecoder::decode(const QImage& picture)
     // ZBar wants the grey rows packed one after the other; QImage pads them to 4 bytes.
     const int width = grey.width();
     const int height = grey.height();
-    QByteArray packed(qsizetype(width) * height, Qt::Uninitialized);
+    // ZBar itself is plain C; the copy is the one step that can throw (a picture too big
+    // for memory), and nothing may leave the decoder.
+    QByteArray packed;
+    try {
+        packed = QByteArray(qsizetype(width) * height, Qt::Uninitialized);
+    } catch (const std::exception& error) {
+        out.errorText = QStringLiteral("ZBar could not take the picture: ") + QString::fromLocal8Bit(error.what());
+        return out;
+    }
     for (int y = 0; y < height; ++y)
         std::memcpy(packed.data() + qsizetype(y) * width, grey.constScanLine(y), size_t(width));
 

@@ -94,7 +94,7 @@ void Window1::openHelpPage(const QString& path)
     // The help site's host is the one of the help menu's page, a setting.
     QUrl url(App::WebAddress(QStringLiteral("Hilfe")));
     url.setPath(path);
-    Platform::instance().openUrl(url);
+    Platform::openLink(url);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -153,7 +153,7 @@ void Window1::Bewertung_zufall(bool unused)
         App::OpenWindow(QStringLiteral("frmBewertung"));
         break;
     case Platform::Answer::Alternate:
-        platform.openUrl(QUrl(App::WebAddress(QStringLiteral("KostenlosenNewsletter"))));
+        Platform::openLink(QUrl(App::WebAddress(QStringLiteral("KostenlosenNewsletter"))));
         break;
     case Platform::Answer::Cancel:
         break;

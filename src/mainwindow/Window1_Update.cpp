@@ -4,6 +4,7 @@
 #include "mainwindow/ControlTable.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -24,6 +25,21 @@ constexpr int kPollPeriodMs = 3000;
 constexpr int kDownloadTimeoutMs = 60000;
 // A version text is a few dozen bytes; anything much larger is not one and is not kept.
 constexpr qint64 kMaxVersionBytes = 256;
+
+// The version decides whether the user is sent to download something, so it comes over
+// https only; plain http is accepted from this machine alone (a test server).
+bool updateAddressAllowed(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    return url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+           || QHostAddress(url.host()).isLoopback();
+}
 } // namespace
 
 QTimer* Window1::CreateTimer1()
@@ -61,18 +77,30 @@ void Window1::Updatecheck()
                                         Platform::Icon::Warning);
         return;
     }
+    const QUrl address(UpdateURL());
+    // Like any other failed check, a refused address stays silent: no file, no announcement.
+    if (!updateAddressAllowed(address)) {
+        qWarning("Update check skipped: the address is neither https nor on this machine.");
+        return;
+    }
     if (!m_updateNetwork)
         m_updateNetwork = new QNetworkAccessManager(this);
-    QNetworkRequest request{QUrl(UpdateURL())};
+    QNetworkRequest request{address};
     request.setTransferTimeout(kDownloadTimeoutMs);
     // A redirect may not lead the check to another server.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setMaximumRedirectsAllowed(3);
     QNetworkReply* reply = m_updateNetwork->get(request);
     ++m_updateDownloads;
-    // An oversized answer is broken off as soon as it shows, not buffered to the end.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > kMaxVersionBytes || total > kMaxVersionBytes)
+    // An oversized answer is broken off as soon as it shows, not buffered to the end: the
+    // small read buffer stops the transfer one byte past the limit, and that byte aborts it.
+    reply->setReadBufferSize(kMaxVersionBytes + 1);
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxVersionBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+        if (reply->bytesAvailable() > kMaxVersionBytes)
             reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this,

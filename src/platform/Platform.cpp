@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -41,6 +42,39 @@ void Platform::setInteractive(bool interactive)
 bool Platform::interactive()
 {
     return g_interactive;
+}
+
+bool Platform::linkAllowed(const QUrl& url, LinkSchemes accepted)
+{
+    static const QStringList web = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")};
+    static const QStringList templates = {QStringLiteral("tel"),    QStringLiteral("smsto"),
+                                          QStringLiteral("facetime"), QStringLiteral("market"),
+                                          QStringLiteral("viber"),  QStringLiteral("whatsapp")};
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (web.contains(scheme))
+        return true;
+    return accepted == LinkSchemes::LinkTemplates && templates.contains(scheme);
+}
+
+bool Platform::openLink(const QUrl& url, LinkSchemes accepted, QWidget* parent)
+{
+    if (linkAllowed(url, accepted))
+        return instance().openUrl(url);
+    // Only the scheme is shown: it is plain letters, whereas the rest of the link may be
+    // anything the user typed.
+    const QString scheme = url.isValid() ? url.scheme().toLower() : QString();
+    const QString message =
+        scheme.isEmpty()
+            ? QCoreApplication::translate("Platform",
+                                          "Der Link wird nicht geöffnet: er ist keine vollständige Adresse.")
+            : QCoreApplication::translate("Platform",
+                                          "Der Link wird nicht geöffnet: Adressen der Art „%1:“ öffnet das "
+                                          "Programm nicht.")
+                  .arg(scheme);
+    instance().messageBox(parent, QString(), message, Icon::Warning);
+    return false;
 }
 
 bool Platform::openUrl(const QUrl& url)

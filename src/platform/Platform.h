@@ -29,6 +29,16 @@ public:
     static void setInteractive(bool interactive);
     static bool interactive();
 
+    // The links a caller may open. Web: http, https and mailto. LinkTemplates adds the
+    // schemes of the link page's templates (phone, SMS, FaceTime, app store, messengers).
+    enum class LinkSchemes { Web, LinkTemplates };
+    // Every link the program opens goes through here: a link of an accepted scheme is handed
+    // to openUrl; any other (file:, javascript:, a custom handler, no scheme) is refused
+    // with a message, so free text in a link field can never start an arbitrary handler.
+    static bool openLink(const QUrl& url, LinkSchemes accepted = LinkSchemes::Web, QWidget* parent = nullptr);
+    static bool linkAllowed(const QUrl& url, LinkSchemes accepted);
+
+    // The bare hand-off to the desktop; callers go through openLink.
     virtual bool openUrl(const QUrl& url);
     virtual bool revealFile(const QString& path);
     // Plays a sound file of the resources folder if it exists; silent otherwise.

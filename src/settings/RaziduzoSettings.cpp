@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -33,22 +34,41 @@ bool isXmlChar(char32_t c)
         || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// XML 1.0 cannot hold control characters (or broken surrogate pairs) even escaped; one of
-// them pasted into a field would make the whole file unreadable at the next start, so such
-// characters are left out when the file is written.
+// XML 1.0 cannot hold control characters even escaped; one of them pasted into a field
+// would make the whole file unreadable at the next start, so they are left out. Half of a
+// surrogate pair cannot be written as UTF-8 at all: it becomes the replacement character,
+// so the user sees where something was lost.
 QString xmlSafe(const QString& text)
 {
-    const QList<uint> codes = text.toUcs4();
-    bool clean = true;
-    for (uint c : codes)
-        clean = clean && isXmlChar(c);
-    if (clean)
-        return text;
-    QList<uint> kept;
-    for (uint c : codes)
-        if (isXmlChar(c))
-            kept.append(c);
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
+    QString out;
+    out.reserve(text.size());
+    bool changed = false;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            out.append(c).append(text.at(i + 1));
+            ++i;
+        } else if (c.isSurrogate()) {
+            out.append(QChar::ReplacementCharacter);
+            changed = true;
+        } else if (isXmlChar(c.unicode())) {
+            out.append(c);
+        } else {
+            changed = true;
+        }
+    }
+    return changed ? out : text;
+}
+
+// Why a file operation failed: the device's error, or a plain statement where the device
+// saw none.
+QString failureText(const QFileDevice& file)
+{
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("Error: ") + QString::number(file.error()) + QStringLiteral(" (")
+               + file.errorString() + QLatin1Char(')');
+    return QStringLiteral("Error: the file could not be written completely.");
 }
 
 } // namespace
@@ -166,8 +186,7 @@ bool RaziduzoSettings::Erase(bool deleteFile)
             QFile file(m_path);
             if (!file.remove()) {
                 raiseError(QStringLiteral("Could Not Delete Settings File: ") + native(m_path) + kNativeEol
-                           + kNativeEol + QStringLiteral("Error: ") + QString::number(file.error())
-                           + QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));
+                           + kNativeEol + failureText(file));
                 return false;
             }
             m_holdFile = false;
@@ -242,8 +261,8 @@ void RaziduzoSettings::Load()
 
             log(QStringLiteral("Reading Settings Data to Object"));
             for (const auto& [name, value] : std::as_const(found)) {
-                log(QStringLiteral("Found Setting: ") + name + QStringLiteral(" with value '") + value
-                    + QLatin1Char('\''));
+                // Names only: values may be personal (an IBAN, a name) and logs travel.
+                log(QStringLiteral("Found Setting: ") + name);
                 Values.insert(name, value);
             }
             log(QStringLiteral("Finished Loading Settings from XMLDocument"));
@@ -283,14 +302,18 @@ bool RaziduzoSettings::Save()
         xml.writeStartElement(QStringLiteral("settings"));
         for (auto it = Values.cbegin(); it != Values.cend(); ++it) {
             const QString text = ValueText(it.value());
-            log(QStringLiteral("Found Setting: ") + it.key() + QStringLiteral(" with value '") + text
-                + QLatin1Char('\''));
+            log(QStringLiteral("Found Setting: ") + it.key());
             xml.writeEmptyElement(QStringLiteral("setting"));
             xml.writeAttribute(QStringLiteral("namestring"), xmlSafe(it.key()));
             xml.writeAttribute(QStringLiteral("valuestring"), xmlSafe(text));
         }
         xml.writeEndElement();
         xml.writeEndDocument();
+        if (xml.hasError()) {
+            raiseError(QStringLiteral("Could Not Save XML File: ") + native(m_path) + kNativeEol + kNativeEol
+                       + QStringLiteral("Error: the settings could not be written as XML."));
+            return false;
+        }
     }
     // Line breaks inside values are written as character references, so every raw line
     // feed here lies between elements.
@@ -301,14 +324,27 @@ bool RaziduzoSettings::Save()
     // that only comes up in the flush inside commit() can go unnoticed and would put a cut-off
     // file in place of the good one.
     QSaveFile out(m_path);
-    const bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-                         && out.write(document) == document.size() && out.commit();
+    bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // Settings can hold personal data: the file is the owner's alone. A file system without
+    // owner rights (a FAT stick) refuses this; the settings are saved all the same.
+    if (written)
+        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A short write is retried with the rest, so the one that fails says why (disk full,
+    // file too large) instead of leaving no reason at all.
+    qint64 done = 0;
+    while (written && done < document.size()) {
+        const qint64 count = out.write(document.constData() + done, document.size() - done);
+        written = count > 0;
+        done += std::max<qint64>(count, 0);
+    }
+    written = written && out.commit();
     if (!written) {
         raiseError(QStringLiteral("Could Not Save XML File: ") + native(m_path) + kNativeEol + kNativeEol
-                   + QStringLiteral("Error: ") + QString::number(out.error()) + QStringLiteral(" (")
-                   + out.errorString() + QLatin1Char(')'));
+                   + failureText(out));
         return false;
     }
+    // A cause that went away and comes back later is news again.
+    m_reported.clear();
     log(QStringLiteral("Saved."));
     return true;
 }
@@ -344,10 +380,16 @@ bool RaziduzoSettings::errorHeard() const
 
 void RaziduzoSettings::raiseError(const QString& message)
 {
-    if (errorHeard())
-        emit Error(this, message);
-    else
+    if (!errorHeard()) {
         m_unheardError = message;
+        return;
+    }
+    // Every setting written while the folder is unwritable fails for the same reason; the
+    // user hears it once, not once per setting.
+    if (m_reported.contains(message))
+        return;
+    m_reported.insert(message);
+    emit Error(this, message);
 }
 
 // --- value forms ---

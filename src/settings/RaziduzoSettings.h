@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -15,7 +16,8 @@
 // number, colour) until the next load; the file holds text only, so after a load every value
 // is text and its reader converts it (BooleanValue, IntegerValue, ...).
 //
-// The store shows nothing itself: progress goes out through Log, failures through Error.
+// The store shows nothing itself: progress goes out through Log (setting names, never their
+// values), failures through Error, each failure once until a save succeeds again.
 class RaziduzoSettings : public QObject
 {
     Q_OBJECT
@@ -113,4 +115,6 @@ private:
     QString m_unheardError;
     // The unreadable file could not be moved aside: leave it alone rather than overwrite it.
     bool m_holdFile = false;
+    // The failures already reported since the last good save, each told only once.
+    QSet<QString> m_reported;
 };

@@ -100,7 +100,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     const int y = p.y();
     // Only a release inside the label (its edge rows and columns excluded) opens the link.
     if (x > 0 && y > 0 && x < width() && y < height())
-        Platform::instance().openUrl(QUrl(URL));
+        Platform::openLink(QUrl(URL));
     setTextColor(LinkColor);
     emit MouseUp(x, y);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+// What every fuzz target needs around the code it feeds.
+namespace FuzzSupport {
+
+// A QApplication on the off-screen platform, made once; widgets and fonts need it.
+void ensureApplication();
+
+// The input as bytes, without a copy.
+QByteArray bytes(const uint8_t* data, size_t size);
+
+// A private scratch folder of this process, made once.
+QString scratchFolder();
+
+// Writes the bytes to a file of that name in the scratch folder and returns its path.
+QString writeScratchFile(const QString& name, const QByteArray& bytes);
+
+} // namespace FuzzSupport

@@ -1,0 +1,26 @@
+// Pictures handed to both decoders: the first byte picks the width, the rest are grey
+// pixels, row after row. Pictures from files reach the decoders as such pixels too.
+#include <QImage>
+#include <cstring>
+
+#include "FuzzSupport.h"
+#include "generation/QrDecoder.h"
+#include "generation/ZBarDecoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const int width = 1 + data[0] % 128;
+    const int height = int((size - 1) / size_t(width));
+    if (height < 1 || height > 512)
+        return 0;
+    QImage picture(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y)
+        memcpy(picture.scanLine(y), data + 1 + size_t(y) * width, size_t(width));
+    QrDecoder::decode(picture);
+    ZBarDecoder::decode(picture);
+    // The same picture twice as large, as the preview hands it over at higher scales.
+    QrDecoder::decode(picture.scaled(width * 2, height * 2));
+    return 0;
+}

@@ -1,0 +1,115 @@
+#include <QTest>
+
+#include "platform/Platform.h"
+#include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
+#include "widgets/LinkLabel.h"
+
+namespace {
+
+// Records what reaches the browser and every message shown instead.
+class FakeDesktop : public Platform
+{
+public:
+    QList<QUrl> opened;
+    QStringList messages;
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
+};
+
+} // namespace
+
+class TestPlatformLinks : public QObject
+{
+    Q_OBJECT
+
+    FakeDesktop m_desktop;
+
+private slots:
+    void init()
+    {
+        m_desktop.opened.clear();
+        m_desktop.messages.clear();
+        Platform::setInstance(&m_desktop);
+    }
+    void cleanup() { Platform::setInstance(nullptr); }
+
+    void onlyWebAndMailLinksOpen_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("web");       // opens where any link is accepted
+        QTest::addColumn<bool>("templates"); // opens where the link page's templates are accepted
+        QTest::newRow("https") << "https://example.org/hilfe?x=1" << true << true;
+        QTest::newRow("http") << "http://example.org/" << true << true;
+        QTest::newRow("mail") << "mailto:info@example.org" << true << true;
+        QTest::newRow("upper-case scheme") << "HTTPS://example.org/" << true << true;
+        QTest::newRow("phone") << "tel:0123456789" << false << true;
+        QTest::newRow("sms") << "SMSTO:0123456789:Hallo" << false << true;
+        QTest::newRow("facetime") << "facetime://name@example.org" << false << true;
+        QTest::newRow("app store") << "market://details?id=org.example" << false << true;
+        QTest::newRow("viber") << "viber://pa?chatURI=NAME" << false << true;
+        QTest::newRow("whatsapp") << "whatsapp://send?text=Hallo" << false << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false << false;
+        QTest::newRow("data") << "data:text/html,<b>x</b>" << false << false;
+        QTest::newRow("other handler") << "ssh://example.org" << false << false;
+        QTest::newRow("smb share") << "smb://server/share" << false << false;
+        QTest::newRow("no scheme") << "example.org/hilfe" << false << false;
+        QTest::newRow("empty") << "" << false << false;
+    }
+    void onlyWebAndMailLinksOpen()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, web);
+        QFETCH(bool, templates);
+        const QUrl url(link);
+
+        QCOMPARE(Platform::openLink(url), web);
+        QCOMPARE(m_desktop.opened.size(), web ? 1 : 0);
+        QCOMPARE(m_desktop.messages.size(), web ? 0 : 1);
+
+        init();
+        QCOMPARE(Platform::openLink(url, Platform::LinkSchemes::LinkTemplates), templates);
+        QCOMPARE(m_desktop.opened.size(), templates ? 1 : 0);
+        QCOMPARE(m_desktop.messages.size(), templates ? 0 : 1);
+        if (templates)
+            QCOMPARE(m_desktop.opened.first(), url);
+    }
+
+    void refusalShowsNoMarkupOfTheLink()
+    {
+        QVERIFY(!Platform::openLink(QUrl("javascript:<b>alert(1)</b>")));
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QVERIFY2(m_desktop.messages.first().contains("javascript:"), qPrintable(m_desktop.messages.first()));
+        QVERIFY(!m_desktop.messages.first().contains("<b>"));
+    }
+
+    void linkLabelOpensOnlyWebLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("web page") << "https://example.org/help" << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+    }
+    void linkLabelOpensOnlyWebLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opens);
+        LinkLabel label("Hilfe");
+        label.URL = link;
+        label.show();
+        Enter(&label);
+        Send(&label, QEvent::MouseButtonPress, {3, 3});
+        Send(&label, QEvent::MouseButtonRelease, {3, 3});
+        QCOMPARE(m_desktop.opened.size(), opens ? 1 : 0);
+        QCOMPARE(m_desktop.messages.size(), opens ? 0 : 1);
+    }
+};
+
+VELTRANO_TEST_MAIN(TestPlatformLinks)
+#include "tst_platform_links.moc"
