@@ -11,7 +11,9 @@
 #include <QTest>
 
 #include "mainwindow/ControlTable.h"
+#include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/panels/CheckPanel.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
@@ -303,8 +305,8 @@ private slots:
         QCOMPARE(w->ovalHG->FillColor(), QColor(255, 255, 255));
         QCOMPARE(w->ovalVG->FillColor(), QColor(0, 0, 0));
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("txtZeichen"))->palette().color(QPalette::WindowText), QColor(128, 128, 128));
-        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(0, 0, 255)); // the first verdict
-        QVERIFY(w->lblCodeType->font().bold());
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 255)); // the first verdict
+        QVERIFY(w->checkPanel()->codeTypeLabel()->font().bold());
         QCOMPARE(w->lblFarbwert->toolTip(), QStringLiteral("Hex-Farbwert"));
         QVERIFY(w->lblFarbwert2->toolTip().isEmpty());
         QCOMPARE(w->UpDownPixelCanvas2->toolTip(), QStringLiteral("Pixelgenaue Vergößerung/Verkleinerung"));
@@ -315,7 +317,7 @@ private slots:
     {
         Window1* w = Window1::instance();
         QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtPasswortWIFI"))->echoMode(), QLineEdit::Password);
-        QVERIFY(w->txtQRInhalt->isReadOnly());
+        QVERIFY(w->checkPanel()->contentArea()->isReadOnly());
         QCOMPARE(w->sliderSchriftgroesse->value(), 16);
         QCOMPARE(w->sliderPixel->minimum(), 1);
         QCOMPARE(w->sliderPixel->maximum(), 100);

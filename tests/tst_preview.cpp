@@ -17,6 +17,7 @@
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/panels/CheckPanel.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "support/Shots.h"
@@ -209,9 +210,9 @@ private slots:
         QCOMPARE(w->Canvas1->width(), 406);
         QCOMPARE(w->lblPix->text(), QStringLiteral("406 x 406 px"));
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
-        QCOMPARE(w->lblCodeType->text(), QStringLiteral("QR-Code erkannt"));
-        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(w->txtQRInhalt->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->text(), QStringLiteral("QR-Code erkannt"));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(w->checkPanel()->contentArea()->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
         // Property, caption and tooltip of the background agree from the start.
         QCOMPARE(w->QRhg, QColor(Qt::white));
         QCOMPARE(w->lblFarbwert->text(), QStringLiteral("&h00FFFFFF"));
@@ -257,7 +258,7 @@ private slots:
         QCOMPARE(read.text, decoded);
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
         // The content area holds the text exactly as read, CR LF included.
-        QCOMPARE(window()->txtQRInhalt->exactText(), decoded);
+        QCOMPARE(window()->checkPanel()->contentArea()->exactText(), decoded);
     }
 
     void emptyPayloadKeepsTheCode()
@@ -287,9 +288,9 @@ private slots:
         QVERIFY(toastTitles().contains(QStringLiteral("Zu viele Daten")));
         QCOMPARE(w->Canvas1->Backdrop(), before); // the previous code stays on show
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
-        QCOMPARE(w->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code erkannt!"));
-        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QVERIFY(w->txtQRInhalt->toPlainText().contains(QStringLiteral("Fehlerkorrektur H")));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->text(), QStringLiteral("Keinen lesbaren Code erkannt!"));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(w->checkPanel()->contentArea()->toPlainText().contains(QStringLiteral("Fehlerkorrektur H")));
 
         // More key presses do not pile up notes.
         const int notes = w->NotificationProvider1->Notes().size();
@@ -470,8 +471,8 @@ private slots:
         QCOMPARE(w->Canvas2->geometry(), QRect((406 - 220) / 2, (406 - 220) / 2, 220, 220));
         w->CheckQR();
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
-        QCOMPARE(w->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code erkannt!"));
-        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->text(), QStringLiteral("Keinen lesbaren Code erkannt!"));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         saveScreenshot(*w, QStringLiteral("preview_logo"));
 
         // "---" changes nothing; a small logo reads again.
@@ -485,7 +486,7 @@ private slots:
         w->Icon(QStringLiteral("Herz"));
         w->CheckQR();
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
-        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         w->chkCenter->setChecked(false);
     }
 
@@ -858,7 +859,7 @@ private slots:
         App::instance()->Sprache = QStringLiteral("EN");
         setPayload(QStringLiteral("Hello"));
         QCOMPARE(checkerCaption(), QStringLiteral("Verification: OK"));
-        QCOMPARE(w->lblCodeType->text(), QStringLiteral("QR-Code recognized"));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->text(), QStringLiteral("QR-Code recognized"));
         QVERIFY(App::instance()->QRinfo.startsWith(QStringLiteral("Size: ")));
         QrCodeModel::Logo logo = App::instance()->Code().logo();
         logo.size = 240;
@@ -868,7 +869,7 @@ private slots:
         w->Icon(QStringLiteral("Euro"));
         w->CheckQR();
         QCOMPARE(checkerCaption(), QStringLiteral("Verification: NOT READABLE"));
-        QCOMPARE(w->lblCodeType->text(), QStringLiteral("No readable code recognized!"));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->text(), QStringLiteral("No readable code recognized!"));
         w->chkCenter->setChecked(false);
     }
 };

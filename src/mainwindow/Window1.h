@@ -58,6 +58,7 @@ class RaziduzoHTMLLabel;
 class GeodatenPage;
 class GiroCodePage;
 class IbanPage;
+class CheckPanel;
 class KontaktPage;
 class LinkPage;
 class TextPage;
@@ -95,6 +96,8 @@ public:
 
     // The pages of the input tab that other parts of the program ask.
     TextPage* textPage() const { return m_text; }
+    // The check tab, which shows the verdict on the preview.
+    CheckPanel* checkPanel() const { return m_check; }
 
     // --- opening and closing ---
     void Event_Opening();
@@ -209,14 +212,6 @@ public:
     CustomRadioButton* optTXTgross = nullptr;
     CustomCheckBox* chkChecker = nullptr;     // logo tab: re-check on every logo size change
     // Check tab.
-    QGroupBox* GroupBox5 = nullptr;
-    ReadBackArea* txtQRInhalt = nullptr;      // the decoded text, exactly as read
-    QGroupBox* GroupBox6 = nullptr;
-    QLabel* Label33 = nullptr;
-    QLabel* lblCodeType = nullptr;
-    CustomButton* pbQRmanuell_check = nullptr;
-    LinkLabel* lilblHinweiPruefung = nullptr;
-    CustomButton* pbQRmanuell_check1 = nullptr;
     CustomButton* btnAutoCheck = nullptr;     // logo tab
     // Icons of the logo and text-line tabs, the emoji choice.
     Canvas* canHelpLogo1 = nullptr;
@@ -371,8 +366,9 @@ private:
     Window1();
     ~Window1() override;
 
-    // The content pages of PagePanel1 (Window1_Compose.cpp).
+    // The content pages of PagePanel1 and the panels of TabPanel1 (Window1_Compose.cpp).
     void CreatePages();
+    CheckPanel* m_check = nullptr;
     TextPage* m_text = nullptr;
     LinkPage* m_link = nullptr;
     KontaktPage* m_kontakt = nullptr;
@@ -506,8 +502,6 @@ private:
     void optTXTtextfeld_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
     void optTXTklein_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
     void optTXTgross_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
-    void pbQRmanuell_check_Pressed(CustomButton* sender);
-    void pbQRmanuell_check1_Pressed(CustomButton* sender);
     void btnAutoCheck_Pressed(CustomButton* sender);
     bool canHelpLogo1_MouseDown(Canvas* sender, int x, int y);
     void canHelpLogo1_MouseEnter(Canvas* sender);

@@ -15,7 +15,9 @@
 #include "mainwindow/pages/TotpPage.h"
 #include "mainwindow/pages/TweetPage.h"
 #include "mainwindow/pages/WifiPage.h"
+#include "mainwindow/panels/CheckPanel.h"
 #include "widgets/PagePanel.h"
+#include "widgets/TabPanel.h"
 
 namespace {
 
@@ -49,4 +51,8 @@ void Window1::CreatePages()
     m_giroCode = makePage<GiroCodePage>(PagePanel1, 11, centralWidget());
     m_totp = makePage<TotpPage>(PagePanel1, 12, centralWidget());
     m_tweet = makePage<TweetPage>(PagePanel1, 13, centralWidget());
+
+    m_check = new CheckPanel;
+    m_check->takePlace(TabPanel1, 4);
+    m_check->createControls(centralWidget());
 }

@@ -63,13 +63,6 @@ QImage assetPicture(const char* name)
     return Assets::picture(QString::fromLatin1(name)).pixmap(qGuiApp->devicePixelRatio()).toImage();
 }
 
-// The hosted help pages lie on the help host of the program's web addresses.
-QString helpPage(const char* path)
-{
-    const QUrl help(App::WebAddress(QStringLiteral("Hilfe")));
-    return help.scheme() + QStringLiteral("://") + help.authority() + QLatin1String(path);
-}
-
 auto backdrop(const char* asset)
 {
     return [asset](Canvas* canvas) { canvas->setBackdrop(assetPicture(asset)); };
@@ -233,10 +226,10 @@ void Window1::CreateControls0()
             .on(&Canvas::Paint, &Window1::Canvas1_Paint)
             .onOpening(&Window1::Canvas1_Opening)
             .onMouseDown(&Window1::Canvas1_MouseDown),
-        ctl(&Window1::lblQRtext, "lblQRtext", in("Canvas1"), 20, 275, 280, 20, L | R | B)
+        ctl(&Window1::lblQRtext, "lblQRtext", in(&Window1::Canvas1), 20, 275, 280, 20, L | R | B)
             .textColor(kTextLine).text("Beispieltext").font(16, Bold).hidden().selectable()
             .align(Qt::AlignHCenter).with(plainText),
-        ctl(&Window1::Canvas2, "Canvas2", in("Canvas1"), 110, 103, 100, 100, T | R)
+        ctl(&Window1::Canvas2, "Canvas2", in(&Window1::Canvas1), 110, 103, 100, 100, T | R)
             .hidden()
             .onOpening(&Window1::Canvas2_Opening)
             .on(&Canvas::Paint, &Window1::Canvas1_Paint),
@@ -284,93 +277,93 @@ void Window1::CreateControls6()
     build(*this, centralWidget(), {
         ctl(&Window1::GroupBox2, "GroupBox2", tab(3), 543, 490, 267, 179, T | R)
             .text("Position").disabled(),
-        ctl(&Window1::lblPixel, "lblPixel", in("GroupBox2"), 563, 614, 227, 20, R | B)
+        ctl(&Window1::lblPixel, "lblPixel", in(&Window1::GroupBox2), 563, 614, 227, 20, R | B)
             .textColor(kBlack).text("Pixel pro Klick").font(11).align(Qt::AlignHCenter),
-        ctl(&Window1::sliderPixel, "sliderPixel", in("GroupBox2"), 563, 638, 227, 24, R | B)
+        ctl(&Window1::sliderPixel, "sliderPixel", in(&Window1::GroupBox2), 563, 638, 227, 24, R | B)
             .range(1, 100, 1)
             .on(&QSlider::valueChanged, &Window1::sliderPixel_ValueChanged),
-        ctl(&Window1::PushButton9, "PushButton9", in("GroupBox2"), 637, 514, 80, 33, L | B)
+        ctl(&Window1::PushButton9, "PushButton9", in(&Window1::GroupBox2), 637, 514, 80, 33, L | B)
             .with(icon("chevrontop2x"))
             .on(&PictureButton::clicked, &Window1::PushButton9_Pressed),
-        ctl(&Window1::PushButton10, "PushButton10", in("GroupBox2"), 637, 548, 80, 33, L | B)
+        ctl(&Window1::PushButton10, "PushButton10", in(&Window1::GroupBox2), 637, 548, 80, 33, L | B)
             .with(icon("chevronbottom2x"))
             .on(&PictureButton::clicked, &Window1::PushButton10_Pressed),
-        ctl(&Window1::PushButton11, "PushButton11", in("GroupBox2"), 722, 514, 80, 67, L | B)
+        ctl(&Window1::PushButton11, "PushButton11", in(&Window1::GroupBox2), 722, 514, 80, 67, L | B)
             .with(icon("chevronright2x"))
             .on(&PictureButton::clicked, &Window1::PushButton11_Pressed),
-        ctl(&Window1::PushButton12, "PushButton12", in("GroupBox2"), 552, 514, 80, 67, L | B)
+        ctl(&Window1::PushButton12, "PushButton12", in(&Window1::GroupBox2), 552, 514, 80, 67, L | B)
             .with(icon("chevronleft2x"))
             .on(&PictureButton::clicked, &Window1::PushButton12_Pressed),
-        ctl(&Window1::PushButton13, "PushButton13", in("GroupBox2"), 552, 585, 250, 22, L | B)
+        ctl(&Window1::PushButton13, "PushButton13", in(&Window1::GroupBox2), 552, 585, 250, 22, L | B)
             .text("Zentrieren")
             .on(&PictureButton::clicked, &Window1::PushButton13_Pressed),
 
         ctl(&Window1::GroupBox3, "GroupBox3", tab(2), 543, 490, 267, 179, T | R)
             .text("Farbe des QR-Codes"),
-        ctl(&Window1::ovalVG, "ovalVG", in("GroupBox3"), 679, 580, 18, 18, R | B)
+        ctl(&Window1::ovalVG, "ovalVG", in(&Window1::GroupBox3), 679, 580, 18, 18, R | B)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kBlack); }),
-        ctl(&Window1::lblFarbwert2, "lblFarbwert2", in("GroupBox3"), 709, 581, 81, 20, R | B)
+        ctl(&Window1::lblFarbwert2, "lblFarbwert2", in(&Window1::GroupBox3), 709, 581, 81, 20, R | B)
             .textColor(kBlack).text("&h00000000")
             .onMouseDown(&Window1::lblFarbwert2_MouseDown),
-        ctl(&Window1::lblFarbwert, "lblFarbwert", in("GroupBox3"), 709, 547, 81, 20, R | B)
+        ctl(&Window1::lblFarbwert, "lblFarbwert", in(&Window1::GroupBox3), 709, 547, 81, 20, R | B)
             .textColor(kBlack).text("&h00FFFFFF").tooltip("Hex-Farbwert")
             .onMouseDown(&Window1::lblFarbwert_MouseDown),
-        ctl(&Window1::ovalHG, "ovalHG", in("GroupBox3"), 679, 547, 18, 18, R | B)
+        ctl(&Window1::ovalHG, "ovalHG", in(&Window1::GroupBox3), 679, 547, 18, 18, R | B)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kWhite); }),
-        ctl(&Window1::pbFarbeHG, "pbFarbeHG", in("GroupBox3"), 563, 547, 91, 22, R | B)
+        ctl(&Window1::pbFarbeHG, "pbFarbeHG", in(&Window1::GroupBox3), 563, 547, 91, 22, R | B)
             .text("Farbe HG")
             .on(&CustomButton::clicked, &Window1::pbFarbeHG_Pressed),
-        ctl(&Window1::pbFarbeVG, "pbFarbeVG", in("GroupBox3"), 563, 580, 91, 22, R | B)
+        ctl(&Window1::pbFarbeVG, "pbFarbeVG", in(&Window1::GroupBox3), 563, 580, 91, 22, R | B)
             .text("Farbe VG")
             .on(&CustomButton::clicked, &Window1::pbFarbeVG_Pressed),
-        ctl(&Window1::canQRcolorSwitch, "canQRcolorSwitch", in("GroupBox3"), 591, 610, 16, 16, T | R)
+        ctl(&Window1::canQRcolorSwitch, "canQRcolorSwitch", in(&Window1::GroupBox3), 591, 610, 16, 16, T | R)
             .with(backdrop("SwitchVertical"))
             .onMouseDown(&Window1::canQRcolorSwitch_MouseDown)
             .onMouseEnter(&Window1::canQRcolorSwitch_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::canZufallsfarbe, "canZufallsfarbe", in("GroupBox3"), 563, 610, 16, 16, T | R)
+        ctl(&Window1::canZufallsfarbe, "canZufallsfarbe", in(&Window1::GroupBox3), 563, 610, 16, 16, T | R)
             .with(backdrop("gpt_randomicon"))
             .onMouseDown(&Window1::canZufallsfarbe_MouseDown)
             .onMouseEnter(&Window1::canZufallsfarbe_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::lblHinweisZufFarben, "lblHinweisZufFarben", in("GroupBox3"), 563, 631, 227, 28, L | T | R)
+        ctl(&Window1::lblHinweisZufFarben, "lblHinweisZufFarben", in(&Window1::GroupBox3), 563, 631, 227, 28, L | T | R)
             .textColor(QColor(129, 129, 129)).font(10).multiline()
             .text("Versuchen Sie es doch einmal mit Zufallsfarben. Nutzen Sie die Icons."),
 
         ctl(&Window1::GroupBox4, "GroupBox4", tab(2), 40, 490, 267, 179, L | T)
             .text("Einstellung der Matrix"),
-        ctl(&Window1::lblScale, "lblScale", in("GroupBox4"), 59, 597, 97, 20, L | B)
+        ctl(&Window1::lblScale, "lblScale", in(&Window1::GroupBox4), 59, 597, 97, 20, L | B)
             .textColor(kBlack).text("Scale-Faktor:").align(Qt::AlignRight),
-        ctl(&Window1::PopupMenu1, "PopupMenu1", in("GroupBox4"), 168, 597, 80, 22, L | B)
+        ctl(&Window1::PopupMenu1, "PopupMenu1", in(&Window1::GroupBox4), 168, 597, 80, 22, L | B)
             .onOpening(&Window1::txtName_Opening)
             .on(&QComboBox::currentIndexChanged, &Window1::PopupMenu1_SelectionChanged),
-        ctl(&Window1::PopupMenu2, "PopupMenu2", in("GroupBox4"), 168, 564, 80, 22, L | B)
+        ctl(&Window1::PopupMenu2, "PopupMenu2", in(&Window1::GroupBox4), 168, 564, 80, 22, L | B)
             .onOpening(&Window1::PopupMenu2_Opening)
             .on(&QComboBox::currentIndexChanged, &Window1::PopupMenu2_SelectionChanged),
-        ctl(&Window1::lblRand, "lblRand", in("GroupBox4"), 59, 564, 97, 20, L | B)
+        ctl(&Window1::lblRand, "lblRand", in(&Window1::GroupBox4), 59, 564, 97, 20, L | B)
             .textColor(kBlack).text("Rand:").align(Qt::AlignRight),
-        ctl(&Window1::puFehlerkorrektur, "puFehlerkorrektur", in("GroupBox4"), 168, 530, 80, 22, L | B)
+        ctl(&Window1::puFehlerkorrektur, "puFehlerkorrektur", in(&Window1::GroupBox4), 168, 530, 80, 22, L | B)
             .onOpening(&Window1::puFehlerkorrektur_Opening)
             .on(&QComboBox::currentIndexChanged, &Window1::puFehlerkorrektur_SelectionChanged),
-        ctl(&Window1::lblRand1, "lblRand1", in("GroupBox4"), 48, 530, 108, 20, L | B)
+        ctl(&Window1::lblRand1, "lblRand1", in(&Window1::GroupBox4), 48, 530, 108, 20, L | B)
             .textColor(kBlack).text("Fehlerkorrektur:").align(Qt::AlignRight),
-        ctl(&Window1::canHelpFehlerkorr, "canHelpFehlerkorr", in("GroupBox4"), 252, 533, 16, 16, L | T)
+        ctl(&Window1::canHelpFehlerkorr, "canHelpFehlerkorr", in(&Window1::GroupBox4), 252, 533, 16, 16, L | T)
             .with(backdrop("questionmark2x"))
             .onMouseDown(&Window1::canHelpFehlerkorr_MouseDown)
             .onMouseEnter(&Window1::canHelpFehlerkorr_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::canHelpScale, "canHelpScale", in("GroupBox4"), 252, 600, 16, 16, L | T)
+        ctl(&Window1::canHelpScale, "canHelpScale", in(&Window1::GroupBox4), 252, 600, 16, 16, L | T)
             .with(backdrop("questionmark2x"))
             .onMouseDown(&Window1::canHelpScale_MouseDown)
             .onMouseEnter(&Window1::canHelpScale_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::lblPix, "lblPix", in("GroupBox4"), 168, 629, 118, 20, L | B)
+        ctl(&Window1::lblPix, "lblPix", in(&Window1::GroupBox4), 168, 629, 118, 20, L | B)
             .textColor(kBlack).text("Untitled"),
-        ctl(&Window1::lblScale1, "lblScale1", in("GroupBox4"), 59, 629, 97, 20, L | B)
+        ctl(&Window1::lblScale1, "lblScale1", in(&Window1::GroupBox4), 59, 629, 97, 20, L | B)
             .textColor(kBlack).text("Größe:").align(Qt::AlignRight),
 
         ctl(&Window1::lblBuchstaben, "lblBuchstaben", tab(4), 40, 557, 91, 20, L | T)
@@ -455,42 +448,6 @@ void Window1::CreateControls7()
 
         ctl(&Window1::chkChecker, "chkChecker", tab(3), 350, 610, 157, 22, L | T)
             .text("Gültigkeit prüfen").disabled().checked(),
-
-        ctl(&Window1::GroupBox5, "GroupBox5", tab(5), 40, 490, 352, 176, L | T | B)
-            .text("Ausgelesener Inhalt"),
-        ctl(&Window1::txtQRInhalt, "txtQRInhalt", in("GroupBox5"), 49, 518, 335, 138, L | T | R | B)
-            .with([](QPlainTextEdit* e) {
-                setBackgroundColor(e, kWhite);
-                setTextColor(e, QColor(81, 81, 81));
-                e->setReadOnly(true);
-            })
-            .font(10),
-        ctl(&Window1::GroupBox6, "GroupBox6", tab(5), 448, 490, 362, 176, L | T | R | B)
-            .text("Überprüfung"),
-        ctl(&Window1::Label33, "Label33", in("GroupBox6"), 468, 526, 109, 20, L | T)
-            .textColor(kBlack).text("Erkannter Typ:"),
-        ctl(&Window1::lblCodeType, "lblCodeType", in("GroupBox6"), 580, 526, 210, 20, L | T | R)
-            .textColor(QColor(4, 51, 255)).text("n/v").font(0, Bold),
-        ctl(&Window1::pbQRmanuell_check, "pbQRmanuell_check", in("GroupBox6"), 468, 558, 322, 22, L | T | R)
-            .text("Manuell erneut prüfen")
-            .on(&CustomButton::clicked, &Window1::pbQRmanuell_check_Pressed),
-        // Link to the help page on checking the code: black, RGB(0, 128, 255) under the
-        // mouse, never underlined.
-        ctl(&Window1::lilblHinweiPruefung, "lilblHinweiPruefung", in("GroupBox6"), 468, 642, 322, 17, L | R | B)
-            .textColor(kBlack).text("Hinweis zur Überprüfung...").font(10)
-            .with([](LinkLabel* l) {
-                l->URL = helpPage("/VLNR/b/0501FA4D-C8AE-4DCB-A182-6826561351BA/"
-                                  "%C3%9Cberpr%C3%BCfung-des-QR-Codes");
-                l->LinkColor = kBlack;
-                l->HighlightColor = QColor(0, 128, 255);
-                l->UnderlineLink = false;
-                l->LineMouseover = true;
-                l->MousePointer = true;
-                l->ShowTooltipURL = false;
-            }),
-        ctl(&Window1::pbQRmanuell_check1, "pbQRmanuell_check1", in("GroupBox6"), 468, 592, 322, 22, L | T | R)
-            .text("Erweitertes Prüfverfahren öffnen")
-            .on(&CustomButton::clicked, &Window1::pbQRmanuell_check1_Pressed),
 
         ctl(&Window1::btnAutoCheck, "btnAutoCheck", tab(3), 351, 637, 156, 22, L | T)
             .text("Autom. anpassen").disabled()

@@ -140,8 +140,6 @@ void Window1::CheckBox2_ValueChanged(CustomCheckBox*, bool) {}
 void Window1::chkCenter_ValueChanged(CustomCheckBox*, bool) {}
 void Window1::pbBildauswaehlen_Pressed(CustomButton*) {}
 void Window1::pbBildloeschen_Pressed(CustomButton*) {}
-void Window1::pbQRmanuell_check_Pressed(CustomButton*) {}
-void Window1::pbQRmanuell_check1_Pressed(CustomButton*) {}
 void Window1::btnAutoCheck_Pressed(CustomButton*) {}
 bool Window1::canHelpLogo1_MouseDown(Canvas*, int, int) { return false; }
 void Window1::canHelpLogo1_MouseEnter(Canvas*) {}

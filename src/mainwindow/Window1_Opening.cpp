@@ -31,18 +31,12 @@ void Window1::Event_Opening()
 
     createSettingsStore();
 
-    // Payload and captions. The sliders of the text-line position and of the logo size
-    // lie on the content pages' tabs; they are reached by name.
+    // Payload and captions.
     m_text->payloadArea()->setPlainText(QStringLiteral("Mein erster QR-Code!"));
     lblPixel->setText(QString::number(sliderPixel->value()) + QStringLiteral(" Pixel pro Klick"));
-    auto* sliderPixelCanvas2 = findChild<QSlider*>(QStringLiteral("sliderPixelCanvas2"));
-    if (auto* caption = findChild<QLabel*>(QStringLiteral("lblPixelCanvas2")); caption && sliderPixelCanvas2)
-        caption->setText(QString::number(sliderPixelCanvas2->value()) + QStringLiteral(" Pixel im Quadrat"));
-    if (auto* caption = findChild<QLabel*>(QStringLiteral("lblSchriftgroesse")))
-        caption->setText(QStringLiteral("Schriftgröße %1 Punkte").arg(sliderSchriftgroesse->value()));
-    auto* sliderPixelText = findChild<QSlider*>(QStringLiteral("sliderPixelText"));
-    if (auto* caption = findChild<QLabel*>(QStringLiteral("lblPixelText")); caption && sliderPixelText)
-        caption->setText(QString::number(sliderPixelText->value()) + QStringLiteral(" Pixel pro Klick"));
+    lblPixelCanvas2->setText(QString::number(sliderPixelCanvas2->value()) + QStringLiteral(" Pixel im Quadrat"));
+    lblSchriftgroesse->setText(QStringLiteral("Schriftgröße %1 Punkte").arg(sliderSchriftgroesse->value()));
+    lblPixelText->setText(QString::number(sliderPixelText->value()) + QStringLiteral(" Pixel pro Klick"));
 
     // First tab, first page, focus and caret in the payload.
     TabPanel1->setSelectedPanelIndex(0);

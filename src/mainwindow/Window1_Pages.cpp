@@ -44,27 +44,27 @@ void Window1::CreateControls5()
         plain(&Window1::GroupBox1, "GroupBox1", tab(4), 543, 490, 267, 179, T | R, 19)
             .text("Position")
             .disabled(),
-        plain(&Window1::sliderPixelText, "sliderPixelText", in("GroupBox1"), 563, 638, 227, 24,
+        plain(&Window1::sliderPixelText, "sliderPixelText", in(&Window1::GroupBox1), 563, 638, 227, 24,
               L | T, 5)
             .range(1, 100, 1)
             .on(&QSlider::valueChanged, &Window1::sliderPixelText_ValueChanged),
-        label(&Window1::lblPixelText, "lblPixelText", in("GroupBox1"), 563, 614, 227, 20, L | T, 6)
+        label(&Window1::lblPixelText, "lblPixelText", in(&Window1::GroupBox1), 563, 614, 227, 20, L | T, 6)
             .text("Pixel pro Klick")
             .align(Qt::AlignHCenter)
             .font(11),
-        plain(&Window1::PushButton14, "PushButton14", in("GroupBox1"), 637, 514, 80, 33, L | B, 7)
+        plain(&Window1::PushButton14, "PushButton14", in(&Window1::GroupBox1), 637, 514, 80, 33, L | B, 7)
             .with([](PictureButton* b) { arrowIcon(b, "chevrontop2x"); })
             .on(&QAbstractButton::clicked, &Window1::PushButton14_Pressed),
-        plain(&Window1::PushButton15, "PushButton15", in("GroupBox1"), 637, 548, 80, 33, L | B, 8)
+        plain(&Window1::PushButton15, "PushButton15", in(&Window1::GroupBox1), 637, 548, 80, 33, L | B, 8)
             .with([](PictureButton* b) { arrowIcon(b, "chevronbottom2x"); })
             .on(&QAbstractButton::clicked, &Window1::PushButton15_Pressed),
-        plain(&Window1::PushButton16, "PushButton16", in("GroupBox1"), 722, 514, 80, 67, L | B, 9)
+        plain(&Window1::PushButton16, "PushButton16", in(&Window1::GroupBox1), 722, 514, 80, 67, L | B, 9)
             .with([](PictureButton* b) { arrowIcon(b, "chevronright2x"); })
             .on(&QAbstractButton::clicked, &Window1::PushButton16_Pressed),
-        plain(&Window1::PushButton17, "PushButton17", in("GroupBox1"), 552, 514, 80, 67, L | B, 10)
+        plain(&Window1::PushButton17, "PushButton17", in(&Window1::GroupBox1), 552, 514, 80, 67, L | B, 10)
             .with([](PictureButton* b) { arrowIcon(b, "chevronleft2x"); })
             .on(&QAbstractButton::clicked, &Window1::PushButton17_Pressed),
-        plain(&Window1::PushButton18, "PushButton18", in("GroupBox1"), 552, 585, 250, 22, L | B,
+        plain(&Window1::PushButton18, "PushButton18", in(&Window1::GroupBox1), 552, 585, 250, 22, L | B,
               11)
             .text("Zentrieren")
             .on(&QAbstractButton::clicked, &Window1::PushButton18_Pressed),

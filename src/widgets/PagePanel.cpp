@@ -1,5 +1,7 @@
 #include "widgets/PagePanel.h"
 
+#include "widgets/PanelPages.h"
+
 PagePanel::PagePanel(QWidget* parent)
     : QWidget(parent)
 {
@@ -27,15 +29,7 @@ QWidget* PagePanel::page(int index) const
 
 void PagePanel::setPage(int index, QWidget* page)
 {
-    if (index < 0 || index >= m_pages.size() || !page || m_pages[index] == page)
-        return;
-    QWidget* old = m_pages[index];
-    page->setParent(this);
-    page->setObjectName(old->objectName());
-    page->setGeometry(old->geometry());
-    page->setVisible(!old->isHidden());
-    m_pages[index] = page;
-    delete old;
+    replacePanelPage(this, m_pages, index, page);
 }
 
 void PagePanel::setSelectedPanelIndex(int index)

@@ -4,6 +4,8 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
+#include "widgets/PanelPages.h"
+
 TabPanel::TabPanel(QWidget* parent)
     : QWidget(parent)
     , m_bar(new QTabBar(this))
@@ -42,15 +44,7 @@ QWidget* TabPanel::page(int index) const
 
 void TabPanel::setPage(int index, QWidget* page)
 {
-    if (index < 0 || index >= m_pages.size() || !page || m_pages[index] == page)
-        return;
-    QWidget* old = m_pages[index];
-    page->setParent(this);
-    page->setObjectName(old->objectName());
-    page->setGeometry(old->geometry());
-    page->setVisible(!old->isHidden());
-    m_pages[index] = page;
-    delete old;
+    replacePanelPage(this, m_pages, index, page);
 }
 
 int TabPanel::SelectedPanelIndex() const
