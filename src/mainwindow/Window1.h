@@ -78,8 +78,10 @@ class RaziduzoWindowNotifier;
 // The main window. One instance for the whole run, made on first use by instance(),
 // which builds its controls and runs its opening.
 //
-// Every control is a member named after it; the members are filled once, from the tables
-// of the Window1_*Controls*.cpp files (see ControlTable.h), and never change afterwards.
+// The content pages and the check tab are classes of their own that own their controls
+// (src/mainwindow/README.md says which control lives where). Every other control is a
+// member named after it, filled once from the rows of Window1_Controls.cpp and
+// Window1_Pages.cpp (see ControlTable.h), and never changed afterwards.
 // Positions in those tables are window coordinates inside the content area (the central
 // widget, 850 x 698 when the window opens).
 //
@@ -118,19 +120,6 @@ public:
     RaziduzoSettings* mySettings = nullptr; // the settings store, made by SettingsStoreCreate
 
     // --- the state of the current code that lives outside the controls ---
-    // Extra fields of the contact card (the extended contact fields window writes them).
-    QString Firma;
-    QString Beruf;
-    QString Fax;
-    QString Geburtstag;
-    bool chkGeb = false;     // the birthday is used
-    QString Notiz;
-    QString Abteilung;       // added to the organisation
-    // Kind of address, telephone, fax and e-mail of the card: 0 home, other values work.
-    qint64 vCardArtAdr = 0;
-    qint64 vCardArtTel = 0;
-    qint64 vCardArtFax = 0;
-    qint64 vCardArtMail = 0;
     // Colours of the text line, the code's background and its modules. The code's colours
     // start as their captions and swatches show them (white on black modules); the text
     // line's starts black (the zero colour value, which its colour button reads as "not
@@ -140,7 +129,6 @@ public:
     QColor QRvg{0, 0, 0};
     QString LogoIcon;        // name of the built-in logo template last put on the code
     tooltipContainerVC3* ttQRinfo = nullptr; // information tooltip of the preview
-    bool msgSchonGezeigt = false;            // the tip about the link shortener was shown
 
     // ===== frame, preview and styling controls =====
     // Preview, tab panel and the first controls of the logo and text-line tabs.
@@ -384,15 +372,10 @@ private:
     TotpPage* m_totp = nullptr;
     TweetPage* m_tweet = nullptr;
 
-    // Builds every control, in the fixed order of the nine creation steps. Steps 1 to 5
-    // make the content pages (Window1_Pages*.cpp); the others the frame, preview and
-    // styling panels and the window's services.
+    // Builds every control: the frame (step 0), the content pages and the check panel
+    // (CreatePages), then the styling tabs and the window's services (steps 5 to 8).
     void CreateControls();
     void CreateControls0();
-    void CreateControls1();
-    void CreateControls2();
-    void CreateControls3();
-    void CreateControls4();
     void CreateControls5();
     void CreateControls6();
     void CreateControls7();

@@ -197,10 +197,6 @@ void Window1::CreateControls()
 {
     CreateControls0();
     CreatePages();
-    CreateControls1();
-    CreateControls2();
-    CreateControls3();
-    CreateControls4();
     CreateControls5();
     CreateControls6();
     CreateControls7();

@@ -1,8 +1,6 @@
-// Creation steps 1 to 5: the controls of the 14 content pages of PagePanel1, and the text
-// line's font and position controls and the logo-size slider of the "Text im QR" and
-// "Logo im QR" tabs. Each step makes its thirty controls in a fixed order; places are
-// window coordinates (see ControlTable.h). The texts are the German starting texts; the
-// language routine sets the texts of the chosen language when the window opens.
+// Creation step 5: the text line's font and position controls and the logo-size slider of
+// the "Text im QR" and "Logo im QR" tabs (the content pages make their own controls, see
+// pages/). Places are window coordinates (see ControlTable.h).
 #include "mainwindow/Window1.h"
 
 #include <QComboBox>
@@ -25,13 +23,7 @@
 #include "widgets/TimeControl.h"
 
 using namespace ControlTable;
-
 using namespace PageRows;
-
-void Window1::CreateControls1() {}
-void Window1::CreateControls2() {}
-void Window1::CreateControls3() {}
-void Window1::CreateControls4() {}
 
 void Window1::CreateControls5()
 {
