@@ -30,7 +30,8 @@
 //
 // Parents: `content` (the window's content area), `here` (the owner itself: a page or panel
 // class that holds its controls), `in(&Page::GroupBox1)` (a control the owner made before),
-// `nonVisual` (a member without a place, owned by the owner). Rows of test fixtures may also
+// `in(&Window1::TabPanel1, 4)` (a page of a panel the owner made before), `nonVisual` (a member
+// without a place, owned by the owner). Rows of test fixtures may also
 // name `tab(n)` and `page(n)` (counted from 1; tab n of "TabPanel1", page n of "PagePanel1"
 // unless another panel is named) and `in("GroupBox3")`, which are looked up at build time.
 //
@@ -129,6 +130,20 @@ template <typename Owner, typename G>
 constexpr Inside<Owner, G> in(G* Owner::*member)
 {
     return {member};
+}
+
+// Page `number` (from 1) of a tab or page panel the owner made before:
+// `in(&Window1::TabPanel1, 4)`.
+template <typename Owner, typename G>
+struct OnPage
+{
+    G* Owner::*panel;
+    int number;
+};
+template <typename Owner, typename G>
+constexpr OnPage<Owner, G> in(G* Owner::*panel, int number)
+{
+    return {panel, number};
 }
 
 // --- placement and anchoring (usable on their own) ---
@@ -252,6 +267,20 @@ public:
             if (!widget)
                 throw std::runtime_error(std::string(name) + ": its parent is not made yet");
             return widget;
+        };
+    }
+
+    template <typename G>
+    Row(T* Owner::*member, const char* name, OnPage<Owner, G> parent, QRect rect, int locks)
+        : Row(member, name, rect, locks)
+    {
+        m_record.parent = [parent, name](Owner& owner, QWidget*) -> QWidget* {
+            G* panel = owner.*parent.panel;
+            QWidget* pageWidget = panel ? panel->page(parent.number - 1) : nullptr;
+            if (!pageWidget)
+                throw std::runtime_error(std::string(name) + ": its page is not made yet");
+            adoptPage(panel, pageWidget);
+            return pageWidget;
         };
     }
 

@@ -1,8 +1,8 @@
 // Creation steps 0 and 6 to 8: the frame, the preview area, the styling tabs and the
 // window's services. Each row gives the control's place in window coordinates (content
 // area), its edge locks, its start texts and state, and its event handlers (see
-// ControlTable.h). Tabs and pages are counted from 1 here, as in the layout tables:
-// tab(1) "Eingabe" ... tab(5) "Prüfung", page(1) text ... page(14) tweet.
+// ControlTable.h). Tabs are counted from 1 here, as in the layout tables:
+// in(&Window1::TabPanel1, 1) "Eingabe" ... in(&Window1::TabPanel1, 5) "Prüfung".
 #include "mainwindow/Window1.h"
 
 #include <QComboBox>
@@ -243,24 +243,24 @@ void Window1::CreateControls0()
             .with([](TabPanel* t) { t->setTabs(kTabs); })
             .on(&TabPanel::PanelChanged, &Window1::TabPanel1_PanelChanged)
             .onMouseDown(&Window1::TabPanel1_MouseDown),
-        ctl(&Window1::txtText, "txtText", tab(4), 138, 490, 222, 22, L | T)
+        ctl(&Window1::txtText, "txtText", in(&Window1::TabPanel1, 4), 138, 490, 222, 22, L | T)
             .with(whiteField).disabled()
             .on(&QLineEdit::textChanged, &Window1::txtText_TextChanged)
             .onKeyDown(&Window1::txtText_KeyDown),
-        ctl(&Window1::sliderSchriftgroesse, "sliderSchriftgroesse", tab(4), 309, 650, 222, 24, L | T | R)
+        ctl(&Window1::sliderSchriftgroesse, "sliderSchriftgroesse", in(&Window1::TabPanel1, 4), 309, 650, 222, 24, L | T | R)
             .range(1, 100, 16).disabled()
             .on(&QSlider::valueChanged, &Window1::sliderSchriftgroesse_ValueChanged),
-        ctl(&Window1::lblPfad, "lblPfad", tab(3), 143, 515, 388, 20, L | T | R)
+        ctl(&Window1::lblPfad, "lblPfad", in(&Window1::TabPanel1, 3), 143, 515, 388, 20, L | T | R)
             .textColor(kBlack).text("Pfad").font(10).disabled().with(plainText)
             .onMouseEnter(&Window1::lblPfad_MouseEnter),
-        ctl(&Window1::lblFarbwertText, "lblFarbwertText", tab(4), 165, 649, 76, 20, L | T)
+        ctl(&Window1::lblFarbwertText, "lblFarbwertText", in(&Window1::TabPanel1, 4), 165, 649, 76, 20, L | T)
             .textColor(kBlack).text("&h00FF80FF").disabled()
             .onMouseDown(&Window1::lblFarbwertText_MouseDown),
-        ctl(&Window1::ovalTextfarbe, "ovalTextfarbe", tab(4), 138, 649, 18, 18, L | T)
+        ctl(&Window1::ovalTextfarbe, "ovalTextfarbe", in(&Window1::TabPanel1, 4), 138, 649, 18, 18, L | T)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kTextLine); })
             .disabled(),
 
-        ctl(&Window1::PagePanel1, "PagePanel1", tab(1), 23, 490, 805, 189, L | T | R | B)
+        ctl(&Window1::PagePanel1, "PagePanel1", in(&Window1::TabPanel1, 1), 23, 490, 805, 189, L | T | R | B)
             .with([](PagePanel* p) { p->setPanelCount(14); }),
         // The help text of the chosen link template, a small HTML subset.
     });
@@ -271,7 +271,7 @@ void Window1::CreateControls0()
 void Window1::CreateControls6()
 {
     build(*this, centralWidget(), {
-        ctl(&Window1::GroupBox2, "GroupBox2", tab(3), 543, 490, 267, 179, T | R)
+        ctl(&Window1::GroupBox2, "GroupBox2", in(&Window1::TabPanel1, 3), 543, 490, 267, 179, T | R)
             .text("Position").disabled(),
         ctl(&Window1::lblPixel, "lblPixel", in(&Window1::GroupBox2), 563, 614, 227, 20, R | B)
             .textColor(kBlack).text("Pixel pro Klick").font(11).align(Qt::AlignHCenter),
@@ -294,7 +294,7 @@ void Window1::CreateControls6()
             .text("Zentrieren")
             .on(&PictureButton::clicked, &Window1::PushButton13_Pressed),
 
-        ctl(&Window1::GroupBox3, "GroupBox3", tab(2), 543, 490, 267, 179, T | R)
+        ctl(&Window1::GroupBox3, "GroupBox3", in(&Window1::TabPanel1, 2), 543, 490, 267, 179, T | R)
             .text("Farbe des QR-Codes"),
         ctl(&Window1::ovalVG, "ovalVG", in(&Window1::GroupBox3), 679, 580, 18, 18, R | B)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kBlack); }),
@@ -328,7 +328,7 @@ void Window1::CreateControls6()
             .textColor(QColor(129, 129, 129)).font(10).multiline()
             .text("Versuchen Sie es doch einmal mit Zufallsfarben. Nutzen Sie die Icons."),
 
-        ctl(&Window1::GroupBox4, "GroupBox4", tab(2), 40, 490, 267, 179, L | T)
+        ctl(&Window1::GroupBox4, "GroupBox4", in(&Window1::TabPanel1, 2), 40, 490, 267, 179, L | T)
             .text("Einstellung der Matrix"),
         ctl(&Window1::lblScale, "lblScale", in(&Window1::GroupBox4), 59, 597, 97, 20, L | B)
             .textColor(kBlack).text("Scale-Faktor:").align(Qt::AlignRight),
@@ -362,7 +362,7 @@ void Window1::CreateControls6()
         ctl(&Window1::lblScale1, "lblScale1", in(&Window1::GroupBox4), 59, 629, 97, 20, L | B)
             .textColor(kBlack).text("Größe:").align(Qt::AlignRight),
 
-        ctl(&Window1::lblBuchstaben, "lblBuchstaben", tab(4), 40, 557, 91, 20, L | T)
+        ctl(&Window1::lblBuchstaben, "lblBuchstaben", in(&Window1::TabPanel1, 4), 40, 557, 91, 20, L | T)
             .textColor(kBlack).text("Buchstaben:").disabled().align(Qt::AlignRight),
     });
 }
@@ -372,80 +372,80 @@ void Window1::CreateControls6()
 void Window1::CreateControls7()
 {
     build(*this, centralWidget(), {
-        ctl(&Window1::canHelpLogo, "canHelpLogo", tab(3), 434, 493, 16, 16, L | T)
+        ctl(&Window1::canHelpLogo, "canHelpLogo", in(&Window1::TabPanel1, 3), 434, 493, 16, 16, L | T)
             .with(backdrop("questionmark2x")).hidden()
             .onMouseDown(&Window1::canHelpLogo_MouseDown)
             .onMouseEnter(&Window1::canHelpLogo_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::popIcon, "popIcon", tab(3), 143, 547, 170, 20, L | T)
+        ctl(&Window1::popIcon, "popIcon", in(&Window1::TabPanel1, 3), 143, 547, 170, 20, L | T)
             .rows(LogoTemplates::popupRows(), 0).disabled()
             .on(&QComboBox::currentIndexChanged, &Window1::popIcon_SelectionChanged),
-        ctl(&Window1::lblLogovorlagen, "lblLogovorlagen", tab(3), 33, 547, 98, 20, L | T)
+        ctl(&Window1::lblLogovorlagen, "lblLogovorlagen", in(&Window1::TabPanel1, 3), 33, 547, 98, 20, L | T)
             .textColor(kBlack).text("Logovorlagen:").disabled().align(Qt::AlignRight),
-        ctl(&Window1::lblVorlagenzaehler, "lblVorlagenzaehler", tab(3), 325, 547, 144, 20, L | T | R)
+        ctl(&Window1::lblVorlagenzaehler, "lblVorlagenzaehler", in(&Window1::TabPanel1, 3), 325, 547, 144, 20, L | T | R)
             .textColor(kGrey).text("x Vorlagen").font(10).hidden().disabled()
             .onMouseEnter(&Window1::lblPfad_MouseEnter),
-        ctl(&Window1::UpDownPixelCanvas2, "UpDownPixelCanvas2", tab(3), 325, 610, 13, 23, L | T)
+        ctl(&Window1::UpDownPixelCanvas2, "UpDownPixelCanvas2", in(&Window1::TabPanel1, 3), 325, 610, 13, 23, L | T)
             .disabled().tooltip("Pixelgenaue Vergößerung/Verkleinerung")
             .on(&UpDownArrows::DownPressed, &Window1::UpDownPixelCanvas2_DownPressed)
             .on(&UpDownArrows::UpPressed, &Window1::UpDownPixelCanvas2_UpPressed),
-        ctl(&Window1::chkFGsave, "chkFGsave", tab(2), 370, 649, 100, 22, L | T)
+        ctl(&Window1::chkFGsave, "chkFGsave", in(&Window1::TabPanel1, 2), 370, 649, 100, 22, L | T)
             .text("Speichern")
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit)
             .onMouseEnter(&Window1::chkFGsave_MouseEnter)
             .on(&CustomCheckBox::ValueChanged, &Window1::chkFGsave_ValueChanged),
-        ctl(&Window1::CheckBox2, "CheckBox2", tab(3), 40, 490, 98, 22, L | T)
+        ctl(&Window1::CheckBox2, "CheckBox2", in(&Window1::TabPanel1, 3), 40, 490, 98, 22, L | T)
             .text("Bild an/aus")
             .on(&CustomCheckBox::ValueChanged, &Window1::CheckBox2_ValueChanged),
-        ctl(&Window1::chkCenter, "chkCenter", tab(3), 40, 642, 266, 22, L | T)
+        ctl(&Window1::chkCenter, "chkCenter", in(&Window1::TabPanel1, 3), 40, 642, 266, 22, L | T)
             .text("Beim Vergrößern zentriert halten").checked()
             .on(&CustomCheckBox::ValueChanged, &Window1::chkCenter_ValueChanged),
-        ctl(&Window1::pbBildauswaehlen, "pbBildauswaehlen", tab(3), 143, 490, 170, 22, L | T)
+        ctl(&Window1::pbBildauswaehlen, "pbBildauswaehlen", in(&Window1::TabPanel1, 3), 143, 490, 170, 22, L | T)
             .text("Bild wählen...").disabled()
             .on(&CustomButton::clicked, &Window1::pbBildauswaehlen_Pressed),
-        ctl(&Window1::pbBildloeschen, "pbBildloeschen", tab(3), 325, 490, 106, 22, L | T)
+        ctl(&Window1::pbBildloeschen, "pbBildloeschen", in(&Window1::TabPanel1, 3), 325, 490, 106, 22, L | T)
             .text("Bild entfernen").disabled()
             .on(&CustomButton::clicked, &Window1::pbBildloeschen_Pressed),
 
-        ctl(&Window1::CheckBox1, "CheckBox1", tab(4), 40, 490, 98, 22, L | T)
+        ctl(&Window1::CheckBox1, "CheckBox1", in(&Window1::TabPanel1, 4), 40, 490, 98, 22, L | T)
             .text("Text an/aus")
             .on(&CustomCheckBox::ValueChanged, &Window1::CheckBox1_ValueChanged),
-        ctl(&Window1::chkTXTsave, "chkTXTsave", tab(4), 40, 624, 91, 22, L | T)
+        ctl(&Window1::chkTXTsave, "chkTXTsave", in(&Window1::TabPanel1, 4), 40, 624, 91, 22, L | T)
             .text("Speichern").disabled()
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit)
             .onMouseEnter(&Window1::chkTXTsave_MouseEnter),
-        ctl(&Window1::pbTextfarbe, "pbTextfarbe", tab(4), 40, 647, 91, 22, L | T)
+        ctl(&Window1::pbTextfarbe, "pbTextfarbe", in(&Window1::TabPanel1, 4), 40, 647, 91, 22, L | T)
             .text("Farbe").disabled()
             .on(&CustomButton::clicked, &Window1::pbTextfarbe_Pressed),
-        ctl(&Window1::chkAbstand, "chkAbstand", tab(4), 412, 558, 100, 22, L | T)
+        ctl(&Window1::chkAbstand, "chkAbstand", in(&Window1::TabPanel1, 4), 412, 558, 100, 22, L | T)
             .text("Abstand").disabled()
             .on(&CustomCheckBox::ValueChanged, &Window1::chkAbstand_ValueChanged),
-        ctl(&Window1::chkFett, "chkFett", tab(4), 138, 590, 57, 22, L | T)
+        ctl(&Window1::chkFett, "chkFett", in(&Window1::TabPanel1, 4), 138, 590, 57, 22, L | T)
             .text("Fett").font(0, Bold).disabled().checked()
             .on(&CustomCheckBox::ValueChanged, &Window1::chkFett_ValueChanged),
-        ctl(&Window1::chkKursiv, "chkKursiv", tab(4), 199, 590, 65, 22, L | T)
+        ctl(&Window1::chkKursiv, "chkKursiv", in(&Window1::TabPanel1, 4), 199, 590, 65, 22, L | T)
             .text("Kursiv").font(0, Italic).disabled()
             .on(&CustomCheckBox::ValueChanged, &Window1::chkKursiv_ValueChanged),
-        ctl(&Window1::chkUnterstrichen, "chkUnterstrichen", tab(4), 270, 590, 108, 22, L | T)
+        ctl(&Window1::chkUnterstrichen, "chkUnterstrichen", in(&Window1::TabPanel1, 4), 270, 590, 108, 22, L | T)
             .text("Unterstrichen").font(0, Underline).disabled()
             .on(&CustomCheckBox::ValueChanged, &Window1::chkUnterstrichen_ValueChanged),
-        ctl(&Window1::optTXTtextfeld, "optTXTtextfeld", tab(4), 138, 558, 93, 22, L | T)
+        ctl(&Window1::optTXTtextfeld, "optTXTtextfeld", in(&Window1::TabPanel1, 4), 138, 558, 93, 22, L | T)
             .text("Textfeld").disabled().checked()
             .on(&CustomRadioButton::ValueChanged, &Window1::optTXTtextfeld_ValueChanged),
-        ctl(&Window1::optTXTklein, "optTXTklein", tab(4), 243, 558, 71, 22, L | T)
+        ctl(&Window1::optTXTklein, "optTXTklein", in(&Window1::TabPanel1, 4), 243, 558, 71, 22, L | T)
             .text("klein").disabled()
             .on(&CustomRadioButton::ValueChanged, &Window1::optTXTklein_ValueChanged),
-        ctl(&Window1::optTXTgross, "optTXTgross", tab(4), 326, 558, 76, 22, L | T)
+        ctl(&Window1::optTXTgross, "optTXTgross", in(&Window1::TabPanel1, 4), 326, 558, 76, 22, L | T)
             .text("GROSS").disabled()
             .on(&CustomRadioButton::ValueChanged, &Window1::optTXTgross_ValueChanged),
 
-        ctl(&Window1::chkChecker, "chkChecker", tab(3), 350, 610, 157, 22, L | T)
+        ctl(&Window1::chkChecker, "chkChecker", in(&Window1::TabPanel1, 3), 350, 610, 157, 22, L | T)
             .text("Gültigkeit prüfen").disabled().checked(),
 
-        ctl(&Window1::btnAutoCheck, "btnAutoCheck", tab(3), 351, 637, 156, 22, L | T)
+        ctl(&Window1::btnAutoCheck, "btnAutoCheck", in(&Window1::TabPanel1, 3), 351, 637, 156, 22, L | T)
             .text("Autom. anpassen").disabled()
             .on(&CustomButton::clicked, &Window1::btnAutoCheck_Pressed),
     });
@@ -456,50 +456,50 @@ void Window1::CreateControls7()
 void Window1::CreateControls8()
 {
     build(*this, centralWidget(), {
-        ctl(&Window1::canHelpLogo1, "canHelpLogo1", tab(3), 509, 640, 16, 16, L | T)
+        ctl(&Window1::canHelpLogo1, "canHelpLogo1", in(&Window1::TabPanel1, 3), 509, 640, 16, 16, L | T)
             .with(backdrop("questionmark2x")).hidden()
             .onMouseDown(&Window1::canHelpLogo1_MouseDown)
             .onMouseEnter(&Window1::canHelpLogo1_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::canHelpText, "canHelpText", tab(4), 366, 493, 16, 16, L | T)
+        ctl(&Window1::canHelpText, "canHelpText", in(&Window1::TabPanel1, 4), 366, 493, 16, 16, L | T)
             .with(backdrop("questionmark2x")).hidden()
             .onMouseDown(&Window1::canHelpText_MouseDown)
             .onMouseEnter(&Window1::canHelpText_MouseEnter)
             .onMouseExit(&Window1::canEinfLinks_MouseExit),
-        ctl(&Window1::canZufallsfarbeTXT, "canZufallsfarbeTXT", tab(4), 250, 651, 16, 16, L | T)
+        ctl(&Window1::canZufallsfarbeTXT, "canZufallsfarbeTXT", in(&Window1::TabPanel1, 4), 250, 651, 16, 16, L | T)
             .with(backdrop("gpt_randomicon")).hidden()
             .onMouseDown(&Window1::canZufallsfarbeTXT_MouseDown)
             .onMouseEnter(&Window1::canZufallsfarbeTXT_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::popTXTEmojis, "popTXTEmojis", tab(4), 366, 524, 164, 22, L | T | R)
+        ctl(&Window1::popTXTEmojis, "popTXTEmojis", in(&Window1::TabPanel1, 4), 366, 524, 164, 22, L | T | R)
             .rows(emojiRows(), 0).disabled().tooltip("Emojis")
             .on(&QComboBox::currentIndexChanged, &Window1::popTXTEmojis_SelectionChanged),
-        ctl(&Window1::canTextListe, "canTextListe", tab(4), 410, 493, 16, 16, L | T)
+        ctl(&Window1::canTextListe, "canTextListe", in(&Window1::TabPanel1, 4), 410, 493, 16, 16, L | T)
             .with(backdrop("gpt_werbetext")).hidden()
             .onMouseDown(&Window1::canTextListe_MouseDown)
             .onMouseEnter(&Window1::canTextListe_MouseEnter)
             .onMouseExit(&Window1::canEinfLinks_MouseExit),
-        ctl(&Window1::canPromptGen, "canPromptGen", tab(3), 455, 493, 14, 16, L | T)
+        ctl(&Window1::canPromptGen, "canPromptGen", in(&Window1::TabPanel1, 3), 455, 493, 14, 16, L | T)
             .with(backdrop("gpt_promptgenerator")).hidden()
             .onMouseDown(&Window1::canPromptGen_MouseDown)
             .onMouseEnter(&Window1::canPromptGen_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::canMatrix2Textcolor, "canMatrix2Textcolor", tab(4), 273, 651, 16, 16, L | T)
+        ctl(&Window1::canMatrix2Textcolor, "canMatrix2Textcolor", in(&Window1::TabPanel1, 4), 273, 651, 16, 16, L | T)
             .with(backdrop("gpt_matrix2textcolor")).hidden()
             .onMouseDown(&Window1::canMatrix2Textcolor_MouseDown)
             .onMouseEnter(&Window1::canMatrix2Textcolor_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::canPromptGen1, "canPromptGen1", tab(4), 431, 493, 16, 16, L | T)
+        ctl(&Window1::canPromptGen1, "canPromptGen1", in(&Window1::TabPanel1, 4), 431, 493, 16, 16, L | T)
             .with(backdrop("gpt_promptgenerator")).hidden()
             .onMouseDown(&Window1::canPromptGen1_MouseDown)
             .onMouseEnter(&Window1::canPromptGen_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::canEinfTXT, "canEinfTXT", tab(4), 388, 493, 16, 16, L | T)
+        ctl(&Window1::canEinfTXT, "canEinfTXT", in(&Window1::TabPanel1, 4), 388, 493, 16, 16, L | T)
             .with(backdrop("ClipboardCheck")).hidden()
             .tooltip("Text aus der Zwischenablage einfügen.")
             .onMouseDown(&Window1::canEinfTXT_MouseDown)

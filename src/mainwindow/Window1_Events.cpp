@@ -12,6 +12,7 @@
 #include <QSlider>
 
 #include "app/App.h"
+#include "mainwindow/HoverHelp.h"
 #include "mainwindow/WindowSplitter.h"
 #include "widgets/RaziduzoWindowNotifier.h"
 #include "widgets/modal/RaziduzoModal.h"
@@ -98,8 +99,7 @@ void Window1::modalAppBeenden_Hidden(RaziduzoModal*, RaziduzoModalInstance*)
 // A control without a tooltip item gets no tooltip step.
 void Window1::txtName_MouseMove(QWidget* sender, int, int)
 {
-    if (RaziduzoTooltip::ItemPtr item = tooltipController->Item(sender))
-        item->Show();
+    showHoverItem(tooltipController, sender);
 }
 
 void Window1::txtName_MouseEnter(QWidget* sender)
@@ -109,8 +109,7 @@ void Window1::txtName_MouseEnter(QWidget* sender)
 
 void Window1::txtName_MouseExit(QWidget* sender)
 {
-    if (RaziduzoTooltip::ItemPtr item = tooltipController->Item(sender))
-        item->Hide();
+    hideHoverItem(tooltipController, sender);
 }
 
 // The pointing hand is the control's own cursor, so the window shows its arrow again by

@@ -20,6 +20,7 @@
 #include "widgets/DateControl.h"
 #include "widgets/IbanValidator.h"
 #include "widgets/PictureButton.h"
+#include "widgets/TabPanel.h"
 #include "widgets/TimeControl.h"
 
 using namespace ControlTable;
@@ -29,11 +30,11 @@ void Window1::CreateControls5()
 {
     build(*this, centralWidget(), {
         // tab "Text im QR": font of the text line and the position group
-        plain(&Window1::PopupMenu3, "PopupMenu3", tab(4), 138, 524, 222, 22, L | T, 18)
+        plain(&Window1::PopupMenu3, "PopupMenu3", in(&Window1::TabPanel1, 4), 138, 524, 222, 22, L | T, 18)
             .disabled()
             .onOpening(&Window1::PopupMenu3_Opening)
             .on(&QComboBox::currentIndexChanged, &Window1::PopupMenu3_SelectionChanged),
-        plain(&Window1::GroupBox1, "GroupBox1", tab(4), 543, 490, 267, 179, T | R, 19)
+        plain(&Window1::GroupBox1, "GroupBox1", in(&Window1::TabPanel1, 4), 543, 490, 267, 179, T | R, 19)
             .text("Position")
             .disabled(),
         plain(&Window1::sliderPixelText, "sliderPixelText", in(&Window1::GroupBox1), 563, 638, 227, 24,
@@ -60,22 +61,22 @@ void Window1::CreateControls5()
               11)
             .text("Zentrieren")
             .on(&QAbstractButton::clicked, &Window1::PushButton18_Pressed),
-        label(&Window1::lblSchriftart, "lblSchriftart", tab(4), 40, 524, 91, 20, L | T, 20)
+        label(&Window1::lblSchriftart, "lblSchriftart", in(&Window1::TabPanel1, 4), 40, 524, 91, 20, L | T, 20)
             .text("Schriftart:")
             .align(Qt::AlignRight)
             .disabled(),
-        label(&Window1::lblSchriftgroesse, "lblSchriftgroesse", tab(4), 309, 624, 222, 20,
+        label(&Window1::lblSchriftgroesse, "lblSchriftgroesse", in(&Window1::TabPanel1, 4), 309, 624, 222, 20,
               L | T | R, 21)
             .text("Schriftgröße")
             .align(Qt::AlignHCenter)
             .disabled(),
         // tab "Logo im QR": size of the logo
-        plain(&Window1::sliderPixelCanvas2, "sliderPixelCanvas2", tab(3), 40, 610, 273, 24, L | T,
+        plain(&Window1::sliderPixelCanvas2, "sliderPixelCanvas2", in(&Window1::TabPanel1, 3), 40, 610, 273, 24, L | T,
               12)
             .range(10, 1000, 100)
             .disabled()
             .on(&QSlider::valueChanged, &Window1::sliderPixelCanvas2_ValueChanged),
-        label(&Window1::lblPixelCanvas2, "lblPixelCanvas2", tab(3), 40, 586, 273, 20, L | T, 13)
+        label(&Window1::lblPixelCanvas2, "lblPixelCanvas2", in(&Window1::TabPanel1, 3), 40, 586, 273, 20, L | T, 13)
             .text("Pixel im Quadrat")
             .align(Qt::AlignHCenter)
             .disabled(),

@@ -1,9 +1,9 @@
 #include "mainwindow/pages/ContentPage.h"
 
 #include "mainwindow/ControlTable.h"
+#include "mainwindow/HoverHelp.h"
 #include "widgets/PagePanel.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
-#include "widgets/tooltip/RaziduzoTooltipItem.h"
 
 ContentPage::ContentPage(QWidget* parent)
     : QWidget(parent)
@@ -23,10 +23,7 @@ void ContentPage::setTooltips(RaziduzoTooltip* tooltips)
 
 void ContentPage::txtName_MouseMove(QWidget* sender, int, int)
 {
-    if (!m_tooltips)
-        return;
-    if (RaziduzoTooltip::ItemPtr item = m_tooltips->Item(sender))
-        item->Show();
+    showHoverItem(m_tooltips, sender);
 }
 
 void ContentPage::txtName_MouseEnter(QWidget* sender)
@@ -36,10 +33,7 @@ void ContentPage::txtName_MouseEnter(QWidget* sender)
 
 void ContentPage::txtName_MouseExit(QWidget* sender)
 {
-    if (!m_tooltips)
-        return;
-    if (RaziduzoTooltip::ItemPtr item = m_tooltips->Item(sender))
-        item->Hide();
+    hideHoverItem(m_tooltips, sender);
 }
 
 void ContentPage::canHelpTweet_MouseExit(QWidget* sender)
