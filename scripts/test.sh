@@ -5,6 +5,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
+# The suite's build treats warnings as errors; the sanitizers change what the compiler can
+# prove about the code and bring warnings of their own, so that build only shows them.
+if [ "${VELTRANO_SANITIZE:-0}" != 1 ]; then export VELTRANO_WERROR="${VELTRANO_WERROR:-1}"; fi
 "$root/scripts/build.sh"
 if [ "${VELTRANO_SANITIZE:-0}" = 1 ]; then
   # Full stacks for every allocation, so a suppression can name the code that made it.

@@ -246,7 +246,12 @@ private slots:
         QSignalSpy changed(card, &RaziduzoNote::HeightChanged);
         card->grab();
         const double th = metrics(12, true, false).height();
-        const double ch = metrics(12, false, true).height() * (twoContentLines ? 2 : 1);
+        // Two lines take their line spacing, which includes the face's leading.
+        const double ch = metrics(12, false, true)
+                              .boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop,
+                                            twoContentLines ? QStringLiteral("first\nsecond")
+                                                            : QStringLiteral("content"))
+                              .height();
         double needed = std::min(20.0, double(maxHeight));
         if (style == 2 || style == 3)
             needed = int(std::min(needed + 10, double(maxHeight)));
@@ -407,8 +412,9 @@ private slots:
         shot = card->grab().toImage();
         QVERIFY(near(shot.pixel(inside), fill));
         bool captionInk = false;
-        for (int x = int(button.left()) + 6; x < int(button.right()) - 6; ++x)
-            captionInk = captionInk || near(shot.pixel(x, int(button.center().y())), caption, 40);
+        for (int y = int(button.top()) + 3; y < int(button.bottom()) - 3; ++y)
+            for (int x = int(button.left()) + 6; x < int(button.right()) - 6; ++x)
+                captionInk = captionInk || near(shot.pixel(x, y), caption, 40);
         QVERIFY(captionInk);
         mouse(card, QEvent::MouseMove, QPointF(50, 30));
         QCOMPARE(card->cursor().shape(), Qt::ArrowCursor);

@@ -34,8 +34,8 @@ public:
         ok = new QPushButton(QStringLiteral("OK"), this);
         ok->setGeometry(200, 100, 80, 28);
         connect(ok, &QPushButton::clicked, this, [this] {
-            QVariantMap data{{QStringLiteral("button"), QStringLiteral("OK")}};
-            emit Action(data);
+            QVariantMap answer{{QStringLiteral("button"), QStringLiteral("OK")}};
+            emit Action(answer);
         });
         if (background.isValid()) {
             QPalette p = palette();
@@ -308,7 +308,7 @@ private slots:
     {
         QTest::addColumn<QColor>("own");
         QTest::addColumn<QColor>("background");
-        QTest::addColumn<QColor>("panel");
+        QTest::addColumn<QColor>("shown");
         QTest::newRow("content's own") << QColor(250, 240, 200) << QColor(0, 0, 255) << QColor(250, 240, 200);
         QTest::newRow("overlay's") << QColor() << QColor(255, 255, 0) << QColor(255, 255, 0);
         QTest::newRow("system window") << QColor() << QColor() << SystemWindowColor();
@@ -317,7 +317,7 @@ private slots:
     {
         QFETCH(QColor, own);
         QFETCH(QColor, background);
-        QFETCH(QColor, panel);
+        QFETCH(QColor, shown);
         RaziduzoModalInstance* overlay = addOverlay(QStringLiteral("panel"), new Question(own));
         overlay->BackgroundColor = background;
         overlay->BorderRadius = 10;
@@ -325,11 +325,11 @@ private slots:
         run(overlay);
         saveScreenshot(*window, QStringLiteral("overlay_shown_") + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W"), "_"));
         const QImage shot = window->grab().toImage();
-        QCOMPARE(QColor(shot.pixel(160, 260)), panel);
+        QCOMPARE(QColor(shot.pixel(160, 260)), shown);
         // Without a background of its own the content lies on a rounded panel: the very
         // corner shows the dimmed window.
         if (!own.isValid())
-            QVERIFY(QColor(shot.pixel(150, 130)) != panel);
+            QVERIFY(QColor(shot.pixel(150, 130)) != shown);
         // The shadow darkens the dimmed window right next to the panel.
         QVERIFY(qBlue(shot.pixel(148, 200)) < qBlue(shot.pixel(60, 200)));
     }

@@ -72,7 +72,7 @@ public:
         opened << url;
         return true;
     }
-    QColor chooseColor(QWidget*, const QColor&, const QString&) override { return colourAnswer; }
+    QColor chooseColor(QWidget*, const QColor&, const QString&, bool) override { return colourAnswer; }
     void playSound(const QString& fileName) override { sounds << fileName; }
     void beep() override {}
 };

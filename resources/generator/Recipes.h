@@ -21,3 +21,6 @@ void addIconRecipes(Recipes& recipes);
 void addLogoRecipes(Recipes& recipes);
 void addSceneRecipes(Recipes& recipes);
 void addBackgroundRecipes(Recipes& recipes);
+
+// The program icon, drawn once per icon-theme size.
+void drawProgramIcon(QPainter& p, const QRectF& r);

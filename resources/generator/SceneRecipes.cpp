@@ -196,6 +196,26 @@ void drawProgramLogo(QPainter& p, const QRectF& r)
     Draw::text(p, QStringLiteral("7"), Draw::inset(seven, 0.24), Qt::white);
 }
 
+} // namespace
+
+// The program's own icon for the window, the task bar and the desktop menu: the logo's tile
+// and code card without the lettering, which no icon size could show. Small sizes get a
+// coarser pattern so its modules stay whole pixels.
+void drawProgramIcon(QPainter& p, const QRectF& r)
+{
+    const qreal w = r.width();
+    const QRectF t = Draw::inset(r, w < 24 ? 0.0 : 0.04);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Draw::diagonal(t, QColor(0x3b, 0x82, 0xf6), QColor(0x1d, 0x3d, 0x8f)));
+    p.drawRoundedRect(t, w * 0.18, w * 0.18);
+    const QRectF card = Draw::inset(r, 0.16);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(card, w * 0.06, w * 0.06);
+    Draw::qrPattern(p, Draw::inset(card, 0.1), QColor(0x1d, 0x3d, 0x8f), 77, w < 48 ? 17 : 21);
+}
+
+namespace {
+
 // The prompt builder's picture: a chat bubble with a magic wand and sparkles.
 void drawPromptDialog(QPainter& p, const QRectF& r)
 {

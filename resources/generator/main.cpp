@@ -103,6 +103,18 @@ int main(int argc, char** argv)
             ++written;
         }
     }
+    // The program icon is not loaded by name like the assets: the program and the install
+    // step take every size from appicon/.
+    if (only.isEmpty() || only.contains(QLatin1String("appicon"))) {
+        out.mkpath(QStringLiteral("appicon"));
+        for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const Recipe icon{QSize(side, side), drawProgramIcon};
+            const QString file = QStringLiteral("appicon/veltrano-%1.png").arg(side);
+            if (!write(render(icon, 1), out.filePath(file)))
+                return 1;
+            ++written;
+        }
+    }
     if (!missing.isEmpty()) {
         std::fprintf(stderr, "no drawing for: %s\n", qPrintable(missing.join(QLatin1String(", "))));
         return 1;

@@ -7,7 +7,10 @@
 #include <exception>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFont>
+#include <QIcon>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QUrl>
@@ -15,9 +18,34 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "platform/ResourceFolder.h"
 
 namespace {
 App* g_app = nullptr;
+
+// The windows' boxes were laid out for a compact user-interface face at 9 points. Measured
+// against them, Liberation Sans Narrow (fonts-liberation) keeps captions, cue texts and
+// popup rows inside their boxes where Liberation Sans, DejaVu Sans (Condensed) and Carlito
+// cut some. Sizes given in points elsewhere keep this face.
+QFont userInterfaceFont()
+{
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    font.setPointSize(9);
+    return font;
+}
+
+// Every size the resources hold, so the window manager and the task bar pick a sharp one.
+QIcon programIcon()
+{
+    QIcon icon;
+    const QString folder = ResourceFolder::filePath(QStringLiteral("appicon"));
+    if (folder.isEmpty())
+        return icon;
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList({QStringLiteral("veltrano-*.png")}, QDir::Files))
+        icon.addFile(dir.filePath(file));
+    return icon;
+}
 
 QHash<QString, App::WindowOpener>& windowOpeners()
 {
@@ -37,6 +65,10 @@ App::App(int& argc, char** argv)
 
     setApplicationName(QStringLiteral("Veltrano"));
     setOrganizationName(QStringLiteral("Veltrano"));
+    // Ties the windows to the installed desktop entry (its name and icon in the task bar).
+    setDesktopFileName(QStringLiteral("veltrano"));
+    setFont(userInterfaceFont());
+    setWindowIcon(programIcon());
 
     m_code = new QrCodeModel(this);
     QrStyle style = m_code->style();

@@ -208,20 +208,20 @@ void frmChecker::ImageCanvas_DragExit()
     ImageCanvas->update();
 }
 
-void frmChecker::ImageCanvas_DropObject(const QMimeData* data)
+void frmChecker::ImageCanvas_DropObject(const QMimeData* mime)
 {
-    if (!data)
+    if (!mime)
         return;
     mDragInside = false;
     QImage picture = mImage;
-    const bool hasImage = data->hasImage();
-    const bool hasFile = data->hasUrls() && !data->urls().isEmpty() && data->urls().first().isLocalFile();
+    const bool hasImage = mime->hasImage();
+    const bool hasFile = mime->hasUrls() && !mime->urls().isEmpty() && mime->urls().first().isLocalFile();
     // Test 2 reads the file when a picture came with it; test 1 the picture.
     const bool fileFirst = RadioGroup1->SelectedIndex() == 1;
     if (hasImage && !(fileFirst && hasFile)) {
-        picture = qvariant_cast<QImage>(data->imageData());
+        picture = qvariant_cast<QImage>(mime->imageData());
     } else if (hasFile) {
-        if (!readFile(data->urls().first().toLocalFile(), &picture)) {
+        if (!readFile(mime->urls().first().toLocalFile(), &picture)) {
             ImageCanvas->update();
             return;
         }
@@ -235,10 +235,10 @@ void frmChecker::ImageCanvas_MouseDrag()
 {
     if (mImage.isNull())
         return;
-    auto* data = new QMimeData;
-    data->setImageData(mImage);
+    auto* mime = new QMimeData;
+    mime->setImageData(mImage);
     auto* drag = new QDrag(this);
-    drag->setMimeData(data);
+    drag->setMimeData(mime);
     const QPixmap shown = QPixmap::fromImage(mImage);
     drag->setPixmap(shown);
     drag->setHotSpot(QPoint(shown.width() / 2, shown.height() / 2));
@@ -281,9 +281,9 @@ void frmChecker::paste(bool fromButton)
 {
     if (fromButton)
         Platform::instance().playSound(QStringLiteral("vlnr_slowswoosh.mp3"));
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data && data->hasImage()) {
-        const QImage picture = qvariant_cast<QImage>(data->imageData());
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (mime && mime->hasImage()) {
+        const QImage picture = qvariant_cast<QImage>(mime->imageData());
         if (!picture.isNull()) {
             mImage = picture;
             runSelectedTest();

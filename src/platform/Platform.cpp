@@ -166,11 +166,15 @@ QString Platform::openFileName(QWidget* parent, const QString& caption, const QS
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
 }
 
-QColor Platform::chooseColor(QWidget* parent, const QColor& initial, const QString& title)
+QColor Platform::chooseColor(QWidget* parent, const QColor& initial, const QString& title,
+                             bool alpha)
 {
     if (!g_interactive)
         return QColor();
-    return QColorDialog::getColor(initial, parent, title);
+    QColorDialog::ColorDialogOptions options;
+    if (alpha)
+        options |= QColorDialog::ShowAlphaChannel;
+    return QColorDialog::getColor(initial, parent, title, options);
 }
 
 int Platform::randomInt(int low, int high)

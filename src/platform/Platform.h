@@ -61,8 +61,9 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& caption,
                                  const QString& suggestedName, const QString& filter);
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
-    // Invalid colour when the user cancels.
-    virtual QColor chooseColor(QWidget* parent, const QColor& initial, const QString& title);
+    // Invalid colour when the user cancels. With alpha the dialog offers the opacity too.
+    virtual QColor chooseColor(QWidget* parent, const QColor& initial, const QString& title,
+                               bool alpha);
 
     // Uniform whole number in [low, high], both ends included.
     virtual int randomInt(int low, int high);

@@ -9,7 +9,7 @@ ColorPicker::ColorPicker(QObject* parent)
 
 void ColorPicker::Show(const QColor& initial, const QString& title)
 {
-    const QColor chosen = Platform::instance().chooseColor(m_window, initial, title);
+    const QColor chosen = Platform::instance().chooseColor(m_window, initial, title, HasAlpha);
     if (chosen.isValid())
         emit ColorSelected(chosen);
     emit Closed();

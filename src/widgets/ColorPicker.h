@@ -17,7 +17,9 @@ class ColorPicker : public QObject
 public:
     explicit ColorPicker(QObject* parent = nullptr);
 
-    bool HasAlpha = false;
+    // The dialog offers the opacity as well; every picker of the program has it on, as the
+    // colours it chooses keep their alpha byte.
+    bool HasAlpha = true;
     // The window the dialog belongs to.
     void setParentWindow(QWidget* window) { m_window = window; }
     QWidget* parentWindow() const { return m_window; }

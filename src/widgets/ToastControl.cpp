@@ -79,11 +79,14 @@ void ToastControl::TimedNotify(NotifyType type, const QString& title, const QStr
     layout->setSpacing(4);
     auto* titleLabel = new QLabel(title, note);
     titleLabel->setObjectName(QStringLiteral("Title"));
+    // Titles and messages often carry what the user typed: never read as markup.
+    titleLabel->setTextFormat(Qt::PlainText);
     QFont bold = titleLabel->font();
     bold.setBold(true);
     titleLabel->setFont(bold);
     auto* messageLabel = new QLabel(message, note);
     messageLabel->setObjectName(QStringLiteral("Message"));
+    messageLabel->setTextFormat(Qt::PlainText);
     messageLabel->setWordWrap(true);
     layout->addWidget(titleLabel);
     layout->addWidget(messageLabel);

@@ -24,6 +24,8 @@ protected:
     static QColor markRim(const QColor& fill, bool on, bool enabled);
     // The mark, centred vertically in a control of that height.
     static QRectF markRect(int height);
+
+public:
     // Where the caption goes beside the mark.
     static QRect captionRect(int width, int height);
 };

@@ -74,7 +74,7 @@ RaziduzoModalInstance::RaziduzoModalInstance(const QString& name, RaziduzoModalC
 {
     setObjectName(name);
     if (content) {
-        connect(content, &RaziduzoModalContainer::Action, this, [this](QVariantMap& data) { emit DataAvailable(data); });
+        connect(content, &RaziduzoModalContainer::Action, this, [this](QVariantMap& values) { emit DataAvailable(values); });
         // The content lives inside the overlay, hidden until it has been animated in.
         content->hide();
         content->setParent(this);

@@ -25,8 +25,8 @@ RaziduzoTooltipItem::RaziduzoTooltipItem(QWidget* control, QWidget* container)
     buildWindow();
 }
 
-RaziduzoTooltipItem::RaziduzoTooltipItem(QWidget* control, const QString& text, int maximumWidth)
-    : maximumWidth(maximumWidth)
+RaziduzoTooltipItem::RaziduzoTooltipItem(QWidget* control, const QString& text, int widest)
+    : maximumWidth(widest)
     , parentControl(control)
 {
     mContent = text;
