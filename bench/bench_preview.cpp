@@ -28,6 +28,7 @@
 #include "app/App.h"
 #include "app/Startup.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ int main(int argc, char** argv)
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return 1;
-    QPlainTextEdit* area = window->TextArea1;
+    QPlainTextEdit* area = window->textPage()->payloadArea();
 
     QString longText;
     while (longText.size() < 2900)

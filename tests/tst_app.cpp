@@ -152,6 +152,13 @@ private slots:
         QCOMPARE(url.query(QUrl::FullyEncoded), query);
     }
 
+    // A command whose window this program does not have is not reported as handled.
+    void windowCommandWithoutItsWindow()
+    {
+        QVERIFY(App::instance()->HasMenuHandler(QStringLiteral("Betatester")));
+        QVERIFY(!App::instance()->HandleMenu(QStringLiteral("Betatester")));
+    }
+
     void windowCommands_data()
     {
         QTest::addColumn<QString>("item");

@@ -11,7 +11,9 @@
 #include <QTest>
 
 #include "mainwindow/ControlTable.h"
+#include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/panels/CheckPanel.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
@@ -260,13 +262,13 @@ private slots:
         QCOMPARE(rows(w->PopupMenu2), border);
         QCOMPARE(rows(w->puFehlerkorrektur),
                  QStringList({"Niedrig (L)", "Mittel (M)", "Besser (Q)", "Hoch (H)"}));
-        QCOMPARE(rows(w->cbVerschlWIFI), QStringList({"WPA/WPA2", "WEP", "KEINE"}));
+        QCOMPARE(rows(w->findChild<QComboBox*>(QStringLiteral("cbVerschlWIFI"))), QStringList({"WPA/WPA2", "WEP", "KEINE"}));
 
-        const QStringList links = rows(w->cmbLinks);
+        const QStringList links = rows(w->findChild<QComboBox*>(QStringLiteral("cmbLinks")));
         QCOMPARE(links.size(), 49);
         QCOMPARE(links.at(1), QStringLiteral("Amazon Wunschliste"));
         QCOMPARE(links.at(48), QStringLiteral("YouTube Video"));
-        QCOMPARE(w->cmbLinks->currentIndex(), 22);
+        QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbLinks"))->currentIndex(), 22);
 
         const QStringList logos = rows(w->popIcon);
         QCOMPARE(logos.size(), 73);
@@ -302,9 +304,9 @@ private slots:
         QCOMPARE(w->ovalTextfarbe->FillColor(), QColor(255, 128, 255));
         QCOMPARE(w->ovalHG->FillColor(), QColor(255, 255, 255));
         QCOMPARE(w->ovalVG->FillColor(), QColor(0, 0, 0));
-        QCOMPARE(w->txtZeichen->palette().color(QPalette::WindowText), QColor(128, 128, 128));
-        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(0, 0, 255)); // the first verdict
-        QVERIFY(w->lblCodeType->font().bold());
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("txtZeichen"))->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 255)); // the first verdict
+        QVERIFY(w->checkPanel()->codeTypeLabel()->font().bold());
         QCOMPARE(w->lblFarbwert->toolTip(), QStringLiteral("Hex-Farbwert"));
         QVERIFY(w->lblFarbwert2->toolTip().isEmpty());
         QCOMPARE(w->UpDownPixelCanvas2->toolTip(), QStringLiteral("Pixelgenaue Vergößerung/Verkleinerung"));
@@ -314,8 +316,8 @@ private slots:
     void fieldsAndRanges()
     {
         Window1* w = Window1::instance();
-        QCOMPARE(w->txtPasswortWIFI->echoMode(), QLineEdit::Password);
-        QVERIFY(w->txtQRInhalt->isReadOnly());
+        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtPasswortWIFI"))->echoMode(), QLineEdit::Password);
+        QVERIFY(w->checkPanel()->contentArea()->isReadOnly());
         QCOMPARE(w->sliderSchriftgroesse->value(), 16);
         QCOMPARE(w->sliderPixel->minimum(), 1);
         QCOMPARE(w->sliderPixel->maximum(), 100);
@@ -337,14 +339,15 @@ private slots:
     {
         Window1* w = Window1::instance();
         // Contact page: name, street, (postcode of the page's own controls,) town, country.
-        QWidget* next = w->txtName->nextInFocusChain();
+        auto* txtName = w->findChild<QWidget*>(QStringLiteral("txtName"));
+        QWidget* next = txtName->nextInFocusChain();
         while (next && next->focusPolicy() == Qt::NoFocus)
             next = next->nextInFocusChain();
-        QCOMPARE(next, static_cast<QWidget*>(w->txtStrasse));
+        QCOMPARE(next, w->findChild<QWidget*>(QStringLiteral("txtStrasse")));
         // Wi-Fi page: network name, password, encryption.
-        QCOMPARE(w->txtSSID->nextInFocusChain(), static_cast<QWidget*>(w->txtPasswortWIFI));
-        QWidget* afterPassword = w->txtPasswortWIFI->nextInFocusChain();
-        QVERIFY(afterPassword == w->cbVerschlWIFI || afterPassword->parentWidget() == w->cbVerschlWIFI);
+        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtSSID"))->nextInFocusChain(), static_cast<QWidget*>(w->findChild<QLineEdit*>(QStringLiteral("txtPasswortWIFI"))));
+        QWidget* afterPassword = w->findChild<QLineEdit*>(QStringLiteral("txtPasswortWIFI"))->nextInFocusChain();
+        QVERIFY(afterPassword == w->findChild<QComboBox*>(QStringLiteral("cbVerschlWIFI")) || afterPassword->parentWidget() == w->findChild<QComboBox*>(QStringLiteral("cbVerschlWIFI")));
     }
 };
 

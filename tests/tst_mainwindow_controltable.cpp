@@ -6,8 +6,10 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
+#include <stdexcept>
 
 #include "mainwindow/ControlTable.h"
+#include "platform/Platform.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
@@ -61,9 +63,12 @@ public:
     QStringList log;
     bool takePress = false;
     bool swallowKeys = false;
+    bool throwing = false;
 
     bool Icon_MouseDown(Canvas* sender, int x, int y)
     {
+        if (throwing)
+            throw std::runtime_error("Icon kaputt");
         log << QStringLiteral("%1 down %2,%3").arg(sender->objectName()).arg(x).arg(y);
         return takePress;
     }
@@ -73,12 +78,19 @@ public:
     }
     void Icon_MouseEnter(QWidget* sender) { log << sender->objectName() + QStringLiteral(" enter"); }
     void Icon_MouseExit(QWidget* sender) { log << sender->objectName() + QStringLiteral(" exit"); }
-    bool Field_KeyDown(QLineEdit* sender, const QString& key)
+    bool Field_KeyDown(QLineEdit* sender, QKeyEvent* key)
     {
-        log << QStringLiteral("%1 key %2").arg(sender->objectName(), key == QLatin1String("\r") ? QStringLiteral("CR") : key);
+        if (throwing)
+            throw std::runtime_error("Taste kaputt");
+        log << QStringLiteral("%1 key %2").arg(sender->objectName(), key->key() == Qt::Key_Return ? QStringLiteral("CR") : key->text());
         return swallowKeys;
     }
-    void Field_TextChanged(QLineEdit* sender) { log << sender->objectName() + QStringLiteral(" text ") + sender->text(); }
+    void Field_TextChanged(QLineEdit* sender)
+    {
+        if (throwing)
+            throw std::runtime_error("Text kaputt");
+        log << sender->objectName() + QStringLiteral(" text ") + sender->text();
+    }
     void Box_ValueChanged(CustomCheckBox* sender, bool byUser)
     {
         log << QStringLiteral("%1 value %2 %3").arg(sender->objectName()).arg(sender->isChecked()).arg(byUser ? "user" : "code");
@@ -130,6 +142,14 @@ public:
 };
 
 } // namespace
+
+// Records message boxes instead of showing them.
+class RecordingPlatform : public Platform
+{
+public:
+    QStringList messages;
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
+};
 
 class TestControlTable : public QObject
 {
@@ -236,6 +256,39 @@ private slots:
         QCOMPARE(fixture->Field->text(), text);
         QVERIFY(fixture->log.contains(QStringLiteral("Field key a")));
         QVERIFY(fixture->log.contains(QStringLiteral("Field key CR")));
+    }
+
+    // A handler that throws is stopped at the binding: the user is told, the event loop
+    // never sees the exception, and the control acts as if the handler had not taken it.
+    void failingHandlerIsShown_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("signal") << QStringLiteral("text") << QStringLiteral("Text kaputt");
+        QTest::newRow("key") << QStringLiteral("key") << QStringLiteral("Taste kaputt");
+        QTest::newRow("mouse down") << QStringLiteral("press") << QStringLiteral("Icon kaputt");
+    }
+    void failingHandlerIsShown()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(QString, message);
+        RecordingPlatform platform;
+        Platform::setInstance(&platform);
+        fixture->throwing = true;
+        if (trigger == QLatin1String("text")) {
+            fixture->Field->setText(QStringLiteral("x"));
+        } else if (trigger == QLatin1String("key")) {
+            fixture->Field->setFocus();
+            QTest::keyClick(fixture->Field, Qt::Key_B);
+            QCOMPARE(fixture->Field->text(), QStringLiteral("b")); // not swallowed
+        } else {
+            QTest::mousePress(fixture->Icon, Qt::LeftButton, {}, QPoint(2, 2));
+            QCOMPARE(fixture->Icon->pressesSeen, 1); // the control handled the press
+        }
+        fixture->throwing = false;
+        Platform::setInstance(nullptr);
+        QVERIFY(!platform.messages.isEmpty());
+        QVERIFY2(platform.messages.first().contains(message), qPrintable(platform.messages.first()));
     }
 
     void signalsReachTheirHandlersWithTheSender()

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
 #include "support/TestMain.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
@@ -48,10 +49,10 @@ private slots:
         Window1* w = Window1::instance();
         QCOMPARE(w->TabPanel1->SelectedPanelIndex(), 0);
         QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 0);
-        QVERIFY(w->TextArea1->isVisible());
-        QCOMPARE(w->TextArea1->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
-        QTRY_VERIFY(w->TextArea1->hasFocus());
-        QCOMPARE(w->TextArea1->textCursor().position(), w->TextArea1->toPlainText().size());
+        QVERIFY(w->textPage()->payloadArea()->isVisible());
+        QCOMPARE(w->textPage()->payloadArea()->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
+        QTRY_VERIFY(w->textPage()->payloadArea()->hasFocus());
+        QCOMPARE(w->textPage()->payloadArea()->textCursor().position(), w->textPage()->payloadArea()->toPlainText().size());
     }
 
     void scaleChoices()
@@ -76,7 +77,7 @@ private slots:
         Window1* w = Window1::instance();
         QCOMPARE(w->PopupMenu2->currentText(), QStringLiteral("2"));
         QCOMPARE(w->puFehlerkorrektur->currentText(), QStringLiteral("Niedrig (L)"));
-        QCOMPARE(w->cbVerschlWIFI->currentText(), QStringLiteral("WPA/WPA2"));
+        QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cbVerschlWIFI"))->currentText(), QStringLiteral("WPA/WPA2"));
     }
 };
 

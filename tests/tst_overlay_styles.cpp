@@ -39,11 +39,6 @@ bool near(QRgb a, QColor b, int tolerance = 10)
            && qAbs(qBlue(a) - b.blue()) <= tolerance;
 }
 
-QString screenshotFolder()
-{
-    return qEnvironmentVariable("VELTRANO_SCREENSHOTS");
-}
-
 } // namespace
 
 class TestOverlayStyles : public QObject
@@ -230,9 +225,11 @@ private slots:
         QVERIFY(near(frame.pixel(d.center().toPoint()), Surface));
     }
 
+    // Every style puts its overlay on the window half-way in; the sheet of all twelve is
+    // written for a person to compare them.
     void sheetOfAllStyles()
     {
-        const QString folder = screenshotFolder();
+        const QImage bare = window->grab().toImage();
         const int columns = 4;
         const QSize cell(300, 200);
         QImage sheet(columns * cell.width(), 3 * cell.height(), QImage::Format_ARGB32_Premultiplied);
@@ -249,6 +246,7 @@ private slots:
                 halfWayIn();
             }
             const QImage frame = window->grab().toImage();
+            QVERIFY2(frame != bare, qPrintable(QStringLiteral("style %1 shows nothing").arg(style)));
             const QPoint at((style % columns) * cell.width(), (style / columns) * cell.height());
             g.drawImage(QRect(at, cell), frame);
             g.setPen(Qt::white);
@@ -257,10 +255,7 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         g.end();
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            sheet.save(folder + QStringLiteral("/overlay_styles.png"));
-        }
+        saveShot(sheet, QStringLiteral("overlay_styles"));
     }
 };
 

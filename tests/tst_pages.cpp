@@ -416,17 +416,25 @@ private slots:
     {
         Window1* w = window();
         const QList<QPair<QObject*, const char*>> members{
-            {w->chkWerbetextUebernehmen, "chkWerbetextUebernehmen"}, {w->lblLinkanzahl, "lblLinkanzahl"},
-            {w->pbKuerzen, "pbKuerzen"}, {w->txtPLZ, "txtPLZ"}, {w->RadioButton3, "RadioButton3"},
-            {w->pbWIFIgen, "pbWIFIgen"}, {w->engEndZeit, "engEndZeit"}, {w->DateEnde, "DateEnde"},
-            {w->chkOptIn, "chkOptIn"}, {w->RGortung2, "RGortung2"}, {w->cbWaehrung2, "cbWaehrung2"},
-            {w->Label30, "Label30"}, {w->pbPPSpendeGEN1, "pbPPSpendeGEN1"},
-            {w->comZweckcodeGC, "comZweckcodeGC"}, {w->txtTOTPschluessel, "txtTOTPschluessel"},
-            {w->txtTweet, "txtTweet"}, {w->txtZeichenTweet, "txtZeichenTweet"},
             {w->PushButton18, "PushButton18"}, {w->lblPixelCanvas2, "lblPixelCanvas2"}};
         for (const auto& [member, name] : members) {
             QVERIFY2(member, name);
             QCOMPARE(member, find<QObject>(name));
+        }
+        // Controls of a page class lie on that page and are its own.
+        const QList<QPair<const char*, const char*>> owned{
+            {"chkWerbetextUebernehmen", "TextPage"}, {"lblLinkanzahl", "LinkPage"},
+            {"pbKuerzen", "LinkPage"}, {"pbWIFIgen", "WifiPage"}, {"txtPLZ", "KontaktPage"},
+            {"RadioButton3", "KontaktPage"}, {"txtName", "KontaktPage"},
+            {"engEndZeit", "TerminPage"}, {"DateEnde", "TerminPage"}, {"chkOptIn", "GeodatenPage"},
+            {"RGortung2", "OrtungNavigationPage"}, {"cbWaehrung2", "PPSpendePage"},
+            {"Label30", "PPMePage"}, {"pbPPSpendeGEN1", "IbanPage"},
+            {"comZweckcodeGC", "GiroCodePage"}, {"txtTOTPschluessel", "TotpPage"},
+            {"txtTweet", "TweetPage"}, {"txtZeichenTweet", "TweetPage"}};
+        for (const auto& [name, owner] : owned) {
+            QWidget* control = find(name);
+            QVERIFY2(control, name);
+            QCOMPARE(control->parentWidget()->metaObject()->className(), owner);
         }
         // Each name is one control.
         for (const Control& c : kControls)
@@ -593,7 +601,7 @@ private slots:
     // followed by two blanks except on the last row; only the code reaches the payload.
     void purposeCodes()
     {
-        auto* combo = window()->comZweckcodeGC;
+        auto* combo = find<QComboBox>("comZweckcodeGC");
         QCOMPARE(combo->count(), 74);
         QCOMPARE(combo->itemText(0), QString());
         for (int i = 1; i < combo->count(); ++i) {
@@ -617,32 +625,30 @@ private slots:
     // Each group of radio buttons is its page's own.
     void radioGroups()
     {
-        Window1* w = window();
-        w->RadioButton2->setChecked(true);
-        QVERIFY(!w->RadioButton1->isChecked());
-        QVERIFY(!w->RadioButton3->isChecked());
-        QVERIFY(w->RGortung1->isChecked());
-        w->RGortung2->setChecked(true);
-        QVERIFY(!w->RGortung1->isChecked());
-        QVERIFY(w->RadioButton2->isChecked());
-        w->RadioButton1->setChecked(true);
-        w->RGortung1->setChecked(true);
-        QVERIFY(!w->RadioButton2->isChecked());
-        QVERIFY(!w->RGortung2->isChecked());
+        find<CustomRadioButton>("RadioButton2")->setChecked(true);
+        QVERIFY(!find<CustomRadioButton>("RadioButton1")->isChecked());
+        QVERIFY(!find<CustomRadioButton>("RadioButton3")->isChecked());
+        QVERIFY(find<CustomRadioButton>("RGortung1")->isChecked());
+        find<CustomRadioButton>("RGortung2")->setChecked(true);
+        QVERIFY(!find<CustomRadioButton>("RGortung1")->isChecked());
+        QVERIFY(find<CustomRadioButton>("RadioButton2")->isChecked());
+        find<CustomRadioButton>("RadioButton1")->setChecked(true);
+        find<CustomRadioButton>("RGortung1")->setChecked(true);
+        QVERIFY(!find<CustomRadioButton>("RadioButton2")->isChecked());
+        QVERIFY(!find<CustomRadioButton>("RGortung2")->isChecked());
     }
 
     void pickers()
     {
-        Window1* w = window();
-        for (DateControl* date : {w->DateStart, w->DateEnde}) {
+        for (DateControl* date : {find<DateControl>("DateStart"), find<DateControl>("DateEnde")}) {
             QCOMPARE(date->date(), QDate(2024, 3, 5));
             QVERIFY(date->calendarPopup());
         }
-        for (TimeControl* time : {w->TimeStart, w->TimeEnde}) {
+        for (TimeControl* time : {find<TimeControl>("TimeStart"), find<TimeControl>("TimeEnde")}) {
             QCOMPARE(time->time(), QTime(0, 0));
             QCOMPARE(time->displayFormat(), QStringLiteral("HH:mm"));
         }
-        QCOMPARE(w->txtTOTPschluessel->echoMode(), QLineEdit::Password);
+        QCOMPARE(find<QLineEdit>("txtTOTPschluessel")->echoMode(), QLineEdit::Password);
     }
 
     // The sample description is only a cue: the area is empty until the user types, and
@@ -725,7 +731,7 @@ private slots:
     {
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
-        auto* edit = window()->txtIBANGC;
+        auto* edit = find<QLineEdit>("txtIBANGC");
         edit->clear();
         edit->setFocus();
         QApplication::clipboard()->setText(pasted);
@@ -758,7 +764,7 @@ private slots:
     // The tweet area takes at most 280 characters, typed or pasted.
     void tweetLimit()
     {
-        BoundedTextArea* area = window()->txtTweet;
+        BoundedTextArea* area = find<BoundedTextArea>("txtTweet");
         area->clear();
         area->setFocus();
         QTest::keyClicks(area, QString(290, QLatin1Char('x')));
@@ -782,7 +788,7 @@ private slots:
     // The file menu buttons open a drop-down menu whose entries the language supplies.
     void menuButtons()
     {
-        for (CustomButton* button : {window()->pbVCDatei, window()->pbEPCDatei}) {
+        for (CustomButton* button : {find<CustomButton>("pbVCDatei"), find<CustomButton>("pbEPCDatei")}) {
             QCOMPARE(button->ButtonType(), 4);
             QVERIFY(button->menu());
         }

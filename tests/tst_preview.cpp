@@ -17,7 +17,10 @@
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/panels/CheckPanel.h"
+#include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
@@ -110,7 +113,7 @@ QStringList toastTitles()
 // Types a text into the payload one key at a time, as a user does.
 void typePayload(const QString& text)
 {
-    QPlainTextEdit* area = window()->TextArea1;
+    QPlainTextEdit* area = window()->textPage()->payloadArea();
     area->setFocus();
     area->moveCursor(QTextCursor::End);
     for (const QChar c : text) {
@@ -123,7 +126,7 @@ void typePayload(const QString& text)
 
 void clearPayload()
 {
-    window()->TextArea1->setPlainText(QString());
+    window()->textPage()->payloadArea()->setPlainText(QString());
     settle();
 }
 
@@ -148,7 +151,7 @@ QColor pixelAt(int x, int y)
 
 void setPayload(const QString& text)
 {
-    window()->TextArea1->setPlainText(text);
+    window()->textPage()->payloadArea()->setPlainText(text);
     settle();
 }
 
@@ -168,7 +171,7 @@ void resetLook()
     QrCodeModel::Logo logo = App::instance()->Code().logo();
     logo.enabled = false;
     App::instance()->Code().setLogo(logo);
-    w->chkWerbetextUebernehmen->setChecked(false);
+    w->findChild<CustomCheckBox*>(QStringLiteral("chkWerbetextUebernehmen"))->setChecked(false);
     w->CheckBox1->setChecked(false);
     w->chkAbstand->setChecked(false);
     w->optTXTtextfeld->setValue(true);
@@ -202,14 +205,14 @@ private slots:
     void sampleCodeAtStart()
     {
         Window1* w = window();
-        QCOMPARE(w->TextArea1->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
+        QCOMPARE(w->textPage()->payloadArea()->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
         QCOMPARE(w->Canvas1->Backdrop().size(), QSize(406, 406));
         QCOMPARE(w->Canvas1->width(), 406);
         QCOMPARE(w->lblPix->text(), QStringLiteral("406 x 406 px"));
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
-        QCOMPARE(w->lblCodeType->text(), QStringLiteral("QR-Code erkannt"));
-        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(w->txtQRInhalt->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->text(), QStringLiteral("QR-Code erkannt"));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(w->checkPanel()->contentArea()->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
         // Property, caption and tooltip of the background agree from the start.
         QCOMPARE(w->QRhg, QColor(Qt::white));
         QCOMPARE(w->lblFarbwert->text(), QStringLiteral("&h00FFFFFF"));
@@ -217,7 +220,7 @@ private slots:
         QCOMPARE(w->ttQRinfo->PixelRand(), 28);
         // Centred in the 850 pixels of the content area.
         QCOMPARE(ControlTable::windowGeometry(w->Canvas1).left(), 222);
-        w->grab().save(QStringLiteral("preview_start.png"));
+        saveScreenshot(*w, QStringLiteral("preview_start"));
     }
 
     void init()
@@ -255,7 +258,7 @@ private slots:
         QCOMPARE(read.text, decoded);
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
         // The content area holds the text exactly as read, CR LF included.
-        QCOMPARE(window()->txtQRInhalt->exactText(), decoded);
+        QCOMPARE(window()->checkPanel()->contentArea()->exactText(), decoded);
     }
 
     void emptyPayloadKeepsTheCode()
@@ -285,14 +288,14 @@ private slots:
         QVERIFY(toastTitles().contains(QStringLiteral("Zu viele Daten")));
         QCOMPARE(w->Canvas1->Backdrop(), before); // the previous code stays on show
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
-        QCOMPARE(w->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code erkannt!"));
-        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QVERIFY(w->txtQRInhalt->toPlainText().contains(QStringLiteral("Fehlerkorrektur H")));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->text(), QStringLiteral("Keinen lesbaren Code erkannt!"));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(w->checkPanel()->contentArea()->toPlainText().contains(QStringLiteral("Fehlerkorrektur H")));
 
         // More key presses do not pile up notes.
         const int notes = w->NotificationProvider1->Notes().size();
-        w->TextArea1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(w->TextArea1, QStringLiteral("yy"));
+        w->textPage()->payloadArea()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w->textPage()->payloadArea(), QStringLiteral("yy"));
         QCOMPARE(w->NotificationProvider1->Notes().size(), notes);
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
 
@@ -369,7 +372,7 @@ private slots:
         w->PopupMenu1->setCurrentIndex(11); // scale 12
         settle();
         QCOMPARE(App::instance()->Scalefaktor, 12);
-        QVERIFY(w->TextArea1->toPlainText().isEmpty());
+        QVERIFY(w->textPage()->payloadArea()->toPlainText().isEmpty());
         QCOMPARE(w->Canvas1->width(), 29 * 24);
         QCOMPARE(readPreview().text, QStringLiteral("Mein erster QR-Code!"));
     }
@@ -397,7 +400,7 @@ private slots:
         clearPayload();
         fake.colourAnswer = QColor(200, 0, 0);
         clickOn(w->pbFarbeVG, Qt::LeftButton);
-        QVERIFY(w->TextArea1->toPlainText().isEmpty());
+        QVERIFY(w->textPage()->payloadArea()->toPlainText().isEmpty());
         QCOMPARE(pixelAt(28, 28), QColor(200, 0, 0));
         QCOMPARE(readPreview().text, QStringLiteral("Mein erster QR-Code!"));
     }
@@ -468,9 +471,9 @@ private slots:
         QCOMPARE(w->Canvas2->geometry(), QRect((406 - 220) / 2, (406 - 220) / 2, 220, 220));
         w->CheckQR();
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
-        QCOMPARE(w->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code erkannt!"));
-        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        w->grab().save(QStringLiteral("preview_logo.png"));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->text(), QStringLiteral("Keinen lesbaren Code erkannt!"));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        saveScreenshot(*w, QStringLiteral("preview_logo"));
 
         // "---" changes nothing; a small logo reads again.
         const QImage before = w->Canvas2->Backdrop();
@@ -483,7 +486,7 @@ private slots:
         w->Icon(QStringLiteral("Herz"));
         w->CheckQR();
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
-        QCOMPARE(w->lblCodeType->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         w->chkCenter->setChecked(false);
     }
 
@@ -550,7 +553,7 @@ private slots:
         QVERIFY(with != without);
         w->CheckQR();
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
-        w->grab().save(QStringLiteral("preview_textline.png"));
+        saveScreenshot(*w, QStringLiteral("preview_textline"));
     }
 
     void tooWideTextIsRefusedWhole()
@@ -616,20 +619,50 @@ private slots:
     {
         Window1* w = window();
         setPayload(QStringLiteral("  Zwei\nZeilen \n"));
-        w->chkWerbetextUebernehmen->setChecked(true);
+        w->findChild<CustomCheckBox*>(QStringLiteral("chkWerbetextUebernehmen"))->setChecked(true);
         QVERIFY(w->CheckBox1->isChecked());
         QCOMPARE(w->txtText->text(), QStringLiteral("Zwei\nZeilen"));
         typePayload(QStringLiteral("!"));
         QCOMPARE(w->txtText->text(), QStringLiteral("Zwei\nZeilen \n!").trimmed());
-        w->chkWerbetextUebernehmen->setChecked(false);
+        w->findChild<CustomCheckBox*>(QStringLiteral("chkWerbetextUebernehmen"))->setChecked(false);
         QVERIFY(!w->CheckBox1->isChecked());
-        QCOMPARE(w->txtText->text(), QStringLiteral("Beispieltext"));
+        QCOMPARE(w->txtText->text(), QString());
+        w->CheckBox1->setChecked(true);
+        QCOMPARE(w->lblQRtext->text(), QString()); // an empty line, no sample text
+        w->CheckBox1->setChecked(false);
 
         setPayload(QString(61, QLatin1Char('a')));
-        w->chkWerbetextUebernehmen->setChecked(true);
+        w->findChild<CustomCheckBox*>(QStringLiteral("chkWerbetextUebernehmen"))->setChecked(true);
         QVERIFY(toastTitles().contains(QStringLiteral("Textlänge!")));
         QCOMPARE(w->txtText->text().size(), 61); // warned, not cut
-        w->chkWerbetextUebernehmen->setChecked(false);
+        w->findChild<CustomCheckBox*>(QStringLiteral("chkWerbetextUebernehmen"))->setChecked(false);
+    }
+
+    // What the user types is drawn as those characters, never read as markup.
+    void typedTextIsNeverMarkup_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("strike") << QStringLiteral("<s>abc</s>");
+        QTest::newRow("colour") << QStringLiteral("<font color=red>rot</font>");
+        QTest::newRow("entity") << QStringLiteral("a &amp; b");
+    }
+    void typedTextIsNeverMarkup()
+    {
+        QFETCH(QString, typed);
+        Window1* w = window();
+        w->CheckBox1->setChecked(true);
+        w->txtText->clear();
+        QTest::keyClicks(w->txtText, typed);
+        QCOMPARE(w->lblQRtext->text(), typed);
+        // As markup the tags would vanish and the label would need far less room.
+        QVERIFY(w->lblQRtext->sizeHint().width()
+                >= QFontMetrics(w->lblQRtext->font()).horizontalAdvance(typed));
+        // The logo's path label shows a file name the same way.
+        w->lblPfad->setText(typed);
+        QVERIFY(w->lblPfad->sizeHint().width()
+                >= QFontMetrics(w->lblPfad->font()).horizontalAdvance(typed));
+        w->lblPfad->setText(QStringLiteral("Pfad"));
+        w->CheckBox1->setChecked(false);
     }
 
     void emojiGoesInAtTheCaret()
@@ -826,7 +859,7 @@ private slots:
         App::instance()->Sprache = QStringLiteral("EN");
         setPayload(QStringLiteral("Hello"));
         QCOMPARE(checkerCaption(), QStringLiteral("Verification: OK"));
-        QCOMPARE(w->lblCodeType->text(), QStringLiteral("QR-Code recognized"));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->text(), QStringLiteral("QR-Code recognized"));
         QVERIFY(App::instance()->QRinfo.startsWith(QStringLiteral("Size: ")));
         QrCodeModel::Logo logo = App::instance()->Code().logo();
         logo.size = 240;
@@ -836,7 +869,7 @@ private slots:
         w->Icon(QStringLiteral("Euro"));
         w->CheckQR();
         QCOMPARE(checkerCaption(), QStringLiteral("Verification: NOT READABLE"));
-        QCOMPARE(w->lblCodeType->text(), QStringLiteral("No readable code recognized!"));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->text(), QStringLiteral("No readable code recognized!"));
         w->chkCenter->setChecked(false);
     }
 };

@@ -17,6 +17,8 @@
 #include "generation/ZBarDecoder.h"
 #include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/panels/CheckPanel.h"
+#include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
@@ -68,7 +70,7 @@ void clearToasts()
 
 void setPayload(const QString& text)
 {
-    window()->TextArea1->setPlainText(text);
+    window()->textPage()->payloadArea()->setPlainText(text);
     settle();
 }
 
@@ -198,7 +200,7 @@ private slots:
     {
         setPayload(QStringLiteral("eins\nzwei\u00A0drei\nvier"));
         QCOMPARE(caption(), Ok);
-        ReadBackArea* area = window()->txtQRInhalt;
+        ReadBackArea* area = window()->checkPanel()->contentArea();
         area->selectAll();
         area->copy();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("eins\r\nzwei\u00A0drei\r\nvier"));
@@ -216,8 +218,8 @@ private slots:
         setPayload(QStringLiteral("Mein Text"));
         coverWithCodeOf(QStringLiteral("Ganz etwas anderes"));
         QCOMPARE(caption(), NotReadable);
-        QCOMPARE(window()->lblCodeType->text(), QStringLiteral("QR-Code erkannt"));
-        QCOMPARE(window()->lblCodeType->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(window()->checkPanel()->codeTypeLabel()->text(), QStringLiteral("QR-Code erkannt"));
+        QCOMPARE(window()->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(window()->CheckedText(), QStringLiteral("Ganz etwas anderes"));
     }
 
@@ -227,7 +229,7 @@ private slots:
     {
         setPayload(QString(1500, QLatin1Char('k')));
         window()->PopupMenu1->setCurrentIndex(19);
-        QPlainTextEdit* area = window()->TextArea1;
+        QPlainTextEdit* area = window()->textPage()->payloadArea();
         area->setFocus();
         area->moveCursor(QTextCursor::End);
         QSignalSpy shown(window(), &Window1::CheckShown);

@@ -9,11 +9,13 @@
 #include "app/App.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
 #include "mainwindow/WindowSplitter.h"
 #include "mainwindow/modalContainerExit.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "support/QuitTestPlatform.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "widgets/TabPanel.h"
 #include "widgets/modal/RaziduzoModal.h"
@@ -105,14 +107,13 @@ private slots:
         QCOMPARE(content()->buttonAction(1)->text(), QStringLiteral("Nein"));
         QCOMPARE(content()->size(), QSize(338, 133));
         QCOMPARE(content()->geometry().center(), made->rect().center());
-        if (const QString dir = qEnvironmentVariable("VELTRANO_SCREENSHOTS"); !dir.isEmpty())
-            m_window->grab().save(dir + QStringLiteral("/quit_confirmation.png"));
+        saveScreenshot(*m_window, QStringLiteral("quit_confirmation"));
         answerAndWait(Qt::Key_Escape);
     }
 
     void escapeKeepsTheProgram()
     {
-        m_window->TextArea1->setPlainText(QStringLiteral("Mein Code bleibt"));
+        m_window->textPage()->payloadArea()->setPlainText(QStringLiteral("Mein Code bleibt"));
         m_answers.clear();
         askToQuit();
         QVERIFY(!App::instance()->settToolTippQR);
@@ -120,7 +121,7 @@ private slots:
 
         QCOMPARE(m_answers, answer("Nein"));
         QVERIFY(m_window->isVisible());
-        QCOMPARE(m_window->TextArea1->toPlainText(), QStringLiteral("Mein Code bleibt"));
+        QCOMPARE(m_window->textPage()->payloadArea()->toPlainText(), QStringLiteral("Mein Code bleibt"));
         QVERIFY(m_window->TabPanel1->isEnabled());
         QVERIFY(m_window->WindowSplitter1->isVisible());
         QVERIFY(App::instance()->settToolTippQR);

@@ -10,6 +10,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowSplitter.h"
 #include "platform/Platform.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
 #include "widgets/TabPanel.h"
@@ -101,8 +102,7 @@ private slots:
         QVERIFY(m_window->Canvas1->isVisible());
         QVERIFY(m_window->LowerControlsHidden());
         QCOMPARE(m_window->size(), windowSize);
-        if (const QString dir = qEnvironmentVariable("VELTRANO_SCREENSHOTS"); !dir.isEmpty())
-            m_window->grab().save(dir + QStringLiteral("/lower_controls_hidden.png"));
+        saveScreenshot(*m_window, QStringLiteral("lower_controls_hidden"));
 
         QVERIFY(MenuBar1::instance()->Choose(kLower));
         QVERIFY(!item(kLower)->isChecked());

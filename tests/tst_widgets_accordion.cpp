@@ -50,9 +50,7 @@ void Click(QWidget* w, QPoint pos)
 
 void Shot(QWidget* w, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("VELTRANO_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(QDir(dir).filePath(name + ".png"));
+    saveScreenshot(*w, name);
 }
 } // namespace
 
@@ -537,9 +535,9 @@ private slots:
 
     void looks()
     {
-        // Pictures of the main states, for a person to look at (VELTRANO_SHOTS=folder).
+        // Pictures of the main states, for a person to look at (VELTRANO_SHOTS=1).
         if (qEnvironmentVariableIsEmpty("VELTRANO_SHOTS"))
-            QSKIP("set VELTRANO_SHOTS to a folder to write the pictures");
+            QSKIP("set VELTRANO_SHOTS to write the pictures");
         for (double sf : {1.0, 2.0}) {
             auto acc = Make({}, false, sf);
             QPixmap pic(32, 32);

@@ -31,9 +31,7 @@ QColor Ink(const QWidget& w)
 
 void Shot(QWidget* w, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("VELTRANO_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(QDir(dir).filePath(name + ".png"));
+    saveScreenshot(*w, name);
 }
 } // namespace
 

@@ -22,9 +22,7 @@ protected:
 
 void Shot(QWidget* w, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("VELTRANO_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(QDir(dir).filePath(name + ".png"));
+    saveScreenshot(*w, name);
 }
 
 // Distinct colours, so that every area can be told apart in a picture.
@@ -291,7 +289,7 @@ private slots:
     void looks()
     {
         if (qEnvironmentVariableIsEmpty("VELTRANO_SHOTS"))
-            QSKIP("set VELTRANO_SHOTS to a folder to write the pictures");
+            QSKIP("set VELTRANO_SHOTS to write the pictures");
         for (double sf : {1.0, 2.0}) {
             ScaledRating r;
             r.sf = sf;

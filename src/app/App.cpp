@@ -310,7 +310,9 @@ bool App::openPage(const char* key)
 
 bool App::showWindow(const char* name, bool result)
 {
-    OpenWindow(QString::fromUtf8(name));
+    // A window this program does not have yet leaves its command unhandled.
+    if (!OpenWindow(QString::fromUtf8(name)))
+        return false;
     return result;
 }
 

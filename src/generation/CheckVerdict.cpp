@@ -11,16 +11,16 @@ struct KindRow
 
 // zxing-cpp's flag 0 stands for no format, yet the check has always shown it as Code 128.
 constexpr KindRow Kinds[] = {
-    {0, "CODE_128 erkannt", "CODE_128 recognized"},
-    {16, "CODE_128 erkannt", "CODE_128 recognized"},
-    {4, "CODE_39 erkannt", "CODE_39 recognized"},
-    {128, "DataMatrix erkannt", "DataMatrix recognized"},
-    {256, "EAN8 erkannt", "EAN8 recognized"},
-    {512, "EAN13 erkannt", "EAN13 recognized"},
-    {1024, "ITF erkannt", "ITF recognized"},
-    {8192, "QR-Code erkannt", "QR-Code recognized"},
-    {16384, "UPC_A erkannt", "UPC_A recognized"},
-    {32768, "UPC_E erkannt", "UPC_E recognized"},
+    {formatFlag(ZXing::BarcodeFormat::None), "CODE_128 erkannt", "CODE_128 recognized"},
+    {formatFlag(ZXing::BarcodeFormat::Code128), "CODE_128 erkannt", "CODE_128 recognized"},
+    {formatFlag(ZXing::BarcodeFormat::Code39), "CODE_39 erkannt", "CODE_39 recognized"},
+    {formatFlag(ZXing::BarcodeFormat::DataMatrix), "DataMatrix erkannt", "DataMatrix recognized"},
+    {formatFlag(ZXing::BarcodeFormat::EAN8), "EAN8 erkannt", "EAN8 recognized"},
+    {formatFlag(ZXing::BarcodeFormat::EAN13), "EAN13 erkannt", "EAN13 recognized"},
+    {formatFlag(ZXing::BarcodeFormat::ITF), "ITF erkannt", "ITF recognized"},
+    {formatFlag(ZXing::BarcodeFormat::QRCode), "QR-Code erkannt", "QR-Code recognized"},
+    {formatFlag(ZXing::BarcodeFormat::UPCA), "UPC_A erkannt", "UPC_A recognized"},
+    {formatFlag(ZXing::BarcodeFormat::UPCE), "UPC_E erkannt", "UPC_E recognized"},
 };
 
 } // namespace

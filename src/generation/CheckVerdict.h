@@ -42,7 +42,7 @@ public:
     // The content shown when the decoder found nothing and has no words of its own for it.
     static LocalText noCodeFound();
 
-    static constexpr int QrCodeFormat = 8192;
+    static constexpr int QrCodeFormat = formatFlag(ZXing::BarcodeFormat::QRCode);
     static QColor knownColor() { return QColor(0, 0, 255); }
     static QColor unreadableColor() { return QColor(255, 0, 0); }
 };

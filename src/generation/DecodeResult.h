@@ -2,6 +2,14 @@
 
 #include <QPoint>
 #include <QString>
+#include <ZXing/BarcodeFormat.h>
+
+// The kind of a code as the number both decoders report and the check compares: zxing-cpp's
+// format flag, never a hand-copied value.
+constexpr int formatFlag(ZXing::BarcodeFormat format)
+{
+    return static_cast<int>(format);
+}
 
 // What a decoder read from a picture. Both decoders fill the first five fields; the
 // details are those zxing-cpp reports and stay at their defaults for ZBar.
@@ -9,7 +17,7 @@ struct DecodeResult
 {
     bool valid = false;   // a code was found and read
     QString text;         // its content
-    int format = 0;       // zxing-cpp's format flag (QR Code 8192); 0 when none
+    int format = 0;       // formatFlag() of the kind read; 0 (None) when none
     QString formatName;   // the decoder's own name of the format ("QRCode", "QR-Code")
     QString errorText;    // why nothing was read; empty when there was simply no code
 

@@ -29,10 +29,21 @@ struct KindRow
     int format;
 };
 constexpr KindRow Kinds[] = {
-    {ZBAR_EAN8, 256},      {ZBAR_UPCE, 32768},   {ZBAR_ISBN10, 512},     {ZBAR_UPCA, 16384},
-    {ZBAR_EAN13, 512},     {ZBAR_ISBN13, 512},   {ZBAR_I25, 1024},       {ZBAR_DATABAR, 32},
-    {ZBAR_DATABAR_EXP, 64}, {ZBAR_CODABAR, 2},   {ZBAR_CODE39, 4},       {ZBAR_PDF417, 4096},
-    {ZBAR_QRCODE, 8192},   {ZBAR_CODE93, 8},     {ZBAR_CODE128, 16},
+    {ZBAR_EAN8, formatFlag(ZXing::BarcodeFormat::EAN8)},
+    {ZBAR_UPCE, formatFlag(ZXing::BarcodeFormat::UPCE)},
+    {ZBAR_ISBN10, formatFlag(ZXing::BarcodeFormat::EAN13)},
+    {ZBAR_UPCA, formatFlag(ZXing::BarcodeFormat::UPCA)},
+    {ZBAR_EAN13, formatFlag(ZXing::BarcodeFormat::EAN13)},
+    {ZBAR_ISBN13, formatFlag(ZXing::BarcodeFormat::EAN13)},
+    {ZBAR_I25, formatFlag(ZXing::BarcodeFormat::ITF)},
+    {ZBAR_DATABAR, formatFlag(ZXing::BarcodeFormat::DataBar)},
+    {ZBAR_DATABAR_EXP, formatFlag(ZXing::BarcodeFormat::DataBarExpanded)},
+    {ZBAR_CODABAR, formatFlag(ZXing::BarcodeFormat::Codabar)},
+    {ZBAR_CODE39, formatFlag(ZXing::BarcodeFormat::Code39)},
+    {ZBAR_PDF417, formatFlag(ZXing::BarcodeFormat::PDF417)},
+    {ZBAR_QRCODE, formatFlag(ZXing::BarcodeFormat::QRCode)},
+    {ZBAR_CODE93, formatFlag(ZXing::BarcodeFormat::Code93)},
+    {ZBAR_CODE128, formatFlag(ZXing::BarcodeFormat::Code128)},
 };
 
 int formatOf(zbar_symbol_type_t type)
@@ -41,7 +52,7 @@ int formatOf(zbar_symbol_type_t type)
         if (row.zbar == type)
             return row.format;
     }
-    return 0;
+    return formatFlag(ZXing::BarcodeFormat::None);
 }
 
 } // namespace

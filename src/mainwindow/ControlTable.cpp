@@ -1,5 +1,6 @@
 #include "mainwindow/ControlTable.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/Platform.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 
@@ -55,6 +57,15 @@ void watch(QWidget* container)
     }
 }
 
+class OpeningQueue : public QObject
+{
+public:
+    using QObject::QObject;
+    std::vector<std::function<void()>> handlers;
+};
+
+} // namespace
+
 // A page of a tab or page panel gets its place inside the panel the first time a control
 // is put on it, and follows the panel on all four edges.
 void adoptPage(QWidget* panel, QWidget* pageWidget)
@@ -70,41 +81,14 @@ void adoptPage(QWidget* panel, QWidget* pageWidget)
     anchor(pageWidget, L | T | R | B);
 }
 
-class OpeningQueue : public QObject
+void reportFailure(const QString& what)
 {
-public:
-    using QObject::QObject;
-    std::vector<std::function<void()>> handlers;
-};
-
-QString keyText(const QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QStringLiteral("\r");
-    case Qt::Key_Backspace:
-        return QStringLiteral("\b");
-    case Qt::Key_Tab:
-        return QStringLiteral("\t");
-    case Qt::Key_Escape:
-        return QString(QChar(27));
-    case Qt::Key_Delete:
-        return QString(QChar(127));
-    case Qt::Key_Left:
-        return QString(QChar(28));
-    case Qt::Key_Right:
-        return QString(QChar(29));
-    case Qt::Key_Up:
-        return QString(QChar(30));
-    case Qt::Key_Down:
-        return QString(QChar(31));
-    default:
-        return event->text();
-    }
+    const QString text = what.isEmpty()
+        ? QCoreApplication::translate("ControlTable", "Der Vorgang ist fehlgeschlagen.")
+        : QCoreApplication::translate("ControlTable", "Der Vorgang ist fehlgeschlagen: %1").arg(what);
+    Platform::instance().messageBox(QApplication::activeWindow(), QString(), text,
+                                    Platform::Icon::Critical);
 }
-
-} // namespace
 
 void setContentRoot(QWidget* root, const QSize& designSize)
 {
@@ -260,7 +244,7 @@ bool EventHub::eventFilter(QObject* watched, QEvent* event)
             handler();
         return false;
     case QEvent::KeyPress: {
-        const QString key = keyText(static_cast<QKeyEvent*>(event));
+        auto* key = static_cast<QKeyEvent*>(event);
         bool swallowed = false;
         for (const auto& handler : keyDown)
             swallowed = handler(key) || swallowed;

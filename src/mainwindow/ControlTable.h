@@ -14,12 +14,12 @@
 // A row whose parent does not exist yet throws std::runtime_error and ends the build;
 // the controls made so far stay.
 //
-// Example (inside a member function of Window1, so private members are reachable):
+// Example (inside a member function of a page class, so private members are reachable):
 //
 //     using namespace ControlTable;
-//     build(*this, content, {
-//         ctl(&Window1::TextArea1, "TextArea1", page(1), 32, 497, 788, 151, L | T | R | B)
-//             .on(&QPlainTextEdit::textChanged, &Window1::TextArea1_TextChanged),
+//     build(*this, root, {
+//         ctl(&TextPage::TextArea1, "TextArea1", here, 32, 497, 788, 151, L | T | R | B)
+//             .on(&QPlainTextEdit::textChanged, &TextPage::TextArea1_TextChanged),
 //         ctl(&Window1::lblPfad, "lblPfad", tab(3), 143, 515, 388, 20, L | T | R)
 //             .text("Pfad").font(10).disabled()
 //             .onMouseEnter(&Window1::lblPfad_MouseEnter),
@@ -28,10 +28,12 @@
 //             .on(&QTimer::timeout, &Window1::Timer1_Action),
 //     });
 //
-// Parents: `content` (the window's content area), `tab(n)` and `page(n)` (counted from 1, as the
-// layout tables count them; tab n of "TabPanel1", page n of "PagePanel1" unless another
-// panel is named), `in("GroupBox3")` (any control made before), `nonVisual` (a member
-// without a place, owned by the window).
+// Parents: `content` (the window's content area), `here` (the owner itself: a page or panel
+// class that holds its controls), `in(&Page::GroupBox1)` (a control the owner made before),
+// `in(&Window1::TabPanel1, 4)` (a page of a panel the owner made before), `nonVisual` (a member
+// without a place, owned by the owner). Rows of test fixtures may also
+// name `tab(n)` and `page(n)` (counted from 1; tab n of "TabPanel1", page n of "PagePanel1"
+// unless another panel is named) and `in("GroupBox3")`, which are looked up at build time.
 //
 // Kinds: the control's class is the member's type. The main window uses
 //   label QLabel, text field QLineEdit, text area QPlainTextEdit, popup menu QComboBox,
@@ -51,7 +53,7 @@
 //                          also a press on one of its tabs)
 //   .onMouseMove(h)        void h(T*, int x, int y)
 //   .onMouseEnter(h), .onMouseExit(h)   void h(T*)
-//   .onKeyDown(h)          bool h(T*, const QString& key); true swallows the key
+//   .onKeyDown(h)          bool h(T*, QKeyEvent* key); true swallows the key
 //   .onOpening(h)          void h(T*); runs once, in creation order, when the owner calls
 //                          runOpening() (before its own opening)
 //
@@ -65,6 +67,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -111,6 +114,38 @@ constexpr Parent in(const char* control)
     return {Parent::Kind::Control, 0, control};
 }
 
+// The owner itself, for a page or panel class that is a widget and holds its own controls.
+struct Here
+{
+};
+inline constexpr Here here{};
+
+// A control the owner made before, named by its member: `in(&Page::GroupBox1)`.
+template <typename Owner, typename G>
+struct Inside
+{
+    G* Owner::*member;
+};
+template <typename Owner, typename G>
+constexpr Inside<Owner, G> in(G* Owner::*member)
+{
+    return {member};
+}
+
+// Page `number` (from 1) of a tab or page panel the owner made before:
+// `in(&Window1::TabPanel1, 4)`.
+template <typename Owner, typename G>
+struct OnPage
+{
+    G* Owner::*panel;
+    int number;
+};
+template <typename Owner, typename G>
+constexpr OnPage<Owner, G> in(G* Owner::*panel, int number)
+{
+    return {panel, number};
+}
+
 // --- placement and anchoring (usable on their own) ---
 
 // Marks the widget whose top left corner is window coordinate (0, 0) and gives the size
@@ -147,7 +182,7 @@ public:
     std::vector<std::function<void(int, int)>> mouseMove;
     std::vector<std::function<void()>> mouseEnter;
     std::vector<std::function<void()>> mouseExit;
-    std::vector<std::function<bool(const QString&)>> keyDown;
+    std::vector<std::function<bool(QKeyEvent*)>> keyDown;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -156,6 +191,25 @@ private:
     QWidget* m_widget;
 };
 
+// The one place where an exception from a control's handler stops: the user is told what
+// failed (a message box through the platform layer) and the event loop never sees it. A
+// handler that failed answers its result type's default, so a MouseDown or KeyDown lets the
+// control act as usual.
+void reportFailure(const QString& what);
+template <typename F>
+auto guarded(F&& handler) -> decltype(handler())
+{
+    try {
+        return handler();
+    } catch (const std::exception& e) {
+        reportFailure(QString::fromUtf8(e.what()));
+    } catch (...) {
+        reportFailure(QString());
+    }
+    if constexpr (!std::is_void_v<decltype(handler())>)
+        return {};
+}
+
 // Queues a control's Opening handler under the content root.
 void queueOpening(QWidget* root, std::function<void()> handler);
 // Runs the queued Opening handlers once, in creation order.
@@ -163,6 +217,9 @@ void runOpening(QWidget* root);
 
 // Finds the widget a row names as its parent; throws when it does not exist.
 QWidget* resolveParent(QWidget* root, const Parent& parent, const char* child);
+// Gives a page of a tab or page panel its place inside the panel (once) and locks it to
+// the panel's four edges.
+void adoptPage(QWidget* panel, QWidget* pageWidget);
 // Settings every control of a kind starts with (horizontal sliders from 1 to 100, …).
 void applyKindDefaults(QObject* object);
 void setFont(QWidget* widget, int points, int style);
@@ -175,7 +232,8 @@ template <typename Owner>
 struct Record
 {
     const char* name = nullptr;
-    Parent parent;
+    // nullptr for a control without a place
+    std::function<QWidget*(Owner&, QWidget* root)> parent;
     QRect rect;
     int locks = 0;
     std::function<QObject*(Owner&, QWidget* parent)> make;
@@ -187,10 +245,49 @@ template <typename Owner, typename T>
 class Row
 {
 public:
-    Row(T* Owner::*member, const char* name, Parent parent, QRect rect, int locks)
+    Row(T* Owner::*member, const char* name, const Parent& parent, QRect rect, int locks)
+        : Row(member, name, rect, locks)
+    {
+        if (parent.kind != Parent::Kind::None)
+            m_record.parent = [parent, name](Owner&, QWidget* root) {
+                return resolveParent(root, parent, name);
+            };
+    }
+    Row(T* Owner::*member, const char* name, Here, QRect rect, int locks)
+        : Row(member, name, rect, locks)
+    {
+        m_record.parent = [](Owner& owner, QWidget*) -> QWidget* { return &owner; };
+    }
+    template <typename G>
+    Row(T* Owner::*member, const char* name, Inside<Owner, G> parent, QRect rect, int locks)
+        : Row(member, name, rect, locks)
+    {
+        m_record.parent = [parent, name](Owner& owner, QWidget*) -> QWidget* {
+            QWidget* widget = owner.*parent.member;
+            if (!widget)
+                throw std::runtime_error(std::string(name) + ": its parent is not made yet");
+            return widget;
+        };
+    }
+
+    template <typename G>
+    Row(T* Owner::*member, const char* name, OnPage<Owner, G> parent, QRect rect, int locks)
+        : Row(member, name, rect, locks)
+    {
+        m_record.parent = [parent, name](Owner& owner, QWidget*) -> QWidget* {
+            G* panel = owner.*parent.panel;
+            QWidget* pageWidget = panel ? panel->page(parent.number - 1) : nullptr;
+            if (!pageWidget)
+                throw std::runtime_error(std::string(name) + ": its page is not made yet");
+            adoptPage(panel, pageWidget);
+            return pageWidget;
+        };
+    }
+
+private:
+    Row(T* Owner::*member, const char* name, QRect rect, int locks)
     {
         m_record.name = name;
-        m_record.parent = parent;
         m_record.rect = rect;
         m_record.locks = locks;
         m_record.make = [member](Owner& owner, QWidget* parentWidget) -> QObject* {
@@ -204,6 +301,7 @@ public:
         };
     }
 
+public:
     operator Record<Owner>() const { return m_record; }
 
     // Any setting not covered below.
@@ -315,15 +413,16 @@ public:
     }
 
     // A Qt signal of the control, to a handler h(T*, signal arguments...).
-    template <typename Signal, typename Base, typename Result, typename... Args>
-    Row& on(Signal signal, Result (Owner::*handler)(Base*, Args...))
+    template <typename Signal, typename C, typename Base, typename Result, typename... Args>
+    Row& on(Signal signal, Result (C::*handler)(Base*, Args...))
     {
         static_assert(std::is_base_of_v<Base, T>, "the handler takes another kind of control");
+        static_assert(std::is_base_of_v<C, Owner>, "the handler belongs to another class");
         m_record.events.push_back([signal, handler](Owner& owner, QObject* o, QWidget*) {
             T* control = static_cast<T*>(o);
             Owner* self = &owner;
             QObject::connect(control, signal, self, [self, control, handler](Args... args) {
-                (self->*handler)(control, args...);
+                guarded([&] { (self->*handler)(control, args...); });
             });
         });
         return *this;
@@ -331,59 +430,70 @@ public:
 
     // A Qt signal that names its sender itself (its first argument), to a handler with the
     // same arguments.
-    template <typename Signal, typename Result, typename... Args>
-    Row& forward(Signal signal, Result (Owner::*handler)(Args...))
+    template <typename Signal, typename C, typename Result, typename... Args>
+    Row& forward(Signal signal, Result (C::*handler)(Args...))
     {
         m_record.events.push_back([signal, handler](Owner& owner, QObject* o, QWidget*) {
-            QObject::connect(static_cast<T*>(o), signal, &owner, handler);
+            Owner* self = &owner;
+            QObject::connect(static_cast<T*>(o), signal, self, [self, handler](Args... args) {
+                guarded([&] { (self->*handler)(args...); });
+            });
         });
         return *this;
     }
 
-    template <typename Base>
-    Row& onMouseDown(bool (Owner::*handler)(Base*, int, int))
+    template <typename C, typename Base>
+    Row& onMouseDown(bool (C::*handler)(Base*, int, int))
     {
         return hub([handler](Owner* self, T* control, EventHub* h) {
-            h->mouseDown.push_back([=](int x, int y) { return (self->*handler)(control, x, y); });
+            h->mouseDown.push_back([=](int x, int y) {
+                return guarded([&] { return (self->*handler)(control, x, y); });
+            });
         });
     }
-    template <typename Base>
-    Row& onMouseMove(void (Owner::*handler)(Base*, int, int))
+    template <typename C, typename Base>
+    Row& onMouseMove(void (C::*handler)(Base*, int, int))
     {
         return hub([handler](Owner* self, T* control, EventHub* h) {
             control->setMouseTracking(true);
-            h->mouseMove.push_back([=](int x, int y) { (self->*handler)(control, x, y); });
+            h->mouseMove.push_back([=](int x, int y) {
+                guarded([&] { (self->*handler)(control, x, y); });
+            });
         });
     }
-    template <typename Base>
-    Row& onMouseEnter(void (Owner::*handler)(Base*))
+    template <typename C, typename Base>
+    Row& onMouseEnter(void (C::*handler)(Base*))
     {
         return hub([handler](Owner* self, T* control, EventHub* h) {
-            h->mouseEnter.push_back([=] { (self->*handler)(control); });
+            h->mouseEnter.push_back([=] { guarded([&] { (self->*handler)(control); }); });
         });
     }
-    template <typename Base>
-    Row& onMouseExit(void (Owner::*handler)(Base*))
+    template <typename C, typename Base>
+    Row& onMouseExit(void (C::*handler)(Base*))
     {
         return hub([handler](Owner* self, T* control, EventHub* h) {
-            h->mouseExit.push_back([=] { (self->*handler)(control); });
+            h->mouseExit.push_back([=] { guarded([&] { (self->*handler)(control); }); });
         });
     }
-    template <typename Base>
-    Row& onKeyDown(bool (Owner::*handler)(Base*, const QString&))
+    template <typename C, typename Base>
+    Row& onKeyDown(bool (C::*handler)(Base*, QKeyEvent*))
     {
         return hub([handler](Owner* self, T* control, EventHub* h) {
-            h->keyDown.push_back([=](const QString& key) { return (self->*handler)(control, key); });
+            h->keyDown.push_back([=](QKeyEvent* key) {
+                return guarded([&] { return (self->*handler)(control, key); });
+            });
         });
     }
-    template <typename Base>
-    Row& onOpening(void (Owner::*handler)(Base*))
+    template <typename C, typename Base>
+    Row& onOpening(void (C::*handler)(Base*))
     {
         static_assert(std::is_base_of_v<Base, T>, "the handler takes another kind of control");
         m_record.events.push_back([handler](Owner& owner, QObject* o, QWidget* root) {
             Owner* self = &owner;
             T* control = static_cast<T*>(o);
-            queueOpening(root, [self, control, handler] { (self->*handler)(control); });
+            queueOpening(root, [self, control, handler] {
+                guarded([&] { (self->*handler)(control); });
+            });
         });
         return *this;
     }
@@ -402,8 +512,8 @@ private:
 };
 
 // A control with a place.
-template <typename Owner, typename T>
-Row<Owner, T> ctl(T* Owner::*member, const char* name, Parent parent, int left, int top, int width,
+template <typename Owner, typename T, typename P>
+Row<Owner, T> ctl(T* Owner::*member, const char* name, P parent, int left, int top, int width,
                   int height, int locks)
 {
     return Row<Owner, T>(member, name, parent, QRect(left, top, width, height), locks);
@@ -426,9 +536,7 @@ void build(Owner& owner, QWidget* root,
            std::initializer_list<Record<std::type_identity_t<Owner>>> rows)
 {
     for (const Record<Owner>& row : rows) {
-        QWidget* parent = row.parent.kind == Parent::Kind::None
-                              ? nullptr
-                              : resolveParent(root, row.parent, row.name);
+        QWidget* parent = row.parent ? row.parent(owner, root) : nullptr;
         QObject* object = row.make(owner, parent);
         detail::finishControl(object, row.name, parent, row.rect, row.locks);
         for (const auto& setting : row.settings)

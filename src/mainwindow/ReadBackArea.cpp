@@ -33,7 +33,7 @@ QMimeData* ReadBackArea::createMimeDataFromSelection() const
     // another way (then the area copies as a plain text area does).
     if (end >= m_offsets.size() || document()->characterCount() != m_offsets.size())
         return QPlainTextEdit::createMimeDataFromSelection();
-    auto* data = new QMimeData;
-    data->setText(m_text.mid(m_offsets.at(start), m_offsets.at(end) - m_offsets.at(start)));
-    return data;
+    auto* mime = new QMimeData;
+    mime->setText(m_text.mid(m_offsets.at(start), m_offsets.at(end) - m_offsets.at(start)));
+    return mime;
 }

@@ -21,6 +21,7 @@ class TimeControl;
 
 class QAction;
 class QCloseEvent;
+class QKeyEvent;
 class QColor;
 class QComboBox;
 class QGroupBox;
@@ -54,6 +55,21 @@ class tooltipContainerVC3;
 class UpDownArrows;
 class WindowSplitter;
 class RaziduzoHTMLLabel;
+class GeodatenPage;
+class GiroCodePage;
+class IbanPage;
+class CheckPanel;
+class KontaktPage;
+class LinkPage;
+class TextPage;
+class WifiPage;
+class OrtungNavigationPage;
+class PPMePage;
+class PPSpendePage;
+class PPZahlungPage;
+class TerminPage;
+class TotpPage;
+class TweetPage;
 class RaziduzoNote;
 class RaziduzoTooltip;
 class RaziduzoTooltipItem;
@@ -62,8 +78,10 @@ class RaziduzoWindowNotifier;
 // The main window. One instance for the whole run, made on first use by instance(),
 // which builds its controls and runs its opening.
 //
-// Every control is a member named after it; the members are filled once, from the tables
-// of the Window1_*Controls*.cpp files (see ControlTable.h), and never change afterwards.
+// The content pages and the check tab are classes of their own that own their controls
+// (src/mainwindow/README.md says which control lives where). Every other control is a
+// member named after it, filled once from the rows of Window1_Controls.cpp and
+// Window1_Pages.cpp (see ControlTable.h), and never changed afterwards.
 // Positions in those tables are window coordinates inside the content area (the central
 // widget, 850 x 698 when the window opens).
 //
@@ -77,6 +95,11 @@ public:
     static Window1* instance();
     // True while the main window exists; does not create it.
     static bool exists();
+
+    // The pages of the input tab that other parts of the program ask.
+    TextPage* textPage() const { return m_text; }
+    // The check tab, which shows the verdict on the preview.
+    CheckPanel* checkPanel() const { return m_check; }
 
     // --- opening and closing ---
     void Event_Opening();
@@ -97,19 +120,6 @@ public:
     RaziduzoSettings* mySettings = nullptr; // the settings store, made by SettingsStoreCreate
 
     // --- the state of the current code that lives outside the controls ---
-    // Extra fields of the contact card (the extended contact fields window writes them).
-    QString Firma;
-    QString Beruf;
-    QString Fax;
-    QString Geburtstag;
-    bool chkGeb = false;     // the birthday is used
-    QString Notiz;
-    QString Abteilung;       // added to the organisation
-    // Kind of address, telephone, fax and e-mail of the card: 0 home, other values work.
-    qint64 vCardArtAdr = 0;
-    qint64 vCardArtTel = 0;
-    qint64 vCardArtFax = 0;
-    qint64 vCardArtMail = 0;
     // Colours of the text line, the code's background and its modules. The code's colours
     // start as their captions and swatches show them (white on black modules); the text
     // line's starts black (the zero colour value, which its colour button reads as "not
@@ -119,7 +129,6 @@ public:
     QColor QRvg{0, 0, 0};
     QString LogoIcon;        // name of the built-in logo template last put on the code
     tooltipContainerVC3* ttQRinfo = nullptr; // information tooltip of the preview
-    bool msgSchonGezeigt = false;            // the tip about the link shortener was shown
 
     // ===== frame, preview and styling controls =====
     // Preview, tab panel and the first controls of the logo and text-line tabs.
@@ -137,23 +146,6 @@ public:
     Oval* ovalTextfarbe = nullptr;
     // The page panel of the input tab and the first fields of its pages.
     PagePanel* PagePanel1 = nullptr;
-    QLabel* txtZeichen = nullptr;
-    QPlainTextEdit* TextArea1 = nullptr;      // the payload
-    QComboBox* cmbLinks = nullptr;
-    QLineEdit* txtLinks = nullptr;
-    RaziduzoHTMLLabel* lblHilfstextLink = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtPasswortWIFI = nullptr;
-    QLineEdit* txtSSID = nullptr;
-    QComboBox* cbVerschlWIFI = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* txtName = nullptr;
-    QLineEdit* txtStrasse = nullptr;
-    QLineEdit* txtWohnort = nullptr;
-    QLineEdit* txtLand = nullptr;
     // Logo position group (tab "Logo im QR").
     QGroupBox* GroupBox2 = nullptr;
     QLabel* lblPixel = nullptr;
@@ -208,14 +200,6 @@ public:
     CustomRadioButton* optTXTgross = nullptr;
     CustomCheckBox* chkChecker = nullptr;     // logo tab: re-check on every logo size change
     // Check tab.
-    QGroupBox* GroupBox5 = nullptr;
-    ReadBackArea* txtQRInhalt = nullptr;      // the decoded text, exactly as read
-    QGroupBox* GroupBox6 = nullptr;
-    QLabel* Label33 = nullptr;
-    QLabel* lblCodeType = nullptr;
-    CustomButton* pbQRmanuell_check = nullptr;
-    LinkLabel* lilblHinweiPruefung = nullptr;
-    CustomButton* pbQRmanuell_check1 = nullptr;
     CustomButton* btnAutoCheck = nullptr;     // logo tab
     // Icons of the logo and text-line tabs, the emoji choice.
     Canvas* canHelpLogo1 = nullptr;
@@ -250,162 +234,32 @@ public:
     // page; pages are named by their template.
 
     // "Text"
-    CustomCheckBox* chkWerbetextUebernehmen = nullptr;
-    CustomButton* pbVorlesen1 = nullptr; // imports a text file
-    CustomButton* pbVorlesen = nullptr;
-    CustomButton* PushButton1 = nullptr; // empties the payload
 
     // "Link"
-    QLabel* lblLinkanzahl = nullptr;
-    Canvas* canEinfLinks = nullptr;
-    Canvas* canLinkliste = nullptr;
-    Canvas* pbKuerzen = nullptr;  // an icon, despite its name
-    Canvas* pbLinktest = nullptr; // an icon, despite its name
 
     // "Kontakt"
-    QLineEdit* txtPLZ = nullptr;
-    QLineEdit* txtMobil = nullptr;
-    QLineEdit* txtHTTP = nullptr;
-    QLineEdit* txtEMail = nullptr;
-    QLineEdit* txtTelefon = nullptr;
-    CustomCheckBox* chkSaveKontakte = nullptr;
-    CustomButton* pbKontaktMehr = nullptr;
-    CustomButton* pbKontaktGEN = nullptr;
-    CustomRadioButton* RadioButton1 = nullptr; // MECARD
-    CustomRadioButton* RadioButton2 = nullptr; // vCard 3.0
-    CustomRadioButton* RadioButton3 = nullptr; // vCard 4.0
-    CustomButton* pbVCDatei = nullptr;
 
     // "WIFI"
-    CustomCheckBox* CheckBox4 = nullptr; // shows the password
-    CustomCheckBox* chkSSIDversteckt = nullptr;
-    CustomButton* pbWIFIgen = nullptr;
 
     // "Termin" (its title, place and description fields are private)
-    QLabel* Label13 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* engBeginn = nullptr;     // never shown: start date as yyyyMMdd
-    QLabel* engBeginnZeit = nullptr; // never shown: start time as HHmm00
-    QLabel* engEnd = nullptr;
-    QLabel* engEndZeit = nullptr;
-    TimeControl* TimeStart = nullptr;
-    DateControl* DateStart = nullptr;
-    DateControl* DateEnde = nullptr;
-    TimeControl* TimeEnde = nullptr;
-    CustomButton* pbTerminGen = nullptr;
-    CustomCheckBox* chkFullDay = nullptr;
 
     // "Geodaten"
-    QLabel* lblGeoText = nullptr;
-    QLabel* lblGeoTitel = nullptr;
-    QLineEdit* txtBreitengrad = nullptr;
-    QLineEdit* txtLaengengrad = nullptr;
-    QComboBox* popZoomfaktor = nullptr;
-    QLabel* Label28 = nullptr;
-    QComboBox* popAnbieter = nullptr;
-    Canvas* canHelpGeodaten = nullptr;
-    CustomButton* pbGeoTest = nullptr;
-    CustomButton* pbGeoGEN = nullptr;
-    QComboBox* chkOptIn = nullptr; // a popup menu, despite its name
-    QLabel* Label29 = nullptr;
-    QLineEdit* txtTitel = nullptr;
-    QLineEdit* txtUntertitel = nullptr;
-    QComboBox* popKartenstil = nullptr;
-    QLabel* Label34 = nullptr;
 
     // "OrtungNavigation"
-    QLabel* lblOrtungText = nullptr;
-    QLabel* lblOrtungTitel = nullptr;
-    QLineEdit* txtOrtungStrasse = nullptr;
-    QLineEdit* txtOrtungPLZ = nullptr;
-    QLineEdit* txtOrtungOrt = nullptr;
-    QLineEdit* txtOrtungLand = nullptr;
-    QComboBox* popOrtungAnbieter = nullptr;
-    CustomButton* pbOrtungGEN = nullptr;
-    CustomButton* pbOrtungTest = nullptr;
-    CustomRadioButton* RGortung1 = nullptr; // place link
-    CustomRadioButton* RGortung2 = nullptr; // route from the current location
 
     // "PP Zahlung"
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLineEdit* txtArtikelnr = nullptr;
-    QLineEdit* txtPPArtikel = nullptr;
-    QLineEdit* txtPPBetrag = nullptr;
-    QComboBox* cbWaehrung = nullptr;
-    QLineEdit* txtPPEMail = nullptr;
-    CustomCheckBox* chkSavePPZahlung = nullptr;
-    CustomButton* pbPPZahlungGEN = nullptr;
-    CustomButton* pbPPZahlungTest = nullptr;
 
     // "PP Spende"
-    QLabel* Label9 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLineEdit* txtPPSpBeschreibung = nullptr;
-    QLineEdit* txtPPSpVerwendungszweck = nullptr;
-    QComboBox* cbWaehrung2 = nullptr;
-    QLineEdit* txtPPEMail2 = nullptr;
-    CustomButton* pbPPSpendeTest = nullptr;
-    CustomButton* pbPPSpendeGEN = nullptr;
-    CustomCheckBox* chkSavePPSpende = nullptr;
 
     // "PP Me"
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLineEdit* txtPPMEname = nullptr;
-    QLineEdit* txtPPMEBetrag = nullptr;
-    QLabel* Label30 = nullptr;
-    CustomButton* pbPPMEGEN = nullptr;
-    CustomButton* pbPPMETest = nullptr;
 
     // "IBAN"
-    QLabel* Label18 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLineEdit* txtKtoInhaber = nullptr;
-    QLineEdit* txtVerwendungszweck = nullptr;
-    QLineEdit* txtIBAN = nullptr;
-    QLineEdit* txtBIC = nullptr;
-    QLineEdit* txtIBANbetrag = nullptr;
-    QComboBox* cbWaehrungIBAN = nullptr;
-    CustomCheckBox* chkSaveIBAN = nullptr;
-    CustomButton* pbPPSpendeGEN1 = nullptr; // generates the bank-transfer text
 
     // "GiroCode"
-    QLabel* Label20 = nullptr;
-    QLabel* Label21 = nullptr;
-    QLineEdit* txtKtoInhaberGC = nullptr;
-    QLineEdit* txtVerwendungszweckGC = nullptr;
-    QLineEdit* txtIBANGC = nullptr;
-    QLineEdit* txtBICGC = nullptr;
-    QLineEdit* txtIBANbetragGC = nullptr;
-    QLineEdit* txtKtoReferenzGC = nullptr;
-    QLineEdit* txtHinweisGC = nullptr;
-    CustomButton* pbGiroCodeGEN = nullptr;
-    QComboBox* comZweckcodeGC = nullptr;
-    QLabel* lblEPCverwendungsschl = nullptr;
-    Canvas* canHelpEPC = nullptr;
-    CustomButton* pbEPCDatei = nullptr;
-    CustomCheckBox* chkSaveEPC = nullptr;
-    Canvas* canEinfIBAN = nullptr;
 
     // "TOTP"
-    QLabel* Label22 = nullptr;
-    QLabel* Label23 = nullptr;
-    QLineEdit* txtTOTPmail = nullptr;
-    QLineEdit* txtTOTPherausgeber = nullptr;
-    QLineEdit* txtTOTPschluessel = nullptr;
-    CustomButton* pbTOTPgen = nullptr;
-    CustomCheckBox* CheckBox3 = nullptr; // shows the key
 
     // "Tweet"
-    QLabel* Label32 = nullptr;
-    QLabel* Label31 = nullptr;
-    BoundedTextArea* txtTweet = nullptr;
-    QLabel* txtZeichenTweet = nullptr; // the character counter, a label
-    Canvas* canHelpTweet = nullptr;
-    CustomButton* pbTweetGEN = nullptr;
-    CustomButton* pbTweetTest = nullptr;
-    CustomButton* pbVorlesenTweet = nullptr;
 
     // tab "Text im QR": font and position of the text line (GroupBox1 and lblSchriftart are
     // private)
@@ -500,15 +354,28 @@ private:
     Window1();
     ~Window1() override;
 
-    // Builds every control, in the fixed order of the nine creation steps. Steps 1 to 5
-    // make the content pages (Window1_Pages*.cpp); the others the frame, preview and
-    // styling panels and the window's services.
+    // The content pages of PagePanel1 and the panels of TabPanel1 (Window1_Compose.cpp).
+    void CreatePages();
+    CheckPanel* m_check = nullptr;
+    TextPage* m_text = nullptr;
+    LinkPage* m_link = nullptr;
+    KontaktPage* m_kontakt = nullptr;
+    WifiPage* m_wifi = nullptr;
+    TerminPage* m_termin = nullptr;
+    GeodatenPage* m_geodaten = nullptr;
+    OrtungNavigationPage* m_ortungNavigation = nullptr;
+    PPZahlungPage* m_ppZahlung = nullptr;
+    PPSpendePage* m_ppSpende = nullptr;
+    PPMePage* m_ppMe = nullptr;
+    IbanPage* m_iban = nullptr;
+    GiroCodePage* m_giroCode = nullptr;
+    TotpPage* m_totp = nullptr;
+    TweetPage* m_tweet = nullptr;
+
+    // Builds every control: the frame (step 0), the content pages and the check panel
+    // (CreatePages), then the styling tabs and the window's services (steps 5 to 8).
     void CreateControls();
     void CreateControls0();
-    void CreateControls1();
-    void CreateControls2();
-    void CreateControls3();
-    void CreateControls4();
     void CreateControls5();
     void CreateControls6();
     void CreateControls7();
@@ -563,20 +430,14 @@ private:
     void TabPanel1_PanelChanged(TabPanel* sender);
     bool TabPanel1_MouseDown(TabPanel* sender, int x, int y);
     void txtText_TextChanged(QLineEdit* sender);
-    bool txtText_KeyDown(QLineEdit* sender, const QString& key);
+    bool txtText_KeyDown(QLineEdit* sender, QKeyEvent* key);
     void sliderSchriftgroesse_ValueChanged(QSlider* sender);
     void lblPfad_MouseEnter(QLabel* sender);          // also lblVorlagenzaehler_MouseEnter
     bool lblFarbwertText_MouseDown(QLabel* sender, int x, int y);
-    void TextArea1_TextChanged(QPlainTextEdit* sender);
-    void cmbLinks_SelectionChanged(QComboBox* sender, int row);
-    void txtLinks_TextChanged(QLineEdit* sender);
-    void txtSSID_TextChanged(QLineEdit* sender);
-    void cbVerschlWIFI_Opening(QComboBox* sender);
-    void txtName_TextChanged(QLineEdit* sender);
+    void TextPage_PayloadChanged(const QString& payload);
     void txtName_MouseMove(QWidget* sender, int x, int y);   // shared hover body: show the tooltip item
     void txtName_MouseExit(QWidget* sender);                 // shared hover body: hide it
     void txtName_MouseEnter(QWidget* sender);                // shared hover body: show it
-    bool txtName_MouseDown(QLineEdit* sender, int x, int y);
     void txtName_Opening(QWidget* sender);                   // shared empty body (also PopupMenu1_Opening)
     void canHelpTweet_MouseExit(QWidget* sender);            // shared: arrow cursor, hide the tooltip item
     void canEinfLinks_MouseExit(QWidget* sender);            // shared: arrow cursor
@@ -624,8 +485,6 @@ private:
     void optTXTtextfeld_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
     void optTXTklein_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
     void optTXTgross_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
-    void pbQRmanuell_check_Pressed(CustomButton* sender);
-    void pbQRmanuell_check1_Pressed(CustomButton* sender);
     void btnAutoCheck_Pressed(CustomButton* sender);
     bool canHelpLogo1_MouseDown(Canvas* sender, int x, int y);
     void canHelpLogo1_MouseEnter(Canvas* sender);
@@ -655,13 +514,6 @@ private:
 
     // ===== private: content pages =====
     // Controls that only the window's own routines use.
-    QLineEdit* txtTerminZusammen = nullptr;
-    QLabel* Label24 = nullptr;
-    QLabel* Label25 = nullptr;
-    QLabel* Label26 = nullptr;
-    QLabel* Label27 = nullptr;
-    QPlainTextEdit* txtTerminBeschreibung = nullptr;
-    QLineEdit* txtTerminWo = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QLabel* lblSchriftart = nullptr;
 
@@ -675,98 +527,27 @@ private:
     // declared with the frame's handlers)
 
     // "Text"
-    void chkWerbetextUebernehmen_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
-    void pbVorlesen1_MouseEnter(CustomButton* sender);
-    void pbVorlesen1_Pressed(CustomButton* sender);
-    void pbVorlesen_Pressed(CustomButton* sender);
-    void PushButton1_Pressed(CustomButton* sender);
+    void TextPage_TakeOverSwitched(bool on);
 
     // "Link"
-    void lblLinkanzahl_Opening(QLabel* sender);
-    bool canEinfLinks_MouseDown(Canvas* sender, int x, int y);
-    void canEinfLinks_MouseEnter(Canvas* sender);
-    bool canLinkliste_MouseDown(Canvas* sender, int x, int y);
-    void canLinkliste_MouseEnter(Canvas* sender);
-    bool pbKuerzen_MouseDown(Canvas* sender, int x, int y);
-    void pbKuerzen_MouseEnter(Canvas* sender);
-    bool pbLinktest_MouseDown(Canvas* sender, int x, int y);
-    void pbLinktest_MouseEnter(Canvas* sender);
 
     // "Kontakt"
-    void pbKontaktMehr_Pressed(CustomButton* sender);
-    void pbKontaktGEN_Pressed(CustomButton* sender);
-    void RadioButton1_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
-    void RadioButton2_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
-    void RadioButton3_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
-    void pbVCDatei_MenuAction(CustomButton* sender, QAction* item);
 
     // "WIFI"
-    void CheckBox4_ValueChanged(CustomCheckBox* sender, bool invokedByUser); // + chkSSIDversteckt
-    void pbWIFIgen_Pressed(CustomButton* sender);
 
     // "Termin"
-    void TimeStart_ValueChanged(TimeControl* sender);
-    void DateStart_ValueChanged(DateControl* sender);
-    void DateEnde_ValueChanged(DateControl* sender);
-    void TimeEnde_ValueChanged(TimeControl* sender);
-    void pbTerminGen_Pressed(CustomButton* sender);
-    void chkFullDay_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
 
     // "Geodaten"
-    void txtBreitengrad_TextChanged(QLineEdit* sender);
-    void txtLaengengrad_TextChanged(QLineEdit* sender); // + txtTitel, txtUntertitel
-    void popAnbieter_SelectionChanged(QComboBox* sender, int row);
-    bool canHelpTweet_MouseDown(Canvas* sender, int x, int y); // + canHelpGeodaten
-    void canHelpGeodaten_MouseEnter(Canvas* sender);
-    void pbGeoTest_Pressed(CustomButton* sender);
-    void pbGeoGEN_Pressed(CustomButton* sender);
-    void chkOptIn_SelectionChanged(QComboBox* sender, int row);
 
     // "OrtungNavigation" (the address fields are bound to the empty txtName_Opening)
-    void popOrtungAnbieter_SelectionChanged(QComboBox* sender, int row);
-    void pbOrtungGEN_Pressed(CustomButton* sender);
-    void pbOrtungTest_Pressed(CustomButton* sender);
-    void RGortung1_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
-    void RGortung2_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
 
     // PayPal pages (txtArtikelnr_TextChanged also serves the fields of "TOTP")
-    void txtArtikelnr_TextChanged(QLineEdit* sender);
-    void txtPPBetrag_TextChanged(QLineEdit* sender); // + txtPPMEBetrag
-    void pbPPZahlungGEN_Pressed(CustomButton* sender);
-    void pbPPZahlungTest_Pressed(CustomButton* sender);
-    void pbPPSpendeGEN_Pressed(CustomButton* sender);
-    void pbPPSpendeTest_Pressed(CustomButton* sender);
-    void pbPPMEGEN_Pressed(CustomButton* sender);
-    void pbPPMETest_Pressed(CustomButton* sender);
 
     // "IBAN" and "GiroCode"
-    void txtIBAN_TextChanged(QLineEdit* sender);       // + txtBIC, txtIBANGC, txtBICGC
-    void txtIBANbetrag_TextChanged(QLineEdit* sender); // + txtIBANbetragGC
-    void pbPPSpendeGEN1_Pressed(CustomButton* sender);
-    bool txtIBANbetragGC_KeyDown(QLineEdit* sender, const QString& key);
-    void txtVerwendungszweckGC_TextChanged(QLineEdit* sender);
-    void txtKtoReferenzGC_TextChanged(QLineEdit* sender);
-    void txtHinweisGC_TextChanged(QLineEdit* sender);
-    void pbGiroCodeGEN_Pressed(CustomButton* sender);
-    void comZweckcodeGC_Opening(QComboBox* sender);
-    void comZweckcodeGC_SelectionChanged(QComboBox* sender, int row);
-    bool canHelpEPC_MouseDown(Canvas* sender, int x, int y);
-    void canHelpEPC_MouseEnter(Canvas* sender);
-    void pbEPCDatei_MenuAction(CustomButton* sender, QAction* item);
-    bool canEinfIBAN_MouseDown(Canvas* sender, int x, int y);
-    void canEinfIBAN_MouseEnter(Canvas* sender);
 
     // "TOTP"
-    void pbTOTPgen_Pressed(CustomButton* sender);
-    void CheckBox3_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
 
     // "Tweet"
-    void txtTweet_TextChanged(BoundedTextArea* sender);
-    void txtTweet_Opening(BoundedTextArea* sender);
-    void canHelpTweet_MouseEnter(Canvas* sender);
-    void pbTweetGEN_Pressed(CustomButton* sender);
-    void pbTweetTest_Pressed(CustomButton* sender);
-    void pbVorlesenTweet_Pressed(CustomButton* sender);
 
     // text-line font and position, logo size
     void PopupMenu3_Opening(QComboBox* sender);

@@ -1,6 +1,7 @@
 // The legibility check: the preview as drawn is decoded again and the checker tab shows
 // whether it reads as the payload, what it holds and which kind of code it is.
 #include "mainwindow/Window1.h"
+#include "mainwindow/panels/CheckPanel.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -58,7 +59,7 @@ QList<PreviewCheck::Layer> Window1::previewLayers() const
 
 void Window1::CheckQR()
 {
-    // Nothing of a failed check reaches the caller; the display keeps what it showed.
+    // Nothing of a failed check reaches the caller.
     try {
         if (m_previewStale) {
             // The preview still shows an older payload than the one the user typed.
@@ -75,7 +76,11 @@ void Window1::CheckQR()
         job.layers = previewLayers();
         m_checker->start([job] { return PreviewCheck::check(job); });
         m_checkingDelay->start();
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // Without a check the old verdict no longer holds: the picture counts as unread,
+        // and the user learns why.
+        showUnreadable(QString());
+        ControlTable::reportFailure(QString::fromUtf8(e.what()));
     }
 }
 
@@ -97,10 +102,10 @@ void Window1::showVerdict(const PreviewCheck::Outcome& outcome)
         ImageWell1->setPixmap(QPixmap::fromImage(std::move(shot)));
         const CheckVerdict verdict = CheckVerdict::of(outcome.result, App::instance()->Sprache, outcome.expected);
         if (verdict.labelColor)
-            setVerdictColour(lblCodeType, *verdict.labelColor);
+            setVerdictColour(m_check->codeTypeLabel(), *verdict.labelColor);
         if (verdict.labelText)
-            lblCodeType->setText(*verdict.labelText);
-        txtQRInhalt->setExactText(verdict.content);
+            m_check->codeTypeLabel()->setText(*verdict.labelText);
+        m_check->contentArea()->setExactText(verdict.content);
         if (verdict.tabCaption)
             setCaption(TabPanel1, *verdict.tabCaption);
     }
@@ -109,7 +114,7 @@ void Window1::showVerdict(const PreviewCheck::Outcome& outcome)
 
 QString Window1::CheckedText() const
 {
-    return txtQRInhalt->exactText();
+    return m_check->contentArea()->exactText();
 }
 
 void Window1::showChecking()
@@ -122,19 +127,19 @@ void Window1::showChecking()
         setCaption(TabPanel1, caption);
     const QString label = CheckVerdict::checkingLabel().in(App::instance()->Sprache);
     if (!label.isNull()) {
-        setVerdictColour(lblCodeType, CheckVerdict::checkingColor());
-        lblCodeType->setText(label);
+        setVerdictColour(m_check->codeTypeLabel(), CheckVerdict::checkingColor());
+        m_check->codeTypeLabel()->setText(label);
     }
 }
 
 void Window1::showUnreadable(const QString& content)
 {
     const QString language = App::instance()->Sprache;
-    setVerdictColour(lblCodeType, CheckVerdict::unreadableColor());
+    setVerdictColour(m_check->codeTypeLabel(), CheckVerdict::unreadableColor());
     const QString label = CheckVerdict::unreadableLabel().in(language);
     if (!label.isNull())
-        lblCodeType->setText(label);
-    txtQRInhalt->setExactText(content);
+        m_check->codeTypeLabel()->setText(label);
+    m_check->contentArea()->setExactText(content);
     const QString caption = CheckVerdict::unreadableCaption().in(language);
     if (!caption.isNull())
         setCaption(TabPanel1, caption);

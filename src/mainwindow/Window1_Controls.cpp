@@ -1,8 +1,8 @@
 // Creation steps 0 and 6 to 8: the frame, the preview area, the styling tabs and the
 // window's services. Each row gives the control's place in window coordinates (content
 // area), its edge locks, its start texts and state, and its event handlers (see
-// ControlTable.h). Tabs and pages are counted from 1 here, as in the layout tables:
-// tab(1) "Eingabe" ... tab(5) "Prüfung", page(1) text ... page(14) tweet.
+// ControlTable.h). Tabs are counted from 1 here, as in the layout tables:
+// in(&Window1::TabPanel1, 1) "Eingabe" ... in(&Window1::TabPanel1, 5) "Prüfung".
 #include "mainwindow/Window1.h"
 
 #include <QComboBox>
@@ -18,9 +18,11 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
+#include "generation/LogoTemplates.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
 #include "mainwindow/WindowSplitter.h"
+#include "mainwindow/pages/ContentPage.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
 #include "widgets/CustomButton.h"
@@ -47,19 +49,18 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(128, 128, 128);
+
+// For labels that show what the user typed or chose: never read as markup.
+void plainText(QLabel* label)
+{
+    label->setTextFormat(Qt::PlainText);
+}
 const QColor kTextLine(255, 128, 255); // start colour of the text line
 
 // A picture of the resources folder, at the finest resolution the screen shows.
 QImage assetPicture(const char* name)
 {
     return Assets::picture(QString::fromLatin1(name)).pixmap(qGuiApp->devicePixelRatio()).toImage();
-}
-
-// The hosted help pages lie on the help host of the program's web addresses.
-QString helpPage(const char* path)
-{
-    const QUrl help(App::WebAddress(QStringLiteral("Hilfe")));
-    return help.scheme() + QStringLiteral("://") + help.authority() + QLatin1String(path);
 }
 
 auto backdrop(const char* asset)
@@ -73,34 +74,6 @@ auto icon(const char* asset)
 }
 
 const QStringList kTabs = {"Eingabe", "Farben und Größe", "Logo im QR", "Text im QR", "Prüfung"};
-
-// The link templates; rows 1 and 26 are services named by their own web host.
-const QStringList kLinkTemplates = {
-    "about.me", "Amazon Wunschliste", "App im Google Play™ Store", "Bluesky mit eigener Domain",
-    "Bluesky Profil-Link", "DHL Sendungsverfolgung", "DPD Tracking", "E-Mail", "Einzeiliger Text",
-    "Entwicklerprofil Google Play™", "Facebook", "Facebook Messenger", "Facetime", "Flickr Profil",
-    "GitHub", "GitLab Profil", "GLS Sendungsverfolgung", "Google Bewertung (Direktlink)",
-    "HERMES Sendungsverfolgung", "imgbb Profil", "imgur Profil", "Instagram", "Internet",
-    "Koordinaten (Latitude/Longitude)", "LinkedIn Profil", "Listed.to Blog", "Mastodon",
-    "Microsoft Teams (Link zu einem Chat)", "Mixcloud", "Pinterest Profil",
-    "Signal Messenger Nachricht an", "SMS", "SoundCloud", "Telefonnummer", "Telegram Messenger",
-    "Threads Profil", "Threema-ID", "TikTok Profil", "Tumblr", "Viber Chatbot", "Vimeo",
-    "WhatsApp an Nummer", "WhatsApp Benutzername", "WhatsApp Channel", "WhatsApp Nachrichtentext",
-    "X ehemals Twitter", "YouTube Channel", "YouTube User", "YouTube Video"};
-constexpr int kLinkTemplateInternet = 22;
-
-// Row 0 stands for no template; the others name the built-in logo templates.
-const QStringList kLogoTemplates = {
-    "---", "Ausrufezeichen", "Bewölkt", "Brot", "Dollar", "Download", "Euro", "Fahne", "Flugzeug",
-    "Food", "Fragezeichen", "Frost", "GPS", "Herz", "Idee", "Kaffee", "Kaffee 2", "Kalender",
-    "Kalender 2", "Kalender 3", "Kontakt", "Kontakt 2", "Kontakt männlich", "Kontakt neutral",
-    "Kontakt weiblich", "LGBTQ", "Link", "Link 2", "Link 3", "Link 4", "Link 5", "Lupe", "Mail",
-    "PDF", "Pfoten", "Regen", "Scan me 1", "Scan me 2", "Scan me 3", "Scan me 4", "Scan me 5",
-    "Scan me 6", "Scan me 7", "Scan me 8", "Scan me 9", "Scan me 10", "Scan me 11", "Scan me 12",
-    "Scan me 13", "Scan me 14", "Scan me 15", "Scan me 16", "Scan me 17", "Scan me 18",
-    "Scan me 19", "Scan me 20", "Scan me 21", "Sonne", "Sprechblase", "Sprechblase 2", "Tee",
-    "Teilen", "Telefon", "Text", "Trinken", "Uhr", "vCard", "vCard 3", "vCard 4", "WiFi", "Wolke",
-    "Zahnrad", "Zitat"};
 
 // The emoji choice of the text line: the emoji, " – " and a German description (German in
 // both languages). An empty entry is the empty row between gestures and symbols.
@@ -223,14 +196,13 @@ QStringList emojiRows()
 void Window1::CreateControls()
 {
     CreateControls0();
-    CreateControls1();
-    CreateControls2();
-    CreateControls3();
-    CreateControls4();
+    CreatePages();
     CreateControls5();
     CreateControls6();
     CreateControls7();
     CreateControls8();
+    for (ContentPage* page : findChildren<ContentPage*>())
+        page->setTooltips(tooltipController);
     applyTabOrder(centralWidget());
 }
 
@@ -250,10 +222,10 @@ void Window1::CreateControls0()
             .on(&Canvas::Paint, &Window1::Canvas1_Paint)
             .onOpening(&Window1::Canvas1_Opening)
             .onMouseDown(&Window1::Canvas1_MouseDown),
-        ctl(&Window1::lblQRtext, "lblQRtext", in("Canvas1"), 20, 275, 280, 20, L | R | B)
+        ctl(&Window1::lblQRtext, "lblQRtext", in(&Window1::Canvas1), 20, 275, 280, 20, L | R | B)
             .textColor(kTextLine).text("Beispieltext").font(16, Bold).hidden().selectable()
-            .align(Qt::AlignHCenter),
-        ctl(&Window1::Canvas2, "Canvas2", in("Canvas1"), 110, 103, 100, 100, T | R)
+            .align(Qt::AlignHCenter).with(plainText),
+        ctl(&Window1::Canvas2, "Canvas2", in(&Window1::Canvas1), 110, 103, 100, 100, T | R)
             .hidden()
             .onOpening(&Window1::Canvas2_Opening)
             .on(&Canvas::Paint, &Window1::Canvas1_Paint),
@@ -271,85 +243,26 @@ void Window1::CreateControls0()
             .with([](TabPanel* t) { t->setTabs(kTabs); })
             .on(&TabPanel::PanelChanged, &Window1::TabPanel1_PanelChanged)
             .onMouseDown(&Window1::TabPanel1_MouseDown),
-        ctl(&Window1::txtText, "txtText", tab(4), 138, 490, 222, 22, L | T)
+        ctl(&Window1::txtText, "txtText", in(&Window1::TabPanel1, 4), 138, 490, 222, 22, L | T)
             .with(whiteField).disabled()
             .on(&QLineEdit::textChanged, &Window1::txtText_TextChanged)
             .onKeyDown(&Window1::txtText_KeyDown),
-        ctl(&Window1::sliderSchriftgroesse, "sliderSchriftgroesse", tab(4), 309, 650, 222, 24, L | T | R)
+        ctl(&Window1::sliderSchriftgroesse, "sliderSchriftgroesse", in(&Window1::TabPanel1, 4), 309, 650, 222, 24, L | T | R)
             .range(1, 100, 16).disabled()
             .on(&QSlider::valueChanged, &Window1::sliderSchriftgroesse_ValueChanged),
-        ctl(&Window1::lblPfad, "lblPfad", tab(3), 143, 515, 388, 20, L | T | R)
-            .textColor(kBlack).text("Pfad").font(10).disabled()
+        ctl(&Window1::lblPfad, "lblPfad", in(&Window1::TabPanel1, 3), 143, 515, 388, 20, L | T | R)
+            .textColor(kBlack).text("Pfad").font(10).disabled().with(plainText)
             .onMouseEnter(&Window1::lblPfad_MouseEnter),
-        ctl(&Window1::lblFarbwertText, "lblFarbwertText", tab(4), 165, 649, 76, 20, L | T)
+        ctl(&Window1::lblFarbwertText, "lblFarbwertText", in(&Window1::TabPanel1, 4), 165, 649, 76, 20, L | T)
             .textColor(kBlack).text("&h00FF80FF").disabled()
             .onMouseDown(&Window1::lblFarbwertText_MouseDown),
-        ctl(&Window1::ovalTextfarbe, "ovalTextfarbe", tab(4), 138, 649, 18, 18, L | T)
+        ctl(&Window1::ovalTextfarbe, "ovalTextfarbe", in(&Window1::TabPanel1, 4), 138, 649, 18, 18, L | T)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kTextLine); })
             .disabled(),
 
-        ctl(&Window1::PagePanel1, "PagePanel1", tab(1), 23, 490, 805, 189, L | T | R | B)
+        ctl(&Window1::PagePanel1, "PagePanel1", in(&Window1::TabPanel1, 1), 23, 490, 805, 189, L | T | R | B)
             .with([](PagePanel* p) { p->setPanelCount(14); }),
-        ctl(&Window1::txtZeichen, "txtZeichen", page(1), 32, 653, 162, 20, L | B)
-            .textColor(kGrey).text("X Zeichen").font(11),
-        ctl(&Window1::TextArea1, "TextArea1", page(1), 32, 497, 788, 151, L | T | R | B)
-            .with(whiteField).tabIndex(1)
-            .on(&QPlainTextEdit::textChanged, &Window1::TextArea1_TextChanged),
-        ctl(&Window1::cmbLinks, "cmbLinks", page(2), 43, 510, 185, 22, L | T)
-            .editable().rows(kLinkTemplates, kLinkTemplateInternet).tabIndex(0)
-            .with([](QComboBox* c) { c->setCompleter(nullptr); })
-            .on(&QComboBox::currentIndexChanged, &Window1::cmbLinks_SelectionChanged),
-        ctl(&Window1::txtLinks, "txtLinks", page(2), 240, 510, 462, 22, L | T | R)
-            .with(whiteField).tabIndex(1)
-            .on(&QLineEdit::textChanged, &Window1::txtLinks_TextChanged),
         // The help text of the chosen link template, a small HTML subset.
-        ctl(&Window1::lblHilfstextLink, "lblHilfstextLink", page(2), 43, 544, 765, 115, L | T | R | B)
-            .with([](RaziduzoHTMLLabel* l) {
-                l->setText(QStringLiteral("<b>Hilfstext</b>"));
-                l->setTextAlign(RaziduzoHTMLLabel::AlignLeft);
-                l->setTextAlignVertical(RaziduzoHTMLLabel::Top);
-                l->setLineSpacing(1.25);
-                l->setCharacterSpacing(1.0);
-                l->setLinkColor(QColor(0, 0, 255));
-            }),
-        ctl(&Window1::Label1, "Label1", page(4), 43, 500, 233, 20, L | T)
-            .textColor(kBlack).text("Wifi / WLAN").font(0, Bold),
-        ctl(&Window1::txtPasswortWIFI, "txtPasswortWIFI", page(4), 43, 624, 332, 22, L | T | R)
-            .with(whiteField).cue("Passwort / Netzwerkschlüssel").tabIndex(2)
-            .with([](QLineEdit* e) { e->setEchoMode(QLineEdit::Password); }),
-        ctl(&Window1::txtSSID, "txtSSID", page(4), 43, 582, 332, 22, L | T | R)
-            .with(whiteField).cue("SSID (Name des Netzwerks)").tabIndex(1)
-            .on(&QLineEdit::textChanged, &Window1::txtSSID_TextChanged),
-        ctl(&Window1::cbVerschlWIFI, "cbVerschlWIFI", page(4), 536, 582, 142, 22, T | R)
-            .editable().cue("Verschlüsselung").tabIndex(3)
-            .onOpening(&Window1::cbVerschlWIFI_Opening),
-        ctl(&Window1::Label2, "Label2", page(4), 402, 583, 122, 20, T | R)
-            .textColor(kBlack).text("Versschlüsselung:").align(Qt::AlignRight),
-        ctl(&Window1::Label3, "Label3", page(4), 43, 532, 765, 38, L | T | R)
-            .textColor(kBlack).multiline()
-            .text("Geben Sie hier die Daten des WLAN-Netzes ein, mit welchem Sie über den "
-                  "QR-Code verbunden werden wollen. Klicken Sie danach auf \"Generieren\", um "
-                  "den QR-Code zu erstellen."),
-        ctl(&Window1::Label4, "Label4", page(3), 43, 500, 346, 20, L | T)
-            .textColor(kBlack).text("Kontakt (ME Card und vCard)").font(0, Bold),
-        ctl(&Window1::Label5, "Label5", page(3), 43, 532, 765, 36, L | T | R)
-            .textColor(kBlack).multiline()
-            .text("Die hier ausgefüllten Felder können beim Abscannen des QR-Codes direkt in "
-                  "das Telefonbuch des Anwenders gespeichert werden."),
-        ctl(&Window1::txtName, "txtName", page(3), 43, 596, 212, 22, L | T)
-            .with(whiteField).cue("Vorname / Nachname").tabIndex(3)
-            .on(&QLineEdit::textChanged, &Window1::txtName_TextChanged)
-            .onMouseMove(&Window1::txtName_MouseMove)
-            .onMouseExit(&Window1::txtName_MouseExit)
-            .onMouseEnter(&Window1::txtName_MouseEnter)
-            .onMouseDown(&Window1::txtName_MouseDown)
-            .onOpening(&Window1::txtName_Opening),
-        ctl(&Window1::txtStrasse, "txtStrasse", page(3), 43, 630, 212, 22, L | T)
-            .with(whiteField).cue("Straße").tabIndex(4),
-        ctl(&Window1::txtWohnort, "txtWohnort", page(3), 333, 597, 174, 22, L | T | R)
-            .with(whiteField).cue("Wohnort").tabIndex(6),
-        ctl(&Window1::txtLand, "txtLand", page(3), 267, 630, 240, 22, L | T | R)
-            .with(whiteField).cue("Land").tabIndex(7),
     });
 }
 
@@ -358,98 +271,98 @@ void Window1::CreateControls0()
 void Window1::CreateControls6()
 {
     build(*this, centralWidget(), {
-        ctl(&Window1::GroupBox2, "GroupBox2", tab(3), 543, 490, 267, 179, T | R)
+        ctl(&Window1::GroupBox2, "GroupBox2", in(&Window1::TabPanel1, 3), 543, 490, 267, 179, T | R)
             .text("Position").disabled(),
-        ctl(&Window1::lblPixel, "lblPixel", in("GroupBox2"), 563, 614, 227, 20, R | B)
+        ctl(&Window1::lblPixel, "lblPixel", in(&Window1::GroupBox2), 563, 614, 227, 20, R | B)
             .textColor(kBlack).text("Pixel pro Klick").font(11).align(Qt::AlignHCenter),
-        ctl(&Window1::sliderPixel, "sliderPixel", in("GroupBox2"), 563, 638, 227, 24, R | B)
+        ctl(&Window1::sliderPixel, "sliderPixel", in(&Window1::GroupBox2), 563, 638, 227, 24, R | B)
             .range(1, 100, 1)
             .on(&QSlider::valueChanged, &Window1::sliderPixel_ValueChanged),
-        ctl(&Window1::PushButton9, "PushButton9", in("GroupBox2"), 637, 514, 80, 33, L | B)
+        ctl(&Window1::PushButton9, "PushButton9", in(&Window1::GroupBox2), 637, 514, 80, 33, L | B)
             .with(icon("chevrontop2x"))
             .on(&PictureButton::clicked, &Window1::PushButton9_Pressed),
-        ctl(&Window1::PushButton10, "PushButton10", in("GroupBox2"), 637, 548, 80, 33, L | B)
+        ctl(&Window1::PushButton10, "PushButton10", in(&Window1::GroupBox2), 637, 548, 80, 33, L | B)
             .with(icon("chevronbottom2x"))
             .on(&PictureButton::clicked, &Window1::PushButton10_Pressed),
-        ctl(&Window1::PushButton11, "PushButton11", in("GroupBox2"), 722, 514, 80, 67, L | B)
+        ctl(&Window1::PushButton11, "PushButton11", in(&Window1::GroupBox2), 722, 514, 80, 67, L | B)
             .with(icon("chevronright2x"))
             .on(&PictureButton::clicked, &Window1::PushButton11_Pressed),
-        ctl(&Window1::PushButton12, "PushButton12", in("GroupBox2"), 552, 514, 80, 67, L | B)
+        ctl(&Window1::PushButton12, "PushButton12", in(&Window1::GroupBox2), 552, 514, 80, 67, L | B)
             .with(icon("chevronleft2x"))
             .on(&PictureButton::clicked, &Window1::PushButton12_Pressed),
-        ctl(&Window1::PushButton13, "PushButton13", in("GroupBox2"), 552, 585, 250, 22, L | B)
+        ctl(&Window1::PushButton13, "PushButton13", in(&Window1::GroupBox2), 552, 585, 250, 22, L | B)
             .text("Zentrieren")
             .on(&PictureButton::clicked, &Window1::PushButton13_Pressed),
 
-        ctl(&Window1::GroupBox3, "GroupBox3", tab(2), 543, 490, 267, 179, T | R)
+        ctl(&Window1::GroupBox3, "GroupBox3", in(&Window1::TabPanel1, 2), 543, 490, 267, 179, T | R)
             .text("Farbe des QR-Codes"),
-        ctl(&Window1::ovalVG, "ovalVG", in("GroupBox3"), 679, 580, 18, 18, R | B)
+        ctl(&Window1::ovalVG, "ovalVG", in(&Window1::GroupBox3), 679, 580, 18, 18, R | B)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kBlack); }),
-        ctl(&Window1::lblFarbwert2, "lblFarbwert2", in("GroupBox3"), 709, 581, 81, 20, R | B)
+        ctl(&Window1::lblFarbwert2, "lblFarbwert2", in(&Window1::GroupBox3), 709, 581, 81, 20, R | B)
             .textColor(kBlack).text("&h00000000")
             .onMouseDown(&Window1::lblFarbwert2_MouseDown),
-        ctl(&Window1::lblFarbwert, "lblFarbwert", in("GroupBox3"), 709, 547, 81, 20, R | B)
+        ctl(&Window1::lblFarbwert, "lblFarbwert", in(&Window1::GroupBox3), 709, 547, 81, 20, R | B)
             .textColor(kBlack).text("&h00FFFFFF").tooltip("Hex-Farbwert")
             .onMouseDown(&Window1::lblFarbwert_MouseDown),
-        ctl(&Window1::ovalHG, "ovalHG", in("GroupBox3"), 679, 547, 18, 18, R | B)
+        ctl(&Window1::ovalHG, "ovalHG", in(&Window1::GroupBox3), 679, 547, 18, 18, R | B)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kWhite); }),
-        ctl(&Window1::pbFarbeHG, "pbFarbeHG", in("GroupBox3"), 563, 547, 91, 22, R | B)
+        ctl(&Window1::pbFarbeHG, "pbFarbeHG", in(&Window1::GroupBox3), 563, 547, 91, 22, R | B)
             .text("Farbe HG")
             .on(&CustomButton::clicked, &Window1::pbFarbeHG_Pressed),
-        ctl(&Window1::pbFarbeVG, "pbFarbeVG", in("GroupBox3"), 563, 580, 91, 22, R | B)
+        ctl(&Window1::pbFarbeVG, "pbFarbeVG", in(&Window1::GroupBox3), 563, 580, 91, 22, R | B)
             .text("Farbe VG")
             .on(&CustomButton::clicked, &Window1::pbFarbeVG_Pressed),
-        ctl(&Window1::canQRcolorSwitch, "canQRcolorSwitch", in("GroupBox3"), 591, 610, 16, 16, T | R)
+        ctl(&Window1::canQRcolorSwitch, "canQRcolorSwitch", in(&Window1::GroupBox3), 591, 610, 16, 16, T | R)
             .with(backdrop("SwitchVertical"))
             .onMouseDown(&Window1::canQRcolorSwitch_MouseDown)
             .onMouseEnter(&Window1::canQRcolorSwitch_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::canZufallsfarbe, "canZufallsfarbe", in("GroupBox3"), 563, 610, 16, 16, T | R)
+        ctl(&Window1::canZufallsfarbe, "canZufallsfarbe", in(&Window1::GroupBox3), 563, 610, 16, 16, T | R)
             .with(backdrop("gpt_randomicon"))
             .onMouseDown(&Window1::canZufallsfarbe_MouseDown)
             .onMouseEnter(&Window1::canZufallsfarbe_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::lblHinweisZufFarben, "lblHinweisZufFarben", in("GroupBox3"), 563, 631, 227, 28, L | T | R)
+        ctl(&Window1::lblHinweisZufFarben, "lblHinweisZufFarben", in(&Window1::GroupBox3), 563, 631, 227, 28, L | T | R)
             .textColor(QColor(129, 129, 129)).font(10).multiline()
             .text("Versuchen Sie es doch einmal mit Zufallsfarben. Nutzen Sie die Icons."),
 
-        ctl(&Window1::GroupBox4, "GroupBox4", tab(2), 40, 490, 267, 179, L | T)
+        ctl(&Window1::GroupBox4, "GroupBox4", in(&Window1::TabPanel1, 2), 40, 490, 267, 179, L | T)
             .text("Einstellung der Matrix"),
-        ctl(&Window1::lblScale, "lblScale", in("GroupBox4"), 59, 597, 97, 20, L | B)
+        ctl(&Window1::lblScale, "lblScale", in(&Window1::GroupBox4), 59, 597, 97, 20, L | B)
             .textColor(kBlack).text("Scale-Faktor:").align(Qt::AlignRight),
-        ctl(&Window1::PopupMenu1, "PopupMenu1", in("GroupBox4"), 168, 597, 80, 22, L | B)
+        ctl(&Window1::PopupMenu1, "PopupMenu1", in(&Window1::GroupBox4), 168, 597, 80, 22, L | B)
             .onOpening(&Window1::txtName_Opening)
             .on(&QComboBox::currentIndexChanged, &Window1::PopupMenu1_SelectionChanged),
-        ctl(&Window1::PopupMenu2, "PopupMenu2", in("GroupBox4"), 168, 564, 80, 22, L | B)
+        ctl(&Window1::PopupMenu2, "PopupMenu2", in(&Window1::GroupBox4), 168, 564, 80, 22, L | B)
             .onOpening(&Window1::PopupMenu2_Opening)
             .on(&QComboBox::currentIndexChanged, &Window1::PopupMenu2_SelectionChanged),
-        ctl(&Window1::lblRand, "lblRand", in("GroupBox4"), 59, 564, 97, 20, L | B)
+        ctl(&Window1::lblRand, "lblRand", in(&Window1::GroupBox4), 59, 564, 97, 20, L | B)
             .textColor(kBlack).text("Rand:").align(Qt::AlignRight),
-        ctl(&Window1::puFehlerkorrektur, "puFehlerkorrektur", in("GroupBox4"), 168, 530, 80, 22, L | B)
+        ctl(&Window1::puFehlerkorrektur, "puFehlerkorrektur", in(&Window1::GroupBox4), 168, 530, 80, 22, L | B)
             .onOpening(&Window1::puFehlerkorrektur_Opening)
             .on(&QComboBox::currentIndexChanged, &Window1::puFehlerkorrektur_SelectionChanged),
-        ctl(&Window1::lblRand1, "lblRand1", in("GroupBox4"), 48, 530, 108, 20, L | B)
+        ctl(&Window1::lblRand1, "lblRand1", in(&Window1::GroupBox4), 48, 530, 108, 20, L | B)
             .textColor(kBlack).text("Fehlerkorrektur:").align(Qt::AlignRight),
-        ctl(&Window1::canHelpFehlerkorr, "canHelpFehlerkorr", in("GroupBox4"), 252, 533, 16, 16, L | T)
+        ctl(&Window1::canHelpFehlerkorr, "canHelpFehlerkorr", in(&Window1::GroupBox4), 252, 533, 16, 16, L | T)
             .with(backdrop("questionmark2x"))
             .onMouseDown(&Window1::canHelpFehlerkorr_MouseDown)
             .onMouseEnter(&Window1::canHelpFehlerkorr_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::canHelpScale, "canHelpScale", in("GroupBox4"), 252, 600, 16, 16, L | T)
+        ctl(&Window1::canHelpScale, "canHelpScale", in(&Window1::GroupBox4), 252, 600, 16, 16, L | T)
             .with(backdrop("questionmark2x"))
             .onMouseDown(&Window1::canHelpScale_MouseDown)
             .onMouseEnter(&Window1::canHelpScale_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::lblPix, "lblPix", in("GroupBox4"), 168, 629, 118, 20, L | B)
+        ctl(&Window1::lblPix, "lblPix", in(&Window1::GroupBox4), 168, 629, 118, 20, L | B)
             .textColor(kBlack).text("Untitled"),
-        ctl(&Window1::lblScale1, "lblScale1", in("GroupBox4"), 59, 629, 97, 20, L | B)
+        ctl(&Window1::lblScale1, "lblScale1", in(&Window1::GroupBox4), 59, 629, 97, 20, L | B)
             .textColor(kBlack).text("Größe:").align(Qt::AlignRight),
 
-        ctl(&Window1::lblBuchstaben, "lblBuchstaben", tab(4), 40, 557, 91, 20, L | T)
+        ctl(&Window1::lblBuchstaben, "lblBuchstaben", in(&Window1::TabPanel1, 4), 40, 557, 91, 20, L | T)
             .textColor(kBlack).text("Buchstaben:").disabled().align(Qt::AlignRight),
     });
 }
@@ -459,116 +372,80 @@ void Window1::CreateControls6()
 void Window1::CreateControls7()
 {
     build(*this, centralWidget(), {
-        ctl(&Window1::canHelpLogo, "canHelpLogo", tab(3), 434, 493, 16, 16, L | T)
+        ctl(&Window1::canHelpLogo, "canHelpLogo", in(&Window1::TabPanel1, 3), 434, 493, 16, 16, L | T)
             .with(backdrop("questionmark2x")).hidden()
             .onMouseDown(&Window1::canHelpLogo_MouseDown)
             .onMouseEnter(&Window1::canHelpLogo_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::popIcon, "popIcon", tab(3), 143, 547, 170, 20, L | T)
-            .rows(kLogoTemplates, 0).disabled()
+        ctl(&Window1::popIcon, "popIcon", in(&Window1::TabPanel1, 3), 143, 547, 170, 20, L | T)
+            .rows(LogoTemplates::popupRows(), 0).disabled()
             .on(&QComboBox::currentIndexChanged, &Window1::popIcon_SelectionChanged),
-        ctl(&Window1::lblLogovorlagen, "lblLogovorlagen", tab(3), 33, 547, 98, 20, L | T)
+        ctl(&Window1::lblLogovorlagen, "lblLogovorlagen", in(&Window1::TabPanel1, 3), 33, 547, 98, 20, L | T)
             .textColor(kBlack).text("Logovorlagen:").disabled().align(Qt::AlignRight),
-        ctl(&Window1::lblVorlagenzaehler, "lblVorlagenzaehler", tab(3), 325, 547, 144, 20, L | T | R)
+        ctl(&Window1::lblVorlagenzaehler, "lblVorlagenzaehler", in(&Window1::TabPanel1, 3), 325, 547, 144, 20, L | T | R)
             .textColor(kGrey).text("x Vorlagen").font(10).hidden().disabled()
             .onMouseEnter(&Window1::lblPfad_MouseEnter),
-        ctl(&Window1::UpDownPixelCanvas2, "UpDownPixelCanvas2", tab(3), 325, 610, 13, 23, L | T)
+        ctl(&Window1::UpDownPixelCanvas2, "UpDownPixelCanvas2", in(&Window1::TabPanel1, 3), 325, 610, 13, 23, L | T)
             .disabled().tooltip("Pixelgenaue Vergößerung/Verkleinerung")
             .on(&UpDownArrows::DownPressed, &Window1::UpDownPixelCanvas2_DownPressed)
             .on(&UpDownArrows::UpPressed, &Window1::UpDownPixelCanvas2_UpPressed),
-        ctl(&Window1::chkFGsave, "chkFGsave", tab(2), 370, 649, 100, 22, L | T)
+        ctl(&Window1::chkFGsave, "chkFGsave", in(&Window1::TabPanel1, 2), 370, 649, 100, 22, L | T)
             .text("Speichern")
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit)
             .onMouseEnter(&Window1::chkFGsave_MouseEnter)
             .on(&CustomCheckBox::ValueChanged, &Window1::chkFGsave_ValueChanged),
-        ctl(&Window1::CheckBox2, "CheckBox2", tab(3), 40, 490, 98, 22, L | T)
+        ctl(&Window1::CheckBox2, "CheckBox2", in(&Window1::TabPanel1, 3), 40, 490, 98, 22, L | T)
             .text("Bild an/aus")
             .on(&CustomCheckBox::ValueChanged, &Window1::CheckBox2_ValueChanged),
-        ctl(&Window1::chkCenter, "chkCenter", tab(3), 40, 642, 266, 22, L | T)
+        ctl(&Window1::chkCenter, "chkCenter", in(&Window1::TabPanel1, 3), 40, 642, 266, 22, L | T)
             .text("Beim Vergrößern zentriert halten").checked()
             .on(&CustomCheckBox::ValueChanged, &Window1::chkCenter_ValueChanged),
-        ctl(&Window1::pbBildauswaehlen, "pbBildauswaehlen", tab(3), 143, 490, 170, 22, L | T)
+        ctl(&Window1::pbBildauswaehlen, "pbBildauswaehlen", in(&Window1::TabPanel1, 3), 143, 490, 170, 22, L | T)
             .text("Bild wählen...").disabled()
             .on(&CustomButton::clicked, &Window1::pbBildauswaehlen_Pressed),
-        ctl(&Window1::pbBildloeschen, "pbBildloeschen", tab(3), 325, 490, 106, 22, L | T)
+        ctl(&Window1::pbBildloeschen, "pbBildloeschen", in(&Window1::TabPanel1, 3), 325, 490, 106, 22, L | T)
             .text("Bild entfernen").disabled()
             .on(&CustomButton::clicked, &Window1::pbBildloeschen_Pressed),
 
-        ctl(&Window1::CheckBox1, "CheckBox1", tab(4), 40, 490, 98, 22, L | T)
+        ctl(&Window1::CheckBox1, "CheckBox1", in(&Window1::TabPanel1, 4), 40, 490, 98, 22, L | T)
             .text("Text an/aus")
             .on(&CustomCheckBox::ValueChanged, &Window1::CheckBox1_ValueChanged),
-        ctl(&Window1::chkTXTsave, "chkTXTsave", tab(4), 40, 624, 91, 22, L | T)
+        ctl(&Window1::chkTXTsave, "chkTXTsave", in(&Window1::TabPanel1, 4), 40, 624, 91, 22, L | T)
             .text("Speichern").disabled()
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit)
             .onMouseEnter(&Window1::chkTXTsave_MouseEnter),
-        ctl(&Window1::pbTextfarbe, "pbTextfarbe", tab(4), 40, 647, 91, 22, L | T)
+        ctl(&Window1::pbTextfarbe, "pbTextfarbe", in(&Window1::TabPanel1, 4), 40, 647, 91, 22, L | T)
             .text("Farbe").disabled()
             .on(&CustomButton::clicked, &Window1::pbTextfarbe_Pressed),
-        ctl(&Window1::chkAbstand, "chkAbstand", tab(4), 412, 558, 100, 22, L | T)
+        ctl(&Window1::chkAbstand, "chkAbstand", in(&Window1::TabPanel1, 4), 412, 558, 100, 22, L | T)
             .text("Abstand").disabled()
             .on(&CustomCheckBox::ValueChanged, &Window1::chkAbstand_ValueChanged),
-        ctl(&Window1::chkFett, "chkFett", tab(4), 138, 590, 57, 22, L | T)
+        ctl(&Window1::chkFett, "chkFett", in(&Window1::TabPanel1, 4), 138, 590, 57, 22, L | T)
             .text("Fett").font(0, Bold).disabled().checked()
             .on(&CustomCheckBox::ValueChanged, &Window1::chkFett_ValueChanged),
-        ctl(&Window1::chkKursiv, "chkKursiv", tab(4), 199, 590, 65, 22, L | T)
+        ctl(&Window1::chkKursiv, "chkKursiv", in(&Window1::TabPanel1, 4), 199, 590, 65, 22, L | T)
             .text("Kursiv").font(0, Italic).disabled()
             .on(&CustomCheckBox::ValueChanged, &Window1::chkKursiv_ValueChanged),
-        ctl(&Window1::chkUnterstrichen, "chkUnterstrichen", tab(4), 270, 590, 108, 22, L | T)
+        ctl(&Window1::chkUnterstrichen, "chkUnterstrichen", in(&Window1::TabPanel1, 4), 270, 590, 108, 22, L | T)
             .text("Unterstrichen").font(0, Underline).disabled()
             .on(&CustomCheckBox::ValueChanged, &Window1::chkUnterstrichen_ValueChanged),
-        ctl(&Window1::optTXTtextfeld, "optTXTtextfeld", tab(4), 138, 558, 93, 22, L | T)
+        ctl(&Window1::optTXTtextfeld, "optTXTtextfeld", in(&Window1::TabPanel1, 4), 138, 558, 93, 22, L | T)
             .text("Textfeld").disabled().checked()
             .on(&CustomRadioButton::ValueChanged, &Window1::optTXTtextfeld_ValueChanged),
-        ctl(&Window1::optTXTklein, "optTXTklein", tab(4), 243, 558, 71, 22, L | T)
+        ctl(&Window1::optTXTklein, "optTXTklein", in(&Window1::TabPanel1, 4), 243, 558, 71, 22, L | T)
             .text("klein").disabled()
             .on(&CustomRadioButton::ValueChanged, &Window1::optTXTklein_ValueChanged),
-        ctl(&Window1::optTXTgross, "optTXTgross", tab(4), 326, 558, 76, 22, L | T)
+        ctl(&Window1::optTXTgross, "optTXTgross", in(&Window1::TabPanel1, 4), 326, 558, 76, 22, L | T)
             .text("GROSS").disabled()
             .on(&CustomRadioButton::ValueChanged, &Window1::optTXTgross_ValueChanged),
 
-        ctl(&Window1::chkChecker, "chkChecker", tab(3), 350, 610, 157, 22, L | T)
+        ctl(&Window1::chkChecker, "chkChecker", in(&Window1::TabPanel1, 3), 350, 610, 157, 22, L | T)
             .text("Gültigkeit prüfen").disabled().checked(),
 
-        ctl(&Window1::GroupBox5, "GroupBox5", tab(5), 40, 490, 352, 176, L | T | B)
-            .text("Ausgelesener Inhalt"),
-        ctl(&Window1::txtQRInhalt, "txtQRInhalt", in("GroupBox5"), 49, 518, 335, 138, L | T | R | B)
-            .with([](QPlainTextEdit* e) {
-                setBackgroundColor(e, kWhite);
-                setTextColor(e, QColor(81, 81, 81));
-                e->setReadOnly(true);
-            })
-            .font(10),
-        ctl(&Window1::GroupBox6, "GroupBox6", tab(5), 448, 490, 362, 176, L | T | R | B)
-            .text("Überprüfung"),
-        ctl(&Window1::Label33, "Label33", in("GroupBox6"), 468, 526, 109, 20, L | T)
-            .textColor(kBlack).text("Erkannter Typ:"),
-        ctl(&Window1::lblCodeType, "lblCodeType", in("GroupBox6"), 580, 526, 210, 20, L | T | R)
-            .textColor(QColor(4, 51, 255)).text("n/v").font(0, Bold),
-        ctl(&Window1::pbQRmanuell_check, "pbQRmanuell_check", in("GroupBox6"), 468, 558, 322, 22, L | T | R)
-            .text("Manuell erneut prüfen")
-            .on(&CustomButton::clicked, &Window1::pbQRmanuell_check_Pressed),
-        // Link to the help page on checking the code: black, RGB(0, 128, 255) under the
-        // mouse, never underlined.
-        ctl(&Window1::lilblHinweiPruefung, "lilblHinweiPruefung", in("GroupBox6"), 468, 642, 322, 17, L | R | B)
-            .textColor(kBlack).text("Hinweis zur Überprüfung...").font(10)
-            .with([](LinkLabel* l) {
-                l->URL = helpPage("/VLNR/b/0501FA4D-C8AE-4DCB-A182-6826561351BA/"
-                                  "%C3%9Cberpr%C3%BCfung-des-QR-Codes");
-                l->LinkColor = kBlack;
-                l->HighlightColor = QColor(0, 128, 255);
-                l->UnderlineLink = false;
-                l->LineMouseover = true;
-                l->MousePointer = true;
-                l->ShowTooltipURL = false;
-            }),
-        ctl(&Window1::pbQRmanuell_check1, "pbQRmanuell_check1", in("GroupBox6"), 468, 592, 322, 22, L | T | R)
-            .text("Erweitertes Prüfverfahren öffnen")
-            .on(&CustomButton::clicked, &Window1::pbQRmanuell_check1_Pressed),
-
-        ctl(&Window1::btnAutoCheck, "btnAutoCheck", tab(3), 351, 637, 156, 22, L | T)
+        ctl(&Window1::btnAutoCheck, "btnAutoCheck", in(&Window1::TabPanel1, 3), 351, 637, 156, 22, L | T)
             .text("Autom. anpassen").disabled()
             .on(&CustomButton::clicked, &Window1::btnAutoCheck_Pressed),
     });
@@ -579,50 +456,50 @@ void Window1::CreateControls7()
 void Window1::CreateControls8()
 {
     build(*this, centralWidget(), {
-        ctl(&Window1::canHelpLogo1, "canHelpLogo1", tab(3), 509, 640, 16, 16, L | T)
+        ctl(&Window1::canHelpLogo1, "canHelpLogo1", in(&Window1::TabPanel1, 3), 509, 640, 16, 16, L | T)
             .with(backdrop("questionmark2x")).hidden()
             .onMouseDown(&Window1::canHelpLogo1_MouseDown)
             .onMouseEnter(&Window1::canHelpLogo1_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::canHelpText, "canHelpText", tab(4), 366, 493, 16, 16, L | T)
+        ctl(&Window1::canHelpText, "canHelpText", in(&Window1::TabPanel1, 4), 366, 493, 16, 16, L | T)
             .with(backdrop("questionmark2x")).hidden()
             .onMouseDown(&Window1::canHelpText_MouseDown)
             .onMouseEnter(&Window1::canHelpText_MouseEnter)
             .onMouseExit(&Window1::canEinfLinks_MouseExit),
-        ctl(&Window1::canZufallsfarbeTXT, "canZufallsfarbeTXT", tab(4), 250, 651, 16, 16, L | T)
+        ctl(&Window1::canZufallsfarbeTXT, "canZufallsfarbeTXT", in(&Window1::TabPanel1, 4), 250, 651, 16, 16, L | T)
             .with(backdrop("gpt_randomicon")).hidden()
             .onMouseDown(&Window1::canZufallsfarbeTXT_MouseDown)
             .onMouseEnter(&Window1::canZufallsfarbeTXT_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::popTXTEmojis, "popTXTEmojis", tab(4), 366, 524, 164, 22, L | T | R)
+        ctl(&Window1::popTXTEmojis, "popTXTEmojis", in(&Window1::TabPanel1, 4), 366, 524, 164, 22, L | T | R)
             .rows(emojiRows(), 0).disabled().tooltip("Emojis")
             .on(&QComboBox::currentIndexChanged, &Window1::popTXTEmojis_SelectionChanged),
-        ctl(&Window1::canTextListe, "canTextListe", tab(4), 410, 493, 16, 16, L | T)
+        ctl(&Window1::canTextListe, "canTextListe", in(&Window1::TabPanel1, 4), 410, 493, 16, 16, L | T)
             .with(backdrop("gpt_werbetext")).hidden()
             .onMouseDown(&Window1::canTextListe_MouseDown)
             .onMouseEnter(&Window1::canTextListe_MouseEnter)
             .onMouseExit(&Window1::canEinfLinks_MouseExit),
-        ctl(&Window1::canPromptGen, "canPromptGen", tab(3), 455, 493, 14, 16, L | T)
+        ctl(&Window1::canPromptGen, "canPromptGen", in(&Window1::TabPanel1, 3), 455, 493, 14, 16, L | T)
             .with(backdrop("gpt_promptgenerator")).hidden()
             .onMouseDown(&Window1::canPromptGen_MouseDown)
             .onMouseEnter(&Window1::canPromptGen_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::canMatrix2Textcolor, "canMatrix2Textcolor", tab(4), 273, 651, 16, 16, L | T)
+        ctl(&Window1::canMatrix2Textcolor, "canMatrix2Textcolor", in(&Window1::TabPanel1, 4), 273, 651, 16, 16, L | T)
             .with(backdrop("gpt_matrix2textcolor")).hidden()
             .onMouseDown(&Window1::canMatrix2Textcolor_MouseDown)
             .onMouseEnter(&Window1::canMatrix2Textcolor_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::canPromptGen1, "canPromptGen1", tab(4), 431, 493, 16, 16, L | T)
+        ctl(&Window1::canPromptGen1, "canPromptGen1", in(&Window1::TabPanel1, 4), 431, 493, 16, 16, L | T)
             .with(backdrop("gpt_promptgenerator")).hidden()
             .onMouseDown(&Window1::canPromptGen1_MouseDown)
             .onMouseEnter(&Window1::canPromptGen_MouseEnter)
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::canEinfTXT, "canEinfTXT", tab(4), 388, 493, 16, 16, L | T)
+        ctl(&Window1::canEinfTXT, "canEinfTXT", in(&Window1::TabPanel1, 4), 388, 493, 16, 16, L | T)
             .with(backdrop("ClipboardCheck")).hidden()
             .tooltip("Text aus der Zwischenablage einfügen.")
             .onMouseDown(&Window1::canEinfTXT_MouseDown)

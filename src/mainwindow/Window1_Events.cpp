@@ -12,6 +12,7 @@
 #include <QSlider>
 
 #include "app/App.h"
+#include "mainwindow/HoverHelp.h"
 #include "mainwindow/WindowSplitter.h"
 #include "widgets/RaziduzoWindowNotifier.h"
 #include "widgets/modal/RaziduzoModal.h"
@@ -43,11 +44,6 @@ void Window1::puFehlerkorrektur_Opening(QComboBox* sender)
     sender->setCurrentIndex(0);
 }
 
-void Window1::cbVerschlWIFI_Opening(QComboBox* sender)
-{
-    sender->addItems({QStringLiteral("WPA/WPA2"), QStringLiteral("WEP"), QStringLiteral("KEINE")});
-    sender->setCurrentIndex(0);
-}
 
 // --- the splitter between the preview and the tabs ---
 
@@ -103,8 +99,7 @@ void Window1::modalAppBeenden_Hidden(RaziduzoModal*, RaziduzoModalInstance*)
 // A control without a tooltip item gets no tooltip step.
 void Window1::txtName_MouseMove(QWidget* sender, int, int)
 {
-    if (RaziduzoTooltip::ItemPtr item = tooltipController->Item(sender))
-        item->Show();
+    showHoverItem(tooltipController, sender);
 }
 
 void Window1::txtName_MouseEnter(QWidget* sender)
@@ -114,8 +109,7 @@ void Window1::txtName_MouseEnter(QWidget* sender)
 
 void Window1::txtName_MouseExit(QWidget* sender)
 {
-    if (RaziduzoTooltip::ItemPtr item = tooltipController->Item(sender))
-        item->Hide();
+    hideHoverItem(tooltipController, sender);
 }
 
 // The pointing hand is the control's own cursor, so the window shows its arrow again by
@@ -129,11 +123,6 @@ void Window1::canEinfLinks_MouseExit(QWidget*) {}
 
 // --- bound, work still to come ---
 
-void Window1::cmbLinks_SelectionChanged(QComboBox*, int) {}
-void Window1::txtLinks_TextChanged(QLineEdit*) {}
-void Window1::txtSSID_TextChanged(QLineEdit*) {}
-void Window1::txtName_TextChanged(QLineEdit*) {}
-bool Window1::txtName_MouseDown(QLineEdit*, int, int) { return false; }
 void Window1::txtName_Opening(QWidget*) {}
 void Window1::sliderPixel_ValueChanged(QSlider*) {}
 void Window1::PushButton9_Pressed(PictureButton*) {}
@@ -150,8 +139,6 @@ void Window1::CheckBox2_ValueChanged(CustomCheckBox*, bool) {}
 void Window1::chkCenter_ValueChanged(CustomCheckBox*, bool) {}
 void Window1::pbBildauswaehlen_Pressed(CustomButton*) {}
 void Window1::pbBildloeschen_Pressed(CustomButton*) {}
-void Window1::pbQRmanuell_check_Pressed(CustomButton*) {}
-void Window1::pbQRmanuell_check1_Pressed(CustomButton*) {}
 void Window1::btnAutoCheck_Pressed(CustomButton*) {}
 bool Window1::canHelpLogo1_MouseDown(Canvas*, int, int) { return false; }
 void Window1::canHelpLogo1_MouseEnter(Canvas*) {}

@@ -2,6 +2,7 @@
 // choices, the stored settings, the update check, the rating prompt, the quit
 // confirmation, the last place and the first legibility check, in that order.
 #include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,26 +31,20 @@ void Window1::Event_Opening()
 
     createSettingsStore();
 
-    // Payload and captions. The sliders of the text-line position and of the logo size
-    // lie on the content pages' tabs; they are reached by name.
-    TextArea1->setPlainText(QStringLiteral("Mein erster QR-Code!"));
+    // Payload and captions.
+    m_text->payloadArea()->setPlainText(QStringLiteral("Mein erster QR-Code!"));
     lblPixel->setText(QString::number(sliderPixel->value()) + QStringLiteral(" Pixel pro Klick"));
-    auto* sliderPixelCanvas2 = findChild<QSlider*>(QStringLiteral("sliderPixelCanvas2"));
-    if (auto* caption = findChild<QLabel*>(QStringLiteral("lblPixelCanvas2")); caption && sliderPixelCanvas2)
-        caption->setText(QString::number(sliderPixelCanvas2->value()) + QStringLiteral(" Pixel im Quadrat"));
-    if (auto* caption = findChild<QLabel*>(QStringLiteral("lblSchriftgroesse")))
-        caption->setText(QStringLiteral("Schriftgröße %1 Punkte").arg(sliderSchriftgroesse->value()));
-    auto* sliderPixelText = findChild<QSlider*>(QStringLiteral("sliderPixelText"));
-    if (auto* caption = findChild<QLabel*>(QStringLiteral("lblPixelText")); caption && sliderPixelText)
-        caption->setText(QString::number(sliderPixelText->value()) + QStringLiteral(" Pixel pro Klick"));
+    lblPixelCanvas2->setText(QString::number(sliderPixelCanvas2->value()) + QStringLiteral(" Pixel im Quadrat"));
+    lblSchriftgroesse->setText(QStringLiteral("Schriftgröße %1 Punkte").arg(sliderSchriftgroesse->value()));
+    lblPixelText->setText(QString::number(sliderPixelText->value()) + QStringLiteral(" Pixel pro Klick"));
 
     // First tab, first page, focus and caret in the payload.
     TabPanel1->setSelectedPanelIndex(0);
     PagePanel1->setSelectedPanelIndex(0);
-    TextArea1->setFocus();
-    QTextCursor caret = TextArea1->textCursor();
+    m_text->payloadArea()->setFocus();
+    QTextCursor caret = m_text->payloadArea()->textCursor();
     caret.movePosition(QTextCursor::End);
-    TextArea1->setTextCursor(caret);
+    m_text->payloadArea()->setTextCursor(caret);
 
     // Scale factor 1 to 20. The stored settings are not read yet, so the row is the one of
     // the start value.

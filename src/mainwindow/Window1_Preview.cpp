@@ -2,6 +2,7 @@
 // information tooltip and context menu, the built-in logo templates, and the tab panel's
 // own handlers.
 #include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -189,17 +190,12 @@ void Window1::showEncodingFailure(const QString& title, const QString& message)
     showUnreadable(message);
 }
 
-void Window1::TextArea1_TextChanged(QPlainTextEdit* sender)
+void Window1::TextPage_PayloadChanged(const QString& payload)
 {
-    // Taken raw: a no-break space and a line separator stay what they are; only the
-    // breaks between paragraphs become line ends.
-    QString payload = sender->document()->toRawText();
-    payload.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    App::instance()->Code().setPayload(payload);
     // An empty payload keeps the last code and its verdict.
     if (payload.isEmpty())
         return;
-    if (chkWerbetextUebernehmen->isChecked())
+    if (m_text->takesOverPayload())
         txtText->setText(payload.trimmed());
 }
 

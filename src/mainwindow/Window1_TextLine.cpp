@@ -1,6 +1,7 @@
 // The line of text over the code: its switch, text, letter case and spacing, style,
 // colour, font, size and place, and the tools that fill it.
 #include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,12 +53,10 @@ TextLine::LetterCase toLetterCase(int option)
 
 // The key is one of the ControlTable key texts: control characters stand for editing and
 // moving keys, Ctrl+V for pasting.
-bool insertsText(const QString& key)
+bool insertsText(const QString& text)
 {
-    return !key.isEmpty() && key.at(0).unicode() >= 0x20 && key.at(0).unicode() != 0x7F;
+    return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
 }
-
-constexpr char16_t PasteKey = 0x16; // Ctrl+V
 
 // The pointing hand and a plain tool tip in the program's language; for another language
 // code the control keeps the tip it had.
@@ -102,13 +102,13 @@ bool Window1::textLineFits(const QString& text) const
     return QFontMetricsF(lblQRtext->font()).horizontalAdvance(shown) <= lblQRtext->width() - 6;
 }
 
-bool Window1::txtText_KeyDown(QLineEdit* sender, const QString& key)
+bool Window1::txtText_KeyDown(QLineEdit* sender, QKeyEvent* key)
 {
     QString insert;
-    if (!key.isEmpty() && key.at(0) == QChar(PasteKey))
+    if (key->matches(QKeySequence::Paste))
         insert = QGuiApplication::clipboard()->text();
-    else if (insertsText(key))
-        insert = key;
+    else if (insertsText(key->text()))
+        insert = key->text();
     else
         return false; // deleting and moving keys never make the line wider
 
@@ -131,15 +131,17 @@ bool Window1::txtText_KeyDown(QLineEdit* sender, const QString& key)
     return true;
 }
 
-void Window1::chkWerbetextUebernehmen_ValueChanged(CustomCheckBox* sender, bool)
+void Window1::TextPage_TakeOverSwitched(bool on)
 {
-    if (!sender->isChecked()) {
+    if (!on) {
+        // The line goes off and forgets the payload; switched on again it starts empty,
+        // never with a sample text the user did not type.
         CheckBox1->setChecked(false);
-        txtText->setText(QStringLiteral("Beispieltext"));
+        txtText->clear();
         return;
     }
     CheckBox1->setChecked(true);
-    txtText->setText(TextArea1->toPlainText().trimmed());
+    txtText->setText(m_text->payloadArea()->toPlainText().trimmed());
     if (txtText->text().size() > 60) {
         const LocalText title{QStringLiteral("Textlänge!"), QStringLiteral("Text length!")};
         const LocalText message{
@@ -186,7 +188,7 @@ void Window1::optTXTgross_ValueChanged(CustomRadioButton* sender, bool)
 void Window1::CheckBox1_ValueChanged(CustomCheckBox* sender, bool)
 {
     const bool on = sender->isChecked();
-    if (on && TextArea1->toPlainText().isEmpty()) {
+    if (on && m_text->payloadArea()->toPlainText().isEmpty()) {
         sender->setChecked(false);
         const LocalText title{QStringLiteral("Keine Daten!"), QStringLiteral("No Data!")};
         const LocalText message{

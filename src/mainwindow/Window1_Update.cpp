@@ -1,6 +1,7 @@
 // The update check: a background download of the published version file, and the poll
 // timer that evaluates it once it has arrived.
 #include "mainwindow/Window1.h"
+#include "mainwindow/ControlTable.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -157,7 +158,9 @@ void Window1::Timer1_Action()
                            .arg(app->BugVersion)
                            .arg(app->NonReleaseVersion));
         App::OpenWindow(QStringLiteral("frmUpdate"));
-    } catch (const std::exception&) {
-        // A tick fails silently; the update window reports its own problems.
+    } catch (const std::exception& e) {
+        // The poll stops rather than fail again every few seconds; the user is told once.
+        Timer1->stop();
+        ControlTable::reportFailure(QString::fromUtf8(e.what()));
     }
 }

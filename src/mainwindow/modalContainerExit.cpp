@@ -86,9 +86,9 @@ void modalContainerExit::Event_Opening()
 
 void modalContainerExit::buttonAction_Pressed(int index)
 {
-    QVariantMap data{{QStringLiteral("button"), m_buttonAction[size_t(index)]->text()}};
+    QVariantMap answer{{QStringLiteral("button"), m_buttonAction[size_t(index)]->text()}};
     // The owner reacts before this returns: it starts hiding the overlay.
-    emit Action(data);
+    emit Action(answer);
     // Quitting closes the main window, whose closing saves the settings.
     if (index == 0)
         QCoreApplication::quit();

@@ -1,5 +1,7 @@
 #include "widgets/PagePanel.h"
 
+#include "widgets/PanelPages.h"
+
 PagePanel::PagePanel(QWidget* parent)
     : QWidget(parent)
 {
@@ -23,6 +25,11 @@ void PagePanel::setPanelCount(int count)
 QWidget* PagePanel::page(int index) const
 {
     return m_pages.value(index, nullptr);
+}
+
+void PagePanel::setPage(int index, QWidget* page)
+{
+    replacePanelPage(this, m_pages, index, page);
 }
 
 void PagePanel::setSelectedPanelIndex(int index)

@@ -15,6 +15,9 @@ public:
     void setPanelCount(int count);
     int PanelCount() const { return m_pages.size(); }
     QWidget* page(int index) const;
+    // Puts a widget of the caller's own class in place of page `index` (which is deleted);
+    // it takes the old page's name, place and visibility.
+    void setPage(int index, QWidget* page);
 
     // The shown page, counted from 0.
     int SelectedPanelIndex() const { return m_selected; }

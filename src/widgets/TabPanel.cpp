@@ -4,6 +4,8 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
+#include "widgets/PanelPages.h"
+
 TabPanel::TabPanel(QWidget* parent)
     : QWidget(parent)
     , m_bar(new QTabBar(this))
@@ -38,6 +40,11 @@ void TabPanel::setTabs(const QStringList& captions)
 QWidget* TabPanel::page(int index) const
 {
     return m_pages.value(index, nullptr);
+}
+
+void TabPanel::setPage(int index, QWidget* page)
+{
+    replacePanelPage(this, m_pages, index, page);
 }
 
 int TabPanel::SelectedPanelIndex() const

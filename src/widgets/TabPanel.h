@@ -23,6 +23,9 @@ public:
     void setTabs(const QStringList& captions);
     int count() const { return m_pages.size(); }
     QWidget* page(int index) const;
+    // Puts a widget of the caller's own class in place of page `index` (which is deleted);
+    // it takes the old page's name, place and visibility.
+    void setPage(int index, QWidget* page);
 
     // The shown tab, counted from 0.
     int SelectedPanelIndex() const;

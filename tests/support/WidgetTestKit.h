@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "platform/Platform.h"
+#include "support/Shots.h"
 
 // Helpers for the tests of self-drawn, animated widgets: time that moves only when the test
 // says so, timers fired by hand, and optional screenshots for looking at the result.
@@ -30,16 +31,6 @@ inline bool fire(QTimer* timer)
     QTimerEvent event(timer->timerId());
     QCoreApplication::sendEvent(timer, &event);
     return true;
-}
-
-// Saves the widget as NAME.png into the folder named by VELTRANO_SCREENSHOTS, when set.
-inline void saveScreenshot(QWidget& widget, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("VELTRANO_SCREENSHOTS");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        widget.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
 }
 
 // Mouse events as the window system delivers them: a left-button press or release, or a

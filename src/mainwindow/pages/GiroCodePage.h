@@ -1,0 +1,57 @@
+#pragma once
+
+#include "mainwindow/pages/ContentPage.h"
+
+class Canvas;
+class CustomButton;
+class CustomCheckBox;
+class QAction;
+class QKeyEvent;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// "GiroCode": an EPC bank transfer.
+class GiroCodePage : public ContentPage
+{
+    Q_OBJECT
+
+public:
+    explicit GiroCodePage(QWidget* parent = nullptr);
+    // Makes the page's controls below the window's content area `root`.
+    void createControls(QWidget* root);
+
+private:
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLineEdit* txtKtoInhaberGC = nullptr;
+    QLineEdit* txtVerwendungszweckGC = nullptr;
+    QLineEdit* txtIBANGC = nullptr;
+    QLineEdit* txtBICGC = nullptr;
+    QLineEdit* txtIBANbetragGC = nullptr;
+    QLineEdit* txtKtoReferenzGC = nullptr;
+    QLineEdit* txtHinweisGC = nullptr;
+    CustomButton* pbGiroCodeGEN = nullptr;
+    QComboBox* comZweckcodeGC = nullptr;
+    QLabel* lblEPCverwendungsschl = nullptr;
+    Canvas* canHelpEPC = nullptr;
+    CustomButton* pbEPCDatei = nullptr;
+    CustomCheckBox* chkSaveEPC = nullptr;
+    Canvas* canEinfIBAN = nullptr;
+
+    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    void txtIBANbetrag_TextChanged(QLineEdit* sender); // + txtIBANbetragGC
+    bool txtIBANbetragGC_KeyDown(QLineEdit* sender, QKeyEvent* key);
+    void txtIBAN_TextChanged(QLineEdit* sender);       // + txtBIC, txtIBANGC, txtBICGC
+    void txtVerwendungszweckGC_TextChanged(QLineEdit* sender);
+    void txtHinweisGC_TextChanged(QLineEdit* sender);
+    void txtKtoReferenzGC_TextChanged(QLineEdit* sender);
+    void pbGiroCodeGEN_Pressed(CustomButton* sender);
+    void comZweckcodeGC_Opening(QComboBox* sender);
+    void comZweckcodeGC_SelectionChanged(QComboBox* sender, int row);
+    bool canHelpEPC_MouseDown(Canvas* sender, int x, int y);
+    void canHelpEPC_MouseEnter(Canvas* sender);
+    void pbEPCDatei_MenuAction(CustomButton* sender, QAction* item);
+    bool canEinfIBAN_MouseDown(Canvas* sender, int x, int y);
+    void canEinfIBAN_MouseEnter(Canvas* sender);
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "mainwindow/pages/ContentPage.h"
+
+class CustomButton;
+class CustomRadioButton;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// "OrtungNavigation": a place by its address, or the route to it.
+class OrtungNavigationPage : public ContentPage
+{
+    Q_OBJECT
+
+public:
+    explicit OrtungNavigationPage(QWidget* parent = nullptr);
+    // Makes the page's controls below the window's content area `root`.
+    void createControls(QWidget* root);
+
+private:
+    QLabel* lblOrtungText = nullptr;
+    QLabel* lblOrtungTitel = nullptr;
+    QLineEdit* txtOrtungStrasse = nullptr;
+    QLineEdit* txtOrtungPLZ = nullptr;
+    QLineEdit* txtOrtungOrt = nullptr;
+    QLineEdit* txtOrtungLand = nullptr;
+    QComboBox* popOrtungAnbieter = nullptr;
+    CustomButton* pbOrtungGEN = nullptr;
+    CustomButton* pbOrtungTest = nullptr;
+    CustomRadioButton* RGortung1 = nullptr; // place link
+    CustomRadioButton* RGortung2 = nullptr; // route from the current location
+
+    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    void popOrtungAnbieter_SelectionChanged(QComboBox* sender, int row);
+    void pbOrtungGEN_Pressed(CustomButton* sender);
+    void pbOrtungTest_Pressed(CustomButton* sender);
+    void RGortung1_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void RGortung2_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+};

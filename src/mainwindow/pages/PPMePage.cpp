@@ -1,0 +1,60 @@
+#include "mainwindow/pages/PPMePage.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+
+#include "mainwindow/pages/PageRows.h"
+#include "widgets/BoundedTextArea.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/CustomRadioButton.h"
+#include "widgets/DateControl.h"
+#include "widgets/PictureButton.h"
+#include "widgets/TimeControl.h"
+
+using namespace ControlTable;
+using namespace PageRows;
+
+PPMePage::PPMePage(QWidget* parent)
+    : ContentPage(parent)
+{
+}
+
+void PPMePage::createControls(QWidget* root)
+{
+    using P = PPMePage;
+    build(*this, root, {
+        label(&P::Label10, "Label10", here, 43, 532, 765, 36, L | T | R, 0)
+            .text("Erzeugen Sie hier einen QR-Code über welchen Sie direkt eine Zahlung per "
+                  "PayPal enfordern können. Nutzen Sie dazu PayPal.Me")
+            .multiline(),
+        label(&P::Label11, "Label11", here, 43, 500, 346, 20, L | T, 1)
+            .text("PayPal.Me").font(0, Bold),
+        field(&P::txtPPMEname, "txtPPMEname", here, 43, 597, 316, 22, L | T | R, 4)
+            .cue("Ihr PayPal.ME Name")
+            .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
+        field(&P::txtPPMEBetrag, "txtPPMEBetrag", here, 43, 631, 132, 22, L | T, 5)
+            .cue("Betrag")
+            .on(&QLineEdit::textChanged, &P::txtPPBetrag_TextChanged),
+        label(&P::Label30, "Label30", here, 187, 631, 446, 20, L | T | R, 6,
+              PagesData::NoteRed)
+            .text("Wenn kein fester Betrag gewünscht ist, dieses Feld bitte leer lassen.")
+            .font(10),
+        plain(&P::pbPPMEGEN, "pbPPMEGEN", here, 679, 564, 129, 22, T | R, 7)
+            .text("Generieren")
+            .on(&QAbstractButton::clicked, &P::pbPPMEGEN_Pressed),
+        plain(&P::pbPPMETest, "pbPPMETest", here, 585, 564, 82, 22, T | R, 8)
+            .text("Testen")
+            .on(&QAbstractButton::clicked, &P::pbPPMETest_Pressed),
+    });
+}
+
+void PPMePage::txtArtikelnr_TextChanged(QLineEdit*) {}
+void PPMePage::txtPPBetrag_TextChanged(QLineEdit*) {}
+void PPMePage::pbPPMEGEN_Pressed(CustomButton*) {}
+void PPMePage::pbPPMETest_Pressed(CustomButton*) {}

@@ -1,0 +1,65 @@
+#include "mainwindow/pages/PPSpendePage.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+
+#include "mainwindow/pages/PageRows.h"
+#include "widgets/BoundedTextArea.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/CustomRadioButton.h"
+#include "widgets/DateControl.h"
+#include "widgets/PictureButton.h"
+#include "widgets/TimeControl.h"
+
+using namespace ControlTable;
+using namespace PageRows;
+
+PPSpendePage::PPSpendePage(QWidget* parent)
+    : ContentPage(parent)
+{
+}
+
+void PPSpendePage::createControls(QWidget* root)
+{
+    using P = PPSpendePage;
+    build(*this, root, {
+        label(&P::Label9, "Label9", here, 43, 532, 765, 34, L | T | R, 0)
+            .text("Geben Sie hier die benötigten Daten ein, um einen QR-Code für eine freie "
+                  "Spendenzahlung per PayPal zu generieren. Der Betrag wird dabei vom "
+                  "Spendenden entschieden.")
+            .multiline(),
+        label(&P::Label8, "Label8", here, 43, 500, 346, 20, L | T, 1)
+            .text("PayPal Spende").font(0, Bold),
+        field(&P::txtPPEMail2, "txtPPEMail2", here, 161, 631, 264, 22, L | T | R, 5)
+            .cue("PayPal E-Mail-Adresse des Empfängers")
+            .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
+        comboBox(&P::cbWaehrung2, "cbWaehrung2", here, 43, 631, 106, 22, L | T, 4,
+                 PagesData::currencies()),
+        field(&P::txtPPSpVerwendungszweck, "txtPPSpVerwendungszweck", here, 437, 597,
+              371, 22, T | R, 3)
+            .cue("Verwendungszweck")
+            .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
+        field(&P::txtPPSpBeschreibung, "txtPPSpBeschreibung", here, 43, 597, 382, 22,
+              L | T | R, 2)
+            .cue("Beschreibung")
+            .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
+        plain(&P::chkSavePPSpende, "chkSavePPSpende", here, 708, 500, 100, 22, T | R, 8)
+            .text("Speichern"),
+        plain(&P::pbPPSpendeGEN, "pbPPSpendeGEN", here, 679, 564, 129, 22, T | R, 7)
+            .text("Generieren")
+            .on(&QAbstractButton::clicked, &P::pbPPSpendeGEN_Pressed),
+        plain(&P::pbPPSpendeTest, "pbPPSpendeTest", here, 585, 564, 82, 22, T | R, 6)
+            .text("Testen")
+            .on(&QAbstractButton::clicked, &P::pbPPSpendeTest_Pressed),
+    });
+}
+
+void PPSpendePage::txtArtikelnr_TextChanged(QLineEdit*) {}
+void PPSpendePage::pbPPSpendeGEN_Pressed(CustomButton*) {}
+void PPSpendePage::pbPPSpendeTest_Pressed(CustomButton*) {}

@@ -1,0 +1,67 @@
+#include "mainwindow/pages/PPZahlungPage.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+
+#include "mainwindow/pages/PageRows.h"
+#include "widgets/BoundedTextArea.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/CustomRadioButton.h"
+#include "widgets/DateControl.h"
+#include "widgets/PictureButton.h"
+#include "widgets/TimeControl.h"
+
+using namespace ControlTable;
+using namespace PageRows;
+
+PPZahlungPage::PPZahlungPage(QWidget* parent)
+    : ContentPage(parent)
+{
+}
+
+void PPZahlungPage::createControls(QWidget* root)
+{
+    using P = PPZahlungPage;
+    build(*this, root, {
+        label(&P::Label6, "Label6", here, 43, 500, 346, 20, L | T, 0)
+            .text("PayPal Zahlungsanforderung").font(0, Bold),
+        label(&P::Label7, "Label7", here, 43, 532, 765, 20, L | T | R, 1)
+            .text("Geben Sie hier die benötigten Daten ein, um einen QR-Code für eine Bezahlung "
+                  "per PayPal zu generieren.")
+            .multiline(),
+        field(&P::txtArtikelnr, "txtArtikelnr", here, 43, 597, 94, 22, L | T, 2)
+            .cue("Artikelnr.")
+            .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
+        field(&P::txtPPArtikel, "txtPPArtikel", here, 149, 597, 659, 22, L | T | R, 3)
+            .cue("Artikelbezeichnung")
+            .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
+        field(&P::txtPPBetrag, "txtPPBetrag", here, 43, 631, 94, 22, L | T, 4)
+            .cue("Betrag")
+            .on(&QLineEdit::textChanged, &P::txtPPBetrag_TextChanged),
+        comboBox(&P::cbWaehrung, "cbWaehrung", here, 149, 631, 89, 22, L | T, 5,
+                 PagesData::currencies()),
+        field(&P::txtPPEMail, "txtPPEMail", here, 555, 631, 253, 22, T | R, 6)
+            .cue("PayPal E-Mail-Adresse des Empfängers")
+            .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
+        plain(&P::chkSavePPZahlung, "chkSavePPZahlung", here, 708, 500, 100, 22, T | R,
+              10)
+            .text("Speichern"),
+        plain(&P::pbPPZahlungGEN, "pbPPZahlungGEN", here, 679, 564, 129, 22, T | R, 11)
+            .text("Generieren")
+            .on(&QAbstractButton::clicked, &P::pbPPZahlungGEN_Pressed),
+        plain(&P::pbPPZahlungTest, "pbPPZahlungTest", here, 585, 564, 82, 22, T | R, 12)
+            .text("Testen")
+            .on(&QAbstractButton::clicked, &P::pbPPZahlungTest_Pressed),
+    });
+}
+
+void PPZahlungPage::txtArtikelnr_TextChanged(QLineEdit*) {}
+void PPZahlungPage::txtPPBetrag_TextChanged(QLineEdit*) {}
+void PPZahlungPage::pbPPZahlungGEN_Pressed(CustomButton*) {}
+void PPZahlungPage::pbPPZahlungTest_Pressed(CustomButton*) {}

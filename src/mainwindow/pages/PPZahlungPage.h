@@ -1,0 +1,39 @@
+#pragma once
+
+#include "mainwindow/pages/ContentPage.h"
+
+class CustomButton;
+class CustomCheckBox;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// "PP Zahlung": a PayPal payment request.
+class PPZahlungPage : public ContentPage
+{
+    Q_OBJECT
+
+public:
+    explicit PPZahlungPage(QWidget* parent = nullptr);
+    // Makes the page's controls below the window's content area `root`.
+    void createControls(QWidget* root);
+
+private:
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* txtArtikelnr = nullptr;
+    QLineEdit* txtPPArtikel = nullptr;
+    QLineEdit* txtPPBetrag = nullptr;
+    QComboBox* cbWaehrung = nullptr;
+    QLineEdit* txtPPEMail = nullptr;
+    CustomCheckBox* chkSavePPZahlung = nullptr;
+    CustomButton* pbPPZahlungGEN = nullptr;
+    CustomButton* pbPPZahlungTest = nullptr;
+
+    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    void txtArtikelnr_TextChanged(QLineEdit* sender);
+    void txtPPBetrag_TextChanged(QLineEdit* sender); // + txtPPMEBetrag
+    void pbPPZahlungGEN_Pressed(CustomButton* sender);
+    void pbPPZahlungTest_Pressed(CustomButton* sender);
+};

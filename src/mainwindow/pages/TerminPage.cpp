@@ -1,0 +1,89 @@
+#include "mainwindow/pages/TerminPage.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+
+#include "mainwindow/pages/PageRows.h"
+#include "widgets/BoundedTextArea.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/CustomRadioButton.h"
+#include "widgets/DateControl.h"
+#include "widgets/PictureButton.h"
+#include "widgets/TimeControl.h"
+
+using namespace ControlTable;
+using namespace PageRows;
+
+TerminPage::TerminPage(QWidget* parent)
+    : ContentPage(parent)
+{
+}
+
+void TerminPage::createControls(QWidget* root)
+{
+    using P = TerminPage;
+    build(*this, root, {
+        label(&P::Label13, "Label13", here, 43, 532, 765, 37, L | T | R, 0)
+            .text("Codieren Sie hier einen festgelegten Termin z. B. vor einer Veranstaltung. "
+                  "Der Endbenutzer scannt den QR-Code und kann den Termin im eigenen Kalender "
+                  "übernehmen.")
+            .multiline(),
+        label(&P::Label12, "Label12", here, 43, 500, 233, 20, L | T, 1)
+            .text("Termine / Kalendereintrag").font(0, Bold),
+        field(&P::txtTerminZusammen, "txtTerminZusammen", here, 43, 581, 342, 22,
+              L | T | R, 2)
+            .cue("Titel des Termins"),
+        label(&P::Label24, "Label24", here, 397, 581, 55, 20, T | R, 3)
+            .text("Beginn:").align(Qt::AlignRight),
+        label(&P::Label25, "Label25", here, 574, 581, 56, 20, T | R, 5)
+            .text("Uhrzeit:").align(Qt::AlignRight),
+        label(&P::Label26, "Label26", here, 397, 615, 55, 20, T | R, 7)
+            .text("Ende:").align(Qt::AlignRight),
+        label(&P::Label27, "Label27", here, 574, 615, 56, 20, T | R, 9)
+            .text("Uhrzeit:").align(Qt::AlignRight),
+        field(&P::txtTerminBeschreibung, "txtTerminBeschreibung", here, 43, 615, 342,
+              48, L | T | R, 11)
+            .cue("Terminbeschreibung"),
+        field(&P::txtTerminWo, "txtTerminWo", here, 464, 641, 242, 22, T | R, 12)
+            .cue("Ortschaft / Anschrift"),
+        label(&P::engBeginn, "engBeginn", here, 407, 500, 61, 20, L | T, 15)
+            .text("BDatum").hidden(),
+        label(&P::engBeginnZeit, "engBeginnZeit", here, 480, 500, 61, 20, L | T, 16)
+            .text("bZeit").hidden(),
+        label(&P::engEnd, "engEnd", here, 564, 500, 61, 20, L | T, 17)
+            .text("EDatum").hidden(),
+        label(&P::engEndZeit, "engEndZeit", here, 637, 500, 61, 20, L | T, 18)
+            .text("EZeit").hidden(),
+        plain(&P::TimeStart, "TimeStart", here, 642, 581, 72, 23, T | R, 19)
+            .with(timeDefaults)
+            .on(&TimeControl::timeChanged, &P::TimeStart_ValueChanged),
+        plain(&P::DateStart, "DateStart", here, 464, 581, 108, 23, T | R, 20)
+            .with(dateDefaults)
+            .on(&DateControl::dateChanged, &P::DateStart_ValueChanged),
+        plain(&P::DateEnde, "DateEnde", here, 464, 615, 108, 23, T | R, 21)
+            .with(dateDefaults)
+            .on(&DateControl::dateChanged, &P::DateEnde_ValueChanged),
+        plain(&P::TimeEnde, "TimeEnde", here, 642, 615, 72, 23, T | R, 22)
+            .with(timeDefaults)
+            .on(&TimeControl::timeChanged, &P::TimeEnde_ValueChanged),
+        plain(&P::pbTerminGen, "pbTerminGen", here, 718, 641, 97, 22, R | B, 23)
+            .text("Generieren")
+            .on(&QAbstractButton::clicked, &P::pbTerminGen_Pressed),
+        plain(&P::chkFullDay, "chkFullDay", here, 718, 581, 90, 22, T | R, 24)
+            .text("ganztägig")
+            .on(&CustomCheckBox::ValueChanged, &P::chkFullDay_ValueChanged),
+    });
+}
+
+void TerminPage::TimeStart_ValueChanged(TimeControl*) {}
+void TerminPage::DateStart_ValueChanged(DateControl*) {}
+void TerminPage::DateEnde_ValueChanged(DateControl*) {}
+void TerminPage::TimeEnde_ValueChanged(TimeControl*) {}
+void TerminPage::pbTerminGen_Pressed(CustomButton*) {}
+void TerminPage::chkFullDay_ValueChanged(CustomCheckBox*, bool) {}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "mainwindow/pages/ContentPage.h"
+
+class CustomButton;
+class CustomCheckBox;
+class DateControl;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class TimeControl;
+
+// "Termin": a calendar event.
+class TerminPage : public ContentPage
+{
+    Q_OBJECT
+
+public:
+    explicit TerminPage(QWidget* parent = nullptr);
+    // Makes the page's controls below the window's content area `root`.
+    void createControls(QWidget* root);
+
+private:
+    QLabel* Label13 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* engBeginn = nullptr;     // never shown: start date as yyyyMMdd
+    QLabel* engBeginnZeit = nullptr; // never shown: start time as HHmm00
+    QLabel* engEnd = nullptr;
+    QLabel* engEndZeit = nullptr;
+    TimeControl* TimeStart = nullptr;
+    DateControl* DateStart = nullptr;
+    DateControl* DateEnde = nullptr;
+    TimeControl* TimeEnde = nullptr;
+    CustomButton* pbTerminGen = nullptr;
+    CustomCheckBox* chkFullDay = nullptr;
+    QLineEdit* txtTerminZusammen = nullptr;
+    QLabel* Label24 = nullptr;
+    QLabel* Label25 = nullptr;
+    QLabel* Label26 = nullptr;
+    QLabel* Label27 = nullptr;
+    QPlainTextEdit* txtTerminBeschreibung = nullptr;
+    QLineEdit* txtTerminWo = nullptr;
+
+    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    void TimeStart_ValueChanged(TimeControl* sender);
+    void DateStart_ValueChanged(DateControl* sender);
+    void DateEnde_ValueChanged(DateControl* sender);
+    void TimeEnde_ValueChanged(TimeControl* sender);
+    void pbTerminGen_Pressed(CustomButton* sender);
+    void chkFullDay_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+};

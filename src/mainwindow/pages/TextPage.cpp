@@ -1,0 +1,72 @@
+#include "mainwindow/pages/TextPage.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include "app/App.h"
+#include "generation/QrCodeModel.h"
+#include "mainwindow/pages/PageRows.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+
+using namespace ControlTable;
+using namespace PageRows;
+
+TextPage::TextPage(QWidget* parent)
+    : ContentPage(parent)
+{
+}
+
+void TextPage::createControls(QWidget* root)
+{
+    using P = TextPage;
+    build(*this, root, {
+        ctl(&P::txtZeichen, "txtZeichen", here, 32, 653, 162, 20, L | B)
+            .textColor(PagesData::CounterGrey).text("X Zeichen").font(11),
+        ctl(&P::TextArea1, "TextArea1", here, 32, 497, 788, 151, L | T | R | B)
+            .background(kWhite).textColor(kBlack).tabIndex(1)
+            .on(&QPlainTextEdit::textChanged, &P::TextArea1_TextChanged),
+        plain(&P::PushButton1, "PushButton1", here, 740, 653, 80, 22, R | B, 5)
+            .text("Leeren")
+            .on(&QAbstractButton::clicked, &P::PushButton1_Pressed),
+        plain(&P::pbVorlesen, "pbVorlesen", here, 648, 653, 80, 22, R | B, 6)
+            .text("Vorlesen")
+            .on(&QAbstractButton::clicked, &P::pbVorlesen_Pressed),
+        plain(&P::pbVorlesen1, "pbVorlesen1", here, 556, 653, 80, 22, R | B, 7)
+            .text("Import")
+            .onMouseMove(&P::txtName_MouseMove)
+            .onMouseEnter(&P::pbVorlesen1_MouseEnter)
+            .on(&QAbstractButton::clicked, &P::pbVorlesen1_Pressed)
+            .onMouseExit(&P::txtName_MouseExit),
+        // copies the payload into the text line
+        plain(&P::chkWerbetextUebernehmen, "chkWerbetextUebernehmen", here, 278, 653, 266, 22,
+              R | B, 8)
+            .text("Eingabe als \"Text im QR\" übernehmen")
+            .on(&CustomCheckBox::ValueChanged, &P::chkWerbetextUebernehmen_ValueChanged),
+    });
+}
+
+bool TextPage::takesOverPayload() const
+{
+    return chkWerbetextUebernehmen->isChecked();
+}
+
+void TextPage::TextArea1_TextChanged(QPlainTextEdit* sender)
+{
+    // Taken raw: a no-break space and a line separator stay what they are; only the
+    // breaks between paragraphs become line ends.
+    QString payload = sender->document()->toRawText();
+    payload.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    App::instance()->Code().setPayload(payload);
+    emit payloadChanged(payload);
+}
+
+void TextPage::chkWerbetextUebernehmen_ValueChanged(CustomCheckBox* sender, bool)
+{
+    emit takeOverSwitched(sender->isChecked());
+}
+
+void TextPage::pbVorlesen1_MouseEnter(CustomButton*) {}
+void TextPage::pbVorlesen1_Pressed(CustomButton*) {}
+void TextPage::pbVorlesen_Pressed(CustomButton*) {}
+void TextPage::PushButton1_Pressed(CustomButton*) {}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "mainwindow/pages/ContentPage.h"
+
+class CustomButton;
+class CustomCheckBox;
+class QLabel;
+class QPlainTextEdit;
+
+// "Text": the payload as free text, the first page of the input tab.
+class TextPage : public ContentPage
+{
+    Q_OBJECT
+
+public:
+    explicit TextPage(QWidget* parent = nullptr);
+    // Makes the page's controls below the window's content area `root`.
+    void createControls(QWidget* root);
+
+    // The area that holds the code's payload.
+    QPlainTextEdit* payloadArea() const { return TextArea1; }
+    // True while the payload is taken over as the text line.
+    bool takesOverPayload() const;
+
+signals:
+    // The user (or the program) changed the payload; the code's model has it already.
+    void payloadChanged(const QString& payload);
+    // The box that takes the payload over as the text line was switched.
+    void takeOverSwitched(bool on);
+
+private:
+    QLabel* txtZeichen = nullptr;
+    QPlainTextEdit* TextArea1 = nullptr; // the payload
+    CustomButton* PushButton1 = nullptr; // empties the payload
+    CustomButton* pbVorlesen = nullptr;
+    CustomButton* pbVorlesen1 = nullptr; // imports a text file
+    CustomCheckBox* chkWerbetextUebernehmen = nullptr;
+
+    void TextArea1_TextChanged(QPlainTextEdit* sender);
+    void chkWerbetextUebernehmen_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    void pbVorlesen1_MouseEnter(CustomButton* sender);
+    void pbVorlesen1_Pressed(CustomButton* sender);
+    void pbVorlesen_Pressed(CustomButton* sender);
+    void PushButton1_Pressed(CustomButton* sender);
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "mainwindow/pages/ContentPage.h"
+
+class BoundedTextArea;
+class Canvas;
+class CustomButton;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// "Tweet": a post for the short-message service.
+class TweetPage : public ContentPage
+{
+    Q_OBJECT
+
+public:
+    explicit TweetPage(QWidget* parent = nullptr);
+    // Makes the page's controls below the window's content area `root`.
+    void createControls(QWidget* root);
+
+private:
+    QLabel* Label32 = nullptr;
+    QLabel* Label31 = nullptr;
+    BoundedTextArea* txtTweet = nullptr;
+    QLabel* txtZeichenTweet = nullptr; // the character counter, a label
+    Canvas* canHelpTweet = nullptr;
+    CustomButton* pbTweetGEN = nullptr;
+    CustomButton* pbTweetTest = nullptr;
+    CustomButton* pbVorlesenTweet = nullptr;
+
+    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    void txtTweet_TextChanged(BoundedTextArea* sender);
+    void txtTweet_Opening(BoundedTextArea* sender);
+    bool canHelpTweet_MouseDown(Canvas* sender, int x, int y); // + canHelpGeodaten
+    void canHelpTweet_MouseEnter(Canvas* sender);
+    void pbTweetGEN_Pressed(CustomButton* sender);
+    void pbTweetTest_Pressed(CustomButton* sender);
+    void pbVorlesenTweet_Pressed(CustomButton* sender);
+};

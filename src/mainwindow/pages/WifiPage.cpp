@@ -1,0 +1,73 @@
+#include "mainwindow/pages/WifiPage.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+
+#include "mainwindow/pages/PageRows.h"
+#include "widgets/BoundedTextArea.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/CustomRadioButton.h"
+#include "widgets/DateControl.h"
+#include "widgets/PictureButton.h"
+#include "widgets/TimeControl.h"
+
+using namespace ControlTable;
+using namespace PageRows;
+
+WifiPage::WifiPage(QWidget* parent)
+    : ContentPage(parent)
+{
+}
+
+void WifiPage::createControls(QWidget* root)
+{
+    using P = WifiPage;
+    build(*this, root, {
+        ctl(&P::Label1, "Label1", here, 43, 500, 233, 20, L | T)
+            .textColor(kBlack).text("Wifi / WLAN").font(0, Bold),
+        ctl(&P::txtPasswortWIFI, "txtPasswortWIFI", here, 43, 624, 332, 22, L | T | R)
+            .background(kWhite).textColor(kBlack).cue("Passwort / Netzwerkschlüssel").tabIndex(2)
+            .with([](QLineEdit* e) { e->setEchoMode(QLineEdit::Password); }),
+        ctl(&P::txtSSID, "txtSSID", here, 43, 582, 332, 22, L | T | R)
+            .background(kWhite).textColor(kBlack).cue("SSID (Name des Netzwerks)").tabIndex(1)
+            .on(&QLineEdit::textChanged, &P::txtSSID_TextChanged),
+        ctl(&P::cbVerschlWIFI, "cbVerschlWIFI", here, 536, 582, 142, 22, T | R)
+            .editable().cue("Verschlüsselung").tabIndex(3)
+            .onOpening(&P::cbVerschlWIFI_Opening),
+        ctl(&P::Label2, "Label2", here, 402, 583, 122, 20, T | R)
+            .textColor(kBlack).text("Versschlüsselung:").align(Qt::AlignRight),
+        ctl(&P::Label3, "Label3", here, 43, 532, 765, 38, L | T | R)
+            .textColor(kBlack).multiline()
+            .text("Geben Sie hier die Daten des WLAN-Netzes ein, mit welchem Sie über den "
+                  "QR-Code verbunden werden wollen. Klicken Sie danach auf \"Generieren\", um "
+                  "den QR-Code zu erstellen."),
+        plain(&P::CheckBox4, "CheckBox4", here, 386, 624, 100, 22, T | R, 9)
+            .text("Zeigen")
+            .on(&CustomCheckBox::ValueChanged, &P::CheckBox4_ValueChanged),
+        plain(&P::chkSSIDversteckt, "chkSSIDversteckt", here, 536, 624, 142, 22, T | R,
+              10)
+            .text("SSID ist versteckt")
+            .on(&CustomCheckBox::ValueChanged, &P::CheckBox4_ValueChanged),
+        plain(&P::pbWIFIgen, "pbWIFIgen", here, 711, 624, 97, 22, R | B, 11)
+            .text("Generieren")
+            .disabled()
+            .on(&QAbstractButton::clicked, &P::pbWIFIgen_Pressed),
+    });
+}
+
+void WifiPage::txtSSID_TextChanged(QLineEdit*) {}
+
+void WifiPage::cbVerschlWIFI_Opening(QComboBox* sender)
+{
+    sender->addItems({QStringLiteral("WPA/WPA2"), QStringLiteral("WEP"), QStringLiteral("KEINE")});
+    sender->setCurrentIndex(0);
+}
+
+void WifiPage::CheckBox4_ValueChanged(CustomCheckBox*, bool) {}
+void WifiPage::pbWIFIgen_Pressed(CustomButton*) {}
