@@ -1,5 +1,7 @@
 #include "widgets/IbanValidator.h"
 
+#include "generation/content/BankTransfer.h"
+
 IbanValidator::IbanValidator(QObject* parent)
     : QValidator(parent)
 {
@@ -7,14 +9,7 @@ IbanValidator::IbanValidator(QObject* parent)
 
 QString IbanValidator::grouped(const QString& characters)
 {
-    QString result;
-    result.reserve(characters.size() + characters.size() / 4);
-    for (int i = 0; i < characters.size(); ++i) {
-        if (i > 0 && i % 4 == 0)
-            result += QLatin1Char(' ');
-        result += characters.at(i);
-    }
-    return result;
+    return BankTransfer::grouped(characters);
 }
 
 QValidator::State IbanValidator::validate(QString& input, int& pos) const
