@@ -99,6 +99,11 @@ void Platform::speak(const QString& text, const QString& language)
     Speech::say(text, language);
 }
 
+bool Platform::speechAvailable()
+{
+    return Speech::available();
+}
+
 void Platform::messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon)
 {
     if (!g_interactive)

@@ -44,6 +44,8 @@ public:
     // Plays a sound file of the resources folder if it exists; silent otherwise.
     virtual void playSound(const QString& fileName);
     virtual void speak(const QString& text, const QString& language);
+    // False when nothing can be read aloud on this system.
+    virtual bool speechAvailable();
 
     enum class Icon { Information, Warning, Critical, Question };
     virtual void messageBox(QWidget* parent, const QString& title, const QString& text,
