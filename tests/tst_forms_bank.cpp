@@ -22,6 +22,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -427,6 +428,7 @@ private slots:
         QCOMPARE(elements.at(10), QString());
         QVERIFY(toastTexts().join(QLatin1Char(' ')).contains(QStringLiteral("Referenz")));
         verifyPreviewHolds(payload());
+        saveScreenshot(*window(), QStringLiteral("forms_epc_reference_kept"));
     }
 
     void refusedCodeKeepsThePayload()

@@ -13,6 +13,7 @@
 #include "generation/ZBarDecoder.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
@@ -182,6 +183,7 @@ private slots:
         control<CustomCheckBox>("chkSSIDversteckt")->setChecked(false);
         press("pbWIFIgen");
         verifyPreviewHolds(QStringLiteral("WIFI:T:nopass;S:Gast;P:;H:False;"));
+        saveScreenshot(*window(), QStringLiteral("forms_wifi"));
         // A second press with the same fields writes the same record.
         press("pbWIFIgen");
         verifyPreviewHolds(QStringLiteral("WIFI:T:nopass;S:Gast;P:;H:False;"));
