@@ -20,6 +20,7 @@
 #include "mainwindow/Toolbar_QR.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
 #include "widgets/TabPanel.h"
@@ -322,6 +323,14 @@ private slots:
         QCOMPARE(m_seen.handlers, QStringList{QStringLiteral("Hilfe -> Hilfe_Action")});
     }
 
+    // The prompt builder's shortcut works without opening the tools menu.
+    void toolbarEntryShortcut()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::keyClick(m_window, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_seen.windows, QStringList{QStringLiteral("frmPrompt")});
+    }
+
     void editEntriesActOnTheFocusedField_data()
     {
         QTest::addColumn<QString>("item");
@@ -399,6 +408,7 @@ private slots:
             QWidget* refresh = toolbar()->widgetForAction(toolbar()->tbRefresh);
             QTRY_VERIFY(toolbar()->width() - help->geometry().right() < 16);
             QVERIFY(refresh->geometry().left() < 16);
+            saveScreenshot(*m_window, QStringLiteral("toolbar_%1").arg(width));
         }
     }
 

@@ -100,9 +100,5 @@ qint64 MenuBar1::ItemIndex(const QString& name)
 
 bool MenuBar1::Choose(const QString& name)
 {
-    QAction* action = Item(name);
-    if (!action || action->isSeparator() || action->menu())
-        return false;
-    action->trigger();
-    return true;
+    return MenuRows::choose(this, name);
 }

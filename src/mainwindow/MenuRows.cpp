@@ -111,4 +111,13 @@ QMenu* menu(const QMenuBar* bar, const QString& name)
     return bar ? bar->findChild<QMenu*>(name) : nullptr;
 }
 
+bool choose(const QMenuBar* bar, const QString& name)
+{
+    QAction* action = item(bar, name);
+    if (!action || action->isSeparator() || action->menu())
+        return false;
+    action->trigger();
+    return true;
+}
+
 } // namespace MenuRows

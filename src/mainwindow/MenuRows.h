@@ -41,5 +41,8 @@ void editFocusedField(const QString& item);
 // The item of that name anywhere in the bar (command, separator or menu head).
 QAction* item(const QMenuBar* bar, const QString& name);
 QMenu* menu(const QMenuBar* bar, const QString& name);
+// Chooses a command or edit entry the way a click does; false for a separator, a menu head
+// or an unknown name.
+bool choose(const QMenuBar* bar, const QString& name);
 
 } // namespace MenuRows

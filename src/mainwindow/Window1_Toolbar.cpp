@@ -3,6 +3,7 @@
 #include "mainwindow/Window1.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
@@ -27,70 +28,71 @@ struct MenuEntry {
     const char* icon;
     Does does;
     const char* argument; // export kind, template kind or window name
+    const char* shortcut;
 };
 
 const MenuEntry kExportMenu[] = {
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "JPEG"), "FileTypeJpg", Does::Export, "JPEG"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "PNG"), "FileTypePNG", Does::Export, "PNG"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "TIFF"), "File", Does::Export, "TIFF"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "BMP"), "FileTypeBmp", Does::Export, "BMP"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "GIF"), "GIF", Does::Export, "GIF"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "HDR"), "Hdr", Does::Export, "HDR"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "WebP"), "File", Does::Export, "WebP"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "TGA"), "File", Does::Export, "TGA"},
-    {1, "-", "", Does::Nothing, ""},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "SVG (!)"), "FileTypeSVG", Does::Export, "SVG"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "SVG (gerastert)"), "FileTypeSVG", Does::Export, "SVGgerastert"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "EPS (!)"), "File", Does::Export, "EPS"},
-    {1, "-", "", Does::Nothing, ""},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Base64"), "filecode", Does::Export, "Base64"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "MarkDown"), "Markdown", Does::Export, "MarkDown"},
-    {1, "-", "", Does::Nothing, ""},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Word"), "FileTypeDocx", Does::Export, "Word"},
-    {1, "-", "", Does::Nothing, ""},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "PDF"), "FileTypePDF", Does::Nothing, ""},
-    {2, QT_TRANSLATE_NOOP("Toolbar_QR", "PDF mit Beschreibung"), "FileTypePDF", Does::Export, "PDF"},
-    {2, QT_TRANSLATE_NOOP("Toolbar_QR", "PDF nur QR"), "FileTypePDF", Does::Export, "PDF2"},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "JPEG"), "FileTypeJpg", Does::Export, "JPEG", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "PNG"), "FileTypePNG", Does::Export, "PNG", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "TIFF"), "File", Does::Export, "TIFF", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "BMP"), "FileTypeBmp", Does::Export, "BMP", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "GIF"), "GIF", Does::Export, "GIF", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "HDR"), "Hdr", Does::Export, "HDR", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "WebP"), "File", Does::Export, "WebP", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "TGA"), "File", Does::Export, "TGA", ""},
+    {1, "-", "", Does::Nothing, "", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "SVG (!)"), "FileTypeSVG", Does::Export, "SVG", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "SVG (gerastert)"), "FileTypeSVG", Does::Export, "SVGgerastert", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "EPS (!)"), "File", Does::Export, "EPS", ""},
+    {1, "-", "", Does::Nothing, "", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Base64"), "filecode", Does::Export, "Base64", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "MarkDown"), "Markdown", Does::Export, "MarkDown", ""},
+    {1, "-", "", Does::Nothing, "", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Word"), "FileTypeDocx", Does::Export, "Word", ""},
+    {1, "-", "", Does::Nothing, "", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "PDF"), "FileTypePDF", Does::Nothing, "", ""},
+    {2, QT_TRANSLATE_NOOP("Toolbar_QR", "PDF mit Beschreibung"), "FileTypePDF", Does::Export, "PDF", ""},
+    {2, QT_TRANSLATE_NOOP("Toolbar_QR", "PDF nur QR"), "FileTypePDF", Does::Export, "PDF2", ""},
 };
 
 const MenuEntry kTemplateMenu[] = {
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Text"), "Abc", Does::Template, "Text"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Links"), "Link", Does::Template, "Link"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "X (ehemals Twitter) Tweet"), "BrandTwitter", Does::Template, "Tweet"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Kontakt (vCard)"), "UserSquareRounded", Does::Template, "Kontakt"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "WiFi (WLAN)"), "Wifi2", Does::Template, "WIFI"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Termin"), "CalendarCheck", Does::Template, "Termin"},
-    {1, "-", "", Does::Nothing, ""},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Karten"), "Map", Does::Nothing, ""},
-    {2, QT_TRANSLATE_NOOP("Toolbar_QR", "Geodaten (Karten)"), "MapPinCheck", Does::Template, "Geodaten"},
-    {2, QT_TRANSLATE_NOOP("Toolbar_QR", "Ortung und Navigation"), "Navigation", Does::Template, "OrtungNavigation"},
-    {1, "-", "", Does::Nothing, ""},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "PayPal"), "BrandPaypal", Does::Nothing, ""},
-    {2, QT_TRANSLATE_NOOP("Toolbar_QR", "PayPal: Zahlung"), "", Does::Template, "PP Zahlung"},
-    {2, QT_TRANSLATE_NOOP("Toolbar_QR", "PayPal: Spende"), "", Does::Template, "PP Spende"},
-    {2, QT_TRANSLATE_NOOP("Toolbar_QR", "PayPal: Me"), "", Does::Template, "PP Me"},
-    {1, "-", "", Does::Nothing, ""},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "IBAN / BIC Bankdaten"), "BuildingBank", Does::Template, "IBAN"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "GiroCode (EPC-QR-Code)"), "Barcode", Does::Template, "GiroCode"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "TOTP Code"), "ShieldCode", Does::Template, "TOTP"},
-    {1, "-", "", Does::Nothing, ""},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "PDF Upload und Komprimierung"), "gpt_pdf_tool", Does::Template, "PDFtools"},
-    {1, "-", "", Does::Nothing, ""},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Vorgefertigte Werkzeuge"), "gpt_webtools", Does::Template, "VorgefertigteTools"},
-    {1, "-", "", Does::Nothing, ""},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "QR-Code programmieren"), "code2x", Does::Template, "QR Proggen"},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Text"), "Abc", Does::Template, "Text", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Links"), "Link", Does::Template, "Link", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "X (ehemals Twitter) Tweet"), "BrandTwitter", Does::Template, "Tweet", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Kontakt (vCard)"), "UserSquareRounded", Does::Template, "Kontakt", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "WiFi (WLAN)"), "Wifi2", Does::Template, "WIFI", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Termin"), "CalendarCheck", Does::Template, "Termin", ""},
+    {1, "-", "", Does::Nothing, "", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Karten"), "Map", Does::Nothing, "", ""},
+    {2, QT_TRANSLATE_NOOP("Toolbar_QR", "Geodaten (Karten)"), "MapPinCheck", Does::Template, "Geodaten", ""},
+    {2, QT_TRANSLATE_NOOP("Toolbar_QR", "Ortung und Navigation"), "Navigation", Does::Template, "OrtungNavigation", ""},
+    {1, "-", "", Does::Nothing, "", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "PayPal"), "BrandPaypal", Does::Nothing, "", ""},
+    {2, QT_TRANSLATE_NOOP("Toolbar_QR", "PayPal: Zahlung"), "", Does::Template, "PP Zahlung", ""},
+    {2, QT_TRANSLATE_NOOP("Toolbar_QR", "PayPal: Spende"), "", Does::Template, "PP Spende", ""},
+    {2, QT_TRANSLATE_NOOP("Toolbar_QR", "PayPal: Me"), "", Does::Template, "PP Me", ""},
+    {1, "-", "", Does::Nothing, "", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "IBAN / BIC Bankdaten"), "BuildingBank", Does::Template, "IBAN", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "GiroCode (EPC-QR-Code)"), "Barcode", Does::Template, "GiroCode", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "TOTP Code"), "ShieldCode", Does::Template, "TOTP", ""},
+    {1, "-", "", Does::Nothing, "", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "PDF Upload und Komprimierung"), "gpt_pdf_tool", Does::Template, "PDFtools", ""},
+    {1, "-", "", Does::Nothing, "", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Vorgefertigte Werkzeuge"), "gpt_webtools", Does::Template, "VorgefertigteTools", ""},
+    {1, "-", "", Does::Nothing, "", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "QR-Code programmieren"), "code2x", Does::Template, "QR Proggen", ""},
 };
 
 // The prompt builder's opener shows it on its start page, whatever page it showed last.
 const MenuEntry kToolsMenu[] = {
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "URL-Kürzer"), "gpt_linkkurz", Does::Window, "frmShorter"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Linkverwaltung"), "gpt_linkliste", Does::Window, "frmLinksverwaltung"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Werbetextverwaltung"), "gpt_werbetext", Does::Window, "frmWerbetextsammlung"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "URL-Encoder"), "gpt_urlencoder", Does::Window, "frmWerkzeuge"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Prompt-Generator"), "gpt_promptgenerator", Does::Window, "frmPrompt"},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Meine PDFs (Cloud)"), "gpt_pdfliste", Does::Template, "PDFtools"},
-    {1, "-", "", Does::Nothing, ""},
-    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Code bearbeiten"), "code2x", Does::Template, "QR Proggen2"},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "URL-Kürzer"), "gpt_linkkurz", Does::Window, "frmShorter", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Linkverwaltung"), "gpt_linkliste", Does::Window, "frmLinksverwaltung", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Werbetextverwaltung"), "gpt_werbetext", Does::Window, "frmWerbetextsammlung", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "URL-Encoder"), "gpt_urlencoder", Does::Window, "frmWerkzeuge", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Prompt-Generator"), "gpt_promptgenerator", Does::Window, "frmPrompt", "Ctrl+Shift+G"},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Meine PDFs (Cloud)"), "gpt_pdfliste", Does::Template, "PDFtools", ""},
+    {1, "-", "", Does::Nothing, "", ""},
+    {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Code bearbeiten"), "code2x", Does::Template, "QR Proggen2", ""},
 };
 
 struct DropDownMenu {
@@ -140,6 +142,7 @@ QMenu* buildMenu(const DropDownMenu& table)
         action->setProperty(Toolbar_QR::kSourceText, QByteArray(entry.text));
         action->setProperty(kMenuOf, QByteArray(table.button));
         action->setData(i);
+        action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
         MenuIcons::apply(action, QString::fromUtf8(entry.icon));
     }
     return root;
@@ -157,8 +160,15 @@ void Window1::composeToolbar()
 
 void Window1::Toolbar_QR1_Opening(Toolbar_QR* sender)
 {
-    for (const DropDownMenu& table : kMenus)
-        sender->setMenu(sender->item(QString::fromUtf8(table.button)), buildMenu(table));
+    for (const DropDownMenu& table : kMenus) {
+        QMenu* menu = buildMenu(table);
+        sender->setMenu(sender->item(QString::fromUtf8(table.button)), menu);
+        // An entry's shortcut works while its menu is closed too.
+        for (QAction* entry : menu->actions()) {
+            if (!entry->shortcut().isEmpty())
+                addAction(entry);
+        }
+    }
 }
 
 void Window1::Toolbar_QR1_Pressed(Toolbar_QR*, QAction* item)

@@ -88,11 +88,7 @@ void MenuBarProgrammieren::AddMenuHandler(QObject* window, const QString& name, 
 
 bool MenuBarProgrammieren::Choose(const QString& name)
 {
-    QAction* action = Item(name);
-    if (!action || action->isSeparator() || action->menu())
-        return false;
-    action->trigger();
-    return true;
+    return MenuRows::choose(this, name);
 }
 
 bool MenuBarProgrammieren::run(const QString& name)
