@@ -337,6 +337,20 @@ public:
     // (The code's colours, LogoIcon and ttQRinfo are members of the window's state above.)
     // ===== end of live preview =====
 
+    // ===== export, printing, clipboard, templates =====
+    // A new preview snapshot, kept as the image of ImageWell1 as well (Window1_Export.cpp).
+    QImage CapturePreview();
+    // Page setup and printing of the code on one page; false after a failed print, which
+    // was reported (Window1_Print.cpp).
+    bool PageSetup();
+    bool PrintCode();
+    // The preview snapshot on the clipboard, as the only thing there (Window1_Export.cpp).
+    void CopyCode();
+    // Reopens the content page or tab of a name that VorlageQR or the tab panel stored in
+    // App::Zuletzt; any other name changes nothing (Window1_Templates.cpp).
+    void ZuletztAufgerufen(const QString& name);
+    // ===== end of export, printing, clipboard, templates =====
+
 signals:
     // The verdict on the latest picture is on show.
     void CheckShown();

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRandomGenerator>
 
@@ -169,6 +172,30 @@ QString Platform::openFileName(QWidget* parent, const QString& caption, const QS
     if (!g_interactive)
         return QString();
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+bool Platform::pageSetup(QWidget* parent, QPrinter& printer)
+{
+    if (!g_interactive)
+        return false;
+    // The dialog works on a copy, so that cancelling leaves the printer as it was.
+    QPrinter choice(QPrinter::HighResolution);
+    choice.setPrinterName(printer.printerName());
+    choice.setPageLayout(printer.pageLayout());
+    QPageSetupDialog dialog(&choice, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    printer.setPrinterName(choice.printerName());
+    printer.setPageLayout(choice.pageLayout());
+    return true;
+}
+
+bool Platform::printDialog(QWidget* parent, QPrinter& printer)
+{
+    if (!g_interactive)
+        return false;
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QColor Platform::chooseColor(QWidget* parent, const QColor& initial, const QString& title,

@@ -8,6 +8,7 @@
 
 class QAction;
 class QMenu;
+class QPrinter;
 class QPoint;
 class QWidget;
 
@@ -63,6 +64,10 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& caption,
                                  const QString& suggestedName, const QString& filter);
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
+    // Page setup and print dialogs on the given printer; true when the user confirms, and
+    // only then does the printer hold what was chosen.
+    virtual bool pageSetup(QWidget* parent, QPrinter& printer);
+    virtual bool printDialog(QWidget* parent, QPrinter& printer);
     // Invalid colour when the user cancels. With alpha the dialog offers the opacity too.
     virtual QColor chooseColor(QWidget* parent, const QColor& initial, const QString& title,
                                bool alpha);
