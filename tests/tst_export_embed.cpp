@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QKeySequence>
 #include <QTemporaryDir>
 
 #include "support/CaptionFit.h"
@@ -42,19 +43,6 @@
 namespace {
 
 const QString Payload = QStringLiteral("Grüße aus Köln & <Bonn>");
-
-// The code with a strip below it, as a text line makes it: not square.
-QImage previewPicture()
-{
-    QrStyle style;
-    style.scale = 4;
-    const QImage code = QrEncoder::raster(Payload, style).image;
-    QImage picture(code.width() + 10, code.height() + 30, QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.drawImage(5, 5, code);
-    return picture;
-}
 
 class EmbedPlatform : public Platform
 {
@@ -169,19 +157,11 @@ QString base64Of(const QString& dataUri)
     return dataUri.startsWith(prefix) ? dataUri.mid(prefix.size()) : QString();
 }
 
-QString misfits(QWidget* window)
+QString shotAndMisfits(QWidget* window)
 {
     window->show();
     saveScreenshot(*window, window->objectName());
-    QStringList out;
-    for (const QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisible())
-            continue;
-        if (const auto misfit = CaptionFit::misfitOf(w))
-            out << CaptionFit::describe(w, *misfit);
-    }
-    window->hide();
-    return out.join(QLatin1Char('\n'));
+    return CaptionFit::windowMisfits(window);
 }
 
 } // namespace
@@ -222,7 +202,7 @@ private slots:
         App::instance()->settNotifiFull = false;
         m_platform = EmbedPlatform();
         Platform::setInstance(&m_platform);
-        m_preview = previewPicture();
+        m_preview = ExportReadBack::previewPicture(Payload);
         m_captures = 0;
     }
 
@@ -248,7 +228,7 @@ private slots:
         QFETCH(bool, picture);
         QFETCH(QString, quality);
         QFETCH(QString, expected);
-        const QImage code = previewPicture();
+        const QImage code = ExportReadBack::previewPicture(Payload);
         const QString text = EmbedText::P2Base64(picture ? &code : nullptr, quality);
         if (expected != QLatin1String("code")) {
             QCOMPARE(text, expected);
@@ -264,7 +244,7 @@ private slots:
 
     void base64QualityOrder()
     {
-        const QImage code = previewPicture();
+        const QImage code = ExportReadBack::previewPicture(Payload);
         const auto size = [&](const char* name) { return EmbedText::P2Base64(&code, QString::fromLatin1(name)).size(); };
         QVERIFY(size("min") < size("low"));
         QVERIFY(size("low") < size("medium"));
@@ -610,17 +590,17 @@ private slots:
     void captionsFit()
     {
         frmBase64 base64(input());
-        QCOMPARE(misfits(&base64), QString());
+        QCOMPARE(shotAndMisfits(&base64), QString());
         for (int tab = 1; tab < 3; ++tab) {
             base64.TabPanel1->setSelectedPanelIndex(tab);
-            QCOMPARE(misfits(&base64), QString());
+            QCOMPARE(shotAndMisfits(&base64), QString());
         }
         base64.lblWarning->show();
-        QCOMPARE(misfits(&base64), QString());
+        QCOMPARE(shotAndMisfits(&base64), QString());
         frmSVG2 svg(input());
-        QCOMPARE(misfits(&svg), QString());
+        QCOMPARE(shotAndMisfits(&svg), QString());
         frmMD md(input());
-        QCOMPARE(misfits(&md), QString());
+        QCOMPARE(shotAndMisfits(&md), QString());
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QKeySequence>
 #include <QTemporaryDir>
 
 #include "support/CaptionFit.h"
@@ -33,19 +34,6 @@
 namespace {
 
 const QString Payload = QStringLiteral("Grüße aus Köln & <Bonn>");
-
-// The code with a strip below it, as a text line makes it: not square.
-QImage previewPicture()
-{
-    QrStyle style;
-    style.scale = 4;
-    const QImage code = QrEncoder::raster(Payload, style).image;
-    QImage picture(code.width() + 10, code.height() + 30, QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.drawImage(5, 5, code);
-    return picture;
-}
 
 class PdfPlatform : public Platform
 {
@@ -112,19 +100,11 @@ QRect drawnArea(const QImage& picture)
     return area;
 }
 
-QString misfits(QWidget* window)
+QString shotAndMisfits(QWidget* window)
 {
     window->show();
     saveScreenshot(*window, window->objectName());
-    QStringList out;
-    for (const QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisible())
-            continue;
-        if (const auto misfit = CaptionFit::misfitOf(w))
-            out << CaptionFit::describe(w, *misfit);
-    }
-    window->hide();
-    return out.join(QLatin1Char('\n'));
+    return CaptionFit::windowMisfits(window);
 }
 
 } // namespace
@@ -166,7 +146,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         m_platform = PdfPlatform();
         Platform::setInstance(&m_platform);
-        m_preview = previewPicture();
+        m_preview = ExportReadBack::previewPicture(Payload);
         m_captures = 0;
     }
 
@@ -515,9 +495,9 @@ private slots:
     void captionsFit()
     {
         frmPDF pdf(input());
-        QCOMPARE(misfits(&pdf), QString());
+        QCOMPARE(shotAndMisfits(&pdf), QString());
         frmPDF2 pdf2(input());
-        QCOMPARE(misfits(&pdf2), QString());
+        QCOMPARE(shotAndMisfits(&pdf2), QString());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,10 +70,13 @@ inline std::optional<Misfit> lineMisfit(const QFontMetrics& fm, const QString& t
 // Wrapped text as a label sets it: lines broken at the box's width, the block placed by the
 // alignment. It fits when no line is wider than the box and the ink of the first and the last
 // line stays inside.
-inline std::optional<Misfit> wrappedMisfit(const QFont& font, const QString& text, const QRect& box,
+inline std::optional<Misfit> wrappedMisfit(const QFont& font, const QString& shown, const QRect& box,
                                     Qt::Alignment align)
 {
     const QFontMetrics fm(font);
+    // A label breaks the line at each line end too; the layout does that at line separators.
+    QString text = shown;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
@@ -268,6 +272,24 @@ inline std::optional<Misfit> misfitOf(const QWidget* w)
     if (auto* bar = qobject_cast<const QTabBar*>(w))
         return tabMisfit(bar);
     return std::nullopt;
+}
+
+// Every visible control of a window, shown for the measuring, whose text does not fit or
+// whose caption would lose an "&" to an access-key mark; one line each.
+inline QString windowMisfits(QWidget* window)
+{
+    window->show();
+    QStringList out;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        if (const auto misfit = misfitOf(w))
+            out << describe(w, *misfit);
+        if (auto* button = qobject_cast<const QAbstractButton*>(w); button && !QKeySequence::mnemonic(button->text()).isEmpty())
+            out << w->objectName() + QStringLiteral(": \"") + button->text() + QStringLiteral("\" marks an access key");
+    }
+    window->hide();
+    return out.join(QLatin1Char('\n'));
 }
 
 } // namespace CaptionFit

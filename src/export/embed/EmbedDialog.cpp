@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -110,15 +111,39 @@ void EmbedDialog::showPreview(Canvas* canvas)
     canvas->setBackdrop(stretched(m_snapshot, canvas->size()));
 }
 
-void EmbedDialog::fillQualities(QComboBox* popup)
+void EmbedDialog::useQuality(QComboBox* popup, QLabel* count)
 {
+    m_quality = popup;
+    m_count = count;
     popup->addItems(EmbedText::qualityNames());
     popup->setCurrentIndex(popup->findText(QStringLiteral("medium")));
+    connect(popup, &QComboBox::currentIndexChanged, this,
+            [this] { ControlTable::guarded([this] { PopupMenu1_SelectionChanged(); }); });
 }
 
-void EmbedDialog::showCount(QLabel* label, int count)
+void EmbedDialog::openWith(Canvas* preview)
 {
-    label->setText(tr("Zeichen im String: %1").arg(count));
+    takeSnapshot();
+    showPreview(preview);
+    showCount(int(base64().size()));
+}
+
+QString EmbedDialog::base64() const
+{
+    return EmbedText::P2Base64(&m_snapshot, m_quality ? m_quality->currentText() : QString());
+}
+
+void EmbedDialog::showCount(int count)
+{
+    if (m_count)
+        m_count->setText(tr("Zeichen im String: %1").arg(count));
+}
+
+void EmbedDialog::PopupMenu1_SelectionChanged()
+{
+    // Only the count follows the quality; the texts change when they are made again.
+    takeSnapshot();
+    showCount(int(base64().size()));
 }
 
 bool EmbedDialog::saveText(const QString& path, const QString& text)
@@ -168,16 +193,47 @@ EmbedText::HtmlFacts EmbedDialog::facts() const
     return f;
 }
 
+void EmbedControls::placeAndAnchor(QWidget* control, const QRect& place, int locks)
+{
+    ControlTable::place(control, place);
+    ControlTable::anchor(control, locks);
+}
+
+EmbedControls::RasterPanel EmbedControls::rasterPanel(QWidget* window, const RasterPanelLayout& layout)
+{
+    using namespace ControlTable;
+    RasterPanel p;
+    p.preview = make<QGroupBox>(window, "GroupBox1", {306, 20, 341, layout.groupHeight}, layout.previewLocks);
+    p.preview->setTitle(EmbedDialog::tr("Vorschau (Qualität kann abweichen):"));
+    p.canvas = make<Canvas>(p.preview, "Canvas1", {326, layout.canvasTop, 301, 302}, layout.canvasLocks);
+    p.settings = make<QGroupBox>(window, "GroupBox2", {20, 20, 268, layout.groupHeight}, layout.settingsLocks);
+    p.settings->setTitle(EmbedDialog::tr("Einstellungen und Export"));
+    p.quality = make<QComboBox>(p.settings, "PopupMenu1", {109, 56, 159, 20}, T | R);
+    p.qualityLabel = label(p.settings, "Label5", {32, 56, 65, 20}, T | R, EmbedDialog::tr("Qualität:"));
+    p.count = label(p.settings, "Label1", {32, 79, 236, 20}, T | R, EmbedDialog::tr("Zeichen im String: 0"));
+    ControlTable::setFont(p.count, 8, Plain);
+    p.count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    p.notice = label(p.settings, "lblBeschreibung", {32, 111, 236, layout.noticeHeight}, L | T, layout.notice);
+    p.notice->setWordWrap(true);
+    p.notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ControlTable::setFont(p.notice, 10, Italic);
+    setTextColor(p.notice, QColor(128, 128, 128));
+    return p;
+}
+
 QLabel* EmbedControls::label(QWidget* parent, const char* name, const QRect& place, int locks, const QString& text)
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromUtf8(name));
-    ControlTable::place(l, place);
-    ControlTable::anchor(l, locks);
+    auto* l = make<QLabel>(parent, name, place, locks);
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
     ControlTable::setTextColor(l, QColor(0, 0, 0));
     return l;
+}
+
+QString EmbedControls::literalCaption(const QString& text)
+{
+    QString caption = text;
+    return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 QString EmbedControls::filter(const FileType* type)

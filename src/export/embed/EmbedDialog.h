@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,7 @@
 
 class Canvas;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class ToastControl;
@@ -38,6 +40,9 @@ class EmbedDialog : public QDialog
     Q_OBJECT
 
 public:
+    // A quality change: a new snapshot and its character count.
+    void PopupMenu1_SelectionChanged();
+
     // The picture of the code the model describes: the code with the logo and the text line.
     static QImage modelSnapshot();
     // The data block's facts from the code model.
@@ -55,10 +60,15 @@ protected:
     bool snapshotReady();
     // The current snapshot stretched over the whole canvas, as its backdrop.
     void showPreview(Canvas* canvas);
-    // Fills the popup with the quality names and selects "medium".
-    static void fillQualities(QComboBox* popup);
+    // The quality popup (filled with the quality names, "medium" selected, its changes
+    // handled) and the label that shows the character count.
+    void useQuality(QComboBox* popup, QLabel* count);
+    // The first snapshot, its preview on the canvas and its character count.
+    void openWith(Canvas* preview);
+    // The current snapshot as Base64 at the selected quality.
+    QString base64() const;
     // "Zeichen im String: n".
-    static void showCount(QLabel* label, int count);
+    void showCount(int count);
     // Saves text with CR LF line ends as UTF-8 in one step; a failure is shown and false.
     bool saveText(const QString& path, const QString& text);
     // The text to the clipboard, the notification sound and a success toast.
@@ -74,13 +84,54 @@ protected:
 
     EmbedExportInput m_input;
     QImage m_snapshot;
+
+private:
+    QComboBox* m_quality = nullptr;
+    QLabel* m_count = nullptr;
 };
 
 struct FileType;
 
 namespace EmbedControls {
+void placeAndAnchor(QWidget* control, const QRect& place, int locks);
+// A new control, named, at a rectangle in window coordinates, with its edge locks.
+template <typename Control>
+Control* make(QWidget* parent, const char* name, const QRect& place, int locks)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromUtf8(name));
+    placeAndAnchor(control, place, locks);
+    return control;
+}
+
+// The left half of the SVG and Markdown windows and their preview: a group with the
+// quality popup, the count and a notice, and a group with the stretched preview.
+struct RasterPanel
+{
+    QGroupBox* preview = nullptr;   // GroupBox1
+    Canvas* canvas = nullptr;       // Canvas1
+    QGroupBox* settings = nullptr;  // GroupBox2
+    QComboBox* quality = nullptr;   // PopupMenu1
+    QLabel* qualityLabel = nullptr; // Label5
+    QLabel* count = nullptr;        // Label1
+    QLabel* notice = nullptr;       // lblBeschreibung
+};
+struct RasterPanelLayout
+{
+    int groupHeight;
+    int previewLocks;
+    int canvasTop;
+    int canvasLocks;
+    int settingsLocks;
+    int noticeHeight;
+    QString notice;
+};
+RasterPanel rasterPanel(QWidget* window, const RasterPanelLayout& layout);
+
 // A label of plain text (typed text is never markup).
 QLabel* label(QWidget* parent, const char* name, const QRect& place, int locks, const QString& text);
+// A button caption shown as written: its "&" marks no access key.
+QString literalCaption(const QString& text);
 // The filter of a file type for the save dialog; empty when the types are not created.
 QString filter(const FileType* type);
 } // namespace EmbedControls

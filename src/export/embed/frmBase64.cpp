@@ -24,16 +24,6 @@ namespace {
 
 const QString HelpPage = QStringLiteral("https://help.veltrano.example/VLNR/export-base64");
 
-template <typename T>
-T* control(QWidget* parent, const char* name, const QRect& rect, int locks)
-{
-    T* w = new T(parent);
-    w->setObjectName(QString::fromUtf8(name));
-    place(w, rect);
-    anchor(w, locks);
-    return w;
-}
-
 void whiteText(QWidget* w)
 {
     setBackgroundColor(w, Qt::white);
@@ -46,6 +36,9 @@ void textArea(QPlainTextEdit* area, const char* name, const QRect& rect)
     place(area, rect);
     anchor(area, L | T | R | B);
     area->setTabChangesFocus(true);
+    // Long lines (the Base64 text is one) wrap; only the vertical bar scrolls.
+    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     whiteText(area);
 }
 
@@ -67,21 +60,21 @@ void frmBase64::exportCode(QWidget* parent, const EmbedExportInput& input)
 void frmBase64::createControls()
 {
     using EmbedControls::label;
-    GroupBox1 = control<QGroupBox>(this, "GroupBox1", {496, 20, 444, 457}, T | R);
+    GroupBox1 = EmbedControls::make<QGroupBox>(this, "GroupBox1", {496, 20, 444, 457}, T | R);
     GroupBox1->setTitle(tr("Vorschau (Qualität kann abweichen):"));
-    Canvas1 = control<Canvas>(GroupBox1, "Canvas1", {516, 57, 400, 400}, L | T);
-    GroupBox2 = control<QGroupBox>(this, "GroupBox2", {20, 20, 464, 457}, L | T | R | B);
+    Canvas1 = EmbedControls::make<Canvas>(GroupBox1, "Canvas1", {516, 57, 400, 400}, L | T);
+    GroupBox2 = EmbedControls::make<QGroupBox>(this, "GroupBox2", {20, 20, 464, 457}, L | T | R | B);
     GroupBox2->setTitle(tr("Einstellungen und Export"));
     Label3 = label(GroupBox2, "Label3", {63, 115, 49, 20}, L | T, tr("Pixel:"));
-    TextField1 = control<QLineEdit>(GroupBox2, "TextField1", {115, 115, 49, 22}, L | T);
+    TextField1 = EmbedControls::make<QLineEdit>(GroupBox2, "TextField1", {115, 115, 49, 22}, L | T);
     // The size goes into the page's style as pixels: whole numbers only.
     TextField1->setValidator(new QIntValidator(1, 32000, TextField1));
     TextField1->setText(QStringLiteral("640"));
     TextField1->setEnabled(false);
     whiteText(TextField1);
-    PopupMenu1 = control<QComboBox>(GroupBox2, "PopupMenu1", {354, 56, 110, 20}, T | R);
+    PopupMenu1 = EmbedControls::make<QComboBox>(GroupBox2, "PopupMenu1", {354, 56, 110, 20}, T | R);
     Label5 = label(GroupBox2, "Label5", {277, 56, 65, 20}, T | R, tr("Qualität:"));
-    TabPanel1 = control<TabPanel>(GroupBox2, "TabPanel1", {40, 261, 424, 196}, L | T | R | B);
+    TabPanel1 = EmbedControls::make<TabPanel>(GroupBox2, "TabPanel1", {40, 261, 424, 196}, L | T | R | B);
     TabPanel1->setTabs({tr("Base64"), tr("HTML-Code"), tr("Beschreibung")});
     for (int i = 0; i < TabPanel1->count(); ++i)
         adoptPage(TabPanel1, TabPanel1->page(i));
@@ -91,8 +84,8 @@ void frmBase64::createControls()
     textArea(m_html, "TextArea2", {58, 299, 347, 138});
     m_description = createHtmlTextArea(TabPanel1->page(2));
     textArea(m_description, "HTMLbeschreibung", {60, 299, 384, 138});
-    btnKopierenBase64 = control<PictureButton>(TabPanel1->page(0), "btnKopierenBase64", {417, 299, 36, 138}, T | R | B);
-    btnKopierenHTML = control<PictureButton>(TabPanel1->page(1), "btnKopierenHTML", {417, 299, 36, 138}, T | R | B);
+    btnKopierenBase64 = EmbedControls::make<PictureButton>(TabPanel1->page(0), "btnKopierenBase64", {417, 299, 36, 138}, T | R | B);
+    btnKopierenHTML = EmbedControls::make<PictureButton>(TabPanel1->page(1), "btnKopierenHTML", {417, 299, 36, 138}, T | R | B);
     btnKopierenBase64->setToolTip(tr("Base64-String kopieren"));
     btnKopierenHTML->setToolTip(tr("HTML-Code kopieren"));
     for (PictureButton* copy : {btnKopierenBase64, btnKopierenHTML}) {
@@ -107,33 +100,32 @@ void frmBase64::createControls()
     ControlTable::setFont(lblWarning, 9, Plain);
     setTextColor(lblWarning, QColor(255, 38, 0));
     lblWarning->hide();
-    CheckBox1 = control<CustomCheckBox>(GroupBox2, "CheckBox1", {40, 56, 214, 20}, L | T);
+    CheckBox1 = EmbedControls::make<CustomCheckBox>(GroupBox2, "CheckBox1", {40, 56, 214, 20}, L | T);
     CheckBox1->setText(tr("mit HTML-Seiten Tags"));
-    CheckBox2 = control<CustomCheckBox>(GroupBox2, "CheckBox2", {40, 90, 136, 24}, L | T);
+    CheckBox2 = EmbedControls::make<CustomCheckBox>(GroupBox2, "CheckBox2", {40, 90, 136, 24}, L | T);
     CheckBox2->setText(tr("eigene Größe"));
     CheckBox2->setEnabled(false);
-    CheckBox3 = control<CustomCheckBox>(GroupBox2, "CheckBox3", {40, 147, 214, 24}, L | T);
+    CheckBox3 = EmbedControls::make<CustomCheckBox>(GroupBox2, "CheckBox3", {40, 147, 214, 24}, L | T);
     CheckBox3->setText(tr("Base64 Display Block"));
     CheckBox3->setEnabled(false);
-    Button2 = control<PictureButton>(GroupBox2, "Button2", {40, 207, 178, 42}, L | T);
+    Button2 = EmbedControls::make<PictureButton>(GroupBox2, "Button2", {40, 207, 178, 42}, L | T);
     Button2->setText(tr("Base64 erzeugen"));
     Button2->setIconImage(Assets::picture(u"FileCode2x").image());
-    BevelButton1 = control<PictureButton>(GroupBox2, "BevelButton1", {286, 207, 178, 42}, T | R);
+    BevelButton1 = EmbedControls::make<PictureButton>(GroupBox2, "BevelButton1", {286, 207, 178, 42}, T | R);
     BevelButton1->setText(tr("HTML speichern"));
     BevelButton1->setIconImage(Assets::picture(u"FileTypeHtml2x").image());
     BevelButton1->setEnabled(false);
-    Button1 = control<CustomButton>(this, "Button1", {820, 492, 120, 22}, L | T);
+    Button1 = EmbedControls::make<CustomButton>(this, "Button1", {820, 492, 120, 22}, L | T);
     Button1->setText(tr("Schließen"));
     NotificationProvider1 = new ToastControl(this);
     NotificationProvider1->setObjectName(QStringLiteral("NotificationProvider1"));
-    btnHilfeExportB64 = control<CustomButton>(this, "btnHilfeExportB64", {20, 492, 271, 22}, L | T);
+    btnHilfeExportB64 = EmbedControls::make<CustomButton>(this, "btnHilfeExportB64", {20, 492, 271, 22}, L | T);
     btnHilfeExportB64->setText(tr("Hilfe zum Base64-Export..."));
 
-    fillQualities(PopupMenu1);
+    useQuality(PopupMenu1, Label1);
     const auto on = [this](auto* sender, auto signal, auto handler) {
         connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
-    on(PopupMenu1, &QComboBox::currentIndexChanged, &frmBase64::PopupMenu1_SelectionChanged);
     on(TextField1, &QLineEdit::textChanged, &frmBase64::TextField1_TextChanged);
     on(CheckBox1, &CustomCheckBox::ValueChanged, &frmBase64::CheckBox1_ValueChanged);
     for (CustomCheckBox* box : {CheckBox2, CheckBox3})
@@ -147,23 +139,10 @@ void frmBase64::createControls()
     connect(Button1, &QAbstractButton::clicked, this, &QDialog::close);
 }
 
-QString frmBase64::base64() const
-{
-    return EmbedText::P2Base64(&m_snapshot, PopupMenu1->currentText());
-}
-
 void frmBase64::Event_Opening()
 {
-    takeSnapshot();
-    showPreview(Canvas1);
+    openWith(Canvas1);
     TextField1->setText(QString::number(m_snapshot.width()));
-    showCount(Label1, int(base64().size()));
-}
-
-void frmBase64::PopupMenu1_SelectionChanged()
-{
-    takeSnapshot();
-    showCount(Label1, int(base64().size()));
 }
 
 void frmBase64::TextField1_TextChanged()
@@ -210,7 +189,7 @@ void frmBase64::Button2_Pressed()
         return;
     const QString text = base64();
     TextArea1->setPlainText(text);
-    showCount(Label1, int(text.size()));
+    showCount(int(text.size()));
 
     EmbedText::HtmlInput in;
     in.base64 = text;

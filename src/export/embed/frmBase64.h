@@ -53,7 +53,6 @@ public:
     QPlainTextEdit* TextArea2() const { return m_html; }
     QPlainTextEdit* HTMLbeschreibung() const { return m_description; }
 
-    void PopupMenu1_SelectionChanged();
     void TextField1_TextChanged();
     void CheckBox1_ValueChanged();
     void CheckBox2_ValueChanged(CustomCheckBox* sender);
@@ -66,7 +65,6 @@ public:
 private:
     void createControls();
     void Event_Opening();
-    QString base64() const;
 
     QPlainTextEdit* m_html = nullptr;
     QPlainTextEdit* m_description = nullptr;

@@ -38,78 +38,43 @@ void frmMD::exportCode(QWidget* parent, const EmbedExportInput& input)
 void frmMD::createControls()
 {
     using EmbedControls::label;
-    GroupBox1 = new QGroupBox(tr("Vorschau (Qualität kann abweichen):"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    place(GroupBox1, {306, 20, 341, 391});
-    anchor(GroupBox1, L | T | R | B);
-    Canvas1 = new Canvas(GroupBox1);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    place(Canvas1, {326, 56, 301, 302});
-    anchor(Canvas1, L | T | R);
-    GroupBox2 = new QGroupBox(tr("Einstellungen und Export"), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    place(GroupBox2, {20, 20, 268, 391});
-    anchor(GroupBox2, L | T | R | B);
-    PopupMenu1 = new QComboBox(GroupBox2);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    place(PopupMenu1, {109, 56, 159, 20});
-    anchor(PopupMenu1, T | R);
-    Label5 = label(GroupBox2, "Label5", {32, 56, 65, 20}, T | R, tr("Qualität:"));
-    Label1 = label(GroupBox2, "Label1", {32, 79, 236, 20}, T | R, tr("Zeichen im String: 0"));
-    ControlTable::setFont(Label1, 8, Plain);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Button2 = new PictureButton(GroupBox2);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    place(Button2, {32, 311, 244, 87});
-    anchor(Button2, L | T);
-    Button2->setText(tr("MD erzeugen & exportieren"));
+    using EmbedControls::make;
+    const EmbedControls::RasterPanel panel = EmbedControls::rasterPanel(
+        this, {391, L | T | R | B, 56, L | T | R, L | T | R | B, 140,
+               tr("Bitte beachten Sie, dass bei diesem Export auch ein möglicherweise eingefügtes Logo, das Pixeldaten "
+                  "enthält, eingebettet wird. Das bedeutet, dass die Qualität des Exports stets von der Qualität der "
+                  "verwendeten Datei abhängt.\n\nDieser Export übernimmt eine gerasterte Bilddatei und konvertiert diese.")});
+    GroupBox1 = panel.preview;
+    Canvas1 = panel.canvas;
+    GroupBox2 = panel.settings;
+    PopupMenu1 = panel.quality;
+    Label5 = panel.qualityLabel;
+    Label1 = panel.count;
+    lblBeschreibung = panel.notice;
+    Button2 = make<PictureButton>(GroupBox2, "Button2", {32, 311, 244, 87}, L | T);
+    Button2->setText(EmbedControls::literalCaption(tr("MD erzeugen & exportieren")));
     Button2->setIconImage(Assets::picture(u"Markdown3x").image());
-    lblBeschreibung = label(GroupBox2, "lblBeschreibung", {32, 111, 236, 140}, L | T,
-                            tr("Bitte beachten Sie, dass bei diesem Export auch ein möglicherweise eingefügtes Logo, "
-                               "das Pixeldaten enthält, eingebettet wird. Das bedeutet, dass die Qualität des Exports "
-                               "stets von der Qualität der verwendeten Datei abhängt.\n\nDieser Export übernimmt eine "
-                               "gerasterte Bilddatei und konvertiert diese."));
-    lblBeschreibung->setWordWrap(true);
-    lblBeschreibung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ControlTable::setFont(lblBeschreibung, 11, Italic);
-    setTextColor(lblBeschreibung, QColor(128, 128, 128));
-    txtAlt = new QLineEdit(GroupBox2);
-    txtAlt->setObjectName(QStringLiteral("txtAlt"));
-    place(txtAlt, {32, 283, 244, 22});
-    anchor(txtAlt, L | T);
+    txtAlt = make<QLineEdit>(GroupBox2, "txtAlt", {32, 283, 244, 22}, L | T);
     txtAlt->setPlaceholderText(tr("Bildbeschreibung (Alt-Text)"));
     setBackgroundColor(txtAlt, Qt::white);
     setTextColor(txtAlt, Qt::black);
     lblAlttext = label(GroupBox2, "lblAlttext", {32, 259, 244, 20}, L | T, tr("Titel (Alt-Text) des Bildes:"));
-    Button1 = new CustomButton(this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    place(Button1, {527, 423, 120, 22});
-    anchor(Button1, R | B);
+    Button1 = make<CustomButton>(this, "Button1", {527, 423, 120, 22}, R | B);
     Button1->setText(tr("Schließen"));
-    txtCodeMD = new QPlainTextEdit(this);
-    txtCodeMD->setObjectName(QStringLiteral("txtCodeMD"));
-    place(txtCodeMD, {405, 457, 181, 33});
-    anchor(txtCodeMD, R | B);
+    txtCodeMD = make<QPlainTextEdit>(this, "txtCodeMD", {405, 457, 181, 33}, R | B);
     txtCodeMD->hide();
-    btnMDkopieren = new CustomButton(this);
-    btnMDkopieren->setObjectName(QStringLiteral("btnMDkopieren"));
-    place(btnMDkopieren, {20, 423, 340, 22});
-    anchor(btnMDkopieren, L | R | B);
+    btnMDkopieren = make<CustomButton>(this, "btnMDkopieren", {20, 423, 340, 22}, L | R | B);
     btnMDkopieren->setText(tr("Nur MarkDown in Zwischenablage kopieren"));
     NotificationProvider1 = new ToastControl(this);
     NotificationProvider1->setObjectName(QStringLiteral("NotificationProvider1"));
-    canHelpMD = new Canvas(this);
-    canHelpMD->setObjectName(QStringLiteral("canHelpMD"));
-    place(canHelpMD, {372, 426, 16, 16});
-    anchor(canHelpMD, L | B);
+    canHelpMD = make<Canvas>(this, "canHelpMD", {372, 426, 16, 16}, L | B);
     canHelpMD->setBackdrop(Assets::picture(u"questionmark2x").image().scaled(16, 16, Qt::KeepAspectRatio,
                                                                               Qt::SmoothTransformation));
     canHelpMD->setCursor(Qt::PointingHandCursor);
     canHelpMD->setToolTip(tr("Hilfe zum MarkDown-Export"));
     canHelpMD->installEventFilter(this);
 
-    fillQualities(PopupMenu1);
-    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { PopupMenu1_SelectionChanged(); }); });
+    useQuality(PopupMenu1, Label1);
     connect(Button2, &QAbstractButton::clicked, this, [this] { guarded([this] { Button2_Pressed(); }); });
     connect(btnMDkopieren, &QAbstractButton::clicked, this, [this] { guarded([this] { btnMDkopieren_Pressed(); }); });
     connect(Button1, &QAbstractButton::clicked, this, &QDialog::close);
@@ -124,23 +89,10 @@ bool frmMD::eventFilter(QObject* watched, QEvent* event)
     return EmbedDialog::eventFilter(watched, event);
 }
 
-QString frmMD::base64() const
-{
-    return EmbedText::P2Base64(&m_snapshot, PopupMenu1->currentText());
-}
-
 void frmMD::Event_Opening()
 {
-    takeSnapshot();
-    showPreview(Canvas1);
+    openWith(Canvas1);
     GroupBox1->setTitle(tr("Vorschau (Qualität kann abweichen (%1 px)):").arg(m_snapshot.width()));
-    showCount(Label1, int(base64().size()));
-}
-
-void frmMD::PopupMenu1_SelectionChanged()
-{
-    takeSnapshot();
-    showCount(Label1, int(base64().size()));
 }
 
 void frmMD::Button2_Pressed()
@@ -150,7 +102,7 @@ void frmMD::Button2_Pressed()
     if (!snapshotReady())
         return;
     const QString text = base64();
-    showCount(Label1, int(text.size()));
+    showCount(int(text.size()));
     showText(txtCodeMD, EmbedText::markdownDocument(txtAlt->text(), text));
 
     const QString path = Platform::instance().saveFileName(this, QString(), QStringLiteral("Mein QR Code"),

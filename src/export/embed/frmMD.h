@@ -40,7 +40,6 @@ public:
     ToastControl* NotificationProvider1 = nullptr;
     Canvas* canHelpMD = nullptr;
 
-    void PopupMenu1_SelectionChanged();
     void Button2_Pressed();
     void btnMDkopieren_Pressed();
     void canHelpMD_MouseDown();
@@ -51,5 +50,4 @@ protected:
 private:
     void createControls();
     void Event_Opening();
-    QString base64() const;
 };

@@ -34,11 +34,9 @@ public:
     CustomButton* Button1 = nullptr;
     QPlainTextEdit* txtCodeSVG = nullptr;
 
-    void PopupMenu1_SelectionChanged();
     void Button2_Pressed();
 
 private:
     void createControls();
     void Event_Opening();
-    QString base64() const;
 };

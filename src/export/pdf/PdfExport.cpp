@@ -1,5 +1,6 @@
 #include "export/pdf/PdfExport.h"
 
+#include <QPainter>
 #include <QUrl>
 
 #include "app/App.h"
@@ -7,6 +8,7 @@
 #include "export/embed/EmbedDialog.h"
 #include "export/embed/EmbedText.h"
 #include "export/pdf/PdfDocument.h"
+#include "export/pdf/PdfGraphics.h"
 #include "platform/Platform.h"
 
 QImage PdfExport::snapshot(const PdfExportInput& input)
@@ -45,3 +47,16 @@ QString PdfExport::saveAs(QWidget* parent, const PdfDocument& document, bool ope
     return path;
 }
 
+
+QImage PdfExport::pagePicture(const PdfDocument& document, const std::function<void(PdfGraphics&)>& page)
+{
+    QImage picture(int(document.PageWidth), int(document.PageHeight), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    // 72 dots per inch, so a font's points are the page's points here as well.
+    picture.setDotsPerMeterX(2835);
+    picture.setDotsPerMeterY(2835);
+    QPainter painter(&picture);
+    PdfGraphics graphics(painter, picture.width(), picture.height());
+    page(graphics);
+    return picture;
+}

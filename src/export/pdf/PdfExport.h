@@ -7,6 +7,7 @@
 #include <functional>
 
 class PdfDocument;
+class PdfGraphics;
 class QWidget;
 
 // What the PDF exports take from the main window.
@@ -33,4 +34,6 @@ public:
     // Asks for a file, saves the document there and, when asked and saved, opens it.
     // Returns the chosen path (empty when cancelled); a failure is shown to the user.
     static QString saveAs(QWidget* parent, const PdfDocument& document, bool openAfterwards);
+    // The page drawn a second time on a picture of the page's size, one pixel per point.
+    static QImage pagePicture(const PdfDocument& document, const std::function<void(PdfGraphics&)>& page);
 };

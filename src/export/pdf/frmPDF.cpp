@@ -127,6 +127,9 @@ void frmPDF::createControls()
     for (QPlainTextEdit* area : {TextArea1, TextArea2}) {
         white(area);
         area->setTabChangesFocus(true);
+        // Long lines wrap; only the vertical bar scrolls.
+        area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     TextArea1->setPlainText(tr("Der unten angezeigte QR-Code entspricht dem Ergebnis der zuvor getätigten Einstellungen."));
     chkLivevorschau = control<CustomCheckBox>(this, "chkLivevorschau", {489, 495, 382, 22});
@@ -272,16 +275,7 @@ void frmPDF::Vorschau()
     pDocument = std::move(document);
 
     // The page a second time, one pixel per point, for the preview.
-    pBackPicture = QImage(int(pDocument->PageWidth), int(pDocument->PageHeight), QImage::Format_ARGB32_Premultiplied);
-    pBackPicture.fill(Qt::transparent);
-    // 72 dots per inch, so a font's points are the page's points here as well.
-    pBackPicture.setDotsPerMeterX(2835);
-    pBackPicture.setDotsPerMeterY(2835);
-    {
-        QPainter painter(&pBackPicture);
-        PdfGraphics g(painter, pBackPicture.width(), pBackPicture.height());
-        PDFgen(g);
-    }
+    pBackPicture = PdfExport::pagePicture(*pDocument, [this](PdfGraphics& g) { PDFgen(g); });
     Canvas1->setBackdrop(EmbedDialog::stretched(pBackPicture, Canvas1->size()));
 }
 

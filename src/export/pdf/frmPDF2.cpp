@@ -145,11 +145,7 @@ void frmPDF2::Vorschau()
     document->draw([this](PdfGraphics& g) { PDFgen(g); });
     pDocument = std::move(document);
 
-    pBackPicture = QImage(int(pDocument->PageWidth), int(pDocument->PageHeight), QImage::Format_ARGB32_Premultiplied);
-    pBackPicture.fill(Qt::transparent);
-    QPainter painter(&pBackPicture);
-    PdfGraphics g(painter, pBackPicture.width(), pBackPicture.height());
-    PDFgen(g);
+    pBackPicture = PdfExport::pagePicture(*pDocument, [this](PdfGraphics& g) { PDFgen(g); });
 }
 
 void frmPDF2::Button2_Pressed()
