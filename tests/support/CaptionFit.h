@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolButton>
 #include <QtMath>
 
 #include <optional>
@@ -155,6 +156,10 @@ inline std::optional<Misfit> buttonMisfit(const QAbstractButton* button)
         }
         if (!button->icon().isNull())
             box.setLeft(box.left() + button->iconSize().width() + 4);
+    } else if (qobject_cast<const QToolButton*>(button)) {
+        // The toolbar's captions stand under their icons, across the button's width.
+        align = Qt::AlignHCenter;
+        box = button->rect();
     } else {
         QStyleOptionButton option;
         option.initFrom(button);
