@@ -287,6 +287,14 @@ private slots:
         QFETCH(Effect, effect);
         QFETCH(QString, argument);
         App::instance()->Sprache = language;
+        // Commands whose window is real (the Word export) open it modal; the walk only
+        // checks that the command arrives, so such a window is closed as soon as it shows.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->inherits("QDialog"))
+                modal->close();
+        });
+        closer.start(50);
         QVERIFY(MenuBar1::instance()->Choose(item));
         QCOMPARE(m_seen.handlers, QStringList{item + QStringLiteral(" -> ") + handler});
         m_seen.handlers.clear();
