@@ -1,13 +1,17 @@
 // Time of each raster export at the default preview size (the sample payload at scale 7,
-// border 2): the whole export to a file as the program does it, its encoding alone (in
-// memory), and beside them the bare work of the library that writes the format, handed the
-// same picture, writing to memory. The difference between export and encoding is the file
-// itself: QSaveFile syncs it to disk before it replaces the old one, so that step follows
-// the disk (run with TMPDIR on a RAM disk to see it without).
+// border 2), in one run:
+//   window: the whole export as the user starts it (Window1::MenExport, the save dialog
+//           answered at once): snapshot of the preview, encoding, file;
+//   export: the same picture written to a file the way every export writes it;
+//   encode: its encoding alone, in memory;
+//   bare:   the library that writes the format, handed the same picture, writing to memory.
+// The difference between export and encoding is the file itself: QSaveFile syncs it to disk
+// before it replaces the old one, so that step follows the disk (run with TMPDIR on a RAM
+// disk to see it without).
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_export
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QTest>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -20,10 +24,14 @@
 
 #include <stb/stb_image_write.h>
 
+#include "BenchSetup.h"
+#include "app/App.h"
+#include "app/Startup.h"
 #include "export/ExportFormat.h"
 #include "export/FileSaver.h"
 #include "export/PictureWriter.h"
-#include "generation/QrEncoder.h"
+#include "mainwindow/Window1.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -120,17 +128,42 @@ QByteArray gifBare(const QImage& picture)
     return out;
 }
 
+// Answers the save dialog with a fixed file, as a user who takes the suggestion would.
+class SaveTo : public Platform
+{
+public:
+    QString file;
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return file; }
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        ++failures;
+    }
+    int failures = 0;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    BenchHome home;
+    App app(argc, argv);
+    BenchHome::quiet();
+    Startup::Initialise(app);
+    Window1* window = Window1::instance();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return 1;
+    while (window->CheckPending())
+        QTest::qWait(10);
+    SaveTo dialog;
+    Platform::setInstance(&dialog);
+
     QTemporaryDir folder;
-    const QImage picture = QrEncoder::raster(QStringLiteral("Mein erster QR-Code!"), QrStyle())
-                               .image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage picture = window->PreviewSnapshot();
     std::printf("picture %d x %d, median of %d runs\n", picture.width(), picture.height(), Rounds);
-    std::printf("%-6s %10s %10s %10s %10s %12s %12s %10s\n", "kind", "export ms", "encode ms", "file ms",
-                "bare ms", "encode/bare", "export/bare", "bytes");
+    std::printf("%-6s %10s %10s %10s %10s %10s %12s %12s %10s\n", "kind", "window ms", "export ms", "encode ms",
+                "file ms", "bare ms", "window/bare", "encode/bare", "bytes");
 
     struct Row
     {
@@ -162,10 +195,13 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: %s\n", format.name, qPrintable(message));
             ++failures;
         }
+        dialog.file = folder.filePath(QStringLiteral("window ") + QString::fromUtf8(format.suggestedName));
+        const double windowMs = median([&] { window->MenExport(QString::fromUtf8(format.name)); });
         QByteArray bare;
         const double bareMs = median([&] { bare = row.bare(); });
-        std::printf("%-6s %10.2f %10.2f %10.2f %10.2f %12.2f %12.2f %10lld\n", format.name, exportMs, encodeMs,
-                    fileMs, bareMs, encodeMs / bareMs, exportMs / bareMs, (long long)encoded.size());
+        std::printf("%-6s %10.2f %10.2f %10.2f %10.2f %10.2f %12.2f %12.2f %10lld\n", format.name, windowMs, exportMs,
+                    encodeMs, fileMs, bareMs, windowMs / bareMs, encodeMs / bareMs, (long long)encoded.size());
     }
-    return failures == 0 ? 0 : 1;
+    Platform::setInstance(nullptr);
+    return failures + dialog.failures == 0 ? 0 : 1;
 }

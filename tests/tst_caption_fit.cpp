@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolButton>
 
 #include "app/App.h"
 #include "generation/QrCodeModel.h"
@@ -153,6 +154,10 @@ std::optional<Misfit> buttonMisfit(const QAbstractButton* button)
         }
         if (!button->icon().isNull())
             box.setLeft(box.left() + button->iconSize().width() + 4);
+    } else if (qobject_cast<const QToolButton*>(button)) {
+        // The toolbar's captions stand under their icons, across the button's width.
+        align = Qt::AlignHCenter;
+        box = button->rect();
     } else {
         QStyleOptionButton option;
         option.initFrom(button);

@@ -472,8 +472,16 @@ private slots:
         QTest::addColumn<QString>("payload");
         QTest::newRow("vCard with CR LF, no final line end")
             << QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Müller;Jörg\r\nEND:VCARD");
-        QTest::newRow("any payload as it stands") << QStringLiteral("WIFI:T:WPA;S:Net;P:€ß;H:False;\n");
+        QTest::newRow("any payload as it stands") << QStringLiteral("WIFI:T:WPA;S:Net;P:€ß;H:False;\r\n");
         QTest::newRow("empty") << QString();
+    }
+
+    // The payload area gives single line feeds; the file has CR LF, like every text file.
+    void vCardExportWritesCrLf()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("lines.vcf"));
+        QCOMPARE(ContactFile::exportVCard(path, QStringLiteral("BEGIN:VCARD\nN:Ä\rEND:VCARD")), QString());
+        QCOMPARE(readFile(path), QStringLiteral("BEGIN:VCARD\r\nN:Ä\r\nEND:VCARD").toUtf8());
     }
     void vCardExport()
     {

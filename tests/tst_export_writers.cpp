@@ -13,17 +13,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_HDR
-#define STBI_ONLY_TGA
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 #include "app/FileTypes.h"
 #include "export/ClipboardPicture.h"
@@ -33,6 +22,7 @@
 #include "export/VectorWriter.h"
 #include "generation/QrDecoder.h"
 #include "generation/QrEncoder.h"
+#include "support/ExportReaders.h"
 #include "support/TestMain.h"
 
 Q_DECLARE_METATYPE(ExportKind)
@@ -65,112 +55,6 @@ QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Reads a written picture with a reader that has nothing to do with the writer: Qt's
-// plugins where they read the format, stb_image for HDR, giflib's decoder for GIF.
-QImage readBack(const QByteArray& bytes, ExportKind kind)
-{
-    if (kind == ExportKind::Hdr) {
-        int w = 0, h = 0, n = 0;
-        // stb maps HDR's linear light back to screen values with gamma 2.2.
-        unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.constData()),
-                                                      int(bytes.size()), &w, &h, &n, 3);
-        if (!pixels)
-            return {};
-        QImage image(w, h, QImage::Format_RGB888);
-        for (int y = 0; y < h; ++y)
-            memcpy(image.scanLine(y), pixels + size_t(y) * size_t(w) * 3, size_t(w) * 3);
-        stbi_image_free(pixels);
-        return image;
-    }
-    if (kind == ExportKind::Gif) {
-        struct Source { QByteArray bytes; int at = 0; } source{bytes};
-        auto read = [](GifFileType* gif, GifByteType* out, int size) {
-            auto* s = static_cast<Source*>(gif->UserData);
-            const int n = std::min<int>(size, int(s->bytes.size()) - s->at);
-            memcpy(out, s->bytes.constData() + s->at, size_t(n));
-            s->at += n;
-            return n;
-        };
-        int error = 0;
-        GifFileType* gif = DGifOpen(&source, read, &error);
-        if (!gif)
-            return {};
-        QImage image;
-        if (DGifSlurp(gif) == GIF_OK && gif->ImageCount == 1) {
-            const SavedImage& frame = gif->SavedImages[0];
-            const ColorMapObject* map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
-            image = QImage(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
-            for (int y = 0; y < gif->SHeight; ++y)
-                for (int x = 0; x < gif->SWidth; ++x) {
-                    const GifColorType c = map->Colors[frame.RasterBits[y * gif->SWidth + x]];
-                    image.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
-                }
-        }
-        DGifCloseFile(gif, &error);
-        return image;
-    }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    // TGA has no signature to tell it by; a reader is told the format, as a file's
-    // extension tells it.
-    QImageReader reader(&buffer, kind == ExportKind::Tga ? "tga" : QByteArray());
-    return reader.read();
-}
-
-bool near(QColor a, QColor b, int tolerance)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
-// The rectangles zint's EPS fills ("h y TB x w TR"), drawn the way PostScript would, with
-// y counted upwards from the bottom of the bounding box.
-QImage renderEps(const QByteArray& eps, QColor& background, QColor& foreground)
-{
-    const QString text = QString::fromLatin1(eps);
-    const QRegularExpressionMatch box =
-        QRegularExpression(QStringLiteral("%%BoundingBox: 0 0 (\\d+) (\\d+)")).match(text);
-    if (!box.hasMatch())
-        return {};
-    const int width = box.captured(1).toInt();
-    const int height = box.captured(2).toInt();
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    painter.setPen(Qt::NoPen);
-    QList<QColor> colours;
-    static const QRegularExpression token(QStringLiteral(
-        "([\\d.]+) ([\\d.]+) ([\\d.]+) setrgbcolor|([\\d.]+) ([\\d.]+) TB ([\\d.]+) ([\\d.]+) TR"));
-    for (auto it = token.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.capturedLength(1)) {
-            colours.append(QColor::fromRgbF(m.captured(1).toFloat(), m.captured(2).toFloat(), m.captured(3).toFloat()));
-            painter.setBrush(colours.last());
-        } else {
-            const double h = m.captured(4).toDouble(), y = m.captured(5).toDouble();
-            const double x = m.captured(6).toDouble(), w = m.captured(7).toDouble();
-            painter.drawRect(QRectF(x, height - y - h, w, h));
-        }
-    }
-    painter.end();
-    if (colours.size() != 2)
-        return {};
-    background = colours[0];
-    foreground = colours[1];
-    return image;
-}
-
-// The fill colours an SVG uses, in document order.
-QList<QColor> svgFills(const QByteArray& svg)
-{
-    QList<QColor> fills;
-    QXmlStreamReader xml(svg);
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.attributes().hasAttribute(QStringLiteral("fill")))
-            fills.append(QColor(xml.attributes().value(QStringLiteral("fill")).toString()));
-    return fills;
 }
 
 // Every write of this process beyond the given size fails, as on a full disk; a write
@@ -213,6 +97,8 @@ void allKinds()
 }
 
 } // namespace
+
+using namespace ExportReaders;
 
 class TestExportWriters : public QObject
 {

@@ -631,6 +631,53 @@ private slots:
         QCOMPARE(shrunk.text, full.text);
     }
 
+    // With nothing on the code the copy is drawn from the modules; it must be the very copy
+    // the picture gives, pixel for pixel.
+    void copyFromModules_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QrStyle>("look");
+        for (int scale = 1; scale <= 20; ++scale)
+            QTest::addRow("scale %d", scale) << Sample << style(0, scale);
+        QTest::newRow("no border") << Sample << style(1, 7, 0);
+        QTest::newRow("widest border") << Sample << style(2, 3, 10);
+        QTest::newRow("grey on yellow") << Sample << style(0, 9, 2, QColor(255, 240, 0), QColor(90, 90, 90));
+        QTest::newRow("light on dark") << Sample << style(0, 6, 2, Qt::black, Qt::white);
+        QTest::newRow("see-through colours")
+            << Sample << style(3, 5, 4, QColor(255, 255, 255, 128), QColor(20, 40, 200, 100));
+        QTest::newRow("long, level H") << QStringLiteral("Straße ").repeated(150) << style(3, 4);
+    }
+    void copyFromModules()
+    {
+        QFETCH(QString, payload);
+        QFETCH(QrStyle, look);
+        const QrEncoder::Picture picture = QrEncoder::raster(payload, look);
+        QVERIFY(picture.ok());
+        const QImage fromModules = PreviewCheck::decodeCopy(picture.modules, look);
+        const QImage fromPicture = PreviewCheck::decodeCopy(picture.image, 2 * look.scale);
+        QCOMPARE(fromModules.size(), fromPicture.size());
+        QCOMPARE(fromModules, fromPicture);
+    }
+
+    // Preview pictures draw into memory that earlier pictures gave back; a picture still
+    // held (on show, in the well) must never be drawn over.
+    void heldPictureStaysAsItIs()
+    {
+        const QImage held = QrEncoder::raster(Sample, style()).image;
+        const QImage before = held.copy();
+        QList<const uchar*> others;
+        for (const QString& payload : {QStringLiteral("Dein erster QR-Code!"), QStringLiteral("Kein erster QR-Code!"),
+                                       QStringLiteral("Mein erster QR-Code?")}) {
+            const QrEncoder::Picture picture = QrEncoder::raster(payload, style());
+            QVERIFY(picture.ok());
+            others.append(picture.image.constBits());
+            const QImage copy = PreviewCheck::decodeCopy(picture.image, 14);
+            QVERIFY(!copy.isNull());
+        }
+        QVERIFY(!others.contains(held.constBits()));
+        QCOMPARE(held, before);
+    }
+
     // --- the verdict of the legibility check ---
 
     void verdict_data()

@@ -102,6 +102,12 @@ public:
         return QStringLiteral("http://127.0.0.1:%1/vlnr_version.txt").arg(m_server.serverPort());
     }
     int closedByClient = 0;
+    // Ends the answers sent so far, as a server does that closes the line after its reply.
+    void finish()
+    {
+        for (QTcpSocket* socket : std::as_const(m_sockets))
+            socket->disconnectFromHost();
+    }
 
 private:
     QTcpServer m_server;
@@ -347,6 +353,28 @@ private slots:
         QVERIFY(!QFile::exists(Window1::VersionFilePath()));
         m_window->Timer1_Action();
         QCOMPARE(m_window->windowTitle(), kNormalTitle);
+    }
+
+    // A tick while the version is still arriving finds no file: what has come so far
+    // would already read as a newer version, but only the finished download counts.
+    void tickDuringTheDownloadFindsNoFile()
+    {
+        EndlessServer server("7.9.0.0");
+        setUpdateUrl(server.url());
+        m_window->Updatecheck();
+        QTest::qWait(200);
+        QVERIFY(m_window->UpdatecheckRunning());
+        m_window->Timer1_Action();
+        QVERIFY(!QFile::exists(Window1::VersionFilePath()));
+        QCOMPARE(m_window->windowTitle(), kNormalTitle);
+        QVERIFY(m_window->Timer1->isActive());
+        // The server ends the answer: now the whole text is there and is acted on.
+        server.finish();
+        QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        QVERIFY(QFile::exists(Window1::VersionFilePath()));
+        m_window->Timer1_Action();
+        QCOMPARE(m_window->windowTitle(), kAnnouncedTitle);
+        QCOMPARE(m_updateWindows, 1);
     }
 
     void tickBeforeTheFileArrivesChangesNothing()

@@ -358,18 +358,22 @@ private slots:
         QCOMPARE(item->objectName(), QStringLiteral(#name));                                \
         named << QStringLiteral(#name);                                                     \
     }
-#define VELTRANO_CHECK_INDEXED(name)                                                       \
+#define VL_MENU(menu, Name, Caption) VELTRANO_CHECK_ITEM(Name)
+#define VL_SUBMENU(menu, Name, Parent, Caption, Icon) VELTRANO_CHECK_ITEM(Name)
+#define VL_SEPARATOR(menu, Name, Parent) VELTRANO_CHECK_ITEM(Name)
+#define VL_EDIT(menu, Name, Parent, Caption, Shortcut) VELTRANO_CHECK_ITEM(Name)
+#define VL_COMMAND(menu, Name, Parent, Caption, Shortcut, Icon, Handler) VELTRANO_CHECK_ITEM(Name)
+#define VL_INDEXED(menu, Name, Parent, Caption, Shortcut, Icon, Handler, Index)              \
     {                                                                                       \
-        QAction* item = m_window->name(1);                                                  \
-        QVERIFY2(item, #name);                                                              \
-        QCOMPARE(item->objectName(), QStringLiteral(#name));                                \
-        QVERIFY(!m_window->name(0));                                                        \
-        QVERIFY(!m_window->name(2));                                                        \
-        named << QStringLiteral(#name);                                                     \
+        QAction* item = m_window->Name(Index);                                              \
+        QVERIFY2(item, #Name);                                                              \
+        QCOMPARE(item->objectName(), QStringLiteral(#Name));                                \
+        QVERIFY(!m_window->Name(0));                                                        \
+        QVERIFY(!m_window->Name(2));                                                        \
+        named << QStringLiteral(#Name);                                                     \
     }
-        VELTRANO_WINDOW1_MENU_ITEMS(VELTRANO_CHECK_ITEM, VELTRANO_CHECK_INDEXED)
+#include "mainwindow/MenuBar1_Items.h"
 #undef VELTRANO_CHECK_ITEM
-#undef VELTRANO_CHECK_INDEXED
         QCOMPARE(named.size(), 99);
         // ... and no item of the bar is left without one.
         QStringList inBar;

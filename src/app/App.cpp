@@ -130,7 +130,12 @@ void App::DoEvents(int milliseconds)
 
 void App::AddMenuHandler(const QString& name, MenuHandler handler)
 {
-    m_handlers.insert(name, std::move(handler));
+    bindMenuHandler(name, name + QStringLiteral("_Action"), std::move(handler));
+}
+
+void App::bindMenuHandler(const QString& name, const QString& handler, MenuHandler call)
+{
+    m_handlers.insert(name, BoundHandler{handler, std::move(call)});
 }
 
 bool App::HasMenuHandler(const QString& name) const
@@ -138,120 +143,52 @@ bool App::HasMenuHandler(const QString& name) const
     return m_handlers.contains(name);
 }
 
+QString App::MenuHandlerName(const QString& name) const
+{
+    return m_handlers.value(name).handler;
+}
+
 bool App::HandleMenu(const QString& name)
 {
     const auto it = m_handlers.constFind(name);
     if (it == m_handlers.constEnd())
         return false;
-    // The handlers pass on what the work behind them throws; the menu bar calls this from
-    // the event loop, which an exception must not reach.
+    emit menuHandlerRunning(name, it->handler);
+    // Copied: a handler may bind anew while it runs.
+    const MenuHandler call = it->call;
+    return RunReported(call);
+}
+
+bool App::RunReported(const MenuHandler& command)
+{
+    // The handlers pass on what the work behind them throws; menus and the toolbar call
+    // them from the event loop, which an exception must not reach.
     QString failure;
     try {
-        return (*it)();
+        return command();
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     } catch (...) {
         failure = QStringLiteral("?");
     }
-    const bool english = Sprache == QLatin1String("EN");
-    Platform::instance().messageBox(
-        nullptr, QString(),
-        (english ? QStringLiteral("The command could not be carried out: ")
-                 : QStringLiteral("Der Befehl konnte nicht ausgeführt werden: "))
-            + failure,
-        Platform::Icon::Critical);
+    Platform::instance().messageBox(nullptr, QString(),
+                                    tr("Der Befehl konnte nicht ausgeführt werden: ") + failure,
+                                    Platform::Icon::Critical);
     return false;
 }
 
 void App::AddMenuHandlers()
 {
-    // Every command of the menu bar, bound by the item's name. Handlers that take the
-    // item's index get it from the dispatch; they ignore it.
-    struct Binding {
-        const char* name;
-        bool (App::*handler)();
-    };
-    static const Binding plain[] = {
-        {"ExportQRJPEG", &App::ExportQRJPEG_Action},
-        {"ExportQRPNG", &App::ExportQRPNG_Action},
-        {"ExportQRTIFF", &App::ExportQRTIFF_Action},
-        {"ExportQRBMP", &App::ExportQRBMP_Action},
-        {"ExportQRCodeGIF", &App::ExportQRCodeGIF_Action},
-        {"ExportQRCodeHDR", &App::ExportQRCodeHDR_Action},
-        {"ExportQRwebp", &App::ExportQRwebp_Action},
-        {"ExportQRtga", &App::ExportQRtga_Action},
-        {"ExportQRSVG", &App::ExportQRSVG_Action},
-        {"ExportQRCodeSVGgerastert", &App::ExportQRCodeSVGgerastert_Action},
-        {"ExportQRCodeEPS", &App::ExportQRCodeEPS_Action},
-        {"ExportQRCodeBase64", &App::ExportQRCodeBase64_Action},
-        {"ExportQRCodeMarkDown", &App::ExportQRCodeMarkDown_Action},
-        {"ExportQRCodeWord", &App::ExportQRCodeWord_Action},
-        {"PDFPDFmitBeschreibung", &App::PDFPDFmitBeschreibung_Action},
-        {"ExportQRCodePDFnurQR", &App::ExportQRCodePDFnurQR_Action},
-        {"PDFPDFnurQR", &App::ExportQRCodePDFnurQR_Action},
-        {"QRVorlagenText", &App::QRVorlagenText_Action},
-        {"QRVorlagenLink", &App::QRVorlagenLink_Action},
-        {"QRVorlagenTwitterTweet", &App::QRVorlagenTwitterTweet_Action},
-        {"QRVorlagenKontaktvCard", &App::QRVorlagenKontaktvCard_Action},
-        {"QRVorlagenWiFiWLAN", &App::QRVorlagenWiFiWLAN_Action},
-        {"QRVorlagenTermin", &App::QRVorlagenTermin_Action},
-        {"MapsGeodatenKarten", &App::MapsGeodatenKarten_Action},
-        {"QRVorlagenOrtungundNavigation", &App::QRVorlagenOrtungundNavigation_Action},
-        {"MapsOrtungundNavigation", &App::QRVorlagenOrtungundNavigation_Action},
-        {"PayPalZahlung", &App::PayPalZahlung_Action},
-        {"PayPalSpende", &App::PayPalSpende_Action},
-        {"PayPalMe", &App::PayPalMe_Action},
-        {"QRVorlagenIBAN", &App::QRVorlagenIBAN_Action},
-        {"QRVorlagenPDFUploadKomprimierung", &App::QRVorlagenPDFUploadKomprimierung_Action},
-        {"QRVorlagenVorgefertigteWerkzeuge", &App::QRVorlagenVorgefertigteWerkzeuge_Action},
-        {"QRVorlagenQRCodeprogrammieren", &App::QRVorlagenQRCodeprogrammieren_Action},
-        {"Update", &App::Update_Action},
-        {"EinstellungenEinstellungen", &App::EinstellungenEinstellungen_Action},
-        {"DateiNeu", &App::DateiNeu_Action},
-        {"Betatester", &App::Betatester_Action},
-        {"Cop", &App::Cop_Action},
-        {"Bewertung", &App::Bewertung_Action},
-        {"Website", &App::Website_Action},
-        {"Hilfe", &App::Hilfe_Action},
-        {"Wasistneu", &App::Wasistneu_Action},
-        {"Kaffeespende", &App::Kaffeespende_Action},
-        {"Supportforum", &App::Supportforum_Action},
-        {"Videoanleitungen", &App::Videoanleitungen_Action},
-        {"KostenlosenNewsletter", &App::KostenlosenNewsletter_Action},
-        {"FacebookSeite", &App::FacebookSeite_Action},
-        {"InstagramSeite", &App::InstagramSeite_Action},
-        {"DateiBeenden", &App::DateiBeenden_Action},
-        {"AnsichtBedienelemneeunteneinausblenden", &App::AnsichtBedienelemneeunteneinausblenden_Action},
-        {"AnsichtFensterimmerimVordergrundhalten", &App::AnsichtFensterimmerimVordergrundhalten_Action},
-        {"DateiSpeichernunter", &App::DateiSpeichernunter_Action},
-        {"DateiÖffnen", &App::DateiÖffnen_Action},
-        {"BetaSpeichernunter", &App::BetaSpeichernunter_Action},
-        {"BetaÖffnen", &App::BetaÖffnen_Action},
-        {"BetaWarumBeta", &App::BetaWarumBeta_Action},
-        {"DateiDrucken", &App::DateiDrucken_Action},
-        {"DateiSeiteneinrichtung", &App::DateiSeiteneinrichtung_Action},
-        {"QRVorlagenKopieren", &App::QRVorlagenKopieren_Action},
-    };
-    for (const Binding& b : plain) {
-        const auto handler = b.handler;
-        AddMenuHandler(QString::fromUtf8(b.name), [this, handler] { return (this->*handler)(); });
-    }
-
-    struct IndexedBinding {
-        const char* name;
-        bool (App::*handler)(qint64);
-    };
-    static const IndexedBinding indexed[] = {
-        {"QRVorlagenGiroCodeEPCQRCode", &App::QRVorlagenGiroCodeEPCQRCode_Action},
-        {"QRVorlagenTOTPCode", &App::QRVorlagenTOTPCode_Action},
-    };
-    for (const IndexedBinding& b : indexed) {
-        const auto handler = b.handler;
-        const QString name = QString::fromUtf8(b.name);
-        AddMenuHandler(name, [this, handler, name] {
-            return (this->*handler)(MenuBar1::ItemIndex(name));
-        });
-    }
+    // Every command row of the menu bar's table is bound under its item's name to the
+    // handler the row names; an item of an indexed set hands its handler the item's index.
+#define VL_COMMAND(menu, Name, Parent, Caption, Shortcut, Icon, Handler)                     \
+    bindMenuHandler(QStringLiteral(#Name), QStringLiteral(#Handler "_Action"),              \
+                    [this] { return Handler##_Action(); });
+#define VL_INDEXED(menu, Name, Parent, Caption, Shortcut, Icon, Handler, Index)              \
+    bindMenuHandler(QStringLiteral(#Name), QStringLiteral(#Handler "_Action"),              \
+                    [this] { return Handler##_Action(Index); });
+#define VL_UNSHOWN(Name, Handler) VL_COMMAND(-1, Name, -, -, -, -, Handler)
+#include "mainwindow/MenuBar1_Items.h"
 }
 
 void App::RegisterWindow(const QString& name, WindowOpener opener)
@@ -262,7 +199,7 @@ void App::RegisterWindow(const QString& name, WindowOpener opener)
 bool App::OpenWindow(const QString& name)
 {
     const auto it = windowOpeners().constFind(name);
-    if (it == windowOpeners().constEnd())
+    if (it == windowOpeners().constEnd() || !*it)
         return false;
     (*it)();
     return true;
@@ -289,15 +226,17 @@ QString App::WebAddress(const QString& key)
     return defaults.value(key);
 }
 
-bool App::forwardExport(const char* kind)
+bool App::forwardExport(const QString& kind)
 {
-    Window1::instance()->MenExport(QString::fromUtf8(kind));
+    emit commandForwarded(QStringLiteral("MenExport"), kind);
+    Window1::instance()->MenExport(kind);
     return true;
 }
 
-bool App::forwardTemplate(const char* name)
+bool App::forwardTemplate(const QString& kind)
 {
-    Window1::instance()->VorlageQR(QString::fromUtf8(name));
+    emit commandForwarded(QStringLiteral("VorlageQR"), kind);
+    Window1::instance()->VorlageQR(kind);
     return true;
 }
 
@@ -316,40 +255,40 @@ bool App::showWindow(const char* name, bool result)
     return result;
 }
 
-bool App::ExportQRJPEG_Action() { return forwardExport("JPEG"); }
-bool App::ExportQRPNG_Action() { return forwardExport("PNG"); }
-bool App::ExportQRTIFF_Action() { return forwardExport("TIFF"); }
-bool App::ExportQRBMP_Action() { return forwardExport("BMP"); }
-bool App::ExportQRCodeGIF_Action() { return forwardExport("GIF"); }
-bool App::ExportQRCodeHDR_Action() { return forwardExport("HDR"); }
-bool App::ExportQRwebp_Action() { return forwardExport("WebP"); }
-bool App::ExportQRtga_Action() { return forwardExport("TGA"); }
-bool App::ExportQRSVG_Action() { return forwardExport("SVG"); }
-bool App::ExportQRCodeSVGgerastert_Action() { return forwardExport("SVGgerastert"); }
-bool App::ExportQRCodeEPS_Action() { return forwardExport("EPS"); }
-bool App::ExportQRCodeBase64_Action() { return forwardExport("Base64"); }
-bool App::ExportQRCodeMarkDown_Action() { return forwardExport("MarkDown"); }
-bool App::ExportQRCodeWord_Action() { return forwardExport("Word"); }
-bool App::PDFPDFmitBeschreibung_Action() { return forwardExport("PDF"); }
-bool App::ExportQRCodePDFnurQR_Action() { return forwardExport("PDF2"); }
+bool App::ExportQRJPEG_Action() { return forwardExport(QStringLiteral("JPEG")); }
+bool App::ExportQRPNG_Action() { return forwardExport(QStringLiteral("PNG")); }
+bool App::ExportQRTIFF_Action() { return forwardExport(QStringLiteral("TIFF")); }
+bool App::ExportQRBMP_Action() { return forwardExport(QStringLiteral("BMP")); }
+bool App::ExportQRCodeGIF_Action() { return forwardExport(QStringLiteral("GIF")); }
+bool App::ExportQRCodeHDR_Action() { return forwardExport(QStringLiteral("HDR")); }
+bool App::ExportQRwebp_Action() { return forwardExport(QStringLiteral("WebP")); }
+bool App::ExportQRtga_Action() { return forwardExport(QStringLiteral("TGA")); }
+bool App::ExportQRSVG_Action() { return forwardExport(QStringLiteral("SVG")); }
+bool App::ExportQRCodeSVGgerastert_Action() { return forwardExport(QStringLiteral("SVGgerastert")); }
+bool App::ExportQRCodeEPS_Action() { return forwardExport(QStringLiteral("EPS")); }
+bool App::ExportQRCodeBase64_Action() { return forwardExport(QStringLiteral("Base64")); }
+bool App::ExportQRCodeMarkDown_Action() { return forwardExport(QStringLiteral("MarkDown")); }
+bool App::ExportQRCodeWord_Action() { return forwardExport(QStringLiteral("Word")); }
+bool App::PDFPDFmitBeschreibung_Action() { return forwardExport(QStringLiteral("PDF")); }
+bool App::ExportQRCodePDFnurQR_Action() { return forwardExport(QStringLiteral("PDF2")); }
 
-bool App::QRVorlagenText_Action() { return forwardTemplate("Text"); }
-bool App::QRVorlagenLink_Action() { return forwardTemplate("Link"); }
-bool App::QRVorlagenTwitterTweet_Action() { return forwardTemplate("Tweet"); }
-bool App::QRVorlagenKontaktvCard_Action() { return forwardTemplate("Kontakt"); }
-bool App::QRVorlagenWiFiWLAN_Action() { return forwardTemplate("WIFI"); }
-bool App::QRVorlagenTermin_Action() { return forwardTemplate("Termin"); }
-bool App::MapsGeodatenKarten_Action() { return forwardTemplate("Geodaten"); }
-bool App::QRVorlagenOrtungundNavigation_Action() { return forwardTemplate("OrtungNavigation"); }
-bool App::PayPalZahlung_Action() { return forwardTemplate("PP Zahlung"); }
-bool App::PayPalSpende_Action() { return forwardTemplate("PP Spende"); }
-bool App::PayPalMe_Action() { return forwardTemplate("PP Me"); }
-bool App::QRVorlagenIBAN_Action() { return forwardTemplate("IBAN"); }
-bool App::QRVorlagenGiroCodeEPCQRCode_Action(qint64) { return forwardTemplate("GiroCode"); }
-bool App::QRVorlagenTOTPCode_Action(qint64) { return forwardTemplate("TOTP"); }
-bool App::QRVorlagenPDFUploadKomprimierung_Action() { return forwardTemplate("PDFtools"); }
-bool App::QRVorlagenVorgefertigteWerkzeuge_Action() { return forwardTemplate("VorgefertigteTools"); }
-bool App::QRVorlagenQRCodeprogrammieren_Action() { return forwardTemplate("QR Proggen"); }
+bool App::QRVorlagenText_Action() { return forwardTemplate(QStringLiteral("Text")); }
+bool App::QRVorlagenLink_Action() { return forwardTemplate(QStringLiteral("Link")); }
+bool App::QRVorlagenTwitterTweet_Action() { return forwardTemplate(QStringLiteral("Tweet")); }
+bool App::QRVorlagenKontaktvCard_Action() { return forwardTemplate(QStringLiteral("Kontakt")); }
+bool App::QRVorlagenWiFiWLAN_Action() { return forwardTemplate(QStringLiteral("WIFI")); }
+bool App::QRVorlagenTermin_Action() { return forwardTemplate(QStringLiteral("Termin")); }
+bool App::MapsGeodatenKarten_Action() { return forwardTemplate(QStringLiteral("Geodaten")); }
+bool App::QRVorlagenOrtungundNavigation_Action() { return forwardTemplate(QStringLiteral("OrtungNavigation")); }
+bool App::PayPalZahlung_Action() { return forwardTemplate(QStringLiteral("PP Zahlung")); }
+bool App::PayPalSpende_Action() { return forwardTemplate(QStringLiteral("PP Spende")); }
+bool App::PayPalMe_Action() { return forwardTemplate(QStringLiteral("PP Me")); }
+bool App::QRVorlagenIBAN_Action() { return forwardTemplate(QStringLiteral("IBAN")); }
+bool App::QRVorlagenGiroCodeEPCQRCode_Action(qint64) { return forwardTemplate(QStringLiteral("GiroCode")); }
+bool App::QRVorlagenTOTPCode_Action(qint64) { return forwardTemplate(QStringLiteral("TOTP")); }
+bool App::QRVorlagenPDFUploadKomprimierung_Action() { return forwardTemplate(QStringLiteral("PDFtools")); }
+bool App::QRVorlagenVorgefertigteWerkzeuge_Action() { return forwardTemplate(QStringLiteral("VorgefertigteTools")); }
+bool App::QRVorlagenQRCodeprogrammieren_Action() { return forwardTemplate(QStringLiteral("QR Proggen")); }
 
 bool App::Update_Action()
 {

@@ -17,8 +17,9 @@ class QPrinter;
 // by name: AddMenuHandlers registers every handler under its item's name, and the menu
 // bar asks HandleMenu with the name of the chosen item.
 //
-// The menu handlers are named after their menu item followed by "_Action", without a leading
-// underscore: one before a capital letter is reserved in C++.
+// The menu handlers are named after the item (or items) they serve, followed by "_Action",
+// without the leading underscore their names carry elsewhere: one before a capital letter is
+// reserved in C++. MenuBar1_Items.h says which handler serves which item.
 class QrCodeModel;
 
 class App : public QApplication
@@ -83,15 +84,27 @@ public:
     using MenuHandler = std::function<bool()>;
     void AddMenuHandler(const QString& name, MenuHandler handler);
     bool HasMenuHandler(const QString& name) const;
+    // The name of the handler bound to an item ("ExportQRCodePDFnurQR_Action" for
+    // "PDFPDFnurQR"); empty when none is bound.
+    QString MenuHandlerName(const QString& name) const;
     // Runs the handler bound to a menu item's name; false when none is bound. A handler that
     // throws is reported in a message box and gives false.
     bool HandleMenu(const QString& name);
+    // Runs a command of a menu or the toolbar so that nothing it throws reaches the event
+    // loop: the failure is shown in a message box and the command counts as not handled.
+    static bool RunReported(const MenuHandler& command);
 
     // The secondary windows register how to open them (modally, through their single
-    // instance); a command whose window is not registered does nothing.
+    // instance). A command whose window is not registered yet (or has an empty opener)
+    // does nothing and is not handled; the README lists those windows.
     using WindowOpener = std::function<void()>;
     static void RegisterWindow(const QString& name, WindowOpener opener);
     static bool OpenWindow(const QString& name);
+
+    // The one way from a menu or the toolbar to the main window's export dispatch and
+    // content templates.
+    bool forwardExport(const QString& kind);
+    bool forwardTemplate(const QString& kind);
 
     // Addresses of the web pages of the help menu, by handler name ("Hilfe"); empty for
     // any other name.
@@ -165,13 +178,22 @@ public:
     bool QRVorlagenKopieren_Action();
 
 
+signals:
+    // A menu item's handler is about to run.
+    void menuHandlerRunning(const QString& item, const QString& handler);
+    // A command is handed to the main window: `target` is "MenExport" or "VorlageQR".
+    void commandForwarded(const QString& target, const QString& kind);
+
 private:
     QrCodeModel* m_code = nullptr;
-    bool forwardExport(const char* kind);
-    bool forwardTemplate(const char* name);
+    void bindMenuHandler(const QString& name, const QString& handler, MenuHandler call);
     bool openPage(const char* key);
     bool showWindow(const char* name, bool result);
 
     QPointer<QMenuBar> m_menuBar;
-    QHash<QString, MenuHandler> m_handlers;
+    struct BoundHandler {
+        QString handler;
+        MenuHandler call;
+    };
+    QHash<QString, BoundHandler> m_handlers;
 };

@@ -27,6 +27,10 @@ bool App::DateiÖffnen_Action() { return true; }
 bool App::BetaSpeichernunter_Action() { return true; }
 bool App::BetaÖffnen_Action() { return true; }
 bool App::BetaWarumBeta_Action() { return true; }
-bool App::DateiDrucken_Action() { return true; }
-bool App::DateiSeiteneinrichtung_Action() { return true; }
-bool App::QRVorlagenKopieren_Action() { return true; }
+bool App::DateiDrucken_Action() { return Window1::instance()->PrintCode(); }
+bool App::DateiSeiteneinrichtung_Action() { return Window1::instance()->PageSetup(); }
+bool App::QRVorlagenKopieren_Action()
+{
+    Window1::instance()->CopyCode();
+    return true;
+}

@@ -45,8 +45,6 @@ public:
         bool failed = false;    // the work broke off; nothing is known
     };
 
-    // The code picture of the payload (code, or error).
-    static Outcome encode(const QString& payload, const QrStyle& style);
     // Lays the layers on the code and reads it back (shot, result, matches).
     static Outcome check(const Job& job);
     // Both in one: the new code is also checked with the layers when it comes out as large
@@ -63,5 +61,8 @@ public:
     // the mean of its block. Modules stay whole blocks, so the decoder sees the same code
     // with far fewer pixels.
     static QImage decodeCopy(const QImage& shot, int moduleSize);
+    // The same copy of the bare code picture, drawn straight from its modules: no pixel of
+    // the picture needs to be read.
+    static QImage decodeCopy(const QrEncoder::Modules& modules, const QrStyle& style);
     static int shrinkFactor(int moduleSize);
 };

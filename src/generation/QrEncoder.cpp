@@ -9,6 +9,8 @@
 #include <vector>
 #include <zint.h>
 
+#include "generation/PreviewBuffers.h"
+
 namespace {
 
 struct SymbolDeleter
@@ -167,15 +169,15 @@ QrEncoder::Picture QrEncoder::raster(const QString& payload, const QrStyle& styl
     Error refused;
     Symbol symbol = makeSymbol(payload, style, refused);
     if (!symbol)
-        return {QImage(), refused};
+        return {QImage(), refused, {}};
 
     const QByteArray data = encodeAs(payload, *symbol);
     const int code =
         ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
     if (Error error = zintError(code, *symbol, style.level); error.isError())
-        return {QImage(), error};
+        return {QImage(), error, {}};
     if (symbol->width <= 0 || symbol->rows <= 0)
-        return {QImage(), fileError(Error::EncodingProblem, QStringLiteral("no picture"))};
+        return {QImage(), fileError(Error::EncodingProblem, QStringLiteral("no picture")), {}};
 
     // The picture libzint would draw (a module is 2 x scale pixels, the border is blank
     // modules), drawn here straight into the form Qt paints: libzint's own raster goes
@@ -184,25 +186,35 @@ QrEncoder::Picture QrEncoder::raster(const QString& payload, const QrStyle& styl
     const int module = 2 * style.scale;
     const int columns = symbol->width + 2 * style.border;
     const int rows = symbol->rows + 2 * style.border;
-    QImage image(columns * module, rows * module, QImage::Format_RGB32);
+    QImage image = PreviewBuffers::image(columns * module, rows * module, QImage::Format_RGB32);
     if (image.isNull())
-        return {QImage(), memoryError()};
+        return {QImage(), memoryError(), {}};
     const QRgb background = QColor(style.background).rgb() | 0xFF000000u;
     const QRgb foreground = QColor(style.foreground).rgb() | 0xFF000000u;
-    image.fill(background);
-    std::vector<QRgb> line(size_t(image.width()), background);
-    const qsizetype lineBytes = qsizetype(line.size() * sizeof(QRgb));
+    // Every line is written once: the memory comes as it was left.
+    const std::vector<QRgb> blank(size_t(image.width()), background);
+    const size_t lineBytes = blank.size() * sizeof(QRgb);
+    const int top = style.border * module;
+    const int bottom = (style.border + symbol->rows) * module;
+    for (int y = 0; y < top; ++y)
+        std::memcpy(image.scanLine(y), blank.data(), lineBytes);
+    for (int y = bottom; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), blank.data(), lineBytes);
+    Modules modules{symbol->width, symbol->rows, QBitArray(symbol->width * symbol->rows)};
+    std::vector<QRgb> line = blank;
     for (int row = 0; row < symbol->rows; ++row) {
         for (int column = 0; column < symbol->width; ++column) {
             const bool set = (symbol->encoded_data[row][column / 8] >> (column % 8)) & 1;
+            if (set)
+                modules.dark.setBit(row * symbol->width + column);
             const auto first = line.begin() + (column + style.border) * module;
             std::fill(first, first + module, set ? foreground : background);
         }
-        const int top = (row + style.border) * module;
-        for (int y = top; y < top + module; ++y)
-            std::memcpy(image.scanLine(y), line.data(), size_t(lineBytes));
+        const int lineTop = top + row * module;
+        for (int y = lineTop; y < lineTop + module; ++y)
+            std::memcpy(image.scanLine(y), line.data(), lineBytes);
     }
-    return {image, Error()};
+    return {image, Error(), modules};
 }
 
 QrEncoder::Vector QrEncoder::vector(const QString& payload, const QrStyle& style, VectorFormat format)

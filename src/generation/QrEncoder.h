@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBitArray>
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -39,10 +40,20 @@ public:
         QString codeName() const;
     };
 
+    // The code's modules without the border, row by row.
+    struct Modules
+    {
+        int columns = 0;
+        int rows = 0;
+        QBitArray dark;
+        bool isDark(int row, int column) const { return dark.testBit(row * columns + column); }
+    };
+
     struct Picture
     {
         QImage image; // RGB32, null on failure
         Error error;
+        Modules modules; // what the picture shows, module by module
         bool ok() const { return !error.isError() && !image.isNull(); }
     };
 

@@ -5,9 +5,9 @@
 class QAction;
 class QMenu;
 
-// The program's one menu bar. It is built once from a table of items; every command
-// item is reached by its name, and choosing it runs the application object's handler
-// bound to that name.
+// The program's one menu bar, built once from the table in MenuBar1_Items.h. Every command
+// item is reached by its name, and choosing it runs the application object's handler bound
+// to that name.
 class MenuBar1 : public QMenuBar
 {
     Q_OBJECT
@@ -27,6 +27,9 @@ public:
 
     // Chooses an item the way a click does (tests, the toolbar).
     bool Choose(const QString& name);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     MenuBar1();

@@ -54,6 +54,7 @@ Window1::Window1()
     content->setMinimumSize(64, 64);
     content->setMaximumSize(32000, 32000);
     CreateControls();
+    composeToolbar();
     connectCode();
     resizeContent(QSize(850, 698));
     // Centred on the main screen.

@@ -14,10 +14,10 @@ class DateControl;
 class QAction;
 class TimeControl;
 
-#include "mainwindow/Window1_MenuItems.h"
 #include "generation/PreviewCheck.h"
 #include "generation/QrCodeModel.h"
 #include "mainwindow/ReadBackArea.h"
+#include "mainwindow/Toolbar_QR.h"
 
 class QAction;
 class QCloseEvent;
@@ -36,7 +36,6 @@ class PreviewRunner;
 
 class QTextEdit;
 class QTimer;
-class QToolBar;
 class Canvas;
 class ColorPicker;
 class CustomButton;
@@ -192,7 +191,7 @@ public:
     // The window's services.
     ColorPicker* ColorPicker3 = nullptr;      // text-line colour
     RaziduzoWindowNotifier* controller = nullptr;
-    QToolBar* Toolbar_QR1 = nullptr;
+    Toolbar_QR* Toolbar_QR1 = nullptr;
     RaziduzoTooltip* tooltipController = nullptr;
     RaziduzoModal* modalAppBeenden = nullptr;  // the quit confirmation
     WindowSplitter* WindowSplitter1 = nullptr;
@@ -282,11 +281,7 @@ public:
 
     // One accessor per item of the window's menu bar, named after the item; nullptr
     // when the window has no menu bar. The two indexed items answer to index 1 only.
-#define VELTRANO_WINDOW1_MENU_ITEM(name) QAction* name();
-#define VELTRANO_WINDOW1_MENU_INDEXED(name) QAction* name(qint64 index);
-    VELTRANO_WINDOW1_MENU_ITEMS(VELTRANO_WINDOW1_MENU_ITEM, VELTRANO_WINDOW1_MENU_INDEXED)
-#undef VELTRANO_WINDOW1_MENU_ITEM
-#undef VELTRANO_WINDOW1_MENU_INDEXED
+#include "mainwindow/Window1_MenuItems.h"
 
     // ===== end of window services =====
 
@@ -315,6 +310,20 @@ public:
 
     // (The code's colours, LogoIcon and ttQRinfo are members of the window's state above.)
     // ===== end of live preview =====
+
+    // ===== export, printing, clipboard, templates =====
+    // A new preview snapshot, kept as the image of ImageWell1 as well (Window1_Export.cpp).
+    QImage CapturePreview();
+    // Page setup and printing of the code on one page; false after a failed print, which
+    // was reported (Window1_Print.cpp).
+    bool PageSetup();
+    bool PrintCode();
+    // The preview snapshot on the clipboard, as the only thing there (Window1_Export.cpp).
+    void CopyCode();
+    // Reopens the content page or tab of a name that VorlageQR or the tab panel stored in
+    // App::Zuletzt; any other name changes nothing (Window1_Templates.cpp).
+    void ZuletztAufgerufen(const QString& name);
+    // ===== end of export, printing, clipboard, templates =====
 
 signals:
     // The verdict on the latest picture is on show.
@@ -466,6 +475,11 @@ private:
     void WindowSplitter1_Opening(WindowSplitter* sender);
     void WindowSplitter1_InitialPosition(WindowSplitter* sender);
     void WindowSplitter1_MouseUp(WindowSplitter* sender, int x, int y);
+    // The toolbar (Window1_Toolbar.cpp): binds its events and lets it open.
+    void composeToolbar();
+    void Toolbar_QR1_Opening(Toolbar_QR* sender);
+    void Toolbar_QR1_Pressed(Toolbar_QR* sender, QAction* item);
+    void Toolbar_QR1_MenuItemSelected(Toolbar_QR* sender, QAction* dropDown, QAction* entry);
 
     // ===== private: content pages =====
     // Controls that only the window's own routines use.

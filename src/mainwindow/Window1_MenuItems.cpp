@@ -20,10 +20,14 @@ QAction* Window1::MenuItem(const QString& name, qint64 index) const
     return found.isEmpty() ? nullptr : found.first();
 }
 
-#define VELTRANO_WINDOW1_MENU_ITEM(name)                                                    \
-    QAction* Window1::name() { return MenuItem(QStringLiteral(#name)); }
-#define VELTRANO_WINDOW1_MENU_INDEXED(name)                                                 \
-    QAction* Window1::name(qint64 index) { return MenuItem(QStringLiteral(#name), index); }
-VELTRANO_WINDOW1_MENU_ITEMS(VELTRANO_WINDOW1_MENU_ITEM, VELTRANO_WINDOW1_MENU_INDEXED)
+#define VL_MENU(menu, Name, Caption) VELTRANO_WINDOW1_MENU_ITEM(Name)
+#define VL_SUBMENU(menu, Name, Parent, Caption, Icon) VELTRANO_WINDOW1_MENU_ITEM(Name)
+#define VL_SEPARATOR(menu, Name, Parent) VELTRANO_WINDOW1_MENU_ITEM(Name)
+#define VL_EDIT(menu, Name, Parent, Caption, Shortcut) VELTRANO_WINDOW1_MENU_ITEM(Name)
+#define VL_COMMAND(menu, Name, Parent, Caption, Shortcut, Icon, Handler) VELTRANO_WINDOW1_MENU_ITEM(Name)
+#define VL_INDEXED(menu, Name, Parent, Caption, Shortcut, Icon, Handler, Index)             \
+    QAction* Window1::Name(qint64 index) { return MenuItem(QStringLiteral(#Name), index); }
+#define VELTRANO_WINDOW1_MENU_ITEM(Name)                                                     \
+    QAction* Window1::Name() { return MenuItem(QStringLiteral(#Name)); }
+#include "mainwindow/MenuBar1_Items.h"
 #undef VELTRANO_WINDOW1_MENU_ITEM
-#undef VELTRANO_WINDOW1_MENU_INDEXED

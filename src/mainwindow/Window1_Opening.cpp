@@ -95,9 +95,11 @@ void Window1::attachQuitOverlay()
     modalAppBeenden->Window = this;
 }
 
-// Shows the content page or tab used last (App::Zuletzt). That belongs to the content
-// templates, which are not built yet; until then the window opens on its first page.
-void Window1::restoreLastPlace() {}
+// Shows the content page or tab used last (App::Zuletzt).
+void Window1::restoreLastPlace()
+{
+    ZuletztAufgerufen(App::instance()->Zuletzt);
+}
 
 // Window1.QR after a change of the window's size or of the splitter: the code stays the
 // same and only moves. Without a payload there is nothing to tell the user: the size of a

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRandomGenerator>
 
@@ -99,6 +102,11 @@ void Platform::speak(const QString& text, const QString& language)
     Speech::say(text, language);
 }
 
+bool Platform::speechAvailable()
+{
+    return Speech::available();
+}
+
 void Platform::messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon)
 {
     if (!g_interactive)
@@ -164,6 +172,30 @@ QString Platform::openFileName(QWidget* parent, const QString& caption, const QS
     if (!g_interactive)
         return QString();
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+bool Platform::pageSetup(QWidget* parent, QPrinter& printer)
+{
+    if (!g_interactive)
+        return false;
+    // The dialog works on a copy, so that cancelling leaves the printer as it was.
+    QPrinter choice(QPrinter::HighResolution);
+    choice.setPrinterName(printer.printerName());
+    choice.setPageLayout(printer.pageLayout());
+    QPageSetupDialog dialog(&choice, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    printer.setPrinterName(choice.printerName());
+    printer.setPageLayout(choice.pageLayout());
+    return true;
+}
+
+bool Platform::printDialog(QWidget* parent, QPrinter& printer)
+{
+    if (!g_interactive)
+        return false;
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QColor Platform::chooseColor(QWidget* parent, const QColor& initial, const QString& title,

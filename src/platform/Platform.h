@@ -8,6 +8,7 @@
 
 class QAction;
 class QMenu;
+class QPrinter;
 class QPoint;
 class QWidget;
 
@@ -44,6 +45,8 @@ public:
     // Plays a sound file of the resources folder if it exists; silent otherwise.
     virtual void playSound(const QString& fileName);
     virtual void speak(const QString& text, const QString& language);
+    // False when nothing can be read aloud on this system.
+    virtual bool speechAvailable();
 
     enum class Icon { Information, Warning, Critical, Question };
     virtual void messageBox(QWidget* parent, const QString& title, const QString& text,
@@ -61,6 +64,10 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& caption,
                                  const QString& suggestedName, const QString& filter);
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
+    // Page setup and print dialogs on the given printer; true when the user confirms, and
+    // only then does the printer hold what was chosen.
+    virtual bool pageSetup(QWidget* parent, QPrinter& printer);
+    virtual bool printDialog(QWidget* parent, QPrinter& printer);
     // Invalid colour when the user cancels. With alpha the dialog offers the opacity too.
     virtual QColor chooseColor(QWidget* parent, const QColor& initial, const QString& title,
                                bool alpha);

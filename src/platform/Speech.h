@@ -7,4 +7,6 @@ namespace Speech {
 // language: "DE" or "EN".
 void say(const QString& text, const QString& language);
 void stop();
+// False when no speech engine is installed or it failed to start.
+bool available();
 }

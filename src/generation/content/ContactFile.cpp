@@ -5,6 +5,7 @@
 #include <QPair>
 
 #include "generation/content/DataFileXml.h"
+#include "generation/content/Escaping.h"
 
 namespace {
 
@@ -150,5 +151,7 @@ QString ContactFile::write(const QString& path, const ContactData& data)
 
 QString ContactFile::exportVCard(const QString& path, const QString& payload)
 {
-    return DataFileXml::write(path, payload.toUtf8());
+    // The payload area holds single line feeds; a vCard file, like every text file the
+    // program writes, has CR LF.
+    return DataFileXml::write(path, Escaping::replaceLineEnds(payload, QStringLiteral("\r\n")).toUtf8());
 }

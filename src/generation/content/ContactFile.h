@@ -40,6 +40,7 @@ public:
     // Writes atomically; the error text for the user, or an empty text on success.
     static QString write(const QString& path, const ContactData& data);
 
-    // The payload as a .vcf file, UTF-8, exactly as it stands (no line end added).
+    // The payload as a .vcf file, UTF-8 with CR LF line ends, otherwise exactly as it stands
+    // (no line end added).
     static QString exportVCard(const QString& path, const QString& payload);
 };

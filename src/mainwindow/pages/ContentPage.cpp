@@ -1,7 +1,16 @@
 #include "mainwindow/pages/ContentPage.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QUrl>
+
+#include "app/App.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/HoverHelp.h"
+#include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
+#include "platform/Platform.h"
 #include "widgets/PagePanel.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
 
@@ -19,6 +28,81 @@ void ContentPage::takePlace(PagePanel* panel, int index)
 void ContentPage::setTooltips(RaziduzoTooltip* tooltips)
 {
     m_tooltips = tooltips;
+    if (m_tooltips)
+        tooltipsReady();
+}
+
+RaziduzoTooltip* ContentPage::tooltips() const
+{
+    return m_tooltips;
+}
+
+QString ContentPage::local(const QString& german, const QString& english)
+{
+    const QString language = App::instance()->Sprache.toUpper();
+    if (language == QLatin1String("DE"))
+        return german;
+    if (language == QLatin1String("EN"))
+        return english;
+    return {};
+}
+
+Window1* ContentPage::mainWindow() const
+{
+    return qobject_cast<Window1*>(window());
+}
+
+void ContentPage::setPayload(const QString& payload)
+{
+    if (Window1* w = mainWindow())
+        w->textPage()->payloadArea()->setPlainText(payload);
+}
+
+void ContentPage::presetScale(int row)
+{
+    if (!App::instance()->settScaleUeberschreiben)
+        return;
+    if (Window1* w = mainWindow())
+        w->PopupMenu1->setCurrentIndex(row);
+}
+
+void ContentPage::toast(int kind, const QString& title, const QString& message)
+{
+    if (title.isNull())
+        return;
+    if (Window1* w = mainWindow())
+        w->Toast(kind, title, message);
+}
+
+void ContentPage::savedToast()
+{
+    toast(3, local(tr("Gespeichert"), QStringLiteral("Saved")),
+          local(tr("Die von Ihnen angelegte Datei wurde gespeichert."),
+                QStringLiteral("The file you created has been saved.")));
+}
+
+void ContentPage::message(const QString& text, bool warning)
+{
+    Platform::instance().messageBox(this, QString(), text,
+                                    warning ? Platform::Icon::Warning : Platform::Icon::Information);
+}
+
+void ContentPage::readAloud(const QString& text)
+{
+    Platform& platform = Platform::instance();
+    if (!platform.speechAvailable()) {
+        message(local(tr("Vorlesen ist nicht möglich: Auf diesem System ist keine Sprachausgabe eingerichtet."),
+                      QStringLiteral("Reading aloud is not possible: no speech output is set up on this system.")));
+        return;
+    }
+    platform.speak(text, App::instance()->Sprache.toUpper());
+}
+
+void ContentPage::openHelpPage(const QString& path)
+{
+    QUrl url(App::WebAddress(QStringLiteral("Hilfe")));
+    url.setPath(path);
+    Platform::openLink(url, Platform::LinkSchemes::Web, this);
 }
 
 void ContentPage::txtName_MouseMove(QWidget* sender, int, int)
@@ -36,9 +120,37 @@ void ContentPage::txtName_MouseExit(QWidget* sender)
     hideHoverItem(m_tooltips, sender);
 }
 
+bool ContentPage::txtName_MouseDown(QWidget* sender, int, int)
+{
+    hideHoverItem(m_tooltips, sender);
+    return false;
+}
+
 void ContentPage::canHelpTweet_MouseExit(QWidget* sender)
 {
+    if (QWidget* w = window())
+        w->unsetCursor();
     txtName_MouseExit(sender);
+}
+
+void ContentPage::helpIconEnter(QWidget* icon, const QString& german, const QString& english, int maximumWidth)
+{
+    icon->setCursor(Qt::PointingHandCursor);
+    if (!m_tooltips)
+        return;
+    const QString text = local(german, english);
+    RaziduzoTooltip::ItemPtr item = m_tooltips->Item(icon);
+    if (item) {
+        if (!text.isNull())
+            item->setText(text);
+    } else {
+        // Another language code has no text: nothing to show yet.
+        if (text.isNull())
+            return;
+        item = std::make_shared<RaziduzoTooltipItem>(icon, text, maximumWidth);
+        m_tooltips->Add(item);
+    }
+    item->Show();
 }
 
 void ContentPage::txtName_Opening(QWidget*) {}

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 class PagePanel;
 class RaziduzoTooltip;
+class Window1;
 
 // What every content page of the input tab shares: its place as one page of the page
-// panel, and the hover help that many of its controls bind.
+// panel, the hover help that many of its controls bind, and the few services of the window
+// that a form needs (the payload, the scale preset, toasts, help pages).
 class ContentPage : public QWidget
 {
     Q_OBJECT
@@ -20,14 +23,46 @@ public:
     // The hover help shows the items of this tooltip controller (made after the pages).
     void setTooltips(RaziduzoTooltip* tooltips);
 
+    // The text of the program's language: German for "DE", English for "EN" (in any case),
+    // and no text at all for another code, so that the caller leaves its text as it was.
+    static QString local(const QString& german, const QString& english);
+
 protected:
+    // The tooltip controller arrived; pages with tooltips of their own register them here.
+    virtual void tooltipsReady() {}
+    RaziduzoTooltip* tooltips() const;
+
+    // The window this page lives in; nullptr for a page shown on its own.
+    Window1* mainWindow() const;
+    // Replaces the whole payload; the payload area regenerates and checks the code.
+    void setPayload(const QString& payload);
+    // While the settings ask for it, a generate button first selects its row of the scale
+    // popup (row n is scale n + 1).
+    void presetScale(int row);
+    // A toast of the window: 0 information, 1 warning, 2 error, 3 success.
+    void toast(int kind, const QString& title, const QString& message);
+    // The success toast after a file was saved.
+    void savedToast();
+    // A message box with the program's name as its title.
+    void message(const QString& text, bool warning = true);
+    // Reads the text aloud; says so when the system has no speech engine.
+    void readAloud(const QString& text);
+    // A page of the help site, at the help host the settings hold.
+    void openHelpPage(const QString& path);
+
     // Hover help shared by many controls; each body works on its sender. A control
     // without a tooltip item gets no tooltip.
     void txtName_MouseMove(QWidget* sender, int x, int y);
     void txtName_MouseEnter(QWidget* sender);
     void txtName_MouseExit(QWidget* sender);
-    // The pointing hand is the control's own cursor, so only the tooltip needs hiding.
+    // A press hides the tooltip and goes on as usual (the field takes the caret).
+    bool txtName_MouseDown(QWidget* sender, int x, int y);
+    // Leaving an icon: the window's own cursor is cleared (the icon keeps its pointing
+    // hand) and the tooltip hidden.
     void canHelpTweet_MouseExit(QWidget* sender);
+    // Entering a help icon: the pointing hand, and its tooltip in the current language,
+    // made on the first entry and wrapped at maximumWidth.
+    void helpIconEnter(QWidget* icon, const QString& german, const QString& english, int maximumWidth);
     // Slot for later work: the arrow cursor back after an icon.
     void canEinfLinks_MouseExit(QWidget* sender);
     // Slot for later work: the opening of the page's address and file controls.

@@ -1,13 +1,29 @@
 #include "mainwindow/pages/GiroCodePage.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPixmap>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "app/FileTypes.h"
+#include "generation/content/AmountFilter.h"
+#include "generation/content/BankTransfer.h"
+#include "generation/content/DataFileXml.h"
+#include "generation/content/EpcFile.h"
+#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
+#include "platform/Platform.h"
+#include "widgets/ToastControl.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -94,19 +110,226 @@ void GiroCodePage::createControls(QWidget* root)
             .onMouseEnter(&P::canEinfIBAN_MouseEnter)
             .onMouseExit(&P::canEinfLinks_MouseExit),
     });
+    fillFileMenu();
 }
 
-void GiroCodePage::txtIBANbetrag_TextChanged(QLineEdit*) {}
-bool GiroCodePage::txtIBANbetragGC_KeyDown(QLineEdit*, QKeyEvent*) { return false; }
-void GiroCodePage::txtIBAN_TextChanged(QLineEdit*) {}
-void GiroCodePage::txtVerwendungszweckGC_TextChanged(QLineEdit*) {}
-void GiroCodePage::txtHinweisGC_TextChanged(QLineEdit*) {}
-void GiroCodePage::txtKtoReferenzGC_TextChanged(QLineEdit*) {}
-void GiroCodePage::pbGiroCodeGEN_Pressed(CustomButton*) {}
-void GiroCodePage::comZweckcodeGC_Opening(QComboBox*) {}
+namespace {
+
+const char* const OpenItem = "EPCDatenOeffnen";
+const char* const SaveItem = "EPCDatenSpeichern";
+
+// The character code a key stands for in the amount field's key filter: the editing and
+// moving keys by their codes, any other key by its text.
+QChar keyCode(const QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Home: return QChar(1);
+    case Qt::Key_Enter: return QChar(3);
+    case Qt::Key_End: return QChar(4);
+    case Qt::Key_Backspace: return QChar(8);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return QChar(9);
+    case Qt::Key_PageUp: return QChar(11);
+    case Qt::Key_PageDown: return QChar(12);
+    case Qt::Key_Return: return QChar(13);
+    case Qt::Key_Escape: return QChar(27);
+    case Qt::Key_Left: return QChar(28);
+    case Qt::Key_Right: return QChar(29);
+    case Qt::Key_Up: return QChar(30);
+    case Qt::Key_Down: return QChar(31);
+    case Qt::Key_Delete: return QChar(127);
+    default: return key->text().isEmpty() ? QChar() : key->text().at(0);
+    }
+}
+
+} // namespace
+
+void GiroCodePage::fillFileMenu()
+{
+    QMenu* menu = pbEPCDatei->DropDownMenu();
+    menu->clear();
+    QAction* open = menu->addAction(QIcon(QPixmap::fromImage(PagesData::picture(QStringLiteral("FolderOpen")))),
+                                    tr("EPC-Daten öffnen"));
+    open->setObjectName(QLatin1String(OpenItem));
+    QAction* save = menu->addAction(QIcon(QPixmap::fromImage(PagesData::picture(QStringLiteral("FileTypeXml")))),
+                                    tr("EPC-Daten speichern unter..."));
+    save->setObjectName(QLatin1String(SaveItem));
+}
+
+EpcForm GiroCodePage::form() const
+{
+    EpcForm f;
+    f.holder = txtKtoInhaberGC->text();
+    f.remittance = txtVerwendungszweckGC->text();
+    f.iban = txtIBANGC->text();
+    f.bic = txtBICGC->text();
+    f.amount = txtIBANbetragGC->text();
+    f.reference = txtKtoReferenzGC->text();
+    f.notice = txtHinweisGC->text();
+    f.purposeRow = comZweckcodeGC->currentIndex();
+    return f;
+}
+
+void GiroCodePage::fill(const EpcForm& f)
+{
+    // Each field's own change reactions follow, as for typed text.
+    txtKtoInhaberGC->setText(f.holder);
+    txtVerwendungszweckGC->setText(f.remittance);
+    txtIBANGC->setText(f.iban);
+    txtBICGC->setText(f.bic);
+    txtIBANbetragGC->setText(f.amount);
+    txtKtoReferenzGC->setText(f.reference);
+    txtHinweisGC->setText(f.notice);
+    comZweckcodeGC->setCurrentIndex(f.purposeRow);
+}
+
+void GiroCodePage::txtIBANbetrag_TextChanged(QLineEdit* sender)
+{
+    FormActions::rewrite(sender, AmountFilter::bank(sender->text()));
+}
+
+bool GiroCodePage::txtIBANbetragGC_KeyDown(QLineEdit* sender, QKeyEvent* key)
+{
+    // Shortcuts (copy, paste, undo, select all) work as anywhere; the amount filter
+    // cleans what a paste brings.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    const QChar code = keyCode(key);
+    if (code.isNull())
+        return false;
+    // The field shows its decimal separator as a comma; to the filter it is the point.
+    QString text = sender->text();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    switch (AmountFilter::epcKey(text, sender->cursorPosition(), code)) {
+    case AmountFilter::Key::Pass:
+        return false;
+    case AmountFilter::Key::InsertPoint:
+        sender->insert(QStringLiteral("."));
+        return true;
+    case AmountFilter::Key::Swallow:
+        return true;
+    }
+    return true;
+}
+
+void GiroCodePage::txtIBAN_TextChanged(QLineEdit* sender)
+{
+    FormActions::upperCase(sender);
+}
+
+// A code carries either a reference or a remittance text. While one holds text the other,
+// empty, cannot be typed into; a field that holds text stays editable, so that a data file
+// that brought both never locks the user out of either.
+void GiroCodePage::updateExclusion()
+{
+    const bool reference = !txtKtoReferenzGC->text().trimmed().isEmpty();
+    const bool remittance = !txtVerwendungszweckGC->text().trimmed().isEmpty();
+    txtKtoReferenzGC->setEnabled(reference || !remittance);
+    txtVerwendungszweckGC->setEnabled(remittance || !reference);
+}
+
+void GiroCodePage::txtVerwendungszweckGC_TextChanged(QLineEdit*)
+{
+    updateExclusion();
+}
+
+void GiroCodePage::txtKtoReferenzGC_TextChanged(QLineEdit*)
+{
+    updateExclusion();
+}
+
+void GiroCodePage::txtHinweisGC_TextChanged(QLineEdit* sender)
+{
+    if (EpcPayload::noticeFull(sender->text()))
+        FormActions::toast(ToastControl::Error, EpcPayload::noticeFullTitle(), EpcPayload::noticeFullMessage());
+}
+
+void GiroCodePage::pbGiroCodeGEN_Pressed(CustomButton*)
+{
+    const PayloadResult result = EpcPayload::build(form());
+    if (!result.ok()) {
+        FormActions::toast(ToastControl::Error, tr("EPC-QR-Code"), result.error);
+        return;
+    }
+    FormActions::presetScale(4);
+    FormActions::writePayload(result.payload);
+    if (!result.warning.isEmpty())
+        FormActions::toast(ToastControl::Warning, tr("EPC-QR-Code"), result.warning);
+}
+
+void GiroCodePage::comZweckcodeGC_Opening(QComboBox* sender)
+{
+    sender->setCurrentIndex(0);
+}
+
+// A new purpose code takes effect at the next press of the generate button.
 void GiroCodePage::comZweckcodeGC_SelectionChanged(QComboBox*, int) {}
 bool GiroCodePage::canHelpEPC_MouseDown(Canvas*, int, int) { return false; }
 void GiroCodePage::canHelpEPC_MouseEnter(Canvas*) {}
-void GiroCodePage::pbEPCDatei_MenuAction(CustomButton*, QAction*) {}
-bool GiroCodePage::canEinfIBAN_MouseDown(Canvas*, int, int) { return false; }
-void GiroCodePage::canEinfIBAN_MouseEnter(Canvas*) {}
+
+void GiroCodePage::pbEPCDatei_MenuAction(CustomButton*, QAction* item)
+{
+    if (!item)
+        return;
+    if (item->objectName() == QLatin1String(OpenItem))
+        openDataFile();
+    else if (item->objectName() == QLatin1String(SaveItem))
+        saveDataFile();
+}
+
+void GiroCodePage::openDataFile()
+{
+    const QString path = Platform::instance().openFileName(window(), tr("EPC-Daten öffnen"),
+                                                           FileTypes::dialogFilter(QStringLiteral("text/xml")));
+    if (path.isEmpty())
+        return;
+    // Read whole and checked before any field changes: a bad file leaves the page as it was.
+    const EpcFile::Read read = EpcFile::read(path);
+    if (!read.ok()) {
+        Platform::instance().messageBox(window(), tr("EPC-Daten öffnen"), read.error, Platform::Icon::Warning);
+        return;
+    }
+    fill(read.form);
+}
+
+void GiroCodePage::saveDataFile()
+{
+    QString path = Platform::instance().saveFileName(window(), tr("EPC-Daten speichern unter..."),
+                                                     QStringLiteral("Meine EPC-Bankdaten.xml"),
+                                                     FileTypes::dialogFilter(QStringLiteral("text/xml")));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xml");
+    const QString error = EpcFile::write(path, form());
+    if (!error.isEmpty()) {
+        Platform::instance().messageBox(window(), tr("EPC-Daten speichern unter..."), error,
+                                        Platform::Icon::Critical);
+        return;
+    }
+    FormActions::toast(ToastControl::Success, DataFileXml::savedTitle(), DataFileXml::savedMessage());
+}
+
+bool GiroCodePage::canEinfIBAN_MouseDown(Canvas*, int, int)
+{
+    Platform::instance().playSound(QStringLiteral("vlnr_slowswoosh.mp3"));
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    if (!clipboard || !clipboard->hasText())
+        return true;
+    const PayloadResult iban = BankTransfer::pastedIban(clipboard->text());
+    if (!iban.ok()) {
+        FormActions::toast(ToastControl::Warning, tr("IBAN einfügen"), iban.error);
+        return true;
+    }
+    txtIBANGC->setText(iban.payload);
+    txtIBANGC->setFocus();
+    txtIBANGC->deselect();
+    txtIBANGC->setCursorPosition(int(txtIBANGC->text().size()));
+    return true;
+}
+
+void GiroCodePage::canEinfIBAN_MouseEnter(Canvas* sender)
+{
+    FormActions::pointWithTip(sender, {tr("IBAN aus der Zwischenablage einfügen und formatieren."),
+                                       QStringLiteral("Paste the IBAN from your clipboard and format it.")});
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/content/EpcPayload.h"
 #include "mainwindow/pages/ContentPage.h"
 
 class Canvas;
@@ -39,7 +40,15 @@ private:
     CustomCheckBox* chkSaveEPC = nullptr;
     Canvas* canEinfIBAN = nullptr;
 
-    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    // The page's eight inputs, and the same put back (each field's change reactions run).
+    EpcForm form() const;
+    void fill(const EpcForm& form);
+    // The data-file menu of pbEPCDatei; its items are told apart by object name.
+    void fillFileMenu();
+    void openDataFile();
+    void saveDataFile();
+    void updateExclusion();
+
     void txtIBANbetrag_TextChanged(QLineEdit* sender); // + txtIBANbetragGC
     bool txtIBANbetragGC_KeyDown(QLineEdit* sender, QKeyEvent* key);
     void txtIBAN_TextChanged(QLineEdit* sender);       // + txtBIC, txtIBANGC, txtBICGC
@@ -49,9 +58,11 @@ private:
     void pbGiroCodeGEN_Pressed(CustomButton* sender);
     void comZweckcodeGC_Opening(QComboBox* sender);
     void comZweckcodeGC_SelectionChanged(QComboBox* sender, int row);
+    // The help icon's work comes with the help icons of all pages; bound, and empty until then.
     bool canHelpEPC_MouseDown(Canvas* sender, int x, int y);
     void canHelpEPC_MouseEnter(Canvas* sender);
     void pbEPCDatei_MenuAction(CustomButton* sender, QAction* item);
+    // Takes its press: one it left would reach the tab panel below it.
     bool canEinfIBAN_MouseDown(Canvas* sender, int x, int y);
     void canEinfIBAN_MouseEnter(Canvas* sender);
 };

@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "generation/content/AmountFilter.h"
+#include "generation/content/BankTransfer.h"
+#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
@@ -62,6 +65,25 @@ void IbanPage::createControls(QWidget* root)
     });
 }
 
-void IbanPage::txtIBAN_TextChanged(QLineEdit*) {}
-void IbanPage::txtIBANbetrag_TextChanged(QLineEdit*) {}
-void IbanPage::pbPPSpendeGEN1_Pressed(CustomButton*) {}
+void IbanPage::txtIBAN_TextChanged(QLineEdit* sender)
+{
+    FormActions::upperCase(sender);
+}
+
+void IbanPage::txtIBANbetrag_TextChanged(QLineEdit* sender)
+{
+    FormActions::rewrite(sender, AmountFilter::bank(sender->text()));
+}
+
+void IbanPage::pbPPSpendeGEN1_Pressed(CustomButton*)
+{
+    FormActions::presetScale(4);
+    BankTransferForm form;
+    form.holder = txtKtoInhaber->text();
+    form.iban = txtIBAN->text();
+    form.bic = txtBIC->text();
+    form.purpose = txtVerwendungszweck->text();
+    form.amount = txtIBANbetrag->text();
+    form.currency = cbWaehrungIBAN->currentText();
+    FormActions::writePayload(BankTransfer::build(form));
+}

@@ -31,7 +31,6 @@ private:
     CustomCheckBox* chkSaveIBAN = nullptr;
     CustomButton* pbPPSpendeGEN1 = nullptr; // generates the bank-transfer text
 
-    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
     void txtIBAN_TextChanged(QLineEdit* sender);       // + txtBIC, txtIBANGC, txtBICGC
     void txtIBANbetrag_TextChanged(QLineEdit* sender); // + txtIBANbetragGC
     void pbPPSpendeGEN1_Pressed(CustomButton* sender);

@@ -1,12 +1,25 @@
 #include "mainwindow/pages/KontaktPage.h"
 
+#include <QAction>
+#include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
 
+#include "app/App.h"
+#include "generation/QrCodeModel.h"
 #include "mainwindow/pages/PageRows.h"
+#include "platform/Platform.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/CustomRadioButton.h"
+#include "widgets/tooltip/RaziduzoTooltip.h"
+#include "widgets/tooltip/tooltipContainerVC.h"
+#include "widgets/tooltip/tooltipContainerVC2.h"
+#include "widgets/tooltip/tooltipContainerVC2en.h"
+#include "widgets/tooltip/tooltipContainerVCen.h"
 
 using namespace ControlTable;
 using namespace PageRows;
@@ -73,13 +86,214 @@ void KontaktPage::createControls(QWidget* root)
             .onOpening(&P::txtName_Opening)
             .on(&CustomButton::MenuAction, &P::pbVCDatei_MenuAction),
     });
+    fillFileMenu();
 }
 
-void KontaktPage::txtName_TextChanged(QLineEdit*) {}
-bool KontaktPage::txtName_MouseDown(QLineEdit*, int, int) { return false; }
+void KontaktPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        applyLanguage();
+    ContentPage::changeEvent(event);
+}
+
+void KontaktPage::tooltipsReady()
+{
+    registerNotes();
+}
+
+void KontaktPage::applyLanguage()
+{
+    fillFileMenu();
+    registerNotes();
+}
+
+void KontaktPage::fillFileMenu()
+{
+    const QString open = local(tr("vCard öffnen"), QStringLiteral("vCard open"));
+    if (open.isNull())
+        return;
+    QMenu* menu = pbVCDatei->menu();
+    menu->clear();
+    auto add = [&](const char* name, const QString& caption, const char* picture) {
+        QAction* action = menu->addAction(QIcon(QPixmap::fromImage(PagesData::picture(QLatin1String(picture)))), caption);
+        action->setObjectName(QLatin1String(name));
+    };
+    add(OpenAction, open, "FolderOpen");
+    add(SaveAction, local(tr("vCard speichern unter..."), QStringLiteral("vCard save as...")), "FileTypeXml");
+    menu->addSeparator();
+    add(ExportAction, local(tr("vCard als *.vcf exportieren..."), QStringLiteral("Export vCard as *.vcf...")),
+        "image2x");
+    menu->addSeparator();
+    add(EditAction, local(tr("vCard programmieren"), QStringLiteral("Programming vCard")), "code2x");
+}
+
+void KontaktPage::registerNotes()
+{
+    RaziduzoTooltip* controller = tooltips();
+    const QString language = local(QStringLiteral("DE"), QStringLiteral("EN"));
+    if (!controller || language.isNull())
+        return;
+    const bool german = language == QLatin1String("DE");
+    // One note per control, in the language just applied: the older one goes first.
+    auto replace = [&](QWidget* control, QWidget* content) {
+        for (int i = controller->LastIndex(); i >= 0; --i) {
+            if (controller->Item(i)->ParentControl() == control)
+                controller->RemoveAt(i);
+        }
+        controller->Add(std::make_shared<RaziduzoTooltipItem>(control, content));
+    };
+    replace(RadioButton3, german ? static_cast<QWidget*>(new tooltipContainerVC) : new tooltipContainerVCen);
+    replace(txtName, german ? static_cast<QWidget*>(new tooltipContainerVC2) : new tooltipContainerVC2en);
+}
+
+ContactFormat KontaktPage::chosenFormat() const
+{
+    if (RadioButton3->isChecked())
+        return ContactFormat::VCard4;
+    if (RadioButton2->isChecked())
+        return ContactFormat::VCard3;
+    return ContactFormat::MeCard;
+}
+
+ContactData KontaktPage::contactData() const
+{
+    ContactData contact;
+    contact.format = chosenFormat();
+    contact.form = m_extras;
+    contact.form.name = txtName->text();
+    contact.form.street = txtStrasse->text();
+    contact.form.postalCode = txtPLZ->text();
+    contact.form.city = txtWohnort->text();
+    contact.form.country = txtLand->text();
+    contact.form.phone = txtTelefon->text();
+    contact.form.mobile = txtMobil->text();
+    contact.form.email = txtEMail->text();
+    contact.form.web = txtHTTP->text();
+    contact.noBirthday = m_noBirthday;
+    return contact;
+}
+
+void KontaktPage::setContactData(const ContactData& contact)
+{
+    switch (contact.format) {
+    case ContactFormat::MeCard:
+        RadioButton1->setChecked(true);
+        break;
+    case ContactFormat::VCard3:
+        RadioButton2->setChecked(true);
+        break;
+    case ContactFormat::VCard4:
+        RadioButton3->setChecked(true);
+        break;
+    }
+    txtName->setText(contact.form.name);
+    txtStrasse->setText(contact.form.street);
+    txtPLZ->setText(contact.form.postalCode);
+    txtWohnort->setText(contact.form.city);
+    txtLand->setText(contact.form.country);
+    txtTelefon->setText(contact.form.phone);
+    txtMobil->setText(contact.form.mobile);
+    txtEMail->setText(contact.form.email);
+    txtHTTP->setText(contact.form.web);
+    m_extras = contact.form;
+    m_noBirthday = contact.noBirthday;
+}
+
+void KontaktPage::txtName_TextChanged(QLineEdit* sender)
+{
+    txtName_MouseExit(sender);
+    pbKontaktGEN->setEnabled(!sender->text().isEmpty());
+}
+
 void KontaktPage::pbKontaktMehr_Pressed(CustomButton*) {}
-void KontaktPage::pbKontaktGEN_Pressed(CustomButton*) {}
-void KontaktPage::RadioButton1_ValueChanged(CustomRadioButton*, bool) {}
-void KontaktPage::RadioButton2_ValueChanged(CustomRadioButton*, bool) {}
-void KontaktPage::RadioButton3_ValueChanged(CustomRadioButton*, bool) {}
-void KontaktPage::pbVCDatei_MenuAction(CustomButton*, QAction*) {}
+
+void KontaktPage::pbKontaktGEN_Pressed(CustomButton*)
+{
+    presetScale(2);
+    const ContactData contact = contactData();
+    // Built only, never logged: a contact is personal data.
+    setPayload(ContactPayload::build(contact.format, contact.form, Platform::instance().now()));
+}
+
+void KontaktPage::RadioButton1_ValueChanged(CustomRadioButton* sender, bool)
+{
+    if (sender->isChecked())
+        pbKontaktMehr->setEnabled(false);
+}
+
+void KontaktPage::RadioButton2_ValueChanged(CustomRadioButton* sender, bool)
+{
+    if (sender->isChecked())
+        pbKontaktMehr->setEnabled(true);
+}
+
+void KontaktPage::RadioButton3_ValueChanged(CustomRadioButton* sender, bool)
+{
+    txtName_MouseExit(sender);
+    if (sender->isChecked())
+        pbKontaktMehr->setEnabled(true);
+}
+
+void KontaktPage::pbVCDatei_MenuAction(CustomButton*, QAction* item)
+{
+    const QString name = item ? item->objectName() : QString();
+    if (name == QLatin1String(OpenAction))
+        openDataFile();
+    else if (name == QLatin1String(SaveAction))
+        saveDataFile();
+    else if (name == QLatin1String(ExportAction))
+        exportVCard();
+    // The code editor's hand-off comes with that window.
+}
+
+namespace {
+
+// The chosen name, with the extension of its kind when the user gave none.
+QString withSuffix(const QString& path, const QString& suffix)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
+}
+
+} // namespace
+
+void KontaktPage::openDataFile()
+{
+    const QString path = Platform::instance().openFileName(this, QString(), tr("XML-Dateien (*.xml)"));
+    if (path.isEmpty())
+        return;
+    const ContactFile::Read read = ContactFile::read(path);
+    if (!read.ok()) {
+        message(read.error);
+        return;
+    }
+    setContactData(read.data);
+}
+
+void KontaktPage::saveDataFile()
+{
+    const QString path = Platform::instance().saveFileName(this, QString(), tr("Meine vCard"),
+                                                           tr("XML-Dateien (*.xml)"));
+    if (path.isEmpty())
+        return;
+    const QString error = ContactFile::write(withSuffix(path, QStringLiteral("xml")), contactData());
+    if (!error.isEmpty()) {
+        message(error);
+        return;
+    }
+    savedToast();
+}
+
+void KontaktPage::exportVCard()
+{
+    const QString path = Platform::instance().saveFileName(this, QString(), tr("Meine vCard"),
+                                                           tr("vCard-Dateien (*.vcf)"));
+    if (path.isEmpty())
+        return;
+    const QString error = ContactFile::exportVCard(withSuffix(path, QStringLiteral("vcf")),
+                                                   App::instance()->Code().payload());
+    if (!error.isEmpty()) {
+        message(error);
+        return;
+    }
+    savedToast();
+}

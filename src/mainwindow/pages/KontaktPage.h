@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/content/ContactFile.h"
 #include "mainwindow/pages/ContentPage.h"
 
 class CustomButton;
@@ -19,7 +20,36 @@ public:
     // Makes the page's controls below the window's content area `root`.
     void createControls(QWidget* root);
 
+    // Everything the page and its extra fields hold: the format, the nine fields and the
+    // extras (organisation, department, title, fax, birthday, note, the four type rows).
+    ContactData contactData() const;
+    // Puts the data into the fields and the extras; the payload waits for the generate button.
+    void setContactData(const ContactData& data);
+    // Names of the file menu's actions, which the menu dispatches on.
+    static constexpr const char* OpenAction = "vCardOeffnen";
+    static constexpr const char* SaveAction = "vCardSpeichern";
+    static constexpr const char* ExportAction = "vCardExportieren";
+    static constexpr const char* EditAction = "vCardProgrammieren";
+
+protected:
+    void tooltipsReady() override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The extras that the extended contact fields keep; the nine fields are the controls.
+    ContactForm m_extras;
+    bool m_noBirthday = false;
+
+    // The file menu and the notes on the name field and the vCard 4 option, in the
+    // program's language.
+    void applyLanguage();
+    void fillFileMenu();
+    void registerNotes();
+    ContactFormat chosenFormat() const;
+    void openDataFile();
+    void saveDataFile();
+    void exportVCard();
+
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* txtName = nullptr;
@@ -39,9 +69,8 @@ private:
     CustomRadioButton* RadioButton3 = nullptr; // vCard 4.0
     CustomButton* pbVCDatei = nullptr;
 
-    // Slots for the contact form's work, which comes later; bound, and empty until then.
     void txtName_TextChanged(QLineEdit* sender);
-    bool txtName_MouseDown(QLineEdit* sender, int x, int y);
+    // Slot for the extended contact fields window, which comes later; bound, empty until then.
     void pbKontaktMehr_Pressed(CustomButton* sender);
     void pbKontaktGEN_Pressed(CustomButton* sender);
     void RadioButton1_ValueChanged(CustomRadioButton* sender, bool invokedByUser);

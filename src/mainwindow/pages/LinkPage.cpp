@@ -1,13 +1,20 @@
 #include "mainwindow/pages/LinkPage.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "app/App.h"
+#include "generation/content/LinkCheck.h"
+#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
+#include "platform/Platform.h"
+#include "widgets/ToastControl.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -93,13 +100,67 @@ void LinkPage::createControls(QWidget* root)
 }
 
 void LinkPage::cmbLinks_SelectionChanged(QComboBox*, int) {}
-void LinkPage::txtLinks_TextChanged(QLineEdit*) {}
+
+// The link is the payload, at every change.
+void LinkPage::txtLinks_TextChanged(QLineEdit* sender)
+{
+    FormActions::writePayload(sender->text());
+}
+
 void LinkPage::lblLinkanzahl_Opening(QLabel*) {}
-bool LinkPage::canEinfLinks_MouseDown(Canvas*, int, int) { return false; }
-void LinkPage::canEinfLinks_MouseEnter(Canvas*) {}
-bool LinkPage::canLinkliste_MouseDown(Canvas*, int, int) { return false; }
-void LinkPage::canLinkliste_MouseEnter(Canvas*) {}
-bool LinkPage::pbKuerzen_MouseDown(Canvas*, int, int) { return false; }
-void LinkPage::pbKuerzen_MouseEnter(Canvas*) {}
-bool LinkPage::pbLinktest_MouseDown(Canvas*, int, int) { return false; }
-void LinkPage::pbLinktest_MouseEnter(Canvas*) {}
+
+bool LinkPage::canEinfLinks_MouseDown(Canvas*, int, int)
+{
+    Platform::instance().playSound(QStringLiteral("vlnr_slowswoosh.mp3"));
+    // A clipboard without text empties the field, and so the payload.
+    txtLinks->setText(QGuiApplication::clipboard()->text());
+    txtLinks->setCursorPosition(int(txtLinks->text().size()));
+    txtLinks->setFocus();
+    return true;
+}
+
+void LinkPage::canEinfLinks_MouseEnter(Canvas* sender)
+{
+    FormActions::pointWithTip(sender, {tr("Link aus der Zwischenablage einfügen."),
+                                       QStringLiteral("Paste link from the clipboard.")});
+}
+
+bool LinkPage::canLinkliste_MouseDown(Canvas*, int, int)
+{
+    // The saved-links window takes the link from the link field when it opens.
+    App::OpenWindow(QStringLiteral("frmLinksverwaltung"));
+    return true;
+}
+
+void LinkPage::canLinkliste_MouseEnter(Canvas* sender)
+{
+    FormActions::pointWithTip(sender, {tr("Linkliste speichern/öffnen."), QStringLiteral("Save/open link list.")});
+}
+
+bool LinkPage::pbKuerzen_MouseDown(Canvas*, int, int)
+{
+    const QString link = txtLinks->text();
+    if (!LinkCheck::worthShortening(link)) {
+        FormActions::toast(ToastControl::Warning, LinkCheck::tooShortTitle(), LinkCheck::tooShortMessage(link.size()));
+        return true;
+    }
+    // The shortener takes the link from the link field and writes the short one back there.
+    App::OpenWindow(QStringLiteral("frmShorter"));
+    return true;
+}
+
+void LinkPage::pbKuerzen_MouseEnter(Canvas* sender)
+{
+    FormActions::pointWithTip(sender, {tr("Link kürzen."), QStringLiteral("Shorten link.")});
+}
+
+bool LinkPage::pbLinktest_MouseDown(Canvas*, int, int)
+{
+    FormActions::openTestLink(txtLinks->text());
+    return true;
+}
+
+void LinkPage::pbLinktest_MouseEnter(Canvas* sender)
+{
+    FormActions::pointWithTip(sender, {tr("Link im Browser öffnen."), QStringLiteral("Open link in browser.")});
+}

@@ -30,10 +30,12 @@ private:
     Canvas* pbKuerzen = nullptr;  // an icon, despite its name
     Canvas* pbLinktest = nullptr; // an icon, despite its name
 
-    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    // The templates' work comes with the link templates; bound, and empty until then.
     void cmbLinks_SelectionChanged(QComboBox* sender, int row);
-    void txtLinks_TextChanged(QLineEdit* sender);
     void lblLinkanzahl_Opening(QLabel* sender);
+
+    void txtLinks_TextChanged(QLineEdit* sender);
+    // The icons take their press: one they left would reach the tab panel below them.
     bool canEinfLinks_MouseDown(Canvas* sender, int x, int y);
     void canEinfLinks_MouseEnter(Canvas* sender);
     bool canLinkliste_MouseDown(Canvas* sender, int x, int y);

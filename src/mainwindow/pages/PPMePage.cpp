@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "generation/content/AmountFilter.h"
+#include "generation/content/PayPalLinks.h"
+#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
@@ -55,6 +58,28 @@ void PPMePage::createControls(QWidget* root)
 }
 
 void PPMePage::txtArtikelnr_TextChanged(QLineEdit*) {}
-void PPMePage::txtPPBetrag_TextChanged(QLineEdit*) {}
-void PPMePage::pbPPMEGEN_Pressed(CustomButton*) {}
-void PPMePage::pbPPMETest_Pressed(CustomButton*) {}
+void PPMePage::txtPPBetrag_TextChanged(QLineEdit* sender)
+{
+    FormActions::rewrite(sender, AmountFilter::payPal(sender->text()));
+}
+
+QString PPMePage::link() const
+{
+    PayPalMe form;
+    form.address = FormActions::serviceAddress(QStringLiteral("settPayPalMeURL"), form.address);
+    form.name = txtPPMEname->text();
+    form.amount = txtPPMEBetrag->text();
+    return PayPalLinks::me(form);
+}
+
+void PPMePage::pbPPMEGEN_Pressed(CustomButton*)
+{
+    FormActions::presetScale(5);
+    FormActions::writePayload(link());
+}
+
+// The browser gets the very link the code holds, name encoded as in the code.
+void PPMePage::pbPPMETest_Pressed(CustomButton*)
+{
+    FormActions::openTestLink(link());
+}

@@ -27,7 +27,10 @@ private:
     CustomButton* pbPPMEGEN = nullptr;
     CustomButton* pbPPMETest = nullptr;
 
-    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    // The page's PayPal.Me link as its fields stand; the generate and the test button share it.
+    QString link() const;
+
+    // txtArtikelnr_TextChanged is bound to the text fields; their changes need no work.
     void txtArtikelnr_TextChanged(QLineEdit* sender);
     void txtPPBetrag_TextChanged(QLineEdit* sender); // + txtPPMEBetrag
     void pbPPMEGEN_Pressed(CustomButton* sender);

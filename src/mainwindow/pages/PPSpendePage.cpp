@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "generation/content/AmountFilter.h"
+#include "generation/content/PayPalLinks.h"
+#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
@@ -61,5 +64,24 @@ void PPSpendePage::createControls(QWidget* root)
 }
 
 void PPSpendePage::txtArtikelnr_TextChanged(QLineEdit*) {}
-void PPSpendePage::pbPPSpendeGEN_Pressed(CustomButton*) {}
-void PPSpendePage::pbPPSpendeTest_Pressed(CustomButton*) {}
+QString PPSpendePage::link() const
+{
+    PayPalDonation form;
+    form.address = FormActions::serviceAddress(QStringLiteral("settPayPalURL"), form.address);
+    form.email = txtPPEMail2->text();
+    form.description = txtPPSpBeschreibung->text();
+    form.purpose = txtPPSpVerwendungszweck->text();
+    form.currency = cbWaehrung2->currentText();
+    return PayPalLinks::donation(form);
+}
+
+void PPSpendePage::pbPPSpendeGEN_Pressed(CustomButton*)
+{
+    FormActions::presetScale(2);
+    FormActions::writePayload(link());
+}
+
+void PPSpendePage::pbPPSpendeTest_Pressed(CustomButton*)
+{
+    FormActions::openTestLink(link());
+}

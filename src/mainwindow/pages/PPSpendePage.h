@@ -30,7 +30,10 @@ private:
     CustomButton* pbPPSpendeGEN = nullptr;
     CustomCheckBox* chkSavePPSpende = nullptr;
 
-    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    // The page's donation link as its fields stand; the generate and the test button share it.
+    QString link() const;
+
+    // txtArtikelnr_TextChanged is bound to the text fields; their changes need no work.
     void txtArtikelnr_TextChanged(QLineEdit* sender);
     void pbPPSpendeGEN_Pressed(CustomButton* sender);
     void pbPPSpendeTest_Pressed(CustomButton* sender);

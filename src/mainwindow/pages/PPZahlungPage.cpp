@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "generation/content/AmountFilter.h"
+#include "generation/content/PayPalLinks.h"
+#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
@@ -62,6 +65,29 @@ void PPZahlungPage::createControls(QWidget* root)
 }
 
 void PPZahlungPage::txtArtikelnr_TextChanged(QLineEdit*) {}
-void PPZahlungPage::txtPPBetrag_TextChanged(QLineEdit*) {}
-void PPZahlungPage::pbPPZahlungGEN_Pressed(CustomButton*) {}
-void PPZahlungPage::pbPPZahlungTest_Pressed(CustomButton*) {}
+void PPZahlungPage::txtPPBetrag_TextChanged(QLineEdit* sender)
+{
+    FormActions::rewrite(sender, AmountFilter::payPal(sender->text()));
+}
+
+QString PPZahlungPage::link() const
+{
+    PayPalPayment form;
+    form.address = FormActions::serviceAddress(QStringLiteral("settPayPalURL"), form.address);
+    form.email = txtPPEMail->text();
+    form.amount = txtPPBetrag->text();
+    form.item = txtPPArtikel->text();
+    form.currency = cbWaehrung->currentText();
+    return PayPalLinks::payment(form);
+}
+
+void PPZahlungPage::pbPPZahlungGEN_Pressed(CustomButton*)
+{
+    FormActions::presetScale(3);
+    FormActions::writePayload(link());
+}
+
+void PPZahlungPage::pbPPZahlungTest_Pressed(CustomButton*)
+{
+    FormActions::openTestLink(link());
+}

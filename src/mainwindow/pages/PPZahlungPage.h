@@ -31,7 +31,10 @@ private:
     CustomButton* pbPPZahlungGEN = nullptr;
     CustomButton* pbPPZahlungTest = nullptr;
 
-    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    // The page's payment request as its fields stand; the generate and the test button share it.
+    QString link() const;
+
+    // txtArtikelnr_TextChanged is bound to the text fields; their changes need no work.
     void txtArtikelnr_TextChanged(QLineEdit* sender);
     void txtPPBetrag_TextChanged(QLineEdit* sender); // + txtPPMEBetrag
     void pbPPZahlungGEN_Pressed(CustomButton* sender);

@@ -7,7 +7,9 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "generation/content/CalendarPayload.h"
 #include "mainwindow/pages/PageRows.h"
+#include "platform/Platform.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -79,11 +81,62 @@ void TerminPage::createControls(QWidget* root)
             .text("ganztägig")
             .on(&CustomCheckBox::ValueChanged, &P::chkFullDay_ValueChanged),
     });
+    // The labels hold the pickers' values from the start, so an event made with untouched
+    // pickers carries their dates and times, never the labels' placeholders.
+    DateStart_ValueChanged(DateStart);
+    TimeStart_ValueChanged(TimeStart);
+    DateEnde_ValueChanged(DateEnde);
+    TimeEnde_ValueChanged(TimeEnde);
 }
 
-void TerminPage::TimeStart_ValueChanged(TimeControl*) {}
-void TerminPage::DateStart_ValueChanged(DateControl*) {}
-void TerminPage::DateEnde_ValueChanged(DateControl*) {}
-void TerminPage::TimeEnde_ValueChanged(TimeControl*) {}
-void TerminPage::pbTerminGen_Pressed(CustomButton*) {}
-void TerminPage::chkFullDay_ValueChanged(CustomCheckBox*, bool) {}
+void TerminPage::TimeStart_ValueChanged(TimeControl* sender)
+{
+    engBeginnZeit->setText(CalendarPayload::timeText(sender->time()));
+}
+
+void TerminPage::DateStart_ValueChanged(DateControl* sender)
+{
+    engBeginn->setText(CalendarPayload::dateText(sender->date()));
+}
+
+void TerminPage::DateEnde_ValueChanged(DateControl* sender)
+{
+    engEnd->setText(CalendarPayload::dateText(sender->date()));
+}
+
+void TerminPage::TimeEnde_ValueChanged(TimeControl* sender)
+{
+    engEndZeit->setText(CalendarPayload::timeText(sender->time()));
+}
+
+void TerminPage::chkFullDay_ValueChanged(CustomCheckBox* sender, bool)
+{
+    const bool allDay = sender->isChecked();
+    TimeStart->setEnabled(!allDay);
+    TimeEnde->setEnabled(!allDay);
+    if (allDay)
+        return;
+    const QTime now = Platform::instance().now().time();
+    TimeStart->setTime(now);
+    TimeEnde->setTime(now);
+}
+
+void TerminPage::pbTerminGen_Pressed(CustomButton*)
+{
+    presetScale(2);
+    CalendarForm form;
+    form.startDate = DateStart->date();
+    form.startTime = TimeStart->time();
+    form.endDate = DateEnde->date();
+    form.endTime = TimeEnde->time();
+    form.allDay = chkFullDay->isChecked();
+    form.summary = txtTerminZusammen->text();
+    form.location = txtTerminWo->text();
+    form.description = txtTerminBeschreibung->toPlainText();
+    const PayloadResult result = CalendarPayload::build(form);
+    if (!result.ok()) {
+        message(result.error);
+        return;
+    }
+    setPayload(result.payload);
+}

@@ -43,11 +43,12 @@ private:
     QPlainTextEdit* txtTerminBeschreibung = nullptr;
     QLineEdit* txtTerminWo = nullptr;
 
-    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    // Each picker keeps its hidden label current: "yyyyMMdd" or "HHmm00".
     void TimeStart_ValueChanged(TimeControl* sender);
     void DateStart_ValueChanged(DateControl* sender);
     void DateEnde_ValueChanged(DateControl* sender);
     void TimeEnde_ValueChanged(TimeControl* sender);
     void pbTerminGen_Pressed(CustomButton* sender);
+    // An all-day event has no times: the time pickers rest; back off, they show the time now.
     void chkFullDay_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
 };

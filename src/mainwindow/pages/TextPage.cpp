@@ -5,6 +5,9 @@
 
 #include "app/App.h"
 #include "generation/QrCodeModel.h"
+#include "generation/content/TextPageTools.h"
+#include "mainwindow/Window1.h"
+#include "platform/Platform.h"
 #include "mainwindow/pages/PageRows.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
@@ -57,6 +60,12 @@ void TextPage::TextArea1_TextChanged(QPlainTextEdit* sender)
     // breaks between paragraphs become line ends.
     QString payload = sender->document()->toRawText();
     payload.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    const bool any = !payload.isEmpty();
+    PushButton1->setEnabled(any);
+    pbVorlesen->setEnabled(any);
+    const QString counter = local(tr("%1 Zeichen"), QStringLiteral("%1 Chars"));
+    if (!counter.isNull())
+        txtZeichen->setText(counter.arg(TextPageTools::characterCount(payload)));
     App::instance()->Code().setPayload(payload);
     emit payloadChanged(payload);
 }
@@ -66,7 +75,35 @@ void TextPage::chkWerbetextUebernehmen_ValueChanged(CustomCheckBox* sender, bool
     emit takeOverSwitched(sender->isChecked());
 }
 
-void TextPage::pbVorlesen1_MouseEnter(CustomButton*) {}
-void TextPage::pbVorlesen1_Pressed(CustomButton*) {}
-void TextPage::pbVorlesen_Pressed(CustomButton*) {}
-void TextPage::PushButton1_Pressed(CustomButton*) {}
+void TextPage::pbVorlesen1_MouseEnter(CustomButton* sender)
+{
+    helpIconEnter(sender, tr("Text aus Datei importieren."), QStringLiteral("Import text from file."), 600);
+}
+
+void TextPage::pbVorlesen1_Pressed(CustomButton*)
+{
+    const QString path = Platform::instance().openFileName(
+        this, QString(), tr("Textdateien (*.txt *.text)"));
+    if (path.isEmpty())
+        return;
+    const TextPageTools::Import imported = TextPageTools::importFile(path);
+    if (!imported.ok()) {
+        message(imported.error);
+        return;
+    }
+    TextArea1->setPlainText(imported.text);
+    // An empty file leaves no payload: the window says there is no input.
+    if (Window1* w = mainWindow())
+        w->QR();
+}
+
+void TextPage::pbVorlesen_Pressed(CustomButton*)
+{
+    readAloud(TextArea1->toPlainText());
+}
+
+void TextPage::PushButton1_Pressed(CustomButton*)
+{
+    TextArea1->clear();
+    TextArea1->setFocus();
+}

@@ -36,9 +36,10 @@ private:
     CustomButton* pbVorlesen1 = nullptr; // imports a text file
     CustomCheckBox* chkWerbetextUebernehmen = nullptr;
 
+    // Counts the payload, enables the clear and read-aloud buttons while there is one, and
+    // hands it to the code's model.
     void TextArea1_TextChanged(QPlainTextEdit* sender);
     void chkWerbetextUebernehmen_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
-    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
     void pbVorlesen1_MouseEnter(CustomButton* sender);
     void pbVorlesen1_Pressed(CustomButton* sender);
     void pbVorlesen_Pressed(CustomButton* sender);

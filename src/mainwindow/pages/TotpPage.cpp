@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "generation/content/OtpPayload.h"
+#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
@@ -58,5 +60,17 @@ void TotpPage::createControls(QWidget* root)
 }
 
 void TotpPage::txtArtikelnr_TextChanged(QLineEdit*) {}
-void TotpPage::pbTOTPgen_Pressed(CustomButton*) {}
-void TotpPage::CheckBox3_ValueChanged(CustomCheckBox*, bool) {}
+void TotpPage::pbTOTPgen_Pressed(CustomButton*)
+{
+    FormActions::presetScale(4);
+    OtpForm form;
+    form.account = txtTOTPmail->text();
+    form.issuer = txtTOTPherausgeber->text();
+    form.secret = txtTOTPschluessel->text();
+    FormActions::writePayload(OtpPayload::build(form));
+}
+
+void TotpPage::CheckBox3_ValueChanged(CustomCheckBox* sender, bool)
+{
+    txtTOTPschluessel->setEchoMode(sender->isChecked() ? QLineEdit::Normal : QLineEdit::Password);
+}

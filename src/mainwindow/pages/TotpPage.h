@@ -28,7 +28,7 @@ private:
     CustomButton* pbTOTPgen = nullptr;
     CustomCheckBox* CheckBox3 = nullptr; // shows the key
 
-    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    // Bound to the three fields; their changes need no work of their own.
     void txtArtikelnr_TextChanged(QLineEdit* sender);
     void pbTOTPgen_Pressed(CustomButton* sender);
     void CheckBox3_ValueChanged(CustomCheckBox* sender, bool invokedByUser);

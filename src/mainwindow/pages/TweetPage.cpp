@@ -7,7 +7,10 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "generation/content/TextPageTools.h"
+#include "generation/content/TweetPayload.h"
 #include "mainwindow/pages/PageRows.h"
+#include "platform/Platform.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -64,10 +67,70 @@ void TweetPage::createControls(QWidget* root)
     });
 }
 
-void TweetPage::txtTweet_TextChanged(BoundedTextArea*) {}
-void TweetPage::txtTweet_Opening(BoundedTextArea*) {}
-bool TweetPage::canHelpTweet_MouseDown(Canvas*, int, int) { return false; }
-void TweetPage::canHelpTweet_MouseEnter(Canvas*) {}
-void TweetPage::pbTweetGEN_Pressed(CustomButton*) {}
-void TweetPage::pbTweetTest_Pressed(CustomButton*) {}
-void TweetPage::pbVorlesenTweet_Pressed(CustomButton*) {}
+namespace {
+
+const QColor CounterGrey(139, 139, 139);
+const QColor CounterAtLimit(255, 45, 0);
+
+} // namespace
+
+void TweetPage::showCount()
+{
+    const QString counter = local(tr("%1 Zeichen"), QStringLiteral("%1 Chars"));
+    if (!counter.isNull())
+        txtZeichenTweet->setText(counter.arg(TextPageTools::characterCount(txtTweet->toPlainText())));
+}
+
+QString TweetPage::composeLink() const
+{
+    return TweetPayload::link(txtTweet->toPlainText());
+}
+
+void TweetPage::txtTweet_TextChanged(BoundedTextArea* sender)
+{
+    const qsizetype length = TextPageTools::characterCount(sender->toPlainText());
+    QColor colour = CounterGrey;
+    const bool any = length > 0;
+    pbTweetTest->setEnabled(any);
+    pbTweetGEN->setEnabled(any);
+    pbVorlesenTweet->setEnabled(any);
+    showCount();
+    if (length == TweetPayload::MaximumCharacters) {
+        colour = CounterAtLimit;
+        Platform::instance().playSound(QStringLiteral("scale-e6.mp3"));
+    }
+    setTextColor(txtZeichenTweet, colour);
+}
+
+void TweetPage::txtTweet_Opening(BoundedTextArea*)
+{
+    showCount();
+}
+
+bool TweetPage::canHelpTweet_MouseDown(Canvas*, int, int)
+{
+    openHelpPage(QStringLiteral("/VLNR/b/E678B082-9A37-4470-A78F-0E6EAAB7F7EC/Eingabe"));
+    return false;
+}
+
+void TweetPage::canHelpTweet_MouseEnter(Canvas* sender)
+{
+    helpIconEnter(sender, tr("Hilfe und Beispiel für einen X (ehemals Twitter) Tweet"),
+                  QStringLiteral("Help and example for an X (formerly Twitter) tweet"), 200);
+}
+
+void TweetPage::pbTweetGEN_Pressed(CustomButton*)
+{
+    presetScale(TweetPayload::scaleRow(TextPageTools::characterCount(txtTweet->toPlainText())));
+    setPayload(composeLink());
+}
+
+void TweetPage::pbTweetTest_Pressed(CustomButton*)
+{
+    Platform::openLink(QUrl::fromEncoded(composeLink().toLatin1()), Platform::LinkSchemes::Web, this);
+}
+
+void TweetPage::pbVorlesenTweet_Pressed(CustomButton*)
+{
+    readAloud(txtTweet->toPlainText());
+}

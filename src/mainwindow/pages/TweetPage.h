@@ -21,6 +21,11 @@ public:
     void createControls(QWidget* root);
 
 private:
+    // The counter's words in the program's language.
+    void showCount();
+    // The compose link with the tweet filled in; the code and the test button use it alike.
+    QString composeLink() const;
+
     QLabel* Label32 = nullptr;
     QLabel* Label31 = nullptr;
     BoundedTextArea* txtTweet = nullptr;
@@ -30,7 +35,7 @@ private:
     CustomButton* pbTweetTest = nullptr;
     CustomButton* pbVorlesenTweet = nullptr;
 
-    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    // The counter, its colour at the limit and the three buttons follow the text.
     void txtTweet_TextChanged(BoundedTextArea* sender);
     void txtTweet_Opening(BoundedTextArea* sender);
     bool canHelpTweet_MouseDown(Canvas* sender, int x, int y); // + canHelpGeodaten

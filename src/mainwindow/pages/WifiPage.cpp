@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "generation/content/WifiPayload.h"
+#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
@@ -61,13 +63,32 @@ void WifiPage::createControls(QWidget* root)
     });
 }
 
-void WifiPage::txtSSID_TextChanged(QLineEdit*) {}
+void WifiPage::txtSSID_TextChanged(QLineEdit* sender)
+{
+    pbWIFIgen->setEnabled(!sender->text().isEmpty());
+}
 
 void WifiPage::cbVerschlWIFI_Opening(QComboBox* sender)
 {
-    sender->addItems({QStringLiteral("WPA/WPA2"), QStringLiteral("WEP"), QStringLiteral("KEINE")});
+    sender->addItems(WifiPayload::encryptionRows());
     sender->setCurrentIndex(0);
 }
 
-void WifiPage::CheckBox4_ValueChanged(CustomCheckBox*, bool) {}
-void WifiPage::pbWIFIgen_Pressed(CustomButton*) {}
+void WifiPage::CheckBox4_ValueChanged(CustomCheckBox* sender, bool)
+{
+    // The hidden-network box shares the body; only "Zeigen" masks or shows the password.
+    if (sender != CheckBox4)
+        return;
+    txtPasswortWIFI->setEchoMode(sender->isChecked() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void WifiPage::pbWIFIgen_Pressed(CustomButton*)
+{
+    // Unlike the other forms, the Wi-Fi code keeps the scale the user chose.
+    WifiForm form;
+    form.ssid = txtSSID->text();
+    form.password = txtPasswortWIFI->text();
+    form.encryption = cbVerschlWIFI->currentText();
+    form.hidden = chkSSIDversteckt->isChecked();
+    FormActions::writePayload(WifiPayload::build(form));
+}

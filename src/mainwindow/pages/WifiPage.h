@@ -30,7 +30,6 @@ private:
     CustomCheckBox* chkSSIDversteckt = nullptr;
     CustomButton* pbWIFIgen = nullptr;
 
-    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
     void txtSSID_TextChanged(QLineEdit* sender);
     void cbVerschlWIFI_Opening(QComboBox* sender);
     void CheckBox4_ValueChanged(CustomCheckBox* sender, bool invokedByUser); // + chkSSIDversteckt

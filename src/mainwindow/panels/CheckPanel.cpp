@@ -6,6 +6,8 @@
 #include <QUrl>
 
 #include "app/App.h"
+#include "checker/frmChecker.h"
+#include "mainwindow/Window1.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
 #include "widgets/CustomButton.h"
@@ -82,4 +84,10 @@ void CheckPanel::createControls(QWidget* root)
 }
 
 void CheckPanel::pbQRmanuell_check_Pressed(CustomButton*) {}
-void CheckPanel::pbQRmanuell_check1_Pressed(CustomButton*) {}
+void CheckPanel::pbQRmanuell_check1_Pressed(CustomButton*)
+{
+    // The preview goes to the checker as a picture; the clipboard stays as the user left it.
+    Window1* main = Window1::instance();
+    const CheckerInput input{[main] { return main->CapturePreview(); }};
+    frmChecker::showWith(main, input, main->CapturePreview(), 1);
+}

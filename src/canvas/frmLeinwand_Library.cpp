@@ -1,0 +1,211 @@
+#include "canvas/frmLeinwand.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QPainter>
+#include <QProgressBar>
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "assets/Assets.h"
+#include "canvas/BackgroundPicture.h"
+#include "canvas/BackgroundTile.h"
+#include "canvas/OnlineCatalogue.h"
+#include "platform/Platform.h"
+#include "settings/ServiceAddresses.h"
+#include "widgets/Canvas.h"
+#include "widgets/PictureButton.h"
+#include "widgets/ToastControl.h"
+
+namespace {
+
+enum Address { Base, Fallback, Help };
+
+} // namespace
+
+QString frmLeinwand::setting(int which) const
+{
+    static const ServiceAddresses::Address* const addresses[] = {
+        &ServiceAddresses::OnlineBaseURL, &ServiceAddresses::OnlineFallbackBaseURL, &ServiceAddresses::CanvasHelpURL};
+    QString value = ServiceAddresses::value(m_input.settings, *addresses[which]);
+    // The bases are scheme and host; the folders are added to them.
+    if (which != Help)
+        while (value.endsWith(QLatin1Char('/')))
+            value.chop(1);
+    return value;
+}
+
+QImage frmLeinwand::backgroundAsset(const QString& asset)
+{
+    // A picture that does not load is named, and nothing changes.
+    const Picture& picture = Assets::picture(asset);
+    if (picture.isNull())
+        Platform::instance().messageBox(this, QString(),
+                                        tr("Das Hintergrundbild „%1“ konnte nicht geladen werden.").arg(asset),
+                                        Platform::Icon::Warning);
+    return picture.image();
+}
+
+void frmLeinwand::tile_MouseDown(const QString& asset, bool free)
+{
+    const QImage picture = backgroundAsset(asset);
+    if (picture.isNull())
+        return;
+    if (free)
+        LeinwandFree(picture);
+    else
+        Leinwand(picture);
+}
+
+void frmLeinwand::canEF_MouseDown(int n)
+{
+    const QImage picture = backgroundAsset(QStringLiteral("lw_einf%1").arg(n));
+    if (picture.isNull())
+        return;
+    const QImage shot = snapshot();
+    if (shot.isNull() || shot.width() <= 0 || shot.height() <= 0)
+        return;
+    // The plain tiles leave the gradient switch as it is; only the mode becomes picture.
+    setMode(false, false);
+    composeBackground(picture, shot.size());
+}
+
+void frmLeinwand::previewTile_MouseEnter(const QString& asset)
+{
+    m_model.myImage = Assets::picture(asset).image();
+    recVorschau->show();
+    recVorschau->raise();
+    canVorschau->update();
+}
+
+void frmLeinwand::previewTile_MouseExit()
+{
+    recVorschau->hide();
+    canVorschau->update();
+    unsetCursor();
+}
+
+void frmLeinwand::canVorschau_Paint(QPainter* g)
+{
+    if (m_model.myImage.isNull())
+        return;
+    g->setRenderHint(QPainter::SmoothPixmapTransform);
+    g->drawImage(canVorschau->rect(), m_model.myImage, m_model.myImage.rect());
+}
+
+void frmLeinwand::PictureButton2_Pressed()
+{
+    const QString filter = FileTypes::dialogFilter(
+        QStringLiteral("image/jpeg;image/png;image/webp;image/x-bmp;image/x-tiff"));
+    const QString path = Platform::instance().openFileName(this, QString(), filter);
+    if (path.isEmpty())
+        return;
+    // Read before anything changes: a file that is no picture leaves the designer as it was.
+    const BackgroundPicture::Result read = BackgroundPicture::fromFile(path);
+    const QImage fitted = read.ok() ? ProportionalScale(read.picture, canHintergrund->width(), canHintergrund->height())
+                                    : QImage();
+    if (fitted.isNull()) {
+        Platform::instance().messageBox(this, QString(),
+                                        read.ok() ? tr("Das Bild „%1“ ist zu klein.").arg(path) : read.error,
+                                        Platform::Icon::Warning);
+        return;
+    }
+    leavePictureModeSwitch();
+    setMode(false, false);
+    canHintergrund->setBackdrop(fitted);
+}
+
+void frmLeinwand::pbOnline_Opening()
+{
+    onlineMenu = new QMenu(pbOnline);
+    onlineMenu->setObjectName(QStringLiteral("pbOnlineMenu"));
+    const QStringList rows = OnlineCatalogue::menuRows();
+    for (const QString& row : rows) {
+        if (row == QLatin1String("-")) {
+            onlineMenu->addSeparator();
+            continue;
+        }
+        QAction* action = onlineMenu->addAction(row);
+        // The caption is the entry's key; it is the same in every language.
+        action->setObjectName(row);
+    }
+    pbOnline->setMenu(onlineMenu);
+    connect(onlineMenu, &QMenu::triggered, this, &frmLeinwand::pbOnline_MenuAction);
+    m_model.AnzahlOnline = onlineMenu->actions().size() - 1 - 11;
+}
+
+void frmLeinwand::pbOnline_MenuAction(QAction* item)
+{
+    const QString path = OnlineCatalogue::relativePath(item->objectName());
+    if (path.isEmpty())
+        return;
+    OnlineImage(OnlineCatalogue::pictureAddress(setting(Base), path));
+}
+
+void frmLeinwand::setBusy(bool busy)
+{
+    pbOnline->setEnabled(!busy);
+    ProgressBar1->setVisible(busy);
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void frmLeinwand::OnlineImage(const QString& url)
+{
+    leavePictureModeSwitch();
+    setMode(false, false);
+    setBusy(true);
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+
+    const auto attempt = [this](const QString& address, QString& error) {
+        const BackgroundPicture::Result got = BackgroundPicture::download(*m_network, QUrl(address));
+        if (!got.ok()) {
+            error = got.error;
+            return false;
+        }
+        const QImage fitted = ProportionalScale(got.picture, canHintergrund->width(), canHintergrund->height());
+        if (fitted.isNull()) {
+            error = tr("Das Bild ist zu klein.");
+            return false;
+        }
+        canHintergrund->setBackdrop(fitted);
+        return true;
+    };
+
+    QString error;
+    if (attempt(url, error)) {
+        lblFallback->setText(QStringLiteral("Server: OK"));
+    } else if (attempt(OnlineCatalogue::fallbackAddress(url, setting(Base), setting(Fallback)), error)) {
+        lblFallback->setText(QStringLiteral("Server: Fallback"));
+    } else {
+        Platform::instance().messageBox(this, QString(),
+                                        QStringLiteral("Fehler beim Laden des Bildes (auch Fallback): ") + error,
+                                        Platform::Icon::Warning);
+    }
+    setBusy(false);
+}
+
+void frmLeinwand::SpezialNachricht()
+{
+    notify(ToastControl::Information, tr("Nur kurzfristig verfügbar"),
+           tr("Die speziellen online Leinwände (Jahreszeiten und Ereignisse) sind immer nur zu den Jahreszeiten "
+              "aktiviert."));
+}
+
+void frmLeinwand::notify(int kind, const QString& title, const QString& message)
+{
+    NotificationProvider1->Placement = 1; // bottom left
+    const App* app = App::instance();
+    NotificationProvider1->NotificationWidth = app && app->settNotifiFull ? 0 : 500;
+    NotificationProvider1->TimedNotify(ToastControl::NotifyType(kind), title, message, true, 10);
+}
+
+void frmLeinwand::canHelpLeinwand_MouseDown()
+{
+    Platform::openLink(QUrl::fromEncoded(setting(Help).toUtf8()), Platform::LinkSchemes::Web, this);
+}

@@ -1,0 +1,74 @@
+#include "canvas/frmLeinwand.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include "app/FileTypes.h"
+#include "export/ClipboardPicture.h"
+#include "export/ExportFormat.h"
+#include "export/PictureWriter.h"
+#include "platform/Platform.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/ToastControl.h"
+
+void frmLeinwand::PictureButton4_Opening()
+{
+    saveMenu = new QMenu(PictureButton4);
+    saveMenu->setObjectName(QStringLiteral("PictureButton4Menu"));
+    // Each row carries the name of its format; the caption is only what the user reads.
+    QAction* jpeg = saveMenu->addAction(QStringLiteral("*.JPEG"));
+    jpeg->setObjectName(QStringLiteral("JPEG"));
+    QAction* png = saveMenu->addAction(QStringLiteral("*.PNG"));
+    png->setObjectName(QStringLiteral("PNG"));
+    PictureButton4->setMenu(saveMenu);
+    connect(saveMenu, &QMenu::triggered, this, &frmLeinwand::PictureButton4_MenuAction);
+}
+
+void frmLeinwand::PictureButton4_MenuAction(QAction* item)
+{
+    const QImage picture = composedPicture();
+    const ExportFormat* format = ExportFormat::find(item->objectName());
+    if (!format || (format->kind != ExportKind::Jpeg && format->kind != ExportKind::Png))
+        return;
+    const FileType* type = FileTypes::byName(QString::fromLatin1(format->fileTypeName));
+    const QString filter = type ? type->dialogFilter() : QString();
+    const QString path = Platform::instance().saveFileName(this, QString::fromUtf8(format->dialogTitle),
+                                                           QString::fromUtf8(format->suggestedName), filter);
+    if (path.isEmpty())
+        return;
+    const QString failure = picture.isNull()
+                                ? tr("Das Bild der Leinwand konnte nicht erstellt werden.")
+                                : PictureWriter::save(picture, format->kind, path);
+    // A failed save is told whatever the reveal box says.
+    if (!failure.isEmpty()) {
+        Platform::instance().messageBox(this, QString(), failure, Platform::Icon::Critical);
+        return;
+    }
+    if (!chkAnzeigen->isChecked())
+        return;
+    if (!QFileInfo::exists(path)) {
+        Platform::instance().messageBox(this, QString(), QStringLiteral("Datei existiert nicht."),
+                                        Platform::Icon::Warning);
+        return;
+    }
+    Platform::instance().revealFile(QFileInfo(path).absoluteFilePath());
+}
+
+void frmLeinwand::PictureButton3_Pressed()
+{
+    const QImage picture = composedPicture();
+    if (picture.isNull()) {
+        Platform::instance().messageBox(this, QString(), tr("Das Bild der Leinwand konnte nicht erstellt werden."),
+                                        Platform::Icon::Critical);
+        return;
+    }
+    // The new data replaces whatever the clipboard held, in one step.
+    QGuiApplication::clipboard()->setMimeData(ClipboardPicture::mimeData(picture).release());
+    Platform::instance().playSound(QStringLiteral("notification-1.mp3"));
+    notify(ToastControl::Success, tr("Zwischenablage"),
+           tr("Ihre Kreation wurde in die Zwischenablage kopiert und kann nun aus dieser verwendet werden."));
+}

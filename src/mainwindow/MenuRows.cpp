@@ -1,0 +1,123 @@
+#include "mainwindow/MenuRows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+
+#include "assets/MenuIcons.h"
+
+namespace MenuRows {
+
+void build(QMenuBar* bar, const MenuRow* rows, std::size_t count, int menuIndex, const char* context,
+           const std::function<void(const QString&)>& command)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const MenuRow& row = rows[i];
+        if (row.menu != menuIndex)
+            continue;
+        const QString name = QString::fromUtf8(row.name);
+        const QString caption = QCoreApplication::translate(context, row.caption);
+        if (row.kind == MenuRow::Menu) {
+            QMenu* top = bar->addMenu(caption);
+            top->setObjectName(name);
+            top->menuAction()->setObjectName(name);
+            continue;
+        }
+        // Each entry finds its parent by name; a missing one is a fault of the table.
+        QMenu* parent = menu(bar, QString::fromUtf8(row.parent));
+        Q_ASSERT(parent);
+        if (!parent)
+            continue;
+        if (row.kind == MenuRow::SubMenu) {
+            QMenu* sub = parent->addMenu(caption);
+            sub->setObjectName(name);
+            sub->menuAction()->setObjectName(name);
+            MenuIcons::apply(sub->menuAction(), QString::fromUtf8(row.icon));
+            continue;
+        }
+        if (row.kind == MenuRow::Separator) {
+            parent->addSeparator()->setObjectName(name);
+            continue;
+        }
+        QAction* action = parent->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
+        MenuIcons::apply(action, QString::fromUtf8(row.icon));
+        if (row.kind == MenuRow::Edit) {
+            QObject::connect(action, &QAction::triggered, bar, [name] { editFocusedField(name); });
+            continue;
+        }
+        QObject::connect(action, &QAction::triggered, bar, [action, name, command] {
+            // The handler of a toggle sets its check mark itself; Qt has already flipped
+            // a checkable item before this signal, so flip it back first.
+            if (action->isCheckable()) {
+                const QSignalBlocker block(action);
+                action->setChecked(!action->isChecked());
+            }
+            command(name);
+        });
+    }
+}
+
+void retranslate(QMenuBar* bar, const MenuRow* rows, std::size_t count, const char* context)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const MenuRow& row = rows[i];
+        if (row.kind == MenuRow::Separator)
+            continue;
+        if (QAction* action = item(bar, QString::fromUtf8(row.name)))
+            action->setText(QCoreApplication::translate(context, row.caption));
+    }
+}
+
+void editFocusedField(const QString& item)
+{
+    static const QHash<QString, const char*> kSlots = {
+        {QStringLiteral("EditUndo"), "undo"},   {QStringLiteral("EditCut"), "cut"},
+        {QStringLiteral("EditCopy"), "copy"},   {QStringLiteral("EditPaste"), "paste"},
+        {QStringLiteral("EditClear"), "clear"}, {QStringLiteral("EditSelectAll"), "selectAll"},
+    };
+    QWidget* focus = QApplication::focusWidget();
+    const char* slot = kSlots.value(item, nullptr);
+    if (!focus || !slot)
+        return;
+    if (item == QLatin1String("EditClear")) {
+        // Deleting means removing the selection, not emptying the whole field.
+        if (focus->metaObject()->indexOfMethod("del()") >= 0) {
+            QMetaObject::invokeMethod(focus, "del");
+            return;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(focus, &press);
+        return;
+    }
+    if (focus->metaObject()->indexOfMethod(QByteArray(slot) + "()") >= 0)
+        QMetaObject::invokeMethod(focus, slot);
+}
+
+QAction* item(const QMenuBar* bar, const QString& name)
+{
+    // Names are unique within a bar, so the first match at any depth is the item.
+    return bar ? bar->findChild<QAction*>(name) : nullptr;
+}
+
+QMenu* menu(const QMenuBar* bar, const QString& name)
+{
+    return bar ? bar->findChild<QMenu*>(name) : nullptr;
+}
+
+bool choose(const QMenuBar* bar, const QString& name)
+{
+    QAction* action = item(bar, name);
+    if (!action || action->isSeparator() || action->menu())
+        return false;
+    action->trigger();
+    return true;
+}
+
+} // namespace MenuRows

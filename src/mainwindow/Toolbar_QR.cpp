@@ -1,0 +1,137 @@
+#include "mainwindow/Toolbar_QR.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QToolButton>
+
+#include "assets/MenuIcons.h"
+
+namespace {
+
+enum class Style { Push, Separator, DropDown, FlexibleSpace };
+
+struct ToolbarRow {
+    QAction* Toolbar_QR::*member;
+    const char* name;
+    Style style;
+    const char* caption; // German source text; none for separators and the space
+    const char* icon;
+};
+
+// The items in toolbar order.
+const ToolbarRow kItems[] = {
+    {&Toolbar_QR::tbRefresh, "tbRefresh", Style::Push, QT_TRANSLATE_NOOP("Toolbar_QR", "Aktualisieren"), "reload_pic"},
+    {&Toolbar_QR::ToolItem2, "ToolItem2", Style::Separator, nullptr, ""},
+    {&Toolbar_QR::tbQR, "tbQR", Style::DropDown, QT_TRANSLATE_NOOP("Toolbar_QR", "Vorlagen"), "Qrcode"},
+    {&Toolbar_QR::tbKopieren, "tbKopieren", Style::Push, QT_TRANSLATE_NOOP("Toolbar_QR", "Kopieren"), "clipboard2x"},
+    {&Toolbar_QR::tbDropper, "tbDropper", Style::Push, QT_TRANSLATE_NOOP("Toolbar_QR", "Überprüfung"), "qrdropper1"},
+    {&Toolbar_QR::ToolItem3, "ToolItem3", Style::Separator, nullptr, ""},
+    {&Toolbar_QR::tbExport, "tbExport", Style::DropDown, QT_TRANSLATE_NOOP("Toolbar_QR", "Export"), "image2x"},
+    {&Toolbar_QR::tbWerkzeuge, "tbWerkzeuge", Style::DropDown, QT_TRANSLATE_NOOP("Toolbar_QR", "Werkzeuge"), "gpt_werkzeug"},
+    {&Toolbar_QR::tbLeinwand, "tbLeinwand", Style::Push, QT_TRANSLATE_NOOP("Toolbar_QR", "Leinwände"), "Sparkles"},
+    {&Toolbar_QR::ToolItem4, "ToolItem4", Style::Separator, nullptr, ""},
+    {&Toolbar_QR::ToolItem1, "ToolItem1", Style::FlexibleSpace, nullptr, ""},
+    {&Toolbar_QR::tbSprache, "tbSprache", Style::Push, QT_TRANSLATE_NOOP("Toolbar_QR", "Sprache"), "globe2x"},
+    {&Toolbar_QR::tbForum, "tbForum", Style::Push, QT_TRANSLATE_NOOP("Toolbar_QR", "Supportforum"), "chat2x"},
+    {&Toolbar_QR::tbHilfe, "tbHilfe", Style::Push, QT_TRANSLATE_NOOP("Toolbar_QR", "Hilfe"), "questionmark2x"},
+};
+
+} // namespace
+
+Toolbar_QR::Toolbar_QR(QWidget* parent)
+    : QToolBar(parent)
+{
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setIconSize(QSize(24, 24));
+    // The toolbar is part of the window: no menu that would let the user hide it.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+
+    for (const ToolbarRow& row : kItems) {
+        QAction* action = nullptr;
+        switch (row.style) {
+        case Style::Separator:
+            action = addSeparator();
+            break;
+        case Style::FlexibleSpace: {
+            auto* space = new QWidget(this);
+            space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            action = addWidget(space);
+            break;
+        }
+        case Style::Push:
+        case Style::DropDown:
+            action = addAction(QString());
+            MenuIcons::apply(action, QString::fromUtf8(row.icon));
+            break;
+        }
+        action->setObjectName(QString::fromUtf8(row.name));
+        this->*(row.member) = action;
+        if (row.style == Style::Push) {
+            connect(action, &QAction::triggered, this, [this, action] { emit Pressed(this, action); });
+        } else if (row.style == Style::DropDown) {
+            // A drop-down button opens its menu at once; pressing it runs nothing else.
+            if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action))) {
+                button->setPopupMode(QToolButton::InstantPopup);
+                button->setObjectName(QString::fromUtf8(row.name) + QStringLiteral("Button"));
+            }
+        }
+    }
+    setCaptions();
+}
+
+void Toolbar_QR::setCaptions()
+{
+    for (const ToolbarRow& row : kItems) {
+        if (row.caption)
+            (this->*(row.member))->setText(tr(row.caption));
+    }
+    // The entries of the drop-down menus, sub-menus included.
+    for (QAction* entry : findChildren<QAction*>()) {
+        const QByteArray source = entry->property(kSourceText).toByteArray();
+        if (!source.isEmpty())
+            entry->setText(tr(source.constData()));
+    }
+}
+
+void Toolbar_QR::setMenu(QAction* dropDown, QMenu* menu)
+{
+    QMenu* old = dropDown->menu();
+    if (old == menu)
+        return;
+    if (menu) {
+        menu->setParent(this, menu->windowFlags());
+        connect(menu, &QMenu::triggered, this, [this, dropDown](QAction* entry) {
+            emit MenuItemSelected(this, dropDown, entry);
+        });
+    }
+    dropDown->setMenu(menu);
+    if (old)
+        old->deleteLater();
+}
+
+QAction* Toolbar_QR::item(const QString& name) const
+{
+    for (const ToolbarRow& row : kItems) {
+        if (name == QLatin1String(row.name))
+            return this->*(row.member);
+    }
+    return nullptr;
+}
+
+void Toolbar_QR::open()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    emit Opening(this);
+}
+
+void Toolbar_QR::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setCaptions();
+    QToolBar::changeEvent(event);
+}

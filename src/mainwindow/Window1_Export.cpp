@@ -1,0 +1,118 @@
+// The code leaves the window: as a picture of the preview, as a vector document encoded
+// again from the model, through one of the export windows, or on the clipboard.
+#include "mainwindow/Window1.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <exception>
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "checker/frmChecker.h"
+#include "export/ClipboardPicture.h"
+#include "export/ExportFormat.h"
+#include "export/PictureWriter.h"
+#include "export/VectorWriter.h"
+#include "export/word/frmWord.h"
+#include "generation/LocalText.h"
+#include "platform/Platform.h"
+#include "widgets/ToastControl.h"
+
+namespace {
+
+// The kinds that open a window of their own, which takes what it needs from this one.
+struct WindowKind
+{
+    const char* kind;
+    const char* window; // the registered window's name
+};
+constexpr WindowKind kWindowKinds[] = {
+    {"SVGgerastert", "frmSVG2"}, {"Base64", "frmBase64"}, {"MarkDown", "frmMD"},
+    {"PDF", "frmPDF"},           {"PDF2", "frmPDF2"},
+};
+
+// The file the user chose, or empty. A name typed without an extension gets the format's
+// own, so the file opens in the program that reads it.
+QString chooseFile(QWidget* parent, const ExportFormat& format)
+{
+    FileTypes::DateiTypenAnlegen();
+    const FileType* type = FileTypes::byName(QString::fromUtf8(format.fileTypeName));
+    const QString filter = type ? type->dialogFilter() : QString();
+    QString path = Platform::instance().saveFileName(parent, QString::fromUtf8(format.dialogTitle),
+                                                     QString::fromUtf8(format.suggestedName), filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        const QString suffix = QFileInfo(QString::fromUtf8(format.suggestedName)).suffix();
+        path += QLatin1Char('.') + suffix;
+    }
+    return path;
+}
+
+void reportFailure(QWidget* parent, const QString& message)
+{
+    Platform::instance().messageBox(parent, QString(), message, Platform::Icon::Critical);
+}
+
+} // namespace
+
+QImage Window1::CapturePreview()
+{
+    const QImage snapshot = PreviewSnapshot();
+    ImageWell1->setPixmap(QPixmap::fromImage(snapshot));
+    return snapshot;
+}
+
+void Window1::MenExport(const QString& kind)
+{
+    try {
+        if (const ExportFormat* format = ExportFormat::find(kind)) {
+            QString message;
+            if (format->isVector()) {
+                const QString path = chooseFile(this, *format);
+                if (path.isEmpty())
+                    return;
+                const QrCodeModel& code = App::instance()->Code();
+                message = VectorWriter::save(code.payload(), code.style(), format->kind, path).message;
+            } else {
+                const QString path = chooseFile(this, *format);
+                if (path.isEmpty())
+                    return;
+                message = PictureWriter::save(PreviewSnapshot(), format->kind, path);
+            }
+            if (!message.isEmpty())
+                reportFailure(this, message);
+            return;
+        }
+        if (kind.compare(QLatin1String("Word"), Qt::CaseInsensitive) == 0) {
+            frmWord::exportCode(this, WordExportInput{[this] { return CapturePreview(); }, QString()});
+            return;
+        }
+        for (const WindowKind& row : kWindowKinds) {
+            if (kind.compare(QLatin1String(row.kind), Qt::CaseInsensitive) == 0) {
+                App::OpenWindow(QString::fromUtf8(row.window));
+                return;
+            }
+        }
+    } catch (const std::exception& e) {
+        reportFailure(this, QString::fromUtf8(e.what()));
+    }
+}
+
+void Window1::CopyCode()
+{
+    const QImage snapshot = CapturePreview();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setMimeData(ClipboardPicture::mimeData(snapshot).release());
+
+    const QString language = App::instance()->Sprache.toUpper();
+    const QString title = LocalText{QStringLiteral("Zwischenablage"), QStringLiteral("Clipboard")}.in(language);
+    const QString message = LocalText{QStringLiteral("QR-Code befindet sich in der Zwischenablage."),
+                                      QStringLiteral("QR code is in the clipboard.")}
+                                .in(language);
+    if (!title.isNull())
+        Toast(ToastControl::Success, title, message);
+    Platform::instance().playSound(QStringLiteral("notification-1.mp3"));
+}

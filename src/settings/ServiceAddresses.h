@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class RaziduzoSettings;
+
+// Addresses of outside services that live in the settings file, each under its key with
+// a default. A test or an administrator points them elsewhere by changing the setting.
+namespace ServiceAddresses {
+
+struct Address
+{
+    const char* key;
+    const char* defaultValue;
+};
+
+// Online canvas backgrounds: scheme and host of the picture server and of its fallback.
+inline constexpr Address OnlineBaseURL{"settOnlineBaseURL", "https://media.veltrano.example"};
+inline constexpr Address OnlineFallbackBaseURL{"settOnlineFallbackBaseURL", "https://www.veltrano.example"};
+// The help page about canvases.
+inline constexpr Address CanvasHelpURL{
+    "settCanvasHelpURL", "https://help.veltrano.example/VLNR/b/BE562643-1B1F-4295-A0E6-DD56E1F87C35/Leinw%C3%A4nde"};
+
+// The stored value, or the default when there is no store or no value.
+QString value(RaziduzoSettings* store, const Address& address);
+
+} // namespace ServiceAddresses

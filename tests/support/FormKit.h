@@ -1,0 +1,222 @@
+#pragma once
+
+// Helpers for the tests that fill a content page of the real main window, press its button
+// and read the regenerated code back: find the page's controls, type into them, wait for
+// the check, decode the preview with both decoders, read a standard payload back with a
+// real parser, and a platform that answers dialogs and records what left the program.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFrame>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QQueue>
+#include <QTest>
+#include <QUrl>
+
+#include "app/App.h"
+#include "generation/QrCodeModel.h"
+#include "generation/QrDecoder.h"
+#include "generation/ZBarDecoder.h"
+#include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
+#include "platform/Platform.h"
+#include "widgets/PagePanel.h"
+#include "widgets/ToastControl.h"
+
+namespace FormKit {
+
+// The platform as a test wants it: dialogs answered from a queue, links, speech, sounds and
+// message boxes recorded, and a clock that stands still.
+class FakePlatform : public Platform
+{
+public:
+    QQueue<QString> fileAnswers;  // next answers of the file dialogs; empty: cancelled
+    QStringList fileFilters;      // the filters the dialogs were shown with
+    QStringList suggestedNames;   // the names the save dialogs proposed
+    QList<QUrl> opened;
+    QStringList spoken;
+    QStringList sounds;
+    QStringList messages;
+    bool hasSpeech = true;
+    QDateTime clock = QDateTime(QDate(2025, 3, 14), QTime(9, 5, 7), Qt::UTC);
+
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+    void speak(const QString& text, const QString&) override { spoken << text; }
+    bool speechAvailable() override { return hasSpeech; }
+    void playSound(const QString& fileName) override { sounds << fileName; }
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
+    QString saveFileName(QWidget*, const QString&, const QString& suggested, const QString& filter) override
+    {
+        suggestedNames << suggested;
+        fileFilters << filter;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    }
+    QString openFileName(QWidget*, const QString&, const QString& filter) override
+    {
+        fileFilters << filter;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    }
+    QDateTime now() override { return clock; }
+
+    void forget()
+    {
+        fileAnswers.clear();
+        fileFilters.clear();
+        suggestedNames.clear();
+        opened.clear();
+        spoken.clear();
+        sounds.clear();
+        messages.clear();
+        hasSpeech = true;
+    }
+};
+
+inline Window1* window()
+{
+    return Window1::instance();
+}
+
+// The preview and its verdict are those of the model's latest state.
+inline void settle()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->CheckPending(), 30000);
+}
+
+// Shows the window once, with its first code made and checked.
+inline void open()
+{
+    if (!window()->isVisible()) {
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+    settle();
+}
+
+template <typename T>
+T* find(const char* name)
+{
+    T* control = window()->findChild<T*>(QLatin1String(name));
+    if (!control)
+        qFatal("no control %s", name);
+    return control;
+}
+
+// Shows page `index` (from 0) of the input tab, so its controls take clicks.
+inline void showPage(int index)
+{
+    window()->PagePanel1->setSelectedPanelIndex(index);
+}
+
+inline QPlainTextEdit* payloadArea()
+{
+    return window()->textPage()->payloadArea();
+}
+
+inline QString payload()
+{
+    return payloadArea()->toPlainText();
+}
+
+// Types the text into a field as a user would, replacing what it held.
+inline void type(QLineEdit* field, const QString& text)
+{
+    field->selectAll();
+    field->del();
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(field, c.toLatin1());
+            continue;
+        }
+        // QTest maps ASCII only; other letters come as the keyboard delivers them, as text.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &release);
+    }
+    QCOMPARE(field->text(), text);
+}
+
+// A multi-line text is pasted in whole: typed line ends would depend on the key mapping.
+inline void fill(QPlainTextEdit* area, const QString& text)
+{
+    area->setPlainText(text);
+}
+
+inline void press(QAbstractButton* button)
+{
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+// What a reader gets from the code of this payload: every line end as CR LF.
+inline QString asRead(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+// The payload as the text area holds it: its line ends are single line feeds.
+inline QString asTyped(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// Waits for the code of `expected` and decodes the preview as drawn with both decoders.
+inline void verifyPreviewReads(const QString& expected)
+{
+    QCOMPARE(App::instance()->Code().payload(), asTyped(expected));
+    settle();
+    const QImage shown = window()->PreviewSnapshot();
+    const DecodeResult zxing = QrDecoder::decode(shown);
+    QVERIFY2(zxing.valid, qPrintable(zxing.errorText));
+    QCOMPARE(zxing.text, asRead(expected));
+    const DecodeResult zbar = ZBarDecoder::decode(shown);
+    QVERIFY2(zbar.valid, qPrintable(zbar.errorText));
+    QCOMPARE(zbar.text, asRead(expected));
+}
+
+inline int toastsTitled(const QString& title)
+{
+    int count = 0;
+    for (QFrame* note : window()->NotificationProvider1->Notes()) {
+        for (QLabel* label : note->findChildren<QLabel*>())
+            count += label->text() == title;
+    }
+    return count;
+}
+
+inline void clearToasts()
+{
+    for (QFrame* note : window()->NotificationProvider1->Notes())
+        delete note;
+}
+
+// Runs a Python script of the system's interpreter on `input` and gives the JSON object
+// it prints; the readers of standard formats (vobject, icalendar) come from Debian.
+inline QJsonObject python(const QString& script, const QString& input)
+{
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script});
+    if (!process.waitForStarted(10000))
+        qFatal("python3 did not start");
+    process.write(input.toUtf8());
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    const QByteArray out = process.readAllStandardOutput();
+    if (process.exitCode() != 0)
+        qWarning("python: %s", process.readAllStandardError().constData());
+    return QJsonDocument::fromJson(out).object();
+}
+
+} // namespace FormKit

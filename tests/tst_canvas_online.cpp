@@ -1,0 +1,204 @@
+// The online backgrounds fetched from servers on this machine: the main server, then once
+// the fallback, with pictures, server errors, empty bodies, garbage and a server that never
+// answers; the status line, the busy state and the message follow each outcome.
+#include <QAction>
+#include <QBuffer>
+#include <QImageWriter>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include "canvas/BackgroundPicture.h"
+#include "canvas/frmLeinwand.h"
+#include "generation/QrCodeModel.h"
+#include "settings/RaziduzoSettings.h"
+#include "settings/ServiceAddresses.h"
+#include "support/TestMain.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/PictureButton.h"
+
+namespace {
+
+// What a test server answers to every request.
+enum class Answer { Picture, ServerError, Empty, Garbage, Silent };
+
+QByteArray webp(const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 90));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "webp").write(picture);
+    return bytes;
+}
+
+class TestServer : public QTcpServer
+{
+public:
+    Answer answer = Answer::Picture;
+    QSize pictureSize{1200, 800};
+    QStringList paths;
+
+    explicit TestServer(QObject* parent = nullptr)
+        : QTcpServer(parent)
+    {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { respond(socket); });
+        });
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+
+private:
+    void respond(QTcpSocket* socket)
+    {
+        const QByteArray request = socket->readAll();
+        if (!request.startsWith("GET "))
+            return;
+        paths << QString::fromLatin1(request.split(' ').value(1));
+        if (answer == Answer::Silent)
+            return;
+        QByteArray status = "200 OK";
+        QByteArray body;
+        switch (answer) {
+        case Answer::Picture:
+            body = webp(pictureSize);
+            break;
+        case Answer::ServerError:
+            status = "500 Internal Server Error";
+            body = webp(pictureSize); // a picture with an error status is still a failure
+            break;
+        case Answer::Garbage:
+            body = "\x89PNG but not really a picture";
+            break;
+        default:
+            break;
+        }
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: image/webp\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+};
+
+class MessagePlatform : public Platform
+{
+public:
+    QStringList messages;
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answer)
+
+class TestCanvasOnline : public QObject
+{
+    Q_OBJECT
+
+private:
+    MessagePlatform platform;
+
+private slots:
+    void initTestCase()
+    {
+        App::instance()->Code().setPayload(QStringLiteral("online"));
+        Platform::setInstance(&platform);
+        // A server that never answers is given up quickly here.
+        BackgroundPicture::DownloadTimeoutMs = 1500;
+    }
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
+
+    void mainThenFallback_data()
+    {
+        QTest::addColumn<Answer>("main");
+        QTest::addColumn<Answer>("fallback");
+        QTest::addColumn<QString>("status");   // lblFallback afterwards
+        QTest::addColumn<bool>("pictureShown");
+        QTest::addColumn<int>("fallbackRequests");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("main delivers") << Answer::Picture << Answer::Picture << "Server: OK" << true << 0 << false;
+        QTest::newRow("main 500") << Answer::ServerError << Answer::Picture << "Server: Fallback" << true << 1 << false;
+        QTest::newRow("main empty") << Answer::Empty << Answer::Picture << "Server: Fallback" << true << 1 << false;
+        QTest::newRow("main garbage") << Answer::Garbage << Answer::Picture << "Server: Fallback" << true << 1 << false;
+        QTest::newRow("main silent") << Answer::Silent << Answer::Picture << "Server: Fallback" << true << 1 << false;
+        QTest::newRow("both fail") << Answer::ServerError << Answer::Garbage << "Server: Status" << false << 1 << true;
+        QTest::newRow("both empty") << Answer::Empty << Answer::Empty << "Server: Status" << false << 1 << true;
+    }
+    void mainThenFallback()
+    {
+        QFETCH(Answer, main);
+        QFETCH(Answer, fallback);
+        QFETCH(QString, status);
+        QFETCH(bool, pictureShown);
+        QFETCH(int, fallbackRequests);
+        QFETCH(bool, message);
+        TestServer primary, second;
+        primary.answer = main;
+        second.answer = fallback;
+        RaziduzoSettings settings{QFileInfo()};
+        settings.SetValue(QString::fromLatin1(ServiceAddresses::OnlineBaseURL.key), primary.base());
+        settings.SetValue(QString::fromLatin1(ServiceAddresses::OnlineFallbackBaseURL.key), second.base() + "/");
+        platform.messages.clear();
+
+        LeinwandInput input;
+        input.settings = &settings;
+        frmLeinwand window(input);
+        auto* gradient = window.findChild<CustomCheckBox*>(QStringLiteral("chkUNIverlauf"));
+        gradient->click();
+        auto* background = window.findChild<Canvas*>(QStringLiteral("canHintergrund"));
+        const QImage before = background->Backdrop();
+        const QSize canvas = background->size();
+
+        auto* menu = window.findChild<QMenu*>(QStringLiteral("pbOnlineMenu"));
+        for (QAction* action : menu->actions())
+            if (action->objectName() == QLatin1String("Herbst 1"))
+                action->trigger();
+
+        QCOMPARE(primary.paths, QStringList{QStringLiteral("/sharing/qr_leinwand/spezial/herbst/herbst_1.webp")});
+        QCOMPARE(second.paths.size(), fallbackRequests);
+        if (fallbackRequests)
+            QCOMPARE(second.paths.first(), QStringLiteral("/qr_leinwand/spezial/herbst/herbst_1.webp"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblFallback"))->text(), status);
+        // The fill modes are left as soon as a load starts, whatever its outcome.
+        QVERIFY(!gradient->isChecked());
+        QVERIFY(!window.model().Leinwand_verlauf && !window.model().Leinwand_einfarbig);
+        if (pictureShown) {
+            // 1200 x 800 fitted into the canvas with its proportions.
+            const double factor = std::min(double(canvas.height()) / 800, double(canvas.width()) / 1200);
+            QCOMPARE(background->Backdrop().size(), QSize(int(1200 * factor), int(800 * factor)));
+            QCOMPARE(background->size(), canvas);
+        } else {
+            QCOMPARE(background->Backdrop(), before);
+        }
+        QCOMPARE(platform.messages.size(), message ? 1 : 0);
+        if (message)
+            QVERIFY(platform.messages.first().startsWith(QLatin1String("Fehler beim Laden des Bildes (auch Fallback): ")));
+        // The busy state has ended in every case.
+        QVERIFY(window.findChild<PictureButton*>(QStringLiteral("pbOnline"))->isEnabled());
+        QVERIFY(window.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->isHidden());
+        QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void plainHttpElsewhereIsRefused()
+    {
+        RaziduzoSettings settings{QFileInfo()};
+        settings.SetValue(QString::fromLatin1(ServiceAddresses::OnlineBaseURL.key), QStringLiteral("http://media.example"));
+        settings.SetValue(QString::fromLatin1(ServiceAddresses::OnlineFallbackBaseURL.key), QStringLiteral("ftp://x.example"));
+        platform.messages.clear();
+        LeinwandInput input;
+        input.settings = &settings;
+        frmLeinwand window(input);
+        window.OnlineImage(QStringLiteral("http://media.example/sharing/qr_leinwand/qrweb_so_hg1.webp"));
+        QCOMPARE(platform.messages.size(), 1);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblFallback"))->text(), QStringLiteral("Server: Status"));
+    }
+};
+
+VELTRANO_TEST_MAIN(TestCanvasOnline)
+#include "tst_canvas_online.moc"

@@ -1,0 +1,510 @@
+// The canvas designer driven as a user drives it: open it on the current code, choose fills,
+// pictures, size and rotation, save as PNG and JPEG and read the code back out of the file,
+// copy, pick a local picture, and check that every caption fits its box.
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+
+#include "app/App.h"
+#include "canvas/frmLeinwand.h"
+#include "generation/PreviewCheck.h"
+#include "generation/QrCodeModel.h"
+#include "generation/QrDecoder.h"
+#include "support/Shots.h"
+#include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/Oval.h"
+#include "widgets/PictureButton.h"
+#include "widgets/ToastControl.h"
+#include "widgets/ToggleFace.h"
+
+namespace {
+
+const QString kPayload = QStringLiteral("Veltrano Leinwand 42");
+
+class CanvasPlatform : public Platform
+{
+public:
+    QStringList messages, sounds, colourTitles, revealed;
+    QList<QUrl> opened;
+    QString savePath, openPath, saveTitle, saveSuggestion, openFilter;
+    QColor colour; // invalid: the colour dialog is cancelled
+    std::deque<int> randoms;
+
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
+    QString saveFileName(QWidget*, const QString& caption, const QString& suggested, const QString&) override
+    {
+        saveTitle = caption;
+        saveSuggestion = suggested;
+        return savePath;
+    }
+    QString openFileName(QWidget*, const QString&, const QString& filter) override
+    {
+        openFilter = filter;
+        return openPath;
+    }
+    QColor chooseColor(QWidget*, const QColor&, const QString& title, bool) override
+    {
+        colourTitles << title;
+        return colour;
+    }
+    bool revealFile(const QString& path) override
+    {
+        revealed << path;
+        return true;
+    }
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+    void playSound(const QString& name) override { sounds << name; }
+    int randomInt(int low, int high) override
+    {
+        if (randoms.empty())
+            return low + (high - low) / 2;
+        const int value = randoms.front();
+        randoms.pop_front();
+        return value;
+    }
+};
+
+QString decoded(const QImage& picture)
+{
+    return QrDecoder::decode(picture).text;
+}
+
+} // namespace
+
+class TestCanvasWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    CanvasPlatform* platform = nullptr;
+    frmLeinwand* window = nullptr;
+    QTemporaryDir dir;
+
+    template <class T>
+    T* control(const char* name) const
+    {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    Canvas* background() const { return control<Canvas>("canHintergrund"); }
+    Canvas* code() const { return control<Canvas>("canQR1"); }
+    QImage shot() const
+    {
+        return PreviewCheck::encode(App::instance()->Code().payload(), App::instance()->Code().style()).code;
+    }
+    void choose(const char* menu, const QString& item)
+    {
+        auto* m = control<QMenu>(menu);
+        for (QAction* action : m->actions())
+            if (action->objectName() == item) {
+                action->trigger();
+                return;
+            }
+        QFAIL(qPrintable(QStringLiteral("no menu row ") + item));
+    }
+    // Saves through the save menu and reads the file back.
+    QImage save(const QString& kind, const QString& name)
+    {
+        platform->savePath = dir.filePath(name);
+        choose("PictureButton4Menu", kind);
+        QImageReader reader(platform->savePath);
+        return reader.read();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        App::instance()->Code().setPayload(kPayload);
+    }
+    void init()
+    {
+        platform = new CanvasPlatform;
+        Platform::setInstance(platform);
+        window = frmLeinwand::instance();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanup()
+    {
+        delete window;
+        Platform::setInstance(nullptr);
+        delete platform;
+    }
+
+    void opensOnTheCodeWithItsMargin()
+    {
+        const QSize preview = shot().size();
+        const int m = preview.width() / 5;
+        QCOMPARE(background()->geometry(), QRect(QPoint(20, 20), preview + QSize(m, m)));
+        QCOMPARE(code()->size(), preview);
+        // Centred: window coordinates, the background's own position added.
+        const QPoint inWindow = code()->mapTo(window, QPoint(0, 0));
+        QCOMPARE(inWindow.x(), int(20 + (preview.width() + m) / 2.0 - preview.width() / 2.0));
+        auto* slider = control<QSlider>("sliderPixelcanQR");
+        QCOMPARE(slider->minimum(), 10);
+        QCOMPARE(slider->maximum(), background()->width());
+        QCOMPARE(slider->value(), preview.width());
+        QCOMPARE(control<QLabel>("Label1")->text(),
+                 QStringLiteral("Leiwand: %1 x %2px - QR: %3 x %3px")
+                     .arg(background()->width())
+                     .arg(background()->height())
+                     .arg(preview.width()));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Leinwände"));
+        QCOMPARE(control<QLabel>("Label7")->text(), QStringLiteral("137 Online:"));
+        QCOMPARE(window->model().AnzahlOnline, qint64(137));
+        QCOMPARE(control<QMenu>("pbOnlineMenu")->actions().size(), 149);
+        QCOMPARE(control<QLabel>("lblFallback")->text(), QStringLiteral("Server: Status"));
+        QCOMPARE(window->model().Ausrichtung, QStringLiteral("O"));
+        QVERIFY(control<PictureButton>("pbR1")->isChecked());
+        QVERIFY(!control<PictureButton>("pbR2")->isChecked());
+        QVERIFY(!control<PictureButton>("pbR1")->isEnabled());
+        QVERIFY(!control<QWidget>("recVorschau")->isVisible());
+        // The seasonal notice, bottom left, 500 pixels wide.
+        auto* toast = window->findChild<ToastControl*>(QStringLiteral("NotificationProvider1"));
+        QCOMPARE(toast->Notes().size(), 1);
+        QCOMPARE(toast->Placement, 1);
+        QCOMPARE(toast->NotificationWidth, 500);
+        // The code on the default picture reads.
+        QCOMPARE(decoded(window->composedPicture()), kPayload);
+        saveScreenshot(*window, QStringLiteral("canvas_opening"));
+    }
+
+    void everyFillSavesAReadableCode_data()
+    {
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"PNG", "JPEG"}) {
+            for (const char* fill : {"picture", "single", "gradientO", "gradientL", "gradientR", "gradientU",
+                                     "plain tile", "free tile", "random"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(fill), QLatin1String(kind))))
+                    << QString::fromLatin1(fill) << QString::fromLatin1(kind);
+        }
+    }
+    void everyFillSavesAReadableCode()
+    {
+        QFETCH(QString, fill);
+        QFETCH(QString, kind);
+        auto* gradient = control<CustomCheckBox>("chkUNIverlauf");
+        QColor corner; // expected top-left pixel, when one colour is known there
+        if (fill == QLatin1String("picture")) {
+            QTest::mouseClick(control<QWidget>("canMF27"), Qt::LeftButton);
+        } else if (fill == QLatin1String("single")) {
+            platform->colour = QColor(10, 120, 200);
+            control<PictureButton>("pbEinfarbig")->click();
+            corner = QColor(10, 120, 200);
+        } else if (fill.startsWith(QLatin1String("gradient"))) {
+            gradient->click();
+            platform->colour = QColor(0, 0, 90);
+            control<PictureButton>("pbVerlauf")->click();
+            const int index = QStringLiteral("OLRU").indexOf(fill.back());
+            if (index != 0)
+                control<PictureButton>(qPrintable(QStringLiteral("pbR%1").arg(index + 1)))->click();
+            QCOMPARE(window->model().Ausrichtung, QString(fill.back()));
+            // Colour 1 starts at the top (O) and left (L); colour 2 is there for R and U.
+            corner = index < 2 ? window->model().Hintergrund : window->model().Hintergrund2;
+        } else if (fill == QLatin1String("plain tile")) {
+            QTest::mouseClick(control<QWidget>("canEF4"), Qt::LeftButton);
+        } else if (fill == QLatin1String("free tile")) {
+            QTest::mouseClick(control<QWidget>("canFW3"), Qt::LeftButton);
+        } else {
+            platform->randoms = {2, 0, 0, 0, 255, 255, 255};
+            control<PictureButton>("pbZufall")->click();
+            QCOMPARE(control<QLabel>("lblHinweisRandomColor")->text(), QStringLiteral("Unterschiedlicher"));
+            corner = QColor(0, 0, 0);
+        }
+        QVERIFY(platform->messages.isEmpty());
+        const QImage file = save(kind, kind == QLatin1String("PNG") ? QStringLiteral("Mein QR Code.png")
+                                                                      : QStringLiteral("Mein QR Code.jpeg"));
+        QCOMPARE(platform->saveTitle, QStringLiteral("Speichern als %1-Datei").arg(kind));
+        QCOMPARE(file.size(), background()->size());
+        QCOMPARE(decoded(file), kPayload);
+        if (corner.isValid() && kind == QLatin1String("PNG"))
+            QCOMPARE(file.pixelColor(0, 0).rgb(), corner.rgb());
+        // Nothing revealed with the box unticked.
+        QVERIFY(platform->revealed.isEmpty());
+    }
+
+    void gradientSwitchAndDirections()
+    {
+        auto* gradient = control<CustomCheckBox>("chkUNIverlauf");
+        gradient->click();
+        QVERIFY(window->model().Leinwand_verlauf);
+        QVERIFY(!window->model().Leinwand_einfarbig);
+        QVERIFY(control<QWidget>("pbVerlauf")->isEnabled());
+        QVERIFY(control<QWidget>("pbZufallMitRichtung")->isEnabled());
+        QVERIFY(control<QWidget>("Oval1")->isVisible());
+        control<PictureButton>("pbR4")->click();
+        QCOMPARE(window->model().Ausrichtung, QStringLiteral("U"));
+        QVERIFY(!control<PictureButton>("pbR1")->isChecked());
+        QVERIFY(control<QWidget>("Oval4")->isVisible());
+        QVERIFY(!control<QWidget>("Oval1")->isVisible());
+        // Pressing the active one again releases it: the backdrop shows, the letter stays.
+        control<PictureButton>("pbR4")->click();
+        QVERIFY(!control<QWidget>("Oval4")->isVisible());
+        QCOMPARE(window->model().Ausrichtung, QStringLiteral("U"));
+        QVERIFY(window->model().Leinwand_verlauf);
+        // Off and on again brings the kept direction back.
+        gradient->click();
+        QVERIFY(window->model().Leinwand_einfarbig);
+        QVERIFY(!control<QWidget>("pbR4")->isEnabled());
+        gradient->click();
+        QVERIFY(control<PictureButton>("pbR4")->isChecked());
+        QVERIFY(control<QWidget>("Oval4")->isVisible());
+        // A picture tile switches the gradient off and shows the picture.
+        QTest::mouseClick(control<QWidget>("canMF2"), Qt::LeftButton);
+        QVERIFY(!gradient->isChecked());
+        QVERIFY(!window->model().Leinwand_verlauf);
+        QVERIFY(!window->model().Leinwand_einfarbig);
+    }
+
+    void randomWithDirection()
+    {
+        control<CustomCheckBox>("chkUNIverlauf")->click();
+        platform->randoms = {3, 2, 0, 0, 0, 255, 255, 255};
+        control<PictureButton>("pbZufallMitRichtung")->click();
+        QCOMPARE(window->model().Ausrichtung, QStringLiteral("R"));
+        QCOMPARE(window->model().Hintergrund, QColor(0, 0, 0));
+        QCOMPARE(window->model().Hintergrund2, QColor(255, 255, 255));
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(control<PictureButton>(qPrintable(QStringLiteral("pbR%1").arg(i)))->isChecked(), i == 3);
+            QCOMPARE(control<QWidget>(qPrintable(QStringLiteral("Oval%1").arg(i)))->isVisible(), i == 3);
+        }
+        QCOMPARE(control<QLabel>("lblHinweisRandomColor")->text(), QStringLiteral("Deutlicher Unterschied"));
+    }
+
+    void cancelledColourChangesNothing()
+    {
+        const frmLeinwand::Model before = window->model();
+        control<PictureButton>("pbEinfarbig")->click();
+        QCOMPARE(platform->colourTitles, QStringList{QStringLiteral("Farbwert1")});
+        QCOMPARE(window->model().Hintergrund, before.Hintergrund);
+        QCOMPARE(window->model().Leinwand_einfarbig, before.Leinwand_einfarbig);
+    }
+
+    void sizeSliderAndRotation()
+    {
+        auto* slider = control<QSlider>("sliderPixelcanQR");
+        const int first = slider->value();
+        const QImage firstCode = code()->Backdrop();
+        slider->setValue(200);
+        QCOMPARE(code()->size(), QSize(200, 200));
+        const QPoint at = code()->mapTo(window, QPoint(0, 0));
+        QCOMPARE(at.x(), int(20 + background()->width() / 2.0 - 100));
+        QVERIFY(control<QLabel>("Label1")->text().endsWith(QLatin1String(" - QR: 200 x 200px")));
+        slider->setValue(first);
+        QCOMPARE(code()->Backdrop(), firstCode);
+        QCOMPARE(decoded(window->composedPicture()), kPayload);
+
+        // A turn swaps the backdrop's sides; four give it back; the code does not move.
+        const QImage backdrop = background()->Backdrop();
+        control<PictureButton>("pbDrehenRechts")->click();
+        QCOMPARE(background()->Backdrop().size(), backdrop.size().transposed());
+        QCOMPARE(code()->mapTo(window, QPoint(0, 0)), code()->mapTo(window, QPoint(0, 0)));
+        control<PictureButton>("pbDrehenLinks")->click();
+        QCOMPARE(background()->Backdrop(), backdrop);
+        for (int i = 0; i < 4; ++i)
+            control<PictureButton>("pbDrehenRechts")->click();
+        QCOMPARE(background()->Backdrop(), backdrop);
+        QCOMPARE(decoded(window->composedPicture()), kPayload);
+    }
+
+    void saveFailureIsToldAndNothingRevealed_data()
+    {
+        QTest::addColumn<bool>("reveal");
+        QTest::newRow("box unticked") << false;
+        QTest::newRow("box ticked") << true;
+    }
+    void saveFailureIsToldAndNothingRevealed()
+    {
+        QFETCH(bool, reveal);
+        control<CustomCheckBox>("chkAnzeigen")->setChecked(reveal);
+        platform->savePath = dir.filePath(QStringLiteral("no such folder/Mein QR Code.png"));
+        choose("PictureButton4Menu", QStringLiteral("PNG"));
+        QCOMPARE(platform->messages.size(), 1);
+        QVERIFY2(platform->messages.first().contains(QLatin1String("Mein QR Code.png")), qPrintable(platform->messages.first()));
+        QVERIFY(platform->revealed.isEmpty());
+    }
+
+    void savedFileIsRevealed()
+    {
+        control<CustomCheckBox>("chkAnzeigen")->setChecked(true);
+        const QString folder = dir.filePath(QStringLiteral("with, comma"));
+        QVERIFY(QDir().mkpath(folder));
+        platform->savePath = folder + QStringLiteral("/Mein QR Code.png");
+        choose("PictureButton4Menu", QStringLiteral("PNG"));
+        QVERIFY(platform->messages.isEmpty());
+        QCOMPARE(platform->revealed, QStringList{platform->savePath});
+        QCOMPARE(platform->saveSuggestion, QStringLiteral("Mein QR Code.png"));
+        // Cancelling the dialog reveals and says nothing.
+        platform->revealed.clear();
+        platform->savePath.clear();
+        choose("PictureButton4Menu", QStringLiteral("JPEG"));
+        QVERIFY(platform->revealed.isEmpty());
+        QVERIFY(platform->messages.isEmpty());
+        QCOMPARE(platform->saveSuggestion, QStringLiteral("Mein QR Code.jpeg"));
+    }
+
+    void copyPutsTheSamePixelsOnTheClipboard()
+    {
+        control<PictureButton>("PictureButton3")->click();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        const QImage saved = save(QStringLiteral("PNG"), QStringLiteral("copy.png"));
+        QCOMPARE(copied.convertToFormat(QImage::Format_ARGB32), saved.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(platform->sounds, QStringList{QStringLiteral("notification-1.mp3")});
+        auto* toast = window->findChild<ToastControl*>(QStringLiteral("NotificationProvider1"));
+        QCOMPARE(toast->Notes().size(), 2);
+    }
+
+    void localPicture()
+    {
+        const QSize canvas = background()->size();
+        QImage wide(2 * canvas.width(), canvas.height(), QImage::Format_RGB32);
+        wide.fill(Qt::darkCyan);
+        platform->openPath = dir.filePath(QStringLiteral("wide.png"));
+        QVERIFY(wide.save(platform->openPath));
+        control<CustomCheckBox>("chkUNIverlauf")->click();
+        control<PictureButton>("PictureButton2")->click();
+        QVERIFY(platform->openFilter.contains(QLatin1String("*.webp")));
+        QCOMPARE(background()->Backdrop().size(), QSize(canvas.width(), canvas.height() / 2));
+        QCOMPARE(background()->size(), canvas);
+        QVERIFY(!control<CustomCheckBox>("chkUNIverlauf")->isChecked());
+        QVERIFY(!window->model().Leinwand_verlauf);
+
+        // A file that is no picture: a message naming it, nothing changed.
+        control<CustomCheckBox>("chkUNIverlauf")->click();
+        const QImage before = background()->Backdrop();
+        platform->openPath = dir.filePath(QStringLiteral("broken.png"));
+        QFile broken(platform->openPath);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture at all");
+        broken.close();
+        control<PictureButton>("PictureButton2")->click();
+        QCOMPARE(platform->messages.size(), 1);
+        QVERIFY(platform->messages.first().contains(QLatin1String("broken.png")));
+        QCOMPARE(background()->Backdrop(), before);
+        QVERIFY(control<CustomCheckBox>("chkUNIverlauf")->isChecked());
+
+        // A cancelled dialog changes nothing either.
+        platform->openPath.clear();
+        control<PictureButton>("PictureButton2")->click();
+        QVERIFY(control<CustomCheckBox>("chkUNIverlauf")->isChecked());
+    }
+
+    void hoverPreviewAndHelp()
+    {
+        auto* tile = control<QWidget>("canMF43");
+        Enter(tile);
+        QCOMPARE(tile->toolTip(), QStringLiteral("Leinwand 43"));
+        QVERIFY(control<QWidget>("recVorschau")->isVisible());
+        QVERIFY(!window->model().myImage.isNull());
+        Leave(tile);
+        QVERIFY(!control<QWidget>("recVorschau")->isVisible());
+        QVERIFY(!window->model().myImage.isNull());
+        auto* plain = control<QWidget>("canEF5");
+        Enter(plain);
+        QCOMPARE(plain->toolTip(), QStringLiteral("Leinwand einfarbig 5"));
+        QVERIFY(!control<QWidget>("recVorschau")->isVisible());
+        Leave(plain);
+
+        auto* button = control<QWidget>("pbR2");
+        Enter(button);
+        QCOMPARE(button->toolTip(), QStringLiteral("Verlauf von links nach rechts."));
+        QCOMPARE(window->cursor().shape(), Qt::PointingHandCursor);
+        Leave(button);
+        QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+
+        QTest::mouseClick(control<QWidget>("canHelpLeinwand"), Qt::LeftButton);
+        QCOMPARE(platform->opened.size(), 1);
+        QCOMPARE(platform->opened.first().toEncoded(),
+                 QByteArray("https://help.veltrano.example/VLNR/b/BE562643-1B1F-4295-A0E6-DD56E1F87C35/Leinw%C3%A4nde"));
+    }
+
+    void singleInstanceStartsAfresh()
+    {
+        QCOMPARE(frmLeinwand::instance(), window);
+        platform->colour = QColor(1, 2, 3);
+        control<PictureButton>("pbEinfarbig")->click();
+        delete window;
+        window = frmLeinwand::instance();
+        QCOMPARE(window->model().Hintergrund, QColor(254, 191, 48));
+        QCOMPARE(window->model().Hintergrund2, QColor(255, 39, 0));
+        QVERIFY(!window->model().Leinwand_einfarbig);
+        QCOMPARE(control<QMenu>("pbOnlineMenu")->actions().size(), 149);
+    }
+
+    void noCodeMeansNoComposition()
+    {
+        delete window;
+        App::instance()->Code().setPayload(QString());
+        window = frmLeinwand::instance();
+        QCOMPARE(platform->messages,
+                 QStringList{QStringLiteral("Canvas-Größe ist 0 – Bild konnte nicht erstellt werden.")});
+        // A picture tile then refuses and leaves the background as it was.
+        const QImage before = background()->Backdrop();
+        platform->colour = QColor(9, 9, 9);
+        control<PictureButton>("pbEinfarbig")->click();
+        QTest::mouseClick(control<QWidget>("canMF5"), Qt::LeftButton);
+        QCOMPARE(platform->messages.size(), 2);
+        QCOMPARE(background()->Backdrop(), before);
+        QVERIFY(window->model().Leinwand_einfarbig);
+        App::instance()->Code().setPayload(kPayload);
+    }
+
+    void captionsFit()
+    {
+        // Every text the window shows fits its box in the font it is shown in.
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window))
+                continue;
+            const QFontMetrics fm(w->font());
+            QString text;
+            int room = w->width();
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                if (label->wordWrap())
+                    continue;
+                text = label->text();
+                room -= 2 * label->margin();
+            } else if (auto* box = qobject_cast<CustomCheckBox*>(w)) {
+                text = box->text();
+                room = ToggleFace::captionRect(w->width(), w->height()).width();
+            } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+                text = button->text();
+                // Icon, gap, frame and the menu arrow take their share.
+                room -= (button->icon().isNull() ? 0 : button->iconSize().width() + 4) + 8
+                        + (button->menu() ? 16 : 0);
+            }
+            if (text.isEmpty())
+                continue;
+            QVERIFY2(fm.horizontalAdvance(text) <= room,
+                     qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                    .arg(w->objectName(), text)
+                                    .arg(fm.horizontalAdvance(text))
+                                    .arg(room)));
+        }
+    }
+};
+
+VELTRANO_TEST_MAIN(TestCanvasWindow)
+#include "tst_canvas_window.moc"

@@ -1,0 +1,275 @@
+// The link page's icons, driven as a user drives them: paste a link (which becomes the
+// code), open the saved links, shorten, and test the link in the browser.
+#include <QClipboard>
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QUrl>
+
+#include "app/App.h"
+#include "generation/QrDecoder.h"
+#include "generation/ZBarDecoder.h"
+#include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
+#include "platform/Platform.h"
+#include "support/TestMain.h"
+#include "widgets/Canvas.h"
+#include "widgets/PagePanel.h"
+#include "widgets/TabPanel.h"
+#include "widgets/ToastControl.h"
+
+namespace {
+
+constexpr int kLinkPage = 1;
+
+// Keeps what the page hands to the browser, and the sounds.
+class FakePlatform : public Platform
+{
+public:
+    QList<QUrl> opened;
+    QStringList sounds;
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+    void playSound(const QString& fileName) override { sounds << fileName; }
+};
+
+Window1* window()
+{
+    return Window1::instance();
+}
+
+template <typename T>
+T* control(const char* name)
+{
+    T* found = window()->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+void settle()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->CheckPending(), 30000);
+}
+
+void showPage(int index)
+{
+    window()->TabPanel1->setSelectedPanelIndex(0);
+    window()->PagePanel1->setSelectedPanelIndex(index);
+    QCoreApplication::processEvents();
+}
+
+QString payload()
+{
+    return window()->textPage()->payloadArea()->toPlainText();
+}
+
+// The payload area holds `expected`, and both decoders read it from the new preview.
+void verifyPreviewHolds(const QString& expected)
+{
+    QCOMPARE(payload(), expected);
+    settle();
+    const QImage picture = window()->PreviewSnapshot();
+    QCOMPARE(QrDecoder::decode(picture).text, expected);
+    QCOMPARE(ZBarDecoder::decode(picture).text, expected);
+}
+
+QStringList toastTexts()
+{
+    QStringList texts;
+    for (QFrame* note : window()->NotificationProvider1->Notes()) {
+        for (QLabel* label : note->findChildren<QLabel*>())
+            texts << label->text();
+    }
+    return texts;
+}
+
+void click(const char* icon)
+{
+    QTest::mouseClick(control<Canvas>(icon), Qt::LeftButton);
+}
+
+void hover(const char* icon)
+{
+    QWidget* w = control<Canvas>(icon);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
+    QCoreApplication::sendEvent(w, &enter);
+}
+
+} // namespace
+
+class TestFormsLink : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakePlatform fake;
+    QStringList windowsOpened;
+
+private slots:
+    void initTestCase()
+    {
+        Platform::setInstance(&fake);
+        // Stand-ins for the shortener and the saved-links window.
+        for (const QString& name : {QStringLiteral("frmShorter"), QStringLiteral("frmLinksverwaltung")})
+            App::RegisterWindow(name, [this, name] { windowsOpened << name; });
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        settle();
+    }
+
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
+
+    void init()
+    {
+        // The paste icon gives the field the focus, which only an active window has.
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        for (QFrame* note : window()->NotificationProvider1->Notes())
+            delete note;
+        App::instance()->Sprache = QStringLiteral("DE");
+        fake.opened.clear();
+        fake.sounds.clear();
+        windowsOpened.clear();
+        showPage(kLinkPage);
+    }
+
+    // The pasted link becomes the payload whole, and the code holds it.
+    void pastedLinkIsTheCode_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("plain") << "https://example.com/";
+        QTest::newRow("umlauts, sharp s, euro") << "https://example.com/straße/ä?preis=5€";
+        QTest::newRow("separators and quotes") << "https://example.com/a;b,c:d?x=\"y\"&z=\\w";
+        QTest::newRow("no link at all") << "Nur ein Text";
+    }
+    void pastedLinkIsTheCode()
+    {
+        QFETCH(QString, clipboard);
+        auto* field = control<QLineEdit>("txtLinks");
+        field->setText(QStringLiteral("alt"));
+        QGuiApplication::clipboard()->setText(clipboard);
+        click("canEinfLinks");
+        QCOMPARE(field->text(), clipboard);
+        QCOMPARE(field->cursorPosition(), int(clipboard.size()));
+        QVERIFY(field->hasFocus());
+        // The press is the icon's: it does not fall through to the tab panel below.
+        QCOMPARE(window()->PagePanel1->SelectedPanelIndex(), kLinkPage);
+        QCOMPARE(fake.sounds, QStringList{QStringLiteral("vlnr_slowswoosh.mp3")});
+        verifyPreviewHolds(clipboard);
+    }
+
+    void pasteWithoutTextEmptiesTheLink()
+    {
+        auto* field = control<QLineEdit>("txtLinks");
+        field->setText(QStringLiteral("https://example.com/"));
+        settle();
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QGuiApplication::clipboard()->setImage(picture);
+        click("canEinfLinks");
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(payload(), QString());
+        settle();
+    }
+
+    void shorten_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("empty") << 0 << false;
+        QTest::newRow("24 characters") << 24 << false;
+        QTest::newRow("25 characters") << 25 << true;
+    }
+    void shorten()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, opens);
+        control<QLineEdit>("txtLinks")->setText(QString(length, QLatin1Char('x')));
+        click("pbKuerzen");
+        QCOMPARE(windowsOpened, opens ? QStringList{QStringLiteral("frmShorter")} : QStringList());
+        const QStringList texts = toastTexts();
+        if (opens) {
+            QVERIFY(texts.isEmpty());
+        } else {
+            QVERIFY(texts.contains(QStringLiteral("URL zu kurz")));
+            const QString ending = QStringLiteral("(%1 Zeichen von min. 25 Zeichen).").arg(length);
+            QVERIFY2(texts.join(QLatin1Char('|')).contains(ending), qPrintable(texts.join(QLatin1Char('|'))));
+        }
+        settle();
+    }
+
+    void savedLinksOpen()
+    {
+        control<QLineEdit>("txtLinks")->setText(QString());
+        click("canLinkliste");
+        QCOMPARE(windowsOpened, QStringList{QStringLiteral("frmLinksverwaltung")});
+        settle();
+    }
+
+    // Only web and mail links reach the browser; any other text gets a warning.
+    void testLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://example.com/straße?x=1" << true;
+        QTest::newRow("http") << "http://example.com/" << true;
+        QTest::newRow("mail") << "mailto:info@example.com" << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("program handler") << "ms-settings:privacy" << false;
+        QTest::newRow("no link") << "Nur ein Text" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void testLink()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opened);
+        control<QLineEdit>("txtLinks")->setText(link);
+        click("pbLinktest");
+        QCOMPARE(fake.opened.size(), opened ? 1 : 0);
+        if (opened)
+            QCOMPARE(fake.opened.first(), QUrl(link));
+        QCOMPARE(toastTexts().contains(QStringLiteral("Link nicht geöffnet")), !opened);
+        settle();
+    }
+
+    void helpTags_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("paste") << "canEinfLinks" << "Link aus der Zwischenablage einfügen."
+                               << "Paste link from the clipboard.";
+        QTest::newRow("list") << "canLinkliste" << "Linkliste speichern/öffnen." << "Save/open link list.";
+        QTest::newRow("shorten") << "pbKuerzen" << "Link kürzen." << "Shorten link.";
+        QTest::newRow("test") << "pbLinktest" << "Link im Browser öffnen." << "Open link in browser.";
+    }
+    void helpTags()
+    {
+        QFETCH(QString, icon);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        const QByteArray name = icon.toLatin1();
+        App::instance()->Sprache = QStringLiteral("EN");
+        hover(name.constData());
+        QCOMPARE(control<Canvas>(name.constData())->toolTip(), english);
+        QCOMPARE(control<Canvas>(name.constData())->cursor().shape(), Qt::PointingHandCursor);
+        App::instance()->Sprache = QStringLiteral("DE");
+        hover(name.constData());
+        QCOMPARE(control<Canvas>(name.constData())->toolTip(), german);
+        // Another language code leaves the tag as it was.
+        App::instance()->Sprache = QStringLiteral("FR");
+        hover(name.constData());
+        QCOMPARE(control<Canvas>(name.constData())->toolTip(), german);
+    }
+};
+
+VELTRANO_TEST_MAIN(TestFormsLink)
+#include "tst_forms_link.moc"

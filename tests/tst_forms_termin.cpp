@@ -1,0 +1,175 @@
+// The calendar page: the event from the real form, read back from the regenerated code and
+// field by field by a real iCalendar reader; pickers that were never touched; the all-day
+// switch.
+#include <QComboBox>
+#include <QTest>
+
+#include "support/FormKit.h"
+#include "support/TestMain.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/DateControl.h"
+#include "widgets/TimeControl.h"
+
+using namespace FormKit;
+
+namespace {
+
+// Reads the calendar with icalendar and names the event's values.
+const QString EventReader = QStringLiteral(R"PY(
+import sys, json, icalendar
+cal = icalendar.Calendar.from_ical(sys.stdin.buffer.read().decode('utf-8'))
+events = list(cal.walk('VEVENT'))
+e = events[0]
+print(json.dumps({
+    'events': str(len(events)),
+    'summary': str(e.get('SUMMARY')),
+    'location': str(e.get('LOCATION')),
+    'description': str(e.get('DESCRIPTION')),
+    'start': e.decoded('DTSTART').isoformat(),
+    'end': e.decoded('DTEND').isoformat(),
+}))
+)PY");
+
+QString lines(const QStringList& list)
+{
+    return list.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class TestFormsTermin : public QObject
+{
+    Q_OBJECT
+
+    FakePlatform platform;
+
+private slots:
+    void initTestCase()
+    {
+        Platform::setInstance(&platform);
+        open();
+        // Pickers nobody touched give their own values, never the labels' placeholders.
+        for (const char* label : {"engBeginn", "engBeginnZeit", "engEnd", "engEndZeit"})
+            QVERIFY(find<QLabel>(label)->text().front().isDigit());
+        showPage(4);
+        press(find<CustomButton>("pbTerminGen"));
+        const QString untouched = payload();
+        const QString start = find<DateControl>("DateStart")->date().toString(QStringLiteral("yyyyMMdd"))
+            + QLatin1Char('T') + find<TimeControl>("TimeStart")->time().toString(QStringLiteral("HHmm")) + QStringLiteral("00");
+        QVERIFY2(untouched.contains(QStringLiteral("\nDTSTART:") + start + QStringLiteral("\n")),
+                 qPrintable(untouched));
+        settle();
+    }
+
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
+
+    void init()
+    {
+        platform.forget();
+        App::instance()->settScaleUeberschreiben = true;
+        find<CustomCheckBox>("chkFullDay")->setChecked(false);
+    }
+
+    void eventFromTheForm_data()
+    {
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("allDay");
+        QTest::addColumn<QStringList>("middle"); // lines 6 to 10
+        QTest::addColumn<QString>("start");      // as the reader gives them
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("readDescription");
+
+        QTest::newRow("timed, plain") << "Treffen" << "Büro" << "" << false
+                                      << QStringList{"DTSTART:20240305T090500", "DTEND:20240305T103000",
+                                                     "SUMMARY:Treffen", "LOCATION:Büro", "DESCRIPTION:"}
+                                      << "2024-03-05T09:05:00" << "2024-03-05T10:30:00" << "";
+        QTest::newRow("separators escaped")
+            << "Essen, Trinken; Feiern" << "Straße 1\\2: Köln" << "Preis: 5 € \"p.P.\"" << false
+            << QStringList{"DTSTART:20240305T090500", "DTEND:20240305T103000",
+                           "SUMMARY:Essen\\, Trinken\\; Feiern", "LOCATION:Straße 1\\\\2: Köln",
+                           "DESCRIPTION:Preis: 5 € \"p.P.\""}
+            << "2024-03-05T09:05:00" << "2024-03-05T10:30:00" << "Preis: 5 € \"p.P.\"";
+        QTest::newRow("description lines") << "Ü" << "ß" << "a\nb\r\nc\n" << false
+                                           << QStringList{"DTSTART:20240305T090500", "DTEND:20240305T103000",
+                                                          "SUMMARY:Ü", "LOCATION:ß", "DESCRIPTION:a\\nb\\nc\\n"}
+                                           << "2024-03-05T09:05:00" << "2024-03-05T10:30:00" << "a\nb\nc\n";
+        QTest::newRow("all day") << "Urlaub" << "" << "" << true
+                                 << QStringList{"DTSTART:20240305", "DTEND:20240305", "SUMMARY:Urlaub", "LOCATION:",
+                                                "DESCRIPTION:"}
+                                 << "2024-03-05" << "2024-03-05" << "";
+    }
+
+    void eventFromTheForm()
+    {
+        QFETCH(QString, summary);
+        QFETCH(QString, location);
+        QFETCH(QString, description);
+        QFETCH(bool, allDay);
+        QFETCH(QStringList, middle);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, readDescription);
+
+        find<DateControl>("DateStart")->setDate(QDate(2024, 3, 5));
+        find<DateControl>("DateEnde")->setDate(QDate(2024, 3, 5));
+        find<TimeControl>("TimeStart")->setTime(QTime(9, 5));
+        find<TimeControl>("TimeEnde")->setTime(QTime(10, 30));
+        find<CustomCheckBox>("chkFullDay")->setChecked(allDay);
+        type(find<QLineEdit>("txtTerminZusammen"), summary);
+        type(find<QLineEdit>("txtTerminWo"), location);
+        fill(find<QPlainTextEdit>("txtTerminBeschreibung"), description);
+        window()->PopupMenu1->setCurrentIndex(8);
+        press(find<CustomButton>("pbTerminGen"));
+
+        const QString expected = lines(QStringList{"BEGIN:VCALENDAR", "PRODID:-//Veltrano/", "VERSION:2.0",
+                                                   "METHOD:PUBLISH", "BEGIN:VEVENT"}
+                                       + middle
+                                       + QStringList{"TZID:Europe/Berlin", "PRIORITY:3", "End:VEVENT",
+                                                     "End:VCALENDAR"});
+        QCOMPARE(payload(), asTyped(expected));
+        QCOMPARE(window()->PopupMenu1->currentIndex(), 2);
+        verifyPreviewReads(expected);
+
+        const QJsonObject read = python(EventReader, payload());
+        QCOMPARE(read.value("events").toString(), QStringLiteral("1"));
+        QCOMPARE(read.value("summary").toString(), summary);
+        QCOMPARE(read.value("location").toString(), location);
+        QCOMPARE(read.value("description").toString(), readDescription);
+        QCOMPARE(read.value("start").toString(), start);
+        QCOMPARE(read.value("end").toString(), end);
+    }
+
+    void scalePresetOff()
+    {
+        App::instance()->settScaleUeberschreiben = false;
+        window()->PopupMenu1->setCurrentIndex(8);
+        press(find<CustomButton>("pbTerminGen"));
+        QCOMPARE(window()->PopupMenu1->currentIndex(), 8);
+        settle();
+    }
+
+    // All day rests the time pickers; switched off, both show the time now.
+    void allDaySwitch()
+    {
+        CustomCheckBox* allDay = find<CustomCheckBox>("chkFullDay");
+        TimeControl* start = find<TimeControl>("TimeStart");
+        TimeControl* end = find<TimeControl>("TimeEnde");
+        start->setTime(QTime(1, 2));
+        allDay->setChecked(true);
+        QVERIFY(!start->isEnabled());
+        QVERIFY(!end->isEnabled());
+        QCOMPARE(find<QLabel>("engBeginnZeit")->text(), QStringLiteral("010200"));
+        platform.clock = QDateTime(QDate(2025, 6, 1), QTime(14, 7, 59));
+        allDay->setChecked(false);
+        QVERIFY(start->isEnabled());
+        QVERIFY(end->isEnabled());
+        QCOMPARE(find<QLabel>("engBeginnZeit")->text(), QStringLiteral("140700"));
+        QCOMPARE(find<QLabel>("engEndZeit")->text(), QStringLiteral("140700"));
+    }
+};
+
+VELTRANO_TEST_MAIN(TestFormsTermin)
+#include "tst_forms_termin.moc"

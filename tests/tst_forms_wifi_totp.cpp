@@ -1,0 +1,294 @@
+// The Wi-Fi and one-time-password pages of the main window, driven as a user drives them:
+// fill the form, press "Generieren", and both decoders read the new code back to the
+// payload, which a reader then takes apart field by field.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "app/App.h"
+#include "generation/QrDecoder.h"
+#include "generation/ZBarDecoder.h"
+#include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
+#include "support/Shots.h"
+#include "support/TestMain.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/PagePanel.h"
+#include "widgets/TabPanel.h"
+
+namespace {
+
+constexpr int kWifiPage = 3;
+constexpr int kTotpPage = 12;
+
+Window1* window()
+{
+    return Window1::instance();
+}
+
+template <typename T>
+T* control(const char* name)
+{
+    T* found = window()->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+void settle()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->CheckPending(), 30000);
+}
+
+void showPage(int index)
+{
+    window()->TabPanel1->setSelectedPanelIndex(0);
+    window()->PagePanel1->setSelectedPanelIndex(index);
+    QCoreApplication::processEvents();
+}
+
+// Empties the field and types the text key by key, as the user does.
+void typeInto(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void press(const char* button)
+{
+    QTest::mouseClick(control<CustomButton>(button), Qt::LeftButton);
+}
+
+QString payload()
+{
+    return window()->textPage()->payloadArea()->toPlainText();
+}
+
+// The payload area holds `expected`, and both decoders read it from the new preview.
+void verifyPreviewHolds(const QString& expected)
+{
+    QCOMPARE(payload(), expected);
+    settle();
+    const QImage picture = window()->PreviewSnapshot();
+    QCOMPARE(QrDecoder::decode(picture).text, expected);
+    QCOMPARE(ZBarDecoder::decode(picture).text, expected);
+}
+
+// The fields of a "WIFI:" record as a scanner splits them: a backslash makes the next
+// character plain, an unescaped ";" ends a field.
+QHash<QString, QString> wifiFields(const QString& record)
+{
+    QHash<QString, QString> fields;
+    if (!record.startsWith(QLatin1String("WIFI:")))
+        return fields;
+    QString current;
+    bool escaped = false;
+    for (const QChar c : record.mid(5)) {
+        if (escaped) {
+            current += c;
+            escaped = false;
+        } else if (c == QLatin1Char('\\')) {
+            escaped = true;
+        } else if (c == QLatin1Char(';')) {
+            const qsizetype colon = current.indexOf(QLatin1Char(':'));
+            if (colon > 0)
+                fields.insert(current.left(colon), current.mid(colon + 1));
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    return fields;
+}
+
+} // namespace
+
+class TestFormsWifiTotp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        settle();
+    }
+
+    void init()
+    {
+        App::instance()->settScaleUeberschreiben = true;
+        window()->PopupMenu1->setCurrentIndex(6);
+    }
+
+    // --- Wi-Fi ---
+
+    void wifiCode_data()
+    {
+        QTest::addColumn<QString>("ssid");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("encryption"); // typed into the box
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("open network") << "Gast" << "" << "KEINE" << false << "nopass";
+        QTest::newRow("WPA, hidden") << "Home" << "secret12" << "WPA/WPA2" << true << "WPA";
+        QTest::newRow("rows typed in lower case") << "Home" << "x" << "wpa/wpa2" << false << "WPA";
+        QTest::newRow("WEP") << "Net" << "k" << "WEP" << false << "WEP";
+        QTest::newRow("typed type stays") << "Net" << "k" << "WPA2" << false << "WPA2";
+        QTest::newRow("umlauts, sharp s, euro") << "Straße € Café" << "Ärger ß" << "WPA/WPA2" << false << "WPA";
+        QTest::newRow("separators and quotes") << "Büro;2,OG: \"A\"" << "a;b,c:d\\e\"f" << "WPA/WPA2" << true
+                                               << "WPA";
+        QTest::newRow("blanks kept") << " Net " << " k " << "WEP" << false << "WEP";
+    }
+    void wifiCode()
+    {
+        QFETCH(QString, ssid);
+        QFETCH(QString, password);
+        QFETCH(QString, encryption);
+        QFETCH(bool, hidden);
+        QFETCH(QString, type);
+        showPage(kWifiPage);
+        typeInto(control<QLineEdit>("txtSSID"), ssid);
+        typeInto(control<QLineEdit>("txtPasswortWIFI"), password);
+        auto* box = control<QComboBox>("cbVerschlWIFI");
+        typeInto(box->lineEdit(), encryption);
+        control<CustomCheckBox>("chkSSIDversteckt")->setChecked(hidden);
+        press("pbWIFIgen");
+
+        const QString record = payload();
+        verifyPreviewHolds(record);
+        const QHash<QString, QString> fields = wifiFields(record);
+        QCOMPARE(fields.value(QStringLiteral("T")), type);
+        QCOMPARE(fields.value(QStringLiteral("S")), ssid);
+        QCOMPARE(fields.value(QStringLiteral("P")), password);
+        QCOMPARE(fields.value(QStringLiteral("H")), hidden ? QStringLiteral("True") : QStringLiteral("False"));
+        QCOMPARE(fields.size(), 4);
+        // The Wi-Fi button keeps the scale the user chose.
+        QCOMPARE(window()->PopupMenu1->currentIndex(), 6);
+    }
+
+    void wifiPlainRecordIsExact()
+    {
+        showPage(kWifiPage);
+        typeInto(control<QLineEdit>("txtSSID"), QStringLiteral("Gast"));
+        typeInto(control<QLineEdit>("txtPasswortWIFI"), QString());
+        control<QComboBox>("cbVerschlWIFI")->setCurrentIndex(2);
+        control<CustomCheckBox>("chkSSIDversteckt")->setChecked(false);
+        press("pbWIFIgen");
+        verifyPreviewHolds(QStringLiteral("WIFI:T:nopass;S:Gast;P:;H:False;"));
+        saveScreenshot(*window(), QStringLiteral("forms_wifi"));
+        // A second press with the same fields writes the same record.
+        press("pbWIFIgen");
+        verifyPreviewHolds(QStringLiteral("WIFI:T:nopass;S:Gast;P:;H:False;"));
+    }
+
+    void wifiButtonFollowsTheName()
+    {
+        showPage(kWifiPage);
+        auto* ssid = control<QLineEdit>("txtSSID");
+        auto* button = control<CustomButton>("pbWIFIgen");
+        typeInto(ssid, QString());
+        QVERIFY(!button->isEnabled());
+        typeInto(ssid, QStringLiteral("N"));
+        QVERIFY(button->isEnabled());
+        QTest::keyClick(ssid, Qt::Key_Backspace);
+        QVERIFY(!button->isEnabled());
+        typeInto(ssid, QStringLiteral("  "));
+        QVERIFY(button->isEnabled());
+    }
+
+    void wifiEncryptionRows()
+    {
+        auto* box = control<QComboBox>("cbVerschlWIFI");
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(box->itemText(0), QStringLiteral("WPA/WPA2"));
+        QCOMPARE(box->itemText(1), QStringLiteral("WEP"));
+        QCOMPARE(box->itemText(2), QStringLiteral("KEINE"));
+    }
+
+    void wifiShowPassword()
+    {
+        showPage(kWifiPage);
+        auto* password = control<QLineEdit>("txtPasswortWIFI");
+        auto* show = control<CustomCheckBox>("CheckBox4");
+        auto* hidden = control<CustomCheckBox>("chkSSIDversteckt");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QTest::mouseClick(show, Qt::LeftButton);
+        QCOMPARE(password->echoMode(), QLineEdit::Normal);
+        // The hidden-network box leaves the password as it is shown.
+        QTest::mouseClick(hidden, Qt::LeftButton);
+        QTest::mouseClick(hidden, Qt::LeftButton);
+        QCOMPARE(password->echoMode(), QLineEdit::Normal);
+        QTest::mouseClick(show, Qt::LeftButton);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+    }
+
+    // --- one-time password ---
+
+    void otpCode_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("issuer");
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("plain") << "alice@example.com" << "ACME Co" << "JBSWY3DPEHPK3PXP";
+        QTest::newRow("umlauts, sharp s, euro") << "jörg.weiß@example.com" << "Bäcker € GmbH" << "JBSWY3DP";
+        QTest::newRow("separators and quotes") << "a;b,c:d@x" << "\"Q\" & Söhne \\ #1 ?x=y" << "AB CD";
+    }
+    void otpCode()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, issuer);
+        QFETCH(QString, secret);
+        showPage(kTotpPage);
+        typeInto(control<QLineEdit>("txtTOTPmail"), account);
+        typeInto(control<QLineEdit>("txtTOTPherausgeber"), issuer);
+        typeInto(control<QLineEdit>("txtTOTPschluessel"), secret);
+        press("pbTOTPgen");
+
+        const QString uri = payload();
+        verifyPreviewHolds(uri);
+        const QUrl url(uri, QUrl::StrictMode);
+        QVERIFY(url.isValid());
+        QCOMPARE(url.scheme(), QStringLiteral("otpauth"));
+        QCOMPARE(url.host(), QStringLiteral("totp"));
+        QCOMPARE(url.path(QUrl::FullyDecoded), QStringLiteral("/Vault:") + account);
+        const QUrlQuery query(url);
+        QCOMPARE(query.queryItems().size(), 2);
+        QCOMPARE(query.queryItemValue(QStringLiteral("secret"), QUrl::FullyDecoded), secret);
+        QCOMPARE(query.queryItemValue(QStringLiteral("issuer"), QUrl::FullyDecoded), issuer);
+        QCOMPARE(window()->PopupMenu1->currentIndex(), 4);
+    }
+
+    void otpEmptyFormIsTheFixedParts()
+    {
+        showPage(kTotpPage);
+        for (const char* field : {"txtTOTPmail", "txtTOTPherausgeber", "txtTOTPschluessel"})
+            typeInto(control<QLineEdit>(field), QString());
+        App::instance()->settScaleUeberschreiben = false;
+        press("pbTOTPgen");
+        verifyPreviewHolds(QStringLiteral("otpauth://totp/Vault:?secret=&issuer="));
+        QCOMPARE(window()->PopupMenu1->currentIndex(), 6);
+    }
+
+    void otpShowKey()
+    {
+        showPage(kTotpPage);
+        auto* key = control<QLineEdit>("txtTOTPschluessel");
+        auto* show = control<CustomCheckBox>("CheckBox3");
+        QCOMPARE(key->echoMode(), QLineEdit::Password);
+        QTest::mouseClick(show, Qt::LeftButton);
+        QCOMPARE(key->echoMode(), QLineEdit::Normal);
+        QTest::mouseClick(show, Qt::LeftButton);
+        QCOMPARE(key->echoMode(), QLineEdit::Password);
+    }
+};
+
+VELTRANO_TEST_MAIN(TestFormsWifiTotp)
+#include "tst_forms_wifi_totp.moc"

@@ -1,0 +1,435 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/App.h"
+#include "checker/frmChecker.h"
+#include "export/ExportFormat.h"
+#include "export/word/frmWord.h"
+#include "generation/QrDecoder.h"
+#include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
+#include "platform/Platform.h"
+#include "support/ExportReaders.h"
+#include "support/TestMain.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/ToastControl.h"
+
+Q_DECLARE_METATYPE(ExportKind)
+
+using namespace ExportReaders;
+
+namespace {
+
+// Umlauts, a euro sign and a line break: what a German payload brings.
+const QString Payload = QStringLiteral("Grüße aus Köln – 10 €\nÄÖÜ äöü ß");
+// What the code holds: line breaks as CR LF, as every code of the program carries them.
+const QString Encoded = QStringLiteral("Grüße aus Köln – 10 €\r\nÄÖÜ äöü ß");
+const QColor Modules(0, 0, 160);
+const QColor Background(255, 255, 200);
+
+// Answers the window's dialogs as a user would, and remembers what they asked.
+class ExportPlatform : public Platform
+{
+public:
+    QString saveAnswer; // the file chosen; empty: cancel
+    QString askedTitle, askedName, askedFilter;
+    int saveDialogs = 0;
+    QStringList messages;
+    QStringList sounds;
+
+    // Print dialogs: the answer, and what the printer held when the dialog came up.
+    bool pageSetupAnswer = false;
+    QPageLayout::Orientation pageSetupChoice = QPageLayout::Landscape;
+    bool printAnswer = false;
+    QString printTo; // the PDF the confirmed print goes to
+    QPageLayout::Orientation printerOrientation = QPageLayout::Portrait;
+    QDateTime clock = QDateTime(QDate(2026, 3, 7), QTime(9, 5));
+
+    QString saveFileName(QWidget*, const QString& caption, const QString& suggestedName,
+                         const QString& filter) override
+    {
+        ++saveDialogs;
+        askedTitle = caption;
+        askedName = suggestedName;
+        askedFilter = filter;
+        return saveAnswer;
+    }
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
+    void playSound(const QString& fileName) override { sounds << fileName; }
+    bool pageSetup(QWidget*, QPrinter& printer) override
+    {
+        if (pageSetupAnswer)
+            printer.setPageOrientation(pageSetupChoice);
+        return pageSetupAnswer;
+    }
+    bool printDialog(QWidget*, QPrinter& printer) override
+    {
+        printerOrientation = printer.pageLayout().orientation();
+        if (!printAnswer)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printTo);
+        return true;
+    }
+    QDateTime now() override { return clock; }
+};
+
+Window1* window()
+{
+    return Window1::instance();
+}
+
+void settle()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->CheckPending(), 30000);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An SVG drawn by Qt's own renderer at its natural size, on white.
+QImage renderSvg(const QByteArray& svg)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return {};
+    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// Runs `work` on the next turn of the event loop, when the modal window that is about to
+// open is up; gives that window to `look` and closes it.
+template <typename Dialog>
+void whenModal(std::function<void(Dialog*)> look)
+{
+    QTimer::singleShot(0, [look] {
+        QTRY_VERIFY(qobject_cast<Dialog*>(QApplication::activeModalWidget()));
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        look(dialog);
+        dialog->reject();
+    });
+}
+
+} // namespace
+
+class TestWindowExport : public QObject
+{
+    Q_OBJECT
+
+private:
+    ExportPlatform fake;
+    QTemporaryDir folder;
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        Platform::setInstance(&fake);
+        Window1* w = window();
+        w->show();
+        settle();
+        w->textPage()->payloadArea()->setPlainText(Payload);
+        w->puFehlerkorrektur->setCurrentIndex(3); // H
+        settle();
+    }
+
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
+
+    void init()
+    {
+        fake.saveAnswer.clear();
+        fake.saveDialogs = 0;
+        fake.messages.clear();
+        fake.sounds.clear();
+        window()->textPage()->payloadArea()->setPlainText(Payload);
+        settle();
+    }
+
+    // Every file kind from the window: the dialog's texts, and a file that a reader of its
+    // own decodes to the payload, at the preview's size, in the chosen colours and level.
+    void everyKindWritesWhatIsShown_data()
+    {
+        QTest::addColumn<ExportKind>("kind");
+        for (const ExportFormat& format : ExportFormat::all())
+            QTest::newRow(format.name) << format.kind;
+    }
+
+    void everyKindWritesWhatIsShown()
+    {
+        QFETCH(ExportKind, kind);
+        const ExportFormat& format = ExportFormat::of(kind);
+        Window1* w = window();
+        w->show();
+        App::instance()->Code().setColours(Background, Modules);
+        settle();
+
+        fake.saveAnswer = path(QStringLiteral("every.") + QString::fromUtf8(format.name).toLower());
+        w->MenExport(QString::fromUtf8(format.name));
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(fake.saveDialogs, 1);
+        QCOMPARE(fake.askedTitle, QString::fromUtf8(format.dialogTitle));
+        QCOMPARE(fake.askedName, QString::fromUtf8(format.suggestedName));
+        QVERIFY(fake.askedFilter.contains(QLatin1String("*.") + QFileInfo(fake.askedName).suffix()));
+
+        const QByteArray bytes = fileBytes(fake.saveAnswer);
+        QVERIFY(!bytes.isEmpty());
+        QImage read;
+        if (kind == ExportKind::Svg) {
+            read = renderSvg(bytes);
+            const QList<QColor> fills = svgFills(bytes);
+            QVERIFY(fills.contains(Background));
+            QVERIFY(fills.contains(Modules));
+        } else if (kind == ExportKind::Eps) {
+            QVERIFY(bytes.startsWith("%!PS-Adobe-3.0 EPSF-3.0"));
+            QColor background, foreground;
+            read = renderEps(bytes, background, foreground);
+            QVERIFY(near(background, Background, 2));
+            QVERIFY(near(foreground, Modules, 2));
+        } else {
+            read = readBack(bytes, kind);
+            QCOMPARE(read.size(), w->Canvas1->size());
+            const QImage shown = w->PreviewSnapshot();
+            const int tolerance = kind == ExportKind::Jpeg ? 24 : 3;
+            QVERIFY(near(read.pixelColor(2, 2), shown.pixelColor(2, 2), tolerance));
+        }
+        QVERIFY(!read.isNull());
+        const DecodeResult decoded = QrDecoder::decode(read);
+        QVERIFY2(decoded.valid, qPrintable(decoded.errorText));
+        QCOMPARE(decoded.text, Encoded);
+        QCOMPARE(decoded.details.ecLevel, QStringLiteral("H"));
+        App::instance()->Code().setColours(Qt::white, Qt::black);
+    }
+
+    // A picture export is the preview as shown, text line included; the vector export is
+    // the plain code.
+    void textLineGoesIntoPicturesOnly()
+    {
+        Window1* w = window();
+        w->CheckBox1->setChecked(true);
+        w->txtText->setText(QStringLiteral("Hallo"));
+        settle();
+        QVERIFY(w->lblQRtext->isVisibleTo(w->Canvas1));
+        const QImage shown = w->PreviewSnapshot().convertToFormat(QImage::Format_RGB32);
+
+        fake.saveAnswer = path(QStringLiteral("with line.png"));
+        w->MenExport(QStringLiteral("PNG"));
+        const QImage written = readBack(fileBytes(fake.saveAnswer), ExportKind::Png).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(written, shown);
+        QVERIFY(written != w->Canvas1->Backdrop().convertToFormat(QImage::Format_RGB32));
+
+        fake.saveAnswer = path(QStringLiteral("with line.svg"));
+        w->MenExport(QStringLiteral("SVG"));
+        QVERIFY(!fileBytes(fake.saveAnswer).contains("Hallo"));
+        w->CheckBox1->setChecked(false);
+        QCOMPARE(QrDecoder::decode(renderSvg(fileBytes(fake.saveAnswer))).text, Encoded);
+    }
+
+    // The kinds as the menus pass them, in any letter case; any other text does nothing.
+    void kindTexts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("png") << QStringLiteral("png") << 1;
+        QTest::newRow("WEBP") << QStringLiteral("WEBP") << 1;
+        QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("Word with a space") << QStringLiteral("Word ") << 0;
+        QTest::newRow("JPG") << QStringLiteral("JPG") << 0;
+        QTest::newRow("a tab caption") << QStringLiteral("Eingabe") << 0;
+    }
+
+    void kindTexts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, dialogs);
+        window()->MenExport(kind);
+        QCOMPARE(fake.saveDialogs, dialogs);
+        QVERIFY(fake.messages.isEmpty());
+    }
+
+    void cancelledDialogWritesNothing()
+    {
+        const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+        for (const ExportFormat& format : ExportFormat::all())
+            window()->MenExport(QString::fromUtf8(format.name));
+        QCOMPARE(fake.saveDialogs, int(ExportFormat::all().size()));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
+        QVERIFY(fake.messages.isEmpty());
+    }
+
+    // A file that cannot be written is named in a message with the reason; nothing of it
+    // stays behind.
+    void failedWriteIsReported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("PNG") << QStringLiteral("PNG");
+        QTest::newRow("TGA") << QStringLiteral("TGA");
+        QTest::newRow("SVG") << QStringLiteral("SVG");
+        QTest::newRow("EPS") << QStringLiteral("EPS");
+    }
+
+    void failedWriteIsReported()
+    {
+        QFETCH(QString, kind);
+        fake.saveAnswer = path(QStringLiteral("no such folder/code.") + kind.toLower());
+        window()->MenExport(kind);
+        QCOMPARE(fake.messages.size(), 1);
+        QVERIFY2(fake.messages.first().contains(QStringLiteral("code.") + kind.toLower()),
+                 qPrintable(fake.messages.first()));
+        QVERIFY(!QFileInfo::exists(fake.saveAnswer));
+    }
+
+    // A payload the code cannot hold: the encoder's reason is shown and no file is made.
+    void tooLongPayloadIsReported()
+    {
+        window()->textPage()->payloadArea()->setPlainText(QString(8000, QLatin1Char('x')));
+        settle();
+        fake.saveAnswer = path(QStringLiteral("too long.svg"));
+        window()->MenExport(QStringLiteral("SVG"));
+        QCOMPARE(fake.messages.size(), 1);
+        QVERIFY(!QFileInfo::exists(fake.saveAnswer));
+    }
+
+    void nameWithoutExtensionGetsTheFormats()
+    {
+        fake.saveAnswer = path(QStringLiteral("plain"));
+        window()->MenExport(QStringLiteral("GIF"));
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("plain.gif"))));
+    }
+
+    void wordOpensTheWordWindow()
+    {
+        bool seen = false;
+        whenModal<frmWord>([&seen](frmWord*) { seen = true; });
+        window()->MenExport(QStringLiteral("word"));
+        QVERIFY(seen);
+    }
+
+    // The check tab's button hands the preview to the checker as a picture; the clipboard
+    // keeps what the user put there.
+    void checkerGetsThePreviewDirectly()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("mine"));
+        auto* button = window()->findChild<CustomButton*>(QStringLiteral("pbQRmanuell_check1"));
+        QVERIFY(button);
+        QString read;
+        QSize shown;
+        whenModal<frmChecker>([&](frmChecker* checker) {
+            QTRY_VERIFY(!checker->TextArea1->toPlainText().isEmpty());
+            read = checker->TextArea1->toPlainText();
+        });
+        button->click();
+        QCOMPARE(read, Payload);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("mine"));
+        QCOMPARE(window()->ImageWell1->pixmap().size(), window()->Canvas1->size());
+    }
+
+    void copyLeavesOnlyThePicture()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("earlier text"));
+        App::instance()->Sprache = QStringLiteral("EN");
+        QVERIFY(App::instance()->HandleMenu(QStringLiteral("QRVorlagenKopieren")));
+        App::instance()->Sprache = QStringLiteral("DE");
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data && data->hasImage());
+        QVERIFY(!data->hasText());
+        const QImage picture = qvariant_cast<QImage>(data->imageData());
+        QCOMPARE(picture.size(), window()->Canvas1->size());
+        QCOMPARE(QrDecoder::decode(picture).text, Encoded);
+        QCOMPARE(window()->ImageWell1->pixmap().size(), window()->Canvas1->size());
+        QCOMPARE(fake.sounds, QStringList{QStringLiteral("notification-1.mp3")});
+        bool toast = false;
+        for (QFrame* note : window()->NotificationProvider1->Notes())
+            for (QLabel* label : note->findChildren<QLabel*>())
+                toast = toast || label->text() == QLatin1String("QR code is in the clipboard.");
+        QVERIFY(toast);
+    }
+
+    // A confirmed page setup is kept; a cancelled one keeps the earlier; printing starts
+    // from the kept one.
+    void pageSetupIsKeptForPrinting()
+    {
+        App* app = App::instance();
+        fake.pageSetupAnswer = true;
+        QVERIFY(app->HandleMenu(QStringLiteral("DateiSeiteneinrichtung")));
+        QVERIFY(app->p);
+        QCOMPARE(app->p->pageLayout().orientation(), QPageLayout::Landscape);
+        const QPrinter* kept = app->p.get();
+
+        fake.pageSetupAnswer = false;
+        QVERIFY(app->HandleMenu(QStringLiteral("DateiSeiteneinrichtung")));
+        QCOMPARE(app->p.get(), kept);
+        QCOMPARE(app->p->pageLayout().orientation(), QPageLayout::Landscape);
+
+        fake.printAnswer = false;
+        QVERIFY(app->HandleMenu(QStringLiteral("DateiDrucken")));
+        QCOMPARE(fake.printerOrientation, QPageLayout::Landscape);
+        QVERIFY(fake.messages.isEmpty());
+
+        // Back to portrait for the printed page below.
+        fake.pageSetupAnswer = true;
+        fake.pageSetupChoice = QPageLayout::Portrait;
+        QVERIFY(app->HandleMenu(QStringLiteral("DateiSeiteneinrichtung")));
+    }
+
+    void printsOnePage()
+    {
+        fake.printAnswer = true;
+        fake.printTo = path(QStringLiteral("printed.pdf"));
+        App::instance()->Sprache = QStringLiteral("EN");
+        const bool printed = App::instance()->HandleMenu(QStringLiteral("DateiDrucken"));
+        App::instance()->Sprache = QStringLiteral("DE");
+        fake.printAnswer = false;
+        QVERIFY(printed);
+        QVERIFY(fake.messages.isEmpty());
+        const QByteArray pdf = fileBytes(fake.printTo);
+        QVERIFY(pdf.startsWith("%PDF"));
+        QCOMPARE(window()->ImageWell1->pixmap().size(), window()->Canvas1->size());
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QProcess reader;
+        reader.start(pdftotext, {QStringLiteral("-layout"), fake.printTo, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(30000));
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        const App* app = App::instance();
+        const QString version = QStringLiteral("V%1.%2.%3.%4")
+                                    .arg(app->MajorVersion)
+                                    .arg(app->MinorVersion)
+                                    .arg(app->BugVersion)
+                                    .arg(app->NonReleaseVersion);
+        for (const QString& expected :
+             {QStringLiteral("Veltrano"), version, QStringLiteral("© 2026 Veltrano"), QStringLiteral("www.veltrano.example"),
+              QStringLiteral("Ausgedruckt am: 7.3.2026 um 9:05 Uhr")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+        QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
+    }
+};
+
+VELTRANO_TEST_MAIN(TestWindowExport)
+#include "tst_window_export.moc"
