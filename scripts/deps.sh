@@ -9,7 +9,7 @@ PACKAGES=(
   libgl-dev libstb-dev libzint-dev libzxing-dev libzbar-dev libzip-dev libgif-dev
   xvfb xauth fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji fonts-fork-awesome
   iso-codes poppler-utils desktop-file-utils
-  python3-vobject python3-icalendar python3-docx
+  python3-vobject python3-icalendar python3-docx python3-markdown
 )
 # A fuzz build (fuzz/run.sh) needs clang and its libFuzzer runtime; nothing else does.
 if [ "${VELTRANO_FUZZ:-0}" = 1 ]; then

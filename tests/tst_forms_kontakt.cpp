@@ -16,6 +16,8 @@
 #include "widgets/CustomButton.h"
 #include "widgets/CustomRadioButton.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
+#include "widgets/tooltip/tooltipContainerVC.h"
+#include "widgets/tooltip/tooltipContainerVC2.h"
 #include "widgets/tooltip/tooltipContainerVC2en.h"
 #include "widgets/tooltip/tooltipContainerVCen.h"
 
@@ -101,6 +103,10 @@ private slots:
         Platform::setInstance(&platform);
         open();
         showPage(2);
+        // The window's first language gives both controls their German notes.
+        RaziduzoTooltip* tooltips = window()->tooltipController;
+        QVERIFY(qobject_cast<tooltipContainerVC*>(tooltips->Item(formatButton(2))->Container()));
+        QVERIFY(qobject_cast<tooltipContainerVC2*>(tooltips->Item(find<QLineEdit>("txtName"))->Container()));
     }
 
     void cleanupTestCase() { Platform::setInstance(nullptr); }
@@ -222,6 +228,7 @@ private slots:
         QCOMPARE(payload(), asTyped(expected));
         QCOMPARE(window()->PopupMenu1->currentIndex(), 2);
         verifyPreviewReads(expected);
+        saveScreenshot(*window(), QStringLiteral("forms_kontakt_%1").arg(format));
 
         if (readBack.isEmpty())
             return;

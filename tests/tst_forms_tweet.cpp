@@ -77,6 +77,7 @@ private slots:
         press(find<CustomButton>("pbTweetGEN"));
         QCOMPARE(payload(), Compose + query);
         verifyPreviewReads(Compose + query);
+        saveScreenshot(*window(), QStringLiteral("forms_tweet_") + QString::fromUtf8(QTest::currentDataTag()));
     }
 
     // The test button opens exactly what the code holds and touches nothing else.

@@ -68,8 +68,9 @@ private slots:
     void controllersStartEmpty()
     {
         Window1* w = Window1::instance();
-        // Only the preview's information tooltip, made when the preview opens.
-        QCOMPARE(w->tooltipController->LastIndex(), 0);
+        // The preview's information tooltip, made when the preview opens, and the contact
+        // page's notes on its name field and vCard 4 option.
+        QCOMPARE(w->tooltipController->LastIndex(), 2);
         QVERIFY(w->tooltipController->Item(w->Canvas1));
         QVERIFY(!w->modalAppBeenden->ModalWithName(QStringLiteral("okcancel")));
     }

@@ -135,7 +135,8 @@ private slots:
         row("ovalTextfarbe", "Oval", "tab 4", {138, 649, 18, 18}, "", "disabled");
         // Page panel and the first fields of its pages.
         row("PagePanel1", "PagePanel", "tab 1", {23, 490, 805, 189}, "", "");
-        row("txtZeichen", "QLabel", "page 1", {32, 653, 162, 20}, "X Zeichen", "");
+        // counts the sample payload put in when the window opens
+        row("txtZeichen", "QLabel", "page 1", {32, 653, 162, 20}, "20 Zeichen", "");
         row("TextArea1", "QPlainTextEdit", "page 1", {32, 497, 788, 151}, "Mein erster QR-Code!", "");
         row("cmbLinks", "QComboBox editable", "page 2", {43, 510, 185, 22}, "Internet", "");
         row("txtLinks", "QLineEdit", "page 2", {240, 510, 462, 22}, "cue: ", "");

@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "assets/Assets.h"
 #include "generation/PreviewCheck.h"
+#include "generation/QrEncoder.h"
 #include "generation/QrCodeModel.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
@@ -20,8 +21,8 @@ QImage frmLeinwand::modelPicture() const
     if (!app)
         return {};
     const QrCodeModel& code = app->Code();
-    const PreviewCheck::Outcome encoded = PreviewCheck::encode(code.payload(), code.style());
-    if (encoded.code.isNull())
+    QrEncoder::Picture encoded = QrEncoder::raster(code.payload(), code.style());
+    if (!encoded.ok() || encoded.image.isNull())
         return {};
     QList<PreviewCheck::Layer> layers;
     const QrCodeModel::Logo& logo = code.logo();
@@ -41,7 +42,7 @@ QImage frmLeinwand::modelPicture() const
         g.end();
         layers.append({text, line.place, false});
     }
-    return PreviewCheck::compose(encoded.code, layers);
+    return PreviewCheck::compose(encoded.image, layers);
 }
 
 QImage frmLeinwand::snapshot()

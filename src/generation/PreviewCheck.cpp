@@ -121,6 +121,18 @@ QImage PreviewCheck::decodeCopy(const QrEncoder::Modules& modules, const QrStyle
     return grey;
 }
 
+PreviewCheck::Outcome PreviewCheck::encode(const QString& payload, const QrStyle& style)
+{
+    Outcome outcome;
+    outcome.expected = QrEncoder::prepare(payload);
+    QrEncoder::Picture picture = QrEncoder::raster(payload, style);
+    if (picture.ok())
+        outcome.code = std::move(picture.image);
+    else
+        outcome.error = picture.error;
+    return outcome;
+}
+
 PreviewCheck::Outcome PreviewCheck::check(const Job& job)
 {
     Outcome outcome;

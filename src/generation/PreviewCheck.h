@@ -45,6 +45,8 @@ public:
         bool failed = false;    // the work broke off; nothing is known
     };
 
+    // The code picture of the payload (code, or error).
+    static Outcome encode(const QString& payload, const QrStyle& style);
     // Lays the layers on the code and reads it back (shot, result, matches).
     static Outcome check(const Job& job);
     // Both in one: the new code is also checked with the layers when it comes out as large

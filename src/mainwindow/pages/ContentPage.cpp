@@ -135,22 +135,7 @@ void ContentPage::canHelpTweet_MouseExit(QWidget* sender)
 
 void ContentPage::helpIconEnter(QWidget* icon, const QString& german, const QString& english, int maximumWidth)
 {
-    icon->setCursor(Qt::PointingHandCursor);
-    if (!m_tooltips)
-        return;
-    const QString text = local(german, english);
-    RaziduzoTooltip::ItemPtr item = m_tooltips->Item(icon);
-    if (item) {
-        if (!text.isNull())
-            item->setText(text);
-    } else {
-        // Another language code has no text: nothing to show yet.
-        if (text.isNull())
-            return;
-        item = std::make_shared<RaziduzoTooltipItem>(icon, text, maximumWidth);
-        m_tooltips->Add(item);
-    }
-    item->Show();
+    showHelpItem(m_tooltips, icon, local(german, english), maximumWidth);
 }
 
 void ContentPage::txtName_Opening(QWidget*) {}

@@ -1,0 +1,62 @@
+#include "export/pdf/PdfExport.h"
+
+#include <QPainter>
+#include <QUrl>
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "export/embed/EmbedDialog.h"
+#include "export/embed/EmbedText.h"
+#include "export/pdf/PdfDocument.h"
+#include "export/pdf/PdfGraphics.h"
+#include "platform/Platform.h"
+
+QImage PdfExport::snapshot(const PdfExportInput& input)
+{
+    return input.capturePreview ? input.capturePreview() : EmbedDialog::modelSnapshot();
+}
+
+QString PdfExport::website(const PdfExportInput& input)
+{
+    return input.website.isEmpty() ? App::WebAddress(QStringLiteral("Website")) : input.website;
+}
+
+QString PdfExport::versionText()
+{
+    return QStringLiteral("Veltrano V") + EmbedText::versionNumbers();
+}
+
+QString PdfExport::saveAs(QWidget* parent, const PdfDocument& document, bool openAfterwards)
+{
+    Platform& platform = Platform::instance();
+    const FileType* type = FileTypes::ApplicationPdf();
+    const QString path = platform.saveFileName(parent, tr("Speichern als PDF-Datei"), QStringLiteral("Mein QR Code.pdf"),
+                                               type ? type->dialogFilter() : QString());
+    if (path.isEmpty())
+        return {};
+    const QString error = document.Save(path);
+    if (!error.isEmpty()) {
+        platform.messageBox(parent, QString(), error, Platform::Icon::Critical);
+        return path;
+    }
+    // Opening the file just written is the point here, so it goes to the desktop as a
+    // file, not through the web-link check.
+    if (openAfterwards && !platform.openUrl(QUrl::fromLocalFile(path)))
+        platform.messageBox(parent, QString(), tr("Die Datei „%1“ konnte nicht geöffnet werden.").arg(path),
+                            Platform::Icon::Warning);
+    return path;
+}
+
+
+QImage PdfExport::pagePicture(const PdfDocument& document, const std::function<void(PdfGraphics&)>& page)
+{
+    QImage picture(int(document.PageWidth), int(document.PageHeight), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    // 72 dots per inch, so a font's points are the page's points here as well.
+    picture.setDotsPerMeterX(2835);
+    picture.setDotsPerMeterY(2835);
+    QPainter painter(&picture);
+    PdfGraphics graphics(painter, picture.width(), picture.height());
+    page(graphics);
+    return picture;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+
+// One drawing surface for a PDF page and for a picture, so the same calls draw the same
+// page on both (the preview is the page drawn a second time). Units are points on the page
+// and pixels on a picture, one to one; y grows downwards. The settings hold for the
+// drawing that follows.
+class PdfGraphics
+{
+public:
+    // Draws through a painter that is already active on the page or the picture.
+    PdfGraphics(QPainter& painter, double width, double height);
+
+    double Width() const { return m_width; }
+    double Height() const { return m_height; }
+
+    bool AntiAliased = false;
+    QColor DrawingColor = Qt::black;
+    QString FontName = QStringLiteral("Helvetica");
+    double FontSize = 12;
+    bool Bold = false;
+    double PenSize = 1;
+
+    // The standard fonts by number, as the page's layout names them (1 is "Arial").
+    static QString standardFont(int number);
+
+    // The text with the baseline of its first line at y; every line break starts a new
+    // line, and a wrap width above 0 also breaks between words so no line is wider.
+    void DrawText(const QString& text, double x, double y, double wrapWidth = 0);
+    void DrawLine(double x1, double y1, double x2, double y2);
+    // The source rectangle of the picture scaled into the destination rectangle; a
+    // negative size stands for the picture's own.
+    void DrawPicture(const QImage& picture, double x, double y, double width = -1, double height = -1,
+                     double sourceX = 0, double sourceY = 0, double sourceWidth = -1, double sourceHeight = -1);
+
+private:
+    void apply();
+
+    QPainter& m_painter;
+    double m_width;
+    double m_height;
+};

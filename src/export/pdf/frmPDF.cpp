@@ -1,0 +1,286 @@
+#include "export/pdf/frmPDF.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "export/embed/EmbedDialog.h"
+#include "export/embed/EmbedText.h"
+#include "export/pdf/PdfGraphics.h"
+#include "mainwindow/ControlTable.h"
+#include "platform/Platform.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+
+using namespace ControlTable;
+
+namespace {
+
+template <typename Control>
+Control* control(QWidget* parent, const char* name, const QRect& rect, int locks = L | T)
+{
+    auto* w = new Control(parent);
+    w->setObjectName(QString::fromUtf8(name));
+    place(w, rect);
+    anchor(w, locks);
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QRect& rect, const QString& text, Qt::Alignment align)
+{
+    auto* l = control<QLabel>(parent, name, rect);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setAlignment(align | Qt::AlignVCenter);
+    setTextColor(l, Qt::black);
+    return l;
+}
+
+void white(QWidget* w)
+{
+    setBackgroundColor(w, Qt::white);
+    setTextColor(w, Qt::black);
+}
+
+// Page coordinates: the code's centre across and, when centred, down.
+constexpr double CentreX = 305;
+constexpr double CentreY = 393;
+constexpr double CodeTop = 200;
+constexpr double Margin = 50;
+constexpr double RuleEnd = 540;
+constexpr double WrapWidth = 490;
+
+} // namespace
+
+frmPDF::frmPDF(const PdfExportInput& input, QWidget* parent)
+    : QDialog(parent)
+    , m_input(input)
+{
+    setObjectName(QStringLiteral("frmPDF"));
+    setWindowTitle(tr("PDF-Export"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setContentRoot(this, QSize(1054, 562));
+    resize(1054, 562);
+    setMinimumSize(64, 64);
+    createControls();
+    Event_Opening();
+}
+
+frmPDF::~frmPDF() = default;
+
+void frmPDF::exportCode(QWidget* parent, const PdfExportInput& input)
+{
+    frmPDF window(input, parent);
+    window.exec();
+}
+
+void frmPDF::createControls()
+{
+    const int widens = L | T | R;
+    Rectangle1 = control<QFrame>(this, "Rectangle1", {20, 20, 353, 471});
+    Rectangle1->setStyleSheet(QStringLiteral("QFrame#Rectangle1 { background: white; border: 1px solid black; border-radius: 8px; }"));
+    Canvas1 = control<Canvas>(this, "Canvas1", {26, 29, 339, 454});
+    Canvas2 = control<Canvas>(this, "Canvas2", {0, 402, 100, 100});
+    Canvas2->hide();
+    GroupBox1 = control<QGroupBox>(this, "GroupBox1", {398, 287, 235, 187});
+    GroupBox1->setTitle(tr("Größe u. Position des QR-Codes"));
+    txtHoehe = control<QLineEdit>(GroupBox1, "txtHoehe", {553, 330, 60, 22});
+    Label4 = label(GroupBox1, "Label4", {526, 330, 23, 20}, QStringLiteral("x"), Qt::AlignHCenter);
+    txtBreite = control<QLineEdit>(GroupBox1, "txtBreite", {461, 330, 60, 22});
+    for (QLineEdit* size : {txtHoehe, txtBreite}) {
+        size->setAlignment(Qt::AlignCenter);
+        // Points on the page: whole numbers, and no code larger than a wall.
+        size->setValidator(new QIntValidator(1, 9999, size));
+        white(size);
+    }
+    Label5 = label(GroupBox1, "Label5", {408, 330, 41, 20}, tr("Px:"), Qt::AlignRight);
+    chkZentriert = control<CustomCheckBox>(GroupBox1, "chkZentriert", {418, 365, 163, 22});
+    chkZentriert->setText(tr("Vertikal zentrieren"));
+    chkNurQR = control<CustomCheckBox>(GroupBox1, "chkNurQR", {418, 397, 195, 22});
+    chkNurQR->setText(tr("Nur QR-Code anzeigen"));
+    GroupBox2 = control<QGroupBox>(this, "GroupBox2", {657, 287, 377, 187}, widens);
+    GroupBox2->setTitle(tr("Dokumenteninformationen"));
+    Label3 = label(GroupBox2, "Label3", {664, 396, 93, 20}, tr("Schlagwörter:"), Qt::AlignRight);
+    txtKeywords = control<QLineEdit>(GroupBox2, "txtKeywords", {769, 396, 238, 22}, widens);
+    txtSubtitle = control<QLineEdit>(GroupBox2, "txtSubtitle", {769, 364, 238, 22}, widens);
+    Label2 = label(GroupBox2, "Label2", {664, 364, 93, 20}, tr("Beschreibung:"), Qt::AlignRight);
+    txtTitel = control<QLineEdit>(GroupBox2, "txtTitel", {769, 330, 238, 22}, widens);
+    Label1 = label(GroupBox2, "Label1", {664, 330, 93, 20}, tr("Titel:"), Qt::AlignRight);
+    for (QLineEdit* field : {txtKeywords, txtSubtitle, txtTitel})
+        white(field);
+    txtTitel->setText(tr("Mein QR-Code"));
+    txtSubtitle->setText(tr("Exportierter QR-Code als PDF."));
+    txtKeywords->setText(tr("QR, Matrix, Druck"));
+    chkErstellt = control<CustomCheckBox>(GroupBox2, "chkErstellt", {769, 430, 203, 22});
+    chkErstellt->setText(tr("Erstellungsdatum anzeigen"));
+    chkErstellt->setChecked(true);
+    GroupBox3 = control<QGroupBox>(this, "GroupBox3", {398, 20, 636, 255}, widens);
+    GroupBox3->setTitle(tr("Eigener Text (oberhalb u. unterhalb)"));
+    TextArea1 = control<QPlainTextEdit>(GroupBox3, "TextArea1", {418, 56, 590, 93}, widens);
+    TextArea2 = control<QPlainTextEdit>(GroupBox3, "TextArea2", {418, 171, 590, 93}, widens);
+    for (QPlainTextEdit* area : {TextArea1, TextArea2}) {
+        white(area);
+        area->setTabChangesFocus(true);
+        // Long lines wrap; only the vertical bar scrolls.
+        area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    TextArea1->setPlainText(tr("Der unten angezeigte QR-Code entspricht dem Ergebnis der zuvor getätigten Einstellungen."));
+    chkLivevorschau = control<CustomCheckBox>(this, "chkLivevorschau", {489, 495, 382, 22});
+    chkLivevorschau->setText(tr("Livevorschau deaktivieren (falls Rechner zu langsam)"));
+    chkKomprimierung = control<CustomCheckBox>(this, "chkKomprimierung", {489, 522, 166, 22});
+    chkKomprimierung->setText(tr("PDF komprimieren"));
+    chkKomprimierung->setChecked(true);
+    CheckBox1 = control<CustomCheckBox>(this, "CheckBox1", {667, 522, 188, 22});
+    CheckBox1->setText(tr("PDF nach Export öffnen"));
+    Button1 = control<CustomButton>(this, "Button1", {20, 522, 115, 22});
+    Button1->setText(tr("Schließen"));
+    Button2 = control<CustomButton>(this, "Button2", {867, 522, 167, 22});
+    Button2->setText(tr("PDF exportieren..."));
+    setTabOrder(txtHoehe, txtBreite);
+    setTabOrder(txtBreite, txtKeywords);
+    setTabOrder(txtKeywords, txtSubtitle);
+    setTabOrder(txtSubtitle, txtTitel);
+    setTabOrder(txtTitel, TextArea1);
+    setTabOrder(TextArea1, TextArea2);
+}
+
+void frmPDF::Event_Opening()
+{
+    const QImage snapshot = PdfExport::snapshot(m_input);
+    Canvas2->setBackdrop(snapshot);
+    Canvas2->resize(snapshot.size());
+    m_width = qBound(1, snapshot.width(), 9999);
+    m_height = qBound(1, snapshot.height(), 9999);
+    txtBreite->setText(QString::number(snapshot.width()));
+    txtHoehe->setText(QString::number(snapshot.height()));
+
+    // Handlers are bound after the first texts are in, so filling the window builds once.
+    const auto on = [this](auto* sender, auto signal, auto handler) {
+        connect(sender, signal, this, [this, handler] { guarded([this, handler] { handler(this); }); });
+    };
+    on(txtHoehe, &QLineEdit::textChanged, [](frmPDF* w) { w->sizeChanged(w->txtHoehe, w->txtBreite); });
+    on(txtBreite, &QLineEdit::textChanged, [](frmPDF* w) { w->sizeChanged(w->txtBreite, w->txtHoehe); });
+    on(chkZentriert, &CustomCheckBox::ValueChanged, [](frmPDF* w) { w->livePreview(); });
+    on(chkErstellt, &CustomCheckBox::ValueChanged, [](frmPDF* w) { w->livePreview(); });
+    on(chkNurQR, &CustomCheckBox::ValueChanged, [](frmPDF* w) { w->chkNurQR_ValueChanged(); });
+    on(TextArea1, &QPlainTextEdit::textChanged, [](frmPDF* w) { w->livePreview(); });
+    on(TextArea2, &QPlainTextEdit::textChanged, [](frmPDF* w) { w->livePreview(); });
+    on(Button2, &QAbstractButton::clicked, [](frmPDF* w) { w->Button2_Pressed(); });
+    connect(Button1, &QAbstractButton::clicked, this, &QDialog::close);
+
+    Vorschau();
+}
+
+void frmPDF::sizeChanged(QLineEdit* changed, QLineEdit* partner)
+{
+    // Width and height stay equal: the code is square.
+    if (m_mirroring)
+        return;
+    bool ok = false;
+    const int size = changed->text().toInt(&ok);
+    if (ok && size >= 1 && size <= 9999)
+        m_width = m_height = size;
+    m_mirroring = true;
+    partner->setText(changed->text());
+    m_mirroring = false;
+    changed->setFocus();
+    changed->setCursorPosition(int(changed->text().size()));
+    livePreview();
+}
+
+void frmPDF::chkNurQR_ValueChanged()
+{
+    const bool alone = chkNurQR->isChecked();
+    GroupBox2->setEnabled(!alone);
+    GroupBox3->setEnabled(!alone);
+    livePreview();
+}
+
+void frmPDF::livePreview()
+{
+    if (!chkLivevorschau->isChecked())
+        Vorschau();
+}
+
+void frmPDF::PDFgen(PdfGraphics& g)
+{
+    g.AntiAliased = true;
+    const QImage code = Canvas2->Backdrop();
+    const auto placeCode = [&] {
+        const double w = m_width;
+        const double h = m_height;
+        const int x = int(CentreX - w / 2);
+        const int y = chkZentriert->isChecked() ? int(CentreY - h / 2) : int(CodeTop);
+        g.DrawPicture(code, x, y, w, h, 0, 0, Canvas2->width(), Canvas2->height());
+        return y;
+    };
+    if (chkNurQR->isChecked()) {
+        placeCode();
+        return;
+    }
+    g.DrawingColor = Qt::black;
+    g.FontName = QStringLiteral("Helvetica");
+    g.FontSize = 25;
+    g.Bold = true;
+    g.DrawText(QStringLiteral("Veltrano"), Margin, 70);
+    g.FontSize = 10;
+    g.DrawText(QStringLiteral("V") + EmbedText::versionNumbers(), 500, 70);
+    g.PenSize = 5;
+    g.DrawLine(Margin, 80, RuleEnd, 80);
+    g.FontSize = 9;
+    g.FontName = PdfGraphics::standardFont(1);
+    g.Bold = false;
+    g.DrawText(TextArea1->toPlainText(), Margin, 100, WrapWidth);
+    const int codeTop = placeCode();
+    g.DrawText(TextArea2->toPlainText(), Margin, codeTop + m_height + 20, WrapWidth);
+    g.PenSize = 5;
+    g.DrawLine(Margin, 700, RuleEnd, 700);
+    g.DrawingColor = Qt::black;
+    g.FontName = QStringLiteral("Helvetica");
+    g.FontSize = 9;
+    g.Bold = false;
+    const QDateTime now = Platform::instance().now();
+    g.DrawText(QStringLiteral("© %1 Veltrano").arg(now.date().year()), Margin, 720);
+    g.DrawingColor = QColor(0, 42, 252);
+    g.DrawText(PdfExport::website(m_input), 485, 720);
+    if (chkErstellt->isChecked()) {
+        g.DrawingColor = Qt::black;
+        g.DrawText(QStringLiteral("Erstellt am: %1 um %2:%3 Uhr")
+                       .arg(now.date().toString(QStringLiteral("dd.MM.yyyy")))
+                       .arg(now.time().hour())
+                       .arg(now.time().minute(), 2, 10, QLatin1Char('0')),
+                   Margin, 735);
+    }
+}
+
+void frmPDF::Vorschau()
+{
+    auto document = std::make_unique<PdfDocument>();
+    document->Creator = PdfExport::versionText();
+    document->Author = document->Creator;
+    if (!chkNurQR->isChecked()) {
+        document->Keywords = txtKeywords->text();
+        document->Title = txtTitel->text();
+        document->Subject = txtSubtitle->text();
+    }
+    document->Compressed = chkKomprimierung->isChecked();
+    document->draw([this](PdfGraphics& g) { PDFgen(g); });
+    pDocument = std::move(document);
+
+    // The page a second time, one pixel per point, for the preview.
+    pBackPicture = PdfExport::pagePicture(*pDocument, [this](PdfGraphics& g) { PDFgen(g); });
+    Canvas1->setBackdrop(EmbedDialog::stretched(pBackPicture, Canvas1->size()));
+}
+
+void frmPDF::Button2_Pressed()
+{
+    Vorschau();
+    f = PdfExport::saveAs(this, *pDocument, CheckBox1->isChecked());
+}

@@ -1,0 +1,608 @@
+// The embedded-picture exports (SVG with a raster picture, HTML with Base64, Markdown):
+// each window is driven as a user drives it, the file it writes is read back with a real
+// reader (an XML parser and Qt's SVG renderer, Python's HTML parser, Python-Markdown) and
+// the picture inside decoded to the payload again.
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QKeySequence>
+#include <QTemporaryDir>
+
+#include "support/CaptionFit.h"
+#include "support/ExportReadBack.h"
+#include "support/Shots.h"
+#include "support/TestMain.h"
+
+#include "export/embed/EmbedText.h"
+#include "export/embed/frmBase64.h"
+#include "export/embed/frmMD.h"
+#include "export/embed/frmSVG2.h"
+#include "generation/QrDecoder.h"
+#include "generation/QrEncoder.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/TabPanel.h"
+#include "widgets/ToastControl.h"
+
+namespace {
+
+const QString Payload = QStringLiteral("Grüße aus Köln & <Bonn>");
+
+class EmbedPlatform : public Platform
+{
+public:
+    QString savePath;
+    QString suggestedName;
+    QString filter;
+    QStringList messages;
+    QList<QUrl> opened;
+    QStringList sounds;
+    QDateTime clock{QDate(2026, 1, 1), QTime(9, 5)};
+
+    QString saveFileName(QWidget*, const QString&, const QString& suggested, const QString& f) override
+    {
+        suggestedName = suggested;
+        filter = f;
+        return savePath;
+    }
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+    void playSound(const QString& name) override { sounds << name; }
+    QDateTime now() override { return clock; }
+};
+
+QString decodedPayload(const QString& base64)
+{
+    const QImage picture = EmbedText::Base642Pic(base64);
+    if (picture.isNull())
+        return QStringLiteral("<no picture>");
+    return QrDecoder::decode(picture).text;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every line end of the file is CR LF.
+bool onlyCrLf(const QByteArray& bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            return false;
+        if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))
+            return false;
+    }
+    return true;
+}
+
+// What a browser's parser finds in a page: the pictures' attributes, the paragraphs' text,
+// the links and the comments.
+const char* HtmlReader = R"PY(
+import sys, json
+from html.parser import HTMLParser
+class Reader(HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.out = {"images": [], "paragraphs": [], "links": [], "comments": [], "tags": []}
+        self.inside = None
+    def handle_starttag(self, tag, attrs):
+        self.out["tags"].append(tag)
+        if tag == "img":
+            self.out["images"].append(dict(attrs))
+        if tag == "a":
+            self.out["links"].append(dict(attrs).get("href"))
+        if tag == "p":
+            self.inside = []
+    def handle_endtag(self, tag):
+        if tag == "p" and self.inside is not None:
+            self.out["paragraphs"].append("".join(self.inside))
+            self.inside = None
+    def handle_data(self, data):
+        if self.inside is not None:
+            self.inside.append(data)
+    def handle_comment(self, data):
+        self.out["comments"].append(data)
+r = Reader()
+r.feed(open(sys.argv[1], encoding="utf-8", newline="").read())
+print(json.dumps(r.out))
+)PY";
+
+// What Python-Markdown makes of the text: the picture's attributes.
+const char* MarkdownReader = R"PY(
+import sys, json, markdown
+from html.parser import HTMLParser
+html = markdown.markdown(sys.stdin.buffer.read().decode("utf-8"))
+class Reader(HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.images = []
+    def handle_starttag(self, tag, attrs):
+        if tag == "img":
+            self.images.append(dict(attrs))
+r = Reader()
+r.feed(html)
+print(json.dumps({"images": r.images, "html": html}))
+)PY";
+
+QJsonObject json(const QByteArray& bytes)
+{
+    return QJsonDocument::fromJson(bytes).object();
+}
+
+QString base64Of(const QString& dataUri)
+{
+    const QString prefix = QStringLiteral("data:image/jpeg;base64,");
+    return dataUri.startsWith(prefix) ? dataUri.mid(prefix.size()) : QString();
+}
+
+QString shotAndMisfits(QWidget* window)
+{
+    window->show();
+    saveScreenshot(*window, window->objectName());
+    return CaptionFit::windowMisfits(window);
+}
+
+} // namespace
+
+class TestExportEmbed : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    EmbedPlatform m_platform;
+    QImage m_preview;
+    int m_captures = 0;
+
+    EmbedExportInput input()
+    {
+        EmbedExportInput in;
+        in.capturePreview = [this] {
+            ++m_captures;
+            return m_preview;
+        };
+        in.website = QStringLiteral("https://www.veltrano.example/?a=1&b=2");
+        return in;
+    }
+    QString target(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const QByteArray probe = ExportReadBack::python("import markdown; print('ok')", {});
+        QVERIFY2(probe.startsWith("ok"), "python3-markdown is needed (scripts/deps.sh installs it)");
+    }
+
+    void init()
+    {
+        App::instance()->Sprache = QStringLiteral("DE");
+        App::instance()->settNotifiFull = false;
+        m_platform = EmbedPlatform();
+        Platform::setInstance(&m_platform);
+        m_preview = ExportReadBack::previewPicture(Payload);
+        m_captures = 0;
+    }
+
+    void cleanup() { Platform::setInstance(nullptr); }
+
+    void base64Conversion_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("expected"); // "code": Base64 of a JPEG that reads back
+        QTest::newRow("no picture") << false << "medium" << "Nichts";
+        QTest::newRow("no picture, unknown name") << false << "bogus" << "Nichts";
+        for (const QString& name : EmbedText::qualityNames())
+            QTest::newRow(qPrintable(name)) << true << name << "code";
+        QTest::newRow("high without t") << true << "high" << "";
+        QTest::newRow("empty name") << true << "" << "";
+        QTest::newRow("trailing blank") << true << "medium " << "";
+        QTest::newRow("upper case") << true << "MAX" << "";
+    }
+
+    void base64Conversion()
+    {
+        QFETCH(bool, picture);
+        QFETCH(QString, quality);
+        QFETCH(QString, expected);
+        const QImage code = ExportReadBack::previewPicture(Payload);
+        const QString text = EmbedText::P2Base64(picture ? &code : nullptr, quality);
+        if (expected != QLatin1String("code")) {
+            QCOMPARE(text, expected);
+            return;
+        }
+        static const QRegularExpression base64(QStringLiteral("^[A-Za-z0-9+/]+={0,2}$"));
+        QVERIFY(base64.match(text).hasMatch());
+        const QImage back = EmbedText::Base642Pic(text);
+        QCOMPARE(back.size(), code.size());
+        if (quality != QLatin1String("min"))
+            QCOMPARE(QrDecoder::decode(back).text, Payload);
+    }
+
+    void base64QualityOrder()
+    {
+        const QImage code = ExportReadBack::previewPicture(Payload);
+        const auto size = [&](const char* name) { return EmbedText::P2Base64(&code, QString::fromLatin1(name)).size(); };
+        QVERIFY(size("min") < size("low"));
+        QVERIFY(size("low") < size("medium"));
+        QVERIFY(size("medium") < size("hight"));
+        QVERIFY(size("hight") < size("max"));
+        // A picture with transparency is laid on white, as the preview shows it.
+        QImage clear(40, 40, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        QCOMPARE(EmbedText::Base642Pic(EmbedText::P2Base64(&clear, QStringLiteral("max"))).pixelColor(20, 20).lightness(), 255);
+    }
+
+    void svgWindowOpens()
+    {
+        frmSVG2 window(input());
+        QCOMPARE(m_captures, 1);
+        QStringList rows;
+        for (int i = 0; i < window.PopupMenu1->count(); ++i)
+            rows << window.PopupMenu1->itemText(i);
+        QCOMPARE(rows, QStringList({"default", "low", "hight", "min", "medium", "max"}));
+        QCOMPARE(window.PopupMenu1->currentText(), QStringLiteral("medium"));
+        QCOMPARE(window.GroupBox1->title(), QStringLiteral("Vorschau (Qualität kann abweichen (%1 px)):").arg(m_preview.width()));
+        const int medium = int(EmbedText::P2Base64(&m_preview, QStringLiteral("medium")).size());
+        QCOMPARE(window.Label1->text(), QStringLiteral("Zeichen im String: %1").arg(medium));
+        QCOMPARE(window.Canvas1->Backdrop().size(), QSize(301, 302));
+
+        // A quality change counts anew from a new snapshot and builds nothing.
+        window.PopupMenu1->setCurrentText(QStringLiteral("max"));
+        QCOMPARE(m_captures, 2);
+        const int max = int(EmbedText::P2Base64(&m_preview, QStringLiteral("max")).size());
+        QCOMPARE(window.Label1->text(), QStringLiteral("Zeichen im String: %1").arg(max));
+        QVERIFY(window.txtCodeSVG->toPlainText().isEmpty());
+        QVERIFY(window.txtCodeSVG->isHidden());
+    }
+
+    void svgExport()
+    {
+        frmSVG2 window(input());
+        window.PopupMenu1->setCurrentText(QStringLiteral("hight"));
+        m_platform.savePath = target(QStringLiteral("code.svg"));
+        window.Button2->click();
+        QCOMPARE(m_platform.suggestedName, QStringLiteral("Mein QR Code"));
+        QVERIFY(m_platform.filter.contains(QStringLiteral("*.svg")));
+        QVERIFY(m_platform.messages.isEmpty());
+
+        const QByteArray bytes = readFile(m_platform.savePath);
+        QVERIFY(bytes.startsWith("<?xml version=\"1.0\" standalone=\"no\"?>\r\n<!DOCTYPE svg PUBLIC"));
+        QVERIFY(bytes.endsWith("</svg>"));
+        QVERIFY(onlyCrLf(bytes));
+        QCOMPARE(bytes.count("\r\n"), 7);
+
+        QDomDocument document;
+        QVERIFY(document.setContent(bytes, true));
+        const QDomElement svg = document.documentElement();
+        const QString width = QString::number(m_preview.width());
+        const QString height = QString::number(m_preview.height());
+        QCOMPARE(svg.attribute(QStringLiteral("width")), width);
+        QCOMPARE(svg.attribute(QStringLiteral("height")), height);
+        QCOMPARE(svg.firstChildElement(QStringLiteral("desc")).text(),
+                 QStringLiteral("Veltrano V%1\nhttps://www.veltrano.example/?a=1&b=2").arg(EmbedText::versionNumbers()));
+        const QDomElement image = svg.firstChildElement(QStringLiteral("image"));
+        QCOMPARE(image.attribute(QStringLiteral("width")), width);
+        QCOMPARE(image.attribute(QStringLiteral("height")), height);
+        const QString base64 = base64Of(image.attributeNS(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href")));
+        QCOMPARE(window.Label1->text(), QStringLiteral("Zeichen im String: %1").arg(base64.size()));
+        QCOMPARE(decodedPayload(base64), Payload);
+
+        // A viewer that keeps to SVG 1.1 draws the picture, and the code reads from the drawing.
+        QSvgRenderer renderer(bytes);
+        QVERIFY(renderer.isValid());
+        QImage drawn(m_preview.size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        QCOMPARE(QrDecoder::decode(drawn).text, Payload);
+    }
+
+    void svgCancelAndFailure()
+    {
+        frmSVG2 window(input());
+        const QStringList files = QDir(m_dir.path()).entryList(QDir::Files);
+        window.Button2->click(); // the save dialog is cancelled
+        QVERIFY(window.txtCodeSVG->toPlainText().startsWith(QStringLiteral("<?xml")));
+        QVERIFY(m_platform.messages.isEmpty());
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), files);
+
+        // A folder that does not exist: the user is told which file failed, nothing is written.
+        m_platform.savePath = target(QStringLiteral("missing/code.svg"));
+        window.Button2->click();
+        QCOMPARE(m_platform.messages.size(), 1);
+        QVERIFY2(m_platform.messages.first().contains(QStringLiteral("code.svg")), qPrintable(m_platform.messages.first()));
+        QVERIFY(!QFile::exists(m_platform.savePath));
+
+        // No picture of the code: nothing to export, and the user hears why.
+        m_preview = QImage();
+        m_platform.savePath = target(QStringLiteral("none.svg"));
+        window.Button2->click();
+        QCOMPARE(m_platform.messages.size(), 2);
+        QVERIFY(!QFile::exists(m_platform.savePath));
+    }
+
+    void htmlPage_data()
+    {
+        QTest::addColumn<bool>("pageTags");
+        QTest::addColumn<bool>("ownSize");
+        QTest::addColumn<bool>("displayBlock");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("style");     // of the picture, as a browser reads it
+        QTest::addColumn<int>("paragraphs");
+
+        QTest::newRow("single tag") << false << false << false << "" << "" << 0;
+        // The boxes and the description play no part without the page.
+        QTest::newRow("single tag, boxes ticked") << false << true << true << "Text" << "" << 0;
+        QTest::newRow("page") << true << false << false << "" << "" << 0;
+        QTest::newRow("page, own size") << true << true << false << "" << "width:640px;height:640px;" << 0;
+        QTest::newRow("page, block") << true << false << true << "" << "display:block;" << 0;
+        QTest::newRow("page, both") << true << true << true << "" << "display:block; width:640px;height:640px;" << 0;
+        QTest::newRow("blank description") << true << false << false << " " << "" << 4;
+        QTest::newRow("umlauts, two lines") << true << false << false << "Grüße\naus Köln" << "" << 4;
+        QTest::newRow("markup is text") << true << false << false << "<b>fett</b> & \"zitiert\" 'so' </p><script>x</script>"
+                                        << "" << 4;
+        // A description that holds what the style once was patched into stays as typed.
+        QTest::newRow("style-like text") << true << true << false << "a ' b  width" << "width:640px;height:640px;" << 4;
+    }
+
+    void htmlPage()
+    {
+        QFETCH(bool, pageTags);
+        QFETCH(bool, ownSize);
+        QFETCH(bool, displayBlock);
+        QFETCH(QString, description);
+        QFETCH(QString, style);
+        QFETCH(int, paragraphs);
+        App::instance()->Code().setScale(7);
+        App::instance()->Code().setBorder(2);
+
+        frmBase64 window(input());
+        QCOMPARE(window.TextField1->text(), QString::number(m_preview.width()));
+        window.CheckBox1->setChecked(pageTags);
+        window.CheckBox2->setChecked(ownSize);
+        window.CheckBox3->setChecked(displayBlock);
+        window.TextField1->setText(QStringLiteral("640"));
+        window.HTMLbeschreibung()->setPlainText(description);
+        window.PopupMenu1->setCurrentText(QStringLiteral("hight"));
+        QVERIFY(!window.BevelButton1->isEnabled());
+        window.Button2->click();
+        QVERIFY(window.BevelButton1->isEnabled());
+        QVERIFY(window.btnKopierenBase64->isEnabled());
+        QVERIFY(window.btnKopierenHTML->isEnabled());
+        const QString base64 = window.TextArea1->toPlainText();
+        QCOMPARE(window.Label1->text(), QStringLiteral("Zeichen im String: %1").arg(base64.size()));
+
+        m_platform.savePath = target(QStringLiteral("page.html"));
+        window.BevelButton1->click();
+        QCOMPARE(m_platform.suggestedName, QStringLiteral("Meine Website"));
+        const QByteArray bytes = readFile(m_platform.savePath);
+        QVERIFY(onlyCrLf(bytes));
+        QVERIFY(!bytes.endsWith("\n"));
+        if (!pageTags)
+            QVERIFY(!bytes.contains('\n'));
+
+        const QJsonObject page = json(ExportReadBack::python(HtmlReader, {m_platform.savePath}));
+        const QJsonArray images = page[QStringLiteral("images")].toArray();
+        QCOMPARE(images.size(), 1);
+        const QJsonObject img = images.first().toObject();
+        QCOMPARE(img[QStringLiteral("alt")].toString(), QStringLiteral("Base64 QR-Code"));
+        QCOMPARE(img[QStringLiteral("style")].toString(), style);
+        QCOMPARE(base64Of(img[QStringLiteral("src")].toString()), base64);
+        QCOMPARE(decodedPayload(base64), Payload);
+        QVERIFY(!page[QStringLiteral("tags")].toArray().contains(QStringLiteral("script")));
+
+        const QJsonArray texts = page[QStringLiteral("paragraphs")].toArray();
+        QCOMPARE(texts.size(), paragraphs);
+        if (paragraphs == 0)
+            return;
+        QString shown = texts.at(0).toString();
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(shown, description);
+        QCOMPARE(texts.at(1).toString(),
+                 QStringLiteral("Größe: %1 x %2 pxScale-Faktor: 7Rand: 28 pxFehlerkorrektur: Niedrig (L)"
+                                "Farbe HG: &h00FFFFFFFarbe VG: &h00000000")
+                     .arg(m_preview.width())
+                     .arg(m_preview.height()));
+        QCOMPARE(texts.at(2).toString(), QStringLiteral("Veltrano (Windows) V") + EmbedText::versionNumbers());
+        QCOMPARE(page[QStringLiteral("links")].toArray(), QJsonArray({QStringLiteral("https://www.veltrano.example/?a=1&b=2")}));
+        QCOMPARE(page[QStringLiteral("comments")].toArray().first().toString(),
+                 QStringLiteral(" Erstellt am 1.1.2026 um 9:5 Uhr mit dem Veltrano "));
+    }
+
+    void htmlLinksOnlyToTheWeb()
+    {
+        EmbedExportInput in = input();
+        in.website = QStringLiteral("javascript:alert(1)");
+        frmBase64 window(in);
+        window.CheckBox1->setChecked(true);
+        window.HTMLbeschreibung()->setPlainText(QStringLiteral("x"));
+        window.Button2->click();
+        QVERIFY(!window.TextArea2()->toPlainText().contains(QStringLiteral("href")));
+    }
+
+    void base64Boxes()
+    {
+        frmBase64 window(input());
+        QVERIFY(!window.CheckBox2->isEnabled());
+        QVERIFY(!window.CheckBox3->isEnabled());
+        QVERIFY(!window.TextField1->isEnabled());
+        window.CheckBox1->setChecked(true);
+        QVERIFY(window.CheckBox2->isEnabled());
+        QVERIFY(window.CheckBox3->isEnabled());
+
+        // Either box alone opens the size field; unticking either closes it.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.CheckBox3->click();
+        QVERIFY(window.TextField1->isEnabled());
+        QTRY_VERIFY(window.TextField1->hasFocus());
+        QCOMPARE(window.TextField1->cursorPosition(), 3);
+        window.CheckBox2->click();
+        window.CheckBox2->click();
+        QVERIFY(!window.TextField1->isEnabled());
+
+        // Unticking the page box keeps the other ticks.
+        window.CheckBox1->setChecked(false);
+        QVERIFY(!window.CheckBox3->isEnabled());
+        QVERIFY(window.CheckBox3->isChecked());
+
+        // Whole numbers only; larger than the picture warns.
+        window.CheckBox3->setChecked(false);
+        window.CheckBox3->setChecked(true);
+        window.TextField1->clear();
+        QTest::keyClicks(window.TextField1, QStringLiteral("1a0-0.0"));
+        QCOMPARE(window.TextField1->text(), QStringLiteral("1000"));
+        QVERIFY(window.lblWarning->isVisible());
+        window.TextField1->setText(QString::number(m_preview.width()));
+        QVERIFY(!window.lblWarning->isVisible());
+        window.TextField1->setText(QStringLiteral("90"));
+        QVERIFY(!window.lblWarning->isVisible());
+    }
+
+    void base64Copy_data()
+    {
+        QTest::addColumn<bool>("fullWidth");
+        QTest::newRow("300 pixels") << false;
+        QTest::newRow("full width") << true;
+    }
+
+    void base64Copy()
+    {
+        QFETCH(bool, fullWidth);
+        App::instance()->settNotifiFull = fullWidth;
+        frmBase64 window(input());
+        window.Button2->click();
+        window.btnKopierenBase64->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), window.TextArea1->toPlainText());
+        QCOMPARE(window.NotificationProvider1->NotificationWidth, fullWidth ? 0 : 300);
+        window.TextArea2()->setPlainText(QStringLiteral("a\nb"));
+        window.btnKopierenHTML->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\r\nb"));
+        QCOMPARE(m_platform.sounds, QStringList({"notification-1.mp3", "notification-1.mp3"}));
+        QCOMPARE(window.NotificationProvider1->Notes().size(), 2);
+    }
+
+    void base64Help()
+    {
+        frmBase64 window(input());
+        window.btnHilfeExportB64->click();
+        QCOMPARE(m_platform.opened.size(), 1);
+        QCOMPARE(m_platform.opened.first().scheme(), QStringLiteral("https"));
+    }
+
+    void markdown_data()
+    {
+        QTest::addColumn<QString>("alt");
+        QTest::newRow("empty") << "";
+        QTest::newRow("umlauts") << "Grüße aus Köln";
+        QTest::newRow("brackets") << "a]b(c) [d]";
+        QTest::newRow("quotes") << "sag \"hallo\" 'du'";
+        QTest::newRow("markup") << "<b>x</b> &amp; *y* _z_ `c`";
+        QTest::newRow("backslash and link") << "C:\\Pfad\\ [l](http://x.example)";
+    }
+
+    void markdown()
+    {
+        QFETCH(QString, alt);
+        frmMD window(input());
+        window.txtAlt->setText(alt);
+        m_platform.savePath = target(QStringLiteral("code.md"));
+        window.Button2->click();
+        QCOMPARE(m_platform.suggestedName, QStringLiteral("Mein QR Code"));
+        QVERIFY(m_platform.filter.contains(QStringLiteral("*.md")));
+
+        const QByteArray bytes = readFile(m_platform.savePath);
+        QVERIFY(onlyCrLf(bytes));
+        QVERIFY(bytes.endsWith("<!--Veltrano (Windows) V" + EmbedText::versionNumbers().toLatin1() + "-->"));
+        const QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(1), QByteArray("\r"));
+
+        const QJsonObject read = json(ExportReadBack::python(MarkdownReader, {}, bytes));
+        const QJsonArray images = read[QStringLiteral("images")].toArray();
+        QVERIFY2(images.size() == 1, qPrintable(read[QStringLiteral("html")].toString().left(300)));
+        const QJsonObject img = images.first().toObject();
+        QCOMPARE(img[QStringLiteral("alt")].toString(), alt);
+        QCOMPARE(img[QStringLiteral("title")].toString(), alt);
+        const QString base64 = base64Of(img[QStringLiteral("src")].toString());
+        QCOMPARE(window.Label1->text(), QStringLiteral("Zeichen im String: %1").arg(base64.size()));
+        QCOMPARE(decodedPayload(base64), Payload);
+
+        // The copy is the image line alone, and leaves the saved text as it was.
+        const QString saved = window.txtCodeMD->toPlainText();
+        window.btnMDkopieren->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(lines.first().chopped(1)));
+        QCOMPARE(window.txtCodeMD->toPlainText(), saved);
+        QCOMPARE(window.NotificationProvider1->Notes().size(), 1);
+    }
+
+    void markdownCancelAndFailure()
+    {
+        frmMD window(input());
+        window.Button2->click();
+        QVERIFY(window.txtCodeMD->toPlainText().startsWith(QStringLiteral("![](data:image/jpeg;base64,")));
+        QVERIFY(m_platform.messages.isEmpty());
+        m_platform.savePath = m_dir.path(); // a folder, not a file
+        window.Button2->click();
+        QCOMPARE(m_platform.messages.size(), 1);
+        QVERIFY(QFileInfo(m_platform.savePath).isDir());
+        window.canHelpMD->setFocus();
+        QTest::mouseClick(window.canHelpMD, Qt::LeftButton);
+        QCOMPARE(m_platform.opened.size(), 1);
+    }
+
+    void fromTheCodeModel()
+    {
+        // Without a capture from the main window, the picture is the code the model describes.
+        App::instance()->Code().setPayload(Payload);
+        frmMD window(EmbedExportInput{});
+        window.Button2->click();
+        const QString text = window.txtCodeMD->toPlainText();
+        const qsizetype start = text.indexOf(QStringLiteral("base64,")) + 7;
+        QCOMPARE(decodedPayload(text.mid(start, text.indexOf(QLatin1Char(' '), start) - start)), Payload);
+    }
+
+    void captionsFit()
+    {
+        frmBase64 base64(input());
+        QCOMPARE(shotAndMisfits(&base64), QString());
+        for (int tab = 1; tab < 3; ++tab) {
+            base64.TabPanel1->setSelectedPanelIndex(tab);
+            QCOMPARE(shotAndMisfits(&base64), QString());
+        }
+        base64.lblWarning->show();
+        QCOMPARE(shotAndMisfits(&base64), QString());
+        frmSVG2 svg(input());
+        QCOMPARE(shotAndMisfits(&svg), QString());
+        frmMD md(input());
+        QCOMPARE(shotAndMisfits(&md), QString());
+    }
+};
+
+VELTRANO_TEST_MAIN(TestExportEmbed)
+#include "tst_export_embed.moc"

@@ -1,0 +1,505 @@
+// The PDF exports: the page with description and the page that is only the code. The
+// windows are driven as a user drives them, and the files are read back with poppler:
+// pdfinfo for the document information and the page size, pdftotext for the texts on the
+// page, pdftoppm to draw the page, whose code is then decoded to the payload again.
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QKeySequence>
+#include <QTemporaryDir>
+
+#include "support/CaptionFit.h"
+#include "support/ExportReadBack.h"
+#include "support/Shots.h"
+#include "support/TestMain.h"
+
+#include "export/embed/EmbedText.h"
+#include "export/pdf/PdfDocument.h"
+#include "export/pdf/PdfGraphics.h"
+#include "export/pdf/frmPDF.h"
+#include "export/pdf/frmPDF2.h"
+#include "generation/QrDecoder.h"
+#include "generation/QrEncoder.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+
+namespace {
+
+const QString Payload = QStringLiteral("Grüße aus Köln & <Bonn>");
+
+class PdfPlatform : public Platform
+{
+public:
+    QString savePath;
+    QString caption;
+    QString suggestedName;
+    QString filter;
+    QStringList messages;
+    QList<QUrl> opened;
+    QDateTime clock{QDate(2026, 3, 5), QTime(9, 7)};
+
+    QString saveFileName(QWidget*, const QString& c, const QString& suggested, const QString& f) override
+    {
+        caption = c;
+        suggestedName = suggested;
+        filter = f;
+        return savePath;
+    }
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+    QDateTime now() override { return clock; }
+};
+
+// pdfinfo's fields ("Title", "Page size", ...).
+QMap<QString, QString> info(const QString& pdf)
+{
+    QMap<QString, QString> fields;
+    const QString out = QString::fromUtf8(ExportReadBack::run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf}));
+    for (const QString& line : out.split(QLatin1Char('\n'))) {
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0)
+            fields.insert(line.left(colon), line.mid(colon + 1).trimmed());
+    }
+    return fields;
+}
+
+QString pageText(const QString& pdf)
+{
+    return QString::fromUtf8(ExportReadBack::run(QStringLiteral("pdftotext"),
+                                                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
+}
+
+QImage drawnPage(const QString& pdf, int dpi)
+{
+    const QString stem = pdf + QStringLiteral(".page");
+    ExportReadBack::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                                     QStringLiteral("-singlefile"), pdf, stem});
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+// The rectangle of the page picture that anything was drawn on.
+QRect drawnArea(const QImage& picture)
+{
+    QRect area;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 0)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+QString shotAndMisfits(QWidget* window)
+{
+    window->show();
+    saveScreenshot(*window, window->objectName());
+    return CaptionFit::windowMisfits(window);
+}
+
+} // namespace
+
+class TestExportPdf : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    PdfPlatform m_platform;
+    QImage m_preview;
+    int m_captures = 0;
+
+    PdfExportInput input()
+    {
+        PdfExportInput in;
+        in.capturePreview = [this] {
+            ++m_captures;
+            return m_preview;
+        };
+        in.website = QStringLiteral("https://www.veltrano.example");
+        return in;
+    }
+    QString target(const QString& name) const { return m_dir.filePath(name); }
+    QString version() const { return QStringLiteral("Veltrano V") + EmbedText::versionNumbers(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty(),
+                 "poppler-utils is needed (scripts/deps.sh installs it)");
+    }
+
+    void init()
+    {
+        App::instance()->Sprache = QStringLiteral("DE");
+        QLocale::setDefault(QLocale::c());
+        m_platform = PdfPlatform();
+        Platform::setInstance(&m_platform);
+        m_preview = ExportReadBack::previewPicture(Payload);
+        m_captures = 0;
+    }
+
+    void cleanup() { Platform::setInstance(nullptr); }
+
+    void pageWithDescription_data()
+    {
+        QTest::addColumn<QString>("above");
+        QTest::addColumn<QString>("below");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("keywords");
+        QTest::newRow("defaults") << QString() << QString() << QString() << QString() << QString();
+        QTest::newRow("umlauts") << "Über die Straße" << "Größe und Maß" << "Grüße" << "Äpfel & Öl" << "ä, ö, ü, ß";
+        QTest::newRow("markup characters") << "a < b & c > d" << "\"zitiert\" 'so'" << "<Titel> & \"x\""
+                                           << "(Klammern) \\ /" << "<, &, \"";
+    }
+
+    void pageWithDescription()
+    {
+        QFETCH(QString, above);
+        QFETCH(QString, below);
+        QFETCH(QString, title);
+        QFETCH(QString, subject);
+        QFETCH(QString, keywords);
+        frmPDF window(input());
+        QCOMPARE(window.txtBreite->text(), QString::number(m_preview.width()));
+        QCOMPARE(window.txtHoehe->text(), QString::number(m_preview.height()));
+        QVERIFY(window.pDocument);
+        if (!above.isEmpty()) {
+            window.TextArea1->setPlainText(above);
+            window.TextArea2->setPlainText(below);
+            window.txtTitel->setText(title);
+            window.txtSubtitle->setText(subject);
+            window.txtKeywords->setText(keywords);
+        } else {
+            above = window.TextArea1->toPlainText();
+            title = QStringLiteral("Mein QR-Code");
+            subject = QStringLiteral("Exportierter QR-Code als PDF.");
+            keywords = QStringLiteral("QR, Matrix, Druck");
+        }
+        m_platform.savePath = target(QStringLiteral("page.pdf"));
+        window.Button2->click();
+        QCOMPARE(m_platform.caption, QStringLiteral("Speichern als PDF-Datei"));
+        QCOMPARE(m_platform.suggestedName, QStringLiteral("Mein QR Code.pdf"));
+        QVERIFY(m_platform.filter.contains(QStringLiteral("*.pdf")));
+        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(m_platform.opened.isEmpty());
+        QCOMPARE(window.f, m_platform.savePath);
+
+        const auto fields = info(m_platform.savePath);
+        QCOMPARE(fields.value(QStringLiteral("Pages")), QStringLiteral("1"));
+        QVERIFY2(fields.value(QStringLiteral("Page size")).startsWith(QStringLiteral("612 x 792 pts")),
+                 qPrintable(fields.value(QStringLiteral("Page size"))));
+        QCOMPARE(fields.value(QStringLiteral("Title")), title);
+        QCOMPARE(fields.value(QStringLiteral("Subject")), subject);
+        QCOMPARE(fields.value(QStringLiteral("Keywords")), keywords);
+        QCOMPARE(fields.value(QStringLiteral("Author")), version());
+        QCOMPARE(fields.value(QStringLiteral("Creator")), version());
+
+        // pdftotext guesses the blanks from the gaps between glyphs, so they are left out.
+        const auto squeezed = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        const QString text = pageText(m_platform.savePath);
+        for (const QString& expected : {QStringLiteral("Veltrano"), QStringLiteral("V") + EmbedText::versionNumbers(),
+                                        above, below, QStringLiteral("https://www.veltrano.example"),
+                                        QStringLiteral("Erstellt am: 05.03.2026 um 9:07 Uhr"), QStringLiteral("© 2026")})
+            QVERIFY2(squeezed(text).contains(squeezed(expected)), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+
+        const QImage page = drawnPage(m_platform.savePath, 144);
+        QCOMPARE(page.size(), QSize(1224, 1584));
+        QCOMPARE(QrDecoder::decode(page).text, Payload);
+    }
+
+    void codePlacement_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<QRect>("area");
+        // x = 305 - W/2 and y = 393 - H/2 (centred) or 200, each cut toward zero.
+        QTest::newRow("201 centred") << 201 << true << QRect(204, 292, 201, 201);
+        QTest::newRow("201 at the top") << 201 << false << QRect(204, 200, 201, 201);
+        QTest::newRow("611 centred") << 611 << true << QRect(0, 87, 611, 611);
+        QTest::newRow("613 centred, cut at the left") << 613 << true << QRect(0, 86, 612, 613);
+    }
+
+    void codePlacement()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, centred);
+        QFETCH(QRect, area);
+        frmPDF window(input());
+        window.chkNurQR->setChecked(true);
+        window.chkZentriert->setChecked(centred);
+        window.txtBreite->setText(QString::number(size));
+        QCOMPARE(window.txtHoehe->text(), QString::number(size));
+        QCOMPARE(window.pBackPicture.size(), QSize(612, 792));
+        QCOMPARE(drawnArea(window.pBackPicture), area);
+    }
+
+    void lowerTextFollowsTheCode()
+    {
+        // With a code of 201 the text below starts 20 points under it: baseline 421 at the
+        // top, 513 centred. The ink of a capital stands just above its baseline.
+        for (const bool centred : {false, true}) {
+            frmPDF window(input());
+            window.TextArea1->clear();
+            window.chkErstellt->setChecked(false);
+            window.TextArea2->setPlainText(QStringLiteral("HHHH"));
+            window.chkZentriert->setChecked(centred);
+            window.txtBreite->setText(QStringLiteral("201"));
+            const int baseline = centred ? 513 : 421;
+            const QImage band = window.pBackPicture.copy(50, baseline - 12, 60, 12 + 3);
+            const QRect ink = drawnArea(band);
+            QVERIFY2(!ink.isEmpty(), centred ? "centred" : "top");
+            QCOMPARE(ink.bottom() + baseline - 12, baseline - 1);
+        }
+    }
+
+    void sizeFields()
+    {
+        frmPDF window(input());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.txtHoehe->setFocus();
+        window.txtHoehe->selectAll();
+        QTest::keyClick(window.txtHoehe, Qt::Key_Backspace);
+        QCOMPARE(window.txtBreite->text(), QString());
+        QCOMPARE(window.codeWidth(), m_preview.width()); // no valid size: the last one stays
+        const QString typed = QStringLiteral("15x0");
+        QStringList shown;
+        for (const QChar c : typed) {
+            QTest::keyClick(window.txtHoehe, c.toLatin1());
+            shown << window.txtBreite->text();
+        }
+        QCOMPARE(shown, QStringList({"1", "15", "15", "150"}));
+        QVERIFY(window.txtHoehe->hasFocus());
+        QCOMPARE(window.txtHoehe->cursorPosition(), 3);
+        QCOMPARE(window.codeWidth(), 150);
+        QCOMPARE(window.codeHeight(), 150);
+        // Typing in the middle puts the caret at the end.
+        window.txtBreite->setFocus();
+        window.txtBreite->setCursorPosition(1);
+        QTest::keyClick(window.txtBreite, '2');
+        QCOMPARE(window.txtHoehe->text(), QStringLiteral("1250"));
+        QCOMPARE(window.txtBreite->cursorPosition(), 4);
+        // Beyond the largest size the field takes nothing more.
+        QTest::keyClick(window.txtBreite, '9');
+        QCOMPARE(window.txtBreite->text(), QStringLiteral("1250"));
+    }
+
+    void livePreviewSwitch()
+    {
+        frmPDF window(input());
+        const qint64 first = window.Canvas1->Backdrop().cacheKey();
+        window.chkLivevorschau->setChecked(true);
+        window.TextArea2->setPlainText(QStringLiteral("neu"));
+        window.chkZentriert->setChecked(true);
+        window.chkNurQR->setChecked(true);
+        QVERIFY(!window.GroupBox2->isEnabled());
+        QVERIFY(!window.GroupBox3->isEnabled());
+        QCOMPARE(window.Canvas1->Backdrop().cacheKey(), first);
+        window.chkLivevorschau->setChecked(false);
+        QCOMPARE(window.Canvas1->Backdrop().cacheKey(), first);
+        window.chkNurQR->setChecked(false);
+        QVERIFY(window.Canvas1->Backdrop().cacheKey() != first);
+        QVERIFY(window.GroupBox2->isEnabled());
+    }
+
+    void codeAloneKeepsNoInformation()
+    {
+        frmPDF window(input());
+        window.chkNurQR->setChecked(true);
+        m_platform.savePath = target(QStringLiteral("alone.pdf"));
+        window.Button2->click();
+        const auto fields = info(m_platform.savePath);
+        QCOMPARE(fields.value(QStringLiteral("Title")), QString());
+        QCOMPARE(fields.value(QStringLiteral("Subject")), QString());
+        QCOMPARE(fields.value(QStringLiteral("Keywords")), QString());
+        QCOMPARE(fields.value(QStringLiteral("Author")), version());
+        QVERIFY(!pageText(m_platform.savePath).contains(QStringLiteral("Veltrano")));
+        QCOMPARE(QrDecoder::decode(drawnPage(m_platform.savePath, 144)).text, Payload);
+    }
+
+    void compression()
+    {
+        frmPDF window(input());
+        window.TextArea2->setPlainText(QStringLiteral("Unten"));
+        m_platform.savePath = target(QStringLiteral("packed.pdf"));
+        window.Button2->click();
+        window.chkKomprimierung->setChecked(false);
+        m_platform.savePath = target(QStringLiteral("plain.pdf"));
+        window.Button2->click();
+        QFile packed(target(QStringLiteral("packed.pdf")));
+        QFile plain(target(QStringLiteral("plain.pdf")));
+        QVERIFY(packed.open(QIODevice::ReadOnly));
+        QVERIFY(plain.open(QIODevice::ReadOnly));
+        const QByteArray packedBytes = packed.readAll();
+        const QByteArray plainBytes = plain.readAll();
+        // The page's drawing operators are readable only in the uncompressed file.
+        QVERIFY(!packedBytes.contains(" Tf"));
+        QVERIFY(plainBytes.contains(" Tf"));
+        for (const QString& pdf : {packed.fileName(), plain.fileName()}) {
+            QVERIFY(pageText(pdf).contains(QStringLiteral("Unten")));
+            QCOMPARE(info(pdf).value(QStringLiteral("Author")), version());
+            QCOMPARE(QrDecoder::decode(drawnPage(pdf, 144)).text, Payload);
+        }
+    }
+
+    void saveFailureAndOpening()
+    {
+        frmPDF window(input());
+        window.CheckBox1->setChecked(true);
+        window.Button2->click(); // cancelled
+        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(m_platform.opened.isEmpty());
+        QVERIFY(window.f.isEmpty());
+
+        m_platform.savePath = target(QStringLiteral("missing/page.pdf"));
+        window.Button2->click();
+        QCOMPARE(m_platform.messages.size(), 1);
+        QVERIFY2(m_platform.messages.first().contains(QStringLiteral("page.pdf")), qPrintable(m_platform.messages.first()));
+        QVERIFY(m_platform.opened.isEmpty());
+        QVERIFY(!QFile::exists(m_platform.savePath));
+
+        m_platform.savePath = target(QStringLiteral("page.pdf"));
+        window.Button2->click();
+        QCOMPARE(m_platform.messages.size(), 1);
+        QCOMPARE(m_platform.opened, QList<QUrl>({QUrl::fromLocalFile(m_platform.savePath)}));
+    }
+
+    void creationLine()
+    {
+        frmPDF window(input());
+        m_platform.clock = QDateTime(QDate(2026, 11, 12), QTime(14, 30));
+        m_platform.savePath = target(QStringLiteral("dated.pdf"));
+        window.Button2->click();
+        QVERIFY(pageText(m_platform.savePath).contains(QStringLiteral("Erstellt am: 12.11.2026 um 14:30 Uhr")));
+        window.chkErstellt->setChecked(false);
+        window.Button2->click();
+        QVERIFY(!pageText(m_platform.savePath).contains(QStringLiteral("Erstellt am")));
+    }
+
+    void codeOnlyPage_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("keywords");
+        QTest::newRow("defaults") << "Mein QR-Code" << "Exportierter QR-Code als PDF." << "QR, Matrix, Druck";
+        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("umlauts and markup") << "Grüße <&>" << "\"Zitat\" (x)" << "ä, \\, ß";
+    }
+
+    void codeOnlyPage()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, subject);
+        QFETCH(QString, keywords);
+        frmPDF2 window(input());
+        const int width = m_preview.width();
+        const int height = m_preview.height();
+        QCOMPARE(window.lblBreite->text(), QString::number(width));
+        QCOMPARE(window.lblHoehe->text(), QString::number(height));
+        QCOMPARE(window.Label6->text(), QStringLiteral("Seitenmaße PDF-Datei: %1 cm x %2 cm")
+                                            .arg(frmPDF2::centimetres(width), frmPDF2::centimetres(height)));
+        QVERIFY(!window.pDocument);
+        window.txtTitel->setText(title);
+        window.txtSubtitle->setText(subject);
+        window.txtKeywords->setText(keywords);
+        m_platform.savePath = target(QStringLiteral("code.pdf"));
+        const int before = m_captures;
+        window.Button2->click();
+        QCOMPARE(m_captures, before + 2); // a new snapshot for each drawing of the page
+
+        const auto fields = info(m_platform.savePath);
+        QVERIFY2(fields.value(QStringLiteral("Page size")).startsWith(QStringLiteral("%1 x %2 pts").arg(width).arg(height)),
+                 qPrintable(fields.value(QStringLiteral("Page size"))));
+        QCOMPARE(fields.value(QStringLiteral("Title")), title);
+        QCOMPARE(fields.value(QStringLiteral("Subject")), subject);
+        QCOMPARE(fields.value(QStringLiteral("Keywords")), keywords);
+        QCOMPARE(fields.value(QStringLiteral("Creator")), version());
+        QCOMPARE(fields.value(QStringLiteral("Author")), version());
+
+        // Edge to edge: the page drawn at one pixel per point is the picture.
+        const QImage page = drawnPage(m_platform.savePath, 72);
+        QCOMPARE(page.size(), m_preview.size());
+        QCOMPARE(QrDecoder::decode(page).text, Payload);
+        QCOMPARE(page.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(window.pBackPicture.size(), m_preview.size());
+    }
+
+    void codeOnlyFailure()
+    {
+        frmPDF2 window(input());
+        window.CheckBox2->setChecked(true);
+        m_platform.savePath = target(QStringLiteral("missing/code.pdf"));
+        window.Button2->click();
+        QCOMPARE(m_platform.messages.size(), 1);
+        QVERIFY(m_platform.opened.isEmpty());
+        m_platform.savePath = target(QStringLiteral("code2.pdf"));
+        window.Button2->click();
+        QCOMPARE(m_platform.opened.size(), 1);
+        QVERIFY(QFile::exists(m_platform.savePath));
+    }
+
+    void centimetres_data()
+    {
+        QTest::addColumn<double>("pixels");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("300") << 300.0 << "C" << "10.58";
+        QTest::newRow("340") << 340.0 << "C" << "11.99";
+        QTest::newRow("72") << 72.0 << "C" << "2.54";
+        QTest::newRow("360, no trailing zero") << 360.0 << "C" << "12.7";
+        QTest::newRow("36") << 36.0 << "C" << "1.27";
+        QTest::newRow("21, no leading zero") << 21.0 << "C" << ".74";
+        QTest::newRow("3600, whole") << 3600.0 << "C" << "127";
+        QTest::newRow("German") << 300.0 << "de_DE" << "10,58";
+    }
+
+    void centimetres()
+    {
+        QFETCH(double, pixels);
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(frmPDF2::centimetres(pixels), text);
+    }
+
+    void documentInformationUpdate()
+    {
+        // The information a reader shows is the update's, for any text.
+        PdfDocument document;
+        document.Title = QStringLiteral("T ü € 😀");
+        document.Author = QStringLiteral("(a) \\ b");
+        document.PageWidth = 100;
+        document.PageHeight = 50;
+        document.draw([](PdfGraphics& g) { g.DrawLine(0, 0, 100, 50); });
+        const QString path = target(QStringLiteral("info.pdf"));
+        QCOMPARE(document.Save(path), QString());
+        const auto fields = info(path);
+        QCOMPARE(fields.value(QStringLiteral("Title")), document.Title);
+        QCOMPARE(fields.value(QStringLiteral("Author")), document.Author);
+        QVERIFY(fields.value(QStringLiteral("Page size")).startsWith(QStringLiteral("100 x 50 pts")));
+    }
+
+    void captionsFit()
+    {
+        frmPDF pdf(input());
+        QCOMPARE(shotAndMisfits(&pdf), QString());
+        frmPDF2 pdf2(input());
+        QCOMPARE(shotAndMisfits(&pdf2), QString());
+    }
+};
+
+VELTRANO_TEST_MAIN(TestExportPdf)
+#include "tst_export_pdf.moc"
