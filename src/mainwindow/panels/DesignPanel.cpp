@@ -1,24 +1,15 @@
 #include "mainwindow/panels/DesignPanel.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QCursor>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QMenu>
 #include <QUrl>
 
 #include "app/App.h"
 #include "generation/LocalText.h"
-#include "mainwindow/ColourNotation.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/HoverHelp.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/TabPanel.h"
-#include "widgets/ToastControl.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
-#include "widgets/tooltip/RaziduzoTooltipItem.h"
 
 DesignPanel::DesignPanel(QWidget* parent)
     : QWidget(parent)
@@ -56,22 +47,7 @@ void DesignPanel::canPromptGen_MouseEnter(Canvas* sender)
 
 void DesignPanel::hoverTooltip(QWidget* control, const QString& german, const QString& english, int maximumWidth)
 {
-    control->setCursor(Qt::PointingHandCursor);
-    if (!m_tooltips)
-        return;
-    const QString text = LocalText{german, english}.in(App::instance()->Sprache);
-    RaziduzoTooltip::ItemPtr item = m_tooltips->Item(control);
-    if (item) {
-        if (!text.isNull())
-            item->setText(text);
-    } else {
-        // No text for another language code: nothing to show yet.
-        if (text.isNull())
-            return;
-        item = std::make_shared<RaziduzoTooltipItem>(control, text, maximumWidth);
-        m_tooltips->Add(item);
-    }
-    item->Show();
+    showHelpItem(m_tooltips, control, LocalText{german, english}.in(App::instance()->Sprache), maximumWidth);
 }
 
 void DesignPanel::openHelpPage(const QString& path)
@@ -80,29 +56,6 @@ void DesignPanel::openHelpPage(const QString& path)
     QUrl url(App::WebAddress(QStringLiteral("Hilfe")));
     url.setPath(path);
     Platform::openLink(url);
-}
-
-bool DesignPanel::colourCopyMenu(QLabel* label, const QColor& colour)
-{
-    if (!(QGuiApplication::mouseButtons() & Qt::RightButton))
-        return bool(QGuiApplication::keyboardModifiers() & (Qt::MetaModifier | Qt::ControlModifier));
-
-    const bool german = App::instance()->Sprache == QLatin1String("DE");
-    QMenu menu(label);
-    for (const ColourNotation::Row& row : ColourNotation::rows())
-        menu.addAction(german ? row.captionDe : row.captionEn)->setData(row.key);
-    QAction* chosen = Platform::instance().popUp(menu, QCursor::pos());
-    if (!chosen)
-        return true;
-
-    const QString key = chosen->data().toString();
-    const ColourNotation::Copy copy = ColourNotation::of(key, colour, label->text());
-    if (copy.clipboard.isNull())
-        return true;
-    QGuiApplication::clipboard()->setText(copy.clipboard);
-    toast(ToastControl::Success, ColourNotation::title(german), ColourNotation::message(key, copy.shown, german));
-    Platform::instance().playSound(QStringLiteral("notification-1.mp3"));
-    return true;
 }
 
 void DesignPanel::toast(int kind, const QString& title, const QString& message, int width)

@@ -4,13 +4,12 @@
 #include <QWidget>
 
 class Canvas;
-class QLabel;
 class RaziduzoTooltip;
 class TabPanel;
 
 // What the tabs that shape the code's look (colours and size, logo, text line) share: their
-// place as one tab of the tab panel, hover help, the help site, the copy menu of a colour
-// caption, and notes for the user, which the window shows as toasts.
+// place as one tab of the tab panel, hover help, the help site, and notes for the user,
+// which the window shows as toasts.
 class DesignPanel : public QWidget
 {
     Q_OBJECT
@@ -45,9 +44,6 @@ protected:
     void hoverTooltip(QWidget* control, const QString& german, const QString& english, int maximumWidth);
     // Opens a page of the help site, on the host of the help menu's address.
     void openHelpPage(const QString& path);
-    // The copy menu of a colour caption on a right click: the colour in the notation the user
-    // picks goes to the clipboard. True takes the press (also a Ctrl or Cmd click).
-    bool colourCopyMenu(QLabel* label, const QColor& colour);
     void toast(int kind, const QString& title, const QString& message, int width = 300);
 
 private:
