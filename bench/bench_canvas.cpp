@@ -1,5 +1,5 @@
 // Time of the canvas designer's work at the default size (the sample payload at scale 7,
-// border 2, so a 350-pixel code on a 420-pixel canvas): opening the designer, composing a
+// border 2: a 406-pixel code on a 487-pixel canvas): opening the designer, composing a
 // picture background, and rendering the composition as it is saved, for each fill kind.
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_canvas
 #include <QApplication>

@@ -347,6 +347,12 @@ void frmLeinwand::createOutputControls()
 
     pbDrehenRechts = makeButton(canMenue, "pbDrehenRechts", "gpt_turn_right");
     place(this, pbDrehenRechts, 840, 689, 60, 22);
+    // Their light icons are drawn for the panel's dark blue, so the buttons take it on.
+    for (PictureButton* turn : {pbDrehenLinks, pbDrehenRechts}) {
+        QPalette palette = turn->palette();
+        palette.setColor(QPalette::Button, kPanelColour);
+        turn->setPalette(palette);
+    }
     connect(pbDrehenRechts, &QPushButton::clicked, this, &frmLeinwand::pbDrehenRechts_Pressed);
     bindHover(pbDrehenRechts, [] { return tr("Im Uhrzeigersinn drehen."); });
 
