@@ -15,6 +15,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/panels/CheckPanel.h"
 #include "support/TestMain.h"
+#include "support/WindowControls.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/CustomRadioButton.h"
@@ -271,7 +272,7 @@ private slots:
         QCOMPARE(links.at(48), QStringLiteral("YouTube Video"));
         QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cmbLinks"))->currentIndex(), 22);
 
-        const QStringList logos = rows(w->popIcon);
+        const QStringList logos = rows(windowControl<QComboBox>("popIcon"));
         QCOMPARE(logos.size(), 73);
         QCOMPARE(logos.first(), QStringLiteral("---"));
         QCOMPARE(logos.at(1), QStringLiteral("Ausrufezeichen"));
@@ -310,7 +311,7 @@ private slots:
         QVERIFY(w->checkPanel()->codeTypeLabel()->font().bold());
         QCOMPARE(w->lblFarbwert->toolTip(), QStringLiteral("Hex-Farbwert"));
         QVERIFY(w->lblFarbwert2->toolTip().isEmpty());
-        QCOMPARE(w->UpDownPixelCanvas2->toolTip(), QStringLiteral("Pixelgenaue Vergößerung/Verkleinerung"));
+        QCOMPARE(windowControl<UpDownArrows>("UpDownPixelCanvas2")->toolTip(), QStringLiteral("Pixelgenaue Vergößerung/Verkleinerung"));
         QCOMPARE(w->canEinfTXT->toolTip(), QStringLiteral("Text aus der Zwischenablage einfügen."));
     }
 
@@ -320,10 +321,10 @@ private slots:
         QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtPasswortWIFI"))->echoMode(), QLineEdit::Password);
         QVERIFY(w->checkPanel()->contentArea()->isReadOnly());
         QCOMPARE(w->sliderSchriftgroesse->value(), 16);
-        QCOMPARE(w->sliderPixel->minimum(), 1);
-        QCOMPARE(w->sliderPixel->maximum(), 100);
-        QCOMPARE(w->sliderPixel->value(), 1);
-        QCOMPARE(w->sliderPixel->orientation(), Qt::Horizontal);
+        QCOMPARE(windowControl<QSlider>("sliderPixel")->minimum(), 1);
+        QCOMPARE(windowControl<QSlider>("sliderPixel")->maximum(), 100);
+        QCOMPARE(windowControl<QSlider>("sliderPixel")->value(), 1);
+        QCOMPARE(windowControl<QSlider>("sliderPixel")->orientation(), Qt::Horizontal);
     }
 
     void caseChoicesExcludeEachOther()

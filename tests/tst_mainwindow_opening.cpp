@@ -9,6 +9,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "support/TestMain.h"
+#include "support/WindowControls.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 
@@ -66,10 +67,9 @@ private slots:
 
     void captionsOfTheOpening()
     {
-        Window1* w = Window1::instance();
-        QCOMPARE(w->lblPixel->text(), QStringLiteral("1 Pixel pro Klick"));
+        QCOMPARE(windowControl<QLabel>("lblPixel")->text(), QStringLiteral("1 Pixel pro Klick"));
         // The first row of the logo templates is no template.
-        QCOMPARE(w->lblVorlagenzaehler->text(), QStringLiteral("72 Vorlagen verfügbar"));
+        QCOMPARE(windowControl<QLabel>("lblVorlagenzaehler")->text(), QStringLiteral("72 Vorlagen verfügbar"));
     }
 
     void rowsOfTheOpeningHandlers()

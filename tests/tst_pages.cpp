@@ -18,6 +18,7 @@
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/Window1.h"
 #include "support/TestMain.h"
+#include "support/WindowControls.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -417,7 +418,7 @@ private slots:
     {
         Window1* w = window();
         const QList<QPair<QObject*, const char*>> members{
-            {w->PushButton18, "PushButton18"}, {w->lblPixelCanvas2, "lblPixelCanvas2"}};
+            {w->PushButton18, "PushButton18"}, {windowControl<QLabel>("lblPixelCanvas2"), "lblPixelCanvas2"}};
         for (const auto& [member, name] : members) {
             QVERIFY2(member, name);
             QCOMPARE(member, find<QObject>(name));
@@ -801,9 +802,9 @@ private slots:
         QCOMPARE(window()->sliderPixelText->minimum(), 1);
         QCOMPARE(window()->sliderPixelText->maximum(), 100);
         QCOMPARE(window()->sliderPixelText->value(), 1);
-        QCOMPARE(window()->sliderPixelCanvas2->minimum(), 10);
-        QCOMPARE(window()->sliderPixelCanvas2->maximum(), 1000);
-        QCOMPARE(window()->sliderPixelCanvas2->value(), 100);
+        QCOMPARE(windowControl<QSlider>("sliderPixelCanvas2")->minimum(), 10);
+        QCOMPARE(windowControl<QSlider>("sliderPixelCanvas2")->maximum(), 1000);
+        QCOMPARE(windowControl<QSlider>("sliderPixelCanvas2")->value(), 100);
         // Inside the disabled group the controls are enabled in their own right and
         // follow the group.
         QVERIFY(!window()->PushButton14->isEnabled());

@@ -22,6 +22,7 @@
 #include "platform/Platform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/WindowControls.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
 #include "widgets/CustomButton.h"
@@ -459,7 +460,7 @@ private slots:
     void largeLogoMakesItUnreadable()
     {
         Window1* w = window();
-        w->chkCenter->setChecked(true);
+        windowControl<CustomCheckBox>("chkCenter")->setChecked(true);
         QrCodeModel& code = App::instance()->Code();
         QrCodeModel::Logo logo = code.logo();
         logo.size = 220;
@@ -487,7 +488,7 @@ private slots:
         w->CheckQR();
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
         QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        w->chkCenter->setChecked(false);
+        windowControl<CustomCheckBox>("chkCenter")->setChecked(false);
     }
 
     // ---- the text line over the code ----
@@ -658,10 +659,10 @@ private slots:
         QVERIFY(w->lblQRtext->sizeHint().width()
                 >= QFontMetrics(w->lblQRtext->font()).horizontalAdvance(typed));
         // The logo's path label shows a file name the same way.
-        w->lblPfad->setText(typed);
-        QVERIFY(w->lblPfad->sizeHint().width()
-                >= QFontMetrics(w->lblPfad->font()).horizontalAdvance(typed));
-        w->lblPfad->setText(QStringLiteral("Pfad"));
+        windowControl<QLabel>("lblPfad")->setText(typed);
+        QVERIFY(windowControl<QLabel>("lblPfad")->sizeHint().width()
+                >= QFontMetrics(windowControl<QLabel>("lblPfad")->font()).horizontalAdvance(typed));
+        windowControl<QLabel>("lblPfad")->setText(QStringLiteral("Pfad"));
         w->CheckBox1->setChecked(false);
     }
 
@@ -865,12 +866,12 @@ private slots:
         logo.size = 240;
         logo.enabled = true;
         App::instance()->Code().setLogo(logo);
-        w->chkCenter->setChecked(true);
+        windowControl<CustomCheckBox>("chkCenter")->setChecked(true);
         w->Icon(QStringLiteral("Euro"));
         w->CheckQR();
         QCOMPARE(checkerCaption(), QStringLiteral("Verification: NOT READABLE"));
         QCOMPARE(w->checkPanel()->codeTypeLabel()->text(), QStringLiteral("No readable code recognized!"));
-        w->chkCenter->setChecked(false);
+        windowControl<CustomCheckBox>("chkCenter")->setChecked(false);
     }
 };
 

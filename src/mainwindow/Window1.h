@@ -59,6 +59,7 @@ class GiroCodePage;
 class IbanPage;
 class CheckPanel;
 class KontaktPage;
+class LogoPanel;
 class LinkPage;
 class TextPage;
 class WifiPage;
@@ -99,6 +100,8 @@ public:
     TextPage* textPage() const { return m_text; }
     // The check tab, which shows the verdict on the preview.
     CheckPanel* checkPanel() const { return m_check; }
+    // The logo tab.
+    LogoPanel* logoPanel() const { return m_logo; }
 
     // --- opening and closing ---
     void Event_Opening();
@@ -140,20 +143,10 @@ public:
     TabPanel* TabPanel1 = nullptr;
     QLineEdit* txtText = nullptr;
     QSlider* sliderSchriftgroesse = nullptr;
-    QLabel* lblPfad = nullptr;
     QLabel* lblFarbwertText = nullptr;
     Oval* ovalTextfarbe = nullptr;
     // The page panel of the input tab and the first fields of its pages.
     PagePanel* PagePanel1 = nullptr;
-    // Logo position group (tab "Logo im QR").
-    QGroupBox* GroupBox2 = nullptr;
-    QLabel* lblPixel = nullptr;
-    QSlider* sliderPixel = nullptr;
-    PictureButton* PushButton9 = nullptr;     // up
-    PictureButton* PushButton10 = nullptr;    // down
-    PictureButton* PushButton11 = nullptr;    // right
-    PictureButton* PushButton12 = nullptr;    // left
-    PictureButton* PushButton13 = nullptr;    // centre
     // Code colour group (tab "Farben und Größe").
     Oval* ovalVG = nullptr;
     QLabel* lblFarbwert2 = nullptr;           // foreground colour text, read by the generator
@@ -175,17 +168,7 @@ public:
     Canvas* canHelpScale = nullptr;
     QLabel* lblPix = nullptr;
     QLabel* lblScale1 = nullptr;
-    // Logo tab.
-    Canvas* canHelpLogo = nullptr;
-    QComboBox* popIcon = nullptr;             // built-in logo templates
-    QLabel* lblLogovorlagen = nullptr;
-    QLabel* lblVorlagenzaehler = nullptr;
-    UpDownArrows* UpDownPixelCanvas2 = nullptr;
     CustomCheckBox* chkFGsave = nullptr;      // lies on tab "Farben und Größe"
-    CustomCheckBox* CheckBox2 = nullptr;      // logo on/off
-    CustomCheckBox* chkCenter = nullptr;
-    CustomButton* pbBildauswaehlen = nullptr;
-    CustomButton* pbBildloeschen = nullptr;
     // Text-line tab.
     CustomCheckBox* CheckBox1 = nullptr;      // text line on/off
     CustomCheckBox* chkTXTsave = nullptr;
@@ -197,16 +180,11 @@ public:
     CustomRadioButton* optTXTtextfeld = nullptr;
     CustomRadioButton* optTXTklein = nullptr;
     CustomRadioButton* optTXTgross = nullptr;
-    CustomCheckBox* chkChecker = nullptr;     // logo tab: re-check on every logo size change
-    // Check tab.
-    CustomButton* btnAutoCheck = nullptr;     // logo tab
     // Icons of the logo and text-line tabs, the emoji choice.
-    Canvas* canHelpLogo1 = nullptr;
     Canvas* canHelpText = nullptr;
     Canvas* canZufallsfarbeTXT = nullptr;
     QComboBox* popTXTEmojis = nullptr;
     Canvas* canTextListe = nullptr;
-    Canvas* canPromptGen = nullptr;
     Canvas* canMatrix2Textcolor = nullptr;
     Canvas* canPromptGen1 = nullptr;
     Canvas* canEinfTXT = nullptr;
@@ -271,10 +249,6 @@ public:
     PictureButton* PushButton17 = nullptr; // left
     PictureButton* PushButton18 = nullptr; // centre
     QLabel* lblSchriftgroesse = nullptr;
-
-    // tab "Logo im QR": logo size
-    QSlider* sliderPixelCanvas2 = nullptr;
-    QLabel* lblPixelCanvas2 = nullptr;
 
     // ===== end of content pages =====
 
@@ -366,6 +340,7 @@ private:
     // The content pages of PagePanel1 and the panels of TabPanel1 (Window1_Compose.cpp).
     void CreatePages();
     CheckPanel* m_check = nullptr;
+    LogoPanel* m_logo = nullptr;
     TextPage* m_text = nullptr;
     LinkPage* m_link = nullptr;
     KontaktPage* m_kontakt = nullptr;
@@ -441,7 +416,6 @@ private:
     void txtText_TextChanged(QLineEdit* sender);
     bool txtText_KeyDown(QLineEdit* sender, QKeyEvent* key);
     void sliderSchriftgroesse_ValueChanged(QSlider* sender);
-    void lblPfad_MouseEnter(QLabel* sender);          // also lblVorlagenzaehler_MouseEnter
     bool lblFarbwertText_MouseDown(QLabel* sender, int x, int y);
     void TextPage_PayloadChanged(const QString& payload);
     void txtName_MouseMove(QWidget* sender, int x, int y);   // shared hover body: show the tooltip item
@@ -450,12 +424,6 @@ private:
     void txtName_Opening(QWidget* sender);                   // shared empty body (also PopupMenu1_Opening)
     void canHelpTweet_MouseExit(QWidget* sender);            // shared: arrow cursor, hide the tooltip item
     void canEinfLinks_MouseExit(QWidget* sender);            // shared: arrow cursor
-    void sliderPixel_ValueChanged(QSlider* sender);
-    void PushButton9_Pressed(PictureButton* sender);
-    void PushButton10_Pressed(PictureButton* sender);
-    void PushButton11_Pressed(PictureButton* sender);
-    void PushButton12_Pressed(PictureButton* sender);
-    void PushButton13_Pressed(PictureButton* sender);
     bool lblFarbwert2_MouseDown(QLabel* sender, int x, int y);
     bool lblFarbwert_MouseDown(QLabel* sender, int x, int y);
     void pbFarbeHG_Pressed(CustomButton* sender);
@@ -473,17 +441,8 @@ private:
     void canHelpFehlerkorr_MouseEnter(Canvas* sender);
     bool canHelpScale_MouseDown(Canvas* sender, int x, int y);
     void canHelpScale_MouseEnter(Canvas* sender);
-    bool canHelpLogo_MouseDown(Canvas* sender, int x, int y);
-    void canHelpLogo_MouseEnter(Canvas* sender);
-    void popIcon_SelectionChanged(QComboBox* sender, int row);
-    void UpDownPixelCanvas2_DownPressed(UpDownArrows* sender);
-    void UpDownPixelCanvas2_UpPressed(UpDownArrows* sender);
     void chkFGsave_MouseEnter(CustomCheckBox* sender);
     void chkFGsave_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
-    void CheckBox2_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
-    void chkCenter_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
-    void pbBildauswaehlen_Pressed(CustomButton* sender);
-    void pbBildloeschen_Pressed(CustomButton* sender);
     void CheckBox1_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
     void chkTXTsave_MouseEnter(CustomCheckBox* sender);
     void pbTextfarbe_Pressed(CustomButton* sender);
@@ -494,9 +453,6 @@ private:
     void optTXTtextfeld_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
     void optTXTklein_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
     void optTXTgross_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
-    void btnAutoCheck_Pressed(CustomButton* sender);
-    bool canHelpLogo1_MouseDown(Canvas* sender, int x, int y);
-    void canHelpLogo1_MouseEnter(Canvas* sender);
     bool canHelpText_MouseDown(Canvas* sender, int x, int y);
     void canHelpText_MouseEnter(Canvas* sender);
     bool canZufallsfarbeTXT_MouseDown(Canvas* sender, int x, int y);
@@ -504,7 +460,6 @@ private:
     void popTXTEmojis_SelectionChanged(QComboBox* sender, int row);
     bool canTextListe_MouseDown(Canvas* sender, int x, int y);
     void canTextListe_MouseEnter(Canvas* sender);
-    bool canPromptGen_MouseDown(Canvas* sender, int x, int y);
     void canPromptGen_MouseEnter(Canvas* sender);     // also canPromptGen1_MouseEnter
     bool canMatrix2Textcolor_MouseDown(Canvas* sender, int x, int y);
     void canMatrix2Textcolor_MouseEnter(Canvas* sender);
@@ -572,7 +527,6 @@ private:
     void PushButton16_Pressed(PictureButton* sender);
     void PushButton17_Pressed(PictureButton* sender);
     void PushButton18_Pressed(PictureButton* sender);
-    void sliderPixelCanvas2_ValueChanged(QSlider* sender);
 
     // ===== private: window services =====
     QTimer* CreateTimer1();

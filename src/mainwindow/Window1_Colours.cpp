@@ -19,6 +19,7 @@
 #include "generation/ColorText.h"
 #include "generation/LocalText.h"
 #include "mainwindow/ColourNotation.h"
+#include "mainwindow/HoverHelp.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
@@ -73,20 +74,7 @@ void Window1::setCodeColours(QColor background, QColor foreground)
 
 void Window1::hoverTooltip(QWidget* control, const QString& german, const QString& english, int maximumWidth)
 {
-    control->setCursor(Qt::PointingHandCursor);
-    const QString text = LocalText{german, english}.in(App::instance()->Sprache);
-    RaziduzoTooltip::ItemPtr item = tooltipController->Item(control);
-    if (item) {
-        if (!text.isNull())
-            item->setText(text);
-    } else {
-        // No text for another language code: nothing to show yet.
-        if (text.isNull())
-            return;
-        item = std::make_shared<RaziduzoTooltipItem>(control, text, maximumWidth);
-        tooltipController->Add(item);
-    }
-    item->Show();
+    showHelpItem(tooltipController, control, LocalText{german, english}.in(App::instance()->Sprache), maximumWidth);
 }
 
 void Window1::openHelpPage(const QString& path)

@@ -16,6 +16,7 @@
 #include "mainwindow/pages/TweetPage.h"
 #include "mainwindow/pages/WifiPage.h"
 #include "mainwindow/panels/CheckPanel.h"
+#include "mainwindow/panels/LogoPanel.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 
@@ -51,6 +52,11 @@ void Window1::CreatePages()
     m_giroCode = makePage<GiroCodePage>(PagePanel1, 11, centralWidget());
     m_totp = makePage<TotpPage>(PagePanel1, 12, centralWidget());
     m_tweet = makePage<TweetPage>(PagePanel1, 13, centralWidget());
+
+    m_logo = new LogoPanel;
+    m_logo->takePlace(TabPanel1, 2);
+    m_logo->createControls(centralWidget());
+    connect(m_logo, &DesignPanel::toastRequested, this, &Window1::Toast);
 
     m_check = new CheckPanel;
     m_check->takePlace(TabPanel1, 4);

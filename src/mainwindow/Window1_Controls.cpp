@@ -23,6 +23,7 @@
 #include "mainwindow/ReadBackArea.h"
 #include "mainwindow/WindowSplitter.h"
 #include "mainwindow/pages/ContentPage.h"
+#include "mainwindow/panels/DesignPanel.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
 #include "widgets/CustomButton.h"
@@ -66,11 +67,6 @@ QImage assetPicture(const char* name)
 auto backdrop(const char* asset)
 {
     return [asset](Canvas* canvas) { canvas->setBackdrop(assetPicture(asset)); };
-}
-
-auto icon(const char* asset)
-{
-    return [asset](PictureButton* button) { button->setIconImage(assetPicture(asset)); };
 }
 
 const QStringList kTabs = {"Eingabe", "Farben und Größe", "Logo im QR", "Text im QR", "Prüfung"};
@@ -203,6 +199,8 @@ void Window1::CreateControls()
     CreateControls8();
     for (ContentPage* page : findChildren<ContentPage*>())
         page->setTooltips(tooltipController);
+    for (DesignPanel* panel : findChildren<DesignPanel*>())
+        panel->setTooltips(tooltipController);
     applyTabOrder(centralWidget());
 }
 
@@ -250,9 +248,6 @@ void Window1::CreateControls0()
         ctl(&Window1::sliderSchriftgroesse, "sliderSchriftgroesse", in(&Window1::TabPanel1, 4), 309, 650, 222, 24, L | T | R)
             .range(1, 100, 16).disabled()
             .on(&QSlider::valueChanged, &Window1::sliderSchriftgroesse_ValueChanged),
-        ctl(&Window1::lblPfad, "lblPfad", in(&Window1::TabPanel1, 3), 143, 515, 388, 20, L | T | R)
-            .textColor(kBlack).text("Pfad").font(10).disabled().with(plainText)
-            .onMouseEnter(&Window1::lblPfad_MouseEnter),
         ctl(&Window1::lblFarbwertText, "lblFarbwertText", in(&Window1::TabPanel1, 4), 165, 649, 76, 20, L | T)
             .textColor(kBlack).text("&h00FF80FF").disabled()
             .onMouseDown(&Window1::lblFarbwertText_MouseDown),
@@ -271,28 +266,6 @@ void Window1::CreateControls0()
 void Window1::CreateControls6()
 {
     build(*this, centralWidget(), {
-        ctl(&Window1::GroupBox2, "GroupBox2", in(&Window1::TabPanel1, 3), 543, 490, 267, 179, T | R)
-            .text("Position").disabled(),
-        ctl(&Window1::lblPixel, "lblPixel", in(&Window1::GroupBox2), 563, 614, 227, 20, R | B)
-            .textColor(kBlack).text("Pixel pro Klick").font(11).align(Qt::AlignHCenter),
-        ctl(&Window1::sliderPixel, "sliderPixel", in(&Window1::GroupBox2), 563, 638, 227, 24, R | B)
-            .range(1, 100, 1)
-            .on(&QSlider::valueChanged, &Window1::sliderPixel_ValueChanged),
-        ctl(&Window1::PushButton9, "PushButton9", in(&Window1::GroupBox2), 637, 514, 80, 33, L | B)
-            .with(icon("chevrontop2x"))
-            .on(&PictureButton::clicked, &Window1::PushButton9_Pressed),
-        ctl(&Window1::PushButton10, "PushButton10", in(&Window1::GroupBox2), 637, 548, 80, 33, L | B)
-            .with(icon("chevronbottom2x"))
-            .on(&PictureButton::clicked, &Window1::PushButton10_Pressed),
-        ctl(&Window1::PushButton11, "PushButton11", in(&Window1::GroupBox2), 722, 514, 80, 67, L | B)
-            .with(icon("chevronright2x"))
-            .on(&PictureButton::clicked, &Window1::PushButton11_Pressed),
-        ctl(&Window1::PushButton12, "PushButton12", in(&Window1::GroupBox2), 552, 514, 80, 67, L | B)
-            .with(icon("chevronleft2x"))
-            .on(&PictureButton::clicked, &Window1::PushButton12_Pressed),
-        ctl(&Window1::PushButton13, "PushButton13", in(&Window1::GroupBox2), 552, 585, 250, 22, L | B)
-            .text("Zentrieren")
-            .on(&PictureButton::clicked, &Window1::PushButton13_Pressed),
 
         ctl(&Window1::GroupBox3, "GroupBox3", in(&Window1::TabPanel1, 2), 543, 490, 267, 179, T | R)
             .text("Farbe des QR-Codes"),
@@ -372,42 +345,12 @@ void Window1::CreateControls6()
 void Window1::CreateControls7()
 {
     build(*this, centralWidget(), {
-        ctl(&Window1::canHelpLogo, "canHelpLogo", in(&Window1::TabPanel1, 3), 434, 493, 16, 16, L | T)
-            .with(backdrop("questionmark2x")).hidden()
-            .onMouseDown(&Window1::canHelpLogo_MouseDown)
-            .onMouseEnter(&Window1::canHelpLogo_MouseEnter)
-            .onMouseMove(&Window1::txtName_MouseMove)
-            .onMouseExit(&Window1::canHelpTweet_MouseExit),
-        ctl(&Window1::popIcon, "popIcon", in(&Window1::TabPanel1, 3), 143, 547, 170, 20, L | T)
-            .rows(LogoTemplates::popupRows(), 0).disabled()
-            .on(&QComboBox::currentIndexChanged, &Window1::popIcon_SelectionChanged),
-        ctl(&Window1::lblLogovorlagen, "lblLogovorlagen", in(&Window1::TabPanel1, 3), 33, 547, 98, 20, L | T)
-            .textColor(kBlack).text("Logovorlagen:").disabled().align(Qt::AlignRight),
-        ctl(&Window1::lblVorlagenzaehler, "lblVorlagenzaehler", in(&Window1::TabPanel1, 3), 325, 547, 144, 20, L | T | R)
-            .textColor(kGrey).text("x Vorlagen").font(10).hidden().disabled()
-            .onMouseEnter(&Window1::lblPfad_MouseEnter),
-        ctl(&Window1::UpDownPixelCanvas2, "UpDownPixelCanvas2", in(&Window1::TabPanel1, 3), 325, 610, 13, 23, L | T)
-            .disabled().tooltip("Pixelgenaue Vergößerung/Verkleinerung")
-            .on(&UpDownArrows::DownPressed, &Window1::UpDownPixelCanvas2_DownPressed)
-            .on(&UpDownArrows::UpPressed, &Window1::UpDownPixelCanvas2_UpPressed),
         ctl(&Window1::chkFGsave, "chkFGsave", in(&Window1::TabPanel1, 2), 370, 649, 100, 22, L | T)
             .text("Speichern")
             .onMouseMove(&Window1::txtName_MouseMove)
             .onMouseExit(&Window1::canHelpTweet_MouseExit)
             .onMouseEnter(&Window1::chkFGsave_MouseEnter)
             .on(&CustomCheckBox::ValueChanged, &Window1::chkFGsave_ValueChanged),
-        ctl(&Window1::CheckBox2, "CheckBox2", in(&Window1::TabPanel1, 3), 40, 490, 98, 22, L | T)
-            .text("Bild an/aus")
-            .on(&CustomCheckBox::ValueChanged, &Window1::CheckBox2_ValueChanged),
-        ctl(&Window1::chkCenter, "chkCenter", in(&Window1::TabPanel1, 3), 40, 642, 266, 22, L | T)
-            .text("Beim Vergrößern zentriert halten").checked()
-            .on(&CustomCheckBox::ValueChanged, &Window1::chkCenter_ValueChanged),
-        ctl(&Window1::pbBildauswaehlen, "pbBildauswaehlen", in(&Window1::TabPanel1, 3), 143, 490, 170, 22, L | T)
-            .text("Bild wählen...").disabled()
-            .on(&CustomButton::clicked, &Window1::pbBildauswaehlen_Pressed),
-        ctl(&Window1::pbBildloeschen, "pbBildloeschen", in(&Window1::TabPanel1, 3), 325, 490, 106, 22, L | T)
-            .text("Bild entfernen").disabled()
-            .on(&CustomButton::clicked, &Window1::pbBildloeschen_Pressed),
 
         ctl(&Window1::CheckBox1, "CheckBox1", in(&Window1::TabPanel1, 4), 40, 490, 98, 22, L | T)
             .text("Text an/aus")
@@ -442,12 +385,7 @@ void Window1::CreateControls7()
             .text("GROSS").disabled()
             .on(&CustomRadioButton::ValueChanged, &Window1::optTXTgross_ValueChanged),
 
-        ctl(&Window1::chkChecker, "chkChecker", in(&Window1::TabPanel1, 3), 350, 610, 157, 22, L | T)
-            .text("Gültigkeit prüfen").disabled().checked(),
 
-        ctl(&Window1::btnAutoCheck, "btnAutoCheck", in(&Window1::TabPanel1, 3), 351, 637, 156, 22, L | T)
-            .text("Autom. anpassen").disabled()
-            .on(&CustomButton::clicked, &Window1::btnAutoCheck_Pressed),
     });
 }
 
@@ -456,12 +394,6 @@ void Window1::CreateControls7()
 void Window1::CreateControls8()
 {
     build(*this, centralWidget(), {
-        ctl(&Window1::canHelpLogo1, "canHelpLogo1", in(&Window1::TabPanel1, 3), 509, 640, 16, 16, L | T)
-            .with(backdrop("questionmark2x")).hidden()
-            .onMouseDown(&Window1::canHelpLogo1_MouseDown)
-            .onMouseEnter(&Window1::canHelpLogo1_MouseEnter)
-            .onMouseMove(&Window1::txtName_MouseMove)
-            .onMouseExit(&Window1::canHelpTweet_MouseExit),
         ctl(&Window1::canHelpText, "canHelpText", in(&Window1::TabPanel1, 4), 366, 493, 16, 16, L | T)
             .with(backdrop("questionmark2x")).hidden()
             .onMouseDown(&Window1::canHelpText_MouseDown)
@@ -481,12 +413,6 @@ void Window1::CreateControls8()
             .onMouseDown(&Window1::canTextListe_MouseDown)
             .onMouseEnter(&Window1::canTextListe_MouseEnter)
             .onMouseExit(&Window1::canEinfLinks_MouseExit),
-        ctl(&Window1::canPromptGen, "canPromptGen", in(&Window1::TabPanel1, 3), 455, 493, 14, 16, L | T)
-            .with(backdrop("gpt_promptgenerator")).hidden()
-            .onMouseDown(&Window1::canPromptGen_MouseDown)
-            .onMouseEnter(&Window1::canPromptGen_MouseEnter)
-            .onMouseMove(&Window1::txtName_MouseMove)
-            .onMouseExit(&Window1::canHelpTweet_MouseExit),
         ctl(&Window1::canMatrix2Textcolor, "canMatrix2Textcolor", in(&Window1::TabPanel1, 4), 273, 651, 16, 16, L | T)
             .with(backdrop("gpt_matrix2textcolor")).hidden()
             .onMouseDown(&Window1::canMatrix2Textcolor_MouseDown)

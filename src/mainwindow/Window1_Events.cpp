@@ -124,21 +124,3 @@ void Window1::canEinfLinks_MouseExit(QWidget*) {}
 // --- bound, work still to come ---
 
 void Window1::txtName_Opening(QWidget*) {}
-void Window1::sliderPixel_ValueChanged(QSlider*) {}
-void Window1::PushButton9_Pressed(PictureButton*) {}
-void Window1::PushButton10_Pressed(PictureButton*) {}
-void Window1::PushButton11_Pressed(PictureButton*) {}
-void Window1::PushButton12_Pressed(PictureButton*) {}
-void Window1::PushButton13_Pressed(PictureButton*) {}
-bool Window1::canHelpLogo_MouseDown(Canvas*, int, int) { return false; }
-void Window1::canHelpLogo_MouseEnter(Canvas*) {}
-void Window1::popIcon_SelectionChanged(QComboBox*, int) {}
-void Window1::UpDownPixelCanvas2_DownPressed(UpDownArrows*) {}
-void Window1::UpDownPixelCanvas2_UpPressed(UpDownArrows*) {}
-void Window1::CheckBox2_ValueChanged(CustomCheckBox*, bool) {}
-void Window1::chkCenter_ValueChanged(CustomCheckBox*, bool) {}
-void Window1::pbBildauswaehlen_Pressed(CustomButton*) {}
-void Window1::pbBildloeschen_Pressed(CustomButton*) {}
-void Window1::btnAutoCheck_Pressed(CustomButton*) {}
-bool Window1::canHelpLogo1_MouseDown(Canvas*, int, int) { return false; }
-void Window1::canHelpLogo1_MouseEnter(Canvas*) {}

@@ -3,6 +3,7 @@
 // confirmation, the last place and the first legibility check, in that order.
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/LogoPanel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,8 +34,7 @@ void Window1::Event_Opening()
 
     // Payload and captions.
     m_text->payloadArea()->setPlainText(QStringLiteral("Mein erster QR-Code!"));
-    lblPixel->setText(QString::number(sliderPixel->value()) + QStringLiteral(" Pixel pro Klick"));
-    lblPixelCanvas2->setText(QString::number(sliderPixelCanvas2->value()) + QStringLiteral(" Pixel im Quadrat"));
+    m_logo->showSliderCaptions();
     lblSchriftgroesse->setText(QStringLiteral("Schriftgröße %1 Punkte").arg(sliderSchriftgroesse->value()));
     lblPixelText->setText(QString::number(sliderPixelText->value()) + QStringLiteral(" Pixel pro Klick"));
 
@@ -71,12 +71,7 @@ void Window1::Event_Opening()
     if (!app->settBewertungszufall)
         askForRating();
 
-    // The first row ("---") is no template.
-    const QString templates = QString::number(popIcon->count() - 1);
-    if (app->Sprache == QLatin1String("DE"))
-        lblVorlagenzaehler->setText(templates + QStringLiteral(" Vorlagen verfügbar"));
-    if (app->Sprache == QLatin1String("EN"))
-        lblVorlagenzaehler->setText(templates + QStringLiteral(" Templates available"));
+    m_logo->showTemplateCount(app->Sprache);
 
     attachQuitOverlay();
 

@@ -70,15 +70,5 @@ void Window1::CreateControls5()
             .text("Schriftgröße")
             .align(Qt::AlignHCenter)
             .disabled(),
-        // tab "Logo im QR": size of the logo
-        plain(&Window1::sliderPixelCanvas2, "sliderPixelCanvas2", in(&Window1::TabPanel1, 3), 40, 610, 273, 24, L | T,
-              12)
-            .range(10, 1000, 100)
-            .disabled()
-            .on(&QSlider::valueChanged, &Window1::sliderPixelCanvas2_ValueChanged),
-        label(&Window1::lblPixelCanvas2, "lblPixelCanvas2", in(&Window1::TabPanel1, 3), 40, 586, 273, 20, L | T, 13)
-            .text("Pixel im Quadrat")
-            .align(Qt::AlignHCenter)
-            .disabled(),
     });
 }

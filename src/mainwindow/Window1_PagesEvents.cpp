@@ -40,5 +40,3 @@
 
 // "Tweet"
 
-// text-line font and position, logo size
-void Window1::sliderPixelCanvas2_ValueChanged(QSlider*) {}

@@ -3,6 +3,7 @@
 // own handlers.
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/LogoPanel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -167,7 +168,7 @@ void Window1::layOutPreview()
     const int left = Centring::centredLeft(centralWidget()->width(), size.width());
     Canvas1->setGeometry(left, Canvas1->y(), size.width(), size.height());
     ControlTable::rememberGeometry(Canvas1);
-    if (chkCenter->isChecked())
+    if (m_logo->keepsLogoCentred())
         centreLogo(Canvas1, Canvas2);
     App::instance()->Code().adoptPlaces(Canvas2->pos(), lblQRtext->pos());
 }
@@ -370,7 +371,7 @@ void Window1::Icon(const QString& name)
     onCode.picture = logo;
     App::instance()->Code().setLogo(onCode);
 
-    if (chkCenter->isChecked())
+    if (m_logo->keepsLogoCentred())
         centreLogo(Canvas1, Canvas2);
 }
 
@@ -404,9 +405,4 @@ bool Window1::TabPanel1_MouseDown(TabPanel* sender, int, int)
             PagePanel1->setSelectedPanelIndex(row.page);
     }
     return false;
-}
-
-void Window1::lblPfad_MouseEnter(QLabel* sender)
-{
-    sender->setToolTip(sender->text());
 }

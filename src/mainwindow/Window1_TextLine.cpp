@@ -423,12 +423,6 @@ void Window1::canTextListe_MouseEnter(Canvas* sender)
     pointWithTip(sender, {QStringLiteral("Werbetext speichern/öffnen."), QStringLiteral("Save/open advertising copy.")});
 }
 
-bool Window1::canPromptGen_MouseDown(Canvas*, int, int)
-{
-    App::OpenWindow(QStringLiteral("frmPrompt"));
-    return false;
-}
-
 bool Window1::canPromptGen1_MouseDown(Canvas*, int, int)
 {
     App::OpenWindow(QStringLiteral("frmPrompt"));

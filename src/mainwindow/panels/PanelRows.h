@@ -1,0 +1,32 @@
+#pragma once
+
+// Settings that rows of the styling tabs share (see ControlTable.h for the rows).
+
+#include <QLabel>
+#include <QLatin1String>
+
+#include "mainwindow/Window1_PagesData.h"
+#include "widgets/Canvas.h"
+#include "widgets/PictureButton.h"
+
+namespace PanelRows {
+
+// A canvas that shows a picture of the resources folder.
+inline auto backdrop(const char* asset)
+{
+    return [asset](Canvas* canvas) { canvas->setBackdrop(PagesData::picture(QLatin1String(asset))); };
+}
+
+// A picture button that shows a picture of the resources folder.
+inline auto icon(const char* asset)
+{
+    return [asset](PictureButton* button) { button->setIconImage(PagesData::picture(QLatin1String(asset))); };
+}
+
+// For labels that show what the user typed or chose: never read as markup.
+inline void plainText(QLabel* label)
+{
+    label->setTextFormat(Qt::PlainText);
+}
+
+} // namespace PanelRows
