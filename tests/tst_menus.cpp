@@ -228,6 +228,17 @@ class TestMenus : public QObject
         });
     }
 
+    // Commands whose window is real (the Word export) open it modal; the walks only check
+    // that the command arrives, so such a window is closed as soon as it shows.
+    void closeRealWindows(QTimer& closer)
+    {
+        connect(&closer, &QTimer::timeout, this, [] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->inherits("QDialog"))
+                modal->close();
+        });
+        closer.start(50);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -287,14 +298,8 @@ private slots:
         QFETCH(Effect, effect);
         QFETCH(QString, argument);
         App::instance()->Sprache = language;
-        // Commands whose window is real (the Word export) open it modal; the walk only
-        // checks that the command arrives, so such a window is closed as soon as it shows.
         QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [] {
-            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->inherits("QDialog"))
-                modal->close();
-        });
-        closer.start(50);
+        closeRealWindows(closer);
         QVERIFY(MenuBar1::instance()->Choose(item));
         QCOMPARE(m_seen.handlers, QStringList{item + QStringLiteral(" -> ") + handler});
         m_seen.handlers.clear();
@@ -521,6 +526,8 @@ private slots:
         App::instance()->Sprache = language;
         QAction* entry = entryOf(toolbar()->item(button), caption);
         QVERIFY2(entry, qPrintable(caption));
+        QTimer closer;
+        closeRealWindows(closer);
         entry->trigger();
         verifyEffect(effect, argument, QString());
     }
@@ -588,11 +595,13 @@ private slots:
     // when the payload or the look changed).
     void refreshLaysOutTheCodeAgain()
     {
+        // Earlier commands may still be making their code; measure the one that stays.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->CheckPending(), 30000);
         QWidget* preview = m_window->Canvas1;
         const int centred = preview->x();
         preview->move(centred + 40, preview->y());
         toolbar()->tbRefresh->trigger();
-        QCOMPARE(preview->x(), centred);
+        QTRY_COMPARE(preview->x(), centred);
         QVERIFY(m_platform.boxes.isEmpty());
     }
 
@@ -625,6 +634,7 @@ private slots:
     void checkerWithoutThePreview()
     {
         App::instance()->CheckerQRuebernehmen = false;
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->CheckPending(), 30000);
         m_window->ImageWell1->clear();
         bool shown = false;
         closeModalSoon([&](QWidget* modal) { shown = qobject_cast<frmChecker*>(modal) != nullptr; });
