@@ -29,6 +29,7 @@
 #include "app/Startup.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/StylePanel.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ int main(int argc, char** argv)
     constexpr int Keys = 20; // the last keys of the payload are typed
     constexpr int Rounds = 3;
     for (const Case& c : cases) {
-        window->PopupMenu1->setCurrentIndex(c.scale - 1);
+        window->stylePanel()->chooseScaleRow(c.scale - 1);
         qint64 keyNs = 0, longestKey = 0, lastToVerdict = 0;
         BusyMeter busy(QAbstractEventDispatcher::instance());
         int keys = 0;
@@ -199,7 +200,7 @@ int main(int argc, char** argv)
 
     // (c) The short payload, each key waiting for its own verdict, against a bare text area
     // typed the same way and the bare libraries on each prefix.
-    window->PopupMenu1->setCurrentIndex(6);
+    window->stylePanel()->chooseScaleRow(6);
     QPlainTextEdit plain;
     plain.resize(area->size());
     plain.show();

@@ -29,6 +29,7 @@
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
+#include "support/WindowControls.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void settle()
 void showPage(int index)
 {
     window()->TabPanel1->setSelectedPanelIndex(0);
-    window()->PagePanel1->setSelectedPanelIndex(index);
+    windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(index);
     QCoreApplication::processEvents();
 }
 
@@ -230,7 +231,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window()));
         App::instance()->settScaleUeberschreiben = true;
         App::instance()->Sprache = QStringLiteral("DE");
-        window()->PopupMenu1->setCurrentIndex(6);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(6);
         fake.fileAnswer.clear();
         fake.messages.clear();
         fake.sounds.clear();
@@ -277,7 +278,7 @@ private slots:
         App::instance()->Sprache = language;
         press("pbPPSpendeGEN1");
         verifyPreviewHolds(text);
-        QCOMPARE(window()->PopupMenu1->currentIndex(), 4);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 4);
     }
 
     // Both pages' amount fields keep digits and one decimal comma with two decimals at most;
@@ -393,7 +394,7 @@ private slots:
         // The code holds the elements on lines of their own, each ended by CR LF.
         for (const QString& read : {QrDecoder::decode(picture).text, ZBarDecoder::decode(picture).text})
             QCOMPARE(read.split(QStringLiteral("\r\n")), elements);
-        QCOMPARE(window()->PopupMenu1->currentIndex(), 4);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 4);
     }
 
     void referenceAndRemittanceExcludeEachOther()
@@ -438,7 +439,7 @@ private slots:
         setEpcFields({"Verein", "", QString(35, QLatin1Char('1')), "", "", "", "", 0});
         press("pbGiroCodeGEN");
         QCOMPARE(payload(), QStringLiteral("vorher"));
-        QCOMPARE(window()->PopupMenu1->currentIndex(), 6);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 6);
         QVERIFY(toastTexts().join(QLatin1Char(' ')).contains(QStringLiteral("IBAN")));
         settle();
     }
@@ -488,7 +489,7 @@ private slots:
         QCOMPARE(iban->text(), field);
         QCOMPARE(fake.sounds, QStringList{QStringLiteral("vlnr_slowswoosh.mp3")});
         QCOMPARE(!toastTexts().isEmpty(), refused);
-        QCOMPARE(window()->PagePanel1->SelectedPanelIndex(), kEpcPage);
+        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), kEpcPage);
         if (!refused) {
             QVERIFY(iban->hasFocus());
             QCOMPARE(iban->cursorPosition(), int(field.size()));

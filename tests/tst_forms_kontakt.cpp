@@ -20,6 +20,7 @@
 #include "widgets/tooltip/tooltipContainerVC2.h"
 #include "widgets/tooltip/tooltipContainerVC2en.h"
 #include "widgets/tooltip/tooltipContainerVCen.h"
+#include "support/WindowControls.h"
 
 using namespace FormKit;
 
@@ -218,7 +219,7 @@ private slots:
         page()->setContactData(data);
         typeFields(fields);
         chooseFormat(format);
-        window()->PopupMenu1->setCurrentIndex(7);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(7);
         CustomButton* generate = find<CustomButton>("pbKontaktGEN");
         if (!generate->isEnabled()) {
             // An empty name keeps the button off; the payload of empty fields is still tried.
@@ -226,7 +227,7 @@ private slots:
         }
         press(generate);
         QCOMPARE(payload(), asTyped(expected));
-        QCOMPARE(window()->PopupMenu1->currentIndex(), 2);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 2);
         verifyPreviewReads(expected);
         saveScreenshot(*window(), QStringLiteral("forms_kontakt_%1").arg(format));
 
@@ -244,10 +245,10 @@ private slots:
     void scalePresetOff()
     {
         App::instance()->settScaleUeberschreiben = false;
-        window()->PopupMenu1->setCurrentIndex(7);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(7);
         type(find<QLineEdit>("txtName"), QStringLiteral("Nur Name"));
         press(find<CustomButton>("pbKontaktGEN"));
-        QCOMPARE(window()->PopupMenu1->currentIndex(), 7);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 7);
         settle();
     }
 

@@ -20,6 +20,7 @@
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
+#include "support/WindowControls.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void settle()
 void showPage(int index)
 {
     window()->TabPanel1->setSelectedPanelIndex(0);
-    window()->PagePanel1->setSelectedPanelIndex(index);
+    windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(index);
     QCoreApplication::processEvents();
 }
 
@@ -160,7 +161,7 @@ private slots:
         QCOMPARE(field->cursorPosition(), int(clipboard.size()));
         QVERIFY(field->hasFocus());
         // The press is the icon's: it does not fall through to the tab panel below.
-        QCOMPARE(window()->PagePanel1->SelectedPanelIndex(), kLinkPage);
+        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), kLinkPage);
         QCOMPARE(fake.sounds, QStringList{QStringLiteral("vlnr_slowswoosh.mp3")});
         verifyPreviewHolds(clipboard);
     }

@@ -20,6 +20,7 @@
 #include "widgets/CustomButton.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
+#include "support/WindowControls.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void settle()
 void showPage(int index)
 {
     window()->TabPanel1->setSelectedPanelIndex(0);
-    window()->PagePanel1->setSelectedPanelIndex(index);
+    windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(index);
     QCoreApplication::processEvents();
 }
 
@@ -123,7 +124,7 @@ private slots:
     void init()
     {
         App::instance()->settScaleUeberschreiben = true;
-        window()->PopupMenu1->setCurrentIndex(6);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(6);
         fake.opened.clear();
     }
 
@@ -208,15 +209,15 @@ private slots:
         QCOMPARE(query(link, "item_name"), item);
         QCOMPARE(query(link, "currency_code"), currency);
         QVERIFY(!link.contains(QLatin1String("A-17"))); // the item number is never part of it
-        QCOMPARE(window()->PopupMenu1->currentIndex(), 3);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 3);
 
         // The test button opens the very link the code holds and changes nothing.
-        window()->PopupMenu1->setCurrentIndex(6);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(6);
         press("pbPPZahlungTest");
         QCOMPARE(fake.opened.size(), 1);
         QCOMPARE(fake.opened.last(), QUrl(link, QUrl::StrictMode));
         QCOMPARE(payload(), link);
-        QCOMPARE(window()->PopupMenu1->currentIndex(), 6);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 6);
     }
 
     void paymentExample()
@@ -271,7 +272,7 @@ private slots:
         QCOMPARE(query(link, "no_note"), QStringLiteral("0"));
         QCOMPARE(query(link, "currency_code"), currency);
         QCOMPARE(query(link, "bn"), QStringLiteral("PP-DonationsBF:btn_donateCC_LG.gif:NonHostedGuest"));
-        QCOMPARE(window()->PopupMenu1->currentIndex(), 2);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 2);
 
         press("pbPPSpendeTest");
         QCOMPARE(fake.opened.size(), 1);
@@ -303,7 +304,7 @@ private slots:
         press("pbPPMEGEN");
         verifyPreviewHolds(link);
         QCOMPARE(QUrl(link, QUrl::StrictMode).path(QUrl::FullyDecoded), QLatin1Char('/') + name + QLatin1Char('/') + AmountFilter::payPal(amount));
-        QCOMPARE(window()->PopupMenu1->currentIndex(), 5);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 5);
 
         // The browser gets the address the code holds, not a differently encoded one.
         press("pbPPMETest");
@@ -318,7 +319,7 @@ private slots:
                                            std::pair{kPayPalMePage, "pbPPMEGEN"}}) {
             showPage(page);
             press(button);
-            QCOMPARE(window()->PopupMenu1->currentIndex(), 6);
+            QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 6);
         }
         settle();
     }

@@ -10,6 +10,7 @@
 #include "widgets/CustomCheckBox.h"
 #include "widgets/DateControl.h"
 #include "widgets/TimeControl.h"
+#include "support/WindowControls.h"
 
 using namespace FormKit;
 
@@ -121,7 +122,7 @@ private slots:
         type(find<QLineEdit>("txtTerminZusammen"), summary);
         type(find<QLineEdit>("txtTerminWo"), location);
         fill(find<QPlainTextEdit>("txtTerminBeschreibung"), description);
-        window()->PopupMenu1->setCurrentIndex(8);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(8);
         press(find<CustomButton>("pbTerminGen"));
 
         const QString expected = lines(QStringList{"BEGIN:VCALENDAR", "PRODID:-//Veltrano/", "VERSION:2.0",
@@ -130,7 +131,7 @@ private slots:
                                        + QStringList{"TZID:Europe/Berlin", "PRIORITY:3", "End:VEVENT",
                                                      "End:VCALENDAR"});
         QCOMPARE(payload(), asTyped(expected));
-        QCOMPARE(window()->PopupMenu1->currentIndex(), 2);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 2);
         verifyPreviewReads(expected);
 
         const QJsonObject read = python(EventReader, payload());
@@ -145,9 +146,9 @@ private slots:
     void scalePresetOff()
     {
         App::instance()->settScaleUeberschreiben = false;
-        window()->PopupMenu1->setCurrentIndex(8);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(8);
         press(find<CustomButton>("pbTerminGen"));
-        QCOMPARE(window()->PopupMenu1->currentIndex(), 8);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 8);
         settle();
     }
 

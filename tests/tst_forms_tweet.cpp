@@ -12,6 +12,7 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
+#include "support/WindowControls.h"
 
 using namespace FormKit;
 
@@ -85,13 +86,13 @@ private slots:
     {
         fill(tweet(), QStringLiteral("Hallo & Tschüss #1\nZeile 2"));
         payloadArea()->setPlainText(QStringLiteral("unverändert"));
-        const int row = window()->PopupMenu1->currentIndex();
+        const int row = windowControl<QComboBox>("PopupMenu1")->currentIndex();
         press(find<CustomButton>("pbTweetTest"));
         QCOMPARE(platform.opened.size(), 1);
         QCOMPARE(platform.opened.first().toString(QUrl::FullyEncoded),
                  Compose + QStringLiteral("Hallo%20%26%20Tsch%C3%BCss%20%231%0AZeile%202"));
         QCOMPARE(payload(), QStringLiteral("unverändert"));
-        QCOMPARE(window()->PopupMenu1->currentIndex(), row);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), row);
     }
 
     void counterAndButtonsFollowTheText_data()
@@ -155,11 +156,11 @@ private slots:
         QFETCH(int, length);
         QFETCH(bool, preset);
         QFETCH(int, row);
-        window()->PopupMenu1->setCurrentIndex(9);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(9);
         App::instance()->settScaleUeberschreiben = preset;
         fill(tweet(), QString(length, QLatin1Char('w')));
         press(find<CustomButton>("pbTweetGEN"));
-        QCOMPARE(window()->PopupMenu1->currentIndex(), row);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), row);
         QCOMPARE(App::instance()->Code().style().scale, row + 1);
         settle();
     }

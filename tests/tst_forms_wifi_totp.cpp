@@ -19,6 +19,7 @@
 #include "widgets/CustomCheckBox.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
+#include "support/WindowControls.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void settle()
 void showPage(int index)
 {
     window()->TabPanel1->setSelectedPanelIndex(0);
-    window()->PagePanel1->setSelectedPanelIndex(index);
+    windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(index);
     QCoreApplication::processEvents();
 }
 
@@ -125,7 +126,7 @@ private slots:
     void init()
     {
         App::instance()->settScaleUeberschreiben = true;
-        window()->PopupMenu1->setCurrentIndex(6);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(6);
     }
 
     // --- Wi-Fi ---
@@ -171,7 +172,7 @@ private slots:
         QCOMPARE(fields.value(QStringLiteral("H")), hidden ? QStringLiteral("True") : QStringLiteral("False"));
         QCOMPARE(fields.size(), 4);
         // The Wi-Fi button keeps the scale the user chose.
-        QCOMPARE(window()->PopupMenu1->currentIndex(), 6);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 6);
     }
 
     void wifiPlainRecordIsExact()
@@ -263,7 +264,7 @@ private slots:
         QCOMPARE(query.queryItems().size(), 2);
         QCOMPARE(query.queryItemValue(QStringLiteral("secret"), QUrl::FullyDecoded), secret);
         QCOMPARE(query.queryItemValue(QStringLiteral("issuer"), QUrl::FullyDecoded), issuer);
-        QCOMPARE(window()->PopupMenu1->currentIndex(), 4);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 4);
     }
 
     void otpEmptyFormIsTheFixedParts()
@@ -274,7 +275,7 @@ private slots:
         App::instance()->settScaleUeberschreiben = false;
         press("pbTOTPgen");
         verifyPreviewHolds(QStringLiteral("otpauth://totp/Vault:?secret=&issuer="));
-        QCOMPARE(window()->PopupMenu1->currentIndex(), 6);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 6);
     }
 
     void otpShowKey()

@@ -241,7 +241,7 @@ private slots:
             captions << w->TabPanel1->TabCaption(i);
         // The opening ends with the check of the sample code, whose verdict is the last caption.
         QCOMPARE(captions, QStringList({"Eingabe", "Farben und Größe", "Logo im QR", "Text im QR", "Überprüfung: OK"}));
-        QCOMPARE(w->PagePanel1->PanelCount(), 14);
+        QCOMPARE(windowControl<PagePanel>("PagePanel1")->PanelCount(), 14);
     }
 
     void popupRows()
@@ -256,13 +256,13 @@ private slots:
         QStringList scale;
         for (int n = 1; n <= 20; ++n)
             scale << QString::number(n);
-        QCOMPARE(rows(w->PopupMenu1), scale);
-        QCOMPARE(w->PopupMenu1->currentIndex(), 6);
+        QCOMPARE(rows(windowControl<QComboBox>("PopupMenu1")), scale);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 6);
         QStringList border;
         for (int n = 0; n <= 10; ++n)
             border << QString::number(n);
-        QCOMPARE(rows(w->PopupMenu2), border);
-        QCOMPARE(rows(w->puFehlerkorrektur),
+        QCOMPARE(rows(windowControl<QComboBox>("PopupMenu2")), border);
+        QCOMPARE(rows(windowControl<QComboBox>("puFehlerkorrektur")),
                  QStringList({"Niedrig (L)", "Mittel (M)", "Besser (Q)", "Hoch (H)"}));
         QCOMPARE(rows(w->findChild<QComboBox*>(QStringLiteral("cbVerschlWIFI"))), QStringList({"WPA/WPA2", "WEP", "KEINE"}));
 
@@ -281,7 +281,7 @@ private slots:
 
     void emojiRows()
     {
-        const QComboBox* emojis = Window1::instance()->popTXTEmojis;
+        const QComboBox* emojis = windowControl<QComboBox>("popTXTEmojis");
         QCOMPARE(emojis->count(), 81);
         QVERIFY(emojis->itemText(21).isEmpty());
         for (int i = 0; i < emojis->count(); ++i) {
@@ -303,16 +303,16 @@ private slots:
         Window1* w = Window1::instance();
         // Text line, swatch and colour text agree; the code is black on white.
         QCOMPARE(w->lblQRtext->palette().color(QPalette::WindowText), QColor(255, 128, 255));
-        QCOMPARE(w->ovalTextfarbe->FillColor(), QColor(255, 128, 255));
-        QCOMPARE(w->ovalHG->FillColor(), QColor(255, 255, 255));
-        QCOMPARE(w->ovalVG->FillColor(), QColor(0, 0, 0));
+        QCOMPARE(windowControl<Oval>("ovalTextfarbe")->FillColor(), QColor(255, 128, 255));
+        QCOMPARE(windowControl<Oval>("ovalHG")->FillColor(), QColor(255, 255, 255));
+        QCOMPARE(windowControl<Oval>("ovalVG")->FillColor(), QColor(0, 0, 0));
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("txtZeichen"))->palette().color(QPalette::WindowText), QColor(128, 128, 128));
         QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 255)); // the first verdict
         QVERIFY(w->checkPanel()->codeTypeLabel()->font().bold());
-        QCOMPARE(w->lblFarbwert->toolTip(), QStringLiteral("Hex-Farbwert"));
-        QVERIFY(w->lblFarbwert2->toolTip().isEmpty());
+        QCOMPARE(windowControl<QLabel>("lblFarbwert")->toolTip(), QStringLiteral("Hex-Farbwert"));
+        QVERIFY(windowControl<QLabel>("lblFarbwert2")->toolTip().isEmpty());
         QCOMPARE(windowControl<UpDownArrows>("UpDownPixelCanvas2")->toolTip(), QStringLiteral("Pixelgenaue Vergößerung/Verkleinerung"));
-        QCOMPARE(w->canEinfTXT->toolTip(), QStringLiteral("Text aus der Zwischenablage einfügen."));
+        QCOMPARE(windowControl<Canvas>("canEinfTXT")->toolTip(), QStringLiteral("Text aus der Zwischenablage einfügen."));
     }
 
     void fieldsAndRanges()
@@ -320,7 +320,7 @@ private slots:
         Window1* w = Window1::instance();
         QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtPasswortWIFI"))->echoMode(), QLineEdit::Password);
         QVERIFY(w->checkPanel()->contentArea()->isReadOnly());
-        QCOMPARE(w->sliderSchriftgroesse->value(), 16);
+        QCOMPARE(windowControl<QSlider>("sliderSchriftgroesse")->value(), 16);
         QCOMPARE(windowControl<QSlider>("sliderPixel")->minimum(), 1);
         QCOMPARE(windowControl<QSlider>("sliderPixel")->maximum(), 100);
         QCOMPARE(windowControl<QSlider>("sliderPixel")->value(), 1);
@@ -329,12 +329,11 @@ private slots:
 
     void caseChoicesExcludeEachOther()
     {
-        Window1* w = Window1::instance();
-        w->optTXTklein->setChecked(true);
-        QVERIFY(!w->optTXTtextfeld->isChecked());
-        QVERIFY(!w->optTXTgross->isChecked());
-        w->optTXTtextfeld->setChecked(true);
-        QVERIFY(!w->optTXTklein->isChecked());
+        windowControl<CustomRadioButton>("optTXTklein")->setChecked(true);
+        QVERIFY(!windowControl<CustomRadioButton>("optTXTtextfeld")->isChecked());
+        QVERIFY(!windowControl<CustomRadioButton>("optTXTgross")->isChecked());
+        windowControl<CustomRadioButton>("optTXTtextfeld")->setChecked(true);
+        QVERIFY(!windowControl<CustomRadioButton>("optTXTklein")->isChecked());
     }
 
     void keyboardOrderOfThePages()

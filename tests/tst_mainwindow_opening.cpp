@@ -49,7 +49,7 @@ private slots:
     {
         Window1* w = Window1::instance();
         QCOMPARE(w->TabPanel1->SelectedPanelIndex(), 0);
-        QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 0);
+        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), 0);
         QVERIFY(w->textPage()->payloadArea()->isVisible());
         QCOMPARE(w->textPage()->payloadArea()->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
         QTRY_VERIFY(w->textPage()->payloadArea()->hasFocus());
@@ -58,11 +58,10 @@ private slots:
 
     void scaleChoices()
     {
-        Window1* w = Window1::instance();
-        QCOMPARE(w->PopupMenu1->count(), 20);
-        QCOMPARE(w->PopupMenu1->itemText(0), QStringLiteral("1"));
-        QCOMPARE(w->PopupMenu1->itemText(19), QStringLiteral("20"));
-        QCOMPARE(w->PopupMenu1->currentText(), QString::number(App::instance()->Scalefaktor));
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->count(), 20);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->itemText(0), QStringLiteral("1"));
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->itemText(19), QStringLiteral("20"));
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentText(), QString::number(App::instance()->Scalefaktor));
     }
 
     void captionsOfTheOpening()
@@ -75,8 +74,8 @@ private slots:
     void rowsOfTheOpeningHandlers()
     {
         Window1* w = Window1::instance();
-        QCOMPARE(w->PopupMenu2->currentText(), QStringLiteral("2"));
-        QCOMPARE(w->puFehlerkorrektur->currentText(), QStringLiteral("Niedrig (L)"));
+        QCOMPARE(windowControl<QComboBox>("PopupMenu2")->currentText(), QStringLiteral("2"));
+        QCOMPARE(windowControl<QComboBox>("puFehlerkorrektur")->currentText(), QStringLiteral("Niedrig (L)"));
         QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cbVerschlWIFI"))->currentText(), QStringLiteral("WPA/WPA2"));
     }
 };

@@ -274,7 +274,7 @@ QWidget* expectedParent(int page)
         return find("GroupBox1");
     if (page == Tab3 || page == Tab4)
         return w->TabPanel1->page(page - 101);
-    return w->PagePanel1->page(page - 1);
+    return windowControl<PagePanel>("PagePanel1")->page(page - 1);
 }
 
 bool kindMatches(QWidget* widget, Kind kind)
@@ -418,7 +418,7 @@ private slots:
     {
         Window1* w = window();
         const QList<QPair<QObject*, const char*>> members{
-            {w->PushButton18, "PushButton18"}, {windowControl<QLabel>("lblPixelCanvas2"), "lblPixelCanvas2"}};
+            {windowControl<PictureButton>("PushButton18"), "PushButton18"}, {windowControl<QLabel>("lblPixelCanvas2"), "lblPixelCanvas2"}};
         for (const auto& [member, name] : members) {
             QVERIFY2(member, name);
             QCOMPARE(member, find<QObject>(name));
@@ -456,14 +456,14 @@ private slots:
         QFETCH(int, page);
         Window1* w = window();
         w->TabPanel1->setSelectedPanelIndex(0);
-        w->PagePanel1->setSelectedPanelIndex(page - 1);
+        windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(page - 1);
         for (const Control& c : kControls) {
             if (c.page > 14)
                 continue;
             const bool seen = c.page == page && !(c.flags & Hidden);
             QVERIFY2(find(c.name)->isVisible() == seen, c.name);
         }
-        w->PagePanel1->setSelectedPanelIndex(0);
+        windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(0);
     }
 
     // When the panels grow, each control keeps its distance to the edges it is locked to,
@@ -548,7 +548,7 @@ private slots:
         QFETCH(QStringList, stops);
         Window1* w = window();
         w->TabPanel1->setSelectedPanelIndex(0);
-        w->PagePanel1->setSelectedPanelIndex(page - 1);
+        windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(page - 1);
         find(qPrintable(stops.first()))->setFocus(Qt::TabFocusReason);
         QCOMPARE(focusedControl(), stops.first());
         for (int i = 1; i < stops.size(); ++i) {
@@ -560,7 +560,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(focusedControl(), stops.at(i));
         }
-        w->PagePanel1->setSelectedPanelIndex(0);
+        windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(0);
     }
 
     void popupRows_data()
@@ -799,16 +799,16 @@ private slots:
     // Sliders of the styling tabs.
     void sliders()
     {
-        QCOMPARE(window()->sliderPixelText->minimum(), 1);
-        QCOMPARE(window()->sliderPixelText->maximum(), 100);
-        QCOMPARE(window()->sliderPixelText->value(), 1);
+        QCOMPARE(windowControl<QSlider>("sliderPixelText")->minimum(), 1);
+        QCOMPARE(windowControl<QSlider>("sliderPixelText")->maximum(), 100);
+        QCOMPARE(windowControl<QSlider>("sliderPixelText")->value(), 1);
         QCOMPARE(windowControl<QSlider>("sliderPixelCanvas2")->minimum(), 10);
         QCOMPARE(windowControl<QSlider>("sliderPixelCanvas2")->maximum(), 1000);
         QCOMPARE(windowControl<QSlider>("sliderPixelCanvas2")->value(), 100);
         // Inside the disabled group the controls are enabled in their own right and
         // follow the group.
-        QVERIFY(!window()->PushButton14->isEnabled());
-        QVERIFY(!window()->PushButton14->testAttribute(Qt::WA_ForceDisabled));
+        QVERIFY(!windowControl<PictureButton>("PushButton14")->isEnabled());
+        QVERIFY(!windowControl<PictureButton>("PushButton14")->testAttribute(Qt::WA_ForceDisabled));
     }
 };
 

@@ -17,6 +17,8 @@
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/panels/StylePanel.h"
+#include "mainwindow/panels/TextLinePanel.h"
 #include "mainwindow/panels/CheckPanel.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
@@ -161,23 +163,18 @@ void resetLook()
 {
     Window1* w = window();
     App::instance()->Sprache = QStringLiteral("DE");
-    w->puFehlerkorrektur->setCurrentIndex(0);
-    w->PopupMenu2->setCurrentIndex(2);
-    w->PopupMenu1->setCurrentIndex(6);
+    windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(0);
+    windowControl<QComboBox>("PopupMenu2")->setCurrentIndex(2);
+    windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(6);
     App::instance()->Code().setColours(Qt::white, Qt::black);
-    w->QRhg = Qt::white;
-    w->QRvg = Qt::black;
-    w->lblFarbwert->setText(QStringLiteral("&h00FFFFFF"));
-    w->lblFarbwert2->setText(QStringLiteral("&h00000000"));
+    w->stylePanel()->setCodeColours(Qt::white, Qt::black);
     QrCodeModel::Logo logo = App::instance()->Code().logo();
     logo.enabled = false;
     App::instance()->Code().setLogo(logo);
     w->findChild<CustomCheckBox*>(QStringLiteral("chkWerbetextUebernehmen"))->setChecked(false);
-    w->CheckBox1->setChecked(false);
-    w->chkAbstand->setChecked(false);
-    w->optTXTtextfeld->setValue(true);
-    w->ovalHG->setFillColor(Qt::white);
-    w->ovalVG->setFillColor(Qt::black);
+    windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
+    windowControl<CustomCheckBox>("chkAbstand")->setChecked(false);
+    windowControl<CustomRadioButton>("optTXTtextfeld")->setValue(true);
     setPayload(QStringLiteral("Mein erster QR-Code!"));
     settle();
 }
@@ -209,14 +206,14 @@ private slots:
         QCOMPARE(w->textPage()->payloadArea()->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
         QCOMPARE(w->Canvas1->Backdrop().size(), QSize(406, 406));
         QCOMPARE(w->Canvas1->width(), 406);
-        QCOMPARE(w->lblPix->text(), QStringLiteral("406 x 406 px"));
+        QCOMPARE(windowControl<QLabel>("lblPix")->text(), QStringLiteral("406 x 406 px"));
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
         QCOMPARE(w->checkPanel()->codeTypeLabel()->text(), QStringLiteral("QR-Code erkannt"));
         QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(w->checkPanel()->contentArea()->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
         // Property, caption and tooltip of the background agree from the start.
-        QCOMPARE(w->QRhg, QColor(Qt::white));
-        QCOMPARE(w->lblFarbwert->text(), QStringLiteral("&h00FFFFFF"));
+        QCOMPARE(w->stylePanel()->background(), QColor(Qt::white));
+        QCOMPARE(windowControl<QLabel>("lblFarbwert")->text(), QStringLiteral("&h00FFFFFF"));
         QCOMPARE(w->ttQRinfo->HGfarbe(), QStringLiteral("&h00FFFFFF"));
         QCOMPARE(w->ttQRinfo->PixelRand(), 28);
         // Centred in the 850 pixels of the content area.
@@ -283,7 +280,7 @@ private slots:
     void tooLongPayloadIsRefusedAndNeverReadable()
     {
         Window1* w = window();
-        w->puFehlerkorrektur->setCurrentIndex(3); // H holds the least
+        windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(3); // H holds the least
         const QImage before = w->Canvas1->Backdrop();
         setPayload(QString(2000, QLatin1Char('x')));
         QVERIFY(toastTitles().contains(QStringLiteral("Zu viele Daten")));
@@ -301,7 +298,7 @@ private slots:
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
 
         // A level that holds it makes it readable again.
-        w->puFehlerkorrektur->setCurrentIndex(0);
+        windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(0);
         w->CheckQR();
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
         QCOMPARE(readPreview().text.size(), 2002);
@@ -309,10 +306,9 @@ private slots:
 
     void levelThatNoLongerHoldsThePayloadDropsTheOk()
     {
-        Window1* w = window();
         setPayload(QString(3500, QLatin1Char('7'))); // digits: fit L, M and Q, not H
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
-        w->puFehlerkorrektur->setCurrentIndex(3);
+        windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(3);
         QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
     }
 
@@ -343,14 +339,14 @@ private slots:
         QFETCH(int, side);
         QFETCH(QString, ecLevel);
         Window1* w = window();
-        w->PopupMenu1->setCurrentIndex(scaleRow);
-        w->PopupMenu2->setCurrentIndex(border);
-        w->puFehlerkorrektur->setCurrentIndex(level);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(scaleRow);
+        windowControl<QComboBox>("PopupMenu2")->setCurrentIndex(border);
+        windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(level);
         settle();
         QCOMPARE(App::instance()->Scalefaktor, scaleRow + 1);
         QCOMPARE(App::instance()->QRfehlerkorrektur, level);
         QCOMPARE(w->Canvas1->Backdrop().size(), QSize(side, side));
-        QCOMPARE(w->lblPix->text(), QStringLiteral("%1 x %1 px").arg(side));
+        QCOMPARE(windowControl<QLabel>("lblPix")->text(), QStringLiteral("%1 x %1 px").arg(side));
         const DecodeResult read = readPreview();
         QVERIFY(read.valid);
         QCOMPARE(read.text, QStringLiteral("Mein erster QR-Code!"));
@@ -363,14 +359,14 @@ private slots:
         // The information tooltip counts the border in real pixels.
         QCOMPARE(w->ttQRinfo->PixelRand(), qint64(border * module));
         QCOMPARE(w->ttQRinfo->Scale(), qint64(scaleRow + 1));
-        QCOMPARE(w->ttQRinfo->Groesse(), w->lblPix->text());
+        QCOMPARE(w->ttQRinfo->Groesse(), windowControl<QLabel>("lblPix")->text());
     }
 
     void matrixChangeWithoutPayloadShowsTheSample()
     {
         Window1* w = window();
         clearPayload();
-        w->PopupMenu1->setCurrentIndex(11); // scale 12
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(11); // scale 12
         settle();
         QCOMPARE(App::instance()->Scalefaktor, 12);
         QVERIFY(w->textPage()->payloadArea()->toPlainText().isEmpty());
@@ -382,13 +378,13 @@ private slots:
     {
         Window1* w = window();
         fake.colourAnswer = QColor(0, 0, 160);
-        clickOn(w->pbFarbeVG, Qt::LeftButton);
+        clickOn(windowControl<CustomButton>("pbFarbeVG"), Qt::LeftButton);
         fake.colourAnswer = QColor(255, 255, 200);
-        clickOn(w->pbFarbeHG, Qt::LeftButton);
-        QCOMPARE(w->lblFarbwert2->text(), QStringLiteral("&h000000A0"));
-        QCOMPARE(w->lblFarbwert->text(), QStringLiteral("&h00FFFFC8"));
-        QCOMPARE(w->ovalVG->FillColor(), QColor(0, 0, 160));
-        QCOMPARE(w->QRhg, QColor(255, 255, 200));
+        clickOn(windowControl<CustomButton>("pbFarbeHG"), Qt::LeftButton);
+        QCOMPARE(windowControl<QLabel>("lblFarbwert2")->text(), QStringLiteral("&h000000A0"));
+        QCOMPARE(windowControl<QLabel>("lblFarbwert")->text(), QStringLiteral("&h00FFFFC8"));
+        QCOMPARE(windowControl<Oval>("ovalVG")->FillColor(), QColor(0, 0, 160));
+        QCOMPARE(w->stylePanel()->background(), QColor(255, 255, 200));
         QCOMPARE(pixelAt(28, 28), QColor(0, 0, 160));
         QCOMPARE(pixelAt(0, 0), QColor(255, 255, 200));
         QCOMPARE(w->ttQRinfo->HGfarbe(), QStringLiteral("&h00FFFFC8"));
@@ -400,7 +396,7 @@ private slots:
         Window1* w = window();
         clearPayload();
         fake.colourAnswer = QColor(200, 0, 0);
-        clickOn(w->pbFarbeVG, Qt::LeftButton);
+        clickOn(windowControl<CustomButton>("pbFarbeVG"), Qt::LeftButton);
         QVERIFY(w->textPage()->payloadArea()->toPlainText().isEmpty());
         QCOMPARE(pixelAt(28, 28), QColor(200, 0, 0));
         QCOMPARE(readPreview().text, QStringLiteral("Mein erster QR-Code!"));
@@ -409,15 +405,15 @@ private slots:
     void swapAndSwapBack()
     {
         Window1* w = window();
-        clickOn(w->canQRcolorSwitch, Qt::LeftButton);
-        QCOMPARE(w->lblFarbwert->text(), QStringLiteral("&h00000000"));
-        QCOMPARE(w->lblFarbwert2->text(), QStringLiteral("&h00FFFFFF"));
-        QCOMPARE(w->QRhg, QColor(Qt::black));
+        clickOn(windowControl<Canvas>("canQRcolorSwitch"), Qt::LeftButton);
+        QCOMPARE(windowControl<QLabel>("lblFarbwert")->text(), QStringLiteral("&h00000000"));
+        QCOMPARE(windowControl<QLabel>("lblFarbwert2")->text(), QStringLiteral("&h00FFFFFF"));
+        QCOMPARE(w->stylePanel()->background(), QColor(Qt::black));
         QCOMPARE(pixelAt(0, 0), QColor(Qt::black));
         QCOMPARE(pixelAt(28, 28), QColor(Qt::white));
-        clickOn(w->canQRcolorSwitch, Qt::LeftButton);
+        clickOn(windowControl<Canvas>("canQRcolorSwitch"), Qt::LeftButton);
         QCOMPARE(pixelAt(0, 0), QColor(Qt::white));
-        QCOMPARE(w->ovalHG->FillColor(), QColor(Qt::white));
+        QCOMPARE(windowControl<Oval>("ovalHG")->FillColor(), QColor(Qt::white));
     }
 
     void randomSchemes_data()
@@ -449,12 +445,12 @@ private slots:
         Window1* w = window();
         fake.ints = ints;
         fake.reals = reals;
-        clickOn(w->canZufallsfarbe, Qt::LeftButton);
-        QCOMPARE(w->QRhg, background);
-        QCOMPARE(w->QRvg, foreground);
-        QCOMPARE(w->ovalVG->FillColor(), foreground);
+        clickOn(windowControl<Canvas>("canZufallsfarbe"), Qt::LeftButton);
+        QCOMPARE(w->stylePanel()->background(), background);
+        QCOMPARE(w->stylePanel()->foreground(), foreground);
+        QCOMPARE(windowControl<Oval>("ovalVG")->FillColor(), foreground);
         QCOMPARE(pixelAt(0, 0), background);
-        QCOMPARE(w->lblHinweisZufFarben->text(), hint);
+        QCOMPARE(windowControl<QLabel>("lblHinweisZufFarben")->text(), hint);
     }
 
     void largeLogoMakesItUnreadable()
@@ -497,10 +493,10 @@ private slots:
     {
         Window1* w = window();
         clearPayload();
-        w->CheckBox1->setChecked(true);
-        QVERIFY(!w->CheckBox1->isChecked());
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
+        QVERIFY(!windowControl<CustomCheckBox>("CheckBox1")->isChecked());
         QVERIFY(!w->lblQRtext->isVisibleTo(w->Canvas1));
-        QVERIFY(!w->txtText->isEnabled());
+        QVERIFY(!windowControl<QLineEdit>("txtText")->isEnabled());
         QVERIFY(toastTitles().contains(QStringLiteral("Keine Daten!")));
     }
 
@@ -508,48 +504,48 @@ private slots:
     {
         Window1* w = window();
         App* app = App::instance();
-        w->optTXTtextfeld->setValue(true);
-        w->chkAbstand->setChecked(false);
-        w->CheckBox1->setChecked(true);
+        windowControl<CustomRadioButton>("optTXTtextfeld")->setValue(true);
+        windowControl<CustomCheckBox>("chkAbstand")->setChecked(false);
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
         QVERIFY(w->lblQRtext->isVisibleTo(w->Canvas1));
-        QVERIFY(w->txtText->isEnabled());
-        QCOMPARE(w->TextFarbe, QColor(255, 128, 255)); // the colour its caption shows
-        w->txtText->setText(QStringLiteral("Hallo"));
+        QVERIFY(windowControl<QLineEdit>("txtText")->isEnabled());
+        QCOMPARE(w->textLinePanel()->textColour(), QColor(255, 128, 255)); // the colour its caption shows
+        windowControl<QLineEdit>("txtText")->setText(QStringLiteral("Hallo"));
         QCOMPARE(w->lblQRtext->text(), QStringLiteral("Hallo"));
 
-        w->optTXTklein->setValue(true);
+        windowControl<CustomRadioButton>("optTXTklein")->setValue(true);
         QCOMPARE(w->lblQRtext->text(), QStringLiteral("hallo"));
         QCOMPARE(app->Werbetext1, QStringLiteral("hallo"));
-        w->optTXTgross->setValue(true);
+        windowControl<CustomRadioButton>("optTXTgross")->setValue(true);
         QCOMPARE(w->lblQRtext->text(), QStringLiteral("HALLO"));
         QCOMPARE(app->Werbetext1, QStringLiteral("HALLO"));
-        w->optTXTtextfeld->setValue(true);
+        windowControl<CustomRadioButton>("optTXTtextfeld")->setValue(true);
         QCOMPARE(w->lblQRtext->text(), QStringLiteral("Hallo"));
 
-        w->optTXTklein->setValue(true);
-        w->chkAbstand->setChecked(true);
+        windowControl<CustomRadioButton>("optTXTklein")->setValue(true);
+        windowControl<CustomCheckBox>("chkAbstand")->setChecked(true);
         QCOMPARE(w->lblQRtext->text(), QStringLiteral("h a l l o"));
         QCOMPARE(app->Werbetext1, QStringLiteral("hallo"));
         // Changing the case back and forth with spacing on never piles up blanks.
-        w->optTXTgross->setValue(true);
-        w->optTXTklein->setValue(true);
+        windowControl<CustomRadioButton>("optTXTgross")->setValue(true);
+        windowControl<CustomRadioButton>("optTXTklein")->setValue(true);
         QCOMPARE(w->lblQRtext->text(), QStringLiteral("h a l l o"));
         // Neither does switching the line off and on: the field keeps the text as typed.
-        w->CheckBox1->setChecked(false);
-        w->CheckBox1->setChecked(true);
-        QCOMPARE(w->txtText->text(), QStringLiteral("Hallo"));
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
+        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), QStringLiteral("Hallo"));
         QCOMPARE(w->lblQRtext->text(), QStringLiteral("h a l l o"));
-        w->chkAbstand->setChecked(false);
+        windowControl<CustomCheckBox>("chkAbstand")->setChecked(false);
         QCOMPARE(w->lblQRtext->text(), QStringLiteral("hallo"));
-        w->optTXTtextfeld->setValue(true);
+        windowControl<CustomRadioButton>("optTXTtextfeld")->setValue(true);
     }
 
     void textLineIsDrawnAndStillReadable()
     {
         Window1* w = window();
         const QImage without = w->PreviewSnapshot();
-        w->CheckBox1->setChecked(true);
-        w->txtText->setText(QStringLiteral("Jetzt scannen"));
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
+        windowControl<QLineEdit>("txtText")->setText(QStringLiteral("Jetzt scannen"));
         const QImage with = w->PreviewSnapshot();
         QVERIFY(with != without);
         w->CheckQR();
@@ -560,60 +556,60 @@ private slots:
     void tooWideTextIsRefusedWhole()
     {
         Window1* w = window();
-        w->CheckBox1->setChecked(true);
-        w->txtText->setText(QString());
-        w->txtText->setFocus();
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
+        windowControl<QLineEdit>("txtText")->setText(QString());
+        windowControl<QLineEdit>("txtText")->setFocus();
         QString accepted;
         for (int i = 0; i < 200 && toastTitles().isEmpty(); ++i) {
-            accepted = w->txtText->text();
-            QTest::keyClick(w->txtText, Qt::Key_W, Qt::ShiftModifier);
+            accepted = windowControl<QLineEdit>("txtText")->text();
+            QTest::keyClick(windowControl<QLineEdit>("txtText"), Qt::Key_W, Qt::ShiftModifier);
         }
         QVERIFY(toastTitles().contains(QStringLiteral("Textlänge!")));
         // The key that would not fit did nothing; the text is whole and fits.
-        QCOMPARE(w->txtText->text(), accepted);
+        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), accepted);
         QVERIFY(QFontMetricsF(w->lblQRtext->font()).horizontalAdvance(w->lblQRtext->text())
                 <= w->lblQRtext->width() - 6);
         // Further letters are refused too, while Backspace works as usual.
-        QTest::keyClick(w->txtText, Qt::Key_W, Qt::ShiftModifier);
-        QCOMPARE(w->txtText->text(), accepted);
-        QTest::keyClick(w->txtText, Qt::Key_Backspace);
-        QCOMPARE(w->txtText->text(), accepted.chopped(1));
-        QTest::keyClick(w->txtText, Qt::Key_I);
-        QCOMPARE(w->txtText->text(), accepted.chopped(1) + QLatin1Char('i'));
+        QTest::keyClick(windowControl<QLineEdit>("txtText"), Qt::Key_W, Qt::ShiftModifier);
+        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), accepted);
+        QTest::keyClick(windowControl<QLineEdit>("txtText"), Qt::Key_Backspace);
+        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), accepted.chopped(1));
+        QTest::keyClick(windowControl<QLineEdit>("txtText"), Qt::Key_I);
+        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), accepted.chopped(1) + QLatin1Char('i'));
     }
 
     void textLineColourSizeAndPlace()
     {
         Window1* w = window();
-        w->CheckBox1->setChecked(true);
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
         fake.colourAnswer = QColor(10, 120, 30);
-        w->pbTextfarbe->click();
-        QCOMPARE(w->lblFarbwertText->text(), QStringLiteral("&h000A781E"));
-        QCOMPARE(w->ovalTextfarbe->FillColor(), QColor(10, 120, 30));
+        windowControl<CustomButton>("pbTextfarbe")->click();
+        QCOMPARE(windowControl<QLabel>("lblFarbwertText")->text(), QStringLiteral("&h000A781E"));
+        QCOMPARE(windowControl<Oval>("ovalTextfarbe")->FillColor(), QColor(10, 120, 30));
         QCOMPARE(w->lblQRtext->palette().color(QPalette::WindowText), QColor(10, 120, 30));
-        clickOn(w->canMatrix2Textcolor, Qt::LeftButton);
-        QCOMPARE(w->TextFarbe, w->QRvg);
+        clickOn(windowControl<Canvas>("canMatrix2Textcolor"), Qt::LeftButton);
+        QCOMPARE(w->textLinePanel()->textColour(), w->stylePanel()->foreground());
 
-        w->sliderSchriftgroesse->setValue(20);
+        windowControl<QSlider>("sliderSchriftgroesse")->setValue(20);
         QCOMPARE(w->lblQRtext->height(), 35);
         QCOMPARE(w->lblQRtext->font().pointSize(), 20);
-        QCOMPARE(w->lblSchriftgroesse->text(), QStringLiteral("Schriftgröße 20 Punkte"));
+        QCOMPARE(windowControl<QLabel>("lblSchriftgroesse")->text(), QStringLiteral("Schriftgröße 20 Punkte"));
 
-        w->sliderPixelText->setValue(5);
+        windowControl<QSlider>("sliderPixelText")->setValue(5);
         const QPoint start = w->lblQRtext->pos();
         for (int i = 0; i < 4; ++i)
-            w->PushButton14->click();
+            windowControl<PictureButton>("PushButton14")->click();
         QCOMPARE(w->lblQRtext->pos(), start - QPoint(0, 20));
-        w->PushButton15->click();
-        w->PushButton16->click();
+        windowControl<PictureButton>("PushButton15")->click();
+        windowControl<PictureButton>("PushButton16")->click();
         QCOMPARE(w->lblQRtext->pos(), start + QPoint(5, -15));
-        w->PushButton18->click();
+        windowControl<PictureButton>("PushButton18")->click();
         // Middle on middle, truncated: 12 + 406 / 2 - 35 / 2 = 197.5 gives 197.
         const QRect preview = ControlTable::windowGeometry(w->Canvas1);
         QCOMPARE(ControlTable::windowGeometry(w->lblQRtext).topLeft(),
                  QPoint(int(preview.left() + preview.width() / 2.0 - w->lblQRtext->width() / 2.0),
                         int(preview.top() + preview.height() / 2.0 - w->lblQRtext->height() / 2.0)));
-        w->sliderSchriftgroesse->setValue(16);
+        windowControl<QSlider>("sliderSchriftgroesse")->setValue(16);
     }
 
     void payloadTakenOverAsTextLine()
@@ -621,21 +617,21 @@ private slots:
         Window1* w = window();
         setPayload(QStringLiteral("  Zwei\nZeilen \n"));
         w->findChild<CustomCheckBox*>(QStringLiteral("chkWerbetextUebernehmen"))->setChecked(true);
-        QVERIFY(w->CheckBox1->isChecked());
-        QCOMPARE(w->txtText->text(), QStringLiteral("Zwei\nZeilen"));
+        QVERIFY(windowControl<CustomCheckBox>("CheckBox1")->isChecked());
+        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), QStringLiteral("Zwei\nZeilen"));
         typePayload(QStringLiteral("!"));
-        QCOMPARE(w->txtText->text(), QStringLiteral("Zwei\nZeilen \n!").trimmed());
+        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), QStringLiteral("Zwei\nZeilen \n!").trimmed());
         w->findChild<CustomCheckBox*>(QStringLiteral("chkWerbetextUebernehmen"))->setChecked(false);
-        QVERIFY(!w->CheckBox1->isChecked());
-        QCOMPARE(w->txtText->text(), QString());
-        w->CheckBox1->setChecked(true);
+        QVERIFY(!windowControl<CustomCheckBox>("CheckBox1")->isChecked());
+        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), QString());
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
         QCOMPARE(w->lblQRtext->text(), QString()); // an empty line, no sample text
-        w->CheckBox1->setChecked(false);
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
 
         setPayload(QString(61, QLatin1Char('a')));
         w->findChild<CustomCheckBox*>(QStringLiteral("chkWerbetextUebernehmen"))->setChecked(true);
         QVERIFY(toastTitles().contains(QStringLiteral("Textlänge!")));
-        QCOMPARE(w->txtText->text().size(), 61); // warned, not cut
+        QCOMPARE(windowControl<QLineEdit>("txtText")->text().size(), 61); // warned, not cut
         w->findChild<CustomCheckBox*>(QStringLiteral("chkWerbetextUebernehmen"))->setChecked(false);
     }
 
@@ -651,9 +647,9 @@ private slots:
     {
         QFETCH(QString, typed);
         Window1* w = window();
-        w->CheckBox1->setChecked(true);
-        w->txtText->clear();
-        QTest::keyClicks(w->txtText, typed);
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
+        windowControl<QLineEdit>("txtText")->clear();
+        QTest::keyClicks(windowControl<QLineEdit>("txtText"), typed);
         QCOMPARE(w->lblQRtext->text(), typed);
         // As markup the tags would vanish and the label would need far less room.
         QVERIFY(w->lblQRtext->sizeHint().width()
@@ -663,24 +659,23 @@ private slots:
         QVERIFY(windowControl<QLabel>("lblPfad")->sizeHint().width()
                 >= QFontMetrics(windowControl<QLabel>("lblPfad")->font()).horizontalAdvance(typed));
         windowControl<QLabel>("lblPfad")->setText(QStringLiteral("Pfad"));
-        w->CheckBox1->setChecked(false);
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
     }
 
     void emojiGoesInAtTheCaret()
     {
-        Window1* w = window();
-        w->CheckBox1->setChecked(true);
-        w->txtText->setText(QStringLiteral("Hallo"));
-        w->txtText->setCursorPosition(2);
-        w->popTXTEmojis->setCurrentIndex(1); // the left hand, at the caret
-        w->popTXTEmojis->setCurrentIndex(0); // the right hand, after it
-        QCOMPARE(w->txtText->text(), QString::fromUtf8("Ha\U0001F448\U0001F449llo"));
-        w->txtText->setText(QStringLiteral("x"));
-        w->popTXTEmojis->setCurrentIndex(4); // the raised finger, without its variation selector
-        QCOMPARE(w->txtText->text(), QString::fromUtf8("x\u261D"));
-        w->popTXTEmojis->setCurrentIndex(21); // the empty row
-        QCOMPARE(w->popTXTEmojis->currentIndex(), -1);
-        QCOMPARE(w->txtText->text(), QString::fromUtf8("x\u261D"));
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
+        windowControl<QLineEdit>("txtText")->setText(QStringLiteral("Hallo"));
+        windowControl<QLineEdit>("txtText")->setCursorPosition(2);
+        windowControl<QComboBox>("popTXTEmojis")->setCurrentIndex(1); // the left hand, at the caret
+        windowControl<QComboBox>("popTXTEmojis")->setCurrentIndex(0); // the right hand, after it
+        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), QString::fromUtf8("Ha\U0001F448\U0001F449llo"));
+        windowControl<QLineEdit>("txtText")->setText(QStringLiteral("x"));
+        windowControl<QComboBox>("popTXTEmojis")->setCurrentIndex(4); // the raised finger, without its variation selector
+        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), QString::fromUtf8("x\u261D"));
+        windowControl<QComboBox>("popTXTEmojis")->setCurrentIndex(21); // the empty row
+        QCOMPARE(windowControl<QComboBox>("popTXTEmojis")->currentIndex(), -1);
+        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), QString::fromUtf8("x\u261D"));
     }
 
     // ---- menus of the preview and of the colour captions ----
@@ -703,10 +698,9 @@ private slots:
         QFETCH(QString, row);
         QFETCH(QString, clipboard);
         QFETCH(QString, message);
-        Window1* w = window();
         QGuiApplication::clipboard()->clear();
         fake.menuChoice = row;
-        clickOn(w->lblFarbwert, Qt::RightButton);
+        clickOn(windowControl<QLabel>("lblFarbwert"), Qt::RightButton);
         QCOMPARE(fake.menuSeen.size(), 6);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         QVERIFY(toastTitles().contains(message));
@@ -717,7 +711,7 @@ private slots:
     {
         fake.menuSeen.clear();
         fake.menuChoice = QStringLiteral("HEX-Farbwert kopieren");
-        clickOn(window()->lblFarbwert2, Qt::LeftButton);
+        clickOn(windowControl<QLabel>("lblFarbwert2"), Qt::LeftButton);
         QVERIFY(fake.menuSeen.isEmpty());
     }
 
@@ -742,12 +736,12 @@ private slots:
         fake.menuChoice = QStringLiteral("Logo im QR-Code");
         clickOn(w->Canvas1, Qt::RightButton);
         QCOMPARE(w->TabPanel1->SelectedPanelIndex(), 2);
-        QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 2);
+        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), 2);
         QCOMPARE(App::instance()->Zuletzt, QStringLiteral("Logo im QR"));
         // Going on to the checker tab keeps the styling tab remembered.
         w->TabPanel1->setSelectedPanelIndex(4);
         QCOMPARE(App::instance()->Zuletzt, QStringLiteral("Logo im QR"));
-        w->PagePanel1->setSelectedPanelIndex(0);
+        windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(0);
         w->TabPanel1->setSelectedPanelIndex(0);
     }
 
@@ -808,14 +802,14 @@ private slots:
         Window1* w = window();
         w->TabPanel1->setTabCaption(0, QStringLiteral("WiFi"));
         clickOn(w->TabPanel1->tabBar(), Qt::LeftButton);
-        QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 3);
+        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), 3);
         // An English caption that differs from the German one leaves the page.
         w->TabPanel1->setTabCaption(0, QStringLiteral("Contact"));
         clickOn(w->TabPanel1->tabBar(), Qt::LeftButton);
-        QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 3);
+        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), 3);
         w->TabPanel1->setTabCaption(0, QStringLiteral("Eingabe"));
         clickOn(w->TabPanel1->tabBar(), Qt::LeftButton);
-        QCOMPARE(w->PagePanel1->SelectedPanelIndex(), 0);
+        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), 0);
         w->TabPanel1->setSelectedPanelIndex(0);
     }
 
@@ -845,11 +839,11 @@ private slots:
         w->TabPanel1->setSelectedPanelIndex(1);
         QCoreApplication::processEvents();
         QWidget* top = w->window();
-        QTest::mouseMove(top->windowHandle(), w->canQRcolorSwitch->mapTo(top, QPoint(8, 8)));
-        const RaziduzoTooltip::ItemPtr item = w->tooltipController->Item(w->canQRcolorSwitch);
+        QTest::mouseMove(top->windowHandle(), windowControl<Canvas>("canQRcolorSwitch")->mapTo(top, QPoint(8, 8)));
+        const RaziduzoTooltip::ItemPtr item = w->tooltipController->Item(windowControl<Canvas>("canQRcolorSwitch"));
         QVERIFY(item);
         QVERIFY(item->Text().contains(QStringLiteral("Tauscht die Farben")));
-        QCOMPARE(w->canQRcolorSwitch->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(windowControl<Canvas>("canQRcolorSwitch")->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseMove(top->windowHandle(), QPoint(5, 200));
         w->TabPanel1->setSelectedPanelIndex(0);
     }

@@ -25,6 +25,7 @@
 #include "widgets/CustomCheckBox.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
+#include "support/WindowControls.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void setPayload(const QString& text)
 
 void setLevel(int level)
 {
-    window()->puFehlerkorrektur->setCurrentIndex(level);
+    windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(level);
     settle();
 }
 
@@ -118,9 +119,9 @@ private slots:
         QrCodeModel::Logo logo = code().logo();
         logo.enabled = false;
         code().setLogo(logo);
-        window()->CheckBox1->setChecked(false);
-        window()->PopupMenu1->setCurrentIndex(6);
-        window()->PopupMenu2->setCurrentIndex(2);
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(6);
+        windowControl<QComboBox>("PopupMenu2")->setCurrentIndex(2);
         code().setColours(Qt::white, Qt::black);
         setLevel(0);
         setPayload(QStringLiteral("Mein erster QR-Code!"));
@@ -228,7 +229,7 @@ private slots:
     void fastTypingEndsOnTheLastState()
     {
         setPayload(QString(1500, QLatin1Char('k')));
-        window()->PopupMenu1->setCurrentIndex(19);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(19);
         QPlainTextEdit* area = window()->textPage()->payloadArea();
         area->setFocus();
         area->moveCursor(QTextCursor::End);
@@ -241,7 +242,7 @@ private slots:
         QCOMPARE(window()->CheckedText(), QString(1500, QLatin1Char('k')) + QString(20, QLatin1Char('q')));
         // Far fewer verdicts than keys: stale ones were never shown.
         QVERIFY(shown.count() < 20);
-        window()->PopupMenu1->setCurrentIndex(6);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(6);
     }
 
     // Resizing with no payload is no request for a code.
@@ -261,14 +262,14 @@ private slots:
     // A key the text line cannot take is refused with one note, however often it is pressed.
     void refusedKeysOneNote()
     {
-        window()->CheckBox1->setChecked(true);
-        QLineEdit* field = window()->txtText;
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
+        QLineEdit* field = windowControl<QLineEdit>("txtText");
         field->setText(QString());
         field->setFocus();
         for (int i = 0; i < 200; ++i)
             QTest::keyClick(field, Qt::Key_W, Qt::ShiftModifier);
         QCOMPARE(toastsTitled(QStringLiteral("Textlänge!")), 1);
-        window()->CheckBox1->setChecked(false);
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
     }
 };
 

@@ -31,6 +31,7 @@
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/ToastControl.h"
+#include "support/WindowControls.h"
 
 Q_DECLARE_METATYPE(ExportKind)
 
@@ -154,7 +155,7 @@ private slots:
         w->show();
         settle();
         w->textPage()->payloadArea()->setPlainText(Payload);
-        w->puFehlerkorrektur->setCurrentIndex(3); // H
+        windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(3); // H
         settle();
     }
 
@@ -230,8 +231,8 @@ private slots:
     void textLineGoesIntoPicturesOnly()
     {
         Window1* w = window();
-        w->CheckBox1->setChecked(true);
-        w->txtText->setText(QStringLiteral("Hallo"));
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
+        windowControl<QLineEdit>("txtText")->setText(QStringLiteral("Hallo"));
         settle();
         QVERIFY(w->lblQRtext->isVisibleTo(w->Canvas1));
         const QImage shown = w->PreviewSnapshot().convertToFormat(QImage::Format_RGB32);
@@ -245,7 +246,7 @@ private slots:
         fake.saveAnswer = path(QStringLiteral("with line.svg"));
         w->MenExport(QStringLiteral("SVG"));
         QVERIFY(!fileBytes(fake.saveAnswer).contains("Hallo"));
-        w->CheckBox1->setChecked(false);
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
         QCOMPARE(QrDecoder::decode(renderSvg(fileBytes(fake.saveAnswer))).text, Encoded);
     }
 

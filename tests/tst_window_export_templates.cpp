@@ -15,6 +15,7 @@
 #include "widgets/CustomRadioButton.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
+#include "support/WindowControls.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ struct Place
 Place place()
 {
     Window1* w = window();
-    return {w->TabPanel1->SelectedPanelIndex(), w->PagePanel1->SelectedPanelIndex(), w->TabPanel1->TabCaption(0),
+    return {w->TabPanel1->SelectedPanelIndex(), windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), w->TabPanel1->TabCaption(0),
             App::instance()->Zuletzt, w->textPage()->payloadArea()->toPlainText()};
 }
 
@@ -70,7 +71,7 @@ void elsewhere()
 {
     Window1* w = window();
     w->TabPanel1->setSelectedPanelIndex(0);
-    w->PagePanel1->setSelectedPanelIndex(3);
+    windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(3);
     w->TabPanel1->setTabCaption(0, QStringLiteral("vorher"));
     w->TabPanel1->setSelectedPanelIndex(2);
     App::instance()->Zuletzt = QStringLiteral("vorher");
@@ -99,7 +100,7 @@ private slots:
         window()->show();
         QTRY_VERIFY_WITH_TIMEOUT(!window()->CheckPending(), 30000);
         QCOMPARE(window()->TabPanel1->SelectedPanelIndex(), 0);
-        QCOMPARE(window()->PagePanel1->SelectedPanelIndex(), 5);
+        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), 5);
         QCOMPARE(window()->TabPanel1->TabCaption(0), QStringLiteral("Eingabe"));
     }
 
@@ -147,7 +148,7 @@ private slots:
             App::instance()->Sprache = language;
             window()->VorlageQR(language == QLatin1String("DE") ? kind : kind.toLower());
             QCOMPARE(window()->TabPanel1->SelectedPanelIndex(), 0);
-            QCOMPARE(window()->PagePanel1->SelectedPanelIndex(), page);
+            QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), page);
             QCOMPARE(window()->TabPanel1->TabCaption(0), language == QLatin1String("DE") ? german : english);
             QCOMPARE(App::instance()->Zuletzt, kind);
         }
@@ -160,7 +161,7 @@ private slots:
         App::instance()->Sprache = QStringLiteral("FR");
         const QString payload = window()->textPage()->payloadArea()->toPlainText();
         window()->VorlageQR(QStringLiteral("Text"));
-        QCOMPARE(window()->PagePanel1->SelectedPanelIndex(), 0);
+        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), 0);
         QCOMPARE(window()->TabPanel1->TabCaption(0), QStringLiteral("vorher"));
         QCOMPARE(window()->textPage()->payloadArea()->toPlainText(), payload);
         QCOMPARE(App::instance()->Zuletzt, QStringLiteral("Text"));
@@ -191,8 +192,8 @@ private slots:
         auto* field = control<QLineEdit>("txtLinks");
         QCOMPARE(field->text(), QStringLiteral("https://"));
         QCOMPARE(field->cursorPosition(), 8);
-        QVERIFY(control<QWidget>("pbLinktest")->isVisibleTo(window()->PagePanel1->page(1)));
-        QVERIFY(control<QWidget>("pbKuerzen")->isVisibleTo(window()->PagePanel1->page(1)));
+        QVERIFY(control<QWidget>("pbLinktest")->isVisibleTo(windowControl<PagePanel>("PagePanel1")->page(1)));
+        QVERIFY(control<QWidget>("pbKuerzen")->isVisibleTo(windowControl<PagePanel>("PagePanel1")->page(1)));
     }
 
     void terminPickersShowNow()
@@ -294,7 +295,7 @@ private slots:
         const Place before = place();
         window()->ZuletztAufgerufen(name);
         QCOMPARE(window()->TabPanel1->SelectedPanelIndex(), tab);
-        QCOMPARE(window()->PagePanel1->SelectedPanelIndex(), page < 0 ? before.page : page);
+        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), page < 0 ? before.page : page);
         QCOMPARE(window()->TabPanel1->TabCaption(0), before.caption);
         QCOMPARE(App::instance()->Zuletzt, remembered);
         QCOMPARE(window()->textPage()->payloadArea()->toPlainText(), before.payload);

@@ -13,6 +13,7 @@
 #include "widgets/Canvas.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/MenuBar1.h"
+#include "mainwindow/panels/StylePanel.h"
 #include "platform/LineEnd.h"
 #include "platform/Platform.h"
 
@@ -89,7 +90,7 @@ void Window1::connectCode()
     connect(&code, &QrCodeModel::logoSet, this, &Window1::Code_LogoSet);
 
     // The look the controls are built with.
-    code.setColours(QRhg, QRvg);
+    code.setColours(m_style->background(), m_style->foreground());
     QrCodeModel::TextLine line;
     line.text = lblQRtext->text();
     line.font = lblQRtext->font();

@@ -1,8 +1,7 @@
 // Handlers of the frame, preview and styling controls. Most of them get their work with
 // the preview, styling, logo and content features; until then they are bound and do
 // nothing (a MouseDown or KeyDown that does nothing lets the control handle the event).
-// The rows that popups and combo boxes receive when they open, and the splitter's place
-// between the preview and the tabs, belong to the layout and are here.
+// The splitter's place between the preview and the tabs belongs to the layout and is here.
 #include "mainwindow/Window1.h"
 
 #include <QComboBox>
@@ -27,23 +26,6 @@
 #include "widgets/PictureButton.h"
 #include "widgets/TabPanel.h"
 #include "widgets/UpDownArrows.h"
-
-// --- rows added when a control opens ---
-
-void Window1::PopupMenu2_Opening(QComboBox* sender)
-{
-    for (int n = 0; n <= 10; ++n)
-        sender->addItem(QString::number(n));
-    sender->setCurrentIndex(2);
-}
-
-void Window1::puFehlerkorrektur_Opening(QComboBox* sender)
-{
-    sender->addItems({QStringLiteral("Niedrig (L)"), QStringLiteral("Mittel (M)"),
-                      QStringLiteral("Besser (Q)"), QStringLiteral("Hoch (H)")});
-    sender->setCurrentIndex(0);
-}
-
 
 // --- the splitter between the preview and the tabs ---
 
@@ -93,34 +75,3 @@ void Window1::modalAppBeenden_Hidden(RaziduzoModal*, RaziduzoModalInstance*)
         WindowSplitter1->setVisible(true);
     RestoreToolTipAfterQuit(true);
 }
-
-// --- hover help, shared by many controls; each body works on its sender ---
-
-// A control without a tooltip item gets no tooltip step.
-void Window1::txtName_MouseMove(QWidget* sender, int, int)
-{
-    showHoverItem(tooltipController, sender);
-}
-
-void Window1::txtName_MouseEnter(QWidget* sender)
-{
-    txtName_MouseMove(sender, 0, 0);
-}
-
-void Window1::txtName_MouseExit(QWidget* sender)
-{
-    hideHoverItem(tooltipController, sender);
-}
-
-// The pointing hand is the control's own cursor, so the window shows its arrow again by
-// itself once the mouse has left; only the tooltip needs hiding.
-void Window1::canHelpTweet_MouseExit(QWidget* sender)
-{
-    txtName_MouseExit(sender);
-}
-
-void Window1::canEinfLinks_MouseExit(QWidget*) {}
-
-// --- bound, work still to come ---
-
-void Window1::txtName_Opening(QWidget*) {}

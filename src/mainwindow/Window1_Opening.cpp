@@ -3,7 +3,10 @@
 // confirmation, the last place and the first legibility check, in that order.
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/InputPanel.h"
 #include "mainwindow/panels/LogoPanel.h"
+#include "mainwindow/panels/StylePanel.h"
+#include "mainwindow/panels/TextLinePanel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,32 +36,24 @@ void Window1::Event_Opening()
     createSettingsStore();
 
     // Payload and captions.
-    m_text->payloadArea()->setPlainText(QStringLiteral("Mein erster QR-Code!"));
+    textPage()->payloadArea()->setPlainText(QStringLiteral("Mein erster QR-Code!"));
     m_logo->showSliderCaptions();
-    lblSchriftgroesse->setText(QStringLiteral("Schriftgröße %1 Punkte").arg(sliderSchriftgroesse->value()));
-    lblPixelText->setText(QString::number(sliderPixelText->value()) + QStringLiteral(" Pixel pro Klick"));
+    m_textLine->showSliderCaptions();
 
     // First tab, first page, focus and caret in the payload.
     TabPanel1->setSelectedPanelIndex(0);
-    PagePanel1->setSelectedPanelIndex(0);
-    m_text->payloadArea()->setFocus();
-    QTextCursor caret = m_text->payloadArea()->textCursor();
+    m_input->showPage(0);
+    textPage()->payloadArea()->setFocus();
+    QTextCursor caret = textPage()->payloadArea()->textCursor();
     caret.movePosition(QTextCursor::End);
-    m_text->payloadArea()->setTextCursor(caret);
+    textPage()->payloadArea()->setTextCursor(caret);
 
     // Scale factor 1 to 20. The stored settings are not read yet, so the row is the one of
     // the start value.
-    // A combo box selects its first row by itself as it is filled; that is no choice of
-    // the user and must not set the scale to 1.
     const int scale = int(app->Scalefaktor);
-    {
-        const QSignalBlocker filling(PopupMenu1);
-        for (int n = 1; n <= 20; ++n)
-            PopupMenu1->addItem(QString::number(n));
-        PopupMenu1->setCurrentIndex(-1);
-    }
+    m_style->offerScales();
     app->DoEvents(-1);
-    PopupMenu1->setCurrentIndex(scale - 1);
+    m_style->chooseScaleRow(scale - 1);
 
     // From here on the application's switches hold their stored values.
     SettingsLaden();

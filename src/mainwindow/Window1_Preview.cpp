@@ -3,7 +3,9 @@
 // own handlers.
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/InputPanel.h"
 #include "mainwindow/panels/LogoPanel.h"
+#include "mainwindow/panels/StylePanel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -147,8 +149,8 @@ void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
     Canvas1->setBackdrop(image);
     Canvas1->resize(image.size());
     layOutPreview();
-    lblPix->setText(QStringLiteral("%1 x %2 px").arg(Canvas1->width()).arg(Canvas1->height()));
-    ttQRinfo->setGroesse(lblPix->text());
+    m_style->showPictureSize(Canvas1->size());
+    ttQRinfo->setGroesse(m_style->pictureSizeText());
     ttQRinfo->setHGfarbe(ColorText::format(m_shownStyle.background));
     ttQRinfo->setVGfarbe(ColorText::format(m_shownStyle.foreground));
     // The border in the pixels it really takes: a module is 2 x scale pixels.
@@ -191,15 +193,6 @@ void Window1::showEncodingFailure(const QString& title, const QString& message)
     showUnreadable(message);
 }
 
-void Window1::TextPage_PayloadChanged(const QString& payload)
-{
-    // An empty payload keeps the last code and its verdict.
-    if (payload.isEmpty())
-        return;
-    if (m_text->takesOverPayload())
-        txtText->setText(payload.trimmed());
-}
-
 // ---------------------------------------------------------------------------------------
 // Preview canvas and logo canvas
 
@@ -207,12 +200,12 @@ void Window1::Canvas1_Opening(Canvas* sender)
 {
     // The tooltip item embeds the content in its own window.
     ttQRinfo = new tooltipContainerVC3();
-    ttQRinfo->setGroesse(lblPix->text());
+    ttQRinfo->setGroesse(m_style->pictureSizeText());
     const QrStyle& style = App::instance()->Code().style();
     ttQRinfo->setPixelRand(qint64(style.border) * 2 * style.scale);
-    ttQRinfo->setpuFehlerkorrektur(puFehlerkorrektur->currentText());
-    ttQRinfo->setHGfarbe(ColorText::format(QRhg));
-    ttQRinfo->setVGfarbe(ColorText::format(QRvg));
+    ttQRinfo->setpuFehlerkorrektur(m_style->levelCaption());
+    ttQRinfo->setHGfarbe(ColorText::format(m_style->background()));
+    ttQRinfo->setVGfarbe(ColorText::format(m_style->foreground()));
     tooltipController->Add(std::make_shared<RaziduzoTooltipItem>(sender, ttQRinfo));
 }
 
@@ -338,7 +331,7 @@ bool Window1::Canvas1_MouseDown(Canvas* sender, int, int)
         for (const auto& [action, tab] : tabActions) {
             if (chosen == action) {
                 TabPanel1->setSelectedPanelIndex(tab);
-                PagePanel1->setSelectedPanelIndex(tab);
+                m_input->showPage(tab);
             }
         }
     }
@@ -389,20 +382,6 @@ void Window1::TabPanel1_PanelChanged(TabPanel* sender)
 
 bool Window1::TabPanel1_MouseDown(TabPanel* sender, int, int)
 {
-    struct CaptionPage
-    {
-        const char* caption;
-        int page;
-    };
-    static constexpr CaptionPage Pages[] = {
-        {"Eingabe", 0}, {"Links", 1}, {"Kontakt", 2}, {"WiFi", 3}, {"Termin", 4},
-        {"PayPal Zahlungen", 7}, {"PayPal Spende", 8}, {"PayPal.Me", 9}, {"IBAN", 10},
-        {"GiroCode", 11}, {"TOTP", 12},
-    };
-    const QString caption = sender->TabCaption(0);
-    for (const CaptionPage& row : Pages) {
-        if (caption == QString::fromUtf8(row.caption))
-            PagePanel1->setSelectedPanelIndex(row.page);
-    }
+    m_input->showPageNamed(sender->TabCaption(0));
     return false;
 }

@@ -13,6 +13,7 @@
 #include "app/App.h"
 #include "generation/LocalText.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/InputPanel.h"
 #include "platform/Platform.h"
 #include "widgets/CustomRadioButton.h"
 #include "widgets/PagePanel.h"
@@ -238,7 +239,7 @@ void Window1::VorlageQR(const QString& name)
         if (!sameKind(name, row.kind))
             continue;
         TabPanel1->setSelectedPanelIndex(0);
-        PagePanel1->setSelectedPanelIndex(row.page);
+        m_input->showPage(row.page);
         if (untranslated(row.caption))
             TabPanel1->setTabCaption(0, row.caption.de);
         else
@@ -277,7 +278,7 @@ void Window1::ZuletztAufgerufen(const QString& name)
             continue;
         TabPanel1->setSelectedPanelIndex(place.tab);
         if (place.page >= 0)
-            PagePanel1->setSelectedPanelIndex(place.page);
+            m_input->showPage(place.page);
         if (place.page == 0) {
             QPlainTextEdit* payload = textPage()->payloadArea();
             payload->setFocus();

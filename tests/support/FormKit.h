@@ -29,6 +29,7 @@
 #include "platform/Platform.h"
 #include "widgets/PagePanel.h"
 #include "widgets/ToastControl.h"
+#include "support/WindowControls.h"
 
 namespace FormKit {
 
@@ -115,7 +116,7 @@ T* find(const char* name)
 // Shows page `index` (from 0) of the input tab, so its controls take clicks.
 inline void showPage(int index)
 {
-    window()->PagePanel1->setSelectedPanelIndex(index);
+    windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(index);
 }
 
 inline QPlainTextEdit* payloadArea()

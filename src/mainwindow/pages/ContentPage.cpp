@@ -10,6 +10,7 @@
 #include "mainwindow/HoverHelp.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/StylePanel.h"
 #include "platform/Platform.h"
 #include "widgets/PagePanel.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
@@ -63,7 +64,7 @@ void ContentPage::presetScale(int row)
     if (!App::instance()->settScaleUeberschreiben)
         return;
     if (Window1* w = mainWindow())
-        w->PopupMenu1->setCurrentIndex(row);
+        w->stylePanel()->chooseScaleRow(row);
 }
 
 void ContentPage::toast(int kind, const QString& title, const QString& message)

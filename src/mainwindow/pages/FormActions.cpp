@@ -9,6 +9,7 @@
 #include "generation/content/LinkCheck.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/StylePanel.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "widgets/ToastControl.h"
@@ -23,7 +24,7 @@ void writePayload(const QString& payload)
 void presetScale(int row)
 {
     if (App::instance()->settScaleUeberschreiben)
-        Window1::instance()->PopupMenu1->setCurrentIndex(row);
+        Window1::instance()->stylePanel()->chooseScaleRow(row);
 }
 
 void toast(int kind, const QString& title, const QString& message)

@@ -1,14 +1,22 @@
 #include "mainwindow/panels/DesignPanel.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
 #include <QUrl>
 
 #include "app/App.h"
 #include "generation/LocalText.h"
+#include "mainwindow/ColourNotation.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/HoverHelp.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/TabPanel.h"
+#include "widgets/ToastControl.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
 
 DesignPanel::DesignPanel(QWidget* parent)
@@ -61,4 +69,27 @@ void DesignPanel::openHelpPage(const QString& path)
 void DesignPanel::toast(int kind, const QString& title, const QString& message, int width)
 {
     emit toastRequested(kind, title, message, width);
+}
+
+bool DesignPanel::colourCopyMenu(QLabel* label, const QColor& colour)
+{
+    if (!(QGuiApplication::mouseButtons() & Qt::RightButton))
+        return bool(QGuiApplication::keyboardModifiers() & (Qt::MetaModifier | Qt::ControlModifier));
+
+    const bool german = App::instance()->Sprache == QLatin1String("DE");
+    QMenu menu(label);
+    for (const ColourNotation::Row& row : ColourNotation::rows())
+        menu.addAction(german ? row.captionDe : row.captionEn)->setData(row.key);
+    QAction* chosen = Platform::instance().popUp(menu, QCursor::pos());
+    if (!chosen)
+        return true;
+
+    const QString key = chosen->data().toString();
+    const ColourNotation::Copy copy = ColourNotation::of(key, colour, label->text());
+    if (copy.clipboard.isNull())
+        return true;
+    QGuiApplication::clipboard()->setText(copy.clipboard);
+    toast(ToastControl::Success, ColourNotation::title(german), ColourNotation::message(key, copy.shown, german));
+    Platform::instance().playSound(QStringLiteral("notification-1.mp3"));
+    return true;
 }

@@ -4,6 +4,8 @@
 #include <QWidget>
 
 class Canvas;
+class QColor;
+class QLabel;
 class RaziduzoTooltip;
 class TabPanel;
 
@@ -45,6 +47,9 @@ protected:
     // Opens a page of the help site, on the host of the help menu's address.
     void openHelpPage(const QString& path);
     void toast(int kind, const QString& title, const QString& message, int width = 300);
+    // The copy menu of a colour caption, on a right click: the colour in the notation the
+    // user picks goes to the clipboard. True when the press was taken.
+    bool colourCopyMenu(QLabel* label, const QColor& colour);
 
 private:
     QPointer<RaziduzoTooltip> m_tooltips;

@@ -1,0 +1,359 @@
+#include "mainwindow/panels/StylePanel.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSize>
+#include <cmath>
+
+#include "app/App.h"
+#include "generation/ColorText.h"
+#include "generation/LocalText.h"
+#include "generation/QrCodeModel.h"
+#include "mainwindow/ControlTable.h"
+#include "mainwindow/panels/PanelRows.h"
+#include "platform/Platform.h"
+#include "widgets/Canvas.h"
+#include "widgets/ColorPicker.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/Oval.h"
+
+using namespace ControlTable;
+using namespace PanelRows;
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+bool isBlack(const QColor& colour)
+{
+    return colour.red() == 0 && colour.green() == 0 && colour.blue() == 0;
+}
+
+struct Scheme
+{
+    const char* de;
+    const char* en;
+};
+
+constexpr Scheme Schemes[] = {
+    {"Farbharmonie zwischen Hinter- und Vordergrund.", "Colour harmony between background and foreground."},
+    {"Hoher Kontrast zwischen Hinter- und Vordergrund.", "High contrast between background and foreground."},
+    {"Zufallsfarben mit Kontrastlogik.", "Random colours with contrasting logic."},
+};
+
+// A channel drawn as floor(u x 255): 0 to 254.
+int fractionChannel()
+{
+    return int(std::floor(Platform::instance().randomReal() * 255.0));
+}
+
+} // namespace
+
+StylePanel::StylePanel(QWidget* parent)
+    : DesignPanel(parent)
+{
+}
+
+void StylePanel::createControls(QWidget* root)
+{
+    using P = StylePanel;
+    QWidget* const owner = window();
+    build(*this, root, {
+        ctl(&P::ColorPicker1, "ColorPicker1")
+            .with([owner](ColorPicker* p) { p->HasAlpha = true; p->setParentWindow(owner); })
+            .on(&ColorPicker::ColorSelected, &P::ColorPicker1_ColorSelected)
+            .on(&ColorPicker::Closed, &P::ColorPicker1_Closed),
+        ctl(&P::ColorPicker2, "ColorPicker2")
+            .with([owner](ColorPicker* p) { p->HasAlpha = true; p->setParentWindow(owner); })
+            .on(&ColorPicker::ColorSelected, &P::ColorPicker2_ColorSelected)
+            .on(&ColorPicker::Closed, &P::ColorPicker1_Closed),
+
+        ctl(&P::GroupBox3, "GroupBox3", here, 543, 490, 267, 179, T | R)
+            .text(tr("Farbe des QR-Codes")),
+        ctl(&P::ovalVG, "ovalVG", in(&P::GroupBox3), 679, 580, 18, 18, R | B)
+            .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kBlack); }),
+        ctl(&P::lblFarbwert2, "lblFarbwert2", in(&P::GroupBox3), 709, 581, 81, 20, R | B)
+            .textColor(kBlack).text("&h00000000")
+            .onMouseDown(&P::lblFarbwert2_MouseDown),
+        ctl(&P::lblFarbwert, "lblFarbwert", in(&P::GroupBox3), 709, 547, 81, 20, R | B)
+            .textColor(kBlack).text("&h00FFFFFF").tooltip(tr("Hex-Farbwert"))
+            .onMouseDown(&P::lblFarbwert_MouseDown),
+        ctl(&P::ovalHG, "ovalHG", in(&P::GroupBox3), 679, 547, 18, 18, R | B)
+            .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kWhite); }),
+        ctl(&P::pbFarbeHG, "pbFarbeHG", in(&P::GroupBox3), 563, 547, 91, 22, R | B)
+            .text(tr("Farbe HG"))
+            .on(&CustomButton::clicked, &P::pbFarbeHG_Pressed),
+        ctl(&P::pbFarbeVG, "pbFarbeVG", in(&P::GroupBox3), 563, 580, 91, 22, R | B)
+            .text(tr("Farbe VG"))
+            .on(&CustomButton::clicked, &P::pbFarbeVG_Pressed),
+        ctl(&P::canQRcolorSwitch, "canQRcolorSwitch", in(&P::GroupBox3), 591, 610, 16, 16, T | R)
+            .with(backdrop("SwitchVertical"))
+            .onMouseDown(&P::canQRcolorSwitch_MouseDown)
+            .onMouseEnter(&P::canQRcolorSwitch_MouseEnter)
+            .onMouseMove(&P::txtName_MouseMove)
+            .onMouseExit(&P::canHelpTweet_MouseExit),
+        ctl(&P::canZufallsfarbe, "canZufallsfarbe", in(&P::GroupBox3), 563, 610, 16, 16, T | R)
+            .with(backdrop("gpt_randomicon"))
+            .onMouseDown(&P::canZufallsfarbe_MouseDown)
+            .onMouseEnter(&P::canZufallsfarbe_MouseEnter)
+            .onMouseMove(&P::txtName_MouseMove)
+            .onMouseExit(&P::canHelpTweet_MouseExit),
+        ctl(&P::lblHinweisZufFarben, "lblHinweisZufFarben", in(&P::GroupBox3), 563, 631, 227, 28, L | T | R)
+            .textColor(QColor(129, 129, 129)).font(10).multiline()
+            .text(tr("Versuchen Sie es doch einmal mit Zufallsfarben. Nutzen Sie die Icons.")),
+
+        ctl(&P::GroupBox4, "GroupBox4", here, 40, 490, 267, 179, L | T)
+            .text(tr("Einstellung der Matrix")),
+        ctl(&P::lblScale, "lblScale", in(&P::GroupBox4), 59, 597, 97, 20, L | B)
+            .textColor(kBlack).text(tr("Scale-Faktor:")).align(Qt::AlignRight),
+        ctl(&P::PopupMenu1, "PopupMenu1", in(&P::GroupBox4), 168, 597, 80, 22, L | B)
+            .onOpening(&P::txtName_Opening)
+            .on(&QComboBox::currentIndexChanged, &P::PopupMenu1_SelectionChanged),
+        ctl(&P::PopupMenu2, "PopupMenu2", in(&P::GroupBox4), 168, 564, 80, 22, L | B)
+            .onOpening(&P::PopupMenu2_Opening)
+            .on(&QComboBox::currentIndexChanged, &P::PopupMenu2_SelectionChanged),
+        ctl(&P::lblRand, "lblRand", in(&P::GroupBox4), 59, 564, 97, 20, L | B)
+            .textColor(kBlack).text(tr("Rand:")).align(Qt::AlignRight),
+        ctl(&P::puFehlerkorrektur, "puFehlerkorrektur", in(&P::GroupBox4), 168, 530, 80, 22, L | B)
+            .onOpening(&P::puFehlerkorrektur_Opening)
+            .on(&QComboBox::currentIndexChanged, &P::puFehlerkorrektur_SelectionChanged),
+        ctl(&P::lblRand1, "lblRand1", in(&P::GroupBox4), 48, 530, 108, 20, L | B)
+            .textColor(kBlack).text(tr("Fehlerkorrektur:")).align(Qt::AlignRight),
+        ctl(&P::canHelpFehlerkorr, "canHelpFehlerkorr", in(&P::GroupBox4), 252, 533, 16, 16, L | T)
+            .with(backdrop("questionmark2x"))
+            .onMouseDown(&P::canHelpFehlerkorr_MouseDown)
+            .onMouseEnter(&P::canHelpFehlerkorr_MouseEnter)
+            .onMouseMove(&P::txtName_MouseMove)
+            .onMouseExit(&P::canHelpTweet_MouseExit),
+        ctl(&P::canHelpScale, "canHelpScale", in(&P::GroupBox4), 252, 600, 16, 16, L | T)
+            .with(backdrop("questionmark2x"))
+            .onMouseDown(&P::canHelpScale_MouseDown)
+            .onMouseEnter(&P::canHelpScale_MouseEnter)
+            .onMouseMove(&P::txtName_MouseMove)
+            .onMouseExit(&P::canHelpTweet_MouseExit),
+        ctl(&P::lblPix, "lblPix", in(&P::GroupBox4), 168, 629, 118, 20, L | B)
+            .textColor(kBlack).text("Untitled"),
+        ctl(&P::lblScale1, "lblScale1", in(&P::GroupBox4), 59, 629, 97, 20, L | B)
+            .textColor(kBlack).text(tr("Größe:")).align(Qt::AlignRight),
+
+        ctl(&P::chkFGsave, "chkFGsave", here, 370, 649, 100, 22, L | T)
+            .text(tr("Speichern"))
+            .onMouseMove(&P::txtName_MouseMove)
+            .onMouseExit(&P::canHelpTweet_MouseExit)
+            .onMouseEnter(&P::chkFGsave_MouseEnter)
+            .on(&CustomCheckBox::ValueChanged, &P::chkFGsave_ValueChanged),
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// What the window asks
+
+void StylePanel::setCodeColours(QColor back, QColor fore)
+{
+    // Model, property, caption and swatch of one colour always agree.
+    QRhg = back;
+    QRvg = fore;
+    lblFarbwert->setText(ColorText::format(back));
+    lblFarbwert2->setText(ColorText::format(fore));
+    ovalHG->setFillColor(back);
+    ovalVG->setFillColor(fore);
+    App::instance()->Code().setColours(back, fore);
+}
+
+void StylePanel::offerScales()
+{
+    const QSignalBlocker filling(PopupMenu1);
+    for (int n = 1; n <= 20; ++n)
+        PopupMenu1->addItem(QString::number(n));
+    PopupMenu1->setCurrentIndex(-1);
+}
+
+void StylePanel::chooseScaleRow(int row)
+{
+    PopupMenu1->setCurrentIndex(row);
+}
+
+QString StylePanel::levelCaption() const
+{
+    return puFehlerkorrektur->currentText();
+}
+
+void StylePanel::showPictureSize(const QSize& size)
+{
+    lblPix->setText(QStringLiteral("%1 x %2 px").arg(size.width()).arg(size.height()));
+}
+
+QString StylePanel::pictureSizeText() const
+{
+    return lblPix->text();
+}
+
+// ---------------------------------------------------------------------------------------
+// Colour pickers
+
+void StylePanel::pbFarbeHG_Pressed(CustomButton*)
+{
+    ColorPicker1->Show(isBlack(QRhg) ? QColor(Qt::white) : QRhg, QStringLiteral("QRvg"));
+}
+
+void StylePanel::pbFarbeVG_Pressed(CustomButton*)
+{
+    ColorPicker2->Show(isBlack(QRvg) ? QColor(Qt::black) : QRvg, QStringLiteral("QRhg"));
+}
+
+void StylePanel::ColorPicker1_ColorSelected(ColorPicker*, const QColor& color)
+{
+    setCodeColours(color, QRvg);
+}
+
+void StylePanel::ColorPicker2_ColorSelected(ColorPicker*, const QColor& color)
+{
+    setCodeColours(QRhg, color);
+}
+
+void StylePanel::ColorPicker1_Closed(ColorPicker*)
+{
+    // A chosen colour has arrived through ColorSelected already.
+}
+
+// ---------------------------------------------------------------------------------------
+// Swap and random colours
+
+bool StylePanel::canQRcolorSwitch_MouseDown(Canvas*, int, int)
+{
+    setCodeColours(QRvg, QRhg);
+    return false;
+}
+
+void StylePanel::canQRcolorSwitch_MouseEnter(Canvas* sender)
+{
+    hoverTooltip(sender, QStringLiteral("Tauscht die Farben (VG<->HG)"), QStringLiteral("Switch the colors (FG<->BG)"),
+                 600);
+}
+
+bool StylePanel::canZufallsfarbe_MouseDown(Canvas*, int, int)
+{
+    Platform& platform = Platform::instance();
+    const int scheme = platform.randomInt(0, 2);
+    QColor back, fore;
+    if (scheme == 0) {
+        const int br = platform.randomInt(0, 255), bg = platform.randomInt(0, 255), bb = platform.randomInt(0, 255);
+        const int fr = platform.randomInt(0, 255), fg = platform.randomInt(0, 255), fb = platform.randomInt(0, 255);
+        back = QColor(br, bg, bb);
+        fore = QColor(fr, fg, fb);
+    } else {
+        const int r = fractionChannel(), g = fractionChannel(), b = fractionChannel();
+        back = QColor(r, g, b);
+        if (scheme == 1) {
+            fore = QColor(255 - r, 255 - g, 255 - b);
+        } else {
+            // Luma with the BT.709 weights decides between black and white modules.
+            const double luma = 0.2126 * r / 255.0 + 0.7152 * g / 255.0 + 0.0722 * b / 255.0;
+            fore = luma >= 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+        }
+    }
+    setCodeColours(back, fore);
+    const QString hint = LocalText{QString::fromUtf8(Schemes[scheme].de), QString::fromUtf8(Schemes[scheme].en)}
+                             .in(App::instance()->Sprache);
+    if (!hint.isNull())
+        lblHinweisZufFarben->setText(hint);
+    return false;
+}
+
+void StylePanel::canZufallsfarbe_MouseEnter(Canvas* sender)
+{
+    hoverTooltip(sender, QStringLiteral("Erzeugt pro Klick Zufallsfarben für VG und HG."),
+                 QStringLiteral("Generates random colors for FG and BG per click."), 600);
+}
+
+// ---------------------------------------------------------------------------------------
+// Scale, border, error correction
+
+void StylePanel::PopupMenu1_SelectionChanged(QComboBox*, int row)
+{
+    if (row < 0)
+        return;
+    App::instance()->Code().setScale(row + 1);
+    emit scaleChosen(row + 1);
+}
+
+void StylePanel::PopupMenu2_Opening(QComboBox* sender)
+{
+    for (int n = 0; n <= 10; ++n)
+        sender->addItem(QString::number(n));
+    sender->setCurrentIndex(2);
+}
+
+void StylePanel::PopupMenu2_SelectionChanged(QComboBox* sender, int row)
+{
+    if (row < 0)
+        return;
+    // The rows are the borders 0 to 10.
+    App::instance()->Code().setBorder(sender->itemText(row).toInt());
+}
+
+void StylePanel::puFehlerkorrektur_Opening(QComboBox* sender)
+{
+    sender->addItems({QStringLiteral("Niedrig (L)"), QStringLiteral("Mittel (M)"),
+                      QStringLiteral("Besser (Q)"), QStringLiteral("Hoch (H)")});
+    sender->setCurrentIndex(0);
+}
+
+void StylePanel::puFehlerkorrektur_SelectionChanged(QComboBox* sender, int row)
+{
+    if (row >= 0 && row <= 3)
+        App::instance()->Code().setLevel(row);
+    emit levelChosen(sender->currentText());
+}
+
+bool StylePanel::canHelpScale_MouseDown(Canvas*, int, int)
+{
+    openHelpPage(QStringLiteral("/VLNR/b/6109B073-1A00-4833-A90C-27F5EDA9D706/Skalierung"));
+    return false;
+}
+
+bool StylePanel::canHelpFehlerkorr_MouseDown(Canvas*, int, int)
+{
+    openHelpPage(QStringLiteral("/VLNR/b/A0C71AA5-A5CD-44FE-A10A-03519FA94C05/Fehlerkorrekturen"));
+    return false;
+}
+
+void StylePanel::canHelpScale_MouseEnter(Canvas* sender)
+{
+    hoverTooltip(sender, QStringLiteral("Hilfe zum Scale-Faktor"), QStringLiteral("Help on the scale factor"), 200);
+}
+
+void StylePanel::canHelpFehlerkorr_MouseEnter(Canvas* sender)
+{
+    hoverTooltip(sender, QStringLiteral("Hilfe zur Fehlerkorrektur"), QStringLiteral("Help for error correction"), 200);
+}
+
+void StylePanel::chkFGsave_MouseEnter(CustomCheckBox* sender)
+{
+    hoverTooltip(sender, QStringLiteral("Aktiv = Alle Werte dieses Tabs werden gespeichert."),
+                 QStringLiteral("Active = All values in this tab are saved."), 800);
+}
+
+void StylePanel::chkFGsave_ValueChanged(CustomCheckBox*, bool)
+{
+    const QrStyle& style = App::instance()->Code().style();
+    QRhg = style.background;
+    QRvg = style.foreground;
+}
+
+// ---------------------------------------------------------------------------------------
+// Copy menu of the colour captions
+
+bool StylePanel::lblFarbwert_MouseDown(QLabel* sender, int, int)
+{
+    return colourCopyMenu(sender, QRhg);
+}
+
+bool StylePanel::lblFarbwert2_MouseDown(QLabel* sender, int, int)
+{
+    return colourCopyMenu(sender, QRvg);
+}

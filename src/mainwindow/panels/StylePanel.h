@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QColor>
+
+#include "mainwindow/panels/DesignPanel.h"
+
+class Canvas;
+class ColorPicker;
+class CustomButton;
+class CustomCheckBox;
+class Oval;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QSize;
+
+// The colours-and-size tab: the code's two colours, its scale, border and error correction.
+class StylePanel : public DesignPanel
+{
+    Q_OBJECT
+
+public:
+    explicit StylePanel(QWidget* parent = nullptr);
+    // Makes the panel's controls below the window's content area `root`.
+    void createControls(QWidget* root);
+
+    // The code's background and module colours as the tab shows them.
+    QColor background() const { return QRhg; }
+    QColor foreground() const { return QRvg; }
+    // Writes the code's colours to the model and to their captions and swatches.
+    void setCodeColours(QColor back, QColor fore); // by value: callers pass the members
+
+    // Fills the scale popup with the factors 1 to 20 without choosing one: a combo box
+    // would pick its first row by itself, which is no choice of the user.
+    void offerScales();
+    // Chooses row `row` of the scale popup (row n is scale n + 1).
+    void chooseScaleRow(int row);
+    // The error correction as its popup reads ("Niedrig (L)").
+    QString levelCaption() const;
+    // The size of the picture on show, and its caption.
+    void showPictureSize(const QSize& size);
+    QString pictureSizeText() const;
+
+signals:
+    // The user's choice of scale factor (1 to 20) and of error correction (its caption),
+    // for the preview's information tooltip.
+    void scaleChosen(int scale);
+    void levelChosen(const QString& caption);
+
+private:
+    QColor QRhg{255, 255, 255};
+    QColor QRvg{0, 0, 0};
+
+    // code colour group
+    QGroupBox* GroupBox3 = nullptr;
+    Oval* ovalVG = nullptr;
+    QLabel* lblFarbwert2 = nullptr;           // foreground colour text
+    QLabel* lblFarbwert = nullptr;            // background colour text
+    Oval* ovalHG = nullptr;
+    CustomButton* pbFarbeHG = nullptr;
+    CustomButton* pbFarbeVG = nullptr;
+    Canvas* canQRcolorSwitch = nullptr;
+    Canvas* canZufallsfarbe = nullptr;
+    QLabel* lblHinweisZufFarben = nullptr;
+    // matrix group
+    QGroupBox* GroupBox4 = nullptr;
+    QLabel* lblScale = nullptr;
+    QComboBox* PopupMenu1 = nullptr;          // scale factor, rows "1" to "20"
+    QComboBox* PopupMenu2 = nullptr;          // border, rows "0" to "10"
+    QLabel* lblRand = nullptr;
+    QComboBox* puFehlerkorrektur = nullptr;   // error correction L, M, Q, H
+    QLabel* lblRand1 = nullptr;
+    Canvas* canHelpFehlerkorr = nullptr;
+    Canvas* canHelpScale = nullptr;
+    QLabel* lblPix = nullptr;
+    QLabel* lblScale1 = nullptr;
+    CustomCheckBox* chkFGsave = nullptr;
+    ColorPicker* ColorPicker1 = nullptr;      // background colour
+    ColorPicker* ColorPicker2 = nullptr;      // foreground colour
+
+    void pbFarbeHG_Pressed(CustomButton* sender);
+    void pbFarbeVG_Pressed(CustomButton* sender);
+    void ColorPicker1_ColorSelected(ColorPicker* sender, const QColor& color);
+    void ColorPicker2_ColorSelected(ColorPicker* sender, const QColor& color);
+    void ColorPicker1_Closed(ColorPicker* sender); // also ColorPicker2_Closed
+    bool canQRcolorSwitch_MouseDown(Canvas* sender, int x, int y);
+    void canQRcolorSwitch_MouseEnter(Canvas* sender);
+    bool canZufallsfarbe_MouseDown(Canvas* sender, int x, int y);
+    void canZufallsfarbe_MouseEnter(Canvas* sender);
+    void PopupMenu1_SelectionChanged(QComboBox* sender, int row);
+    void PopupMenu2_Opening(QComboBox* sender);
+    void PopupMenu2_SelectionChanged(QComboBox* sender, int row);
+    void puFehlerkorrektur_Opening(QComboBox* sender);
+    void puFehlerkorrektur_SelectionChanged(QComboBox* sender, int row);
+    bool canHelpFehlerkorr_MouseDown(Canvas* sender, int x, int y);
+    void canHelpFehlerkorr_MouseEnter(Canvas* sender);
+    bool canHelpScale_MouseDown(Canvas* sender, int x, int y);
+    void canHelpScale_MouseEnter(Canvas* sender);
+    void chkFGsave_MouseEnter(CustomCheckBox* sender);
+    void chkFGsave_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+    bool lblFarbwert_MouseDown(QLabel* sender, int x, int y);
+    bool lblFarbwert2_MouseDown(QLabel* sender, int x, int y);
+};

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QColor>
+#include <functional>
+
+#include "generation/QrCodeModel.h"
+#include "mainwindow/panels/DesignPanel.h"
+
+class Canvas;
+class ColorPicker;
+class CustomButton;
+class CustomCheckBox;
+class CustomRadioButton;
+class Oval;
+class PictureButton;
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class TextPage;
+
+// The text-line tab: a line of text over the code, its switch, text, letter case and
+// spacing, style, colour, font, size and place, and the tools that fill it.
+class TextLinePanel : public DesignPanel
+{
+    Q_OBJECT
+
+public:
+    explicit TextLinePanel(QWidget* parent = nullptr);
+    // Makes the panel's controls below the window's content area `root`.
+    void createControls(QWidget* root);
+    // The line is drawn by `line` over the code preview `preview`; `text` is the text page,
+    // whose payload the line may take over.
+    void showLineOn(Canvas* preview, QLabel* line, TextPage* text);
+
+    // The line's colour; black (the zero colour value) until the line is switched on, the
+    // settings or the picker set it: its colour button reads black as "not chosen yet".
+    QColor textColour() const { return TextFarbe; }
+    // The captions of the size and step sliders, from their values.
+    void showSliderCaptions();
+
+private:
+    QColor TextFarbe{0, 0, 0};
+    // "Textlänge!" said for the present text line: once while the line stays full, not
+    // once per refused key.
+    bool m_lineRefusalShown = false;
+    Canvas* m_preview = nullptr;
+    QLabel* m_line = nullptr;
+    TextPage* m_text = nullptr;
+
+    CustomCheckBox* CheckBox1 = nullptr;      // text line on/off
+    QLineEdit* txtText = nullptr;
+    QLabel* lblSchriftart = nullptr;
+    QComboBox* PopupMenu3 = nullptr;          // font
+    QLabel* lblBuchstaben = nullptr;
+    CustomRadioButton* optTXTtextfeld = nullptr;
+    CustomRadioButton* optTXTklein = nullptr;
+    CustomRadioButton* optTXTgross = nullptr;
+    CustomCheckBox* chkAbstand = nullptr;
+    CustomCheckBox* chkFett = nullptr;
+    CustomCheckBox* chkKursiv = nullptr;
+    CustomCheckBox* chkUnterstrichen = nullptr;
+    CustomCheckBox* chkTXTsave = nullptr;
+    CustomButton* pbTextfarbe = nullptr;
+    Oval* ovalTextfarbe = nullptr;
+    QLabel* lblFarbwertText = nullptr;
+    QLabel* lblSchriftgroesse = nullptr;
+    QSlider* sliderSchriftgroesse = nullptr;
+    QComboBox* popTXTEmojis = nullptr;
+    Canvas* canHelpText = nullptr;
+    Canvas* canEinfTXT = nullptr;
+    Canvas* canTextListe = nullptr;
+    Canvas* canPromptGen1 = nullptr;
+    Canvas* canZufallsfarbeTXT = nullptr;
+    Canvas* canMatrix2Textcolor = nullptr;
+    // position group
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* lblPixelText = nullptr;
+    QSlider* sliderPixelText = nullptr;       // pixels per click
+    PictureButton* PushButton14 = nullptr;    // up
+    PictureButton* PushButton15 = nullptr;    // down
+    PictureButton* PushButton16 = nullptr;    // right
+    PictureButton* PushButton17 = nullptr;    // left
+    PictureButton* PushButton18 = nullptr;    // centre
+    ColorPicker* ColorPicker3 = nullptr;      // text-line colour
+
+    void CheckBox1_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+    void txtText_TextChanged(QLineEdit* sender);
+    bool txtText_KeyDown(QLineEdit* sender, QKeyEvent* key);
+    void TextPage_PayloadChanged(const QString& payload);
+    void TextPage_TakeOverSwitched(bool on);
+    void chkAbstand_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+    void chkFett_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+    void chkKursiv_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+    void chkUnterstrichen_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+    void optTXTtextfeld_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void optTXTklein_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void optTXTgross_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void chkTXTsave_MouseEnter(CustomCheckBox* sender);
+    void pbTextfarbe_Pressed(CustomButton* sender);
+    void ColorPicker3_ColorSelected(ColorPicker* sender, const QColor& color);
+    void ColorPicker3_Closed(ColorPicker* sender);
+    bool lblFarbwertText_MouseDown(QLabel* sender, int x, int y);
+    void sliderSchriftgroesse_ValueChanged(QSlider* sender);
+    void PopupMenu3_Opening(QComboBox* sender);
+    void PopupMenu3_SelectionChanged(QComboBox* sender, int row);
+    void sliderPixelText_ValueChanged(QSlider* sender);
+    void PushButton14_Pressed(PictureButton* sender);
+    void PushButton15_Pressed(PictureButton* sender);
+    void PushButton16_Pressed(PictureButton* sender);
+    void PushButton17_Pressed(PictureButton* sender);
+    void PushButton18_Pressed(PictureButton* sender);
+    void popTXTEmojis_SelectionChanged(QComboBox* sender, int row);
+    bool canHelpText_MouseDown(Canvas* sender, int x, int y);
+    void canHelpText_MouseEnter(Canvas* sender);
+    bool canEinfTXT_MouseDown(Canvas* sender, int x, int y);
+    void canEinfTXT_MouseEnter(Canvas* sender);
+    bool canTextListe_MouseDown(Canvas* sender, int x, int y);
+    void canTextListe_MouseEnter(Canvas* sender);
+    bool canPromptGen1_MouseDown(Canvas* sender, int x, int y);
+    bool canZufallsfarbeTXT_MouseDown(Canvas* sender, int x, int y);
+    void canZufallsfarbeTXT_MouseEnter(Canvas* sender);
+    bool canMatrix2Textcolor_MouseDown(Canvas* sender, int x, int y);
+    void canMatrix2Textcolor_MouseEnter(Canvas* sender);
+
+    // Applies the letter case to App::Werbetext1 and shows the line, spaced or not.
+    void Textabstand(bool spacing);
+    int letterCaseOption() const;
+    bool textLineFits(const QString& text) const;
+    void setTextColour(const QColor& colour);
+    void moveTextLine(int dx, int dy);
+    void editTextLine(const std::function<void(QrCodeModel::TextLine&)>& edit);
+    void setTextLineText(const QString& text);
+};
