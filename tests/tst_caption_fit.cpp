@@ -30,23 +30,7 @@
 #include "widgets/TabPanel.h"
 #include "widgets/ToggleFace.h"
 
-namespace {
-
 using namespace CaptionFit;
-
-// Controls whose text does not fit with any sensible face. Listed so the rest is checked;
-// when one is mended, its entry must go.
-const QStringList kTooNarrow = {
-    // A 16 pt bold line in a 20 px label: its ink (19 px) would fit, but the label centres the
-    // 24 px line box, so the descenders lose their lowest pixels.
-    QStringLiteral("lblQRtext"),
-    // Popups whose longest rows are wider than the box: the closed popup cuts them.
-    QStringLiteral("cmbLinks"),       // "Microsoft Teams (Link zu einem Chat)": 165 px in 158
-    QStringLiteral("comZweckcodeGC"), // purpose codes with their description: up to 275 px in 114
-    QStringLiteral("popTXTEmojis"),   // emoji with their description: up to 222 px in 139
-};
-
-} // namespace
 
 class TestCaptionFit : public QObject
 {
@@ -99,13 +83,8 @@ private slots:
         for (const QWidget* w : controls) {
             if (!w->isVisible() || w->window() != Window1::instance())
                 continue;
-            const auto misfit = misfitOf(w);
-            if (kTooNarrow.contains(w->objectName())) {
-                if (!misfit)
-                    misfits << w->objectName() + QStringLiteral(" fits now: take it off the list");
-            } else if (misfit) {
+            if (const auto misfit = misfitOf(w))
                 misfits << describe(w, *misfit);
-            }
         }
         misfits.removeDuplicates();
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));

@@ -4,6 +4,7 @@
 // made by their panels (panels/, and the content pages in pages/).
 #include "mainwindow/Window1.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPainter>
 #include <QToolBar>
@@ -13,6 +14,7 @@
 #include "mainwindow/pages/ContentPage.h"
 #include "mainwindow/panels/DesignPanel.h"
 #include "mainwindow/panels/PanelRows.h"
+#include "mainwindow/panels/PopupWidth.h"
 #include "widgets/Canvas.h"
 #include "widgets/RaziduzoAnimator.h"
 #include "widgets/RaziduzoNote.h"
@@ -44,6 +46,8 @@ void Window1::CreateControls()
     for (DesignPanel* panel : findChildren<DesignPanel*>())
         panel->setTooltips(tooltipController);
     applyTabOrder(centralWidget());
+    for (QComboBox* combo : centralWidget()->findChildren<QComboBox*>())
+        PopupWidth::follow(combo);
 }
 
 // The preview area and the tab panel.

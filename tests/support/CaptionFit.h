@@ -3,6 +3,7 @@
 // Whether a control's caption, cue text or popup rows fit its box with the font it shows
 // them in (used by every test that checks a window's captions).
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -193,6 +194,32 @@ inline std::optional<Misfit> lineEditMisfit(const QLineEdit* edit)
                       Qt::AlignLeft);
 }
 
+// The open list: every row fits the list as the popup shows it, which may be wider than the
+// closed box. A row fits when the list is as wide as a combo box that shows that row whole.
+inline std::optional<Misfit> popupRowsMisfit(const QComboBox* combo)
+{
+    if (combo->count() == 0)
+        return std::nullopt;
+    auto* box = const_cast<QComboBox*>(combo);
+    box->showPopup();
+    const QSize room = box->view()->window()->size();
+    box->hidePopup();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    std::optional<Misfit> widest;
+    for (int row = 0; row < combo->count(); ++row) {
+        int text = combo->fontMetrics().horizontalAdvance(combo->itemText(row));
+        if (!combo->itemIcon(row).isNull())
+            text += combo->iconSize().width() + 4;
+        const QSize needed = combo->style()->sizeFromContents(
+            QStyle::CT_ComboBox, &option, QSize(text, combo->fontMetrics().height()), combo);
+        if (needed.width() > room.width() && (!widest || needed.width() > widest->needed.width()))
+            widest = Misfit{combo->itemText(row), needed, room};
+    }
+    return widest;
+}
+
+// The closed box shows the chosen row; the open list shows them all.
 inline std::optional<Misfit> comboMisfit(const QComboBox* combo)
 {
     QStyleOptionComboBox option;
@@ -203,16 +230,15 @@ inline std::optional<Misfit> comboMisfit(const QComboBox* combo)
                                                QStyle::SC_ComboBoxEditField, combo);
     if (combo->isEditable() && combo->lineEdit())
         box = lineEditTextRoom(combo->lineEdit()).translated(combo->lineEdit()->pos());
-    std::optional<Misfit> widest;
-    for (int row = 0; row < combo->count(); ++row) {
+    const int current = combo->currentIndex();
+    if (current >= 0) {
         QRect room = box;
-        if (!combo->itemIcon(row).isNull())
+        if (!combo->itemIcon(current).isNull())
             room.setLeft(room.left() + combo->iconSize().width() + 4);
-        const auto misfit = lineMisfit(combo->fontMetrics(), combo->itemText(row), room, Qt::AlignLeft);
-        if (misfit && (!widest || misfit->needed.width() > widest->needed.width()))
-            widest = misfit;
+        if (auto misfit = lineMisfit(combo->fontMetrics(), combo->currentText(), room, Qt::AlignLeft))
+            return misfit;
     }
-    return widest;
+    return popupRowsMisfit(combo);
 }
 
 inline std::optional<Misfit> areaMisfit(const QPlainTextEdit* area)
