@@ -5,24 +5,13 @@
 #include "mainwindow/panels/CheckPanel.h"
 #include "mainwindow/panels/InputPanel.h"
 #include "mainwindow/panels/LogoPanel.h"
+#include "mainwindow/panels/PanelRows.h"
 #include "mainwindow/panels/StylePanel.h"
 #include "mainwindow/panels/TextLinePanel.h"
 #include "widgets/TabPanel.h"
 #include "widgets/tooltip/tooltipContainerVC3.h"
 
-namespace {
-
-// Puts a new panel of class P in place of tab `index` (from 0) and makes its controls.
-template <typename P>
-P* makePanel(TabPanel* tabs, int index, QWidget* root)
-{
-    auto* panel = new P;
-    panel->takePlace(tabs, index);
-    panel->createControls(root);
-    return panel;
-}
-
-} // namespace
+using PanelRows::makeOn;
 
 TextPage* Window1::textPage() const
 {
@@ -31,9 +20,9 @@ TextPage* Window1::textPage() const
 
 void Window1::CreatePanels()
 {
-    m_input = makePanel<InputPanel>(TabPanel1, 0, centralWidget());
+    m_input = makeOn<InputPanel>(TabPanel1, 0, centralWidget());
 
-    m_style = makePanel<StylePanel>(TabPanel1, 1, centralWidget());
+    m_style = makeOn<StylePanel>(TabPanel1, 1, centralWidget());
     connect(m_style, &DesignPanel::toastRequested, this, &Window1::Toast);
     connect(m_style, &StylePanel::scaleChosen, this, [this](int scale) {
         if (ttQRinfo)
@@ -44,12 +33,12 @@ void Window1::CreatePanels()
             ttQRinfo->setpuFehlerkorrektur(caption);
     });
 
-    m_logo = makePanel<LogoPanel>(TabPanel1, 2, centralWidget());
+    m_logo = makeOn<LogoPanel>(TabPanel1, 2, centralWidget());
     connect(m_logo, &DesignPanel::toastRequested, this, &Window1::Toast);
 
-    m_textLine = makePanel<TextLinePanel>(TabPanel1, 3, centralWidget());
+    m_textLine = makeOn<TextLinePanel>(TabPanel1, 3, centralWidget());
     m_textLine->showLineOn(Canvas1, lblQRtext, m_input->textPage());
     connect(m_textLine, &DesignPanel::toastRequested, this, &Window1::Toast);
 
-    m_check = makePanel<CheckPanel>(TabPanel1, 4, centralWidget());
+    m_check = makeOn<CheckPanel>(TabPanel1, 4, centralWidget());
 }

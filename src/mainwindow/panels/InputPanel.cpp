@@ -15,24 +15,12 @@
 #include "mainwindow/pages/TotpPage.h"
 #include "mainwindow/pages/TweetPage.h"
 #include "mainwindow/pages/WifiPage.h"
+#include "mainwindow/panels/PanelRows.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 
 using namespace ControlTable;
-
-namespace {
-
-// Puts a new page of class P in place of page `index` (from 0) and makes its controls.
-template <typename P>
-P* makePage(PagePanel* panel, int index, QWidget* root)
-{
-    auto* page = new P;
-    page->takePlace(panel, index);
-    page->createControls(root);
-    return page;
-}
-
-} // namespace
+using PanelRows::makeOn;
 
 InputPanel::InputPanel(QWidget* parent)
     : QWidget(parent)
@@ -52,20 +40,20 @@ void InputPanel::createControls(QWidget* root)
         ctl(&P::PagePanel1, "PagePanel1", here, 23, 490, 805, 189, L | T | R | B)
             .with([](PagePanel* p) { p->setPanelCount(14); }),
     });
-    m_text = makePage<TextPage>(PagePanel1, 0, root);
-    makePage<LinkPage>(PagePanel1, 1, root);
-    makePage<KontaktPage>(PagePanel1, 2, root);
-    makePage<WifiPage>(PagePanel1, 3, root);
-    makePage<TerminPage>(PagePanel1, 4, root);
-    makePage<GeodatenPage>(PagePanel1, 5, root);
-    makePage<OrtungNavigationPage>(PagePanel1, 6, root);
-    makePage<PPZahlungPage>(PagePanel1, 7, root);
-    makePage<PPSpendePage>(PagePanel1, 8, root);
-    makePage<PPMePage>(PagePanel1, 9, root);
-    makePage<IbanPage>(PagePanel1, 10, root);
-    makePage<GiroCodePage>(PagePanel1, 11, root);
-    makePage<TotpPage>(PagePanel1, 12, root);
-    makePage<TweetPage>(PagePanel1, 13, root);
+    m_text = makeOn<TextPage>(PagePanel1, 0, root);
+    makeOn<LinkPage>(PagePanel1, 1, root);
+    makeOn<KontaktPage>(PagePanel1, 2, root);
+    makeOn<WifiPage>(PagePanel1, 3, root);
+    makeOn<TerminPage>(PagePanel1, 4, root);
+    makeOn<GeodatenPage>(PagePanel1, 5, root);
+    makeOn<OrtungNavigationPage>(PagePanel1, 6, root);
+    makeOn<PPZahlungPage>(PagePanel1, 7, root);
+    makeOn<PPSpendePage>(PagePanel1, 8, root);
+    makeOn<PPMePage>(PagePanel1, 9, root);
+    makeOn<IbanPage>(PagePanel1, 10, root);
+    makeOn<GiroCodePage>(PagePanel1, 11, root);
+    makeOn<TotpPage>(PagePanel1, 12, root);
+    makeOn<TweetPage>(PagePanel1, 13, root);
 }
 
 void InputPanel::showPage(int index)

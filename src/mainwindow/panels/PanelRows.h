@@ -7,6 +7,7 @@
 
 #include "mainwindow/Window1_PagesData.h"
 #include "widgets/Canvas.h"
+#include "widgets/ColorPicker.h"
 #include "widgets/PictureButton.h"
 
 namespace PanelRows {
@@ -21,6 +22,26 @@ inline auto backdrop(const char* asset)
 inline auto icon(const char* asset)
 {
     return [asset](PictureButton* button) { button->setIconImage(PagesData::picture(QLatin1String(asset))); };
+}
+
+// A colour dialog that offers the alpha channel too, over the window `owner`.
+inline auto colourDialogOver(QWidget* owner)
+{
+    return [owner](ColorPicker* picker) {
+        picker->HasAlpha = true;
+        picker->setParentWindow(owner);
+    };
+}
+
+// Puts a new page or panel of class P in place of page `index` (from 0) of a page or tab
+// panel and makes its controls below the window's content area `root`.
+template <typename P, typename Container>
+P* makeOn(Container* container, int index, QWidget* root)
+{
+    auto* made = new P;
+    made->takePlace(container, index);
+    made->createControls(root);
+    return made;
 }
 
 // For labels that show what the user typed or chose: never read as markup.

@@ -61,14 +61,13 @@ StylePanel::StylePanel(QWidget* parent)
 void StylePanel::createControls(QWidget* root)
 {
     using P = StylePanel;
-    QWidget* const owner = window();
     build(*this, root, {
         ctl(&P::ColorPicker1, "ColorPicker1")
-            .with([owner](ColorPicker* p) { p->HasAlpha = true; p->setParentWindow(owner); })
+            .with(colourDialogOver(window()))
             .on(&ColorPicker::ColorSelected, &P::ColorPicker1_ColorSelected)
             .on(&ColorPicker::Closed, &P::ColorPicker1_Closed),
         ctl(&P::ColorPicker2, "ColorPicker2")
-            .with([owner](ColorPicker* p) { p->HasAlpha = true; p->setParentWindow(owner); })
+            .with(colourDialogOver(window()))
             .on(&ColorPicker::ColorSelected, &P::ColorPicker2_ColorSelected)
             .on(&ColorPicker::Closed, &P::ColorPicker1_Closed),
 

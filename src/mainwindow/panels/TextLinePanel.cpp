@@ -198,7 +198,6 @@ TextLinePanel::TextLinePanel(QWidget* parent)
 void TextLinePanel::createControls(QWidget* root)
 {
     using P = TextLinePanel;
-    QWidget* const owner = window();
     build(*this, root, {
         ctl(&P::txtText, "txtText", here, 138, 490, 222, 22, L | T)
             .background(kWhite).textColor(kBlack).disabled()
@@ -326,7 +325,7 @@ void TextLinePanel::createControls(QWidget* root)
             .onMouseExit(&P::canEinfLinks_MouseExit),
 
         ctl(&P::ColorPicker3, "ColorPicker3")
-            .with([owner](ColorPicker* p) { p->HasAlpha = true; p->setParentWindow(owner); })
+            .with(colourDialogOver(window()))
             .on(&ColorPicker::ColorSelected, &P::ColorPicker3_ColorSelected)
             .on(&ColorPicker::Closed, &P::ColorPicker3_Closed),
     });
