@@ -10,26 +10,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
-
-namespace {
-
-// Records what would go to the browser and to message boxes.
-class FakePlatform : public Platform
-{
-public:
-    FakePlatform() { Platform::setInstance(this); }
-    ~FakePlatform() override { Platform::setInstance(nullptr); }
-    bool openUrl(const QUrl& url) override
-    {
-        urls << url;
-        return true;
-    }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { boxes << text; }
-    QList<QUrl> urls;
-    QStringList boxes;
-};
-
-} // namespace
+#include "support/TestPlatform.h"
 
 class TestApp : public QObject
 {
@@ -142,10 +123,10 @@ private slots:
         QFETCH(QString, scheme);
         QFETCH(QString, path);
         QFETCH(QString, query);
-        FakePlatform platform;
+        ScopedTestPlatform platform;
         QVERIFY(App::instance()->HandleMenu(item));
-        QCOMPARE(platform.urls.size(), 1);
-        const QUrl url = platform.urls.first();
+        QCOMPARE(platform.opened.size(), 1);
+        const QUrl url = platform.opened.first();
         QCOMPARE(url.scheme(), scheme);
         QVERIFY(!url.host().isEmpty());
         QCOMPARE(QString::fromLatin1(url.path(QUrl::FullyEncoded).toLatin1()), path);
@@ -193,7 +174,7 @@ private slots:
     {
         // A handler's exception would otherwise leave the menu's slot and the event loop.
         QFETCH(bool, standardException);
-        FakePlatform platform;
+        ScopedTestPlatform platform;
         App* app = App::instance();
         app->AddMenuHandler(QStringLiteral("TestFailing"), [standardException]() -> bool {
             if (standardException)
@@ -207,10 +188,10 @@ private slots:
             QFAIL("the exception left the menu dispatch");
         }
         QVERIFY(!result);
-        QCOMPARE(platform.boxes.size(), 1);
-        QVERIFY(platform.boxes.first().startsWith(QStringLiteral("Der Befehl konnte nicht ausgeführt werden: ")));
+        QCOMPARE(platform.messages.size(), 1);
+        QVERIFY(platform.messages.first().startsWith(QStringLiteral("Der Befehl konnte nicht ausgeführt werden: ")));
         if (standardException)
-            QVERIFY(platform.boxes.first().endsWith(QStringLiteral("disk full")));
+            QVERIFY(platform.messages.first().endsWith(QStringLiteral("disk full")));
     }
 
     void failingStartupStepIsShownOnce_data()
@@ -227,7 +208,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, succeeds);
         QFETCH(QString, shown);
-        FakePlatform platform;
+        ScopedTestPlatform platform;
         const bool result = Startup::RunReported([kind] {
             if (kind == 1)
                 throw std::runtime_error("no window");
@@ -235,7 +216,7 @@ private slots:
                 throw 42;
         });
         QCOMPARE(result, succeeds);
-        QCOMPARE(platform.boxes, shown.isEmpty() ? QStringList() : QStringList{shown});
+        QCOMPARE(platform.messages, shown.isEmpty() ? QStringList() : QStringList{shown});
     }
 
     void shortcuts_data()

@@ -20,6 +20,7 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/PictureButton.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
@@ -86,13 +87,6 @@ private:
     }
 };
 
-class MessagePlatform : public Platform
-{
-public:
-    QStringList messages;
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
@@ -102,7 +96,7 @@ class TestCanvasOnline : public QObject
     Q_OBJECT
 
 private:
-    MessagePlatform platform;
+    TestPlatform platform;
 
 private slots:
     void initTestCase()

@@ -31,57 +31,11 @@
 #include "widgets/PictureButton.h"
 #include "widgets/ToastControl.h"
 #include "widgets/ToggleFace.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
 const QString kPayload = QStringLiteral("Veltrano Leinwand 42");
-
-class CanvasPlatform : public Platform
-{
-public:
-    QStringList messages, sounds, colourTitles, revealed;
-    QList<QUrl> opened;
-    QString savePath, openPath, saveTitle, saveSuggestion, openFilter;
-    QColor colour; // invalid: the colour dialog is cancelled
-    std::deque<int> randoms;
-
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-    QString saveFileName(QWidget*, const QString& caption, const QString& suggested, const QString&) override
-    {
-        saveTitle = caption;
-        saveSuggestion = suggested;
-        return savePath;
-    }
-    QString openFileName(QWidget*, const QString&, const QString& filter) override
-    {
-        openFilter = filter;
-        return openPath;
-    }
-    QColor chooseColor(QWidget*, const QColor&, const QString& title, bool) override
-    {
-        colourTitles << title;
-        return colour;
-    }
-    bool revealFile(const QString& path) override
-    {
-        revealed << path;
-        return true;
-    }
-    bool openUrl(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-    void playSound(const QString& name) override { sounds << name; }
-    int randomInt(int low, int high) override
-    {
-        if (randoms.empty())
-            return low + (high - low) / 2;
-        const int value = randoms.front();
-        randoms.pop_front();
-        return value;
-    }
-};
 
 QString decoded(const QImage& picture)
 {
@@ -95,7 +49,7 @@ class TestCanvasWindow : public QObject
     Q_OBJECT
 
 private:
-    CanvasPlatform* platform = nullptr;
+    TestPlatform* platform = nullptr;
     frmLeinwand* window = nullptr;
     QTemporaryDir dir;
 
@@ -126,9 +80,9 @@ private:
     // Saves through the save menu and reads the file back.
     QImage save(const QString& kind, const QString& name)
     {
-        platform->savePath = dir.filePath(name);
+        platform->fileAnswer = dir.filePath(name);
         choose("PictureButton4Menu", kind);
-        QImageReader reader(platform->savePath);
+        QImageReader reader(platform->fileAnswer);
         return reader.read();
     }
 
@@ -140,7 +94,9 @@ private slots:
     }
     void init()
     {
-        platform = new CanvasPlatform;
+        platform = new TestPlatform;
+        // Chance without answers takes the middle of its range.
+        platform->intWhenEmpty = [](int low, int high) { return low + (high - low) / 2; };
         Platform::setInstance(platform);
         window = frmLeinwand::instance();
         window->show();
@@ -211,12 +167,12 @@ private slots:
         if (fill == QLatin1String("picture")) {
             QTest::mouseClick(control<QWidget>("canMF27"), Qt::LeftButton);
         } else if (fill == QLatin1String("single")) {
-            platform->colour = QColor(10, 120, 200);
+            platform->colourAnswer = QColor(10, 120, 200);
             control<PictureButton>("pbEinfarbig")->click();
             corner = QColor(10, 120, 200);
         } else if (fill.startsWith(QLatin1String("gradient"))) {
             gradient->click();
-            platform->colour = QColor(0, 0, 90);
+            platform->colourAnswer = QColor(0, 0, 90);
             control<PictureButton>("pbVerlauf")->click();
             const int index = QStringLiteral("OLRU").indexOf(fill.back());
             if (index != 0)
@@ -229,7 +185,7 @@ private slots:
         } else if (fill == QLatin1String("free tile")) {
             QTest::mouseClick(control<QWidget>("canFW3"), Qt::LeftButton);
         } else {
-            platform->randoms = {2, 0, 0, 0, 255, 255, 255};
+            platform->ints = {2, 0, 0, 0, 255, 255, 255};
             control<PictureButton>("pbZufall")->click();
             QCOMPARE(control<QLabel>("lblHinweisRandomColor")->text(), QStringLiteral("Unterschiedlicher"));
             corner = QColor(0, 0, 0);
@@ -237,7 +193,7 @@ private slots:
         QVERIFY(platform->messages.isEmpty());
         const QImage file = save(kind, kind == QLatin1String("PNG") ? QStringLiteral("Mein QR Code.png")
                                                                       : QStringLiteral("Mein QR Code.jpeg"));
-        QCOMPARE(platform->saveTitle, QStringLiteral("Speichern als %1-Datei").arg(kind));
+        QCOMPARE(platform->lastCaption(), QStringLiteral("Speichern als %1-Datei").arg(kind));
         QCOMPARE(file.size(), background()->size());
         QCOMPARE(decoded(file), kPayload);
         if (corner.isValid() && kind == QLatin1String("PNG"))
@@ -282,7 +238,7 @@ private slots:
     void randomWithDirection()
     {
         control<CustomCheckBox>("chkUNIverlauf")->click();
-        platform->randoms = {3, 2, 0, 0, 0, 255, 255, 255};
+        platform->ints = {3, 2, 0, 0, 0, 255, 255, 255};
         control<PictureButton>("pbZufallMitRichtung")->click();
         QCOMPARE(window->model().Ausrichtung, QStringLiteral("R"));
         QCOMPARE(window->model().Hintergrund, QColor(0, 0, 0));
@@ -340,7 +296,7 @@ private slots:
     {
         QFETCH(bool, reveal);
         control<CustomCheckBox>("chkAnzeigen")->setChecked(reveal);
-        platform->savePath = dir.filePath(QStringLiteral("no such folder/Mein QR Code.png"));
+        platform->fileAnswer = dir.filePath(QStringLiteral("no such folder/Mein QR Code.png"));
         choose("PictureButton4Menu", QStringLiteral("PNG"));
         QCOMPARE(platform->messages.size(), 1);
         QVERIFY2(platform->messages.first().contains(QLatin1String("Mein QR Code.png")), qPrintable(platform->messages.first()));
@@ -352,18 +308,18 @@ private slots:
         control<CustomCheckBox>("chkAnzeigen")->setChecked(true);
         const QString folder = dir.filePath(QStringLiteral("with, comma"));
         QVERIFY(QDir().mkpath(folder));
-        platform->savePath = folder + QStringLiteral("/Mein QR Code.png");
+        platform->fileAnswer = folder + QStringLiteral("/Mein QR Code.png");
         choose("PictureButton4Menu", QStringLiteral("PNG"));
         QVERIFY(platform->messages.isEmpty());
-        QCOMPARE(platform->revealed, QStringList{platform->savePath});
-        QCOMPARE(platform->saveSuggestion, QStringLiteral("Mein QR Code.png"));
+        QCOMPARE(platform->revealed, QStringList{platform->fileAnswer});
+        QCOMPARE(platform->lastSuggestedName(), QStringLiteral("Mein QR Code.png"));
         // Cancelling the dialog reveals and says nothing.
         platform->revealed.clear();
-        platform->savePath.clear();
+        platform->fileAnswer.clear();
         choose("PictureButton4Menu", QStringLiteral("JPEG"));
         QVERIFY(platform->revealed.isEmpty());
         QVERIFY(platform->messages.isEmpty());
-        QCOMPARE(platform->saveSuggestion, QStringLiteral("Mein QR Code.jpeg"));
+        QCOMPARE(platform->lastSuggestedName(), QStringLiteral("Mein QR Code.jpeg"));
     }
 
     void copyPutsTheSamePixelsOnTheClipboard()
@@ -382,11 +338,11 @@ private slots:
         const QSize canvas = background()->size();
         QImage wide(2 * canvas.width(), canvas.height(), QImage::Format_RGB32);
         wide.fill(Qt::darkCyan);
-        platform->openPath = dir.filePath(QStringLiteral("wide.png"));
-        QVERIFY(wide.save(platform->openPath));
+        platform->fileAnswer = dir.filePath(QStringLiteral("wide.png"));
+        QVERIFY(wide.save(platform->fileAnswer));
         control<CustomCheckBox>("chkUNIverlauf")->click();
         control<PictureButton>("PictureButton2")->click();
-        QVERIFY(platform->openFilter.contains(QLatin1String("*.webp")));
+        QVERIFY(platform->lastFilter().contains(QLatin1String("*.webp")));
         QCOMPARE(background()->Backdrop().size(), QSize(canvas.width(), canvas.height() / 2));
         QCOMPARE(background()->size(), canvas);
         QVERIFY(!control<CustomCheckBox>("chkUNIverlauf")->isChecked());
@@ -395,8 +351,8 @@ private slots:
         // A file that is no picture: a message naming it, nothing changed.
         control<CustomCheckBox>("chkUNIverlauf")->click();
         const QImage before = background()->Backdrop();
-        platform->openPath = dir.filePath(QStringLiteral("broken.png"));
-        QFile broken(platform->openPath);
+        platform->fileAnswer = dir.filePath(QStringLiteral("broken.png"));
+        QFile broken(platform->fileAnswer);
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("not a picture at all");
         broken.close();
@@ -407,7 +363,7 @@ private slots:
         QVERIFY(control<CustomCheckBox>("chkUNIverlauf")->isChecked());
 
         // A cancelled dialog changes nothing either.
-        platform->openPath.clear();
+        platform->fileAnswer.clear();
         control<PictureButton>("PictureButton2")->click();
         QVERIFY(control<CustomCheckBox>("chkUNIverlauf")->isChecked());
     }
@@ -444,7 +400,7 @@ private slots:
     void singleInstanceStartsAfresh()
     {
         QCOMPARE(frmLeinwand::instance(), window);
-        platform->colour = QColor(1, 2, 3);
+        platform->colourAnswer = QColor(1, 2, 3);
         control<PictureButton>("pbEinfarbig")->click();
         delete window;
         window = frmLeinwand::instance();
@@ -463,7 +419,7 @@ private slots:
                  QStringList{QStringLiteral("Canvas-Größe ist 0 – Bild konnte nicht erstellt werden.")});
         // A picture tile then refuses and leaves the background as it was.
         const QImage before = background()->Backdrop();
-        platform->colour = QColor(9, 9, 9);
+        platform->colourAnswer = QColor(9, 9, 9);
         control<PictureButton>("pbEinfarbig")->click();
         QTest::mouseClick(control<QWidget>("canMF5"), Qt::LeftButton);
         QCOMPARE(platform->messages.size(), 2);

@@ -29,6 +29,7 @@
 #include "generation/QrEncoder.h"
 #include "mainwindow/ControlTable.h"
 #include "widgets/CustomCheckBox.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
@@ -89,36 +90,6 @@ QImage code128()
     return picture;
 }
 
-class CheckerPlatform : public Platform
-{
-public:
-    QString openPath;
-    QStringList messages, sounds;
-    QList<QUrl> opened;
-    QString chosenItem; // the menu item the user picks, by name
-    QString openFileName(QWidget*, const QString&, const QString& filter) override
-    {
-        lastFilter = filter;
-        return openPath;
-    }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-    void playSound(const QString& name) override { sounds << name; }
-    bool openUrl(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-    QAction* popUp(QMenu& menu, const QPoint&) override
-    {
-        for (QAction* action : menu.actions()) {
-            if (action->objectName() == chosenItem)
-                return action;
-        }
-        return nullptr;
-    }
-    QString lastFilter;
-};
-
 // The checksum of a PNG chunk (type and data).
 quint32 crc32(const QByteArray& bytes)
 {
@@ -147,7 +118,7 @@ class TestChecker : public QObject
 
 private:
     QTemporaryDir m_dir;
-    CheckerPlatform m_platform;
+    TestPlatform m_platform;
     std::unique_ptr<frmChecker> m_window;
     QImage m_preview;
 
@@ -162,7 +133,7 @@ private:
     }
     void openFile(const QString& path)
     {
-        m_platform.openPath = path;
+        m_platform.fileAnswer = path;
         m_window->Button3->click();
     }
     void chooseTest(int index)
@@ -201,7 +172,7 @@ private slots:
     {
         App::instance()->Sprache = QStringLiteral("DE");
         App::instance()->CheckerQRuebernehmen = false;
-        m_platform = CheckerPlatform();
+        m_platform = TestPlatform();
         Platform::setInstance(&m_platform);
         m_preview = code();
         CheckerInput input;
@@ -413,7 +384,7 @@ private slots:
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         m_preview = code(5);
-        m_platform.chosenItem = QStringLiteral("AusMaskeEinfuegen");
+        m_platform.menuChoice = QStringLiteral("AusMaskeEinfuegen");
         // A press on the arrow part opens the menu.
         QTest::mouseClick(m_window->Button4, Qt::LeftButton, {}, QPoint(m_window->Button4->width() - 6, 11));
         QCOMPARE(m_window->picture(), m_preview);
@@ -421,7 +392,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->image(), m_preview);
         QCOMPARE(m_platform.sounds, QStringList{"vlnr_slowswoosh.mp3"});
 
-        m_platform.chosenItem = QStringLiteral("PruefzoneLeeren");
+        m_platform.menuChoice = QStringLiteral("PruefzoneLeeren");
         QTest::mouseClick(m_window->Button4, Qt::LeftButton, {}, QPoint(m_window->Button4->width() - 6, 11));
         QCOMPARE(m_platform.sounds.last(), QStringLiteral("announcement-sound.mp3"));
         QVERIFY(m_window->picture() != m_preview);
@@ -527,9 +498,9 @@ private slots:
         QCOMPARE(m_window->RadioGroup1->SelectedIndex(), 0);
         QCOMPARE(m_window->Button3->text(), QStringLiteral("Öffnen... "));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("QR-Code Überprüfung"));
-        QVERIFY(m_platform.lastFilter.isEmpty());
+        QVERIFY(m_platform.lastFilter().isEmpty());
         openFile(QString());
-        QVERIFY(m_platform.lastFilter.contains(QStringLiteral("image/png (*.png)")));
+        QVERIFY(m_platform.lastFilter().contains(QStringLiteral("image/png (*.png)")));
         m_window->RadioGroup1->setSelectedIndex(1);
         m_window->DirektCheck(code());
         saveScreenshot(*m_window, QStringLiteral("frmChecker"));

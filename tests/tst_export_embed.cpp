@@ -39,37 +39,11 @@
 #include "widgets/PictureButton.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
 const QString Payload = QStringLiteral("Grüße aus Köln & <Bonn>");
-
-class EmbedPlatform : public Platform
-{
-public:
-    QString savePath;
-    QString suggestedName;
-    QString filter;
-    QStringList messages;
-    QList<QUrl> opened;
-    QStringList sounds;
-    QDateTime clock{QDate(2026, 1, 1), QTime(9, 5)};
-
-    QString saveFileName(QWidget*, const QString&, const QString& suggested, const QString& f) override
-    {
-        suggestedName = suggested;
-        filter = f;
-        return savePath;
-    }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-    bool openUrl(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-    void playSound(const QString& name) override { sounds << name; }
-    QDateTime now() override { return clock; }
-};
 
 QString decodedPayload(const QString& base64)
 {
@@ -172,7 +146,7 @@ class TestExportEmbed : public QObject
 
 private:
     QTemporaryDir m_dir;
-    EmbedPlatform m_platform;
+    TestPlatform m_platform;
     QImage m_preview;
     int m_captures = 0;
 
@@ -200,7 +174,8 @@ private slots:
     {
         App::instance()->Sprache = QStringLiteral("DE");
         App::instance()->settNotifiFull = false;
-        m_platform = EmbedPlatform();
+        m_platform = TestPlatform();
+        m_platform.clock = QDateTime(QDate(2026, 1, 1), QTime(9, 5));
         Platform::setInstance(&m_platform);
         m_preview = ExportReadBack::previewPicture(Payload);
         m_captures = 0;
@@ -283,13 +258,13 @@ private slots:
     {
         frmSVG2 window(input());
         window.PopupMenu1->setCurrentText(QStringLiteral("hight"));
-        m_platform.savePath = target(QStringLiteral("code.svg"));
+        m_platform.fileAnswer = target(QStringLiteral("code.svg"));
         window.Button2->click();
-        QCOMPARE(m_platform.suggestedName, QStringLiteral("Mein QR Code"));
-        QVERIFY(m_platform.filter.contains(QStringLiteral("*.svg")));
+        QCOMPARE(m_platform.lastSuggestedName(), QStringLiteral("Mein QR Code"));
+        QVERIFY(m_platform.lastFilter().contains(QStringLiteral("*.svg")));
         QVERIFY(m_platform.messages.isEmpty());
 
-        const QByteArray bytes = readFile(m_platform.savePath);
+        const QByteArray bytes = readFile(m_platform.fileAnswer);
         QVERIFY(bytes.startsWith("<?xml version=\"1.0\" standalone=\"no\"?>\r\n<!DOCTYPE svg PUBLIC"));
         QVERIFY(bytes.endsWith("</svg>"));
         QVERIFY(onlyCrLf(bytes));
@@ -332,18 +307,18 @@ private slots:
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), files);
 
         // A folder that does not exist: the user is told which file failed, nothing is written.
-        m_platform.savePath = target(QStringLiteral("missing/code.svg"));
+        m_platform.fileAnswer = target(QStringLiteral("missing/code.svg"));
         window.Button2->click();
         QCOMPARE(m_platform.messages.size(), 1);
         QVERIFY2(m_platform.messages.first().contains(QStringLiteral("code.svg")), qPrintable(m_platform.messages.first()));
-        QVERIFY(!QFile::exists(m_platform.savePath));
+        QVERIFY(!QFile::exists(m_platform.fileAnswer));
 
         // No picture of the code: nothing to export, and the user hears why.
         m_preview = QImage();
-        m_platform.savePath = target(QStringLiteral("none.svg"));
+        m_platform.fileAnswer = target(QStringLiteral("none.svg"));
         window.Button2->click();
         QCOMPARE(m_platform.messages.size(), 2);
-        QVERIFY(!QFile::exists(m_platform.savePath));
+        QVERIFY(!QFile::exists(m_platform.fileAnswer));
     }
 
     void htmlPage_data()
@@ -397,16 +372,16 @@ private slots:
         const QString base64 = window.TextArea1->toPlainText();
         QCOMPARE(window.Label1->text(), QStringLiteral("Zeichen im String: %1").arg(base64.size()));
 
-        m_platform.savePath = target(QStringLiteral("page.html"));
+        m_platform.fileAnswer = target(QStringLiteral("page.html"));
         window.BevelButton1->click();
-        QCOMPARE(m_platform.suggestedName, QStringLiteral("Meine Website"));
-        const QByteArray bytes = readFile(m_platform.savePath);
+        QCOMPARE(m_platform.lastSuggestedName(), QStringLiteral("Meine Website"));
+        const QByteArray bytes = readFile(m_platform.fileAnswer);
         QVERIFY(onlyCrLf(bytes));
         QVERIFY(!bytes.endsWith("\n"));
         if (!pageTags)
             QVERIFY(!bytes.contains('\n'));
 
-        const QJsonObject page = json(ExportReadBack::python(HtmlReader, {m_platform.savePath}));
+        const QJsonObject page = json(ExportReadBack::python(HtmlReader, {m_platform.fileAnswer}));
         const QJsonArray images = page[QStringLiteral("images")].toArray();
         QCOMPARE(images.size(), 1);
         const QJsonObject img = images.first().toObject();
@@ -531,12 +506,12 @@ private slots:
         QFETCH(QString, alt);
         frmMD window(input());
         window.txtAlt->setText(alt);
-        m_platform.savePath = target(QStringLiteral("code.md"));
+        m_platform.fileAnswer = target(QStringLiteral("code.md"));
         window.Button2->click();
-        QCOMPARE(m_platform.suggestedName, QStringLiteral("Mein QR Code"));
-        QVERIFY(m_platform.filter.contains(QStringLiteral("*.md")));
+        QCOMPARE(m_platform.lastSuggestedName(), QStringLiteral("Mein QR Code"));
+        QVERIFY(m_platform.lastFilter().contains(QStringLiteral("*.md")));
 
-        const QByteArray bytes = readFile(m_platform.savePath);
+        const QByteArray bytes = readFile(m_platform.fileAnswer);
         QVERIFY(onlyCrLf(bytes));
         QVERIFY(bytes.endsWith("<!--Veltrano (Windows) V" + EmbedText::versionNumbers().toLatin1() + "-->"));
         const QList<QByteArray> lines = bytes.split('\n');
@@ -567,10 +542,10 @@ private slots:
         window.Button2->click();
         QVERIFY(window.txtCodeMD->toPlainText().startsWith(QStringLiteral("![](data:image/jpeg;base64,")));
         QVERIFY(m_platform.messages.isEmpty());
-        m_platform.savePath = m_dir.path(); // a folder, not a file
+        m_platform.fileAnswer = m_dir.path(); // a folder, not a file
         window.Button2->click();
         QCOMPARE(m_platform.messages.size(), 1);
-        QVERIFY(QFileInfo(m_platform.savePath).isDir());
+        QVERIFY(QFileInfo(m_platform.fileAnswer).isDir());
         window.canHelpMD->setFocus();
         QTest::mouseClick(window.canHelpMD, Qt::LeftButton);
         QCOMPARE(m_platform.opened.size(), 1);

@@ -30,37 +30,11 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
 const QString Payload = QStringLiteral("Grüße aus Köln & <Bonn>");
-
-class PdfPlatform : public Platform
-{
-public:
-    QString savePath;
-    QString caption;
-    QString suggestedName;
-    QString filter;
-    QStringList messages;
-    QList<QUrl> opened;
-    QDateTime clock{QDate(2026, 3, 5), QTime(9, 7)};
-
-    QString saveFileName(QWidget*, const QString& c, const QString& suggested, const QString& f) override
-    {
-        caption = c;
-        suggestedName = suggested;
-        filter = f;
-        return savePath;
-    }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-    bool openUrl(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-    QDateTime now() override { return clock; }
-};
 
 // pdfinfo's fields ("Title", "Page size", ...).
 QMap<QString, QString> info(const QString& pdf)
@@ -115,7 +89,7 @@ class TestExportPdf : public QObject
 
 private:
     QTemporaryDir m_dir;
-    PdfPlatform m_platform;
+    TestPlatform m_platform;
     QImage m_preview;
     int m_captures = 0;
 
@@ -144,7 +118,8 @@ private slots:
     {
         App::instance()->Sprache = QStringLiteral("DE");
         QLocale::setDefault(QLocale::c());
-        m_platform = PdfPlatform();
+        m_platform = TestPlatform();
+        m_platform.clock = QDateTime(QDate(2026, 3, 5), QTime(9, 7));
         Platform::setInstance(&m_platform);
         m_preview = ExportReadBack::previewPicture(Payload);
         m_captures = 0;
@@ -188,16 +163,16 @@ private slots:
             subject = QStringLiteral("Exportierter QR-Code als PDF.");
             keywords = QStringLiteral("QR, Matrix, Druck");
         }
-        m_platform.savePath = target(QStringLiteral("page.pdf"));
+        m_platform.fileAnswer = target(QStringLiteral("page.pdf"));
         window.Button2->click();
-        QCOMPARE(m_platform.caption, QStringLiteral("Speichern als PDF-Datei"));
-        QCOMPARE(m_platform.suggestedName, QStringLiteral("Mein QR Code.pdf"));
-        QVERIFY(m_platform.filter.contains(QStringLiteral("*.pdf")));
+        QCOMPARE(m_platform.lastCaption(), QStringLiteral("Speichern als PDF-Datei"));
+        QCOMPARE(m_platform.lastSuggestedName(), QStringLiteral("Mein QR Code.pdf"));
+        QVERIFY(m_platform.lastFilter().contains(QStringLiteral("*.pdf")));
         QVERIFY(m_platform.messages.isEmpty());
         QVERIFY(m_platform.opened.isEmpty());
-        QCOMPARE(window.f, m_platform.savePath);
+        QCOMPARE(window.f, m_platform.fileAnswer);
 
-        const auto fields = info(m_platform.savePath);
+        const auto fields = info(m_platform.fileAnswer);
         QCOMPARE(fields.value(QStringLiteral("Pages")), QStringLiteral("1"));
         QVERIFY2(fields.value(QStringLiteral("Page size")).startsWith(QStringLiteral("612 x 792 pts")),
                  qPrintable(fields.value(QStringLiteral("Page size"))));
@@ -209,13 +184,13 @@ private slots:
 
         // pdftotext guesses the blanks from the gaps between glyphs, so they are left out.
         const auto squeezed = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
-        const QString text = pageText(m_platform.savePath);
+        const QString text = pageText(m_platform.fileAnswer);
         for (const QString& expected : {QStringLiteral("Veltrano"), QStringLiteral("V") + EmbedText::versionNumbers(),
                                         above, below, QStringLiteral("https://www.veltrano.example"),
                                         QStringLiteral("Erstellt am: 05.03.2026 um 9:07 Uhr"), QStringLiteral("© 2026")})
             QVERIFY2(squeezed(text).contains(squeezed(expected)), qPrintable(expected + QStringLiteral(" not in:\n") + text));
 
-        const QImage page = drawnPage(m_platform.savePath, 144);
+        const QImage page = drawnPage(m_platform.fileAnswer, 144);
         QCOMPARE(page.size(), QSize(1224, 1584));
         QCOMPARE(QrDecoder::decode(page).text, Payload);
     }
@@ -319,25 +294,25 @@ private slots:
     {
         frmPDF window(input());
         window.chkNurQR->setChecked(true);
-        m_platform.savePath = target(QStringLiteral("alone.pdf"));
+        m_platform.fileAnswer = target(QStringLiteral("alone.pdf"));
         window.Button2->click();
-        const auto fields = info(m_platform.savePath);
+        const auto fields = info(m_platform.fileAnswer);
         QCOMPARE(fields.value(QStringLiteral("Title")), QString());
         QCOMPARE(fields.value(QStringLiteral("Subject")), QString());
         QCOMPARE(fields.value(QStringLiteral("Keywords")), QString());
         QCOMPARE(fields.value(QStringLiteral("Author")), version());
-        QVERIFY(!pageText(m_platform.savePath).contains(QStringLiteral("Veltrano")));
-        QCOMPARE(QrDecoder::decode(drawnPage(m_platform.savePath, 144)).text, Payload);
+        QVERIFY(!pageText(m_platform.fileAnswer).contains(QStringLiteral("Veltrano")));
+        QCOMPARE(QrDecoder::decode(drawnPage(m_platform.fileAnswer, 144)).text, Payload);
     }
 
     void compression()
     {
         frmPDF window(input());
         window.TextArea2->setPlainText(QStringLiteral("Unten"));
-        m_platform.savePath = target(QStringLiteral("packed.pdf"));
+        m_platform.fileAnswer = target(QStringLiteral("packed.pdf"));
         window.Button2->click();
         window.chkKomprimierung->setChecked(false);
-        m_platform.savePath = target(QStringLiteral("plain.pdf"));
+        m_platform.fileAnswer = target(QStringLiteral("plain.pdf"));
         window.Button2->click();
         QFile packed(target(QStringLiteral("packed.pdf")));
         QFile plain(target(QStringLiteral("plain.pdf")));
@@ -364,29 +339,29 @@ private slots:
         QVERIFY(m_platform.opened.isEmpty());
         QVERIFY(window.f.isEmpty());
 
-        m_platform.savePath = target(QStringLiteral("missing/page.pdf"));
+        m_platform.fileAnswer = target(QStringLiteral("missing/page.pdf"));
         window.Button2->click();
         QCOMPARE(m_platform.messages.size(), 1);
         QVERIFY2(m_platform.messages.first().contains(QStringLiteral("page.pdf")), qPrintable(m_platform.messages.first()));
         QVERIFY(m_platform.opened.isEmpty());
-        QVERIFY(!QFile::exists(m_platform.savePath));
+        QVERIFY(!QFile::exists(m_platform.fileAnswer));
 
-        m_platform.savePath = target(QStringLiteral("page.pdf"));
+        m_platform.fileAnswer = target(QStringLiteral("page.pdf"));
         window.Button2->click();
         QCOMPARE(m_platform.messages.size(), 1);
-        QCOMPARE(m_platform.opened, QList<QUrl>({QUrl::fromLocalFile(m_platform.savePath)}));
+        QCOMPARE(m_platform.opened, QList<QUrl>({QUrl::fromLocalFile(m_platform.fileAnswer)}));
     }
 
     void creationLine()
     {
         frmPDF window(input());
         m_platform.clock = QDateTime(QDate(2026, 11, 12), QTime(14, 30));
-        m_platform.savePath = target(QStringLiteral("dated.pdf"));
+        m_platform.fileAnswer = target(QStringLiteral("dated.pdf"));
         window.Button2->click();
-        QVERIFY(pageText(m_platform.savePath).contains(QStringLiteral("Erstellt am: 12.11.2026 um 14:30 Uhr")));
+        QVERIFY(pageText(m_platform.fileAnswer).contains(QStringLiteral("Erstellt am: 12.11.2026 um 14:30 Uhr")));
         window.chkErstellt->setChecked(false);
         window.Button2->click();
-        QVERIFY(!pageText(m_platform.savePath).contains(QStringLiteral("Erstellt am")));
+        QVERIFY(!pageText(m_platform.fileAnswer).contains(QStringLiteral("Erstellt am")));
     }
 
     void codeOnlyPage_data()
@@ -415,12 +390,12 @@ private slots:
         window.txtTitel->setText(title);
         window.txtSubtitle->setText(subject);
         window.txtKeywords->setText(keywords);
-        m_platform.savePath = target(QStringLiteral("code.pdf"));
+        m_platform.fileAnswer = target(QStringLiteral("code.pdf"));
         const int before = m_captures;
         window.Button2->click();
         QCOMPARE(m_captures, before + 2); // a new snapshot for each drawing of the page
 
-        const auto fields = info(m_platform.savePath);
+        const auto fields = info(m_platform.fileAnswer);
         QVERIFY2(fields.value(QStringLiteral("Page size")).startsWith(QStringLiteral("%1 x %2 pts").arg(width).arg(height)),
                  qPrintable(fields.value(QStringLiteral("Page size"))));
         QCOMPARE(fields.value(QStringLiteral("Title")), title);
@@ -430,7 +405,7 @@ private slots:
         QCOMPARE(fields.value(QStringLiteral("Author")), version());
 
         // Edge to edge: the page drawn at one pixel per point is the picture.
-        const QImage page = drawnPage(m_platform.savePath, 72);
+        const QImage page = drawnPage(m_platform.fileAnswer, 72);
         QCOMPARE(page.size(), m_preview.size());
         QCOMPARE(QrDecoder::decode(page).text, Payload);
         QCOMPARE(page.pixelColor(0, 0), QColor(Qt::white));
@@ -441,14 +416,14 @@ private slots:
     {
         frmPDF2 window(input());
         window.CheckBox2->setChecked(true);
-        m_platform.savePath = target(QStringLiteral("missing/code.pdf"));
+        m_platform.fileAnswer = target(QStringLiteral("missing/code.pdf"));
         window.Button2->click();
         QCOMPARE(m_platform.messages.size(), 1);
         QVERIFY(m_platform.opened.isEmpty());
-        m_platform.savePath = target(QStringLiteral("code2.pdf"));
+        m_platform.fileAnswer = target(QStringLiteral("code2.pdf"));
         window.Button2->click();
         QCOMPARE(m_platform.opened.size(), 1);
-        QVERIFY(QFile::exists(m_platform.savePath));
+        QVERIFY(QFile::exists(m_platform.fileAnswer));
     }
 
     void centimetres_data()

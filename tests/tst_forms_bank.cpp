@@ -30,25 +30,12 @@
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
 #include "support/WindowControls.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
 constexpr int kBankPage = 10;
 constexpr int kEpcPage = 11;
-
-// Answers the file dialogs and keeps the messages and sounds.
-class FakePlatform : public Platform
-{
-public:
-    QString fileAnswer; // the file chosen in the next dialog; empty: cancelled
-    QStringList messages;
-    QStringList sounds;
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return fileAnswer; }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return fileAnswer; }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-    void playSound(const QString& fileName) override { sounds << fileName; }
-    void beep() override {}
-};
 
 Window1* window()
 {
@@ -209,7 +196,7 @@ class TestFormsBank : public QObject
     Q_OBJECT
 
 private:
-    FakePlatform fake;
+    TestPlatform fake;
     QTemporaryDir folder;
 
 private slots:

@@ -94,7 +94,7 @@ class TestFormsKontakt : public QObject
 {
     Q_OBJECT
 
-    FakePlatform platform;
+    TestPlatform platform = formPlatform();
     QTemporaryDir folder;
 
 private slots:

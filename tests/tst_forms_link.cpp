@@ -21,24 +21,11 @@
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
 #include "support/WindowControls.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
 constexpr int kLinkPage = 1;
-
-// Keeps what the page hands to the browser, and the sounds.
-class FakePlatform : public Platform
-{
-public:
-    QList<QUrl> opened;
-    QStringList sounds;
-    bool openUrl(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-    void playSound(const QString& fileName) override { sounds << fileName; }
-};
 
 Window1* window()
 {
@@ -110,7 +97,7 @@ class TestFormsLink : public QObject
     Q_OBJECT
 
 private:
-    FakePlatform fake;
+    TestPlatform fake;
     QStringList windowsOpened;
 
 private slots:

@@ -21,24 +21,13 @@
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 #include "support/WindowControls.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
 constexpr int kPaymentPage = 7;
 constexpr int kDonationPage = 8;
 constexpr int kPayPalMePage = 9;
-
-// Keeps what the pages hand to the browser.
-class FakePlatform : public Platform
-{
-public:
-    QList<QUrl> opened;
-    bool openUrl(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-};
 
 Window1* window()
 {
@@ -108,7 +97,7 @@ class TestFormsPayPal : public QObject
     Q_OBJECT
 
 private:
-    FakePlatform fake;
+    TestPlatform fake;
 
 private slots:
     void initTestCase()

@@ -43,7 +43,7 @@ class TestFormsTermin : public QObject
 {
     Q_OBJECT
 
-    FakePlatform platform;
+    TestPlatform platform = formPlatform();
 
 private slots:
     void initTestCase()

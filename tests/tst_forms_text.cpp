@@ -30,7 +30,7 @@ class TestFormsText : public QObject
 {
     Q_OBJECT
 
-    FakePlatform platform;
+    TestPlatform platform = formPlatform();
     QTemporaryDir folder;
 
     QString file(const QString& name, const QByteArray& contents)
@@ -119,6 +119,7 @@ private slots:
         press(button("pbVorlesen"));
         QCOMPARE(platform.spoken.size(), 2);
         QCOMPARE(platform.messages.size(), 1);
+        platform.hasSpeech = true;
     }
 
     void importBecomesThePayload_data()

@@ -36,7 +36,7 @@ class TestFormsTweet : public QObject
 {
     Q_OBJECT
 
-    FakePlatform platform;
+    TestPlatform platform = formPlatform();
 
 private slots:
     void initTestCase()
@@ -174,6 +174,7 @@ private slots:
         press(find<CustomButton>("pbVorlesenTweet"));
         QCOMPARE(platform.spoken.size(), 1);
         QCOMPARE(platform.messages.size(), 1);
+        platform.hasSpeech = true;
     }
 
     // One tooltip item for the icon, in the language of each hover; a press opens help.

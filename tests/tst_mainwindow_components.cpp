@@ -18,30 +18,19 @@
 #include "widgets/modal/RaziduzoModalInstance.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
 #include "widgets/tooltip/RaziduzoTooltipItem.h"
-
-namespace {
-
-// The overlays animate by the platform's clock; this one moves only when told to.
-class SteppedClock : public Platform
-{
-public:
-    double microseconds() override { return now; }
-    double now = 1e6;
-};
-
-} // namespace
+#include "support/TestPlatform.h"
 
 class TestMainWindowComponents : public QObject
 {
     Q_OBJECT
 
-    SteppedClock clock;
+    TestPlatform clock = TestPlatform::withStillClock();
 
     // Runs an overlay's show or hide animation to its end.
     void finishAnimation(RaziduzoModalInstance* overlay)
     {
         overlay->Animator()->animTimer_Action();
-        clock.now += (overlay->AnimationLength + 1) * 1000.0;
+        clock.micro += (overlay->AnimationLength + 1) * 1000.0;
         overlay->Animator()->animTimer_Action();
     }
 

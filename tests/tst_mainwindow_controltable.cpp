@@ -15,6 +15,7 @@
 #include "widgets/CustomCheckBox.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
+#include "support/TestPlatform.h"
 
 using namespace ControlTable;
 
@@ -143,14 +144,6 @@ public:
 
 } // namespace
 
-// Records message boxes instead of showing them.
-class RecordingPlatform : public Platform
-{
-public:
-    QStringList messages;
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-};
-
 class TestControlTable : public QObject
 {
     Q_OBJECT
@@ -272,7 +265,7 @@ private slots:
     {
         QFETCH(QString, trigger);
         QFETCH(QString, message);
-        RecordingPlatform platform;
+        TestPlatform platform;
         Platform::setInstance(&platform);
         fixture->throwing = true;
         if (trigger == QLatin1String("text")) {

@@ -26,22 +26,9 @@
 #include "widgets/TabPanel.h"
 #include "widgets/modal/RaziduzoModal.h"
 #include "widgets/modal/RaziduzoModalInstance.h"
+#include "support/TestPlatform.h"
 
 namespace {
-
-class FakePlatform : public Platform
-{
-public:
-    bool openUrl(const QUrl& url) override
-    {
-        urls << url;
-        return true;
-    }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { boxes << text; }
-    void playSound(const QString&) override {}
-    QList<QUrl> urls;
-    QStringList boxes;
-};
 
 // What a command is seen to do.
 enum class Effect {
@@ -149,7 +136,7 @@ class TestMenus : public QObject
 {
     Q_OBJECT
 
-    FakePlatform m_platform;
+    TestPlatform m_platform;
     Window1* m_window = nullptr;
     Observed m_seen;
 
@@ -158,8 +145,8 @@ class TestMenus : public QObject
     void clearSeen()
     {
         m_seen = {};
-        m_platform.urls.clear();
-        m_platform.boxes.clear();
+        m_platform.opened.clear();
+        m_platform.messages.clear();
     }
 
     // The entry of a drop-down menu that shows that caption, sub-menus included.
@@ -184,8 +171,8 @@ class TestMenus : public QObject
             QCOMPARE(m_seen.forwarded, QStringList{QStringLiteral("VorlageQR ") + argument});
             break;
         case Effect::WebPage:
-            QCOMPARE(m_platform.urls.size(), 1);
-            QCOMPARE(m_platform.urls.first(), QUrl::fromEncoded(App::WebAddress(argument).toUtf8()));
+            QCOMPARE(m_platform.opened.size(), 1);
+            QCOMPARE(m_platform.opened.first(), QUrl::fromEncoded(App::WebAddress(argument).toUtf8()));
             break;
         case Effect::Window:
             QCOMPARE(m_seen.windows, QStringList{argument});
@@ -212,7 +199,7 @@ class TestMenus : public QObject
             break;
         }
         }
-        QVERIFY2(m_platform.boxes.isEmpty(), qPrintable(m_platform.boxes.join(QLatin1Char('\n'))));
+        QVERIFY2(m_platform.messages.isEmpty(), qPrintable(m_platform.messages.join(QLatin1Char('\n'))));
     }
 
     // Closes the modal window that the next step opens, once it is up.
@@ -332,7 +319,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         m_window->activateWindow();
         QTest::keyClick(m_window, Qt::Key_F1);
-        QCOMPARE(m_platform.urls.size(), 1);
+        QCOMPARE(m_platform.opened.size(), 1);
         QCOMPARE(m_seen.handlers, QStringList{QStringLiteral("Hilfe -> Hilfe_Action")});
     }
 
@@ -546,7 +533,7 @@ private slots:
                                          entryOf(toolbar()->tbQR, QStringLiteral("Text")));
         QVERIFY(m_seen.forwarded.isEmpty());
         QVERIFY(m_seen.windows.isEmpty());
-        QVERIFY(m_platform.boxes.isEmpty());
+        QVERIFY(m_platform.messages.isEmpty());
     }
 
     void pushButtons_data()
@@ -584,7 +571,7 @@ private slots:
         toolbar()->item(button)->trigger();
         if (effect == Effect::Handler) {
             QCOMPARE(m_seen.handlers, QStringList{QStringLiteral("QRVorlagenKopieren -> ") + argument});
-            QVERIFY(m_platform.boxes.isEmpty());
+            QVERIFY(m_platform.messages.isEmpty());
             return;
         }
         m_seen.handlers.clear(); // forum and help run the menu commands of those names
@@ -602,7 +589,7 @@ private slots:
         preview->move(centred + 40, preview->y());
         toolbar()->tbRefresh->trigger();
         QTRY_COMPARE(preview->x(), centred);
-        QVERIFY(m_platform.boxes.isEmpty());
+        QVERIFY(m_platform.messages.isEmpty());
     }
 
     // The checker gets the preview picture itself; what the clipboard holds stays there.
@@ -628,7 +615,7 @@ private slots:
         QCOMPARE(tested.convertToFormat(QImage::Format_RGB32), preview);
         QCOMPARE(m_window->ImageWell1->pixmap().toImage().convertToFormat(QImage::Format_RGB32), preview);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("the user's own text"));
-        QVERIFY(m_platform.boxes.isEmpty());
+        QVERIFY(m_platform.messages.isEmpty());
     }
 
     void checkerWithoutThePreview()
@@ -652,8 +639,8 @@ private slots:
         } catch (...) {
             QFAIL("the exception left the toolbar");
         }
-        QCOMPARE(m_platform.boxes.size(), 1);
-        QVERIFY(m_platform.boxes.first().endsWith(QStringLiteral("no canvas")));
+        QCOMPARE(m_platform.messages.size(), 1);
+        QVERIFY(m_platform.messages.first().endsWith(QStringLiteral("no canvas")));
         App::RegisterWindow(QStringLiteral("frmLeinwand"), [this] { m_seen.windows << QStringLiteral("frmLeinwand"); });
         clearSeen();
         toolbar()->tbLeinwand->trigger();
@@ -665,7 +652,7 @@ private slots:
     {
         App::RegisterWindow(QStringLiteral("frmSprache"), {});
         toolbar()->tbSprache->trigger();
-        QVERIFY(m_platform.boxes.isEmpty());
+        QVERIFY(m_platform.messages.isEmpty());
         App::RegisterWindow(QStringLiteral("frmSprache"), [this] { m_seen.windows << QStringLiteral("frmSprache"); });
     }
 
@@ -677,7 +664,7 @@ private slots:
         QVERIFY(m_seen.handlers.isEmpty());
         QVERIFY(m_seen.windows.isEmpty());
         QVERIFY(m_seen.forwarded.isEmpty());
-        QVERIFY(m_platform.urls.isEmpty());
+        QVERIFY(m_platform.opened.isEmpty());
     }
 };
 

@@ -12,28 +12,20 @@
 #include "platform/Platform.h"
 #include "support/TestMain.h"
 #include "tools/editor/MenuBarProgrammieren.h"
-
-namespace {
-class FakePlatform : public Platform
-{
-public:
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { boxes << text; }
-    QStringList boxes;
-};
-} // namespace
+#include "support/TestPlatform.h"
 
 class TestMenusEditor : public QObject
 {
     Q_OBJECT
 
-    FakePlatform m_platform;
+    TestPlatform m_platform;
 
     MenuBarProgrammieren* bar() const { return MenuBarProgrammieren::instance(); }
 
 private slots:
     void initTestCase() { Platform::setInstance(&m_platform); }
     void cleanupTestCase() { Platform::setInstance(nullptr); }
-    void init() { m_platform.boxes.clear(); }
+    void init() { m_platform.messages.clear(); }
 
     void items_data()
     {
@@ -110,8 +102,8 @@ private slots:
         } catch (...) {
             QFAIL("the exception left the menu");
         }
-        QCOMPARE(m_platform.boxes.size(), 1);
-        QVERIFY(m_platform.boxes.first().endsWith(QStringLiteral("no printer")));
+        QCOMPARE(m_platform.messages.size(), 1);
+        QVERIFY(m_platform.messages.first().endsWith(QStringLiteral("no printer")));
     }
 
     void editEntriesActOnTheFocusedField()

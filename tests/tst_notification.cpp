@@ -55,7 +55,7 @@ class TestNotification : public QObject
     Q_OBJECT
 
 private:
-    FakeClock clock;
+    TestPlatform clock = TestPlatform::withStillClock();
     QWidget* window = nullptr;
 
     RaziduzoNote* newCard(QSize size = QSize(300, 60))

@@ -38,7 +38,7 @@ class TestNotifier : public QObject
     Q_OBJECT
 
 private:
-    FakeClock clock;
+    TestPlatform clock = TestPlatform::withStillClock();
     QWidget* window = nullptr;
     RaziduzoWindowNotifier* notifier = nullptr;
     int cardCount = 0;

@@ -68,7 +68,7 @@ class TestOverlay : public QObject
     Q_OBJECT
 
 private:
-    FakeClock clock;
+    TestPlatform clock = TestPlatform::withStillClock();
     QWidget* window = nullptr;
     QPushButton* button = nullptr;
     QLineEdit* edit = nullptr;

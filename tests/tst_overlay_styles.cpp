@@ -46,7 +46,7 @@ class TestOverlayStyles : public QObject
     Q_OBJECT
 
 private:
-    FakeClock clock;
+    TestPlatform clock = TestPlatform::withStillClock();
     QWidget* window = nullptr;
     RaziduzoModal* controller = nullptr;
     RaziduzoModalInstance* overlay = nullptr;

@@ -4,30 +4,13 @@
 #include "support/TestMain.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/LinkLabel.h"
-
-namespace {
-
-// Records what reaches the browser and every message shown instead.
-class FakeDesktop : public Platform
-{
-public:
-    QList<QUrl> opened;
-    QStringList messages;
-    bool openUrl(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-};
-
-} // namespace
+#include "support/TestPlatform.h"
 
 class TestPlatformLinks : public QObject
 {
     Q_OBJECT
 
-    FakeDesktop m_desktop;
+    TestPlatform m_desktop;
 
 private slots:
     void init()

@@ -37,48 +37,9 @@
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
 #include "widgets/tooltip/tooltipContainerVC3.h"
+#include "support/TestPlatform.h"
 
 namespace {
-
-// Answers the window's hand-offs: the chosen context-menu row, chance, colours.
-class FakePlatform : public Platform
-{
-public:
-    QString menuChoice;      // caption of the row to choose; empty: dismiss
-    QStringList menuSeen;    // captions of the last menu, sub-menus included
-    QList<int> ints;         // next answers of randomInt
-    QList<double> reals;     // next answers of randomReal
-    QList<QUrl> opened;
-    QColor colourAnswer;
-    QStringList sounds;
-
-    QAction* popUp(QMenu& menu, const QPoint&) override
-    {
-        menuSeen.clear();
-        QAction* chosen = nullptr;
-        const std::function<void(QMenu&)> walk = [&](QMenu& m) {
-            for (QAction* action : m.actions()) {
-                menuSeen << action->text();
-                if (action->menu())
-                    walk(*action->menu());
-                else if (!menuChoice.isEmpty() && action->text() == menuChoice)
-                    chosen = action;
-            }
-        };
-        walk(menu);
-        return chosen;
-    }
-    int randomInt(int low, int) override { return ints.isEmpty() ? low : ints.takeFirst(); }
-    double randomReal() override { return reals.isEmpty() ? 0.0 : reals.takeFirst(); }
-    bool openUrl(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-    QColor chooseColor(QWidget*, const QColor&, const QString&, bool) override { return colourAnswer; }
-    void playSound(const QString& fileName) override { sounds << fileName; }
-    void beep() override {}
-};
 
 Window1* window()
 {
@@ -186,11 +147,13 @@ class TestPreview : public QObject
     Q_OBJECT
 
 private:
-    FakePlatform fake;
+    TestPlatform fake;
 
 private slots:
     void initTestCase()
     {
+        fake.intWhenEmpty = TestPlatform::lowest;
+        fake.realWhenEmpty = 0.0;
         Platform::setInstance(&fake);
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));

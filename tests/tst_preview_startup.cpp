@@ -14,31 +14,14 @@
 #include "support/TestMain.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
-
-namespace {
-
-// A message box that, like a real one, keeps the event loop turning until it is answered.
-class BoxWithItsOwnLoop : public Platform
-{
-public:
-    QStringList shown;
-    void messageBox(QWidget* parent, const QString&, const QString& text, Icon) override
-    {
-        shown << text;
-        if (parent)
-            parent->resize(parent->size() + QSize(40, 0));
-        QTest::qWait(300);
-    }
-};
-
-} // namespace
+#include "support/TestPlatform.h"
 
 class TestPreviewStartup : public QObject
 {
     Q_OBJECT
 
 private:
-    BoxWithItsOwnLoop fake;
+    TestPlatform fake;
 
 private slots:
     void noNoInputNoteBesideTheSample()
@@ -51,13 +34,19 @@ private slots:
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write("settBewertung=True\r\n"); // not XML at all
         damaged.close();
+        // The desktop's message box runs a loop of its own, in which the window may change.
+        fake.duringMessage = [](QWidget* parent) {
+            if (parent)
+                parent->resize(parent->size() + QSize(40, 0));
+            QTest::qWait(300);
+        };
         Platform::setInstance(&fake);
 
         Window1* window = Window1::instance();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY_WITH_TIMEOUT(!window->CheckPending(), 30000);
-        QVERIFY(!fake.shown.isEmpty()); // the box did run
+        QVERIFY(!fake.messages.isEmpty()); // the box did run
 
         QStringList titles;
         for (QFrame* note : window->NotificationProvider1->Notes()) {

@@ -8,28 +8,20 @@
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "support/TestMain.h"
-
-namespace {
-class CountingPlatform : public Platform
-{
-public:
-    int draws = 0;
-    int randomInt(int low, int) override
-    {
-        ++draws;
-        return low;
-    }
-};
-} // namespace
+#include "support/TestPlatform.h"
 
 class TestServicesOpeningOff : public QObject
 {
     Q_OBJECT
 
-    CountingPlatform m_platform;
+    TestPlatform m_platform;
 
 private slots:
-    void initTestCase() { Platform::setInstance(&m_platform); }
+    void initTestCase()
+    {
+        m_platform.intWhenEmpty = TestPlatform::lowest;
+        Platform::setInstance(&m_platform);
+    }
     void cleanupTestCase() { Platform::setInstance(nullptr); }
 
     void switchedOffAtOpening()
@@ -48,7 +40,7 @@ private slots:
         QVERIFY(!App::instance()->settAutoUpdate);
         QVERIFY(!window->Timer1->isActive());
         QVERIFY(!window->UpdatecheckRunning());
-        QCOMPARE(m_platform.draws, 0);
+        QCOMPARE(m_platform.intBounds.size(), 0);
         QCOMPARE(window->windowTitle(), QStringLiteral("Veltrano V7.8.1.1  (Windows)"));
     }
 };

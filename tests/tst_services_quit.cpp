@@ -22,7 +22,6 @@
 #include "widgets/modal/RaziduzoModalInstance.h"
 
 namespace {
-using FakePlatform = QuitTestPlatform;
 
 const QString kQuit = QStringLiteral("okcancel");
 
@@ -37,7 +36,7 @@ class TestServicesQuit : public QObject
 {
     Q_OBJECT
 
-    FakePlatform m_platform;
+    TestPlatform m_platform = quitTestPlatform();
     Window1* m_window = nullptr;
 
     // What the confirmation sent, answer by answer.

@@ -18,7 +18,7 @@ class TestServicesQuitClose : public QObject
 {
     Q_OBJECT
 
-    QuitTestPlatform m_platform;
+    TestPlatform m_platform = quitTestPlatform();
 
 private slots:
     void initTestCase() { Platform::setInstance(&m_platform); }

@@ -15,14 +15,13 @@
 #include "widgets/modal/RaziduzoModalInstance.h"
 
 namespace {
-using FakePlatform = QuitTestPlatform;
 } // namespace
 
 class TestServicesQuitError : public QObject
 {
     Q_OBJECT
 
-    FakePlatform m_platform;
+    TestPlatform m_platform = quitTestPlatform();
 
 private slots:
     void initTestCase() { Platform::setInstance(&m_platform); }

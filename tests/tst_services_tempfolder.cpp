@@ -7,16 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/TempFolder.h"
 #include "support/TestMain.h"
-
-namespace {
-class QuietPlatform : public Platform
-{
-public:
-    QStringList messages;
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-    int randomInt(int low, int) override { return low; }
-};
-} // namespace
+#include "support/TestPlatform.h"
 
 // Runs in a program of its own: the private temporary folder is made once per run, and
 // these cases need a run in which it could not be made at first.
@@ -24,12 +15,13 @@ class TestServicesTempFolder : public QObject
 {
     Q_OBJECT
 
-    QuietPlatform m_platform;
+    TestPlatform m_platform;
     QByteArray m_tmpdir;
 
 private slots:
     void initTestCase()
     {
+        m_platform.intWhenEmpty = TestPlatform::lowest;
         Platform::setInstance(&m_platform);
         m_tmpdir = qgetenv("TMPDIR");
         qputenv("TMPDIR", QDir(QString::fromLocal8Bit(m_tmpdir)).filePath("missing/deeper").toLocal8Bit());

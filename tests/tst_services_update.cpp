@@ -16,18 +16,9 @@
 #include "settings/RaziduzoSettings.h"
 #include "platform/TempFolder.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 
 namespace {
-
-// No dialog may block a test: messages are recorded, the rating prompt never draws 5.
-class QuietPlatform : public Platform
-{
-public:
-    QStringList messages;
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-    int randomInt(int low, int) override { return low; }
-    bool openUrl(const QUrl&) override { return true; }
-};
 
 // Answers every request with one fixed HTTP reply, like the update server would.
 class VersionServer : public QObject
@@ -144,7 +135,7 @@ class TestServicesUpdate : public QObject
 {
     Q_OBJECT
 
-    QuietPlatform m_platform;
+    TestPlatform m_platform;
     Window1* m_window = nullptr;
     int m_updateWindows = 0;
 
@@ -164,6 +155,7 @@ class TestServicesUpdate : public QObject
 private slots:
     void initTestCase()
     {
+        m_platform.intWhenEmpty = TestPlatform::lowest;
         Platform::setInstance(&m_platform);
         App::RegisterWindow(QStringLiteral("frmUpdate"), [this] { ++m_updateWindows; });
         m_window = Window1::instance();

@@ -15,18 +15,9 @@
 #include "widgets/Canvas.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
+#include "support/TestPlatform.h"
 
 namespace {
-class FakePlatform : public Platform
-{
-public:
-    QStringList sounds;
-    QStringList messages;
-    void playSound(const QString& fileName) override { sounds << fileName; }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-    int randomInt(int low, int) override { return low; }
-};
-
 const QString kLower = QStringLiteral("AnsichtBedienelemneeunteneinausblenden");
 const QString kOnTop = QStringLiteral("AnsichtFensterimmerimVordergrundhalten");
 } // namespace
@@ -35,7 +26,7 @@ class TestServicesView : public QObject
 {
     Q_OBJECT
 
-    FakePlatform m_platform;
+    TestPlatform m_platform;
     Window1* m_window = nullptr;
 
     QAction* item(const QString& name) const { return MenuBar1::instance()->Item(name); }
@@ -56,6 +47,7 @@ class TestServicesView : public QObject
 private slots:
     void initTestCase()
     {
+        m_platform.intWhenEmpty = TestPlatform::lowest;
         Platform::setInstance(&m_platform);
         m_window = Window1::instance();
         m_window->Timer1->stop();
@@ -70,7 +62,7 @@ private slots:
 
     void init()
     {
-        m_platform = FakePlatform();
+        m_platform.forget();
         App::instance()->Sprache = QStringLiteral("DE");
         App::instance()->settNotifiFull = false;
     }

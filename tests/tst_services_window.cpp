@@ -14,45 +14,9 @@
 #include "mainwindow/modalContainerExit.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 
 namespace {
-
-// Scripted chance and a recorded message dialog.
-class FakePlatform : public Platform
-{
-public:
-    QList<int> draws;                   // answers of randomInt, in order (then 0)
-    QList<QPair<int, int>> drawBounds;  // the bounds it was asked for
-    Answer answer = Answer::Cancel;
-    int dialogs = 0;
-    Icon icon = Icon::Information;
-    QString title, message, actionCaption, alternateCaption, cancelCaption;
-    QList<QUrl> urls;
-
-    int randomInt(int low, int high) override
-    {
-        drawBounds << qMakePair(low, high);
-        return draws.isEmpty() ? low : draws.takeFirst();
-    }
-    Answer messageDialog(QWidget*, Icon i, const QString& t, const QString& m, const QString& a,
-                         const QString& alt, const QString& c) override
-    {
-        ++dialogs;
-        icon = i;
-        title = t;
-        message = m;
-        actionCaption = a;
-        alternateCaption = alt;
-        cancelCaption = c;
-        return answer;
-    }
-    bool openUrl(const QUrl& url) override
-    {
-        urls << url;
-        return true;
-    }
-    void messageBox(QWidget*, const QString&, const QString&, Icon) override {}
-};
 
 const QString kStars = QStringLiteral("\u2B50\uFE0F\u2B50\uFE0F\u2B50\uFE0F\u2B50\uFE0F\u2B50\uFE0F");
 
@@ -62,26 +26,28 @@ class TestServicesWindow : public QObject
 {
     Q_OBJECT
 
-    FakePlatform m_platform;
+    TestPlatform m_platform;
     Window1* m_window = nullptr;
     int m_ratingWindows = 0;
 
     // Runs the prompt with the given draws; returns the message shown (empty if none).
     QString prompt(const QString& language, QList<int> draws, Platform::Answer answer = Platform::Answer::Cancel)
     {
-        m_platform = FakePlatform();
-        m_platform.draws = draws;
-        m_platform.answer = answer;
+        m_platform = TestPlatform();
+        m_platform.intWhenEmpty = TestPlatform::lowest;
+        m_platform.ints = draws;
+        m_platform.dialogAnswer = answer;
         m_ratingWindows = 0;
         App::instance()->Sprache = language;
         m_window->Bewertung_zufall(true);
         App::instance()->Sprache = QStringLiteral("DE");
-        return m_platform.dialogs ? m_platform.message : QString();
+        return m_platform.dialogs.isEmpty() ? QString() : m_platform.dialogs.last().message;
     }
 
 private slots:
     void initTestCase()
     {
+        m_platform.intWhenEmpty = TestPlatform::lowest;
         Platform::setInstance(&m_platform);
         App::RegisterWindow(QStringLiteral("frmBewertung"), [this] { ++m_ratingWindows; });
         m_window = Window1::instance();
@@ -89,7 +55,7 @@ private slots:
         // poll running and draws once for the rating prompt.
         QVERIFY(m_window->Timer1->isActive());
         QCOMPARE(m_window->Timer1->interval(), 3000);
-        QCOMPARE(m_platform.drawBounds, (QList<QPair<int, int>>{{0, 9}}));
+        QCOMPARE(m_platform.intBounds, (QList<QPair<int, int>>{{0, 9}}));
         m_window->Timer1->stop();
     }
 
@@ -189,11 +155,11 @@ private slots:
         QFETCH(int, draw);
         QFETCH(bool, shown);
         prompt(QStringLiteral("DE"), {draw, 0}, Platform::Answer::Action);
-        QCOMPARE(m_platform.dialogs, shown ? 1 : 0);
-        QCOMPARE(m_platform.drawBounds.first(), qMakePair(0, 9));
-        QCOMPARE(m_platform.drawBounds.size(), shown ? 2 : 1);
+        QCOMPARE(m_platform.dialogs.size(), shown ? 1 : 0);
+        QCOMPARE(m_platform.intBounds.first(), qMakePair(0, 9));
+        QCOMPARE(m_platform.intBounds.size(), shown ? 2 : 1);
         QCOMPARE(m_ratingWindows, shown ? 1 : 0);
-        QVERIFY(m_platform.urls.isEmpty());
+        QVERIFY(m_platform.opened.isEmpty());
     }
 
     void promptLanguage_data()
@@ -216,12 +182,12 @@ private slots:
         QFETCH(QString, cancel);
         QFETCH(QString, opening);
         const QString message = prompt(language, {5, 2});
-        QCOMPARE(m_platform.drawBounds.last(), qMakePair(0, 6));
-        QCOMPARE(m_platform.title, kStars);
-        QVERIFY(m_platform.icon == Platform::Icon::Question);
-        QCOMPARE(m_platform.actionCaption, action);
-        QCOMPARE(m_platform.cancelCaption, cancel);
-        QCOMPARE(m_platform.alternateCaption, QStringLiteral("Newsletter"));
+        QCOMPARE(m_platform.intBounds.last(), qMakePair(0, 6));
+        QCOMPARE(m_platform.dialogs.last().title, kStars);
+        QVERIFY(m_platform.dialogs.last().icon == Platform::Icon::Question);
+        QCOMPARE(m_platform.dialogs.last().action, action);
+        QCOMPARE(m_platform.dialogs.last().cancel, cancel);
+        QCOMPARE(m_platform.dialogs.last().alternate, QStringLiteral("Newsletter"));
         QVERIFY2(message.startsWith(opening + QStringLiteral("\n\n")), qPrintable(message));
     }
 
@@ -271,9 +237,9 @@ private slots:
         const QString sprache = App::instance()->Sprache;
         prompt(QStringLiteral("DE"), {5, 4}, Platform::Answer(answer));
         QCOMPARE(m_ratingWindows, ratingWindows);
-        QCOMPARE(m_platform.urls.size(), newsletter ? 1 : 0);
+        QCOMPARE(m_platform.opened.size(), newsletter ? 1 : 0);
         if (newsletter)
-            QCOMPARE(m_platform.urls.first().toString(), App::WebAddress(QStringLiteral("KostenlosenNewsletter")));
+            QCOMPARE(m_platform.opened.first().toString(), App::WebAddress(QStringLiteral("KostenlosenNewsletter")));
         // The prompt stores nothing.
         QCOMPARE(App::instance()->Sprache, sprache);
         QVERIFY(!App::instance()->settBewertungszufall);

@@ -17,19 +17,9 @@
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 
 namespace {
-
-// Records message boxes instead of showing them, while it exists: a test that fails half-way
-// leaves no dangling platform behind for the next one.
-class FakePlatform : public Platform
-{
-public:
-    FakePlatform() { Platform::setInstance(this); }
-    ~FakePlatform() override { Platform::setInstance(nullptr); }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { boxes << text; }
-    QStringList boxes;
-};
 
 QByteArray readAll(const QString& path)
 {
@@ -686,7 +676,7 @@ private slots:
 
     void windowKeepsSwitches()
     {
-        FakePlatform platform;
+        ScopedTestPlatform platform;
         Window1* window = windowWithStore();
         App& app = *App::instance();
         const QString file = window->mySettings->FilePath();
@@ -729,7 +719,7 @@ private slots:
         QVERIFY(app.settNotifiFull);
         QCOMPARE(app.Sprache, QStringLiteral("EN"));
         QVERIFY(app.CheckerQRuebernehmen);
-        QVERIFY(platform.boxes.isEmpty());
+        QVERIFY(platform.messages.isEmpty());
 
         // The reset keeps the language and the checker switch only, also when run twice.
         app.settLoeschen = true;
@@ -745,7 +735,7 @@ private slots:
 
     void windowReportsBrokenFileOnce()
     {
-        FakePlatform platform;
+        ScopedTestPlatform platform;
         Window1* window = windowWithStore();
         const QString file = window->mySettings->FilePath();
         delete window->mySettings;
@@ -754,9 +744,9 @@ private slots:
 
         window->SettingsStoreCreate();
         window->SettingsLaden();
-        QCOMPARE(platform.boxes.size(), 1);
-        QVERIFY(platform.boxes.at(0).startsWith("Fehler mit den Settings."));
-        QVERIFY(platform.boxes.at(0).contains("Could Not Load XML File: "));
+        QCOMPARE(platform.messages.size(), 1);
+        QVERIFY(platform.messages.at(0).startsWith("Fehler mit den Settings."));
+        QVERIFY(platform.messages.at(0).contains("Could Not Load XML File: "));
         QCOMPARE(readAll(file + ".bad"), QByteArray("<settings><setting namestring="));
         QCOMPARE(window->mySettings->GetValue("Name"), QVariant("VLNR"));
         QCOMPARE(App::instance()->Sprache, QStringLiteral("DE"));
@@ -767,7 +757,7 @@ private slots:
     void windowReportsFailedSaveOnce()
     {
         // A folder where the file should be: every key's write fails, the user hears once.
-        FakePlatform platform;
+        ScopedTestPlatform platform;
         Window1* window = windowWithStore();
         const QString file = window->mySettings->FilePath();
         delete window->mySettings;
@@ -777,12 +767,12 @@ private slots:
 
         window->SettingsStoreCreate();
         // The start tells that the file cannot be read and cannot be written, once each.
-        QCOMPARE(platform.boxes.size(), 2);
-        QVERIFY(platform.boxes.at(0).contains("Could Not Load XML File: "));
-        QVERIFY(platform.boxes.at(1).contains("Could Not Save XML File: "));
+        QCOMPARE(platform.messages.size(), 2);
+        QVERIFY(platform.messages.at(0).contains("Could Not Load XML File: "));
+        QVERIFY(platform.messages.at(1).contains("Could Not Save XML File: "));
         window->SettingsSpeichern();
         window->SettingsSpeichern();
-        QCOMPARE(platform.boxes.size(), 2); // the same causes are not told again
+        QCOMPARE(platform.messages.size(), 2); // the same causes are not told again
 
         QVERIFY(QDir(file).removeRecursively());
         delete window->mySettings;
@@ -794,7 +784,7 @@ private slots:
     {
         // No settings file and a folder that cannot take one: one box for the whole run,
         // from the start through reading every switch to the save at quit.
-        FakePlatform platform;
+        ScopedTestPlatform platform;
         Window1* window = windowWithStore();
         const QString file = window->mySettings->FilePath();
         const QString folder = QFileInfo(file).absolutePath();
@@ -810,8 +800,8 @@ private slots:
         window->UpdateURL();
         window->SettingsSpeichern();
         window->SettingsSpeichern();
-        QCOMPARE(platform.boxes.size(), 1);
-        QVERIFY2(platform.boxes.at(0).contains("Could Not Save XML File: "), qPrintable(platform.boxes.at(0)));
+        QCOMPARE(platform.messages.size(), 1);
+        QVERIFY2(platform.messages.at(0).contains("Could Not Save XML File: "), qPrintable(platform.messages.at(0)));
 
         QVERIFY(QFile::remove(folder));
         QVERIFY(QDir().rename(aside, folder));

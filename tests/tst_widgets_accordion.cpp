@@ -58,7 +58,7 @@ class TestWidgetsAccordion : public QObject
 {
     Q_OBJECT
 
-    FakeClock clock;
+    TestPlatform clock = TestPlatform::withStillClock();
 
     // An accordion of 200 x 300 points with sections of the given content heights, shown
     // and painted once so that its headers have their places.

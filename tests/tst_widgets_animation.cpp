@@ -98,7 +98,7 @@ class TestWidgetsAnimation : public QObject
 {
     Q_OBJECT
 
-    FakeClock clock;
+    TestPlatform clock = TestPlatform::withStillClock();
     QStringList log;
 
     // Records every event of a timeline as a short text.

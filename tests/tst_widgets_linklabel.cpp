@@ -9,20 +9,9 @@
 #include "support/TestMain.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/LinkLabel.h"
+#include "support/TestPlatform.h"
 
 namespace {
-// Records the addresses the program hands to the browser.
-class FakeBrowser : public Platform
-{
-public:
-    QList<QUrl> opened;
-    bool openUrl(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-};
-
 
 QColor Ink(const QWidget& w)
 {
@@ -39,7 +28,7 @@ class TestWidgetsLinkLabel : public QObject
 {
     Q_OBJECT
 
-    FakeBrowser browser;
+    TestPlatform browser;
 
 private slots:
     void init()

@@ -32,6 +32,7 @@
 #include "widgets/CustomCheckBox.h"
 #include "widgets/ToastControl.h"
 #include "support/WindowControls.h"
+#include "support/TestPlatform.h"
 
 Q_DECLARE_METATYPE(ExportKind)
 
@@ -45,53 +46,6 @@ const QString Payload = QStringLiteral("Grüße aus Köln – 10 €\nÄÖÜ ä�
 const QString Encoded = QStringLiteral("Grüße aus Köln – 10 €\r\nÄÖÜ äöü ß");
 const QColor Modules(0, 0, 160);
 const QColor Background(255, 255, 200);
-
-// Answers the window's dialogs as a user would, and remembers what they asked.
-class ExportPlatform : public Platform
-{
-public:
-    QString saveAnswer; // the file chosen; empty: cancel
-    QString askedTitle, askedName, askedFilter;
-    int saveDialogs = 0;
-    QStringList messages;
-    QStringList sounds;
-
-    // Print dialogs: the answer, and what the printer held when the dialog came up.
-    bool pageSetupAnswer = false;
-    QPageLayout::Orientation pageSetupChoice = QPageLayout::Landscape;
-    bool printAnswer = false;
-    QString printTo; // the PDF the confirmed print goes to
-    QPageLayout::Orientation printerOrientation = QPageLayout::Portrait;
-    QDateTime clock = QDateTime(QDate(2026, 3, 7), QTime(9, 5));
-
-    QString saveFileName(QWidget*, const QString& caption, const QString& suggestedName,
-                         const QString& filter) override
-    {
-        ++saveDialogs;
-        askedTitle = caption;
-        askedName = suggestedName;
-        askedFilter = filter;
-        return saveAnswer;
-    }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-    void playSound(const QString& fileName) override { sounds << fileName; }
-    bool pageSetup(QWidget*, QPrinter& printer) override
-    {
-        if (pageSetupAnswer)
-            printer.setPageOrientation(pageSetupChoice);
-        return pageSetupAnswer;
-    }
-    bool printDialog(QWidget*, QPrinter& printer) override
-    {
-        printerOrientation = printer.pageLayout().orientation();
-        if (!printAnswer)
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printTo);
-        return true;
-    }
-    QDateTime now() override { return clock; }
-};
 
 Window1* window()
 {
@@ -142,7 +96,7 @@ class TestWindowExport : public QObject
     Q_OBJECT
 
 private:
-    ExportPlatform fake;
+    TestPlatform fake;
     QTemporaryDir folder;
 
     QString path(const QString& name) const { return folder.filePath(name); }
@@ -150,6 +104,7 @@ private:
 private slots:
     void initTestCase()
     {
+        fake.clock = QDateTime(QDate(2026, 3, 7), QTime(9, 5));
         Platform::setInstance(&fake);
         Window1* w = window();
         w->show();
@@ -163,7 +118,7 @@ private slots:
 
     void init()
     {
-        fake.saveAnswer.clear();
+        fake.fileAnswer.clear();
         fake.saveDialogs = 0;
         fake.messages.clear();
         fake.sounds.clear();
@@ -189,15 +144,15 @@ private slots:
         App::instance()->Code().setColours(Background, Modules);
         settle();
 
-        fake.saveAnswer = path(QStringLiteral("every.") + QString::fromUtf8(format.name).toLower());
+        fake.fileAnswer = path(QStringLiteral("every.") + QString::fromUtf8(format.name).toLower());
         w->MenExport(QString::fromUtf8(format.name));
         QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(QLatin1Char('\n'))));
         QCOMPARE(fake.saveDialogs, 1);
-        QCOMPARE(fake.askedTitle, QString::fromUtf8(format.dialogTitle));
-        QCOMPARE(fake.askedName, QString::fromUtf8(format.suggestedName));
-        QVERIFY(fake.askedFilter.contains(QLatin1String("*.") + QFileInfo(fake.askedName).suffix()));
+        QCOMPARE(fake.lastCaption(), QString::fromUtf8(format.dialogTitle));
+        QCOMPARE(fake.lastSuggestedName(), QString::fromUtf8(format.suggestedName));
+        QVERIFY(fake.lastFilter().contains(QLatin1String("*.") + QFileInfo(fake.lastSuggestedName()).suffix()));
 
-        const QByteArray bytes = fileBytes(fake.saveAnswer);
+        const QByteArray bytes = fileBytes(fake.fileAnswer);
         QVERIFY(!bytes.isEmpty());
         QImage read;
         if (kind == ExportKind::Svg) {
@@ -237,17 +192,17 @@ private slots:
         QVERIFY(w->lblQRtext->isVisibleTo(w->Canvas1));
         const QImage shown = w->PreviewSnapshot().convertToFormat(QImage::Format_RGB32);
 
-        fake.saveAnswer = path(QStringLiteral("with line.png"));
+        fake.fileAnswer = path(QStringLiteral("with line.png"));
         w->MenExport(QStringLiteral("PNG"));
-        const QImage written = readBack(fileBytes(fake.saveAnswer), ExportKind::Png).convertToFormat(QImage::Format_RGB32);
+        const QImage written = readBack(fileBytes(fake.fileAnswer), ExportKind::Png).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(written, shown);
         QVERIFY(written != w->Canvas1->Backdrop().convertToFormat(QImage::Format_RGB32));
 
-        fake.saveAnswer = path(QStringLiteral("with line.svg"));
+        fake.fileAnswer = path(QStringLiteral("with line.svg"));
         w->MenExport(QStringLiteral("SVG"));
-        QVERIFY(!fileBytes(fake.saveAnswer).contains("Hallo"));
+        QVERIFY(!fileBytes(fake.fileAnswer).contains("Hallo"));
         windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
-        QCOMPARE(QrDecoder::decode(renderSvg(fileBytes(fake.saveAnswer))).text, Encoded);
+        QCOMPARE(QrDecoder::decode(renderSvg(fileBytes(fake.fileAnswer))).text, Encoded);
     }
 
     // The kinds as the menus pass them, in any letter case; any other text does nothing.
@@ -296,12 +251,12 @@ private slots:
     void failedWriteIsReported()
     {
         QFETCH(QString, kind);
-        fake.saveAnswer = path(QStringLiteral("no such folder/code.") + kind.toLower());
+        fake.fileAnswer = path(QStringLiteral("no such folder/code.") + kind.toLower());
         window()->MenExport(kind);
         QCOMPARE(fake.messages.size(), 1);
         QVERIFY2(fake.messages.first().contains(QStringLiteral("code.") + kind.toLower()),
                  qPrintable(fake.messages.first()));
-        QVERIFY(!QFileInfo::exists(fake.saveAnswer));
+        QVERIFY(!QFileInfo::exists(fake.fileAnswer));
     }
 
     // A payload the code cannot hold: the encoder's reason is shown and no file is made.
@@ -309,15 +264,15 @@ private slots:
     {
         window()->textPage()->payloadArea()->setPlainText(QString(8000, QLatin1Char('x')));
         settle();
-        fake.saveAnswer = path(QStringLiteral("too long.svg"));
+        fake.fileAnswer = path(QStringLiteral("too long.svg"));
         window()->MenExport(QStringLiteral("SVG"));
         QCOMPARE(fake.messages.size(), 1);
-        QVERIFY(!QFileInfo::exists(fake.saveAnswer));
+        QVERIFY(!QFileInfo::exists(fake.fileAnswer));
     }
 
     void nameWithoutExtensionGetsTheFormats()
     {
-        fake.saveAnswer = path(QStringLiteral("plain"));
+        fake.fileAnswer = path(QStringLiteral("plain"));
         window()->MenExport(QStringLiteral("GIF"));
         QVERIFY(QFileInfo::exists(path(QStringLiteral("plain.gif"))));
     }
@@ -375,39 +330,53 @@ private slots:
     void pageSetupIsKeptForPrinting()
     {
         App* app = App::instance();
-        fake.pageSetupAnswer = true;
+        const auto chooseOrientation = [](QPageLayout::Orientation orientation) {
+            return [orientation](QPrinter& printer) {
+                printer.setPageOrientation(orientation);
+                return true;
+            };
+        };
+        fake.pageSetupAnswer = chooseOrientation(QPageLayout::Landscape);
         QVERIFY(app->HandleMenu(QStringLiteral("DateiSeiteneinrichtung")));
         QVERIFY(app->p);
         QCOMPARE(app->p->pageLayout().orientation(), QPageLayout::Landscape);
         const QPrinter* kept = app->p.get();
 
-        fake.pageSetupAnswer = false;
+        fake.pageSetupAnswer = [](QPrinter&) { return false; };
         QVERIFY(app->HandleMenu(QStringLiteral("DateiSeiteneinrichtung")));
         QCOMPARE(app->p.get(), kept);
         QCOMPARE(app->p->pageLayout().orientation(), QPageLayout::Landscape);
 
-        fake.printAnswer = false;
+        QPageLayout::Orientation printerOrientation = QPageLayout::Portrait;
+        fake.printAnswer = [&printerOrientation](QPrinter& printer) {
+            printerOrientation = printer.pageLayout().orientation();
+            return false;
+        };
         QVERIFY(app->HandleMenu(QStringLiteral("DateiDrucken")));
-        QCOMPARE(fake.printerOrientation, QPageLayout::Landscape);
+        fake.printAnswer = [](QPrinter&) { return false; };
+        QCOMPARE(printerOrientation, QPageLayout::Landscape);
         QVERIFY(fake.messages.isEmpty());
 
         // Back to portrait for the printed page below.
-        fake.pageSetupAnswer = true;
-        fake.pageSetupChoice = QPageLayout::Portrait;
+        fake.pageSetupAnswer = chooseOrientation(QPageLayout::Portrait);
         QVERIFY(app->HandleMenu(QStringLiteral("DateiSeiteneinrichtung")));
     }
 
     void printsOnePage()
     {
-        fake.printAnswer = true;
-        fake.printTo = path(QStringLiteral("printed.pdf"));
+        const QString printTo = path(QStringLiteral("printed.pdf"));
+        fake.printAnswer = [printTo](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printTo);
+            return true;
+        };
         App::instance()->Sprache = QStringLiteral("EN");
         const bool printed = App::instance()->HandleMenu(QStringLiteral("DateiDrucken"));
         App::instance()->Sprache = QStringLiteral("DE");
-        fake.printAnswer = false;
+        fake.printAnswer = [](QPrinter&) { return false; };
         QVERIFY(printed);
         QVERIFY(fake.messages.isEmpty());
-        const QByteArray pdf = fileBytes(fake.printTo);
+        const QByteArray pdf = fileBytes(printTo);
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(window()->ImageWell1->pixmap().size(), window()->Canvas1->size());
 
@@ -415,7 +384,7 @@ private slots:
         if (pdftotext.isEmpty())
             QSKIP("pdftotext is not installed");
         QProcess reader;
-        reader.start(pdftotext, {QStringLiteral("-layout"), fake.printTo, QStringLiteral("-")});
+        reader.start(pdftotext, {QStringLiteral("-layout"), printTo, QStringLiteral("-")});
         QVERIFY(reader.waitForFinished(30000));
         const QString text = QString::fromUtf8(reader.readAllStandardOutput());
         const App* app = App::instance();

@@ -16,15 +16,9 @@
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 #include "support/WindowControls.h"
+#include "support/TestPlatform.h"
 
 namespace {
-
-class ClockPlatform : public Platform
-{
-public:
-    QDateTime clock = QDateTime(QDate(2026, 3, 7), QTime(9, 5, 41));
-    QDateTime now() override { return clock; }
-};
 
 Window1* window()
 {
@@ -84,13 +78,14 @@ class TestWindowTemplates : public QObject
     Q_OBJECT
 
 private:
-    ClockPlatform fake;
+    TestPlatform fake;
 
 private slots:
     // The window opens where the last run left off, when the settings ask for it; the
     // input tab keeps its caption.
     void initTestCase()
     {
+        fake.clock = QDateTime(QDate(2026, 3, 7), QTime(9, 5, 41));
         Platform::setInstance(&fake);
         {
             RaziduzoSettings stored;

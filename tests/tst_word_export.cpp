@@ -29,6 +29,7 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
@@ -51,27 +52,6 @@ QImage codeWithTextLine()
     painter.drawImage(0, 0, codePicture());
     return picture;
 }
-
-class WordPlatform : public Platform
-{
-public:
-    QString savePath;
-    QStringList messages;
-    QStringList revealed;
-    QString saveFileName(QWidget*, const QString&, const QString& suggested, const QString& filter) override
-    {
-        suggestedName = suggested;
-        lastFilter = filter;
-        return savePath;
-    }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-    bool revealFile(const QString& path) override
-    {
-        revealed << path;
-        return true;
-    }
-    QString suggestedName, lastFilter;
-};
 
 // Reads a .docx with python-docx and answers with what a reader sees in it; the package's
 // picture is written to picturePath.
@@ -154,7 +134,7 @@ class TestWordExport : public QObject
 
 private:
     QTemporaryDir m_dir;
-    WordPlatform m_platform;
+    TestPlatform m_platform;
     QImage m_preview;
     int m_captures = 0;
     std::unique_ptr<frmWord> m_window;
@@ -175,7 +155,7 @@ private:
     QString target(const QString& name) const { return m_dir.filePath(name); }
     QJsonObject exportTo(const QString& path)
     {
-        m_platform.savePath = path;
+        m_platform.fileAnswer = path;
         m_window->Button2->click();
         return readBack(path, target(QStringLiteral("picture.png")));
     }
@@ -193,7 +173,7 @@ private slots:
     void init()
     {
         App::instance()->Sprache = QStringLiteral("DE");
-        m_platform = WordPlatform();
+        m_platform = TestPlatform();
         Platform::setInstance(&m_platform);
         m_preview = codePicture();
         m_captures = 0;
@@ -329,7 +309,7 @@ private slots:
         const QString path = target(QStringLiteral("full.docx"));
         const QJsonObject doc = exportTo(path);
         QVERIFY(!doc.isEmpty());
-        QCOMPARE(m_platform.suggestedName, QStringLiteral("Mein QR Code.docx"));
+        QCOMPARE(m_platform.lastSuggestedName(), QStringLiteral("Mein QR Code.docx"));
         QVERIFY(m_platform.messages.isEmpty());
         QVERIFY(m_platform.revealed.isEmpty()); // not asked for
         QCOMPARE(m_captures, 2);                // again at the export
@@ -561,7 +541,7 @@ private slots:
         m_window->chkAnzeigen->click();
         const QString path = target(QStringLiteral("link.docx"));
         QFile::remove(path);
-        m_platform.savePath = path;
+        m_platform.fileAnswer = path;
         m_window->Button2->click();
         QCOMPARE(QFile::exists(path), written);
         QCOMPARE(m_platform.messages.isEmpty(), written);
@@ -592,14 +572,14 @@ private slots:
 
         // Cancelling the file dialog writes and shows nothing.
         m_platform.revealed.clear();
-        m_platform.savePath.clear();
+        m_platform.fileAnswer.clear();
         m_window->Button2->click();
         QVERIFY(m_platform.messages.isEmpty());
         QVERIFY(m_platform.revealed.isEmpty());
 
         // A folder that does not exist: the failure is shown, nothing is left, nothing revealed.
         const QString missing = target(QStringLiteral("no-such-folder/code.docx"));
-        m_platform.savePath = missing;
+        m_platform.fileAnswer = missing;
         m_window->Button2->click();
         QCOMPARE(m_platform.messages.size(), 1);
         QVERIFY(!QFile::exists(missing));
@@ -609,7 +589,7 @@ private slots:
         const QString folder = target(QStringLiteral("taken.docx"));
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/inside")));
         m_platform.messages.clear();
-        m_platform.savePath = folder;
+        m_platform.fileAnswer = folder;
         m_window->Button2->click();
         QCOMPARE(m_platform.messages.size(), 1);
         QVERIFY(QFileInfo(folder + QStringLiteral("/inside")).isDir());
@@ -628,7 +608,7 @@ private slots:
         if (QFileInfo(locked.path()).isWritable())
             QSKIP("running with rights that ignore a read-only folder");
         m_platform.messages.clear();
-        m_platform.savePath = keep;
+        m_platform.fileAnswer = keep;
         m_window->Button2->click();
         QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(m_platform.messages.size(), 1);
@@ -644,7 +624,7 @@ private slots:
         m_preview = QImage();
         open();
         const QString path = target(QStringLiteral("empty.docx"));
-        m_platform.savePath = path;
+        m_platform.fileAnswer = path;
         m_window->Button2->click();
         QCOMPARE(m_platform.messages.size(), 1);
         QVERIFY(!QFile::exists(path));

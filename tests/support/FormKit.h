@@ -29,59 +29,19 @@
 #include "platform/Platform.h"
 #include "widgets/PagePanel.h"
 #include "widgets/ToastControl.h"
+#include "support/TestPlatform.h"
 #include "support/WindowControls.h"
 
 namespace FormKit {
 
-// The platform as a test wants it: dialogs answered from a queue, links, speech, sounds and
-// message boxes recorded, and a clock that stands still.
-class FakePlatform : public Platform
+// The platform as the form tests want it: speech there, and a clock that stands still.
+inline TestPlatform formPlatform()
 {
-public:
-    QQueue<QString> fileAnswers;  // next answers of the file dialogs; empty: cancelled
-    QStringList fileFilters;      // the filters the dialogs were shown with
-    QStringList suggestedNames;   // the names the save dialogs proposed
-    QList<QUrl> opened;
-    QStringList spoken;
-    QStringList sounds;
-    QStringList messages;
-    bool hasSpeech = true;
-    QDateTime clock = QDateTime(QDate(2025, 3, 14), QTime(9, 5, 7), Qt::UTC);
-
-    bool openUrl(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-    void speak(const QString& text, const QString&) override { spoken << text; }
-    bool speechAvailable() override { return hasSpeech; }
-    void playSound(const QString& fileName) override { sounds << fileName; }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-    QString saveFileName(QWidget*, const QString&, const QString& suggested, const QString& filter) override
-    {
-        suggestedNames << suggested;
-        fileFilters << filter;
-        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
-    }
-    QString openFileName(QWidget*, const QString&, const QString& filter) override
-    {
-        fileFilters << filter;
-        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
-    }
-    QDateTime now() override { return clock; }
-
-    void forget()
-    {
-        fileAnswers.clear();
-        fileFilters.clear();
-        suggestedNames.clear();
-        opened.clear();
-        spoken.clear();
-        sounds.clear();
-        messages.clear();
-        hasSpeech = true;
-    }
-};
+    TestPlatform platform;
+    platform.hasSpeech = true;
+    platform.clock = QDateTime(QDate(2025, 3, 14), QTime(9, 5, 7), Qt::UTC);
+    return platform;
+}
 
 inline Window1* window()
 {

@@ -8,25 +8,22 @@
 #include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "support/TestPlatform.h"
 #include "widgets/modal/RaziduzoModal.h"
 #include "widgets/modal/RaziduzoModalInstance.h"
 
-// A quiet platform for the quit tests: a clock that moves only when told, message boxes
-// recorded instead of shown, the lowest random number, no sound.
-class QuitTestPlatform : public Platform
+// The platform of the quit tests: a clock that moves only when told, the lowest random
+// number, message boxes and sounds recorded.
+inline TestPlatform quitTestPlatform()
 {
-public:
-    double micro = 1'000'000;
-    QStringList messages;
-    double microseconds() override { return micro; }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-    int randomInt(int low, int) override { return low; }
-    void playSound(const QString&) override {}
-};
+    TestPlatform platform = TestPlatform::withStillClock();
+    platform.intWhenEmpty = TestPlatform::lowest;
+    return platform;
+}
 
 // Asks to quit through the menu command and lets the question fade in on the fake clock;
 // the overlay, or nullptr when none came.
-inline RaziduzoModalInstance* askToQuitNow(QuitTestPlatform& platform, Window1* window)
+inline RaziduzoModalInstance* askToQuitNow(TestPlatform& platform, Window1* window)
 {
     App::instance()->DateiBeenden_Action();
     RaziduzoModalInstance* overlay = window->modalAppBeenden->ModalWithName(QStringLiteral("okcancel"));

@@ -10,18 +10,10 @@
 
 #include "platform/Platform.h"
 #include "support/Shots.h"
+#include "support/TestPlatform.h"
 
 // Helpers for the tests of self-drawn, animated widgets: time that moves only when the test
 // says so, timers fired by hand, and optional screenshots for looking at the result.
-
-// A clock for the animations; install it with Platform::setInstance.
-class FakeClock : public Platform
-{
-public:
-    double micro = 1'000'000;
-    double microseconds() override { return micro; }
-    void advance(double ms) { micro += ms * 1000.0; }
-};
 
 // Runs a due timer's handler now, as its timeout would. False when the timer is not running.
 inline bool fire(QTimer* timer)
