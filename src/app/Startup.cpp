@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "app/Language.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
@@ -38,7 +39,9 @@ void Initialise(App& app)
 void OpenMainWindow()
 {
     step("Window1");
+    // The opening loads the settings, the user-interface language among them.
     Window1* window = Window1::instance();
+    Language::apply(App::instance()->Sprache);
     window->show();
 }
 
