@@ -9,6 +9,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "tools/url/frmWerkzeuge.h"
 
 namespace Startup {
 
@@ -25,6 +26,14 @@ QStringList Trace()
     return g_trace;
 }
 
+// The secondary windows that exist so far, opened by name from the menus and the toolbar.
+void RegisterWindows()
+{
+    App::RegisterWindow(QStringLiteral("frmWerkzeuge"), [] {
+        frmWerkzeuge::instance(Window1::instance()->mySettings)->showModal();
+    });
+}
+
 void Initialise(App& app)
 {
     // High-DPI drawing is always on in Qt 6; the plugin libraries are linked in.
@@ -34,6 +43,7 @@ void Initialise(App& app)
     app.Register();
     step("MenuHandlers");
     app.AddMenuHandlers();
+    RegisterWindows();
 }
 
 void OpenMainWindow()
