@@ -333,7 +333,7 @@
     <name>LinkPage</name>
     <message>
         <source>Link aus der Zwischenablage einfügen.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Paste link from the clipboard.</translation>
     </message>
     <message>
         <source>Linkliste speichern/öffnen.</source>
@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>URL-Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">URL Encoder</translation>
     </message>
     <message>
         <source>Prompt-Generator</source>
@@ -1237,7 +1237,7 @@
     </message>
     <message>
         <source>Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Clipboard</translation>
     </message>
     <message>
         <source>Base64-String befindet sich in der Zwischenablage.</source>
@@ -1448,7 +1448,7 @@
     </message>
     <message>
         <source>Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Clipboard</translation>
     </message>
     <message>
         <source>Ihre Kreation wurde in die Zwischenablage kopiert und kann nun aus dieser verwendet werden.</source>
@@ -1497,7 +1497,7 @@ Dieser Export übernimmt eine gerasterte Bilddatei und konvertiert diese.</sourc
     </message>
     <message>
         <source>Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Clipboard</translation>
     </message>
     <message>
         <source>MarkDown-Code befindet sich in der Zwischenablage.</source>
