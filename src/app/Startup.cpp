@@ -19,19 +19,19 @@ void step(const char* name)
 {
     g_trace << QString::fromLatin1(name);
 }
+
+// The secondary windows that exist so far, opened by name from the menus and the toolbar.
+void registerWindows()
+{
+    App::RegisterWindow(QStringLiteral("frmWerkzeuge"), [] {
+        frmWerkzeuge::instance(Window1::instance()->mySettings)->showModal();
+    });
+}
 } // namespace
 
 QStringList Trace()
 {
     return g_trace;
-}
-
-// The secondary windows that exist so far, opened by name from the menus and the toolbar.
-void RegisterWindows()
-{
-    App::RegisterWindow(QStringLiteral("frmWerkzeuge"), [] {
-        frmWerkzeuge::instance(Window1::instance()->mySettings)->showModal();
-    });
 }
 
 void Initialise(App& app)
@@ -43,7 +43,7 @@ void Initialise(App& app)
     app.Register();
     step("MenuHandlers");
     app.AddMenuHandlers();
-    RegisterWindows();
+    registerWindows();
 }
 
 void OpenMainWindow()
