@@ -25,24 +25,9 @@
 #include "widgets/PagePanel.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ToastControl.h"
+#include "support/TestPlatform.h"
 
 namespace {
-
-// Records what would go to the browser, to message boxes and to the speakers.
-class FakePlatform : public Platform
-{
-public:
-    bool openUrl(const QUrl& url) override
-    {
-        urls << url;
-        return true;
-    }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { boxes << text; }
-    void playSound(const QString& fileName) override { sounds << fileName; }
-    QList<QUrl> urls;
-    QStringList boxes;
-    QStringList sounds;
-};
 
 // Links with the characters that trouble an address: & = # + %, blanks, umlauts, emoji.
 void linkTable()
@@ -86,7 +71,7 @@ class TestUrl : public QObject
 {
     Q_OBJECT
 
-    FakePlatform m_platform;
+    TestPlatform m_platform;
 
     // Both windows as the menus open them: through their accessor, then shown.
     frmShorterURL* openDialog(const QString& url = QString())
@@ -118,8 +103,8 @@ private slots:
     {
         QVERIFY(Language::apply(QStringLiteral("DE")));
         App::instance()->settNotifiFull = false;
-        m_platform.urls.clear();
-        m_platform.boxes.clear();
+        m_platform.opened.clear();
+        m_platform.messages.clear();
         m_platform.sounds.clear();
         QGuiApplication::clipboard()->setText(QStringLiteral("clipboard before"));
     }
@@ -195,9 +180,9 @@ private slots:
         click(window->canCodierungKopieren);
         QCOMPARE(QGuiApplication::clipboard()->text(), encoded);
         click(window->canShowCodierteURL);
-        QCOMPARE(m_platform.urls.size(), 1);
-        QCOMPARE(meaning(m_platform.urls.constFirst().toEncoded()), meaning(encoded.toUtf8()));
-        QVERIFY(m_platform.boxes.isEmpty());
+        QCOMPARE(m_platform.opened.size(), 1);
+        QCOMPARE(meaning(m_platform.opened.constFirst().toEncoded()), meaning(encoded.toUtf8()));
+        QVERIFY(m_platform.messages.isEmpty());
     }
 
     void dialogRoundTrip_data() { linkTable(); }
@@ -207,8 +192,8 @@ private slots:
         frmShorterURL* dialog = openDialog(link);
         QCOMPARE(dialog->txtURL->text(), link);
         click(dialog->canShow);
-        QCOMPARE(m_platform.urls.size(), 1);
-        QCOMPARE(meaning(m_platform.urls.constFirst().toEncoded()), meaning(link.trimmed().toUtf8()));
+        QCOMPARE(m_platform.opened.size(), 1);
+        QCOMPARE(meaning(m_platform.opened.constFirst().toEncoded()), meaning(link.trimmed().toUtf8()));
         QVERIFY(dialog->isVisible()); // trying the link leaves the dialog open
 
         QSignalSpy applied(dialog, &frmShorterURL::Applied);
@@ -436,8 +421,8 @@ private slots:
         frmWerkzeuge* encoder = openEncoder();
         encoder->txtURLencoded->setPlainText(text); // typed by hand into the result
         click(encoder->canShowCodierteURL);
-        QCOMPARE(m_platform.urls.size(), opened ? 2 : 0);
-        QCOMPARE(m_platform.boxes.size(), opened ? 0 : 2);
+        QCOMPARE(m_platform.opened.size(), opened ? 2 : 0);
+        QCOMPARE(m_platform.messages.size(), opened ? 0 : 2);
         QVERIFY(dialog->isVisible());
         QVERIFY(encoder->isVisible());
     }
@@ -568,8 +553,8 @@ private slots:
     {
         frmWerkzeuge* window = openEncoder();
         click(window->canHelpURLencoder);
-        QCOMPARE(m_platform.urls.size(), 1);
-        QCOMPARE(m_platform.urls.constFirst().toString(),
+        QCOMPARE(m_platform.opened.size(), 1);
+        QCOMPARE(m_platform.opened.constFirst().toString(),
                  QString::fromLatin1(ServiceAddresses::UrlEncoderHelpURL.defaultValue));
         window->close();
 
@@ -581,8 +566,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window = openEncoder(&store);
         click(window->canHelpURLencoder);
-        QCOMPARE(m_platform.urls.size(), 2);
-        QCOMPARE(m_platform.urls.constLast(), QUrl(QStringLiteral("http://127.0.0.1:9/hilfe")));
+        QCOMPARE(m_platform.opened.size(), 2);
+        QCOMPARE(m_platform.opened.constLast(), QUrl(QStringLiteral("http://127.0.0.1:9/hilfe")));
         window->close();
     }
 
