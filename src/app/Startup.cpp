@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "dialogs/settings/frmEinstellungen.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
@@ -33,6 +34,7 @@ void Initialise(App& app)
     app.Register();
     step("MenuHandlers");
     app.AddMenuHandlers();
+    App::RegisterWindow(QStringLiteral("frmEinstellungen"), [] { frmEinstellungen::openModal(); });
 }
 
 void OpenMainWindow()
