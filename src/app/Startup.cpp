@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "dialogs/settings/frmEinstellungen.h"
+#include "dialogs/updater/frmUpdate.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
@@ -35,6 +36,7 @@ void Initialise(App& app)
     step("MenuHandlers");
     app.AddMenuHandlers();
     App::RegisterWindow(QStringLiteral("frmEinstellungen"), [] { frmEinstellungen::openModal(); });
+    App::RegisterWindow(QStringLiteral("frmUpdate"), [] { frmUpdate::openModal(); });
 }
 
 void OpenMainWindow()

@@ -22,6 +22,8 @@ inline constexpr Address CanvasHelpURL{
     "settCanvasHelpURL", "https://help.veltrano.example/VLNR/b/BE562643-1B1F-4295-A0E6-DD56E1F87C35/Leinw%C3%A4nde"};
 // The help page about the general settings.
 inline constexpr Address SettingsHelpURL{"settSettingsHelpURL", "https://help.veltrano.example/VLNR/Einstellungen"};
+// The installer of a new version, offered by the update window.
+inline constexpr Address InstallerURL{"settInstallerURL", "https://update.veltrano.example/vlnr.exe"};
 
 // The stored value, or the default when there is no store or no value.
 QString value(RaziduzoSettings* store, const Address& address);
