@@ -6,6 +6,8 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/Language.h"
+#include "dialogs/settings/frmEinstellungen.h"
+#include "dialogs/updater/frmUpdate.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
@@ -26,6 +28,8 @@ void registerWindows()
     App::RegisterWindow(QStringLiteral("frmWerkzeuge"), [] {
         frmWerkzeuge::instance(Window1::instance()->mySettings)->showModal();
     });
+    App::RegisterWindow(QStringLiteral("frmEinstellungen"), [] { frmEinstellungen::openModal(); });
+    App::RegisterWindow(QStringLiteral("frmUpdate"), [] { frmUpdate::openModal(); });
 }
 } // namespace
 
