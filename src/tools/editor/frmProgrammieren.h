@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class CustomButton;
+class PagePanel;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QVBoxLayout;
+
+// The code editor: a plain-text editor for the payload with search and replace, its own
+// file and print commands, and the hand-over of the text to the main window.
+class frmProgrammieren : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The one open editor, or a new one (shown by the caller).
+    static frmProgrammieren* instance();
+    static bool isOpen();
+    // Opens the editor modally: empty, or with the main window's payload.
+    static void showEmpty();
+    static void showWithPayload();
+
+    ~frmProgrammieren() override;
+
+    PagePanel* PagePanel1 = nullptr;
+    QPlainTextEdit* txtProgrammierung = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtSuchbegriff = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QPlainTextEdit* txtErsetzung = nullptr;
+    CustomButton* pbAbbrechen = nullptr;
+    CustomButton* pbTesten = nullptr;
+    CustomButton* pbGenerieren = nullptr;
+    CustomButton* Button2 = nullptr;
+    CustomButton* Button1 = nullptr;
+
+    void pbAbbrechen_Pressed();
+    void pbTesten_Pressed();
+    void pbGenerieren_Pressed();
+    void Button2_Pressed();
+    void Button1_Pressed();
+
+    // Menu commands; each reports the item as handled.
+    bool DateiFensterschliessen_Action();
+    bool DateiNeu_Action();
+    bool DateiSpeichernunter_Action();
+    bool DateiOeffnen_Action();
+    bool BearbeitenSuchenundersetzen_Action();
+    bool DateiDrucken_Action();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    frmProgrammieren();
+    void CreateControls();
+    void AddMenuHandlers();
+    void Event_Opening();
+    void Sprache();
+    void handOver(bool setScale);
+    void place();
+
+    QVBoxLayout* m_layout = nullptr;
+};
