@@ -9,10 +9,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include "app/App.h"
+#include "generation/QrCodeModel.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
@@ -79,7 +80,10 @@ private slots:
     {
         if (m_window)
             m_window->close();
-        QTRY_VERIFY(!frmProgrammieren::isOpen());
+        QVERIFY(!frmProgrammieren::isOpen());
+        // Closing deletes the window a moment later; the next test starts without it.
+        QTRY_VERIFY(!m_window);
+        App::instance()->Sprache = QStringLiteral("DE");
     }
 
     void opensEmptyOnEditorPage()
@@ -211,10 +215,11 @@ private slots:
         main->PopupMenu1->setCurrentIndex(7);
         App::instance()->settScaleUeberschreiben = overrideScale;
         int previews = 0;
-        App::RegisterWindow(QStringLiteral("frmTesten"), [&previews] { ++previews; });
+        const App::WindowOpener preview =
+            App::RegisterWindow(QStringLiteral("frmTesten"), [&previews] { ++previews; });
         m_window->txtProgrammierung->setPlainText(QStringLiteral("Zeile 1\nZeile 2 äöü"));
         QTest::mouseClick(test ? m_window->pbTesten : m_window->pbGenerieren, Qt::LeftButton);
-        App::RegisterWindow(QStringLiteral("frmTesten"), {});
+        App::RegisterWindow(QStringLiteral("frmTesten"), preview);
         QCOMPARE(payload(), QStringLiteral("Zeile 1\nZeile 2 äöü"));
         QCOMPARE(main->PopupMenu1->currentIndex(), expectedRow);
         QCOMPARE(previews, test ? 1 : 0);
@@ -310,17 +315,99 @@ private slots:
         QCOMPARE(text.count(QLatin1Char('\f')), 1);
     }
 
-    void templateCommandOpensTheEditor()
+    // The editor hands over what the user typed: a no-break space stays one, in both
+    // directions.
+    void specialSpacesSurviveTheHandOver()
     {
+        const QString typed = QStringLiteral("10\u00a0km\u2009weit");
+        m_window->txtProgrammierung->setPlainText(typed);
+        QTest::mouseClick(m_window->pbGenerieren, Qt::LeftButton);
+        QCOMPARE(App::instance()->Code().payload(), typed);
+        m_window = frmProgrammieren::showWithPayload();
+        QCOMPARE(m_window->text(), typed);
+    }
+
+    void textsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts"); // title, three buttons, cue, paste, clear
+        QTest::newRow("DE") << "DE"
+                            << QStringList{"QR-Code programmieren", "Abbrechen", "QR-Code testen...",
+                                           "QR-Code generieren", "Suchbegriff / Platzhalter <NAME>, Textpassage",
+                                           "Einfügen", "Löschen"};
+        QTest::newRow("EN") << "EN"
+                            << QStringList{"Program QR code", "Cancel", "Test QR-Code...", "Generate QR-Code",
+                                           "Search term / placeholder <NAME>, text passage", "Insert", "Delete"};
+        // Any other code keeps the German texts the window is built with.
+        QTest::newRow("other") << "FR"
+                               << QStringList{"QR-Code programmieren", "Abbrechen", "QR-Code testen...",
+                                              "QR-Code generieren...", "Suchbegriff / Platzhalter <NAME>, Textpassage",
+                                              "&Einfügen", "&Löschen"};
+    }
+    void textsInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
         m_window->close();
-        QTRY_VERIFY(!frmProgrammieren::isOpen());
-        bool seen = false;
-        QTimer::singleShot(0, this, [&seen] {
-            seen = frmProgrammieren::isOpen() && frmProgrammieren::instance()->isModal();
-            frmProgrammieren::instance()->close();
-        });
-        QVERIFY(App::instance()->HandleMenu(QStringLiteral("QRVorlagenQRCodeprogrammieren")));
-        QVERIFY(seen);
+        QTRY_VERIFY(!m_window);
+        // The bar is shared: it shows what the table gives until a window sets its own.
+        MenuBarProgrammieren* bar = MenuBarProgrammieren::instance();
+        bar->Item(QStringLiteral("EditPaste"))->setText(QStringLiteral("&Einfügen"));
+        bar->Item(QStringLiteral("EditClear"))->setText(QStringLiteral("&Löschen"));
+        App::instance()->Sprache = language;
+        m_window = frmProgrammieren::showEmpty();
+        const QStringList shown{m_window->windowTitle(),
+                                m_window->pbAbbrechen->text(),
+                                m_window->pbTesten->text(),
+                                m_window->pbGenerieren->text(),
+                                m_window->txtSuchbegriff->placeholderText(),
+                                bar->Item(QStringLiteral("EditPaste"))->text(),
+                                bar->Item(QStringLiteral("EditClear"))->text()};
+        QCOMPARE(shown, texts);
+    }
+
+    // The openers show the editor and return at once; it stays modal over the program
+    // until it is closed.
+    void openersDoNotWait_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("withPayload");
+        QTest::newRow("program a code") << "QR Proggen" << false;
+        QTest::newRow("edit the code") << "QR Proggen2" << true;
+    }
+    void openersDoNotWait()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, withPayload);
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("vom letzten Mal"));
+        m_window->close();
+        Window1::instance()->textPage()->payloadArea()->setPlainText(QStringLiteral("Hallo <NAME>"));
+        Window1::instance()->VorlageQR(kind);
+        QVERIFY(frmProgrammieren::isOpen());
+        m_window = frmProgrammieren::instance();
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(QApplication::activeModalWidget(), m_window.data());
+        QCOMPARE(m_window->text(), withPayload ? QStringLiteral("Hallo <NAME>") : QString());
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), 0);
+    }
+
+    // An editor that was closed is not handed out again while Qt has yet to delete it:
+    // the next opener gets a new, empty one.
+    void reopenedAtOnceIsANewWindow()
+    {
+        QPointer<frmProgrammieren> first = m_window;
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("alt"));
+        QTest::mouseClick(m_window->pbAbbrechen, Qt::LeftButton);
+        m_window = frmProgrammieren::showEmpty();
+        QVERIFY(m_window != first);
+        QVERIFY(m_window->text().isEmpty());
+        QTRY_VERIFY(!first);
+        QVERIFY(m_window->isVisible());
+        // The new window answers the shared menu bar.
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("neu"));
+        QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("DateiNeu")));
+        QVERIFY(m_window->text().isEmpty());
     }
 };
 

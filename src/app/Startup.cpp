@@ -8,7 +8,6 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
-#include "tools/editor/frmProgrammieren.h"
 
 namespace Startup {
 
@@ -34,7 +33,7 @@ void Initialise(App& app)
     app.Register();
     step("MenuHandlers");
     app.AddMenuHandlers();
-    App::RegisterWindow(QStringLiteral("frmProgrammieren"), frmProgrammieren::showEmpty);
+    RegisterWindows();
 }
 
 void OpenMainWindow()

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,16 +12,19 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "export/VlnDocument.h"
+#include "generation/LocalText.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "tools/editor/MenuBarProgrammieren.h"
 #include "widgets/CustomButton.h"
+#include "widgets/ModalWindow.h"
 #include "widgets/PagePanel.h"
 
 namespace {
@@ -31,6 +33,8 @@ QPointer<frmProgrammieren> g_window;
 
 constexpr int kDesignWidth = 600;
 constexpr int kDesignHeight = 400;
+// Row of the main window's scale popup that the hand-over chooses: scale factor 3.
+constexpr int kHandOverScaleRow = 2;
 
 enum Lock { Left = 1, Top = 2, Right = 4, Bottom = 8 };
 
@@ -56,6 +60,53 @@ const Placement kPlacements[] = {
     {"Button1", {425, 358, 155, 22}, Right | Bottom},
 };
 
+// The texts the opening sets in the user's language. The window's own texts come first,
+// then those of the shared menu bar, which carry no access keys here.
+enum class Target { Title, Text, Cue, Menu, Item };
+struct LocalTextRow
+{
+    Target target;
+    const char* name;
+    const char* de;
+    const char* en;
+};
+const LocalTextRow kTexts[] = {
+    {Target::Title, "", QT_TRANSLATE_NOOP("frmProgrammieren", "QR-Code programmieren"), "Program QR code"},
+    {Target::Text, "pbAbbrechen", QT_TRANSLATE_NOOP("frmProgrammieren", "Abbrechen"), "Cancel"},
+    {Target::Text, "pbTesten", QT_TRANSLATE_NOOP("frmProgrammieren", "QR-Code testen..."), "Test QR-Code..."},
+    {Target::Text, "pbGenerieren", QT_TRANSLATE_NOOP("frmProgrammieren", "QR-Code generieren"), "Generate QR-Code"},
+    {Target::Text, "Label1", QT_TRANSLATE_NOOP("frmProgrammieren", "Wonach suchen Sie (Suchbegriff)?"),
+     "What are you looking for (search term)?"},
+    {Target::Text, "Label2",
+     QT_TRANSLATE_NOOP("frmProgrammieren",
+                       "Geben Sie hier ein Wort oder einen Platzhalter ein, welcher ersetzt werden soll."),
+     "Enter a word or placeholder to be replaced here."},
+    {Target::Cue, "txtSuchbegriff", QT_TRANSLATE_NOOP("frmProgrammieren", "Suchbegriff / Platzhalter <NAME>, Textpassage"),
+     "Search term / placeholder <NAME>, text passage"},
+    {Target::Text, "Label3", QT_TRANSLATE_NOOP("frmProgrammieren", "Ersetzen durch..."), "Replace with..."},
+    {Target::Text, "Label4",
+     QT_TRANSLATE_NOOP("frmProgrammieren", "Geben Sie hier den Text ein, welcher durch den zuvor gesuchten Begriff / "
+                                           "Platzhalter ersetzt werden soll."),
+     "Enter the text to be replaced by the previously searched term / placeholder here."},
+    {Target::Text, "Button2", QT_TRANSLATE_NOOP("frmProgrammieren", "Abbrechen"), "Cancel"},
+    {Target::Text, "Button1", QT_TRANSLATE_NOOP("frmProgrammieren", "Alle ersetzen"), "Replace all"},
+    {Target::Menu, "DateiMenu", QT_TRANSLATE_NOOP("frmProgrammieren", "Datei"), "File"},
+    {Target::Item, "DateiNeu", QT_TRANSLATE_NOOP("frmProgrammieren", "Neu"), "New"},
+    {Target::Item, "DateiÖffnen", QT_TRANSLATE_NOOP("frmProgrammieren", "Öffnen"), "Open"},
+    {Target::Item, "DateiSpeichernunter", QT_TRANSLATE_NOOP("frmProgrammieren", "Speichern unter..."), "Save as..."},
+    {Target::Item, "DateiDrucken", QT_TRANSLATE_NOOP("frmProgrammieren", "Drucken"), "Print"},
+    {Target::Item, "DateiFensterschließen", QT_TRANSLATE_NOOP("frmProgrammieren", "Fenster schließen"), "Close window"},
+    {Target::Menu, "EditMenu", QT_TRANSLATE_NOOP("frmProgrammieren", "Bearbeiten"), "Edit"},
+    {Target::Item, "EditUndo", QT_TRANSLATE_NOOP("frmProgrammieren", "Widerrufen"), "Undo"},
+    {Target::Item, "EditCut", QT_TRANSLATE_NOOP("frmProgrammieren", "Ausschneiden"), "Cut"},
+    {Target::Item, "EditCopy", QT_TRANSLATE_NOOP("frmProgrammieren", "Kopieren"), "Copy"},
+    {Target::Item, "EditPaste", QT_TRANSLATE_NOOP("frmProgrammieren", "Einfügen"), "Insert"},
+    {Target::Item, "EditClear", QT_TRANSLATE_NOOP("frmProgrammieren", "Löschen"), "Delete"},
+    {Target::Item, "EditSelectAll", QT_TRANSLATE_NOOP("frmProgrammieren", "Alles auswählen"), "Select all"},
+    {Target::Item, "BearbeitenSuchenundersetzen", QT_TRANSLATE_NOOP("frmProgrammieren", "Suchen und ersetzen"),
+     "Search and replace"},
+};
+
 // Keeps a control's distances to the edges it is locked to; an edge pair that is locked
 // on both sides stretches it.
 QRect anchored(const QRect& design, int locks, const QSize& now)
@@ -74,13 +125,14 @@ QRect anchored(const QRect& design, int locks, const QSize& now)
     return r;
 }
 
-QLabel* makeLabel(QWidget* page, const char* name, bool bold, bool wrap)
+QLabel* makeLabel(QWidget* page, const char* name, bool bold, bool wrap, const QString& text)
 {
     auto* label = new QLabel(page);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(wrap);
     label->setStyleSheet(QStringLiteral("color: black;"));
+    label->setText(text);
     if (bold) {
         QFont font = label->font();
         font.setBold(true);
@@ -89,10 +141,11 @@ QLabel* makeLabel(QWidget* page, const char* name, bool bold, bool wrap)
     return label;
 }
 
-CustomButton* makeButton(QWidget* page, const char* name)
+CustomButton* makeButton(QWidget* page, const char* name, const QString& caption)
 {
     auto* button = new CustomButton(page);
     button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
     return button;
 }
 
@@ -101,6 +154,15 @@ QString documentFilter()
     FileTypes::DateiTypenAnlegen();
     const FileType* type = FileTypes::VeltranoDateiVLN();
     return type ? type->dialogFilter() : QString();
+}
+
+// A text area's text as typed. toPlainText() would turn a no-break space into a plain one,
+// and the code would then carry another text than the one the user sees.
+QString rawText(const QPlainTextEdit* area)
+{
+    QString text = area->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 } // namespace
@@ -117,16 +179,19 @@ bool frmProgrammieren::isOpen()
     return !g_window.isNull();
 }
 
-void frmProgrammieren::showEmpty()
-{
-    instance()->exec();
-}
-
-void frmProgrammieren::showWithPayload()
+frmProgrammieren* frmProgrammieren::showEmpty()
 {
     frmProgrammieren* window = instance();
-    window->txtProgrammierung->setPlainText(Window1::instance()->textPage()->payloadArea()->toPlainText());
-    window->exec();
+    showModalWindow(window);
+    return window;
+}
+
+frmProgrammieren* frmProgrammieren::showWithPayload()
+{
+    frmProgrammieren* window = instance();
+    window->txtProgrammierung->setPlainText(App::instance()->Code().payload());
+    showModalWindow(window);
+    return window;
 }
 
 frmProgrammieren::frmProgrammieren()
@@ -135,7 +200,8 @@ frmProgrammieren::frmProgrammieren()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setModal(true);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(tr("QR-Code programmieren"));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
 
@@ -152,12 +218,18 @@ frmProgrammieren::frmProgrammieren()
 
 frmProgrammieren::~frmProgrammieren()
 {
+    closing();
     // The menu bar is shared by every editor of the run: hand it back instead of deleting it.
     if (MenuBarProgrammieren* bar = MenuBarProgrammieren::instance(); bar->parent() == this) {
         m_layout->setMenuBar(nullptr);
         bar->hide();
         bar->setParent(nullptr);
     }
+}
+
+QString frmProgrammieren::text() const
+{
+    return rawText(txtProgrammierung);
 }
 
 void frmProgrammieren::CreateControls()
@@ -182,13 +254,18 @@ void frmProgrammieren::CreateControls()
     txtProgrammierung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtProgrammierung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    Label1 = makeLabel(searchPage, "Label1", true, false);
-    Label2 = makeLabel(searchPage, "Label2", false, true);
+    // The design-time texts are the German ones; the opening puts the user's language in.
+    Label1 = makeLabel(searchPage, "Label1", true, false, tr("Wonach suchen Sie (Suchbegriff)?"));
+    Label2 = makeLabel(searchPage, "Label2", false, true,
+                       tr("Geben Sie hier ein Wort oder einen Platzhalter ein, welcher ersetzt werden soll."));
     txtSuchbegriff = new QLineEdit(searchPage);
     txtSuchbegriff->setObjectName(QStringLiteral("txtSuchbegriff"));
     txtSuchbegriff->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
-    Label3 = makeLabel(searchPage, "Label3", true, false);
-    Label4 = makeLabel(searchPage, "Label4", false, true);
+    txtSuchbegriff->setPlaceholderText(tr("Suchbegriff / Platzhalter <NAME>, Textpassage"));
+    Label3 = makeLabel(searchPage, "Label3", true, false, tr("Ersetzen durch..."));
+    Label4 = makeLabel(searchPage, "Label4", false, true,
+                       tr("Geben Sie hier den Text ein, welcher durch den zuvor gesuchten Begriff / Platzhalter "
+                          "ersetzt werden soll."));
     txtErsetzung = new QPlainTextEdit(searchPage);
     txtErsetzung->setObjectName(QStringLiteral("txtErsetzung"));
     txtErsetzung->setStyleSheet(QStringLiteral("QPlainTextEdit { color: black; background: white; }"));
@@ -196,11 +273,11 @@ void frmProgrammieren::CreateControls()
     txtErsetzung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtErsetzung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    pbAbbrechen = makeButton(editorPage, "pbAbbrechen");
-    pbTesten = makeButton(editorPage, "pbTesten");
-    pbGenerieren = makeButton(editorPage, "pbGenerieren");
-    Button2 = makeButton(searchPage, "Button2");
-    Button1 = makeButton(searchPage, "Button1");
+    pbAbbrechen = makeButton(editorPage, "pbAbbrechen", tr("Abbrechen"));
+    pbTesten = makeButton(editorPage, "pbTesten", tr("QR-Code testen..."));
+    pbGenerieren = makeButton(editorPage, "pbGenerieren", tr("QR-Code generieren..."));
+    Button2 = makeButton(searchPage, "Button2", tr("Abbrechen"));
+    Button1 = makeButton(searchPage, "Button1", tr("Alle ersetzen"));
 
     connect(pbAbbrechen, &CustomButton::clicked, this, &frmProgrammieren::pbAbbrechen_Pressed);
     connect(pbTesten, &CustomButton::clicked, this, &frmProgrammieren::pbTesten_Pressed);
@@ -232,43 +309,38 @@ void frmProgrammieren::Event_Opening()
 
 void frmProgrammieren::Sprache()
 {
-    setWindowTitle(tr("QR-Code programmieren"));
-    pbAbbrechen->setText(tr("Abbrechen"));
-    pbTesten->setText(tr("QR-Code testen..."));
-    pbGenerieren->setText(tr("QR-Code generieren"));
-    Label1->setText(tr("Wonach suchen Sie (Suchbegriff)?"));
-    Label2->setText(tr("Geben Sie hier ein Wort oder einen Platzhalter ein, welcher ersetzt werden soll."));
-    txtSuchbegriff->setPlaceholderText(tr("Suchbegriff / Platzhalter <NAME>, Textpassage"));
-    Label3->setText(tr("Ersetzen durch..."));
-    Label4->setText(tr("Geben Sie hier den Text ein, welcher durch den zuvor gesuchten Begriff / Platzhalter "
-                       "ersetzt werden soll."));
-    Button2->setText(tr("Abbrechen"));
-    Button1->setText(tr("Alle ersetzen"));
-
-    // The editor names its menus without access keys.
+    // Only the two languages of the program have texts; any other code keeps the German
+    // design-time texts.
+    const QString language = App::instance() ? App::instance()->Sprache : QStringLiteral("DE");
     MenuBarProgrammieren* bar = MenuBarProgrammieren::instance();
-    const auto menuText = [bar](const char* name, const QString& text) {
-        if (QMenu* menu = bar->Menu(QString::fromUtf8(name)))
-            menu->setTitle(text);
-    };
-    const auto itemText = [bar](const char* name, const QString& text) {
-        if (QAction* item = bar->Item(QString::fromUtf8(name)))
-            item->setText(text);
-    };
-    menuText("DateiMenu", tr("Datei"));
-    itemText("DateiNeu", tr("Neu"));
-    itemText("DateiÖffnen", tr("Öffnen"));
-    itemText("DateiSpeichernunter", tr("Speichern unter..."));
-    itemText("DateiDrucken", tr("Drucken"));
-    itemText("DateiFensterschließen", tr("Fenster schließen"));
-    menuText("EditMenu", tr("Bearbeiten"));
-    itemText("EditUndo", tr("Widerrufen"));
-    itemText("EditCut", tr("Ausschneiden"));
-    itemText("EditCopy", tr("Kopieren"));
-    itemText("EditPaste", tr("Einfügen"));
-    itemText("EditClear", tr("Löschen"));
-    itemText("EditSelectAll", tr("Alles auswählen"));
-    itemText("BearbeitenSuchenundersetzen", tr("Suchen und ersetzen"));
+    for (const LocalTextRow& row : kTexts) {
+        const QString text = LocalText{tr(row.de), QString::fromUtf8(row.en)}.in(language);
+        if (text.isNull())
+            return;
+        const QString name = QString::fromUtf8(row.name);
+        switch (row.target) {
+        case Target::Title:
+            setWindowTitle(text);
+            break;
+        case Target::Text:
+            if (auto* label = findChild<QLabel*>(name))
+                label->setText(text);
+            else if (auto* button = findChild<CustomButton*>(name))
+                button->setText(text);
+            break;
+        case Target::Cue:
+            txtSuchbegriff->setPlaceholderText(text);
+            break;
+        case Target::Menu:
+            if (QMenu* menu = bar->Menu(name))
+                menu->setTitle(text);
+            break;
+        case Target::Item:
+            if (QAction* item = bar->Item(name))
+                item->setText(text);
+            break;
+        }
+    }
 }
 
 void frmProgrammieren::changeEvent(QEvent* event)
@@ -276,6 +348,26 @@ void frmProgrammieren::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         Sprache();
+}
+
+void frmProgrammieren::closeEvent(QCloseEvent* event)
+{
+    closing();
+    QDialog::closeEvent(event);
+}
+
+void frmProgrammieren::done(int result)
+{
+    closing();
+    QDialog::done(result);
+}
+
+void frmProgrammieren::closing()
+{
+    // A closed editor is gone at once, though Qt deletes it a moment later: the next
+    // opener gets a new, empty one instead of this one.
+    if (g_window == this)
+        g_window = nullptr;
 }
 
 void frmProgrammieren::resizeEvent(QResizeEvent* event)
@@ -307,8 +399,8 @@ void frmProgrammieren::handOver(bool setScale)
 {
     Window1* main = Window1::instance();
     if (setScale)
-        main->PopupMenu1->setCurrentIndex(2);
-    main->textPage()->payloadArea()->setPlainText(txtProgrammierung->toPlainText());
+        main->PopupMenu1->setCurrentIndex(kHandOverScaleRow);
+    main->textPage()->payloadArea()->setPlainText(text());
 }
 
 void frmProgrammieren::pbAbbrechen_Pressed()
@@ -333,9 +425,9 @@ void frmProgrammieren::Button1_Pressed()
     // An empty search term would match between every character: it changes nothing.
     const QString term = txtSuchbegriff->text();
     if (!term.isEmpty()) {
-        QString text = txtProgrammierung->toPlainText();
-        text.replace(term, txtErsetzung->toPlainText());
-        txtProgrammierung->setPlainText(text);
+        QString replaced = text();
+        replaced.replace(term, rawText(txtErsetzung));
+        txtProgrammierung->setPlainText(replaced);
     }
     Button2_Pressed();
 }
@@ -361,19 +453,15 @@ bool frmProgrammieren::DateiNeu_Action()
 
 bool frmProgrammieren::DateiSpeichernunter_Action()
 {
+    // The same document as the main window's plain-text command writes, so either opens
+    // what the other saved.
     const QString path = Platform::instance().saveFileName(this, tr("Speichern unter"), QStringLiteral("Mein Code.vln"),
                                                            documentFilter());
     if (path.isEmpty())
         return true;
-    QString text = txtProgrammierung->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        Platform::instance().messageBox(this, tr("Speichern unter"),
-                                        tr("Die Datei „%1“ konnte nicht gespeichert werden: %2")
-                                            .arg(QDir::toNativeSeparators(path), file.errorString()),
-                                        Platform::Icon::Warning);
-    }
+    const QString failure = VlnDocument::save(path, text());
+    if (!failure.isEmpty())
+        Platform::instance().messageBox(this, tr("Speichern unter"), failure, Platform::Icon::Warning);
     return true;
 }
 
@@ -382,18 +470,13 @@ bool frmProgrammieren::DateiOeffnen_Action()
     const QString path = Platform::instance().openFileName(this, tr("Öffnen"), documentFilter());
     if (path.isEmpty())
         return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Platform::instance().messageBox(this, tr("Öffnen"),
-                                        tr("Die Datei „%1“ konnte nicht geöffnet werden: %2")
-                                            .arg(QDir::toNativeSeparators(path), file.errorString()),
+    const VlnDocument::Read read = VlnDocument::load(path);
+    if (!read.ok()) {
+        Platform::instance().messageBox(this, tr("Öffnen"), QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + read.error,
                                         Platform::Icon::Warning);
         return true;
     }
-    QString text = QString::fromUtf8(file.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    txtProgrammierung->setPlainText(text);
+    txtProgrammierung->setPlainText(read.text);
     return true;
 }
 
@@ -417,7 +500,7 @@ bool frmProgrammieren::DateiDrucken_Action()
     const QRect area(inch, inch, page.width() - inch, page.height() - inch);
     // One page, lines as typed: what does not fit is cut off, not wrapped.
     painter.setClipRect(QRect(QPoint(0, 0), page.size()));
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, txtProgrammierung->toPlainText());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, text());
     painter.end();
     return true;
 }

@@ -12,19 +12,27 @@ class QVBoxLayout;
 
 // The code editor: a plain-text editor for the payload with search and replace, its own
 // file and print commands, and the hand-over of the text to the main window.
+//
+// It is modal over the whole program but runs in the program's own event loop: the openers
+// return at once, and the text reaches the main window only through the hand-over buttons,
+// which write the main window's payload.
 class frmProgrammieren : public QDialog
 {
     Q_OBJECT
 
 public:
-    // The one open editor, or a new one (shown by the caller).
+    // The one open editor, or a new one (not shown yet). A closed editor is gone: asking
+    // again builds a new, empty one.
     static frmProgrammieren* instance();
     static bool isOpen();
-    // Opens the editor modally: empty, or with the main window's payload.
-    static void showEmpty();
-    static void showWithPayload();
+    // Shows the editor: as it is (a new one is empty), or with the main window's payload.
+    static frmProgrammieren* showEmpty();
+    static frmProgrammieren* showWithPayload();
 
     ~frmProgrammieren() override;
+
+    // The text as typed: no-break spaces and other special spaces stay what they are.
+    QString text() const;
 
     PagePanel* PagePanel1 = nullptr;
     QPlainTextEdit* txtProgrammierung = nullptr;
@@ -54,8 +62,12 @@ public:
     bool BearbeitenSuchenundersetzen_Action();
     bool DateiDrucken_Action();
 
+public slots:
+    void done(int result) override;
+
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -67,6 +79,7 @@ private:
     void Sprache();
     void handOver(bool setScale);
     void place();
+    void closing();
 
     QVBoxLayout* m_layout = nullptr;
 };
