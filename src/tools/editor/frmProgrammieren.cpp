@@ -23,13 +23,12 @@
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "tools/editor/MenuBarProgrammieren.h"
+#include "tools/editor/SingleWindow.h"
 #include "widgets/CustomButton.h"
 #include "widgets/ModalWindow.h"
 #include "widgets/PagePanel.h"
 
 namespace {
-
-QPointer<frmProgrammieren> g_window;
 
 constexpr int kDesignWidth = 600;
 constexpr int kDesignHeight = 400;
@@ -169,14 +168,12 @@ QString rawText(const QPlainTextEdit* area)
 
 frmProgrammieren* frmProgrammieren::instance()
 {
-    if (!g_window)
-        g_window = new frmProgrammieren;
-    return g_window;
+    return SingleWindow<frmProgrammieren>::instance();
 }
 
 bool frmProgrammieren::isOpen()
 {
-    return !g_window.isNull();
+    return SingleWindow<frmProgrammieren>::isOpen();
 }
 
 frmProgrammieren* frmProgrammieren::showEmpty()
@@ -218,7 +215,6 @@ frmProgrammieren::frmProgrammieren()
 
 frmProgrammieren::~frmProgrammieren()
 {
-    closing();
     // The menu bar is shared by every editor of the run: hand it back instead of deleting it.
     if (MenuBarProgrammieren* bar = MenuBarProgrammieren::instance(); bar->parent() == this) {
         m_layout->setMenuBar(nullptr);
@@ -348,26 +344,6 @@ void frmProgrammieren::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         Sprache();
-}
-
-void frmProgrammieren::closeEvent(QCloseEvent* event)
-{
-    closing();
-    QDialog::closeEvent(event);
-}
-
-void frmProgrammieren::done(int result)
-{
-    closing();
-    QDialog::done(result);
-}
-
-void frmProgrammieren::closing()
-{
-    // A closed editor is gone at once, though Qt deletes it a moment later: the next
-    // opener gets a new, empty one instead of this one.
-    if (g_window == this)
-        g_window = nullptr;
 }
 
 void frmProgrammieren::resizeEvent(QResizeEvent* event)

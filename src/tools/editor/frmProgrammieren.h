@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 
 class CustomButton;
 class PagePanel;
@@ -9,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QVBoxLayout;
+template <typename Window>
+class SingleWindow;
 
 // The code editor: a plain-text editor for the payload with search and replace, its own
 // file and print commands, and the hand-over of the text to the main window.
@@ -62,16 +63,13 @@ public:
     bool BearbeitenSuchenundersetzen_Action();
     bool DateiDrucken_Action();
 
-public slots:
-    void done(int result) override;
-
 protected:
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class SingleWindow<frmProgrammieren>;
     frmProgrammieren();
     void CreateControls();
     void AddMenuHandlers();
@@ -79,7 +77,6 @@ private:
     void Sprache();
     void handOver(bool setScale);
     void place();
-    void closing();
 
     QVBoxLayout* m_layout = nullptr;
 };

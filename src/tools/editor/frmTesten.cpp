@@ -3,19 +3,17 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 
 #include "app/App.h"
 #include "canvas/Composition.h"
 #include "generation/LocalText.h"
 #include "generation/PreviewCheck.h"
 #include "generation/QrCodeModel.h"
+#include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/ModalWindow.h"
 
 namespace {
-
-QPointer<frmTesten> g_window;
 
 constexpr int kSide = 200;
 
@@ -28,14 +26,12 @@ QString language()
 
 frmTesten* frmTesten::instance()
 {
-    if (!g_window)
-        g_window = new frmTesten;
-    return g_window;
+    return SingleWindow<frmTesten>::instance();
 }
 
 bool frmTesten::isOpen()
 {
-    return !g_window.isNull();
+    return SingleWindow<frmTesten>::isOpen();
 }
 
 frmTesten* frmTesten::openWindow()
@@ -56,11 +52,6 @@ frmTesten::frmTesten()
     setFixedSize(kSide, kSide);
     CreateControls();
     Event_Opening();
-}
-
-frmTesten::~frmTesten()
-{
-    closing();
 }
 
 void frmTesten::CreateControls()
@@ -129,21 +120,3 @@ void frmTesten::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void frmTesten::closeEvent(QCloseEvent* event)
-{
-    closing();
-    QDialog::closeEvent(event);
-}
-
-void frmTesten::done(int result)
-{
-    closing();
-    QDialog::done(result);
-}
-
-void frmTesten::closing()
-{
-    // A closed preview is gone at once: the next test draws a new one.
-    if (g_window == this)
-        g_window = nullptr;
-}

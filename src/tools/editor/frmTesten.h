@@ -4,6 +4,8 @@
 #include <QImage>
 
 class Canvas;
+template <typename Window>
+class SingleWindow;
 
 // The editor's code preview: the code of the current payload, stretched over a 200 x 200
 // canvas, and nothing else. A click, Esc or the close box closes it.
@@ -22,23 +24,17 @@ public:
     // under its logo and text line. Null when there is no code (an empty payload).
     static QImage codePicture();
 
-    ~frmTesten() override;
-
     Canvas* Canvas1 = nullptr;
-
-public slots:
-    void done(int result) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class SingleWindow<frmTesten>;
     frmTesten();
     void CreateControls();
     void Event_Opening();
     bool Canvas1_MouseDown(Canvas* sender, int x, int y);
     void Canvas1_MouseEnter(Canvas* sender);
-    void closing();
 };
