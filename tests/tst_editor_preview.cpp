@@ -15,6 +15,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "tools/editor/frmProgrammieren.h"
 #include "tools/editor/frmTesten.h"
@@ -99,6 +100,8 @@ private slots:
         const QImage main = mainPicture();
         QVERIFY(main.width() != 200);
         QCOMPARE(shown, Composition::stretched(main, QSize(200, 200)));
+        saveScreenshot(*m_editor, QStringLiteral("editor_%1").arg(scaleRow));
+        saveScreenshot(*preview, QStringLiteral("editor_preview_%1").arg(scaleRow));
     }
 
     // Only the code: a text line drawn over the main preview does not come along.
