@@ -17,6 +17,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
+#include "support/CaptionFit.h"
 #include "support/TestMain.h"
 #include "tools/editor/MenuBarProgrammieren.h"
 #include "tools/editor/frmProgrammieren.h"
@@ -364,6 +365,28 @@ private slots:
                                 bar->Item(QStringLiteral("EditPaste"))->text(),
                                 bar->Item(QStringLiteral("EditClear"))->text()};
         QCOMPARE(shown, texts);
+    }
+
+    // Every caption and label fits its box on both pages, in both languages.
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("DE") << "DE";
+        QTest::newRow("EN") << "EN";
+    }
+    void captionsFit()
+    {
+        QFETCH(QString, language);
+        m_window->close();
+        QTRY_VERIFY(!m_window);
+        App::instance()->Sprache = language;
+        m_window = frmProgrammieren::showEmpty();
+        for (int page : {0, 1}) {
+            m_window->PagePanel1->setSelectedPanelIndex(page);
+            const QString misfits = CaptionFit::windowMisfits(m_window);
+            QVERIFY2(misfits.isEmpty(), qPrintable(misfits));
+        }
+        m_window->show(); // the walk hides it; closed as a shown window in cleanup()
     }
 
     // The openers show the editor and return at once; it stays modal over the program
