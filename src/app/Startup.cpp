@@ -5,9 +5,19 @@
 
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "app/Language.h"
+#include "canvas/frmLeinwand.h"
+#include "export/embed/frmBase64.h"
+#include "export/embed/frmMD.h"
+#include "export/embed/frmSVG2.h"
+#include "export/pdf/frmPDF.h"
+#include "export/pdf/frmPDF2.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "tools/editor/frmProgrammieren.h"
+#include "tools/editor/frmTesten.h"
+#include "tools/url/frmWerkzeuge.h"
 
 namespace Startup {
 
@@ -16,6 +26,44 @@ QStringList g_trace;
 void step(const char* name)
 {
     g_trace << QString::fromLatin1(name);
+}
+
+// The exports take the preview as the user sees it and keep it in the main window.
+QImage capturePreview()
+{
+    return Window1::instance()->CapturePreview();
+}
+
+template <typename Window, typename Input>
+void openExport()
+{
+    Input input;
+    input.capturePreview = capturePreview;
+    Window::exportCode(Window1::instance(), input);
+}
+
+// The secondary windows that exist so far, opened by name from the menus and the toolbar.
+// Each shows itself modal without a nested event loop and deletes itself when it closes.
+void registerWindows()
+{
+    App::RegisterWindow(QStringLiteral("frmWerkzeuge"), [] {
+        frmWerkzeuge::instance(Window1::instance()->mySettings)->showModal();
+    });
+    App::RegisterWindow(QStringLiteral("frmProgrammieren"), frmProgrammieren::showEmpty);
+    App::RegisterWindow(QStringLiteral("frmProgrammierenMitCode"), frmProgrammieren::showWithPayload);
+    App::RegisterWindow(QStringLiteral("frmTesten"), frmTesten::openWindow);
+    App::RegisterWindow(QStringLiteral("frmSVG2"), openExport<frmSVG2, EmbedExportInput>);
+    App::RegisterWindow(QStringLiteral("frmBase64"), openExport<frmBase64, EmbedExportInput>);
+    App::RegisterWindow(QStringLiteral("frmMD"), openExport<frmMD, EmbedExportInput>);
+    App::RegisterWindow(QStringLiteral("frmPDF"), openExport<frmPDF, PdfExportInput>);
+    App::RegisterWindow(QStringLiteral("frmPDF2"), openExport<frmPDF2, PdfExportInput>);
+    App::RegisterWindow(QStringLiteral("frmLeinwand"), [] {
+        Window1* main = Window1::instance();
+        LeinwandInput input;
+        input.capturePreview = capturePreview;
+        input.settings = main->mySettings;
+        frmLeinwand::open(main, input);
+    });
 }
 } // namespace
 
@@ -33,13 +81,15 @@ void Initialise(App& app)
     app.Register();
     step("MenuHandlers");
     app.AddMenuHandlers();
-    RegisterWindows();
+    registerWindows();
 }
 
 void OpenMainWindow()
 {
     step("Window1");
+    // The opening loads the settings, the user-interface language among them.
     Window1* window = Window1::instance();
+    Language::apply(App::instance()->Sprache);
     window->show();
 }
 

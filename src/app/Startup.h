@@ -13,9 +13,6 @@ namespace Startup {
 // once per process.
 void Initialise(App& app);
 
-// Tells the application how to open each secondary window (App::RegisterWindow).
-void RegisterWindows();
-
 // Opens the main window, the first window of the run.
 void OpenMainWindow();
 
