@@ -1,0 +1,34 @@
+#include "tools/contactfields/ContactDialog.h"
+
+#include <QKeyEvent>
+
+ContactDialog::ContactDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ContactDialog::showModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void ContactDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool ContactDialog::closeOnEscape(QWidget*, QKeyEvent* key)
+{
+    if (key->key() != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
+}
