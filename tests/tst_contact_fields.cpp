@@ -198,6 +198,10 @@ private slots:
         QCOMPARE(inExtras<QLabel>("Label3")->text(), noteCaption);
         QCOMPARE(inExtras<CustomButton>("btnKOVvorlage")->text(), example);
         QVERIFY(inExtras<CustomButton>("btnKOVvorlage")->isVisible());
+        const QString card = inExtras<RaziduzoNote>("RaziduzoNote1")->Content();
+        QVERIFY2(card.startsWith(language == QLatin1String("en") ? QStringLiteral("Please fill in all fields")
+                                                                 : QStringLiteral("Füllen Sie hier alle Felder")),
+                 qPrintable(card));
         // The e-mail field keeps its design text in every language.
         QCOMPARE(inExtras("txtEMail")->placeholderText(), QStringLiteral("E-Mail"));
     }

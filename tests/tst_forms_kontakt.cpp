@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,6 +93,14 @@ if 'adr' in card.contents:
     out['adr'] = '|'.join(text(x) for x in (a.box, a.extended, a.street, a.city, a.region, a.code, a.country))
 print(json.dumps(out))
 )PY");
+
+// The reader comes from Debian's python3-vobject; without it the read-back is skipped.
+bool vobjectInstalled()
+{
+    static const bool installed =
+        QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import vobject")}) == 0;
+    return installed;
+}
 
 // Compares the reader's values with "key=value" pairs.
 void compareRead(const QJsonObject& read, const QStringList& pairs)
@@ -249,6 +258,8 @@ private slots:
 
         if (readBack.isEmpty())
             return;
+        if (!vobjectInstalled())
+            QSKIP("python3-vobject is not installed");
         compareRead(python(VCardReader, payload()), readBack);
     }
 
@@ -299,6 +310,8 @@ private slots:
         const QString card = payload();
         QVERIFY(card.contains(QStringLiteral("\n ")));  // the long note is folded
         verifyPreviewReads(card);
+        if (!vobjectInstalled())
+            QSKIP("python3-vobject is not installed");
         compareRead(python(VCardReader, card),
                     {"n=Berg|Anna|Maria|Dr.|jun.", "fn=Anna Berg", "org=Berg & Söhne; GmbH|Einkauf\\Nord",
                      "title=Leiterin, Einkauf", "tel=+49 6152 1|+49 170 2|+49 6152 3",

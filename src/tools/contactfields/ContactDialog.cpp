@@ -2,10 +2,20 @@
 
 #include <QKeyEvent>
 
+#include "mainwindow/ControlTable.h"
+
 ContactDialog::ContactDialog(QWidget* parent)
     : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ContactDialog::setUp(const char* name, const QString& title, QSize designSize)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ControlTable::setContentRoot(this, designSize);
 }
 
 void ContactDialog::showModal()

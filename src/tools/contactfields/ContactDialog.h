@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QKeyEvent;
 
@@ -13,7 +14,21 @@ class ContactDialog : public QDialog
 protected:
     explicit ContactDialog(QWidget* parent);
 
-    // Modal over every other window; the caller's handler goes on at once.
+    // Name, title, a frame with a close box only, and the size the controls are laid out for.
+    void setUp(const char* name, const QString& title, QSize designSize);
+    // The window that owns a dialog opened from `widget`.
+    static QWidget* ownerOf(QWidget* widget) { return widget ? widget->window() : nullptr; }
+    // Shows the window modal over every other one, as the one open window of its kind (an
+    // earlier one is closed); the caller's handler goes on at once.
+    template <typename W>
+    static W* showOnly(QPointer<W>& open, W* window)
+    {
+        if (open)
+            open->close();
+        open = window;
+        window->showModal();
+        return window;
+    }
     void showModal();
     // Esc reaching the window itself.
     void keyPressEvent(QKeyEvent* event) override;

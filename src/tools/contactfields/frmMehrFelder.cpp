@@ -88,13 +88,9 @@ frmMehrFelder::~frmMehrFelder() = default;
 
 frmMehrFelder* frmMehrFelder::open(QWidget* parent, const ContactForm& contact, bool noBirthday)
 {
-    if (s_open)
-        s_open->close();
-    auto* window = new frmMehrFelder(contact, noBirthday, parent ? parent->window() : nullptr);
-    s_open = window;
+    auto* window = new frmMehrFelder(contact, noBirthday, ownerOf(parent));
     window->fill(contact);
-    window->showModal();
-    return window;
+    return showOnly(s_open, window);
 }
 
 frmMehrFelder* frmMehrFelder::instance()
@@ -104,10 +100,7 @@ frmMehrFelder* frmMehrFelder::instance()
 
 void frmMehrFelder::Layout()
 {
-    setObjectName(QStringLiteral("frmMehrFelder"));
-    setWindowTitle(QStringLiteral("vCard"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setContentRoot(this, DesignSize);
+    setUp("frmMehrFelder", QStringLiteral("vCard"), DesignSize);
     setMinimumSize(646, 496);
     setMaximumSize(32000, 32000);
 }

@@ -32,12 +32,7 @@ frmNameHilfe::~frmNameHilfe() = default;
 
 frmNameHilfe* frmNameHilfe::open(QWidget* parent)
 {
-    if (s_open)
-        s_open->close();
-    auto* window = new frmNameHilfe(parent ? parent->window() : nullptr);
-    s_open = window;
-    window->showModal();
-    return window;
+    return showOnly(s_open, new frmNameHilfe(ownerOf(parent)));
 }
 
 frmNameHilfe* frmNameHilfe::instance()
@@ -47,10 +42,7 @@ frmNameHilfe* frmNameHilfe::instance()
 
 void frmNameHilfe::Layout()
 {
-    setObjectName(QStringLiteral("frmNameHilfe"));
-    setWindowTitle(tr("vCard - Hilfe bei der Namenseingabe"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setContentRoot(this, DesignSize);
+    setUp("frmNameHilfe", tr("vCard - Hilfe bei der Namenseingabe"), DesignSize);
     // Laid out for this one size: the rows would not gain from more room.
     setFixedSize(DesignSize);
 }
