@@ -588,6 +588,7 @@ private slots:
             QCOMPARE(inExtras("txtAbteilung")->text(), QStringLiteral("Einkauf"));
             QCOMPARE(inExtras<QPlainTextEdit>("txtNotiz")->toPlainText(), QStringLiteral("bleibt"));
         }
+        saveScreenshot(*extras(), QStringLiteral("contact_example_%1").arg(language));
         // Nothing reached the page until Apply.
         QCOMPARE(pageField("txtName")->text(), QString());
         press(inExtras<CustomButton>("Button1"));
