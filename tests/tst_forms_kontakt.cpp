@@ -5,16 +5,21 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "mainwindow/pages/KontaktPage.h"
+#include "tools/contactfields/frmMehrFelder.h"
 #include "support/FormKit.h"
 #include "support/TestMain.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomRadioButton.h"
+#include "widgets/DateControl.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
 #include "widgets/tooltip/tooltipContainerVC.h"
 #include "widgets/tooltip/tooltipContainerVC2.h"
@@ -68,7 +73,8 @@ QString lines(const QStringList& list)
     return list.join(QStringLiteral("\r\n"));
 }
 
-// Reads a vCard with vobject and names each value; lists are joined by "|".
+// Reads a vCard with vobject and names each value; lists are joined by "|". "key@types"
+// names each entry's types, joined by ",".
 const QString VCardReader = QStringLiteral(R"PY(
 import sys, json, vobject
 card = vobject.readOne(sys.stdin.buffer.read().decode('utf-8'))
@@ -79,6 +85,7 @@ def text(v):
 out = {}
 for key, entries in card.contents.items():
     out[key] = '|'.join(text(e.value) if key not in ('n', 'adr') else '' for e in entries)
+    out[key + '@types'] = '|'.join(','.join(e.singletonparams + e.params.get('TYPE', [])) for e in entries)
 if 'n' in card.contents:
     n = card.n.value
     out['n'] = '|'.join(text(x) for x in (n.family, n.given, n.additional, n.prefix, n.suffix))
@@ -87,6 +94,25 @@ if 'adr' in card.contents:
     out['adr'] = '|'.join(text(x) for x in (a.box, a.extended, a.street, a.city, a.region, a.code, a.country))
 print(json.dumps(out))
 )PY");
+
+// The reader comes from Debian's python3-vobject; without it the read-back is skipped.
+bool vobjectInstalled()
+{
+    static const bool installed =
+        QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import vobject")}) == 0;
+    return installed;
+}
+
+// Compares the reader's values with "key=value" pairs.
+void compareRead(const QJsonObject& read, const QStringList& pairs)
+{
+    QVERIFY2(!read.isEmpty(), "vobject read nothing");
+    for (const QString& pair : pairs) {
+        const qsizetype eq = pair.indexOf(QLatin1Char('='));
+        const QString key = pair.left(eq);
+        QCOMPARE(key + QLatin1Char('=') + read.value(key).toString(), pair);
+    }
+}
 
 } // namespace
 
@@ -233,13 +259,67 @@ private slots:
 
         if (readBack.isEmpty())
             return;
-        const QJsonObject read = python(VCardReader, payload());
-        QVERIFY2(!read.isEmpty(), "vobject read nothing");
-        for (const QString& pair : readBack) {
-            const qsizetype eq = pair.indexOf(QLatin1Char('='));
-            const QString key = pair.left(eq);
-            QCOMPARE(key + QLatin1Char('=') + read.value(key).toString(), pair);
-        }
+        if (!vobjectInstalled())
+            QSKIP("python3-vobject is not installed");
+        compareRead(python(VCardReader, payload()), readBack);
+    }
+
+    void extraFieldsReadBack_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("vCard 3") << 1;
+        QTest::newRow("vCard 4") << 2;
+    }
+
+    // Every extra field typed into the extra fields window reaches the vCard: a real vCard
+    // reader gets each back as typed, and the preview reads as the payload.
+    void extraFieldsReadBack()
+    {
+        QFETCH(int, format);
+        ContactData data;
+        data.format = format == 1 ? ContactFormat::VCard3 : ContactFormat::VCard4;
+        data.form.name = QStringLiteral("Berg;Anna;Maria;Dr.;jun.");
+        data.form.street = QStringLiteral("Weg 5, Hof");
+        data.form.postalCode = QStringLiteral("64521");
+        data.form.city = QStringLiteral("Groß-Gerau");
+        data.form.country = QStringLiteral("Deutschland");
+        data.form.phone = QStringLiteral("+49 6152 1");
+        data.form.mobile = QStringLiteral("+49 170 2");
+        data.form.email = QStringLiteral("anna@example.org");
+        data.form.web = QStringLiteral("https://example.org/");
+        page()->setContactData(data);
+        press(find<CustomButton>("pbKontaktMehr"));
+        frmMehrFelder* extras = frmMehrFelder::instance();
+        QVERIFY(extras);
+        auto field = [extras](const char* name) { return extras->findChild<QLineEdit*>(QLatin1String(name)); };
+        type(field("txtFirma"), QStringLiteral("Berg & Söhne; GmbH"));
+        type(field("txtBeruf"), QStringLiteral("Leiterin, Einkauf"));
+        type(field("txtAbteilung"), QStringLiteral("Einkauf\\Nord"));
+        type(field("txtFax"), QStringLiteral("+49 6152 3"));
+        const QString second = QStringLiteral("Zweite Zeile ") + QString(70, QLatin1Char('x'));
+        extras->findChild<QPlainTextEdit*>(QStringLiteral("txtNotiz"))
+            ->setPlainText(QStringLiteral("Erste; mit Komma, und \\n Strich\n") + second);
+        const char* const popups[] = {"popAdr", "popTel", "popFax", "popEmail"};
+        const int rows[] = {1, 1, 1, 0};
+        for (int i = 0; i < 4; ++i)
+            extras->findChild<QComboBox*>(QLatin1String(popups[i]))->setCurrentIndex(rows[i]);
+        extras->findChild<DateControl*>(QStringLiteral("DateControl1"))->setDate(QDate(1980, 5, 7));
+        press(extras->findChild<CustomButton*>(QStringLiteral("Button1")));
+        QTRY_VERIFY(!frmMehrFelder::instance());
+
+        press(find<CustomButton>("pbKontaktGEN"));
+        const QString card = payload();
+        QVERIFY(card.contains(QStringLiteral("\n ")));  // the long note is folded
+        verifyPreviewReads(card);
+        if (!vobjectInstalled())
+            QSKIP("python3-vobject is not installed");
+        compareRead(python(VCardReader, card),
+                    {"n=Berg|Anna|Maria|Dr.|jun.", "fn=Anna Berg", "org=Berg & Söhne; GmbH|Einkauf\\Nord",
+                     "title=Leiterin, Einkauf", "tel=+49 6152 1|+49 170 2|+49 6152 3",
+                     "tel@types=WORK,VOICE|CELL|WORK,FAX", "adr=||Weg 5, Hof|Groß-Gerau||64521|Deutschland",
+                     "adr@types=WORK", "email=anna@example.org", "email@types=HOME,PREF,INTERNET",
+                     "url=https://example.org/", "bday=1980-5-7",
+                     "note=Erste; mit Komma, und \\n Strich\n" + second});
     }
 
     void scalePresetOff()

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -139,6 +140,8 @@ class TestMenus : public QObject
     TestPlatform m_platform;
     Window1* m_window = nullptr;
     Observed m_seen;
+    // The program's own openers of the windows faked here, put back at the end.
+    QHash<QString, App::WindowOpener> m_realOpeners;
 
     Toolbar_QR* toolbar() const { return m_window->Toolbar_QR1; }
 
@@ -242,15 +245,18 @@ private slots:
         connect(app, &App::menuHandlerRunning, this, [this](const QString& item, const QString& handler) {
             m_seen.handlers << item + QStringLiteral(" -> ") + handler;
         });
+        // These commands are checked for arriving at their window; the windows themselves
+        // are driven by their own tests. The real ones are kept and put back.
         for (const char* window : kWindows) {
             const QString name = QString::fromUtf8(window);
-            App::RegisterWindow(name, [this, name] { m_seen.windows << name; });
+            m_realOpeners.insert(name, App::RegisterWindow(name, [this, name] { m_seen.windows << name; }));
         }
     }
 
     void cleanupTestCase()
     {
-        App::RegisterWindow(QStringLiteral("frmLeinwand"), {});
+        for (auto it = m_realOpeners.cbegin(); it != m_realOpeners.cend(); ++it)
+            App::RegisterWindow(it.key(), it.value());
         Platform::setInstance(nullptr);
     }
 
@@ -258,6 +264,18 @@ private slots:
     {
         clearSeen();
         App::instance()->Sprache = QStringLiteral("DE");
+    }
+
+    // A real window that a command opened (the editor, the embedded-picture and PDF
+    // exports) shows without a nested loop and stays: it is closed here, so the next
+    // command starts from the main window alone.
+    void cleanup()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != m_window && window->isVisible() && window->inherits("QDialog"))
+                window->close();
+        }
+        QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 
     // --- the menu bar ---

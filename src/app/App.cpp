@@ -191,9 +191,11 @@ void App::AddMenuHandlers()
 #include "mainwindow/MenuBar1_Items.h"
 }
 
-void App::RegisterWindow(const QString& name, WindowOpener opener)
+App::WindowOpener App::RegisterWindow(const QString& name, WindowOpener opener)
 {
+    WindowOpener before = windowOpeners().value(name);
     windowOpeners().insert(name, std::move(opener));
+    return before;
 }
 
 bool App::OpenWindow(const QString& name)

@@ -95,10 +95,11 @@ public:
     static bool RunReported(const MenuHandler& command);
 
     // The secondary windows register how to open them (modally, through their single
-    // instance). A command whose window is not registered yet (or has an empty opener)
-    // does nothing and is not handled; the README lists those windows.
+    // instance, without a nested event loop). A command whose window is not registered yet
+    // (or has an empty opener) does nothing and is not handled; the README lists those
+    // windows. Returns the opener registered before, so a test can put it back.
     using WindowOpener = std::function<void()>;
-    static void RegisterWindow(const QString& name, WindowOpener opener);
+    static WindowOpener RegisterWindow(const QString& name, WindowOpener opener);
     static bool OpenWindow(const QString& name);
 
     // The one way from a menu or the toolbar to the main window's export dispatch and

@@ -6,9 +6,19 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/Language.h"
+#include "canvas/frmLeinwand.h"
+#include "dialogs/settings/frmEinstellungen.h"
+#include "dialogs/updater/frmUpdate.h"
+#include "export/embed/frmBase64.h"
+#include "export/embed/frmMD.h"
+#include "export/embed/frmSVG2.h"
+#include "export/pdf/frmPDF.h"
+#include "export/pdf/frmPDF2.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "tools/editor/frmProgrammieren.h"
+#include "tools/editor/frmTesten.h"
 #include "tools/url/frmWerkzeuge.h"
 
 namespace Startup {
@@ -20,11 +30,43 @@ void step(const char* name)
     g_trace << QString::fromLatin1(name);
 }
 
+// The exports take the preview as the user sees it and keep it in the main window.
+QImage capturePreview()
+{
+    return Window1::instance()->CapturePreview();
+}
+
+template <typename Window, typename Input>
+void openExport()
+{
+    Input input;
+    input.capturePreview = capturePreview;
+    Window::exportCode(Window1::instance(), input);
+}
+
 // The secondary windows that exist so far, opened by name from the menus and the toolbar.
+// Each shows itself modal without a nested event loop and deletes itself when it closes.
 void registerWindows()
 {
     App::RegisterWindow(QStringLiteral("frmWerkzeuge"), [] {
         frmWerkzeuge::instance(Window1::instance()->mySettings)->showModal();
+    });
+    App::RegisterWindow(QStringLiteral("frmEinstellungen"), [] { frmEinstellungen::openModal(); });
+    App::RegisterWindow(QStringLiteral("frmUpdate"), [] { frmUpdate::openModal(); });
+    App::RegisterWindow(QStringLiteral("frmProgrammieren"), frmProgrammieren::showEmpty);
+    App::RegisterWindow(QStringLiteral("frmProgrammierenMitCode"), frmProgrammieren::showWithPayload);
+    App::RegisterWindow(QStringLiteral("frmTesten"), frmTesten::openWindow);
+    App::RegisterWindow(QStringLiteral("frmSVG2"), openExport<frmSVG2, EmbedExportInput>);
+    App::RegisterWindow(QStringLiteral("frmBase64"), openExport<frmBase64, EmbedExportInput>);
+    App::RegisterWindow(QStringLiteral("frmMD"), openExport<frmMD, EmbedExportInput>);
+    App::RegisterWindow(QStringLiteral("frmPDF"), openExport<frmPDF, PdfExportInput>);
+    App::RegisterWindow(QStringLiteral("frmPDF2"), openExport<frmPDF2, PdfExportInput>);
+    App::RegisterWindow(QStringLiteral("frmLeinwand"), [] {
+        Window1* main = Window1::instance();
+        LeinwandInput input;
+        input.capturePreview = capturePreview;
+        input.settings = main->mySettings;
+        frmLeinwand::open(main, input);
     });
 }
 } // namespace

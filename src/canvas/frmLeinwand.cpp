@@ -17,6 +17,7 @@
 #include "canvas/BackgroundTile.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
+#include "widgets/ModalWindow.h"
 #include "widgets/Oval.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ToastControl.h"
@@ -110,7 +111,7 @@ void frmLeinwand::open(QWidget* parent, const LeinwandInput& input)
         window->activateWindow();
         return;
     }
-    window->exec();
+    showModalWindow(window);
 }
 
 void frmLeinwand::Layout()

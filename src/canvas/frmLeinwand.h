@@ -69,7 +69,8 @@ public:
 
     // The one designer: the open one, or a new one made from the defaults.
     static frmLeinwand* instance(QWidget* parent = nullptr, const LeinwandInput& input = {});
-    // Opens the designer modally over `parent` (the one open already, if there is one).
+    // Opens the designer modally over `parent` (the one open already, if there is one) and
+    // returns at once; the designer deletes itself when it closes.
     static void open(QWidget* parent = nullptr, const LeinwandInput& input = {});
 
     const Model& model() const { return m_model; }

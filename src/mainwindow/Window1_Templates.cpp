@@ -223,7 +223,7 @@ const ToolTemplate kToolTemplates[] = {
     {"PDFtools", "frmPDFtools"},
     {"VorgefertigteTools", "frmFertigeTools"},
     {"QR Proggen", "frmProgrammieren"},
-    {"QR Proggen2", "frmProgrammieren"},
+    {"QR Proggen2", "frmProgrammierenMitCode"},
 };
 
 bool sameKind(const QString& name, const char* kind)

@@ -14,6 +14,7 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
+#include "widgets/ModalWindow.h"
 #include "widgets/PictureButton.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
@@ -51,10 +52,11 @@ frmBase64::frmBase64(const EmbedExportInput& input, QWidget* parent)
     Event_Opening();
 }
 
-void frmBase64::exportCode(QWidget* parent, const EmbedExportInput& input)
+frmBase64* frmBase64::exportCode(QWidget* parent, const EmbedExportInput& input)
 {
-    frmBase64 window(input, parent);
-    window.exec();
+    auto* window = new frmBase64(input, parent);
+    showModalWindow(window);
+    return window;
 }
 
 void frmBase64::createControls()

@@ -24,8 +24,9 @@ class frmBase64 : public EmbedDialog
 public:
     explicit frmBase64(const EmbedExportInput& input, QWidget* parent = nullptr);
 
-    // Opens the window modally for the current code and returns when it has closed.
-    static void exportCode(QWidget* parent, const EmbedExportInput& input = {});
+    // Opens the window modally for the current code and returns at once; the window
+    // deletes itself when it closes.
+    static frmBase64* exportCode(QWidget* parent, const EmbedExportInput& input = {});
 
     QGroupBox* GroupBox1 = nullptr;
     Canvas* Canvas1 = nullptr;

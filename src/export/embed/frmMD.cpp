@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
+#include "widgets/ModalWindow.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ToastControl.h"
 
@@ -29,10 +30,11 @@ frmMD::frmMD(const EmbedExportInput& input, QWidget* parent)
     Event_Opening();
 }
 
-void frmMD::exportCode(QWidget* parent, const EmbedExportInput& input)
+frmMD* frmMD::exportCode(QWidget* parent, const EmbedExportInput& input)
 {
-    frmMD window(input, parent);
-    window.exec();
+    auto* window = new frmMD(input, parent);
+    showModalWindow(window);
+    return window;
 }
 
 void frmMD::createControls()

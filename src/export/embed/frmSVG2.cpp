@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
+#include "widgets/ModalWindow.h"
 #include "widgets/PictureButton.h"
 
 using namespace ControlTable;
@@ -21,10 +22,11 @@ frmSVG2::frmSVG2(const EmbedExportInput& input, QWidget* parent)
     Event_Opening();
 }
 
-void frmSVG2::exportCode(QWidget* parent, const EmbedExportInput& input)
+frmSVG2* frmSVG2::exportCode(QWidget* parent, const EmbedExportInput& input)
 {
-    frmSVG2 window(input, parent);
-    window.exec();
+    auto* window = new frmSVG2(input, parent);
+    showModalWindow(window);
+    return window;
 }
 
 void frmSVG2::createControls()

@@ -16,6 +16,7 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
+#include "widgets/ModalWindow.h"
 
 using namespace ControlTable;
 
@@ -74,10 +75,11 @@ frmPDF::frmPDF(const PdfExportInput& input, QWidget* parent)
 
 frmPDF::~frmPDF() = default;
 
-void frmPDF::exportCode(QWidget* parent, const PdfExportInput& input)
+frmPDF* frmPDF::exportCode(QWidget* parent, const PdfExportInput& input)
 {
-    frmPDF window(input, parent);
-    window.exec();
+    auto* window = new frmPDF(input, parent);
+    showModalWindow(window);
+    return window;
 }
 
 void frmPDF::createControls()

@@ -31,8 +31,9 @@ public:
     explicit frmPDF(const PdfExportInput& input, QWidget* parent = nullptr);
     ~frmPDF() override;
 
-    // Opens the window modally for the current code and returns when it has closed.
-    static void exportCode(QWidget* parent, const PdfExportInput& input = {});
+    // Opens the window modally for the current code and returns at once; the window
+    // deletes itself when it closes.
+    static frmPDF* exportCode(QWidget* parent, const PdfExportInput& input = {});
 
     // The file of the last export, the page drawn for the preview and the last document.
     QString f;

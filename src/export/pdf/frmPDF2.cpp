@@ -14,6 +14,7 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
+#include "widgets/ModalWindow.h"
 
 using FixedDialog::make;
 
@@ -58,10 +59,11 @@ frmPDF2::frmPDF2(const PdfExportInput& input, QWidget* parent)
 
 frmPDF2::~frmPDF2() = default;
 
-void frmPDF2::exportCode(QWidget* parent, const PdfExportInput& input)
+frmPDF2* frmPDF2::exportCode(QWidget* parent, const PdfExportInput& input)
 {
-    frmPDF2 window(input, parent);
-    window.exec();
+    auto* window = new frmPDF2(input, parent);
+    showModalWindow(window);
+    return window;
 }
 
 QString frmPDF2::centimetres(double pixels)

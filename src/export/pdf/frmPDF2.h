@@ -28,8 +28,9 @@ public:
     explicit frmPDF2(const PdfExportInput& input, QWidget* parent = nullptr);
     ~frmPDF2() override;
 
-    // Opens the window modally for the current code and returns when it has closed.
-    static void exportCode(QWidget* parent, const PdfExportInput& input = {});
+    // Opens the window modally for the current code and returns at once; the window
+    // deletes itself when it closes.
+    static frmPDF2* exportCode(QWidget* parent, const PdfExportInput& input = {});
 
     QString f;
     QImage pBackPicture;

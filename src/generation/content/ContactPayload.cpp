@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "generation/content/ContactExtras.h"
 #include "generation/content/Escaping.h"
 
 namespace {
@@ -35,30 +36,17 @@ QString nameValue(const QString& name)
     return parts.join(QLatin1Char(';'));
 }
 
-// The note already holds its line breaks as "\n", which stays; any other backslash is
-// the user's own and is escaped.
-QString noteValue(const QString& note)
+// The note is kept with its line breaks as "\n" and its backslashes doubled; as a vCard
+// value it is the note's text escaped like any other.
+QString noteValue(const QString& stored)
 {
-    QString result;
-    for (qsizetype i = 0; i < note.size(); ++i) {
-        const QChar c = note.at(i);
-        if (c == QLatin1Char('\\') && i + 1 < note.size() && note.at(i + 1) == QLatin1Char('n')) {
-            result += QStringLiteral("\\n");
-            ++i;
-        } else if (c == QLatin1Char('\\') || c == QLatin1Char(',') || c == QLatin1Char(';')) {
-            result += QLatin1Char('\\');
-            result += c;
-        } else {
-            result += c;
-        }
-    }
-    return Escaping::lineEndsAsBackslashN(result);
+    return text(ContactExtras::noteFromStored(stored).trimmed());
 }
 
 struct Trimmed
 {
     QString name, street, postalCode, city, country, phone, mobile, email, web;
-    QString organisation, department, title, fax, birthday, note;
+    QString organisation, department, title, fax, birthday;
 };
 
 Trimmed trimmed(const ContactForm& f)
@@ -66,7 +54,7 @@ Trimmed trimmed(const ContactForm& f)
     return {f.name.trimmed(), f.street.trimmed(), f.postalCode.trimmed(), f.city.trimmed(),
             f.country.trimmed(), f.phone.trimmed(), f.mobile.trimmed(), f.email.trimmed(),
             f.web.trimmed(), f.organisation.trimmed(), f.department.trimmed(), f.title.trimmed(),
-            f.fax.trimmed(), f.birthday.trimmed(), f.note.trimmed()};
+            f.fax.trimmed(), f.birthday.trimmed()};
 }
 
 QString vCard(const ContactForm& form, const QDateTime& now, bool four)
@@ -116,9 +104,12 @@ QString vCard(const ContactForm& form, const QDateTime& now, bool four)
         lines << QStringLiteral("URL:") + Escaping::lineEndsAsBackslashN(t.web);
     if (!t.birthday.isEmpty())
         lines << QStringLiteral("BDAY:") + Escaping::lineEndsAsBackslashN(t.birthday);
-    if (!t.note.isEmpty())
-        lines << QStringLiteral("NOTE") + charset + QLatin1Char(':') + noteValue(t.note);
+    const QString note = noteValue(form.note);
+    if (!note.isEmpty())
+        lines << QStringLiteral("NOTE") + charset + QLatin1Char(':') + note;
     lines << QStringLiteral("REV:") + ContactPayload::revision(now) << QStringLiteral("END:VCARD");
+    for (QString& line : lines)
+        line = ContactPayload::fold(line);
     return lines.join(CrLf);
 }
 
@@ -176,4 +167,25 @@ QString ContactPayload::revision(const QDateTime& now)
 QString ContactPayload::version()
 {
     return QCoreApplication::applicationVersion();
+}
+
+QString ContactPayload::fold(const QString& line)
+{
+    QString folded;
+    int octets = 0; // of the physical line written so far
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        // A character and its low surrogate stay together, so no UTF-8 sequence is cut.
+        const bool pair = line.at(i).isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate();
+        const QStringView character = QStringView(line).mid(i, pair ? 2 : 1);
+        const int size = int(character.toUtf8().size());
+        if (octets + size > FoldOctets) {
+            folded += QStringLiteral("\r\n ");
+            octets = 1;
+        }
+        folded += character;
+        octets += size;
+        if (pair)
+            ++i;
+    }
+    return folded;
 }

@@ -20,7 +20,7 @@ struct ContactForm
     QString title;
     QString fax;
     QString birthday; // "2001-3-9" or empty when no birthday is to be used
-    QString note;     // line breaks held as the two characters "\" and "n"
+    QString note;     // line breaks held as "\n", backslashes doubled (see ContactExtras)
     // Row of the extra fields' type boxes: 0 "HOME", any other "WORK".
     int addressType = 0;
     int phoneType = 0;
@@ -51,4 +51,10 @@ public:
     static QString revision(const QDateTime& now);
     // The name of the program's version in the PRODID line ("7.8.1.1").
     static QString version();
+
+    // A vCard line folded so that no physical line is longer than 75 octets of UTF-8: each
+    // continuation begins with CR LF and one blank, which a reader removes again. A
+    // character is never split.
+    static constexpr int FoldOctets = 75;
+    static QString fold(const QString& line);
 };

@@ -12,6 +12,7 @@
 #include "generation/QrCodeModel.h"
 #include "mainwindow/pages/PageRows.h"
 #include "platform/Platform.h"
+#include "tools/contactfields/frmMehrFelder.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/CustomRadioButton.h"
@@ -205,7 +206,25 @@ void KontaktPage::txtName_TextChanged(QLineEdit* sender)
     pbKontaktGEN->setEnabled(!sender->text().isEmpty());
 }
 
-void KontaktPage::pbKontaktMehr_Pressed(CustomButton*) {}
+void KontaktPage::pbKontaktMehr_Pressed(CustomButton*)
+{
+    const ContactData contact = contactData();
+    frmMehrFelder* extras = frmMehrFelder::open(this, contact.form, contact.noBirthday);
+    // A birthday picked in the window holds at once, applied or not.
+    connect(extras, &frmMehrFelder::BirthdayChanged, this, [this](const QString& birthday) {
+        m_extras.birthday = birthday;
+    });
+    connect(extras, &frmMehrFelder::Applied, this, &KontaktPage::takeExtras);
+}
+
+void KontaktPage::takeExtras(const ContactForm& contact, bool noBirthday)
+{
+    ContactData applied = contactData();
+    applied.form = contact;
+    applied.noBirthday = noBirthday;
+    // The format stays as chosen; the name goes first, so the generate button follows it.
+    setContactData(applied);
+}
 
 void KontaktPage::pbKontaktGEN_Pressed(CustomButton*)
 {

@@ -70,8 +70,9 @@ private:
     CustomButton* pbVCDatei = nullptr;
 
     void txtName_TextChanged(QLineEdit* sender);
-    // Slot for the extended contact fields window, which comes later; bound, empty until then.
+    // Opens the extra fields with the page's contact; their Apply comes back to takeExtras.
     void pbKontaktMehr_Pressed(CustomButton* sender);
+    void takeExtras(const ContactForm& contact, bool noBirthday);
     void pbKontaktGEN_Pressed(CustomButton* sender);
     void RadioButton1_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
     void RadioButton2_ValueChanged(CustomRadioButton* sender, bool invokedByUser);

@@ -1,0 +1,44 @@
+#include "tools/contactfields/ContactDialog.h"
+
+#include <QKeyEvent>
+
+#include "mainwindow/ControlTable.h"
+
+ContactDialog::ContactDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ContactDialog::setUp(const char* name, const QString& title, QSize designSize)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ControlTable::setContentRoot(this, designSize);
+}
+
+void ContactDialog::showModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void ContactDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool ContactDialog::closeOnEscape(QWidget*, QKeyEvent* key)
+{
+    if (key->key() != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
+}

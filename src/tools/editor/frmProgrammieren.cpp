@@ -1,0 +1,482 @@
+#include "tools/editor/frmProgrammieren.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "export/VlnDocument.h"
+#include "generation/LocalText.h"
+#include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
+#include "platform/Platform.h"
+#include "tools/editor/MenuBarProgrammieren.h"
+#include "tools/editor/SingleWindow.h"
+#include "widgets/CustomButton.h"
+#include "widgets/ModalWindow.h"
+#include "widgets/PagePanel.h"
+
+namespace {
+
+constexpr int kDesignWidth = 600;
+constexpr int kDesignHeight = 400;
+// Row of the main window's scale popup that the hand-over chooses: scale factor 3.
+constexpr int kHandOverScaleRow = 2;
+
+enum Lock { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+
+struct Placement
+{
+    const char* name;
+    QRect design;
+    int locks;
+};
+
+const Placement kPlacements[] = {
+    {"txtProgrammierung", {0, 0, 600, 341}, Left | Top | Right | Bottom},
+    {"Label1", {20, 20, 560, 20}, Left | Top | Right},
+    {"Label2", {20, 52, 560, 20}, Left | Top | Right},
+    {"txtSuchbegriff", {20, 84, 560, 22}, Left | Top | Right},
+    {"Label3", {20, 141, 560, 20}, Left | Top | Right},
+    {"Label4", {20, 173, 560, 36}, Left | Top | Right},
+    {"txtErsetzung", {20, 221, 560, 107}, Left | Top | Right | Bottom},
+    {"pbAbbrechen", {20, 358, 155, 22}, Left | Bottom},
+    {"pbTesten", {258, 358, 155, 22}, Right | Bottom},
+    {"pbGenerieren", {425, 358, 155, 22}, Right | Bottom},
+    {"Button2", {20, 358, 155, 22}, Left | Bottom},
+    {"Button1", {425, 358, 155, 22}, Right | Bottom},
+};
+
+// The texts the opening sets in the user's language. The window's own texts come first,
+// then those of the shared menu bar, which carry no access keys here.
+enum class Target { Title, Text, Cue, Menu, Item };
+struct LocalTextRow
+{
+    Target target;
+    const char* name;
+    const char* de;
+    const char* en;
+};
+const LocalTextRow kTexts[] = {
+    {Target::Title, "", QT_TRANSLATE_NOOP("frmProgrammieren", "QR-Code programmieren"), "Program QR code"},
+    {Target::Text, "pbAbbrechen", QT_TRANSLATE_NOOP("frmProgrammieren", "Abbrechen"), "Cancel"},
+    {Target::Text, "pbTesten", QT_TRANSLATE_NOOP("frmProgrammieren", "QR-Code testen..."), "Test QR-Code..."},
+    {Target::Text, "pbGenerieren", QT_TRANSLATE_NOOP("frmProgrammieren", "QR-Code generieren"), "Generate QR-Code"},
+    {Target::Text, "Label1", QT_TRANSLATE_NOOP("frmProgrammieren", "Wonach suchen Sie (Suchbegriff)?"),
+     "What are you looking for (search term)?"},
+    {Target::Text, "Label2",
+     QT_TRANSLATE_NOOP("frmProgrammieren",
+                       "Geben Sie hier ein Wort oder einen Platzhalter ein, welcher ersetzt werden soll."),
+     "Enter a word or placeholder to be replaced here."},
+    {Target::Cue, "txtSuchbegriff", QT_TRANSLATE_NOOP("frmProgrammieren", "Suchbegriff / Platzhalter <NAME>, Textpassage"),
+     "Search term / placeholder <NAME>, text passage"},
+    {Target::Text, "Label3", QT_TRANSLATE_NOOP("frmProgrammieren", "Ersetzen durch..."), "Replace with..."},
+    {Target::Text, "Label4",
+     QT_TRANSLATE_NOOP("frmProgrammieren", "Geben Sie hier den Text ein, welcher durch den zuvor gesuchten Begriff / "
+                                           "Platzhalter ersetzt werden soll."),
+     "Enter the text to be replaced by the previously searched term / placeholder here."},
+    {Target::Text, "Button2", QT_TRANSLATE_NOOP("frmProgrammieren", "Abbrechen"), "Cancel"},
+    {Target::Text, "Button1", QT_TRANSLATE_NOOP("frmProgrammieren", "Alle ersetzen"), "Replace all"},
+    {Target::Menu, "DateiMenu", QT_TRANSLATE_NOOP("frmProgrammieren", "Datei"), "File"},
+    {Target::Item, "DateiNeu", QT_TRANSLATE_NOOP("frmProgrammieren", "Neu"), "New"},
+    {Target::Item, "DateiÖffnen", QT_TRANSLATE_NOOP("frmProgrammieren", "Öffnen"), "Open"},
+    {Target::Item, "DateiSpeichernunter", QT_TRANSLATE_NOOP("frmProgrammieren", "Speichern unter..."), "Save as..."},
+    {Target::Item, "DateiDrucken", QT_TRANSLATE_NOOP("frmProgrammieren", "Drucken"), "Print"},
+    {Target::Item, "DateiFensterschließen", QT_TRANSLATE_NOOP("frmProgrammieren", "Fenster schließen"), "Close window"},
+    {Target::Menu, "EditMenu", QT_TRANSLATE_NOOP("frmProgrammieren", "Bearbeiten"), "Edit"},
+    {Target::Item, "EditUndo", QT_TRANSLATE_NOOP("frmProgrammieren", "Widerrufen"), "Undo"},
+    {Target::Item, "EditCut", QT_TRANSLATE_NOOP("frmProgrammieren", "Ausschneiden"), "Cut"},
+    {Target::Item, "EditCopy", QT_TRANSLATE_NOOP("frmProgrammieren", "Kopieren"), "Copy"},
+    {Target::Item, "EditPaste", QT_TRANSLATE_NOOP("frmProgrammieren", "Einfügen"), "Insert"},
+    {Target::Item, "EditClear", QT_TRANSLATE_NOOP("frmProgrammieren", "Löschen"), "Delete"},
+    {Target::Item, "EditSelectAll", QT_TRANSLATE_NOOP("frmProgrammieren", "Alles auswählen"), "Select all"},
+    {Target::Item, "BearbeitenSuchenundersetzen", QT_TRANSLATE_NOOP("frmProgrammieren", "Suchen und ersetzen"),
+     "Search and replace"},
+};
+
+// Keeps a control's distances to the edges it is locked to; an edge pair that is locked
+// on both sides stretches it.
+QRect anchored(const QRect& design, int locks, const QSize& now)
+{
+    const int dx = now.width() - kDesignWidth;
+    const int dy = now.height() - kDesignHeight;
+    QRect r = design;
+    if ((locks & Left) && (locks & Right))
+        r.setWidth(design.width() + dx);
+    else if (locks & Right)
+        r.moveLeft(design.left() + dx);
+    if ((locks & Top) && (locks & Bottom))
+        r.setHeight(design.height() + dy);
+    else if (locks & Bottom)
+        r.moveTop(design.top() + dy);
+    return r;
+}
+
+QLabel* makeLabel(QWidget* page, const char* name, bool bold, bool wrap, const QString& text)
+{
+    auto* label = new QLabel(page);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(wrap);
+    label->setStyleSheet(QStringLiteral("color: black;"));
+    label->setText(text);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+CustomButton* makeButton(QWidget* page, const char* name, const QString& caption)
+{
+    auto* button = new CustomButton(page);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    return button;
+}
+
+QString documentFilter()
+{
+    FileTypes::DateiTypenAnlegen();
+    const FileType* type = FileTypes::VeltranoDateiVLN();
+    return type ? type->dialogFilter() : QString();
+}
+
+// A text area's text as typed. toPlainText() would turn a no-break space into a plain one,
+// and the code would then carry another text than the one the user sees.
+QString rawText(const QPlainTextEdit* area)
+{
+    QString text = area->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+frmProgrammieren* frmProgrammieren::instance()
+{
+    return SingleWindow<frmProgrammieren>::instance();
+}
+
+bool frmProgrammieren::isOpen()
+{
+    return SingleWindow<frmProgrammieren>::isOpen();
+}
+
+frmProgrammieren* frmProgrammieren::showEmpty()
+{
+    frmProgrammieren* window = instance();
+    showModalWindow(window);
+    return window;
+}
+
+frmProgrammieren* frmProgrammieren::showWithPayload()
+{
+    frmProgrammieren* window = instance();
+    window->txtProgrammierung->setPlainText(App::instance()->Code().payload());
+    showModalWindow(window);
+    return window;
+}
+
+frmProgrammieren::frmProgrammieren()
+{
+    setObjectName(QStringLiteral("frmProgrammieren"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(tr("QR-Code programmieren"));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->setMenuBar(MenuBarProgrammieren::instance());
+
+    CreateControls();
+    AddMenuHandlers();
+    resize(kDesignWidth, kDesignHeight + MenuBarProgrammieren::instance()->sizeHint().height());
+    Event_Opening();
+}
+
+frmProgrammieren::~frmProgrammieren()
+{
+    // The menu bar is shared by every editor of the run: hand it back instead of deleting it.
+    if (MenuBarProgrammieren* bar = MenuBarProgrammieren::instance(); bar->parent() == this) {
+        m_layout->setMenuBar(nullptr);
+        bar->hide();
+        bar->setParent(nullptr);
+    }
+}
+
+QString frmProgrammieren::text() const
+{
+    return rawText(txtProgrammierung);
+}
+
+void frmProgrammieren::CreateControls()
+{
+    PagePanel1 = new PagePanel(this);
+    PagePanel1->setObjectName(QStringLiteral("PagePanel1"));
+    PagePanel1->setPanelCount(2);
+    PagePanel1->setFocusPolicy(Qt::NoFocus);
+    m_layout->addWidget(PagePanel1);
+    QWidget* editorPage = PagePanel1->page(0);
+    QWidget* searchPage = PagePanel1->page(1);
+
+    txtProgrammierung = new QPlainTextEdit(editorPage);
+    txtProgrammierung->setObjectName(QStringLiteral("txtProgrammierung"));
+    QFont editorFont = txtProgrammierung->font();
+    editorFont.setPointSize(15);
+    editorFont.setBold(true);
+    txtProgrammierung->setFont(editorFont);
+    txtProgrammierung->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { color: rgb(0, 143, 0); background: rgb(192, 192, 192); }"));
+    txtProgrammierung->setTabChangesFocus(true);
+    txtProgrammierung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtProgrammierung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // The design-time texts are the German ones; the opening puts the user's language in.
+    Label1 = makeLabel(searchPage, "Label1", true, false, tr("Wonach suchen Sie (Suchbegriff)?"));
+    Label2 = makeLabel(searchPage, "Label2", false, true,
+                       tr("Geben Sie hier ein Wort oder einen Platzhalter ein, welcher ersetzt werden soll."));
+    txtSuchbegriff = new QLineEdit(searchPage);
+    txtSuchbegriff->setObjectName(QStringLiteral("txtSuchbegriff"));
+    txtSuchbegriff->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
+    txtSuchbegriff->setPlaceholderText(tr("Suchbegriff / Platzhalter <NAME>, Textpassage"));
+    Label3 = makeLabel(searchPage, "Label3", true, false, tr("Ersetzen durch..."));
+    Label4 = makeLabel(searchPage, "Label4", false, true,
+                       tr("Geben Sie hier den Text ein, welcher durch den zuvor gesuchten Begriff / Platzhalter "
+                          "ersetzt werden soll."));
+    txtErsetzung = new QPlainTextEdit(searchPage);
+    txtErsetzung->setObjectName(QStringLiteral("txtErsetzung"));
+    txtErsetzung->setStyleSheet(QStringLiteral("QPlainTextEdit { color: black; background: white; }"));
+    txtErsetzung->setTabChangesFocus(true);
+    txtErsetzung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtErsetzung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    pbAbbrechen = makeButton(editorPage, "pbAbbrechen", tr("Abbrechen"));
+    pbTesten = makeButton(editorPage, "pbTesten", tr("QR-Code testen..."));
+    pbGenerieren = makeButton(editorPage, "pbGenerieren", tr("QR-Code generieren..."));
+    Button2 = makeButton(searchPage, "Button2", tr("Abbrechen"));
+    Button1 = makeButton(searchPage, "Button1", tr("Alle ersetzen"));
+
+    connect(pbAbbrechen, &CustomButton::clicked, this, &frmProgrammieren::pbAbbrechen_Pressed);
+    connect(pbTesten, &CustomButton::clicked, this, &frmProgrammieren::pbTesten_Pressed);
+    connect(pbGenerieren, &CustomButton::clicked, this, &frmProgrammieren::pbGenerieren_Pressed);
+    connect(Button2, &CustomButton::clicked, this, &frmProgrammieren::Button2_Pressed);
+    connect(Button1, &CustomButton::clicked, this, &frmProgrammieren::Button1_Pressed);
+    setTabOrder(txtSuchbegriff, txtErsetzung);
+}
+
+void frmProgrammieren::AddMenuHandlers()
+{
+    // Umlauts and "ß" of the item names cannot be spelt in C++ names; the items keep them.
+    MenuBarProgrammieren* bar = MenuBarProgrammieren::instance();
+    bar->AddMenuHandler(this, QStringLiteral("DateiFensterschließen"), [this] { return DateiFensterschliessen_Action(); });
+    bar->AddMenuHandler(this, QStringLiteral("DateiNeu"), [this] { return DateiNeu_Action(); });
+    bar->AddMenuHandler(this, QStringLiteral("DateiSpeichernunter"), [this] { return DateiSpeichernunter_Action(); });
+    bar->AddMenuHandler(this, QStringLiteral("DateiÖffnen"), [this] { return DateiOeffnen_Action(); });
+    bar->AddMenuHandler(this, QStringLiteral("BearbeitenSuchenundersetzen"),
+                        [this] { return BearbeitenSuchenundersetzen_Action(); });
+    bar->AddMenuHandler(this, QStringLiteral("DateiDrucken"), [this] { return DateiDrucken_Action(); });
+}
+
+void frmProgrammieren::Event_Opening()
+{
+    PagePanel1->setSelectedPanelIndex(0);
+    txtProgrammierung->setFocus();
+    Sprache();
+}
+
+void frmProgrammieren::Sprache()
+{
+    // Only the two languages of the program have texts; any other code keeps the German
+    // design-time texts.
+    const QString language = App::instance() ? App::instance()->Sprache : QStringLiteral("DE");
+    MenuBarProgrammieren* bar = MenuBarProgrammieren::instance();
+    for (const LocalTextRow& row : kTexts) {
+        const QString text = LocalText{tr(row.de), QString::fromUtf8(row.en)}.in(language);
+        if (text.isNull())
+            return;
+        const QString name = QString::fromUtf8(row.name);
+        switch (row.target) {
+        case Target::Title:
+            setWindowTitle(text);
+            break;
+        case Target::Text:
+            if (auto* label = findChild<QLabel*>(name))
+                label->setText(text);
+            else if (auto* button = findChild<CustomButton*>(name))
+                button->setText(text);
+            break;
+        case Target::Cue:
+            txtSuchbegriff->setPlaceholderText(text);
+            break;
+        case Target::Menu:
+            if (QMenu* menu = bar->Menu(name))
+                menu->setTitle(text);
+            break;
+        case Target::Item:
+            if (QAction* item = bar->Item(name))
+                item->setText(text);
+            break;
+        }
+    }
+}
+
+void frmProgrammieren::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Sprache();
+}
+
+void frmProgrammieren::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    place();
+}
+
+void frmProgrammieren::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes the whole editor from any of its fields, the search page included.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmProgrammieren::place()
+{
+    const QSize now = PagePanel1->size();
+    for (const Placement& row : kPlacements) {
+        if (auto* control = PagePanel1->findChild<QWidget*>(QString::fromLatin1(row.name)))
+            control->setGeometry(anchored(row.design, row.locks, now));
+    }
+}
+
+void frmProgrammieren::handOver(bool setScale)
+{
+    Window1* main = Window1::instance();
+    if (setScale)
+        main->PopupMenu1->setCurrentIndex(kHandOverScaleRow);
+    main->textPage()->payloadArea()->setPlainText(text());
+}
+
+void frmProgrammieren::pbAbbrechen_Pressed()
+{
+    close();
+}
+
+void frmProgrammieren::pbTesten_Pressed()
+{
+    handOver(true);
+    App::OpenWindow(QStringLiteral("frmTesten"));
+}
+
+void frmProgrammieren::pbGenerieren_Pressed()
+{
+    handOver(App::instance()->settScaleUeberschreiben);
+    close();
+}
+
+void frmProgrammieren::Button1_Pressed()
+{
+    // An empty search term would match between every character: it changes nothing.
+    const QString term = txtSuchbegriff->text();
+    if (!term.isEmpty()) {
+        QString replaced = text();
+        replaced.replace(term, rawText(txtErsetzung));
+        txtProgrammierung->setPlainText(replaced);
+    }
+    Button2_Pressed();
+}
+
+void frmProgrammieren::Button2_Pressed()
+{
+    txtSuchbegriff->clear();
+    txtErsetzung->clear();
+    PagePanel1->setSelectedPanelIndex(0);
+}
+
+bool frmProgrammieren::DateiFensterschliessen_Action()
+{
+    close();
+    return true;
+}
+
+bool frmProgrammieren::DateiNeu_Action()
+{
+    txtProgrammierung->clear();
+    return true;
+}
+
+bool frmProgrammieren::DateiSpeichernunter_Action()
+{
+    // The same document as the main window's plain-text command writes, so either opens
+    // what the other saved.
+    const QString path = Platform::instance().saveFileName(this, tr("Speichern unter"), QStringLiteral("Mein Code.vln"),
+                                                           documentFilter());
+    if (path.isEmpty())
+        return true;
+    const QString failure = VlnDocument::save(path, text());
+    if (!failure.isEmpty())
+        Platform::instance().messageBox(this, tr("Speichern unter"), failure, Platform::Icon::Warning);
+    return true;
+}
+
+bool frmProgrammieren::DateiOeffnen_Action()
+{
+    const QString path = Platform::instance().openFileName(this, tr("Öffnen"), documentFilter());
+    if (path.isEmpty())
+        return true;
+    const VlnDocument::Read read = VlnDocument::load(path);
+    if (!read.ok()) {
+        Platform::instance().messageBox(this, tr("Öffnen"), QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + read.error,
+                                        Platform::Icon::Warning);
+        return true;
+    }
+    txtProgrammierung->setPlainText(read.text);
+    return true;
+}
+
+bool frmProgrammieren::BearbeitenSuchenundersetzen_Action()
+{
+    PagePanel1->setSelectedPanelIndex(1);
+    return true;
+}
+
+bool frmProgrammieren::DateiDrucken_Action()
+{
+    // A page setup of its own: the main window's printer setup stays as it is.
+    QPrinter printer(QPrinter::HighResolution);
+    if (!Platform::instance().pageSetup(this, printer))
+        return true;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return true;
+    const int inch = printer.resolution();
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRect area(inch, inch, page.width() - inch, page.height() - inch);
+    // One page, lines as typed: what does not fit is cut off, not wrapped.
+    painter.setClipRect(QRect(QPoint(0, 0), page.size()));
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, text());
+    painter.end();
+    return true;
+}

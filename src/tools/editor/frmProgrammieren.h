@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QDialog>
+
+class CustomButton;
+class PagePanel;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QVBoxLayout;
+template <typename Window>
+class SingleWindow;
+
+// The code editor: a plain-text editor for the payload with search and replace, its own
+// file and print commands, and the hand-over of the text to the main window.
+//
+// It is modal over the whole program but runs in the program's own event loop: the openers
+// return at once, and the text reaches the main window only through the hand-over buttons,
+// which write the main window's payload.
+class frmProgrammieren : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The one open editor, or a new one (not shown yet). A closed editor is gone: asking
+    // again builds a new, empty one.
+    static frmProgrammieren* instance();
+    static bool isOpen();
+    // Shows the editor: as it is (a new one is empty), or with the main window's payload.
+    static frmProgrammieren* showEmpty();
+    static frmProgrammieren* showWithPayload();
+
+    ~frmProgrammieren() override;
+
+    // The text as typed: no-break spaces and other special spaces stay what they are.
+    QString text() const;
+
+    PagePanel* PagePanel1 = nullptr;
+    QPlainTextEdit* txtProgrammierung = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtSuchbegriff = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QPlainTextEdit* txtErsetzung = nullptr;
+    CustomButton* pbAbbrechen = nullptr;
+    CustomButton* pbTesten = nullptr;
+    CustomButton* pbGenerieren = nullptr;
+    CustomButton* Button2 = nullptr;
+    CustomButton* Button1 = nullptr;
+
+    void pbAbbrechen_Pressed();
+    void pbTesten_Pressed();
+    void pbGenerieren_Pressed();
+    void Button2_Pressed();
+    void Button1_Pressed();
+
+    // Menu commands; each reports the item as handled.
+    bool DateiFensterschliessen_Action();
+    bool DateiNeu_Action();
+    bool DateiSpeichernunter_Action();
+    bool DateiOeffnen_Action();
+    bool BearbeitenSuchenundersetzen_Action();
+    bool DateiDrucken_Action();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class SingleWindow<frmProgrammieren>;
+    frmProgrammieren();
+    void CreateControls();
+    void AddMenuHandlers();
+    void Event_Opening();
+    void Sprache();
+    void handOver(bool setScale);
+    void place();
+
+    QVBoxLayout* m_layout = nullptr;
+};

@@ -1,0 +1,438 @@
+// The code editor window: opening, search and replace, hand-over, file and print commands.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QPointer>
+#include <QTest>
+
+#include "app/App.h"
+#include "generation/QrCodeModel.h"
+#include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
+#include "platform/Platform.h"
+#include "support/CaptionFit.h"
+#include "support/TestMain.h"
+#include "tools/editor/MenuBarProgrammieren.h"
+#include "tools/editor/frmProgrammieren.h"
+#include "widgets/CustomButton.h"
+#include "widgets/PagePanel.h"
+
+namespace {
+class FakePlatform : public Platform
+{
+public:
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { boxes << text; }
+    QString saveFileName(QWidget*, const QString&, const QString& suggested, const QString& filter) override
+    {
+        suggestions << suggested;
+        filters << filter;
+        return savePath;
+    }
+    QString openFileName(QWidget*, const QString&, const QString& filter) override
+    {
+        filters << filter;
+        return openPath;
+    }
+    bool pageSetup(QWidget*, QPrinter& printer) override
+    {
+        if (pdfPath.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return true;
+    }
+    QStringList boxes, suggestions, filters;
+    QString savePath, openPath, pdfPath;
+};
+} // namespace
+
+class TestEditor : public QObject
+{
+    Q_OBJECT
+
+    FakePlatform m_platform;
+    QPointer<frmProgrammieren> m_window;
+    QTemporaryDir m_dir;
+
+    QString payload() const { return Window1::instance()->textPage()->payloadArea()->toPlainText(); }
+    QString file(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        Platform::setInstance(&m_platform);
+        QVERIFY(m_dir.isValid());
+    }
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
+    void init()
+    {
+        m_platform = {};
+        m_window = frmProgrammieren::instance();
+        m_window->show();
+    }
+    void cleanup()
+    {
+        if (m_window)
+            m_window->close();
+        QVERIFY(!frmProgrammieren::isOpen());
+        // Closing deletes the window a moment later; the next test starts without it.
+        QTRY_VERIFY(!m_window);
+        App::instance()->Sprache = QStringLiteral("DE");
+    }
+
+    void opensEmptyOnEditorPage()
+    {
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("Rest"));
+        m_window->close();
+        QTRY_VERIFY(!frmProgrammieren::isOpen());
+        m_window = frmProgrammieren::instance();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(m_window->txtProgrammierung->toPlainText().isEmpty());
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), m_window->txtProgrammierung);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("QR-Code programmieren"));
+        QCOMPARE(m_window->pbGenerieren->text(), QStringLiteral("QR-Code generieren"));
+        QCOMPARE(MenuBarProgrammieren::instance()->Item(QStringLiteral("DateiÖffnen"))->text(), QStringLiteral("Öffnen"));
+        QCOMPARE(MenuBarProgrammieren::instance()->Item(QStringLiteral("EditUndo"))->text(), QStringLiteral("Widerrufen"));
+    }
+
+    void controlsFollowTheEdges()
+    {
+        const QSize panel = m_window->PagePanel1->size();
+        m_window->resize(m_window->width() + 400, m_window->height() + 200);
+        QTRY_COMPARE(m_window->PagePanel1->size(), panel + QSize(400, 200));
+        const int right = m_window->PagePanel1->width();
+        const int bottom = m_window->PagePanel1->height();
+        QCOMPARE(m_window->pbGenerieren->geometry().right() + 1, right - 20);
+        QCOMPARE(m_window->Button1->geometry().right() + 1, right - 20);
+        QCOMPARE(m_window->pbTesten->geometry().right() + 1, right - 187);
+        QCOMPARE(m_window->pbAbbrechen->geometry().left(), 20);
+        QCOMPARE(m_window->pbAbbrechen->geometry().bottom() + 1, bottom - 20);
+        QCOMPARE(m_window->txtProgrammierung->size(), QSize(right, bottom - 59));
+        QCOMPARE(m_window->txtErsetzung->geometry(), QRect(20, 221, right - 40, bottom - 72 - 221));
+        QCOMPARE(m_window->txtSuchbegriff->geometry(), QRect(20, 84, right - 40, 22));
+    }
+
+    void replaceAll_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("placeholder") << "Hallo <NAME>, <NAME>!" << "<NAME>" << "Anna" << "Hallo Anna, Anna!";
+        QTest::newRow("inserted text is not searched again") << "banana" << "a" << "aa" << "baanaanaa";
+        QTest::newRow("empty replacement removes") << "a-b-c" << "-" << "" << "abc";
+        QTest::newRow("empty term changes nothing") << "banana" << "" << "x" << "banana";
+        QTest::newRow("absent term changes nothing") << "banana" << "kiwi" << "x" << "banana";
+        QTest::newRow("line breaks in the replacement") << "Name: <N>" << "<N>" << "Anna\nBerg" << "Name: Anna\nBerg";
+    }
+    void replaceAll()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, term);
+        QFETCH(QString, replacement);
+        QFETCH(QString, expected);
+        m_window->txtProgrammierung->setPlainText(text);
+        QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("BearbeitenSuchenundersetzen")));
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), 1);
+        m_window->txtSuchbegriff->setText(term);
+        m_window->txtErsetzung->setPlainText(replacement);
+        QTest::mouseClick(m_window->Button1, Qt::LeftButton);
+        QCOMPARE(m_window->txtProgrammierung->toPlainText(), expected);
+        QVERIFY(m_window->txtSuchbegriff->text().isEmpty());
+        QVERIFY(m_window->txtErsetzung->toPlainText().isEmpty());
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), 0);
+        QVERIFY(m_platform.boxes.isEmpty());
+    }
+
+    void cancelSearchKeepsText()
+    {
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("Hallo <NAME>"));
+        m_window->BearbeitenSuchenundersetzen_Action();
+        m_window->txtSuchbegriff->setText(QStringLiteral("<NAME>"));
+        QTest::mouseClick(m_window->Button2, Qt::LeftButton);
+        QCOMPARE(m_window->txtProgrammierung->toPlainText(), QStringLiteral("Hallo <NAME>"));
+        QVERIFY(m_window->txtSuchbegriff->text().isEmpty());
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), 0);
+    }
+
+    void newKeepsTheSearchPage()
+    {
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("Text"));
+        m_window->BearbeitenSuchenundersetzen_Action();
+        m_window->txtSuchbegriff->setText(QStringLiteral("T"));
+        QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("DateiNeu")));
+        QVERIFY(m_window->txtProgrammierung->toPlainText().isEmpty());
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), 1);
+        QCOMPARE(m_window->txtSuchbegriff->text(), QStringLiteral("T"));
+    }
+
+    void escapeClosesFromEveryField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("editor") << "txtProgrammierung";
+        QTest::newRow("search term") << "txtSuchbegriff";
+        QTest::newRow("replacement") << "txtErsetzung";
+    }
+    void escapeClosesFromEveryField()
+    {
+        QFETCH(QString, field);
+        const QString before = payload();
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("verloren"));
+        if (field != QLatin1String("txtProgrammierung"))
+            m_window->BearbeitenSuchenundersetzen_Action();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        auto* target = m_window->findChild<QWidget*>(field);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QTRY_VERIFY(!frmProgrammieren::isOpen());
+        QCOMPARE(payload(), before);
+    }
+
+    void handOver_data()
+    {
+        QTest::addColumn<bool>("test");
+        QTest::addColumn<bool>("overrideScale");
+        QTest::addColumn<int>("expectedRow");
+        QTest::newRow("test, override off") << true << false << 2;
+        QTest::newRow("test, override on") << true << true << 2;
+        QTest::newRow("generate, override off") << false << false << 7;
+        QTest::newRow("generate, override on") << false << true << 2;
+    }
+    void handOver()
+    {
+        QFETCH(bool, test);
+        QFETCH(bool, overrideScale);
+        QFETCH(int, expectedRow);
+        Window1* main = Window1::instance();
+        main->PopupMenu1->setCurrentIndex(7);
+        App::instance()->settScaleUeberschreiben = overrideScale;
+        int previews = 0;
+        const App::WindowOpener preview =
+            App::RegisterWindow(QStringLiteral("frmTesten"), [&previews] { ++previews; });
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("Zeile 1\nZeile 2 äöü"));
+        QTest::mouseClick(test ? m_window->pbTesten : m_window->pbGenerieren, Qt::LeftButton);
+        App::RegisterWindow(QStringLiteral("frmTesten"), preview);
+        QCOMPARE(payload(), QStringLiteral("Zeile 1\nZeile 2 äöü"));
+        QCOMPARE(main->PopupMenu1->currentIndex(), expectedRow);
+        QCOMPARE(previews, test ? 1 : 0);
+        if (test) {
+            QVERIFY(frmProgrammieren::isOpen());
+            QCOMPARE(m_window->txtProgrammierung->toPlainText(), QStringLiteral("Zeile 1\nZeile 2 äöü"));
+        } else {
+            QTRY_VERIFY(!frmProgrammieren::isOpen());
+        }
+        App::instance()->settScaleUeberschreiben = true;
+    }
+
+    void cancelLeavesMainWindowAlone()
+    {
+        const QString before = payload();
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("nicht übergeben"));
+        QTest::mouseClick(m_window->pbAbbrechen, Qt::LeftButton);
+        QTRY_VERIFY(!frmProgrammieren::isOpen());
+        QCOMPARE(payload(), before);
+    }
+
+    void saveAndOpenRoundTrip()
+    {
+        const QString text = QStringLiteral("Grüße aus Köln\nZweite Zeile\n\nß€ Ende");
+        m_window->txtProgrammierung->setPlainText(text);
+        m_platform.savePath = file("rund.vln");
+        QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("DateiSpeichernunter")));
+        QCOMPARE(m_platform.suggestions, QStringList{QStringLiteral("Mein Code.vln")});
+        QVERIFY(m_platform.filters.first().contains(QStringLiteral("*.vln")));
+        QFile saved(m_platform.savePath);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QStringLiteral("Grüße aus Köln\r\nZweite Zeile\r\n\r\nß€ Ende").toUtf8());
+
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("etwas anderes"));
+        m_platform.openPath = m_platform.savePath;
+        QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("DateiÖffnen")));
+        QCOMPARE(m_window->txtProgrammierung->toPlainText(), text);
+        QVERIFY(m_platform.boxes.isEmpty());
+    }
+
+    void openReadsEveryLineEnd_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty file") << QByteArray() << QString();
+        QTest::newRow("LF") << QByteArray("a\nb") << "a\nb";
+        QTest::newRow("CR") << QByteArray("a\rb") << "a\nb";
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << "a\nb\n";
+    }
+    void openReadsEveryLineEnd()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QFile out(file("ends.vln"));
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("vorher"));
+        m_platform.openPath = out.fileName();
+        m_window->DateiOeffnen_Action();
+        QCOMPARE(m_window->txtProgrammierung->toPlainText(), expected);
+    }
+
+    void cancelledOrFailedFileKeepsText()
+    {
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("bleibt"));
+        QVERIFY(m_window->DateiOeffnen_Action());
+        QVERIFY(m_window->DateiSpeichernunter_Action());
+        QVERIFY(m_window->DateiDrucken_Action());
+        QVERIFY(m_platform.boxes.isEmpty());
+
+        m_platform.openPath = file("fehlt.vln");
+        QVERIFY(m_window->DateiOeffnen_Action());
+        m_platform.savePath = file("kein/Ordner/da.vln");
+        QVERIFY(m_window->DateiSpeichernunter_Action());
+        QCOMPARE(m_window->txtProgrammierung->toPlainText(), QStringLiteral("bleibt"));
+        QCOMPARE(m_platform.boxes.size(), 2);
+        QVERIFY(m_platform.boxes.at(0).contains(QStringLiteral("fehlt.vln")));
+        QVERIFY(m_platform.boxes.at(1).contains(QStringLiteral("da.vln")));
+    }
+
+    void printsTheTextToOnePage()
+    {
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("Erste Zeile äöü\nZweite Zeile"));
+        m_platform.pdfPath = file("druck.pdf");
+        QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("DateiDrucken")));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {m_platform.pdfPath, QStringLiteral("-")});
+        if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+            QSKIP("pdftotext is not available");
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Erste Zeile äöü\nZweite Zeile")), qPrintable(text));
+        QCOMPARE(text.count(QLatin1Char('\f')), 1);
+    }
+
+    // The editor hands over what the user typed: a no-break space stays one, in both
+    // directions.
+    void specialSpacesSurviveTheHandOver()
+    {
+        const QString typed = QStringLiteral("10\u00a0km\u2009weit");
+        m_window->txtProgrammierung->setPlainText(typed);
+        QTest::mouseClick(m_window->pbGenerieren, Qt::LeftButton);
+        QCOMPARE(App::instance()->Code().payload(), typed);
+        m_window = frmProgrammieren::showWithPayload();
+        QCOMPARE(m_window->text(), typed);
+    }
+
+    void textsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts"); // title, three buttons, cue, paste, clear
+        QTest::newRow("DE") << "DE"
+                            << QStringList{"QR-Code programmieren", "Abbrechen", "QR-Code testen...",
+                                           "QR-Code generieren", "Suchbegriff / Platzhalter <NAME>, Textpassage",
+                                           "Einfügen", "Löschen"};
+        QTest::newRow("EN") << "EN"
+                            << QStringList{"Program QR code", "Cancel", "Test QR-Code...", "Generate QR-Code",
+                                           "Search term / placeholder <NAME>, text passage", "Insert", "Delete"};
+        // Any other code keeps the German texts the window is built with.
+        QTest::newRow("other") << "FR"
+                               << QStringList{"QR-Code programmieren", "Abbrechen", "QR-Code testen...",
+                                              "QR-Code generieren...", "Suchbegriff / Platzhalter <NAME>, Textpassage",
+                                              "&Einfügen", "&Löschen"};
+    }
+    void textsInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        m_window->close();
+        QTRY_VERIFY(!m_window);
+        // The bar is shared: it shows what the table gives until a window sets its own.
+        MenuBarProgrammieren* bar = MenuBarProgrammieren::instance();
+        bar->Item(QStringLiteral("EditPaste"))->setText(QStringLiteral("&Einfügen"));
+        bar->Item(QStringLiteral("EditClear"))->setText(QStringLiteral("&Löschen"));
+        App::instance()->Sprache = language;
+        m_window = frmProgrammieren::showEmpty();
+        const QStringList shown{m_window->windowTitle(),
+                                m_window->pbAbbrechen->text(),
+                                m_window->pbTesten->text(),
+                                m_window->pbGenerieren->text(),
+                                m_window->txtSuchbegriff->placeholderText(),
+                                bar->Item(QStringLiteral("EditPaste"))->text(),
+                                bar->Item(QStringLiteral("EditClear"))->text()};
+        QCOMPARE(shown, texts);
+    }
+
+    // Every caption and label fits its box on both pages, in both languages.
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("DE") << "DE";
+        QTest::newRow("EN") << "EN";
+    }
+    void captionsFit()
+    {
+        QFETCH(QString, language);
+        m_window->close();
+        QTRY_VERIFY(!m_window);
+        App::instance()->Sprache = language;
+        m_window = frmProgrammieren::showEmpty();
+        for (int page : {0, 1}) {
+            m_window->PagePanel1->setSelectedPanelIndex(page);
+            const QString misfits = CaptionFit::windowMisfits(m_window);
+            QVERIFY2(misfits.isEmpty(), qPrintable(misfits));
+        }
+        m_window->show(); // the walk hides it; closed as a shown window in cleanup()
+    }
+
+    // The openers show the editor and return at once; it stays modal over the program
+    // until it is closed.
+    void openersDoNotWait_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("withPayload");
+        QTest::newRow("program a code") << "QR Proggen" << false;
+        QTest::newRow("edit the code") << "QR Proggen2" << true;
+    }
+    void openersDoNotWait()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, withPayload);
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("vom letzten Mal"));
+        m_window->close();
+        Window1::instance()->textPage()->payloadArea()->setPlainText(QStringLiteral("Hallo <NAME>"));
+        Window1::instance()->VorlageQR(kind);
+        QVERIFY(frmProgrammieren::isOpen());
+        m_window = frmProgrammieren::instance();
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(QApplication::activeModalWidget(), m_window.data());
+        QCOMPARE(m_window->text(), withPayload ? QStringLiteral("Hallo <NAME>") : QString());
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), 0);
+    }
+
+    // An editor that was closed is not handed out again while Qt has yet to delete it:
+    // the next opener gets a new, empty one.
+    void reopenedAtOnceIsANewWindow()
+    {
+        QPointer<frmProgrammieren> first = m_window;
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("alt"));
+        QTest::mouseClick(m_window->pbAbbrechen, Qt::LeftButton);
+        m_window = frmProgrammieren::showEmpty();
+        QVERIFY(m_window != first);
+        QVERIFY(m_window->text().isEmpty());
+        QTRY_VERIFY(!first);
+        QVERIFY(m_window->isVisible());
+        // The new window answers the shared menu bar.
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("neu"));
+        QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("DateiNeu")));
+        QVERIFY(m_window->text().isEmpty());
+    }
+};
+
+VELTRANO_TEST_MAIN(TestEditor)
+#include "tst_editor.moc"
