@@ -109,7 +109,7 @@ class TestContactFields : public QObject
 {
     Q_OBJECT
 
-    FakePlatform platform;
+    TestPlatform platform = formPlatform();
 
 private slots:
     void initTestCase()

@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "support/CaptionFit.h"
 #include "support/TestMain.h"
+#include "support/WindowControls.h"
 #include "tools/editor/MenuBarProgrammieren.h"
 #include "tools/editor/frmProgrammieren.h"
 #include "widgets/CustomButton.h"
@@ -212,8 +213,7 @@ private slots:
         QFETCH(bool, test);
         QFETCH(bool, overrideScale);
         QFETCH(int, expectedRow);
-        Window1* main = Window1::instance();
-        main->PopupMenu1->setCurrentIndex(7);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(7);
         App::instance()->settScaleUeberschreiben = overrideScale;
         int previews = 0;
         const App::WindowOpener preview =
@@ -222,7 +222,7 @@ private slots:
         QTest::mouseClick(test ? m_window->pbTesten : m_window->pbGenerieren, Qt::LeftButton);
         App::RegisterWindow(QStringLiteral("frmTesten"), preview);
         QCOMPARE(payload(), QStringLiteral("Zeile 1\nZeile 2 äöü"));
-        QCOMPARE(main->PopupMenu1->currentIndex(), expectedRow);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), expectedRow);
         QCOMPARE(previews, test ? 1 : 0);
         if (test) {
             QVERIFY(frmProgrammieren::isOpen());

@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/WindowControls.h"
 #include "tools/editor/frmProgrammieren.h"
 #include "tools/editor/frmTesten.h"
 #include "widgets/Canvas.h"
@@ -83,14 +84,14 @@ private slots:
     {
         QFETCH(int, scaleRow);
         QFETCH(QString, text);
-        m_main->PopupMenu1->setCurrentIndex(scaleRow);
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(scaleRow);
         frmTesten* preview = testText(text);
         QVERIFY(preview);
         QVERIFY(preview->isVisible());
         QCOMPARE(preview->windowModality(), Qt::ApplicationModal);
         QCOMPARE(preview->size(), QSize(200, 200));
         // The test button sets scale 3 and hands the text over before the preview draws it.
-        QCOMPARE(m_main->PopupMenu1->currentIndex(), 2);
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 2);
         QCOMPARE(App::instance()->Code().payload(), text);
         QVERIFY(m_editor && m_editor->isVisible());
         QCOMPARE(m_editor->text(), text);

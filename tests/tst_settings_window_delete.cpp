@@ -53,7 +53,7 @@ class TestSettingsWindowDelete : public QObject
 {
     Q_OBJECT
 
-    QuitTestPlatform m_platform;
+    TestPlatform m_platform = quitTestPlatform();
 
 private slots:
     void initTestCase() { Platform::setInstance(&m_platform); }

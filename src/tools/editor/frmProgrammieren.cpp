@@ -21,6 +21,7 @@
 #include "generation/LocalText.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/StylePanel.h"
 #include "platform/Platform.h"
 #include "tools/editor/MenuBarProgrammieren.h"
 #include "tools/editor/SingleWindow.h"
@@ -375,7 +376,7 @@ void frmProgrammieren::handOver(bool setScale)
 {
     Window1* main = Window1::instance();
     if (setScale)
-        main->PopupMenu1->setCurrentIndex(kHandOverScaleRow);
+        main->stylePanel()->chooseScaleRow(kHandOverScaleRow);
     main->textPage()->payloadArea()->setPlainText(text());
 }
 
