@@ -11,6 +11,7 @@
 #include "generation/content/LinkTemplates.h"
 #include "mainwindow/pages/LinkPage.h"
 #include "support/FormKit.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
 #include "widgets/RaziduzoHTMLLabel.h"
@@ -189,6 +190,7 @@ private slots:
         // With another code the label keeps what it showed.
         QCOMPARE(help(), expected.isNull() ? before : expected);
         QCOMPARE(platform.messages, notice.isNull() ? QStringList() : QStringList{notice});
+        saveScreenshot(*window(), QStringLiteral("links_") + QString::fromUtf8(QTest::currentDataTag()));
     }
 
     // Picking the selected row again from the list puts the template back over an edit.

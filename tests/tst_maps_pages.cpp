@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "support/FormKit.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/Canvas.h"
@@ -178,6 +179,7 @@ private slots:
         QCOMPARE(popup("popZoomfaktor")->isEnabled(), zoomEnabled);
         QCOMPARE(popup("popZoomfaktor")->currentText(), zoom);
         QCOMPARE(siteOptions(), options);
+        saveScreenshot(*window(), QStringLiteral("maps_") + QString::fromUtf8(QTest::currentDataTag()));
     }
 
     // The hidden options keep their values; another language code changes no text.
@@ -470,6 +472,7 @@ private slots:
         press(button("pbOrtungGEN"));
         QCOMPARE(currentScale(), scale);
         verifyPreviewReads(link);
+        saveScreenshot(*window(), QStringLiteral("address_") + QString::fromUtf8(QTest::currentDataTag()));
     }
 
     void emptyAddressIsRefused()
