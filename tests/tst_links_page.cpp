@@ -62,24 +62,6 @@ QString icons()
     return shown;
 }
 
-// The message of the one toast titled `title`; null when there is none.
-QString toastMessage(const QString& title, QColor* background = nullptr)
-{
-    for (QFrame* note : window()->NotificationProvider1->Notes()) {
-        if (note->findChild<QLabel*>(QStringLiteral("Title"))->text() != title)
-            continue;
-        if (background)
-            *background = note->palette().color(QPalette::Window);
-        return note->findChild<QLabel*>(QStringLiteral("Message"))->text();
-    }
-    return {};
-}
-
-int toastCount()
-{
-    return int(window()->NotificationProvider1->Notes().size());
-}
-
 const QColor InformationColour(179, 230, 245);
 const QColor WarningColour(248, 231, 198);
 

@@ -512,17 +512,6 @@ private slots:
         QCOMPARE(find<CustomRadioButton>("RGortung1")->text(), QStringLiteral("Ort anzeigen"));
         QCOMPARE(button("pbGeoGEN")->text(), QStringLiteral("Generieren"));
     }
-
-private:
-    static QString toastMessage(const QString& title)
-    {
-        for (QFrame* note : window()->NotificationProvider1->Notes()) {
-            if (note->findChild<QLabel*>(QStringLiteral("Title"))->text() == title)
-                return note->findChild<QLabel*>(QStringLiteral("Message"))->text();
-        }
-        return {};
-    }
-    static int toastCount() { return int(window()->NotificationProvider1->Notes().size()); }
 };
 
 VELTRANO_TEST_MAIN(TestMapsPages)
