@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/Language.h"
 #include "generation/content/LinkTemplates.h"
 #include "mainwindow/pages/LinkPage.h"
 #include "support/FormKit.h"
@@ -288,6 +289,11 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("49 Templates available"));
         App::instance()->Sprache = QStringLiteral("DE");
         QCoreApplication::sendEvent(page(), &change);
+        QCOMPARE(label->text(), QStringLiteral("49 Vorlagen verfügbar"));
+        // The program's language switch, both ways.
+        QVERIFY(Language::apply(QStringLiteral("EN")));
+        QCOMPARE(label->text(), QStringLiteral("49 Templates available"));
+        QVERIFY(Language::apply(QStringLiteral("DE")));
         QCOMPARE(label->text(), QStringLiteral("49 Vorlagen verfügbar"));
     }
 
