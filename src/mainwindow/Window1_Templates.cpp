@@ -12,6 +12,7 @@
 
 #include "app/App.h"
 #include "generation/LocalText.h"
+#include "mainwindow/pages/LinkPage.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "widgets/CustomRadioButton.h"
@@ -128,6 +129,8 @@ void prepareLink(Window1* window)
         field->setText(QStringLiteral("https://"));
         caretToEnd(field);
     }
+    if (auto* page = window->findChild<LinkPage*>())
+        page->resetLongLinkTip();
 }
 
 void prepareTweet(Window1* window)
