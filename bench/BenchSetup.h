@@ -2,7 +2,12 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
@@ -30,3 +35,19 @@ public:
 private:
     QTemporaryDir m_home;
 };
+
+// Median milliseconds of the given work over the given rounds, after one warm-up run
+// (plugins loaded, caches filled).
+inline double medianMs(int rounds, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    QElapsedTimer timer;
+    work();
+    for (int i = 0; i < rounds; ++i) {
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}

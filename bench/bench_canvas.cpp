@@ -22,20 +22,6 @@ namespace {
 
 constexpr int Rounds = 20;
 
-double median(const std::function<void()>& work)
-{
-    std::vector<double> times;
-    QElapsedTimer timer;
-    work();
-    for (int i = 0; i < Rounds; ++i) {
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -47,18 +33,18 @@ int main(int argc, char** argv)
     App::instance()->Code().setPayload(QStringLiteral("Mein erster QR-Code!"));
 
     std::printf("canvas designer, milliseconds (median of %d)\n", Rounds);
-    std::printf("  open the designer          %8.2f\n", median([] {
+    std::printf("  open the designer          %8.2f\n", medianMs(Rounds, [] {
                     frmLeinwand window;
                     (void)window;
                 }));
     frmLeinwand window;
     const QImage lw7 = Assets::picture(u"lw7").image();
-    std::printf("  compose picture background %8.2f\n", median([&] { window.Leinwand(lw7); }));
-    std::printf("  render picture background  %8.2f\n", median([&] { (void)window.composedPicture(); }));
+    std::printf("  compose picture background %8.2f\n", medianMs(Rounds, [&] { window.Leinwand(lw7); }));
+    std::printf("  render picture background  %8.2f\n", medianMs(Rounds, [&] { (void)window.composedPicture(); }));
     window.findChild<PictureButton*>(QStringLiteral("pbZufall"))->click();
-    std::printf("  render single colour       %8.2f\n", median([&] { (void)window.composedPicture(); }));
+    std::printf("  render single colour       %8.2f\n", medianMs(Rounds, [&] { (void)window.composedPicture(); }));
     window.findChild<CustomCheckBox*>(QStringLiteral("chkUNIverlauf"))->click();
-    std::printf("  render gradient            %8.2f\n", median([&] { (void)window.composedPicture(); }));
+    std::printf("  render gradient            %8.2f\n", medianMs(Rounds, [&] { (void)window.composedPicture(); }));
     const QImage picture = window.composedPicture();
     std::printf("  (canvas %d x %d pixels)\n", picture.width(), picture.height());
     return 0;

@@ -37,21 +37,6 @@ namespace {
 
 constexpr int Rounds = 30;
 
-// Median milliseconds of the given work.
-double median(const std::function<void()>& work)
-{
-    std::vector<double> times;
-    QElapsedTimer timer;
-    work(); // warm up: plugins loaded, caches filled
-    for (int i = 0; i < Rounds; ++i) {
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 void append(void* context, void* data, int size)
 {
     static_cast<QByteArray*>(context)->append(static_cast<const char*>(data), size);
@@ -186,19 +171,19 @@ int main(int argc, char** argv)
         const QString file = folder.filePath(QString::fromUtf8(format.suggestedName));
         QString reason;
         QByteArray encoded;
-        const double encodeMs = median([&] { encoded = PictureWriter::encode(picture, row.kind, reason); });
+        const double encodeMs = medianMs(Rounds, [&] { encoded = PictureWriter::encode(picture, row.kind, reason); });
         // The file step alone: the encoded bytes put into a file the way every export does.
-        const double fileMs = median([&] { FileSaver::save(file + QStringLiteral(".alone"), encoded); });
+        const double fileMs = medianMs(Rounds, [&] { FileSaver::save(file + QStringLiteral(".alone"), encoded); });
         QString message;
-        const double exportMs = median([&] { message = PictureWriter::save(picture, row.kind, file); });
+        const double exportMs = medianMs(Rounds, [&] { message = PictureWriter::save(picture, row.kind, file); });
         if (!message.isEmpty()) {
             std::fprintf(stderr, "%s: %s\n", format.name, qPrintable(message));
             ++failures;
         }
         dialog.file = folder.filePath(QStringLiteral("window ") + QString::fromUtf8(format.suggestedName));
-        const double windowMs = median([&] { window->MenExport(QString::fromUtf8(format.name)); });
+        const double windowMs = medianMs(Rounds, [&] { window->MenExport(QString::fromUtf8(format.name)); });
         QByteArray bare;
-        const double bareMs = median([&] { bare = row.bare(); });
+        const double bareMs = medianMs(Rounds, [&] { bare = row.bare(); });
         std::printf("%-6s %10.2f %10.2f %10.2f %10.2f %10.2f %12.2f %12.2f %10lld\n", format.name, windowMs, exportMs,
                     encodeMs, fileMs, bareMs, windowMs / bareMs, encodeMs / bareMs, (long long)encoded.size());
     }
