@@ -32,16 +32,6 @@ double ms(qint64 ns)
     return double(ns) / 1e6;
 }
 
-void settle(Window1* window)
-{
-    while (window->CheckPending()) {
-        QEventLoop loop;
-        QObject::connect(window, &Window1::CheckShown, &loop, &QEventLoop::quit);
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
-
 template <typename T>
 T* control(Window1* window, const char* name)
 {
@@ -61,7 +51,7 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(window))
         return 1;
     window->textPage()->payloadArea()->setPlainText(QStringLiteral("Mein erster QR-Code!"));
-    settle(window);
+    settlePreview(window);
 
     auto* logoBox = control<CustomCheckBox>(window, "CheckBox2");
     auto* templates = control<QComboBox>(window, "popIcon");
@@ -79,7 +69,7 @@ int main(int argc, char** argv)
         int found = -1;
         for (int round = 0; round < Rounds; ++round) {
             slider->setValue(100);
-            settle(window);
+            settlePreview(window);
             QEventLoop loop;
             bool readable = false;
             const QMetaObject::Connection done =
@@ -104,20 +94,16 @@ int main(int argc, char** argv)
 
         // One step's check alone, on the picture as drawn at the size found.
         slider->setValue(found);
-        settle(window);
+        settlePreview(window);
         const QImage shot = window->PreviewSnapshot();
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < 20; ++i)
-            QrDecoder::decode(shot);
-        const qint64 decode = timer.nsecsElapsed() / 20;
+        const double decode = medianMs(20, [&] { QrDecoder::decode(shot); });
 
         const int steps = found - 10 + 2; // up from 10 past the size found, and one back
         std::printf("== template \"%s\": size found %d px, %d steps\n", name, found, steps);
         std::printf("   automatic test, median of %d:  %8.1f ms (best %.1f, worst %.1f; target < 1000)\n", Rounds,
                     ms(runs[Rounds / 2]), ms(runs.front()), ms(runs.back()));
         std::printf("   per step:                      %8.3f ms\n", ms(runs[Rounds / 2]) / steps);
-        std::printf("   zxing-cpp on the full picture: %8.3f ms (%dx%d)\n", ms(decode), shot.width(), shot.height());
+        std::printf("   zxing-cpp on the full picture: %8.3f ms (%dx%d)\n", decode, shot.width(), shot.height());
     }
     return 0;
 }

@@ -33,6 +33,7 @@
 #include "platform/Platform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/Toasts.h"
 #include "support/WindowControls.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -147,22 +148,6 @@ QPoint centredFor(int side)
     const QRect preview = ControlTable::windowGeometry(window()->Canvas1);
     return QPoint(int(preview.left() + preview.width() / 2.0 - side / 2.0),
                   int(preview.top() + preview.height() / 2.0 - side / 2.0));
-}
-
-int toastsTitled(const QString& title)
-{
-    int count = 0;
-    for (QFrame* note : window()->NotificationProvider1->Notes()) {
-        for (QLabel* label : note->findChildren<QLabel*>())
-            count += label->text() == title;
-    }
-    return count;
-}
-
-void clearToasts()
-{
-    for (QFrame* note : window()->NotificationProvider1->Notes())
-        delete note;
 }
 
 void setPayload(const QString& text)
@@ -696,7 +681,7 @@ private slots:
         clickOn(fileHelp);
         clickOn(useHelp);
         QCOMPARE(fake.opened.size(), 2);
-        QVERIFY(fake.opened.at(0).path().endsWith(QStringLiteral("/Logo-Datei-einfügen")));
+        QVERIFY(fake.opened.at(0).toEncoded().endsWith("/Logo-Datei-einf%C3%BCgen"));
         QCOMPARE(fake.opened.at(1).host(), QUrl(App::WebAddress(QStringLiteral("Hilfe"))).host());
 
         const struct

@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/Toasts.h"
 #include "support/WindowControls.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -53,22 +54,6 @@ QSlider* sizeSlider()
 QComboBox* templates()
 {
     return windowControl<QComboBox>("popIcon");
-}
-
-int toastsTitled(const QString& title)
-{
-    int count = 0;
-    for (QFrame* note : window()->NotificationProvider1->Notes()) {
-        for (QLabel* label : note->findChildren<QLabel*>())
-            count += label->text() == title;
-    }
-    return count;
-}
-
-void clearToasts()
-{
-    for (QFrame* note : window()->NotificationProvider1->Notes())
-        delete note;
 }
 
 // What each decoder reads from the preview as drawn, logo included.

@@ -249,9 +249,7 @@ void Window1::Canvas1_Paint(Canvas*, QPainter* g)
 void Window1::Canvas2_Opening(Canvas* sender)
 {
     QrCodeModel::Logo logo = App::instance()->Code().logo();
-    const Picture& heart = Assets::picture(u"herz_intro_2_ai");
-    logo.picture = heart.isNull() ? LogoPicture::fitted(QImage(), sender->width())
-                                  : LogoPicture::fitted(heart.representations().last(), sender->width());
+    logo.picture = LogoPanel::defaultPicture(sender->width());
     App::instance()->Code().setLogo(logo);
 }
 

@@ -64,15 +64,6 @@ QString plainMessage(const QString& text)
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
-// The picture the logo shows when neither a file nor a template is chosen.
-QImage defaultLogo(int side)
-{
-    const Picture& heart = Assets::picture(u"herz_intro_2_ai");
-    if (heart.isNull())
-        return LogoPicture::fitted(QImage(), side);
-    return LogoPicture::fitted(heart.representations().last(), side);
-}
-
 } // namespace
 
 LogoPanel::LogoPanel(QWidget* parent)
@@ -226,6 +217,14 @@ void LogoPanel::setLogoPath(const QString& path)
     code().setLogo(logo);
 }
 
+QImage LogoPanel::defaultPicture(int side)
+{
+    const Picture& heart = Assets::picture(u"herz_intro_2_ai");
+    if (heart.isNull())
+        return LogoPicture::fitted(QImage(), side);
+    return LogoPicture::fitted(heart.representations().last(), side);
+}
+
 QPoint LogoPanel::centredPlace(const QWidget* preview, int side)
 {
     const QRect previewRect = ControlTable::windowGeometry(preview);
@@ -238,6 +237,13 @@ bool LogoPanel::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Close && watched == window())
         stopAutoCheck();
     return DesignPanel::eventFilter(watched, event);
+}
+
+void LogoPanel::say(int kind, const LocalText& title, const LocalText& message)
+{
+    // Nothing for a language code without texts.
+    if (!title.in(language()).isNull())
+        toast(kind, title.in(language()), message.in(language()));
 }
 
 void LogoPanel::showLogo(const QImage& picture, int side, bool centre)
@@ -265,11 +271,9 @@ void LogoPanel::switchOn()
 {
     if (code().payload().isEmpty()) {
         untickLogoBox();
-        const LocalText title{tr("Keine Daten!"), QStringLiteral("No Data!")};
-        const LocalText message{tr("Bitte geben Sie zuerst einen Wert ein, damit der QR-Code generiert werden kann."),
-                                QStringLiteral("Please enter a value first so that the QR code can be generated.")};
-        if (!title.in(language()).isNull())
-            toast(ToastControl::Error, title.in(language()), message.in(language()));
+        say(ToastControl::Error, {tr("Keine Daten!"), QStringLiteral("No Data!")},
+            {tr("Bitte geben Sie zuerst einen Wert ein, damit der QR-Code generiert werden kann."),
+             QStringLiteral("Please enter a value first so that the QR code can be generated.")});
         return;
     }
     const int side = code().logo().size;
@@ -425,7 +429,7 @@ void LogoPanel::pbBildloeschen_Pressed(CustomButton* sender)
     m_file = QImage();
     m_filePath.clear();
     popIcon->setCurrentIndex(0);
-    showLogo(defaultLogo(code().logo().size), code().logo().size, false);
+    showLogo(defaultPicture(code().logo().size), code().logo().size, false);
     sender->setEnabled(false);
 }
 
@@ -447,7 +451,7 @@ bool LogoPanel::reloadLogo(int side)
     const bool centre = chkCenter->isChecked();
     const QString path = logoPath();
     if (path.isEmpty()) {
-        showLogo(defaultLogo(side), side, centre);
+        showLogo(defaultPicture(side), side, centre);
         return true;
     }
     if (!QDir::isAbsolutePath(path) || !QFileInfo::exists(path)) {
@@ -554,7 +558,8 @@ void LogoPanel::popIcon_SelectionChanged(QComboBox* sender, int row)
 
 bool LogoPanel::canHelpLogo_MouseDown(Canvas*, int, int)
 {
-    openHelpPage(QStringLiteral("/VLNR/b/A465CDCF-51B1-4736-ADC3-EBDB566D9932/Logo-Datei-einf%C3%BCgen"));
+    // Given decoded: the address encodes it once.
+    openHelpPage(QStringLiteral("/VLNR/b/A465CDCF-51B1-4736-ADC3-EBDB566D9932/Logo-Datei-einfügen"));
     return false;
 }
 
@@ -663,21 +668,16 @@ void LogoPanel::finishAutoCheck(bool readable)
     stopAutoCheck();
     btnAutoCheck->setEnabled(CheckBox2->isChecked());
     if (found && readable) {
-        const LocalText title{tr("Größe gefunden"), QStringLiteral("Size found")};
-        const LocalText message{
-            tr("Lesbarkeitstest erfolgreich bei maximaler Größe des Logos. Wenn Sie das Logo weiter vergrößern, dann "
-               "testen Sie dies bitte manuell mit einem Lesegerät."),
-            QStringLiteral("Legibility test successful at maximum logo size. If you want to enlarge the logo further, "
-                           "please test this manually with a reader.")};
-        if (!title.in(language()).isNull())
-            toast(ToastControl::Success, title.in(language()), message.in(language()));
+        say(ToastControl::Success, {tr("Größe gefunden"), QStringLiteral("Size found")},
+            {tr("Lesbarkeitstest erfolgreich bei maximaler Größe des Logos. Wenn Sie das Logo weiter vergrößern, dann "
+                "testen Sie dies bitte manuell mit einem Lesegerät."),
+             QStringLiteral("Legibility test successful at maximum logo size. If you want to enlarge the logo further, "
+                            "please test this manually with a reader.")});
     } else if (!readable) {
-        const LocalText title{tr("Nicht lesbar"), QStringLiteral("Not readable")};
-        const LocalText message{
-            tr("Der QR-Code ist schon mit dem kleinsten Logo (%1 Pixel) nicht lesbar."),
-            QStringLiteral("The QR code cannot be read even with the smallest logo (%1 pixels).")};
-        if (!title.in(language()).isNull())
-            toast(ToastControl::Warning, title.in(language()), message.in(language()).arg(sliderPixelCanvas2->value()));
+        const QString smallest = QString::number(sliderPixelCanvas2->value());
+        say(ToastControl::Warning, {tr("Nicht lesbar"), QStringLiteral("Not readable")},
+            {tr("Der QR-Code ist schon mit dem kleinsten Logo (%1 Pixel) nicht lesbar.").arg(smallest),
+             QStringLiteral("The QR code cannot be read even with the smallest logo (%1 pixels).").arg(smallest)});
     }
     emit autoCheckFinished(sliderPixelCanvas2->value(), readable);
 }

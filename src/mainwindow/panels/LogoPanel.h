@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "generation/LocalText.h"
 #include "mainwindow/panels/DesignPanel.h"
 
 class Canvas;
@@ -43,6 +44,8 @@ public:
     // next switch-on or change of size reads it.
     void setLogoPath(const QString& path);
 
+    // The picture the logo shows while neither a file nor a template is chosen, fitted.
+    static QImage defaultPicture(int side);
     // Top left, on the preview, of a logo square of that side centred over the preview.
     // Halves are truncated toward zero in window coordinates.
     static QPoint centredPlace(const QWidget* preview, int side);
@@ -107,6 +110,8 @@ private:
     void canHelpLogo1_MouseEnter(Canvas* sender);
 
     void showSizeCaption();
+    // A note in the program's language (none for another language code).
+    void say(int kind, const LocalText& title, const LocalText& message);
     void switchOn();
     void switchOff();
     void untickLogoBox();
