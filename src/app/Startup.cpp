@@ -5,9 +5,13 @@
 
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "app/Language.h"
+#include "dialogs/settings/frmEinstellungen.h"
+#include "dialogs/updater/frmUpdate.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "tools/url/frmWerkzeuge.h"
 
 namespace Startup {
 
@@ -16,6 +20,16 @@ QStringList g_trace;
 void step(const char* name)
 {
     g_trace << QString::fromLatin1(name);
+}
+
+// The secondary windows that exist so far, opened by name from the menus and the toolbar.
+void registerWindows()
+{
+    App::RegisterWindow(QStringLiteral("frmWerkzeuge"), [] {
+        frmWerkzeuge::instance(Window1::instance()->mySettings)->showModal();
+    });
+    App::RegisterWindow(QStringLiteral("frmEinstellungen"), [] { frmEinstellungen::openModal(); });
+    App::RegisterWindow(QStringLiteral("frmUpdate"), [] { frmUpdate::openModal(); });
 }
 } // namespace
 
@@ -33,12 +47,15 @@ void Initialise(App& app)
     app.Register();
     step("MenuHandlers");
     app.AddMenuHandlers();
+    registerWindows();
 }
 
 void OpenMainWindow()
 {
     step("Window1");
+    // The opening loads the settings, the user-interface language among them.
     Window1* window = Window1::instance();
+    Language::apply(App::instance()->Sprache);
     window->show();
 }
 

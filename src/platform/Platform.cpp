@@ -49,6 +49,7 @@ bool Platform::interactive()
 
 bool Platform::linkAllowed(const QUrl& url, LinkSchemes accepted)
 {
+    static const QStringList pages = {QStringLiteral("http"), QStringLiteral("https")};
     static const QStringList web = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")};
     static const QStringList templates = {QStringLiteral("tel"),    QStringLiteral("smsto"),
                                           QStringLiteral("facetime"), QStringLiteral("market"),
@@ -56,6 +57,8 @@ bool Platform::linkAllowed(const QUrl& url, LinkSchemes accepted)
     if (!url.isValid())
         return false;
     const QString scheme = url.scheme().toLower();
+    if (accepted == LinkSchemes::WebPages)
+        return pages.contains(scheme);
     if (web.contains(scheme))
         return true;
     return accepted == LinkSchemes::LinkTemplates && templates.contains(scheme);

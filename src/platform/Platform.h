@@ -30,9 +30,10 @@ public:
     static void setInteractive(bool interactive);
     static bool interactive();
 
-    // The links a caller may open. Web: http, https and mailto. LinkTemplates adds the
+    // The links a caller may open. Web: http, https and mailto. WebPages: http and https
+    // only (windows whose links are meant for the browser). LinkTemplates adds to Web the
     // schemes of the link page's templates (phone, SMS, FaceTime, app store, messengers).
-    enum class LinkSchemes { Web, LinkTemplates };
+    enum class LinkSchemes { Web, WebPages, LinkTemplates };
     // Every link the program opens goes through here: a link of an accepted scheme is handed
     // to openUrl; any other (file:, javascript:, a custom handler, no scheme) is refused
     // with a message, so free text in a link field can never start an arbitrary handler.

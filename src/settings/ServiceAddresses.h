@@ -20,6 +20,13 @@ inline constexpr Address OnlineFallbackBaseURL{"settOnlineFallbackBaseURL", "htt
 // The help page about canvases.
 inline constexpr Address CanvasHelpURL{
     "settCanvasHelpURL", "https://help.veltrano.example/VLNR/b/BE562643-1B1F-4295-A0E6-DD56E1F87C35/Leinw%C3%A4nde"};
+// The help page of the URL encoder.
+inline constexpr Address UrlEncoderHelpURL{
+    "settUrlEncoderHelpURL", "https://help.veltrano.example/VLNR/b/4A3E7C21-5D0B-4F6A-9C1E-2B8D7F0E6A13/URL-Encoder"};
+// The help page about the general settings.
+inline constexpr Address SettingsHelpURL{"settSettingsHelpURL", "https://help.veltrano.example/VLNR/Einstellungen"};
+// The installer of a new version, offered by the update window.
+inline constexpr Address InstallerURL{"settInstallerURL", "https://update.veltrano.example/vlnr.exe"};
 
 // The stored value, or the default when there is no store or no value.
 QString value(RaziduzoSettings* store, const Address& address);

@@ -1,0 +1,144 @@
+// The version check: one request for the published version, read in memory and evaluated
+// as soon as it is complete; a silent server ends the wait after TimeoutMs.
+#include "dialogs/updater/frmUpdate.h"
+
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/App.h"
+#include "canvas/BackgroundPicture.h"
+#include "mainwindow/Window1.h"
+#include "platform/Platform.h"
+#include "widgets/PagePanel.h"
+
+namespace {
+constexpr const char* kContext = "frmUpdate";
+}
+
+void frmUpdate::startCheck()
+{
+    // The same address as the main window's own check.
+    const QUrl address(Window1::exists() ? Window1::instance()->UpdateURL() : Window1::UpdateURLDefault);
+    // The answer decides whether the user is sent to download a program: https only, plain
+    // http from this machine alone.
+    if (!BackgroundPicture::addressAllowed(address)) {
+        checkFailed(say(kContext,
+                          QT_TRANSLATE_NOOP("frmUpdate", "Die Adresse des Update-Servers ist nicht erlaubt: Es "
+                                                         "werden nur https-Adressen verwendet."),
+                          "The update server's address is not allowed: only https addresses are used."));
+        return;
+    }
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setMaximumRedirectsAllowed(3);
+    m_versionTooLarge = false;
+    m_versionTimedOut = false;
+    QNetworkReply* reply = FileDownloader->get(request);
+    m_versionReply = reply;
+    // A longer answer is broken off as soon as it shows rather than read to its end.
+    reply->setReadBufferSize(UpdateReply::MaxBytes + 1);
+    const auto tooLarge = [this, reply] {
+        m_versionTooLarge = true;
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, tooLarge] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > UpdateReply::MaxBytes)
+            tooLarge();
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [reply, tooLarge] {
+        if (reply->bytesAvailable() > UpdateReply::MaxBytes)
+            tooLarge();
+    });
+    connect(reply, &QNetworkReply::finished, this, &frmUpdate::versionReply_Finished);
+    Timer1->start(TimeoutMs);
+}
+
+void frmUpdate::Timer1_Action()
+{
+    if (!m_versionReply)
+        return;
+    m_versionTimedOut = true;
+    m_versionReply->abort();
+}
+
+void frmUpdate::versionReply_Finished()
+{
+    QNetworkReply* reply = m_versionReply;
+    if (!reply)
+        return;
+    m_versionReply = nullptr;
+    reply->deleteLater();
+    Timer1->stop();
+    if (m_closing)
+        return;
+    if (m_versionTimedOut) {
+        checkFailed(say(kContext,
+                          QT_TRANSLATE_NOOP("frmUpdate", "Der Update-Server hat nicht rechtzeitig geantwortet."),
+                          "The update server did not answer in time."));
+        return;
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_versionTooLarge) {
+        showResult({UpdateReply::Outcome::TooLarge, {}});
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError && (status == 0 || status == 200)) {
+        // No answer, or one broken off: no connection, a failed certificate, a broken line.
+        checkFailed(say(kContext,
+                          QT_TRANSLATE_NOOP("frmUpdate", "Keine Verbindung zum Update-Server:"),
+                          "No connection to the update server:")
+                    + QLatin1Char(' ') + reply->errorString());
+        return;
+    }
+    const QByteArray body = reply->read(UpdateReply::MaxBytes + 1);
+    const QString installed = App::instance() ? App::instance()->ShortVersion : QString();
+    showResult(UpdateReply::evaluate(status, body, installed));
+}
+
+void frmUpdate::showResult(const UpdateReply& reply)
+{
+    using Outcome = UpdateReply::Outcome;
+    switch (reply.outcome) {
+    case Outcome::Newer:
+        lblVersionServer->setText(reply.version);
+        showReady();
+        PagePanel1->setSelectedPanelIndex(NewVersion);
+        Platform::instance().playSound(QStringLiteral("sonar-ping.mp3"));
+        return;
+    case Outcome::Same:
+        lblVersionServer->setText(reply.version);
+        PagePanel1->setSelectedPanelIndex(NoUpdate);
+        return;
+    case Outcome::Older:
+        lblVersionServer->setText(reply.version);
+        PagePanel1->setSelectedPanelIndex(FutureVersion);
+        return;
+    case Outcome::BadStatus:
+        checkFailed(say(kContext,
+                          QT_TRANSLATE_NOOP("frmUpdate", "Der Update-Server kennt die Versionsangabe nicht "
+                                                         "(er antwortet mit einem Fehler)."),
+                          "The update server does not have the version information (it answers with an "
+                          "error)."));
+        return;
+    case Outcome::NotVersion:
+    case Outcome::TooLarge:
+        checkFailed(say(kContext,
+                          QT_TRANSLATE_NOOP("frmUpdate", "Die Antwort des Update-Servers ist keine Versionsangabe."),
+                          "The update server's answer is not a version number."));
+        return;
+    }
+}
+
+void frmUpdate::checkFailed(const QString& reason)
+{
+    // The searching page stays, saying that the search has ended and why.
+    PagePanel1->setSelectedPanelIndex(Searching);
+    Label5->setText(say(kContext, QT_TRANSLATE_NOOP("frmUpdate", "Die Suche ist fehlgeschlagen."),
+                        "The search has failed."));
+    lblFehler->setText(reason);
+    lblFehler->show();
+}

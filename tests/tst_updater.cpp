@@ -1,0 +1,637 @@
+// The update window against a server on this machine: the published version decides the
+// page; 404, garbage, an oversized answer and a silent server end the search with a message;
+// the installer comes down with progress into the private temporary folder, appears only
+// whole, and is never started by the program.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTimer>
+
+#include "app/App.h"
+#include "assets/Assets.h"
+#include "dialogs/updater/UpdateReply.h"
+#include "dialogs/updater/frmUpdate.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/Window1.h"
+#include "platform/Platform.h"
+#include "platform/TempFolder.h"
+#include "settings/RaziduzoSettings.h"
+#include "support/CaptionFit.h"
+#include "support/Shots.h"
+#include "support/TestMain.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+#include "widgets/PagePanel.h"
+
+namespace {
+
+class FakePlatform : public Platform
+{
+public:
+    QList<int> draws; // the numbers the next draws give; the lowest when empty
+    QStringList boxes;
+    QStringList sounds;
+    QStringList revealed;
+    int randomInt(int low, int high) override
+    {
+        return draws.isEmpty() ? low : std::clamp(draws.takeFirst(), low, high);
+    }
+    // The text as the message box shows it.
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override
+    {
+        boxes << (Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text);
+    }
+    void playSound(const QString& fileName) override { sounds << fileName; }
+    bool revealFile(const QString& path) override
+    {
+        revealed << path;
+        return true;
+    }
+    bool openUrl(const QUrl&) override { return true; }
+};
+
+// One answer of the server on this machine.
+struct Answer
+{
+    int status = 200;
+    QByteArray body;
+    bool sendLength = true; // without it the end of the answer is the end of the line
+    int firstPart = -1;     // >= 0: only this much is sent until release()
+    bool answer = true;     // false: the request is read and never answered
+};
+
+// A plain HTTP server on 127.0.0.1 that answers each path with its answer.
+class LocalServer : public QObject
+{
+public:
+    LocalServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                m_sockets << socket;
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+            }
+        });
+    }
+    ~LocalServer() override { qDeleteAll(m_sockets); }
+
+    void route(const QByteArray& path, const Answer& answer) { m_routes.insert(path, answer); }
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+    // Sends the rest of every held answer and ends it.
+    void release()
+    {
+        for (auto it = m_held.begin(); it != m_held.end(); ++it) {
+            if (it.key()) {
+                it.key()->write(it.value());
+                it.key()->disconnectFromHost();
+            }
+        }
+        m_held.clear();
+    }
+    QList<QByteArray> requested;
+
+private:
+    void serve(QTcpSocket* socket)
+    {
+        QByteArray& request = m_requests[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QByteArray path = request.split(' ').value(1);
+        requested << path;
+        const Answer answer = m_routes.value(path, m_routes.value("*", Answer{404, "not here"}));
+        if (!answer.answer)
+            return;
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\nContent-Type: "
+                          + "application/octet-stream\r\nConnection: close\r\n";
+        if (answer.sendLength)
+            head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        head += "\r\n";
+        if (answer.firstPart >= 0) {
+            socket->write(head + answer.body.left(answer.firstPart));
+            m_held.insert(socket, answer.body.mid(answer.firstPart));
+            return;
+        }
+        socket->write(head + answer.body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QByteArray, Answer> m_routes;
+    QHash<QTcpSocket*, QByteArray> m_requests;
+    QHash<QTcpSocket*, QByteArray> m_held;
+    QList<QTcpSocket*> m_sockets;
+};
+
+QByteArray installerBytes(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 31 + 7) & 0xff);
+    return bytes;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The downloads of a test: every file of the temporary folder but the main window's own.
+QStringList downloads()
+{
+    QStringList files = QDir(TempFolder::path()).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(QStringLiteral("vlnr_version.txt"));
+    return files;
+}
+
+} // namespace
+
+class TestUpdater : public QObject
+{
+    Q_OBJECT
+
+    FakePlatform m_platform;
+    QPointer<frmUpdate> m_window;
+    std::unique_ptr<LocalServer> m_server;
+
+    void setSetting(const char* key, const QString& value)
+    {
+        Window1::instance()->mySettings->SetValue(QString::fromLatin1(key), value);
+    }
+
+    // A new window against the local server, with the version the server publishes.
+    frmUpdate* openWith(const QByteArray& version, int status = 200)
+    {
+        m_server->route("/vlnr_version.txt", Answer{status, version});
+        return open();
+    }
+    frmUpdate* open()
+    {
+        frmUpdate::openModal();
+        m_window = frmUpdate::instance();
+        if (!QTest::qWaitForWindowExposed(m_window))
+            return nullptr;
+        return m_window;
+    }
+    bool settled() { return QTest::qWaitFor([this] { return !m_window->CheckPending(); }, 20000); }
+
+    // A window on its new-version page, with the installer at the given answer.
+    frmUpdate* readyToDownload(const Answer& installer, const QByteArray& path = "/vlnr.exe")
+    {
+        m_server->route(path, installer);
+        setSetting("settInstallerURL", m_server->url(QString::fromLatin1(path)));
+        if (!openWith("7.8.1.2") || !settled() || m_window->PagePanel1->SelectedPanelIndex() != frmUpdate::NewVersion)
+            return nullptr;
+        return m_window;
+    }
+
+    void closeWindow()
+    {
+        if (m_window)
+            m_window->close();
+        QTRY_VERIFY(m_window.isNull());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Platform::setInstance(&m_platform);
+        Window1::instance()->Timer1->stop();
+    }
+
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
+
+    void init()
+    {
+        m_server = std::make_unique<LocalServer>();
+        setSetting("settUpdateURL", m_server->url(QStringLiteral("/vlnr_version.txt")));
+        setSetting("settInstallerURL", m_server->url(QStringLiteral("/vlnr.exe")));
+        App::instance()->Sprache = QStringLiteral("DE");
+        m_platform = FakePlatform();
+        for (const QString& file : downloads())
+            QFile::remove(QDir(TempFolder::path()).filePath(file));
+    }
+
+    void cleanup()
+    {
+        closeWindow();
+        m_server.reset();
+        frmUpdate::TimeoutMs = 60000;
+        frmUpdate::MaxInstallerBytes = 512LL * 1024 * 1024;
+    }
+
+    // --- the version check ---
+
+    void replyEvaluation_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("version");
+        using O = UpdateReply::Outcome;
+        QTest::newRow("newer") << 200 << QByteArray("7.8.1.2") << int(O::Newer) << "7.8.1.2";
+        QTest::newRow("same") << 200 << QByteArray("7.8.1.1") << int(O::Same) << "7.8.1.1";
+        QTest::newRow("numbers, not text") << 200 << QByteArray("7.10.0.0") << int(O::Newer) << "7.10.0.0";
+        QTest::newRow("older") << 200 << QByteArray("7.8.0.9") << int(O::Older) << "7.8.0.9";
+        QTest::newRow("leading zero") << 200 << QByteArray("7.08.1.1") << int(O::Same) << "7.8.1.1";
+        QTest::newRow("line end") << 200 << QByteArray("7.9.0.0\r\n") << int(O::Newer) << "7.9.0.0";
+        QTest::newRow("not found") << 404 << QByteArray("7.9.0.0") << int(O::BadStatus) << "";
+        QTest::newRow("server error") << 500 << QByteArray("") << int(O::BadStatus) << "";
+        QTest::newRow("redirect not followed") << 301 << QByteArray("") << int(O::BadStatus) << "";
+        QTest::newRow("error page") << 200 << QByteArray("<html>502 Bad Gateway</html>") << int(O::NotVersion) << "";
+        QTest::newRow("empty") << 200 << QByteArray() << int(O::NotVersion) << "";
+        QTest::newRow("three numbers") << 200 << QByteArray("7.8.1") << int(O::NotVersion) << "";
+        QTest::newRow("five numbers") << 200 << QByteArray("7.8.1.1.0") << int(O::NotVersion) << "";
+        QTest::newRow("binary") << 200 << QByteArray("\xff\xfe\x00\x37", 4) << int(O::NotVersion) << "";
+        QTest::newRow("too large") << 200 << QByteArray(257, '7') << int(O::TooLarge) << "";
+    }
+    void replyEvaluation()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(int, outcome);
+        QFETCH(QString, version);
+        const UpdateReply reply = UpdateReply::evaluate(status, body, QStringLiteral("7.8.1.1"));
+        QCOMPARE(int(reply.outcome), outcome);
+        QCOMPARE(reply.version, version);
+    }
+
+    void menuCommandOpensTheWindow()
+    {
+        m_server->route("/vlnr_version.txt", Answer{200, "7.8.1.1"});
+        MenuBar1::instance()->Choose(QStringLiteral("Update"));
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<frmUpdate*>(w))
+                m_window = found;
+        }
+        QVERIFY(m_window);
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->windowModality(), Qt::ApplicationModal);
+        int windows = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            windows += qobject_cast<frmUpdate*>(w) ? 1 : 0;
+        QCOMPARE(windows, 1);
+        QVERIFY(settled());
+        QVERIFY(m_server->requested.contains("/vlnr_version.txt"));
+    }
+
+    void frameAtOpening()
+    {
+        m_server->route("/vlnr_version.txt", Answer{200, "7.8.1.1", true, -1, false});
+        QVERIFY(open());
+        QCOMPARE(m_window->size(), QSize(638, 355));
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Online-Update"));
+        QVERIFY(m_window->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(m_window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), int(frmUpdate::Searching));
+        QVERIFY(m_window->CheckPending());
+        QCOMPARE(m_window->lblVersionLokal->text(), QStringLiteral("7.8.1.1"));
+        QVERIFY(!m_window->pbInstall->isEnabled());
+        QVERIFY(m_window->lblPfad->isHidden());
+        // No key closes it.
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QVERIFY(m_window && m_window->isVisible());
+        saveScreenshot(*m_window, QStringLiteral("updater_searching"));
+    }
+
+    void publishedVersionChoosesThePage_data()
+    {
+        QTest::addColumn<QByteArray>("published");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("same") << QByteArray("7.8.1.1") << int(frmUpdate::NoUpdate) << "7.8.1.1";
+        QTest::newRow("newer") << QByteArray("7.8.1.2") << int(frmUpdate::NewVersion) << "7.8.1.2";
+        QTest::newRow("two-digit part") << QByteArray("7.10.0.0\n") << int(frmUpdate::NewVersion) << "7.10.0.0";
+        QTest::newRow("older") << QByteArray("7.8.0.9") << int(frmUpdate::FutureVersion) << "7.8.0.9";
+        QTest::newRow("leading zero") << QByteArray("7.08.1.1") << int(frmUpdate::NoUpdate) << "7.8.1.1";
+    }
+    void publishedVersionChoosesThePage()
+    {
+        QFETCH(QByteArray, published);
+        QFETCH(int, page);
+        QFETCH(QString, shown);
+        QVERIFY(openWith(published));
+        QVERIFY(settled());
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), page);
+        QCOMPARE(m_window->lblVersionServer->text(), shown);
+        QCOMPARE(m_window->lblVersionLokal->text(), QStringLiteral("7.8.1.1"));
+        // The sound of a new version, and only of one.
+        QCOMPARE(m_platform.sounds,
+                 page == frmUpdate::NewVersion ? QStringList{"sonar-ping.mp3"} : QStringList());
+        QVERIFY(m_platform.boxes.isEmpty());
+        // Nothing is written for the check.
+        QCOMPARE(downloads(), QStringList());
+        saveScreenshot(*m_window, QStringLiteral("updater_page_%1").arg(page));
+    }
+
+    void failedSearchSaysWhy_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not found") << 404 << QByteArray("<html>Not Found</html>") << true << "Fehler";
+        QTest::newRow("garbage") << 200 << QByteArray("<html>Wartung</html>") << true << "keine Versionsangabe";
+        QTest::newRow("over the cap") << 200 << QByteArray(100000, '7') << true << "keine Versionsangabe";
+        QTest::newRow("silent server") << 200 << QByteArray("7.9.0.0") << false << "nicht rechtzeitig";
+    }
+    void failedSearchSaysWhy()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, answer);
+        QFETCH(QString, reason);
+        frmUpdate::TimeoutMs = 500;
+        m_server->route("/vlnr_version.txt", Answer{status, body, true, -1, answer});
+        QVERIFY(open());
+        QVERIFY(settled());
+        // The search has ended on the searching page, with its reason under the heading.
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), int(frmUpdate::Searching));
+        QCOMPARE(m_window->Label5->text(), QStringLiteral("Die Suche ist fehlgeschlagen."));
+        QVERIFY(m_window->lblFehler->isVisible());
+        QVERIFY2(m_window->lblFehler->text().contains(reason), qPrintable(m_window->lblFehler->text()));
+        QVERIFY(m_platform.sounds.isEmpty());
+        QCOMPARE(CaptionFit::windowMisfits(m_window->PagePanel1->page(frmUpdate::Searching)), QString());
+    }
+
+    void noServerOrForbiddenAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("reason");
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        const QString dead = QStringLiteral("http://127.0.0.1:%1/vlnr_version.txt").arg(probe.serverPort());
+        probe.close();
+        QTest::newRow("nothing listens") << dead << "Keine Verbindung";
+        QTest::newRow("plain http elsewhere") << "http://update.veltrano.example/vlnr_version.txt" << "nicht erlaubt";
+        QTest::newRow("other scheme") << "ftp://127.0.0.1/vlnr_version.txt" << "nicht erlaubt";
+    }
+    void noServerOrForbiddenAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, reason);
+        setSetting("settUpdateURL", address);
+        QVERIFY(open());
+        QVERIFY(settled());
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), int(frmUpdate::Searching));
+        QVERIFY2(m_window->lblFehler->text().contains(reason), qPrintable(m_window->lblFehler->text()));
+    }
+
+    void textsOfTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts"); // Label5, Label3, Label2, Label1, lblFortschritt,
+                                                // PushButton1, pbInstall, pbDownload, Label6
+        QTest::newRow("DE") << "DE"
+                            << QStringList{"Nach neuer Version wird gesucht...", "Neue Version gefunden. 🥳",
+                                           "Verwendete Version:", "Neue Version 🚀:", "Downloadfortschritt",
+                                           "Abbrechen", "Installieren", "Download",
+                                           "Keine Aktualisierung vorhanden."};
+        QTest::newRow("EN") << "EN"
+                            << QStringList{"We are looking for a new version...", "New version found. 🥳",
+                                           "Version used:", "New version 🚀:", "Download progress", "Cancel",
+                                           "Install", "Download", "No update available."};
+        QTest::newRow("other code") << "FR"
+                                    << QStringList{"Nach neuer Version wird gesucht...", "Neue Version gefunden. ",
+                                                   "Verwendete Version:", "Neue Version:", "Download Fortschritt",
+                                                   "Abbrechen", "Installieren", "Download",
+                                                   "Keine Aktualisierung vorhanden."};
+    }
+    void textsOfTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        App::instance()->Sprache = language;
+        m_server->route("/vlnr_version.txt", Answer{200, "", true, -1, false});
+        QVERIFY(open());
+        frmUpdate* w = m_window;
+        QCOMPARE((QStringList{w->Label5->text(), w->Label3->text(), w->Label2->text(), w->Label1->text(),
+                              w->lblFortschritt->text(), w->PushButton1->text(), w->pbInstall->text(),
+                              w->pbDownload->text(), w->Label6->text()}),
+                 texts);
+        // Page 3 and the OK buttons keep their texts in every language.
+        QCOMPARE(w->Label8->text(), QStringLiteral("Wow, Sie haben eine Version der Zukunft."));
+        QCOMPARE(w->PushButton3->text(), QStringLiteral("OK"));
+        QCOMPARE(w->CustomButton1->text(), QStringLiteral("OK"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Online-Update"));
+        if (language == QLatin1String("EN"))
+            QCOMPARE(w->Label4->text(), QStringLiteral("You are using the latest version.\n\nThere is currently no update."));
+    }
+
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("DE") << "DE";
+        QTest::newRow("EN") << "EN";
+    }
+    void captionsFit()
+    {
+        QFETCH(QString, language);
+        App::instance()->Sprache = language;
+        m_server->route("/vlnr_version.txt", Answer{200, "", true, -1, false});
+        QVERIFY(open());
+        for (int page = 0; page < m_window->PagePanel1->PanelCount(); ++page) {
+            m_window->PagePanel1->setSelectedPanelIndex(page);
+            QCOMPARE(CaptionFit::windowMisfits(m_window->PagePanel1->page(page)), QString());
+        }
+    }
+
+    void picturesAreDrawnAtRandom()
+    {
+        m_platform.draws = {3, 2};
+        m_server->route("/vlnr_version.txt", Answer{200, "", true, -1, false});
+        QVERIFY(open());
+        QCOMPARE(m_window->canUpdateOK->Backdrop(), Assets::picture(u"update0_4").image());
+        QCOMPARE(m_window->canUpdateVorhanden->Backdrop(), Assets::picture(u"update_vorhanden_3").image());
+        QCOMPARE(m_window->canUpdateOK1->Backdrop(), Assets::picture(u"update_daumen_hoch").image());
+        QVERIFY(!m_window->canUpdateOK->Backdrop().isNull());
+    }
+
+    void closeButtonsCloseTheWindow_data()
+    {
+        QTest::addColumn<QByteArray>("published");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("cancel of page 1") << QByteArray("7.8.1.2") << "PushButton1";
+        QTest::newRow("OK of page 2") << QByteArray("7.8.1.1") << "PushButton3";
+        QTest::newRow("OK of page 3") << QByteArray("7.0.0.0") << "CustomButton1";
+    }
+    void closeButtonsCloseTheWindow()
+    {
+        QFETCH(QByteArray, published);
+        QFETCH(QString, button);
+        QVERIFY(openWith(published));
+        QVERIFY(settled());
+        auto* pressed = m_window->findChild<CustomButton*>(button);
+        QVERIFY(pressed && pressed->isVisible());
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        QTRY_VERIFY(m_window.isNull());
+    }
+
+    // --- the installer ---
+
+    void downloadShowsProgressAndKeepsTheWholeFile()
+    {
+        const QByteArray installer = installerBytes(2048);
+        QVERIFY(readyToDownload(Answer{200, installer, true, 512}));
+        QCOMPARE(m_window->DownloadProgress->value(), 0);
+        QCOMPARE(m_window->lblFortschritt->text(), QStringLiteral("Downloadfortschritt"));
+        QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
+        QTRY_COMPARE(m_window->DownloadProgress->value(), 25);
+        QCOMPARE(m_window->lblFortschritt->text(), QStringLiteral("25%"));
+        // While it runs, neither button can be pressed, and nothing is there yet.
+        QVERIFY(!m_window->pbDownload->isEnabled());
+        QVERIFY(!m_window->pbInstall->isEnabled());
+        QVERIFY(!QFileInfo::exists(TempFolder::filePath(QStringLiteral("vlnr.exe"))));
+        m_server->release();
+        QTRY_VERIFY(!m_window->DownloadPending());
+        const QString saved = TempFolder::filePath(QStringLiteral("vlnr.exe"));
+        QCOMPARE(readFile(saved), installer);
+        QCOMPARE(downloads(), QStringList{"vlnr.exe"});
+        QCOMPARE(m_window->DownloadProgress->value(), 100);
+        QCOMPARE(m_window->lblFortschritt->text(), QStringLiteral("100%"));
+        QCOMPARE(m_window->lblPfad->text(), QDir::toNativeSeparators(saved));
+        QVERIFY(m_window->lblPfad->isHidden());
+        QVERIFY(m_window->pbInstall->isEnabled());
+        QVERIFY(!m_window->pbDownload->isEnabled());
+        QVERIFY(m_platform.boxes.isEmpty());
+        saveScreenshot(*m_window, QStringLiteral("updater_downloaded"));
+    }
+
+    void unknownSizeShowsABusyBar()
+    {
+        const QByteArray installer = installerBytes(3000);
+        QVERIFY(readyToDownload(Answer{200, installer, false, 300}));
+        QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
+        QTRY_VERIFY(m_window->lblFortschritt->text().contains(QLatin1String("300")));
+        QCOMPARE(m_window->DownloadProgress->minimum(), 0);
+        QCOMPARE(m_window->DownloadProgress->maximum(), 0);
+        m_server->release();
+        QTRY_VERIFY(!m_window->DownloadPending());
+        QCOMPARE(readFile(TempFolder::filePath(QStringLiteral("vlnr.exe"))), installer);
+        QCOMPARE(m_window->DownloadProgress->maximum(), 100);
+        QCOMPARE(m_window->DownloadProgress->value(), 100);
+        QVERIFY(m_window->pbInstall->isEnabled());
+    }
+
+    void failedDownloadLeavesNothing_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not found") << 404 << true << qint64(1) << "404";
+        QTest::newRow("silent server") << 200 << false << qint64(1) << "nicht rechtzeitig";
+        QTest::newRow("larger than the cap") << 200 << true << qint64(1000) << "größer als erwartet";
+    }
+    void failedDownloadLeavesNothing()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, answer);
+        QFETCH(qint64, cap);
+        QFETCH(QString, reason);
+        frmUpdate::TimeoutMs = 500;
+        frmUpdate::MaxInstallerBytes = cap > 1 ? cap : frmUpdate::MaxInstallerBytes;
+        QVERIFY(readyToDownload(Answer{status, installerBytes(4096), true, -1, answer}));
+        QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
+        QTRY_VERIFY(!m_window->DownloadPending());
+        QCOMPARE(m_platform.boxes.size(), 1);
+        QVERIFY(m_platform.boxes.first().contains(QStringLiteral("Der Download ist fehlgeschlagen.")));
+        QVERIFY2(m_platform.boxes.first().contains(reason), qPrintable(m_platform.boxes.first()));
+        QCOMPARE(downloads(), QStringList());
+        // Ready for another try.
+        QVERIFY(m_window->pbDownload->isEnabled());
+        QVERIFY(!m_window->pbInstall->isEnabled());
+        QCOMPARE(m_window->DownloadProgress->value(), 0);
+    }
+
+    void forbiddenInstallerAddress()
+    {
+        QVERIFY(readyToDownload(Answer{200, installerBytes(10)}));
+        setSetting("settInstallerURL", QStringLiteral("http://download.veltrano.example/vlnr.exe"));
+        QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
+        QVERIFY(!m_window->DownloadPending());
+        QCOMPARE(m_platform.boxes.size(), 1);
+        QVERIFY(m_platform.boxes.first().contains(QStringLiteral("nicht erlaubt")));
+        QVERIFY(!m_server->requested.contains("/vlnr.exe"));
+    }
+
+    void savedUnderTheAddressesLastSegment_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("installer") << QByteArray("/files/vlnr.exe") << "vlnr.exe";
+        QTest::newRow("encoded blank") << QByteArray("/files/Veltrano%20Setup.exe") << "Veltrano Setup.exe";
+        QTest::newRow("no name") << QByteArray("/files/") << "vlnr.exe";
+        QTest::newRow("encoded way out") << QByteArray("/x/a%2F..%2F..%2Fescape.exe") << "escape.exe";
+    }
+    void savedUnderTheAddressesLastSegment()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, name);
+        QVERIFY(readyToDownload(Answer{200, "installer"}, path));
+        QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
+        QTRY_VERIFY(!m_window->DownloadPending());
+        QVERIFY2(m_platform.boxes.isEmpty(), qPrintable(m_platform.boxes.join('\n')));
+        const QFileInfo saved(QDir::fromNativeSeparators(m_window->lblPfad->text()));
+        QCOMPARE(saved.fileName(), name);
+        QCOMPARE(saved.absolutePath(), QFileInfo(TempFolder::path()).absoluteFilePath());
+        QCOMPARE(downloads(), QStringList{name});
+    }
+
+    void installOpensTheFolderAndRunsNothing()
+    {
+        QVERIFY(readyToDownload(Answer{200, installerBytes(100)}));
+        QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
+        QTRY_VERIFY(!m_window->DownloadPending());
+        const QString saved = TempFolder::filePath(QStringLiteral("vlnr.exe"));
+        QTest::mouseClick(m_window->pbInstall, Qt::LeftButton);
+        QCOMPARE(m_platform.revealed, QStringList{saved});
+        QCOMPARE(m_platform.boxes.size(), 1);
+        QVERIFY(m_platform.boxes.first().contains(QStringLiteral("startet heruntergeladene Programme nicht selbst")));
+        QVERIFY(m_platform.boxes.first().contains(QStringLiteral("vlnr.exe")));
+        // The program runs on, the window stays, the file stays.
+        QVERIFY(m_window && m_window->isVisible());
+        QVERIFY(QFileInfo::exists(saved));
+
+        // Gone meanwhile: said so, and the window is ready to download again.
+        QVERIFY(QFile::remove(saved));
+        m_platform.boxes.clear();
+        QTest::mouseClick(m_window->pbInstall, Qt::LeftButton);
+        QCOMPARE(m_platform.revealed.size(), 1);
+        QCOMPARE(m_platform.boxes.size(), 1);
+        QVERIFY(m_platform.boxes.first().contains(QStringLiteral("nicht mehr da")));
+        QVERIFY(m_window->pbDownload->isEnabled());
+        QVERIFY(!m_window->pbInstall->isEnabled());
+    }
+
+    void cancelDuringTheDownloadLeavesNoFile()
+    {
+        QVERIFY(readyToDownload(Answer{200, installerBytes(4096), true, 1000}));
+        QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
+        QTRY_VERIFY(m_window->DownloadProgress->value() > 0);
+        QTest::mouseClick(m_window->PushButton1, Qt::LeftButton);
+        QTRY_VERIFY(m_window.isNull());
+        m_server->release();
+        QTest::qWait(50);
+        QCOMPARE(downloads(), QStringList());
+        QVERIFY(m_platform.boxes.isEmpty());
+    }
+};
+
+VELTRANO_TEST_MAIN(TestUpdater)
+#include "tst_updater.moc"
