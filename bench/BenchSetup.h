@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -50,4 +52,15 @@ inline double medianMs(int rounds, const std::function<void()>& work)
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// Runs the event loop until the window's verdict is that of its latest state.
+inline void settlePreview(Window1* window)
+{
+    while (window->CheckPending()) {
+        QEventLoop loop;
+        QObject::connect(window, &Window1::CheckShown, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 }

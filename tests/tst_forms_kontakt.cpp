@@ -3,17 +3,20 @@
 // follow the name and the format; the contact data file and the vCard export; the notes on
 // the name field and the vCard 4 option.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QComboBox>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "mainwindow/pages/KontaktPage.h"
 #include "tools/contactfields/frmMehrFelder.h"
+#include "tools/editor/frmProgrammieren.h"
 #include "support/FormKit.h"
 #include "support/TestMain.h"
 #include "support/WidgetTestKit.h"
@@ -448,6 +451,19 @@ private slots:
         // Line ends as every text file of the program has them.
         QCOMPARE(QString::fromUtf8(file.readAll()), asRead(payload));
         QCOMPARE(toastsTitled(QStringLiteral("Gespeichert")), 1);
+    }
+
+    // "vCard programmieren" hands the payload to the code editor, which opens over the window.
+    void programmingOpensTheEditorWithThePayload()
+    {
+        const QString payload = lines({"BEGIN:VCARD", "VERSION:3.0", "N:Müller;Jürgen", "END:VCARD"});
+        payloadArea()->setPlainText(payload);
+        menu(KontaktPage::EditAction);
+        QPointer<frmProgrammieren> editor = qobject_cast<frmProgrammieren*>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        QCOMPARE(asRead(editor->txtProgrammierung->toPlainText()), asRead(payload));
+        editor->close();
+        QTRY_VERIFY(!editor);
     }
 
     void cancelledDialogsDoNothing()

@@ -149,7 +149,8 @@ private slots:
         QVERIFY(field->hasFocus());
         // The press is the icon's: it does not fall through to the tab panel below.
         QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), kLinkPage);
-        QCOMPARE(fake.sounds, QStringList{QStringLiteral("vlnr_slowswoosh.mp3")});
+        // A long link adds the shortening tip's sound after it.
+        QCOMPARE(fake.sounds.first(), QStringLiteral("vlnr_slowswoosh.mp3"));
         verifyPreviewHolds(clipboard);
     }
 
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(windowsOpened, opens ? QStringList{QStringLiteral("frmShorter")} : QStringList());
         const QStringList texts = toastTexts();
         if (opens) {
-            QVERIFY(texts.isEmpty());
+            QVERIFY(!texts.contains(QStringLiteral("URL zu kurz")));
         } else {
             QVERIFY(texts.contains(QStringLiteral("URL zu kurz")));
             const QString ending = QStringLiteral("(%1 Zeichen von min. 25 Zeichen).").arg(length);

@@ -78,7 +78,7 @@ const Control kControls[] = {
     {"pbVorlesen", Button, 1, {648, 653, 80, 22}, R | B, "Vorlesen"},
     {"PushButton1", Button, 1, {740, 653, 80, 22}, R | B, "Leeren"},
     // "Link"
-    {"lblLinkanzahl", Label, 2, {43, 494, 185, 15}, L | T, "x Vorlagen verfügbar", Centred, 8, qRgb(0x80, 0x80, 0x80)},
+    {"lblLinkanzahl", Label, 2, {43, 494, 185, 15}, L | T, "49 Vorlagen verfügbar", Centred, 8, qRgb(0x80, 0x80, 0x80)},
     {"canEinfLinks", Icon, 2, {714, 512, 16, 16}, T | R, nullptr, None, 0, 0, "URL/Link aus der Zwischenablage einfügen."},
     {"canLinkliste", Icon, 2, {740, 512, 16, 16}, T | R, nullptr, None, 0, 0, "URL/Link speichern"},
     {"pbKuerzen", Icon, 2, {766, 512, 16, 16}, T | R},

@@ -45,6 +45,9 @@ bool apply(const QString& code)
         QTranslator* translator = english();
         if (!translator)
             return false;
+        // Pages that choose a text by the language code read it while they hear of the change.
+        if (App* app = App::instance())
+            app->Sprache = code;
         if (toEnglish)
             QCoreApplication::installTranslator(translator);
         else

@@ -21,14 +21,15 @@ class QrCodeModel : public QObject
 public:
     struct Logo
     {
-        QImage picture;
+        QImage picture;   // as shown: the source fitted to the square
+        QString path;     // the picture file the user chose; empty for none
         int size = 0;     // edge of the square in pixels
         QPoint place;     // top left on the preview
         bool enabled = false;
         bool operator==(const Logo& other) const
         {
-            return picture.cacheKey() == other.picture.cacheKey() && size == other.size && place == other.place
-                   && enabled == other.enabled;
+            return picture.cacheKey() == other.picture.cacheKey() && path == other.path && size == other.size
+                   && place == other.place && enabled == other.enabled;
         }
     };
 

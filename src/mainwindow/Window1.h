@@ -164,6 +164,8 @@ public:
     void CheckQR();
     // True while the preview or its verdict is not yet that of the model's latest state.
     bool CheckPending() const;
+    // True when the latest check read the preview as its payload.
+    bool CheckReadable() const { return m_checkReadable; }
     // The content area's text: the decoded text exactly as read (CR LF included).
     QString CheckedText() const;
     // Lays the picture of a built-in logo template on the logo canvas ("---": nothing).
@@ -309,6 +311,7 @@ private:
     quint64 m_requestedLayers = 0;  // ... as the latest encoding saw it
     QString m_shownPayload;       // what the picture on show holds
     QrStyle m_shownStyle;
+    bool m_checkReadable = false; // the verdict on show
     bool m_noInputShown = false;  // "Keine Eingabe" said for the present empty payload
     // ===== end of private: live preview =====
 

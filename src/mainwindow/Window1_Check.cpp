@@ -96,6 +96,7 @@ void Window1::checkFinished(const PreviewCheck::Outcome& outcome)
 void Window1::showVerdict(const PreviewCheck::Outcome& outcome)
 {
     m_checkingDelay->stop();
+    m_checkReadable = !outcome.failed && CheckVerdict::matches(outcome.result, outcome.expected);
     if (!outcome.failed) {
         // The well takes the picture over without a copy.
         QImage shot = outcome.shot;
@@ -134,6 +135,7 @@ void Window1::showChecking()
 
 void Window1::showUnreadable(const QString& content)
 {
+    m_checkReadable = false;
     const QString language = App::instance()->Sprache;
     setVerdictColour(m_check->codeTypeLabel(), CheckVerdict::unreadableColor());
     const QString label = CheckVerdict::unreadableLabel().in(language);

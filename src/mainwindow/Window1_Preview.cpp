@@ -26,6 +26,7 @@
 #include "generation/Centring.h"
 #include "generation/ColorText.h"
 #include "generation/LocalText.h"
+#include "generation/LogoPicture.h"
 #include "generation/LogoTemplates.h"
 #include "generation/PreviewRunner.h"
 #include "generation/QrEncoder.h"
@@ -49,13 +50,11 @@ QString language()
     return App::instance()->Sprache;
 }
 
-// Puts the logo canvas's centre on the preview canvas's centre. Both rectangles are in
-// window coordinates; the logo canvas lies inside the preview canvas.
+// Puts the logo canvas's centre on the preview canvas's centre; the logo canvas lies
+// inside the preview canvas.
 void centreLogo(Canvas* preview, Canvas* logo)
 {
-    const QRect previewRect = ControlTable::windowGeometry(preview);
-    const QPoint topLeft = Centring::centredOver(previewRect, logo->size());
-    logo->move(topLeft - previewRect.topLeft());
+    logo->move(LogoPanel::centredPlace(preview, logo->width()));
     ControlTable::rememberGeometry(logo);
 }
 
@@ -242,16 +241,8 @@ void Window1::Canvas1_Paint(Canvas*, QPainter* g)
 
 void Window1::Canvas2_Opening(Canvas* sender)
 {
-    QImage start(sender->size(), QImage::Format_ARGB32_Premultiplied);
-    start.fill(Qt::transparent);
-    const Picture& heart = Assets::picture(u"herz_intro_2_ai");
-    if (!heart.isNull()) {
-        QPainter painter(&start);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawPixmap(start.rect(), heart.representations().last());
-    }
     QrCodeModel::Logo logo = App::instance()->Code().logo();
-    logo.picture = start;
+    logo.picture = LogoPanel::defaultPicture(sender->width());
     App::instance()->Code().setLogo(logo);
 }
 
@@ -353,19 +344,12 @@ void Window1::Icon(const QString& name)
         return; // the canvas keeps what it shows
     LogoIcon = name;
 
-    QImage logo(Canvas2->size(), QImage::Format_ARGB32_Premultiplied);
-    logo.fill(Qt::transparent);
-    QPainter painter(&logo);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     // The finest representation, stretched to the square: proportions are not kept.
-    painter.drawPixmap(logo.rect(), picture.representations().last());
-    painter.end();
     QrCodeModel::Logo onCode = App::instance()->Code().logo();
-    onCode.picture = logo;
-    App::instance()->Code().setLogo(onCode);
-
+    onCode.picture = LogoPicture::fitted(picture.representations().last(), Canvas2->width());
     if (m_logo->keepsLogoCentred())
-        centreLogo(Canvas1, Canvas2);
+        onCode.place = LogoPanel::centredPlace(Canvas1, Canvas2->width());
+    App::instance()->Code().setLogo(onCode);
 }
 
 // ---------------------------------------------------------------------------------------

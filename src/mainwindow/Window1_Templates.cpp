@@ -12,6 +12,7 @@
 
 #include "app/App.h"
 #include "generation/LocalText.h"
+#include "mainwindow/pages/LinkPage.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/InputPanel.h"
 #include "platform/Platform.h"
@@ -129,6 +130,8 @@ void prepareLink(Window1* window)
         field->setText(QStringLiteral("https://"));
         caretToEnd(field);
     }
+    if (auto* page = window->findChild<LinkPage*>())
+        page->resetLongLinkTip();
 }
 
 void prepareTweet(Window1* window)

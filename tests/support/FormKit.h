@@ -157,6 +157,24 @@ inline int toastsTitled(const QString& title)
     return count;
 }
 
+inline int toastCount()
+{
+    return int(window()->NotificationProvider1->Notes().size());
+}
+
+// The message of the toast titled `title`, and its colour; null when there is none.
+inline QString toastMessage(const QString& title, QColor* background = nullptr)
+{
+    for (QFrame* note : window()->NotificationProvider1->Notes()) {
+        if (note->findChild<QLabel*>(QStringLiteral("Title"))->text() != title)
+            continue;
+        if (background)
+            *background = note->palette().color(QPalette::Window);
+        return note->findChild<QLabel*>(QStringLiteral("Message"))->text();
+    }
+    return {};
+}
+
 inline void clearToasts()
 {
     for (QFrame* note : window()->NotificationProvider1->Notes())

@@ -19,6 +19,9 @@ public:
     // Makes the page's controls below the window's content area `root`.
     void createControls(QWidget* root);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QLabel* lblGeoText = nullptr;
     QLabel* lblGeoTitel = nullptr;
@@ -37,7 +40,11 @@ private:
     QComboBox* popKartenstil = nullptr;
     QLabel* Label34 = nullptr;
 
-    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    void applyLanguage();
+    // The map link of the page's fields; a warning toast instead when a coordinate is no
+    // number or out of range, and then an empty text.
+    QString composeLink();
+
     void txtBreitengrad_TextChanged(QLineEdit* sender);
     void txtLaengengrad_TextChanged(QLineEdit* sender); // + txtTitel, txtUntertitel
     void popAnbieter_SelectionChanged(QComboBox* sender, int row);

@@ -262,7 +262,8 @@ void KontaktPage::pbVCDatei_MenuAction(CustomButton*, QAction* item)
         saveDataFile();
     else if (name == QLatin1String(ExportAction))
         exportVCard();
-    // The code editor's hand-off comes with that window.
+    else if (name == QLatin1String(EditAction))
+        App::OpenWindow(QStringLiteral("frmProgrammierenMitCode"));
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "mainwindow/pages/LinkPage.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QTimer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 
 #include "app/App.h"
 #include "generation/content/LinkCheck.h"
+#include "generation/content/LinkTemplates.h"
 #include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "platform/Platform.h"
@@ -28,24 +31,6 @@
 using namespace ControlTable;
 using namespace PageRows;
 
-namespace {
-
-// The link templates; rows 1 and 26 are services named by their own web host.
-const QStringList kLinkTemplates = {
-    "about.me", "Amazon Wunschliste", "App im Google Play™ Store", "Bluesky mit eigener Domain",
-    "Bluesky Profil-Link", "DHL Sendungsverfolgung", "DPD Tracking", "E-Mail", "Einzeiliger Text",
-    "Entwicklerprofil Google Play™", "Facebook", "Facebook Messenger", "Facetime", "Flickr Profil",
-    "GitHub", "GitLab Profil", "GLS Sendungsverfolgung", "Google Bewertung (Direktlink)",
-    "HERMES Sendungsverfolgung", "imgbb Profil", "imgur Profil", "Instagram", "Internet",
-    "Koordinaten (Latitude/Longitude)", "LinkedIn Profil", "Listed.to Blog", "Mastodon",
-    "Microsoft Teams (Link zu einem Chat)", "Mixcloud", "Pinterest Profil",
-    "Signal Messenger Nachricht an", "SMS", "SoundCloud", "Telefonnummer", "Telegram Messenger",
-    "Threads Profil", "Threema-ID", "TikTok Profil", "Tumblr", "Viber Chatbot", "Vimeo",
-    "WhatsApp an Nummer", "WhatsApp Benutzername", "WhatsApp Channel", "WhatsApp Nachrichtentext",
-    "X ehemals Twitter", "YouTube Channel", "YouTube User", "YouTube Video"};
-constexpr int kLinkTemplateInternet = 22;
-
-} // namespace
 
 LinkPage::LinkPage(QWidget* parent)
     : ContentPage(parent)
@@ -57,7 +42,7 @@ void LinkPage::createControls(QWidget* root)
     using P = LinkPage;
     build(*this, root, {
         ctl(&P::cmbLinks, "cmbLinks", here, 43, 510, 185, 22, L | T)
-            .editable().rows(kLinkTemplates, kLinkTemplateInternet).tabIndex(0)
+            .editable().rows(LinkTemplates::rows(), LinkTemplates::internetRow()).tabIndex(0)
             .with([](QComboBox* c) { c->setCompleter(nullptr); })
             .on(&QComboBox::currentIndexChanged, &P::cmbLinks_SelectionChanged),
         ctl(&P::txtLinks, "txtLinks", here, 240, 510, 462, 22, L | T | R)
@@ -97,17 +82,111 @@ void LinkPage::createControls(QWidget* root)
             .onMouseEnter(&P::pbLinktest_MouseEnter)
             .onMouseExit(&P::canEinfLinks_MouseExit),
     });
+    connect(cmbLinks, &QComboBox::activated, this,
+            [this](int row) { ControlTable::guarded([&] { cmbLinks_Activated(row); }); });
 }
 
-void LinkPage::cmbLinks_SelectionChanged(QComboBox*, int) {}
+void LinkPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && lblLinkanzahl)
+        showTemplateCount();
+    ContentPage::changeEvent(event);
+}
 
-// The link is the payload, at every change.
+void LinkPage::cmbLinks_SelectionChanged(QComboBox* sender, int row)
+{
+    m_appliedRow = row;
+    QTimer::singleShot(0, this, [this] { m_appliedRow = -1; });
+    applyTemplate(sender->currentText());
+}
+
+void LinkPage::cmbLinks_Activated(int row)
+{
+    if (row == m_appliedRow)
+        return;
+    applyTemplate(cmbLinks->itemText(row));
+}
+
+void LinkPage::applyTemplate(const QString& row)
+{
+    const LinkTemplate* chosen = LinkTemplates::find(row);
+    if (!chosen)
+        return;
+    pbLinktest->setVisible(chosen->test);
+    pbKuerzen->setVisible(chosen->shorten);
+    canLinkliste->setVisible(chosen->save);
+    txtLinks->setFocus();
+    if (chosen->writesLink()) {
+        // The write counts as a change also when the field holds the template already, so
+        // the payload follows the field in any case.
+        if (txtLinks->text() == chosen->link)
+            txtLinks_TextChanged(txtLinks);
+        else
+            txtLinks->setText(chosen->link);
+        txtLinks->setCursorPosition(int(txtLinks->text().size()));
+    }
+    const QString help = LinkTemplates::helpText(*chosen, App::instance()->Sprache);
+    if (!help.isNull())
+        lblHilfstextLink->setText(help);
+    if (chosen->row == QLatin1String("WhatsApp Benutzername")) {
+        const QStringList notice = {
+            local(tr("Diese Funktion ist im Veltrano bereits implementiert und kann verwendet werden."),
+                  QStringLiteral("This feature is already implemented in Veltrano and can be used.")),
+            local(tr("Da WhatsApp die Unterstützung von Benutzernamen schrittweise bereitstellt, kann es derzeit noch "
+                     "vorkommen, dass einzelne Benutzernamen nicht wie erwartet reagieren oder noch nicht unterstützt "
+                     "werden."),
+                  QStringLiteral("As WhatsApp is rolling out support for usernames gradually, some usernames may "
+                                 "currently not respond as expected or may not yet be supported.")),
+            local(tr("Bitte testen Sie den erstellten QR-Code daher vor der Verwendung. Sobald Ihr Benutzername von "
+                     "WhatsApp unterstützt wird, kann die Funktion entsprechend genutzt werden."),
+                  QStringLiteral("Please test the generated QR code before using it. Once your username is "
+                                 "supported by WhatsApp, the feature can be used accordingly.")),
+            local(tr("Verfügbarkeit, Funktionsweise und technische Umsetzung können sich durch Änderungen seitens "
+                     "WhatsApp jederzeit ändern."),
+                  QStringLiteral("Availability, functionality, and technical implementation may change at any time "
+                                 "due to changes made by WhatsApp.")),
+            local(tr("(Stand: 15.08.2026)"), QStringLiteral("(As of: 15.08.2026)")),
+        };
+        if (!notice.first().isNull())
+            Platform::instance().messageBox(this, QString(), notice.join(QStringLiteral("\n\n")),
+                                            Platform::Icon::Information);
+    }
+}
+
+// The link is the payload, at every change; the first long one brings a tip to shorten it.
 void LinkPage::txtLinks_TextChanged(QLineEdit* sender)
 {
-    FormActions::writePayload(sender->text());
+    const QString link = sender->text();
+    FormActions::writePayload(link);
+    const qsizetype length = link.size();
+    if (!LinkCheck::worthShortening(link) || msgSchonGezeigt)
+        return;
+    Platform::instance().playSound(QStringLiteral("vlnr_hinweis.mp3"));
+    const QString language = App::instance()->Sprache.toUpper();
+    if (language == QLatin1String("DE"))
+        toast(ToastControl::Information, tr("TIPP: Link kürzen"),
+              tr("Ihre eingegebene Adresse umfasst min. %1 Zeichen. Sie könnten diese zur besseren Darstellung "
+                 "kürzen über den Link-Kürzer im Programm.")
+                  .arg(length));
+    else if (language == QLatin1String("EN"))
+        toast(ToastControl::Warning, QStringLiteral("TIP: Shorten link"),
+              QStringLiteral("The address you entered includes min. %1 Characters. You can shorten these for better "
+                             "display using the Link shortener in the programme.")
+                  .arg(length));
+    msgSchonGezeigt = true;
 }
 
-void LinkPage::lblLinkanzahl_Opening(QLabel*) {}
+void LinkPage::lblLinkanzahl_Opening(QLabel*)
+{
+    showTemplateCount();
+}
+
+void LinkPage::showTemplateCount()
+{
+    const QString caption = local(tr("%1 Vorlagen verfügbar"), QStringLiteral("%1 Templates available"));
+    if (!caption.isNull())
+        lblLinkanzahl->setText(caption.arg(cmbLinks->count()));
+}
 
 bool LinkPage::canEinfLinks_MouseDown(Canvas*, int, int)
 {
@@ -116,6 +195,7 @@ bool LinkPage::canEinfLinks_MouseDown(Canvas*, int, int)
     txtLinks->setText(QGuiApplication::clipboard()->text());
     txtLinks->setCursorPosition(int(txtLinks->text().size()));
     txtLinks->setFocus();
+    resetLongLinkTip();
     return true;
 }
 
@@ -156,7 +236,16 @@ void LinkPage::pbKuerzen_MouseEnter(Canvas* sender)
 
 bool LinkPage::pbLinktest_MouseDown(Canvas*, int, int)
 {
-    FormActions::openTestLink(txtLinks->text());
+    const QUrl url = LinkTemplates::openable(txtLinks->text());
+    if (!url.isValid()) {
+        toast(ToastControl::Warning, local(tr("Link nicht geöffnet"), QStringLiteral("Link not opened")),
+              local(tr("Geöffnet werden nur Web- und E-Mail-Adressen (http, https, mailto) und die Adressen der "
+                       "Vorlagen (tel, SMSTO, facetime, market, viber, whatsapp)."),
+                    QStringLiteral("Only web and e-mail addresses (http, https, mailto) and the addresses of the "
+                                   "templates (tel, SMSTO, facetime, market, viber, whatsapp) are opened.")));
+        return true;
+    }
+    Platform::openLink(url, Platform::LinkSchemes::LinkTemplates, this);
     return true;
 }
 

@@ -20,6 +20,13 @@ public:
     // Makes the page's controls below the window's content area `root`.
     void createControls(QWidget* root);
 
+    // Whoever writes a new link into the field (a content template, a tool window) calls
+    // this after the write, so that the next long link brings the shortening tip again.
+    void resetLongLinkTip() { msgSchonGezeigt = false; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QComboBox* cmbLinks = nullptr;
     QLineEdit* txtLinks = nullptr;
@@ -30,9 +37,18 @@ private:
     Canvas* pbKuerzen = nullptr;  // an icon, despite its name
     Canvas* pbLinktest = nullptr; // an icon, despite its name
 
-    // The templates' work comes with the link templates; bound, and empty until then.
+    // True once the tip to shorten a long link has been shown; not kept between runs.
+    bool msgSchonGezeigt = false;
+    // The row whose template a selection change has just applied; a pick of the same row
+    // that follows in the same event applies nothing more.
+    int m_appliedRow = -1;
+
     void cmbLinks_SelectionChanged(QComboBox* sender, int row);
+    // A row picked from the list, also the row that was selected already.
+    void cmbLinks_Activated(int row);
+    void applyTemplate(const QString& row);
     void lblLinkanzahl_Opening(QLabel* sender);
+    void showTemplateCount();
 
     void txtLinks_TextChanged(QLineEdit* sender);
     // The icons take their press: one they left would reach the tab panel below them.

@@ -1,13 +1,17 @@
 #include "mainwindow/pages/OrtungNavigationPage.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "app/App.h"
+#include "generation/content/MapLinks.h"
 #include "mainwindow/pages/PageRows.h"
+#include "platform/Platform.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -16,6 +20,7 @@
 #include "widgets/DateControl.h"
 #include "widgets/PictureButton.h"
 #include "widgets/TimeControl.h"
+#include "widgets/ToastControl.h"
 
 using namespace ControlTable;
 using namespace PageRows;
@@ -68,8 +73,103 @@ void OrtungNavigationPage::createControls(QWidget* root)
     });
 }
 
-void OrtungNavigationPage::popOrtungAnbieter_SelectionChanged(QComboBox*, int) {}
-void OrtungNavigationPage::pbOrtungGEN_Pressed(CustomButton*) {}
-void OrtungNavigationPage::pbOrtungTest_Pressed(CustomButton*) {}
-void OrtungNavigationPage::RGortung1_ValueChanged(CustomRadioButton*, bool) {}
-void OrtungNavigationPage::RGortung2_ValueChanged(CustomRadioButton*, bool) {}
+void OrtungNavigationPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && pbOrtungGEN)
+        applyLanguage();
+    ContentPage::changeEvent(event);
+}
+
+// What the window's language sets on this page; heading, explanation and the provider rows
+// stay German.
+void OrtungNavigationPage::applyLanguage()
+{
+    const QString street = local(tr("Straße inkl. Hausnummer"), QStringLiteral("Street incl. house number"));
+    if (street.isNull())
+        return;
+    txtOrtungStrasse->setPlaceholderText(street);
+    txtOrtungPLZ->setPlaceholderText(local(tr("PLZ"), QStringLiteral("ZIP")));
+    txtOrtungOrt->setPlaceholderText(local(tr("Ort"), QStringLiteral("Place")));
+    txtOrtungLand->setPlaceholderText(local(tr("Land"), QStringLiteral("Country")));
+    RGortung1->setText(local(tr("Ort anzeigen"), QStringLiteral("Show location")));
+    RGortung2->setText(local(tr("Navigation vom Standort"), QStringLiteral("Navigation from location")));
+    pbOrtungTest->setText(local(tr("Testen"), QStringLiteral("Testing")));
+    pbOrtungGEN->setText(local(tr("Generieren"), QStringLiteral("Generate")));
+}
+
+// The heading and explanation that follow provider and mode are German in both languages.
+void OrtungNavigationPage::showPlaceTexts()
+{
+    const QString provider = popOrtungAnbieter->currentText();
+    lblOrtungTitel->setText(tr("Ort in %1 anzeigen").arg(provider));
+    lblOrtungText->setText(
+        tr("Erstellen Sie einen QR-Code, welcher direkt auf eine von Ihnen eingegebene Adresse verweist (in %1).")
+            .arg(provider));
+}
+
+void OrtungNavigationPage::showRouteTexts(bool fromLocation)
+{
+    const QString provider = popOrtungAnbieter->currentText();
+    lblOrtungTitel->setText(tr("Navigation zur Adresse (mit %1)").arg(provider));
+    lblOrtungText->setText(fromLocation ? tr("Erstellen Sie einen QR-Code, welcher eine direkte Navigation, ausgehend "
+                                             "von Ihrem Standort, auf eine von Ihnen eingegebene Adresse anbietet "
+                                             "(in %1).")
+                                              .arg(provider)
+                                        : tr("Erstellen Sie einen QR-Code, welcher eine direkte Navigation auf eine "
+                                             "von Ihnen eingegebene Adresse anbietet (in %1).")
+                                              .arg(provider));
+}
+
+QString OrtungNavigationPage::composeLink()
+{
+    const int provider = popOrtungAnbieter->currentIndex();
+    if ((!RGortung1->Value() && !RGortung2->Value()) || provider < 0 || provider > 1)
+        return {};
+    const MapLinks::Address address{txtOrtungStrasse->text(), txtOrtungPLZ->text(), txtOrtungOrt->text(),
+                                    txtOrtungLand->text()};
+    if ((address.street + address.postcode + address.town + address.country).trimmed().isEmpty()) {
+        toast(ToastControl::Warning, local(tr("Keine Adresse"), QStringLiteral("No address")),
+              local(tr("Bitte geben Sie eine Adresse ein."), QStringLiteral("Please enter an address.")));
+        txtOrtungStrasse->setFocus();
+        return {};
+    }
+    return MapLinks::addressLink(MapLinks::AddressProvider(provider),
+                                 RGortung1->Value() ? MapLinks::AddressMode::Place : MapLinks::AddressMode::Route,
+                                 address);
+}
+
+void OrtungNavigationPage::popOrtungAnbieter_SelectionChanged(QComboBox*, int)
+{
+    if (RGortung1->Value())
+        showPlaceTexts();
+    else if (RGortung2->Value())
+        showRouteTexts(false);
+}
+
+void OrtungNavigationPage::pbOrtungGEN_Pressed(CustomButton*)
+{
+    const QString link = composeLink();
+    if (link.isEmpty())
+        return;
+    presetScale(MapLinks::scaleRow(RGortung1->Value() ? MapLinks::AddressMode::Place : MapLinks::AddressMode::Route));
+    setPayload(link);
+}
+
+void OrtungNavigationPage::pbOrtungTest_Pressed(CustomButton*)
+{
+    const QString link = composeLink();
+    if (!link.isEmpty())
+        Platform::openLink(QUrl::fromEncoded(link.toUtf8()), Platform::LinkSchemes::Web, this);
+}
+
+void OrtungNavigationPage::RGortung1_ValueChanged(CustomRadioButton* sender, bool)
+{
+    if (sender->Value())
+        showPlaceTexts();
+}
+
+void OrtungNavigationPage::RGortung2_ValueChanged(CustomRadioButton* sender, bool)
+{
+    if (sender->Value())
+        showRouteTexts(true);
+}

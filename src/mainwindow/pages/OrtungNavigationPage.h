@@ -19,6 +19,9 @@ public:
     // Makes the page's controls below the window's content area `root`.
     void createControls(QWidget* root);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QLabel* lblOrtungText = nullptr;
     QLabel* lblOrtungTitel = nullptr;
@@ -32,7 +35,15 @@ private:
     CustomRadioButton* RGortung1 = nullptr; // place link
     CustomRadioButton* RGortung2 = nullptr; // route from the current location
 
-    // Slots for the page's work, which comes with a later feature; bound, and empty until then.
+    void applyLanguage();
+    // Heading and explanation for the chosen provider and mode; the longer explanation of a
+    // route names the phone's location.
+    void showPlaceTexts();
+    void showRouteTexts(bool fromLocation);
+    // The link of the page's fields; a warning toast and an empty text when there is no
+    // address at all or no provider or mode chosen.
+    QString composeLink();
+
     void popOrtungAnbieter_SelectionChanged(QComboBox* sender, int row);
     void pbOrtungGEN_Pressed(CustomButton* sender);
     void pbOrtungTest_Pressed(CustomButton* sender);

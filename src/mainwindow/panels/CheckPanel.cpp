@@ -83,7 +83,10 @@ void CheckPanel::createControls(QWidget* root)
     });
 }
 
-void CheckPanel::pbQRmanuell_check_Pressed(CustomButton*) {}
+void CheckPanel::pbQRmanuell_check_Pressed(CustomButton*)
+{
+    Window1::instance()->CheckQR();
+}
 void CheckPanel::pbQRmanuell_check1_Pressed(CustomButton*)
 {
     // The preview goes to the checker as a picture; the clipboard stays as the user left it.

@@ -1,19 +1,36 @@
 #include "mainwindow/panels/LogoPanel.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
+#include <QTextDocument>
+#include <QTimer>
+#include <QUrl>
 
 #include "app/App.h"
+#include "assets/Assets.h"
+#include "export/LogoFile.h"
+#include "generation/Centring.h"
+#include "generation/LocalText.h"
+#include "generation/LogoLegibility.h"
+#include "generation/LogoPicture.h"
 #include "generation/LogoTemplates.h"
+#include "generation/QrEncoder.h"
 #include "mainwindow/ControlTable.h"
+#include "mainwindow/Window1.h"
+#include "platform/LineEnd.h"
+#include "platform/Platform.h"
 #include "mainwindow/pages/PageRows.h"
 #include "mainwindow/panels/PanelRows.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/PictureButton.h"
+#include "widgets/ToastControl.h"
 #include "widgets/UpDownArrows.h"
 
 using namespace ControlTable;
@@ -21,7 +38,32 @@ using namespace PageRows;
 using namespace PanelRows;
 
 namespace {
+
 const QColor kGrey(128, 128, 128);
+// The path caption's text while no file is chosen, in both languages.
+const QString NoPath = QStringLiteral("Pfad");
+
+QString language()
+{
+    return App::instance()->Sprache;
+}
+
+QrCodeModel& code()
+{
+    return App::instance()->Code();
+}
+
+Window1* mainWindow()
+{
+    return Window1::instance();
+}
+
+// A message that names a file: shown as written, even where the name looks like markup.
+QString plainMessage(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
 } // namespace
 
 LogoPanel::LogoPanel(QWidget* parent)
@@ -117,6 +159,7 @@ void LogoPanel::createControls(QWidget* root)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
     });
+    root->window()->installEventFilter(this);
 }
 
 bool LogoPanel::keepsLogoCentred() const
@@ -126,8 +169,15 @@ bool LogoPanel::keepsLogoCentred() const
 
 void LogoPanel::showSliderCaptions()
 {
-    lblPixel->setText(QString::number(sliderPixel->value()) + QStringLiteral(" Pixel pro Klick"));
-    lblPixelCanvas2->setText(QString::number(sliderPixelCanvas2->value()) + QStringLiteral(" Pixel im Quadrat"));
+    sliderPixel_ValueChanged(sliderPixel);
+    showSizeCaption();
+}
+
+void LogoPanel::showSizeCaption()
+{
+    const QString caption = LocalText{tr("%1 Pixel im Quadrat"), QStringLiteral("%1 Pixels squared")}.in(language());
+    if (!caption.isNull())
+        lblPixelCanvas2->setText(caption.arg(sliderPixelCanvas2->value()));
 }
 
 void LogoPanel::showTemplateCount(const QString& language)
@@ -142,7 +192,8 @@ void LogoPanel::showTemplateCount(const QString& language)
 
 void LogoPanel::lblPfad_MouseEnter(QLabel* sender)
 {
-    sender->setToolTip(sender->text());
+    // The whole path, which the caption may cut off; a file name is never read as markup.
+    sender->setToolTip(Qt::convertFromPlainText(sender->text(), Qt::WhiteSpaceNoWrap));
 }
 
 bool LogoPanel::canPromptGen_MouseDown(Canvas*, int, int)
@@ -151,22 +202,491 @@ bool LogoPanel::canPromptGen_MouseDown(Canvas*, int, int)
     return false;
 }
 
-void LogoPanel::sliderPixelCanvas2_ValueChanged(QSlider*) {}
-void LogoPanel::sliderPixel_ValueChanged(QSlider*) {}
-void LogoPanel::PushButton9_Pressed(PictureButton*) {}
-void LogoPanel::PushButton10_Pressed(PictureButton*) {}
-void LogoPanel::PushButton11_Pressed(PictureButton*) {}
-void LogoPanel::PushButton12_Pressed(PictureButton*) {}
-void LogoPanel::PushButton13_Pressed(PictureButton*) {}
-bool LogoPanel::canHelpLogo_MouseDown(Canvas*, int, int) { return false; }
-void LogoPanel::canHelpLogo_MouseEnter(Canvas*) {}
-void LogoPanel::popIcon_SelectionChanged(QComboBox*, int) {}
-void LogoPanel::UpDownPixelCanvas2_DownPressed(UpDownArrows*) {}
-void LogoPanel::UpDownPixelCanvas2_UpPressed(UpDownArrows*) {}
-void LogoPanel::CheckBox2_ValueChanged(CustomCheckBox*, bool) {}
-void LogoPanel::chkCenter_ValueChanged(CustomCheckBox*, bool) {}
-void LogoPanel::pbBildauswaehlen_Pressed(CustomButton*) {}
-void LogoPanel::pbBildloeschen_Pressed(CustomButton*) {}
-void LogoPanel::btnAutoCheck_Pressed(CustomButton*) {}
-bool LogoPanel::canHelpLogo1_MouseDown(Canvas*, int, int) { return false; }
-void LogoPanel::canHelpLogo1_MouseEnter(Canvas*) {}
+QString LogoPanel::logoPath() const
+{
+    const QString shown = lblPfad->text();
+    return shown.compare(NoPath, Qt::CaseInsensitive) == 0 ? QString() : shown;
+}
+
+void LogoPanel::setLogoPath(const QString& path)
+{
+    const QString shown = path.isEmpty() ? NoPath : QDir::toNativeSeparators(path);
+    lblPfad->setText(shown);
+    QrCodeModel::Logo logo = code().logo();
+    logo.path = path.isEmpty() ? QString() : shown;
+    code().setLogo(logo);
+}
+
+QImage LogoPanel::defaultPicture(int side)
+{
+    const Picture& heart = Assets::picture(u"herz_intro_2_ai");
+    if (heart.isNull())
+        return LogoPicture::fitted(QImage(), side);
+    return LogoPicture::fitted(heart.representations().last(), side);
+}
+
+QPoint LogoPanel::centredPlace(const QWidget* preview, int side)
+{
+    const QRect previewRect = ControlTable::windowGeometry(preview);
+    return Centring::centredOver(previewRect, QSize(side, side)) - previewRect.topLeft();
+}
+
+bool LogoPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // An automatic test that ran on after its window closed would change a logo nobody sees.
+    if (event->type() == QEvent::Close && watched == window())
+        stopAutoCheck();
+    return DesignPanel::eventFilter(watched, event);
+}
+
+void LogoPanel::say(int kind, const LocalText& title, const LocalText& message)
+{
+    // Nothing for a language code without texts.
+    if (!title.in(language()).isNull())
+        toast(kind, title.in(language()), message.in(language()));
+}
+
+void LogoPanel::showLogo(const QImage& picture, int side, bool centre)
+{
+    QrCodeModel::Logo logo = code().logo();
+    logo.picture = picture;
+    logo.size = side;
+    if (centre)
+        logo.place = centredPlace(mainWindow()->Canvas1, side);
+    code().setLogo(logo);
+}
+
+// ---------------------------------------------------------------------------------------
+// Switching the logo on and off
+
+void LogoPanel::CheckBox2_ValueChanged(CustomCheckBox* sender, bool)
+{
+    if (sender->isChecked())
+        switchOn();
+    else
+        switchOff();
+}
+
+void LogoPanel::switchOn()
+{
+    if (code().payload().isEmpty()) {
+        untickLogoBox();
+        say(ToastControl::Error, {tr("Keine Daten!"), QStringLiteral("No Data!")},
+            {tr("Bitte geben Sie zuerst einen Wert ein, damit der QR-Code generiert werden kann."),
+             QStringLiteral("Please enter a value first so that the QR code can be generated.")});
+        return;
+    }
+    const int side = code().logo().size;
+    QImage picture = code().logo().picture;
+    const QString path = logoPath();
+    if (!path.isEmpty()) {
+        const QFileInfo file(path);
+        if (!QDir::isAbsolutePath(path) || !file.exists()) {
+            const LocalText gone{tr("Pfad zum Bild/Logo ist nicht korrekt oder Bild/Logo ist nicht mehr vorhanden."),
+                                 QStringLiteral("Path to image/logo is not correct or image/logo no longer exists.")};
+            if (!gone.in(language()).isNull())
+                Platform::instance().messageBox(window(), QString(), gone.in(language()), Platform::Icon::Warning);
+            setLogoPath(QString());
+            untickLogoBox();
+            return;
+        }
+        // Read afresh: the file may have changed since. A picture that cannot be read
+        // leaves everything as it was, the switch included.
+        m_file = QImage();
+        m_filePath.clear();
+        m_reportedPath.clear();
+        if (!readLogoFile(path, false)) {
+            untickLogoBox();
+            return;
+        }
+        picture = LogoPicture::fitted(m_file, side);
+    }
+    // Centred on every switch-on, also after the logo was moved by hand.
+    QrCodeModel::Logo logo = code().logo();
+    logo.picture = picture;
+    logo.place = centredPlace(mainWindow()->Canvas1, side);
+    logo.enabled = true;
+    code().setLogo(logo);
+    enableLogoControls(true);
+    if (popIcon->currentIndex() > 0)
+        mainWindow()->Icon(popIcon->currentText());
+}
+
+void LogoPanel::untickLogoBox()
+{
+    // Inside the box's own click a plain setChecked(false) is taken in silently, and the
+    // box would then swallow the user's next tick; setCheckState reports the change at once
+    // and the switch-off runs here, before the switch-on goes on.
+    CheckBox2->setCheckState(Qt::Unchecked);
+}
+
+void LogoPanel::switchOff()
+{
+    stopAutoCheck();
+    enableLogoControls(false);
+    QrCodeModel::Logo logo = code().logo();
+    logo.enabled = false;
+    code().setLogo(logo);
+}
+
+void LogoPanel::enableLogoControls(bool on)
+{
+    pbBildauswaehlen->setEnabled(on);
+    if (!on)
+        pbBildloeschen->setEnabled(false);
+    else if (!logoPath().isEmpty())
+        pbBildloeschen->setEnabled(true);
+    lblPfad->setEnabled(on);
+    lblPixelCanvas2->setEnabled(on);
+    sliderPixelCanvas2->setEnabled(on);
+    chkCenter->setEnabled(on);
+    canHelpLogo->setVisible(on);
+    canHelpLogo1->setVisible(on);
+    canPromptGen->setVisible(on);
+    lblLogovorlagen->setEnabled(on);
+    popIcon->setEnabled(on);
+    lblVorlagenzaehler->setVisible(on);
+    lblVorlagenzaehler->setEnabled(on);
+    UpDownPixelCanvas2->setEnabled(on);
+    chkChecker->setEnabled(on);
+    btnAutoCheck->setEnabled(on && !autoCheckRunning());
+    GroupBox2->setEnabled(on && !chkCenter->isChecked());
+}
+
+void LogoPanel::chkCenter_ValueChanged(CustomCheckBox* sender, bool)
+{
+    // Takes effect at the next centring; the logo stays where it is until then.
+    GroupBox2->setEnabled(!sender->isChecked());
+}
+
+// ---------------------------------------------------------------------------------------
+// The logo file
+
+bool LogoPanel::readLogoFile(const QString& path, bool quiet)
+{
+    if (path == m_filePath && !m_file.isNull())
+        return true;
+    const LogoFile::Loaded loaded = LogoFile::load(path);
+    if (loaded.ok()) {
+        m_file = loaded.image;
+        m_filePath = path;
+        m_reportedPath.clear();
+        return true;
+    }
+    if (quiet || m_reportedPath == path)
+        return false;
+    m_reportedPath = path;
+    QString message;
+    switch (loaded.problem) {
+    case LogoFile::Problem::NotLocal:
+    case LogoFile::Problem::Missing:
+    case LogoFile::Problem::NotAFile:
+        message = tr("Die Datei ist ungültig oder existiert nicht.");
+        break;
+    case LogoFile::Problem::CannotOpen:
+        message = tr("Die Datei konnte nicht geöffnet werden.");
+        break;
+    case LogoFile::Problem::NotAPicture:
+        message = tr("Bilddaten konnten nicht gelesen werden.");
+        break;
+    case LogoFile::Problem::TooLarge:
+    case LogoFile::Problem::None:
+        message = plainMessage(loaded.error);
+        break;
+    }
+    Platform::instance().messageBox(window(), QString(), message, Platform::Icon::Warning);
+    return false;
+}
+
+void LogoPanel::pbBildauswaehlen_Pressed(CustomButton*)
+{
+    // Every file is offered: the picture is told by its content, not by its name.
+    const QString chosen = Platform::instance().openFileName(window(), QString(), QString());
+    if (chosen.isEmpty()) {
+        if (!logoPath().isEmpty())
+            pbBildloeschen->setEnabled(true);
+        return;
+    }
+    const LogoFile::Loaded loaded = LogoFile::load(chosen);
+    if (!loaded.ok()) {
+        // Nothing changes: the logo, its file and the template stay as they were.
+        Platform::instance().messageBox(window(), QString(), plainMessage(loaded.error), Platform::Icon::Warning);
+        return;
+    }
+    m_file = loaded.image;
+    m_filePath = QDir::toNativeSeparators(chosen);
+    m_reportedPath.clear();
+    setLogoPath(chosen);
+    pbBildloeschen->setEnabled(true);
+    // A file and a template are not chosen together; leaving a template shows the file.
+    popIcon->setCurrentIndex(0);
+    showLogo(LogoPicture::fitted(m_file, code().logo().size), code().logo().size, false);
+}
+
+void LogoPanel::pbBildloeschen_Pressed(CustomButton* sender)
+{
+    setLogoPath(QString());
+    m_file = QImage();
+    m_filePath.clear();
+    popIcon->setCurrentIndex(0);
+    showLogo(defaultPicture(code().logo().size), code().logo().size, false);
+    sender->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------
+// Size and place
+
+void LogoPanel::sliderPixelCanvas2_ValueChanged(QSlider* sender)
+{
+    showSizeCaption();
+    if (!reloadLogo(sender->value()))
+        return;
+    Window1* w = mainWindow();
+    if (w->LogoIcon == popIcon->currentText())
+        w->Icon(popIcon->currentText());
+}
+
+bool LogoPanel::reloadLogo(int side)
+{
+    const bool centre = chkCenter->isChecked();
+    const QString path = logoPath();
+    if (path.isEmpty()) {
+        showLogo(defaultPicture(side), side, centre);
+        return true;
+    }
+    if (!QDir::isAbsolutePath(path) || !QFileInfo::exists(path)) {
+        // The square takes its new size with the picture it shows; nothing else moves.
+        showLogo(LogoPicture::fitted(code().logo().picture, side), side, false);
+        reportBrokenPath(path);
+        return false;
+    }
+    if (!readLogoFile(path, true)) {
+        showLogo(LogoPicture::fitted(code().logo().picture, side), side, false);
+        return false;
+    }
+    showLogo(LogoPicture::fitted(m_file, side), side, centre);
+    mainWindow()->QR();
+    return true;
+}
+
+void LogoPanel::reportBrokenPath(const QString& path)
+{
+    // Once per path: dragging the slider must not bring the same question back at every step.
+    if (m_reportedPath == path)
+        return;
+    m_reportedPath = path;
+    const QString message = tr("Der angegebene Pfad zur Grafikdatei ist fehlerhaft.") + kNativeEol
+                            + tr("Evtl. wurde das Bild am ausgewählten Ort gelöscht oder verschoben.") + kNativeEol
+                            + kNativeEol + tr("Korrigieren Sie ggf. den Pfad bzw. öffnen Sie ein neues Bild.");
+    const Platform::Answer answer =
+        Platform::instance().messageDialog(nullptr, Platform::Icon::Critical, tr("Problem mit Bilddatei"), message,
+                                           tr("OK"), tr("Neues Bild"), QString());
+    // Closing the dialog any other way counts as "OK".
+    if (answer == Platform::Answer::Alternate)
+        pbBildauswaehlen_Pressed(pbBildauswaehlen);
+}
+
+void LogoPanel::UpDownPixelCanvas2_DownPressed(UpDownArrows*)
+{
+    sliderPixelCanvas2->setValue(sliderPixelCanvas2->value() - 1);
+}
+
+void LogoPanel::UpDownPixelCanvas2_UpPressed(UpDownArrows*)
+{
+    sliderPixelCanvas2->setValue(sliderPixelCanvas2->value() + 1);
+}
+
+void LogoPanel::sliderPixel_ValueChanged(QSlider* sender)
+{
+    const QString caption = LocalText{tr("%1 Pixel pro Klick"), QStringLiteral("%1 Pixel per click")}.in(language());
+    if (!caption.isNull())
+        lblPixel->setText(caption.arg(sender->value()));
+}
+
+void LogoPanel::moveLogo(int dx, int dy)
+{
+    const int step = sliderPixel->value();
+    QrCodeModel::Logo logo = code().logo();
+    logo.place += QPoint(dx * step, dy * step);
+    code().setLogo(logo);
+    mainWindow()->QR();
+}
+
+void LogoPanel::PushButton9_Pressed(PictureButton*)
+{
+    moveLogo(0, -1);
+}
+
+void LogoPanel::PushButton10_Pressed(PictureButton*)
+{
+    moveLogo(0, 1);
+}
+
+void LogoPanel::PushButton11_Pressed(PictureButton*)
+{
+    moveLogo(1, 0);
+}
+
+void LogoPanel::PushButton12_Pressed(PictureButton*)
+{
+    moveLogo(-1, 0);
+}
+
+void LogoPanel::PushButton13_Pressed(PictureButton*)
+{
+    QrCodeModel::Logo logo = code().logo();
+    logo.place = centredPlace(mainWindow()->Canvas1, logo.size);
+    code().setLogo(logo);
+    mainWindow()->QR();
+}
+
+// ---------------------------------------------------------------------------------------
+// Built-in templates and help
+
+void LogoPanel::popIcon_SelectionChanged(QComboBox* sender, int row)
+{
+    const QString name = sender->itemText(row);
+    Window1* w = mainWindow();
+    if (name == LogoTemplates::noTemplate()) {
+        // Back to the file's picture, or the default one.
+        w->LogoIcon = name;
+        if (!reloadLogo(code().logo().size))
+            return;
+    }
+    w->Icon(name);
+}
+
+bool LogoPanel::canHelpLogo_MouseDown(Canvas*, int, int)
+{
+    // Given decoded: the address encodes it once.
+    openHelpPage(QStringLiteral("/VLNR/b/A465CDCF-51B1-4736-ADC3-EBDB566D9932/Logo-Datei-einfügen"));
+    return false;
+}
+
+void LogoPanel::canHelpLogo_MouseEnter(Canvas* sender)
+{
+    hoverTooltip(sender, tr("Hilfe zur Logodatei"), QStringLiteral("Help for the logo file"), 600);
+}
+
+bool LogoPanel::canHelpLogo1_MouseDown(Canvas*, int, int)
+{
+    // The help site's start page: how to use the program.
+    Platform::openLink(QUrl(App::WebAddress(QStringLiteral("Hilfe"))));
+    return false;
+}
+
+void LogoPanel::canHelpLogo1_MouseEnter(Canvas* sender)
+{
+    hoverTooltip(sender, tr("Hilfe zur Bedienung"), QStringLiteral("Help for operation"), 600);
+}
+
+// ---------------------------------------------------------------------------------------
+// The automatic test: the logo grows one pixel at a time from its smallest size while the
+// code reads, then goes back to the last size that read. One step per verdict, driven by
+// a timer, so the window stays usable and nothing waits inside a handler.
+
+void LogoPanel::btnAutoCheck_Pressed(CustomButton* sender)
+{
+    if (autoCheckRunning())
+        return;
+    if (!m_autoTimer) {
+        m_autoTimer = new QTimer(this);
+        m_autoTimer->setSingleShot(true);
+        connect(m_autoTimer, &QTimer::timeout, this, &LogoPanel::autoCheckStep);
+        // A verdict is in: the next step at once, not at the next look.
+        connect(mainWindow(), &Window1::CheckShown, this, [this] {
+            if (autoCheckRunning() && !m_inAutoStep)
+                m_autoTimer->start(0);
+        });
+    }
+    sliderPixelCanvas2->setValue(sliderPixelCanvas2->minimum());
+    window()->setCursor(Qt::WaitCursor);
+    if (!chkChecker->isChecked())
+        chkChecker->setChecked(true);
+    sender->setEnabled(false);
+    m_auto = AutoCheck::Growing;
+    m_autoSteps = 0;
+    // The first verdict is that of the smallest logo.
+    m_autoTimer->start(0);
+}
+
+void LogoPanel::autoCheckStep()
+{
+    if (!autoCheckRunning())
+        return;
+    // A step still under way (a question about the file may be open), or its verdict
+    // still coming: look again shortly.
+    if (m_inAutoStep || mainWindow()->CheckPending()) {
+        m_autoTimer->start(2);
+        return;
+    }
+    // The check tab's verdict, and both decoders on the preview as drawn: a size counts
+    // only when all of them read it, so the tab never contradicts the size found.
+    Window1* w = mainWindow();
+    autoCheckVerdict(w->CheckReadable()
+                     && LogoLegibility::readable(w->PreviewSnapshot(), QrEncoder::prepare(code().payload())));
+}
+
+void LogoPanel::autoCheckVerdict(bool readable)
+{
+    const int side = sliderPixelCanvas2->value();
+    int next = side;
+    if (m_auto == AutoCheck::Growing) {
+        if (!readable) {
+            if (side == sliderPixelCanvas2->minimum()) {
+                finishAutoCheck(false);
+                return;
+            }
+            m_auto = AutoCheck::SteppingBack;
+            next = side - 1;
+        } else {
+            // Readable up to the largest size: nothing was found, nothing to say.
+            if (side == sliderPixelCanvas2->maximum() || m_autoSteps >= 991) {
+                finishAutoCheck(true);
+                return;
+            }
+            next = side + 1;
+            ++m_autoSteps;
+        }
+    } else {
+        if (readable || side == sliderPixelCanvas2->minimum()) {
+            finishAutoCheck(readable);
+            return;
+        }
+        next = side - 1;
+    }
+    m_inAutoStep = true;
+    sliderPixelCanvas2->setValue(next);
+    m_inAutoStep = false;
+    if (autoCheckRunning())
+        m_autoTimer->start(2);
+}
+
+void LogoPanel::finishAutoCheck(bool readable)
+{
+    const bool found = m_auto == AutoCheck::SteppingBack || !readable;
+    stopAutoCheck();
+    btnAutoCheck->setEnabled(CheckBox2->isChecked());
+    if (found && readable) {
+        say(ToastControl::Success, {tr("Größe gefunden"), QStringLiteral("Size found")},
+            {tr("Lesbarkeitstest erfolgreich bei maximaler Größe des Logos. Wenn Sie das Logo weiter vergrößern, dann "
+                "testen Sie dies bitte manuell mit einem Lesegerät."),
+             QStringLiteral("Legibility test successful at maximum logo size. If you want to enlarge the logo further, "
+                            "please test this manually with a reader.")});
+    } else if (!readable) {
+        const QString smallest = QString::number(sliderPixelCanvas2->value());
+        say(ToastControl::Warning, {tr("Nicht lesbar"), QStringLiteral("Not readable")},
+            {tr("Der QR-Code ist schon mit dem kleinsten Logo (%1 Pixel) nicht lesbar.").arg(smallest),
+             QStringLiteral("The QR code cannot be read even with the smallest logo (%1 pixels).").arg(smallest)});
+    }
+    emit autoCheckFinished(sliderPixelCanvas2->value(), readable);
+}
+
+void LogoPanel::stopAutoCheck()
+{
+    if (!autoCheckRunning())
+        return;
+    m_auto = AutoCheck::Idle;
+    m_autoTimer->stop();
+    window()->unsetCursor();
+}

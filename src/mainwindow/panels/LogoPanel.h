@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QImage>
+
+#include "generation/LocalText.h"
 #include "mainwindow/panels/DesignPanel.h"
 
 class Canvas;
@@ -10,9 +13,15 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QSlider;
+class QTimer;
 class UpDownArrows;
 
-// The logo tab: the picture on the code, its size and its place.
+// The logo tab: the picture on the code, its size and its place, and the automatic test
+// that finds how large the logo may grow before the code stops being readable.
+//
+// The logo itself lives in the code's model (App::Code().logo()): the panel writes it, the
+// preview, the check and the exports read it. The path caption shows the chosen file; the
+// panel keeps the decoded file, so a change of size draws it again without reading it again.
 class LogoPanel : public DesignPanel
 {
     Q_OBJECT
@@ -28,6 +37,28 @@ public:
     void showSliderCaptions();
     // How many built-in templates the popup offers, in the program's language.
     void showTemplateCount(const QString& language);
+
+    // The chosen logo file, as the path caption shows it; empty when none is chosen.
+    QString logoPath() const;
+    // Shows a path in the path caption (empty: no file) without reading the file; the
+    // next switch-on or change of size reads it.
+    void setLogoPath(const QString& path);
+
+    // The picture the logo shows while neither a file nor a template is chosen, fitted.
+    static QImage defaultPicture(int side);
+    // Top left, on the preview, of a logo square of that side centred over the preview.
+    // Halves are truncated toward zero in window coordinates.
+    static QPoint centredPlace(const QWidget* preview, int side);
+
+    bool autoCheckRunning() const { return m_auto != AutoCheck::Idle; }
+
+signals:
+    // The automatic test has ended and left the logo at `size` pixels; `readable` tells
+    // whether the code reads at that size.
+    void autoCheckFinished(int size, bool readable);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* lblPfad = nullptr;               // the chosen picture's path, as typed
@@ -58,7 +89,6 @@ private:
     void lblPfad_MouseEnter(QLabel* sender); // also lblVorlagenzaehler_MouseEnter
     bool canPromptGen_MouseDown(Canvas* sender, int x, int y);
 
-    // Slots for the logo's work, which comes with a later feature; bound, and empty until then.
     void sliderPixelCanvas2_ValueChanged(QSlider* sender);
     void sliderPixel_ValueChanged(QSlider* sender);
     void PushButton9_Pressed(PictureButton* sender);
@@ -78,4 +108,37 @@ private:
     void btnAutoCheck_Pressed(CustomButton* sender);
     bool canHelpLogo1_MouseDown(Canvas* sender, int x, int y);
     void canHelpLogo1_MouseEnter(Canvas* sender);
+
+    void showSizeCaption();
+    // A note in the program's language (none for another language code).
+    void say(int kind, const LocalText& title, const LocalText& message);
+    void switchOn();
+    void switchOff();
+    void untickLogoBox();
+    // The controls that work only while the logo is on.
+    void enableLogoControls(bool on);
+    // Reads the chosen file into m_file; says why not (once per file) unless `quiet`.
+    bool readLogoFile(const QString& path, bool quiet);
+    // Builds the logo picture again for a square of `side` from its source (the chosen file
+    // or the default picture). False when the caller is to stop: the file is gone.
+    bool reloadLogo(int side);
+    // The file's path no longer leads to a file: asks, once per path, for a new picture.
+    void reportBrokenPath(const QString& path);
+    void moveLogo(int dx, int dy);
+    // The logo's picture, square and place in one change of the model.
+    void showLogo(const QImage& picture, int side, bool centre);
+
+    enum class AutoCheck { Idle, Growing, SteppingBack };
+    void autoCheckStep();
+    void autoCheckVerdict(bool readable);
+    void stopAutoCheck();
+    void finishAutoCheck(bool readable);
+
+    QImage m_file;                  // the decoded logo file
+    QString m_filePath;             // ... read from this path
+    QString m_reportedPath;         // a path whose failure the user was told of
+    AutoCheck m_auto = AutoCheck::Idle;
+    int m_autoSteps = 0;
+    bool m_inAutoStep = false;      // a step is changing the size (a dialog may be open)
+    QTimer* m_autoTimer = nullptr;  // drives the automatic test, one step per verdict
 };

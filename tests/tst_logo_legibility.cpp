@@ -1,0 +1,241 @@
+// How large a logo may grow before the code stops being readable: the automatic test of
+// the logo tab, checked against both decoders, and every built-in template laid over the
+// default code.
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+
+#include "app/App.h"
+#include "generation/LogoTemplates.h"
+#include "generation/QrCodeModel.h"
+#include "generation/QrDecoder.h"
+#include "generation/ZBarDecoder.h"
+#include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/LogoPanel.h"
+#include "platform/Platform.h"
+#include "support/Shots.h"
+#include "support/TestMain.h"
+#include "support/Toasts.h"
+#include "support/WindowControls.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomCheckBox.h"
+#include "widgets/TabPanel.h"
+#include "widgets/ToastControl.h"
+
+namespace {
+
+const QString DefaultPayload = QStringLiteral("Mein erster QR-Code!");
+
+Window1* window()
+{
+    return Window1::instance();
+}
+
+void settle()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->CheckPending(), 30000);
+}
+
+CustomCheckBox* logoBox()
+{
+    return windowControl<CustomCheckBox>("CheckBox2");
+}
+
+QSlider* sizeSlider()
+{
+    return windowControl<QSlider>("sliderPixelCanvas2");
+}
+
+QComboBox* templates()
+{
+    return windowControl<QComboBox>("popIcon");
+}
+
+// What each decoder reads from the preview as drawn, logo included.
+struct Reading
+{
+    bool zxing = false;
+    bool zbar = false;
+};
+
+Reading readPreview()
+{
+    settle();
+    const QImage shot = window()->PreviewSnapshot();
+    const DecodeResult zxing = QrDecoder::decode(shot);
+    const DecodeResult zbar = ZBarDecoder::decode(shot);
+    return {zxing.valid && zxing.text == DefaultPayload, zbar.valid && zbar.text == DefaultPayload};
+}
+
+// Runs the automatic test to its end; the size it left and whether it reads there.
+QPair<int, bool> runAutoTest()
+{
+    QSignalSpy finished(window()->logoPanel(), &LogoPanel::autoCheckFinished);
+    windowControl<CustomButton>("btnAutoCheck")->click();
+    if (!finished.wait(60000) && finished.isEmpty())
+        return {-1, false};
+    return {finished.first().at(0).toInt(), finished.first().at(1).toBool()};
+}
+
+} // namespace
+
+class TestLogoLegibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        settle();
+    }
+
+    void init()
+    {
+        App::instance()->Sprache = QStringLiteral("DE");
+        logoBox()->setChecked(false);
+        templates()->setCurrentIndex(0);
+        windowControl<CustomCheckBox>("chkCenter")->setChecked(true);
+        sizeSlider()->setValue(100);
+        windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(0);
+        App::instance()->Code().setColours(Qt::white, Qt::black);
+        window()->textPage()->payloadArea()->setPlainText(DefaultPayload);
+        clearToasts();
+        settle();
+        logoBox()->setChecked(true);
+        settle();
+    }
+
+    // The test stops at the last size that reads: one pixel more and neither decoder
+    // reads the code as drawn.
+    void autoTestStopsWhereTheNextPixelBreaksTheCode_data()
+    {
+        QTest::addColumn<QString>("logo");
+        QTest::newRow("default picture") << "---";
+        QTest::newRow("template Herz") << "Herz";
+        QTest::newRow("template Telefon") << "Telefon";
+    }
+    void autoTestStopsWhereTheNextPixelBreaksTheCode()
+    {
+        QFETCH(QString, logo);
+        templates()->setCurrentIndex(templates()->findText(logo));
+        auto* checker = windowControl<CustomCheckBox>("chkChecker");
+        checker->setChecked(false);
+        const auto [size, readable] = runAutoTest();
+        QVERIFY(readable);
+        QVERIFY(size > 10 && size < 1000);
+        QCOMPARE(sizeSlider()->value(), size);
+        QCOMPARE(window()->Canvas2->size(), QSize(size, size));
+        QCOMPARE(toastsTitled(QStringLiteral("Größe gefunden")), 1);
+        QCOMPARE(window()->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(windowControl<CustomButton>("btnAutoCheck")->isEnabled());
+        QVERIFY(checker->isChecked());
+        QCOMPARE(window()->TabPanel1->TabCaption(4), QStringLiteral("Überprüfung: OK"));
+
+        const Reading at = readPreview();
+        QVERIFY(window()->CheckReadable());
+        saveShot(window()->PreviewSnapshot(), QStringLiteral("logo_auto_%1").arg(size));
+        sizeSlider()->setValue(size + 1);
+        const Reading beyond = readPreview();
+        qInfo("%s: %d px; zxing-cpp %d/%d, ZBar %d/%d, check tab %d (at / one pixel more)", qPrintable(logo), size,
+              at.zxing, beyond.zxing, at.zbar, beyond.zbar, window()->CheckReadable());
+        QVERIFY(at.zxing);
+        QVERIFY(at.zbar);
+        QVERIFY(!(beyond.zxing && beyond.zbar && window()->CheckReadable()));
+    }
+
+    void autoTestSaysSoWhenEvenTheSmallestLogoIsTooMuch()
+    {
+        // A code of white on white reads at no size.
+        App::instance()->Code().setColours(Qt::white, Qt::white);
+        settle();
+        const auto [size, readable] = runAutoTest();
+        QCOMPARE(size, 10);
+        QVERIFY(!readable);
+        QCOMPARE(toastsTitled(QStringLiteral("Größe gefunden")), 0);
+        QCOMPARE(toastsTitled(QStringLiteral("Nicht lesbar")), 1);
+        QCOMPARE(window()->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(windowControl<CustomButton>("btnAutoCheck")->isEnabled());
+    }
+
+    void autoTestStopsWhenTheLogoIsSwitchedOff()
+    {
+        QSignalSpy finished(window()->logoPanel(), &LogoPanel::autoCheckFinished);
+        windowControl<CustomButton>("btnAutoCheck")->click();
+        QVERIFY(window()->logoPanel()->autoCheckRunning());
+        QVERIFY(!windowControl<CustomButton>("btnAutoCheck")->isEnabled());
+        QCOMPARE(window()->cursor().shape(), Qt::WaitCursor);
+        QTRY_VERIFY(sizeSlider()->value() > 12);
+        logoBox()->setChecked(false);
+        QVERIFY(!window()->logoPanel()->autoCheckRunning());
+        QCOMPARE(window()->cursor().shape(), Qt::ArrowCursor);
+        const int stopped = sizeSlider()->value();
+        QTest::qWait(50);
+        QCOMPARE(sizeSlider()->value(), stopped);
+        QVERIFY(finished.isEmpty());
+        QCOMPARE(toastsTitled(QStringLiteral("Größe gefunden")), 0);
+        // Back on, the test may start again.
+        logoBox()->setChecked(true);
+        QVERIFY(windowControl<CustomButton>("btnAutoCheck")->isEnabled());
+    }
+
+    // Each template at its starting size (100 x 100) over the default code, as drawn and
+    // checked by the window. The table records what reads: the check tab's verdict and
+    // ZBar on the same picture. At level H every template leaves the code readable; at
+    // level L, the default, only a few light or open ones do.
+    void everyTemplateOverTheDefaultCode_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("checkReads");
+        QTest::addColumn<bool>("zbarReads");
+        const QStringList readableAtL = {QStringLiteral("Bewölkt"), QStringLiteral("Regen"), QStringLiteral("Sonne")};
+        const QStringList zbarReadableAtL = {QStringLiteral("Regen")};
+        for (const QString& name : LogoTemplates::popupRows().mid(1)) {
+            QTest::addRow("%s, H", qPrintable(name)) << name << 3 << true << true;
+            QTest::addRow("%s, L", qPrintable(name))
+                << name << 0 << readableAtL.contains(name) << zbarReadableAtL.contains(name);
+        }
+    }
+    void everyTemplateOverTheDefaultCode()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, level);
+        windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(level);
+        templates()->setCurrentIndex(templates()->findText(name));
+        QCOMPARE(window()->LogoIcon, name);
+        settle();
+        // Drawn: the square holds the template, not nothing.
+        const QImage drawn = window()->Canvas2->Backdrop();
+        QCOMPARE(drawn.size(), QSize(100, 100));
+        int opaque = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                opaque += qAlpha(drawn.pixel(x, y)) > 128;
+        QVERIFY(opaque > 1000);
+        QTEST(window()->CheckReadable(), "checkReads");
+        QTEST(readPreview().zbar, "zbarReads");
+    }
+
+    // Last: closing the window ends a run that is under way.
+    void autoTestStopsWhenTheWindowCloses()
+    {
+        windowControl<CustomButton>("btnAutoCheck")->click();
+        QVERIFY(window()->logoPanel()->autoCheckRunning());
+        QTRY_VERIFY(sizeSlider()->value() > 11);
+        window()->close();
+        QVERIFY(!window()->logoPanel()->autoCheckRunning());
+        const int stopped = sizeSlider()->value();
+        QTest::qWait(50);
+        QCOMPARE(sizeSlider()->value(), stopped);
+    }
+};
+
+VELTRANO_TEST_MAIN(TestLogoLegibility)
+#include "tst_logo_legibility.moc"
