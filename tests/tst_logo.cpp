@@ -44,40 +44,9 @@
 #include "widgets/UpDownArrows.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
 #include "widgets/tooltip/RaziduzoTooltipItem.h"
+#include "support/TestPlatform.h"
 
 namespace {
-
-// Answers the window's questions and records what it told the user.
-class FakePlatform : public Platform
-{
-public:
-    QStringList messages;        // message boxes, in order
-    QStringList dialogTitles;    // questions with buttons, in order
-    Answer dialogAnswer = Answer::Cancel;
-    QStringList fileAnswers;     // next answers of the open dialog; none left: cancelled
-    QStringList fileFilters;     // the filter of every open dialog shown
-    QList<QUrl> opened;
-
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-    Answer messageDialog(QWidget*, Icon, const QString& title, const QString&, const QString&, const QString&,
-                         const QString&) override
-    {
-        dialogTitles << title;
-        return dialogAnswer;
-    }
-    QString openFileName(QWidget*, const QString&, const QString& filter) override
-    {
-        fileFilters << filter;
-        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
-    }
-    bool openUrl(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
-    void playSound(const QString&) override {}
-    void beep() override {}
-};
 
 Window1* window()
 {
@@ -191,7 +160,7 @@ class TestLogo : public QObject
 {
     Q_OBJECT
 
-    FakePlatform fake;
+    TestPlatform fake;
     QTemporaryDir folder;
 
     QString file(const QString& name) const { return folder.filePath(name); }
@@ -215,7 +184,8 @@ class TestLogo : public QObject
     // The user chooses a file in the open dialog.
     void choose(const QString& path)
     {
-        fake.fileAnswers = {path};
+        fake.fileAnswers.clear();
+        fake.fileAnswers << path;
         clickOn(windowControl<CustomButton>("pbBildauswaehlen"));
     }
 
@@ -247,7 +217,7 @@ private slots:
         sizeSlider()->setValue(100);
         windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(0);
         setPayload(QStringLiteral("Mein erster QR-Code!"));
-        fake = FakePlatform();
+        fake = TestPlatform();
         clearToasts();
         window()->TabPanel1->setSelectedPanelIndex(2);
         settle();
@@ -586,7 +556,7 @@ private slots:
         sizeSlider()->setValue(110);
         sizeSlider()->setValue(111);
         QCOMPARE(fake.messages.size(), 1);
-        QVERIFY(fake.dialogTitles.isEmpty());
+        QVERIFY(fake.dialogs.isEmpty());
         QCOMPARE(window()->Canvas2->size(), QSize(111, 111));
     }
 
@@ -612,7 +582,8 @@ private slots:
         const QPoint corner = logoRect().topLeft();
         for (int side = 101; side <= 110; ++side)
             sizeSlider()->setValue(side);
-        QCOMPARE(fake.dialogTitles, QStringList{QStringLiteral("Problem mit Bilddatei")});
+        QCOMPARE(fake.dialogs.size(), 1);
+        QCOMPARE(fake.dialogs.first().title, QStringLiteral("Problem mit Bilddatei"));
         QCOMPARE(fake.fileFilters.size(), fileDialogs);
         // The square takes the new size with the picture it had, in its old place.
         QCOMPARE(window()->Canvas2->size(), QSize(110, 110));

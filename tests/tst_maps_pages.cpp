@@ -25,20 +25,11 @@ namespace {
 constexpr int kGeodatenPage = 5;
 constexpr int kOrtungPage = 6;
 
-// Also records the message dialogs.
-class MapPlatform : public FakePlatform
+// A message dialog as one line: icon|title|message|action|alternate|cancel.
+QString dialogLine(const TestPlatform::Dialog& d)
 {
-public:
-    QStringList dialogs;
-    Answer messageDialog(QWidget*, Icon icon, const QString& title, const QString& message, const QString& action,
-                         const QString& alternate, const QString& cancel) override
-    {
-        dialogs << QStringLiteral("%1|%2|%3|%4|%5|%6")
-                       .arg(int(icon))
-                       .arg(title, message, action, alternate, cancel);
-        return Answer::Action;
-    }
-};
+    return QStringLiteral("%1|%2|%3|%4|%5|%6").arg(int(d.icon)).arg(d.title, d.message, d.action, d.alternate, d.cancel);
+}
 
 QComboBox* popup(const char* name)
 {
@@ -99,11 +90,12 @@ class TestMapsPages : public QObject
 {
     Q_OBJECT
 
-    MapPlatform platform;
+    TestPlatform platform = formPlatform();
 
 private slots:
     void initTestCase()
     {
+        platform.dialogAnswer = Platform::Answer::Action;
         Platform::setInstance(&platform);
         open();
     }
@@ -348,7 +340,7 @@ private slots:
         choose("popAnbieter", 3);
         popup("chkOptIn")->setCurrentIndex(1);
         QCOMPARE(platform.dialogs.size(), 1);
-        const QStringList parts = platform.dialogs.first().split(QLatin1Char('|'));
+        const QStringList parts = dialogLine(platform.dialogs.first()).split(QLatin1Char('|'));
         QCOMPARE(parts.at(0), QString::number(int(Platform::Icon::Warning)));
         QCOMPARE(parts.at(1), QStringLiteral("Opt-In ist deaktiviert"));
         QCOMPARE(parts.at(2), OptInNoticeGerman);
@@ -359,7 +351,7 @@ private slots:
         App::instance()->Sprache = QStringLiteral("EN");
         popup("chkOptIn")->setCurrentIndex(1);
         QCOMPARE(platform.dialogs.size(), 2);
-        QVERIFY(platform.dialogs.last().startsWith(QStringLiteral("1|Opt-in is disabled|Opt-in is disabled\n\nThe "
+        QVERIFY(dialogLine(platform.dialogs.last()).startsWith(QStringLiteral("1|Opt-in is disabled|Opt-in is disabled\n\nThe "
                                                                   "external map will be loaded immediately")));
         // The link now says no.
         type(edit("txtBreitengrad"), QStringLiteral("1"));
