@@ -22,6 +22,7 @@
 #include "support/CaptionFit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/PictureButton.h"
@@ -30,28 +31,6 @@
 namespace {
 
 // Records what would leave the program, and a clock that moves only when the test says so.
-class FakePlatform : public Platform
-{
-public:
-    double micro = 1'000'000;
-    QStringList boxes;
-    QList<QUrl> urls;
-    QStringList revealed;
-    double microseconds() override { return micro; }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { boxes << text; }
-    bool openUrl(const QUrl& url) override
-    {
-        urls << url;
-        return true;
-    }
-    bool revealFile(const QString& path) override
-    {
-        revealed << path;
-        return true;
-    }
-    int randomInt(int low, int) override { return low; }
-    void playSound(const QString&) override {}
-};
 
 // The settings in the file, by name, read by an independent XML reader.
 QMap<QString, QString> fileEntries(const QString& path)
@@ -110,7 +89,7 @@ class TestSettingsWindow : public QObject
 {
     Q_OBJECT
 
-    FakePlatform m_platform;
+    TestPlatform m_platform = TestPlatform::withStillClock();
     QPointer<frmEinstellungen> m_window;
 
     // Opens the window through its menu command and lets the opening animation end.
@@ -169,6 +148,7 @@ class TestSettingsWindow : public QObject
 private slots:
     void initTestCase()
     {
+        m_platform.intWhenEmpty = TestPlatform::lowest;
         Platform::setInstance(&m_platform);
         Window1* main = Window1::instance();
         main->Timer1->stop();
@@ -181,8 +161,8 @@ private slots:
     void init()
     {
         App::instance()->Sprache = QStringLiteral("DE");
-        m_platform.boxes.clear();
-        m_platform.urls.clear();
+        m_platform.messages.clear();
+        m_platform.opened.clear();
         m_platform.revealed.clear();
     }
 
@@ -485,9 +465,9 @@ private slots:
         conEinstellungen1* page = general();
         const bool scale = page->chkScaleUeberschreiben->isChecked();
         QTest::mousePress(page->canHelpScaleUeberschr, Qt::LeftButton);
-        QCOMPARE(m_platform.urls.size(), 1);
-        QCOMPARE(m_platform.urls.first().scheme(), QStringLiteral("https"));
-        QVERIFY(m_platform.urls.first().path().endsWith(QLatin1String("/Einstellungen")));
+        QCOMPARE(m_platform.opened.size(), 1);
+        QCOMPARE(m_platform.opened.first().scheme(), QStringLiteral("https"));
+        QVERIFY(m_platform.opened.first().path().endsWith(QLatin1String("/Einstellungen")));
         QCOMPARE(page->chkScaleUeberschreiben->isChecked(), scale);
     }
 
@@ -531,10 +511,10 @@ private slots:
         if (fileThere) {
             // The path of the file the store really writes, whole, as one argument.
             QCOMPARE(m_platform.revealed, QStringList{settingsFile()});
-            QVERIFY(m_platform.boxes.isEmpty());
+            QVERIFY(m_platform.messages.isEmpty());
         } else {
             QVERIFY(m_platform.revealed.isEmpty());
-            QCOMPARE(m_platform.boxes, QStringList{message});
+            QCOMPARE(m_platform.messages, QStringList{message});
         }
     }
 
