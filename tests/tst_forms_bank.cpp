@@ -24,11 +24,13 @@
 #include "platform/Platform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
+#include "widgets/tooltip/RaziduzoTooltip.h"
 #include "support/WindowControls.h"
 #include "support/TestPlatform.h"
 
@@ -222,6 +224,7 @@ private slots:
         fake.fileAnswer.clear();
         fake.messages.clear();
         fake.sounds.clear();
+        fake.opened.clear();
         dropToasts();
         clearEpcPage();
     }
@@ -508,6 +511,28 @@ private slots:
         App::instance()->Sprache = QStringLiteral("DE");
         QCoreApplication::sendEvent(icon, &enter);
         QCOMPARE(icon->toolTip(), QStringLiteral("IBAN aus der Zwischenablage einfügen und formatieren."));
+    }
+
+    // The EPC help icon: one tooltip item in the language of each hover; a press opens help.
+    void epcHelpIcon()
+    {
+        auto* icon = control<Canvas>("canHelpEPC");
+        RaziduzoTooltip* tooltips = window()->tooltipController;
+        Enter(icon);
+        RaziduzoTooltip::ItemPtr item = tooltips->Item(icon);
+        QVERIFY(item);
+        QCOMPARE(item->Text(), QStringLiteral("Hilfe zur Erstellung eines EPC-QR-Codes."));
+        QCOMPARE(icon->cursor().shape(), Qt::PointingHandCursor);
+        Leave(icon);
+        App::instance()->Sprache = QStringLiteral("EN");
+        Enter(icon);
+        QCOMPARE(tooltips->Item(icon), item);
+        QCOMPARE(item->Text(), QStringLiteral("Help creating an EPC QR code."));
+        Leave(icon);
+        Send(icon, QEvent::MouseButtonPress, QPoint(4, 4));
+        Send(icon, QEvent::MouseButtonRelease, QPoint(4, 4));
+        QCOMPARE(fake.opened.size(), 1);
+        QCOMPARE(fake.opened.first().path(), QStringLiteral("/VLNR/b/8F5EBDBB-9C10-4646-A5E9-77BF4DD87799/EPC-Codes"));
     }
 
     // --- EPC data file ---
