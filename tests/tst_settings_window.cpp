@@ -22,6 +22,7 @@
 #include "support/CaptionFit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/PictureButton.h"
@@ -180,7 +181,7 @@ private slots:
 
     void init()
     {
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         m_platform.boxes.clear();
         m_platform.urls.clear();
         m_platform.revealed.clear();
@@ -196,7 +197,7 @@ private slots:
         app->settScaleUeberschreiben = true;
         app->settLetztePosition = false;
         app->settNotifiFull = false;
-        app->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
     }
 
     void menuCommandOpensOneModalWindow()
@@ -265,9 +266,9 @@ private slots:
         QTest::newRow("EN") << "EN" << "Settings" << QStringList{"General", "Settings file"}
                             << "Automatic check at program start" << "Your settings file"
                             << "What does that mean? Click here...";
-        // Another code: the pages are built all the same, with the German texts they are made with.
+        // Another code: the pages are built all the same, with the German texts.
         QTest::newRow("other code") << "FR" << "Einstellungen" << QStringList{"Allgemein", "Settings-Datei"}
-                                    << "Automatische Updateprüfung beim Programmstart" << "Ihre Settings-Datei"
+                                    << "Automatische Überprüfung beim Programmstart" << "Ihre Settings-Datei"
                                     << "Was bedeutet das? Hier klicken...";
     }
     void textsOfTheLanguage()
@@ -278,7 +279,7 @@ private slots:
         QFETCH(QString, autoUpdate);
         QFETCH(QString, fileTitle);
         QFETCH(QString, helpTip);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         QVERIFY(open());
         QCOMPARE(m_window->windowTitle(), title);
         QCOMPARE(accordion()->ItemCount(), 2);
@@ -305,7 +306,7 @@ private slots:
     void captionsFit()
     {
         QFETCH(QString, language);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         QVERIFY(open());
         // Both pages open and the red warning shown, so every text is measured.
         clickHeader(1);
@@ -521,7 +522,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(bool, fileThere);
         QFETCH(QString, message);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         Window1::instance()->SettingsSpeichern();
         QVERIFY(open());
         clickHeader(1);
