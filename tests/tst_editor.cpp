@@ -20,6 +20,7 @@
 #include "support/CaptionFit.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
+#include "support/UseLanguage.h"
 #include "support/WindowControls.h"
 #include "tools/editor/MenuBarProgrammieren.h"
 #include "tools/editor/frmProgrammieren.h"
@@ -57,7 +58,7 @@ private slots:
         QVERIFY(!frmProgrammieren::isOpen());
         // Closing deletes the window a moment later; the next test starts without it.
         QTRY_VERIFY(!m_window);
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
     }
 
     void opensEmptyOnEditorPage()
@@ -315,11 +316,11 @@ private slots:
         QTest::newRow("EN") << "EN"
                             << QStringList{"Program QR code", "Cancel", "Test QR-Code...", "Generate QR-Code",
                                            "Search term / placeholder <NAME>, text passage", "Insert", "Delete"};
-        // Any other code keeps the German texts the window is built with.
+        // A code the program has no texts for shows the German ones.
         QTest::newRow("other") << "FR"
                                << QStringList{"QR-Code programmieren", "Abbrechen", "QR-Code testen...",
-                                              "QR-Code generieren...", "Suchbegriff / Platzhalter <NAME>, Textpassage",
-                                              "&Einfügen", "&Löschen"};
+                                              "QR-Code generieren", "Suchbegriff / Platzhalter <NAME>, Textpassage",
+                                              "Einfügen", "Löschen"};
     }
     void textsInTheUsersLanguage()
     {
@@ -331,7 +332,7 @@ private slots:
         MenuBarProgrammieren* bar = MenuBarProgrammieren::instance();
         bar->Item(QStringLiteral("EditPaste"))->setText(QStringLiteral("&Einfügen"));
         bar->Item(QStringLiteral("EditClear"))->setText(QStringLiteral("&Löschen"));
-        App::instance()->Sprache = language;
+        useLanguage(language);
         m_window = frmProgrammieren::showEmpty();
         const QStringList shown{m_window->windowTitle(),
                                 m_window->pbAbbrechen->text(),
@@ -355,7 +356,7 @@ private slots:
         QFETCH(QString, language);
         m_window->close();
         QTRY_VERIFY(!m_window);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         m_window = frmProgrammieren::showEmpty();
         for (int page : {0, 1}) {
             m_window->PagePanel1->setSelectedPanelIndex(page);

@@ -23,6 +23,7 @@
 #include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
+#include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/PictureButton.h"
@@ -160,7 +161,7 @@ private slots:
 
     void init()
     {
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         m_platform.messages.clear();
         m_platform.opened.clear();
         m_platform.revealed.clear();
@@ -176,7 +177,7 @@ private slots:
         app->settScaleUeberschreiben = true;
         app->settLetztePosition = false;
         app->settNotifiFull = false;
-        app->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
     }
 
     void menuCommandOpensOneModalWindow()
@@ -245,9 +246,9 @@ private slots:
         QTest::newRow("EN") << "EN" << "Settings" << QStringList{"General", "Settings file"}
                             << "Automatic check at program start" << "Your settings file"
                             << "What does that mean? Click here...";
-        // Another code: the pages are built all the same, with the German texts they are made with.
+        // Another code: the pages are built all the same, with the German texts.
         QTest::newRow("other code") << "FR" << "Einstellungen" << QStringList{"Allgemein", "Settings-Datei"}
-                                    << "Automatische Updateprüfung beim Programmstart" << "Ihre Settings-Datei"
+                                    << "Automatische Überprüfung beim Programmstart" << "Ihre Settings-Datei"
                                     << "Was bedeutet das? Hier klicken...";
     }
     void textsOfTheLanguage()
@@ -258,7 +259,7 @@ private slots:
         QFETCH(QString, autoUpdate);
         QFETCH(QString, fileTitle);
         QFETCH(QString, helpTip);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         QVERIFY(open());
         QCOMPARE(m_window->windowTitle(), title);
         QCOMPARE(accordion()->ItemCount(), 2);
@@ -285,7 +286,7 @@ private slots:
     void captionsFit()
     {
         QFETCH(QString, language);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         QVERIFY(open());
         // Both pages open and the red warning shown, so every text is measured.
         clickHeader(1);
@@ -501,7 +502,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(bool, fileThere);
         QFETCH(QString, message);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         Window1::instance()->SettingsSpeichern();
         QVERIFY(open());
         clickHeader(1);

@@ -28,6 +28,7 @@
 #include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
+#include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/PagePanel.h"
@@ -204,7 +205,7 @@ private slots:
         m_server = std::make_unique<LocalServer>();
         setSetting("settUpdateURL", m_server->url(QStringLiteral("/vlnr_version.txt")));
         setSetting("settInstallerURL", m_server->url(QStringLiteral("/vlnr.exe")));
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         m_platform = TestPlatform();
         m_platform.intWhenEmpty = TestPlatform::lowest;
         for (const QString& file : downloads())
@@ -392,9 +393,10 @@ private slots:
                             << QStringList{"We are looking for a new version...", "New version found. 🥳",
                                            "Version used:", "New version 🚀:", "Download progress", "Cancel",
                                            "Install", "Download", "No update available."};
+        // A code the program has no texts for shows the German ones.
         QTest::newRow("other code") << "FR"
-                                    << QStringList{"Nach neuer Version wird gesucht...", "Neue Version gefunden. ",
-                                                   "Verwendete Version:", "Neue Version:", "Download Fortschritt",
+                                    << QStringList{"Nach neuer Version wird gesucht...", "Neue Version gefunden. 🥳",
+                                                   "Verwendete Version:", "Neue Version 🚀:", "Downloadfortschritt",
                                                    "Abbrechen", "Installieren", "Download",
                                                    "Keine Aktualisierung vorhanden."};
     }
@@ -402,7 +404,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QStringList, texts);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         m_server->route("/vlnr_version.txt", Answer{200, "", true, -1, false});
         QVERIFY(open());
         frmUpdate* w = m_window;
@@ -428,7 +430,7 @@ private slots:
     void captionsFit()
     {
         QFETCH(QString, language);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         m_server->route("/vlnr_version.txt", Answer{200, "", true, -1, false});
         QVERIFY(open());
         for (int page = 0; page < m_window->PagePanel1->PanelCount(); ++page) {
