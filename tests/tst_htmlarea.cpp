@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "widgets/htmlarea/HTMLColoredTextArea.h"
 #include "widgets/htmlarea/HtmlHighlighter.h"
@@ -280,6 +281,7 @@ private slots:
         QVERIFY(area->hasFocus());
         QCOMPARE(area->toPlainText(), typed);
         QCOMPARE(shownRoles(*area), rolesOf(typed));
+        saveScreenshot(window, QStringLiteral("htmlarea_typed"));
         const int steps = area->document()->availableUndoSteps();
         area->highlighter()->rehighlight();
         QCOMPARE(area->document()->availableUndoSteps(), steps);

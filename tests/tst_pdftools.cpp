@@ -236,6 +236,8 @@ private slots:
         const QStringList parts = dialog.message.split(QStringLiteral("\n\n"));
         QCOMPARE(parts.size(), paragraphs);
         QCOMPARE(parts.constLast(), last);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        saveScreenshot(*w, QStringLiteral("pdftools_upload_") + language);
     }
 
     void launch_data()
