@@ -93,6 +93,9 @@ private slots:
         QTest::newRow("toolbar: PDF") << "toolbar:tbExport/PDF mit Beschreibung" << "frmPDF" << true;
         QTest::newRow("toolbar: PDF code only") << "toolbar:tbExport/PDF nur QR" << "frmPDF2" << true;
         QTest::newRow("toolbar: canvases") << "toolbar:tbLeinwand" << "frmLeinwand" << true;
+        QTest::newRow("menu: PDF tools") << "menu:QRVorlagenPDFUploadKomprimierung" << "frmPDFtools" << false;
+        QTest::newRow("toolbar: PDF tools") << "toolbar:tbQR/PDF Upload und Komprimierung" << "frmPDFtools" << false;
+        QTest::newRow("toolbar: my PDFs") << "toolbar:tbWerkzeuge/Meine PDFs (Cloud)" << "frmPDFtools" << false;
     }
     void commandOpensItsWindow()
     {

@@ -2273,6 +2273,159 @@ This export takes a rasterized image file and converts it.</translation>
     </message>
 </context>
 <context>
+    <name>frmPDFtools</name>
+    <message>
+        <source>PDF Upload und Komprimierung</source>
+        <translation>PDF Upload and Compression</translation>
+    </message>
+    <message>
+        <source>Stellen Sie Ihre PDF-Dateien zur Verfügung</source>
+        <translation>Make your PDF files available.</translation>
+    </message>
+    <message>
+        <source>Nutzen Sie die Möglichkeit, PDF-Dateien direkt auf den Server des Veltrano hochzuladen und Ihren Kunden oder Interessenten bereitzustellen – die Kontrolle bleibt dabei jederzeit bei Ihnen, inklusive Löschfunktion.</source>
+        <translation>Utilize the ability to directly upload PDF files to the Veltrano server and share them with your clients or prospects – you retain complete control at all times, including a deletion function.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Hilfe zur Funktion</source>
+        <translation>Help for this feature</translation>
+    </message>
+    <message>
+        <source>Fenster direkt schließen</source>
+        <translation>Close window immediately</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Sie können Ihre PDF-Datei direkt auf unserem Server speichern und jederzeit wieder löschen – die Kontrolle bleibt bei Ihnen.
+
+Dieser Service ermöglicht Ihnen eine zentrale Lösung ohne zusätzliche Drittanbieter, sofern Sie keinen eigenen Webserver oder Cloud-Dienst nutzen.
+
+Bitte lesen Sie vorab kurz die Nutzungsbedingungen.</source>
+        <translation>You can store your PDF file directly on our server and delete it at any time – you remain in full control.
+
+This service provides you with a central solution without the need for additional third-party providers, especially if you do not use your own web server or cloud service.
+
+Please take a moment to review the terms of use in advance.</translation>
+    </message>
+    <message>
+        <source>Eine PDF-Datei veröffentlichen</source>
+        <translation>Publish a PDF file</translation>
+    </message>
+    <message>
+        <source>Eine PDF-Datei komprimieren (Dateigröße)</source>
+        <translation>Compress a PDF file (reduce file size)</translation>
+    </message>
+    <message>
+        <source>PDF-Datei veröffentlichen</source>
+        <translation>Publish a PDF file</translation>
+    </message>
+    <message>
+        <source>Um Ihre PDF-Datei auf unseren Server hochzuladen, klicken Sie bitte auf den untenstehenden Button. Ihr Browser öffnet sich und Sie können die Datei direkt hochladen.
+
+Nach erfolgreichem Upload erhalten Sie zwei Links: einen direkten Link zur PDF-Datei für Ihren QR-Code sowie einen separaten Link zum Löschen der Datei.
+
+Beide Links können Sie zur Archivierung als TXT- oder alternativ als HTML-Datei herunterladen.</source>
+        <translation>To upload your PDF file to our server, please click the button below. Your browser will open, allowing you to upload the file directly.
+
+After a successful upload, you will receive two links: a direct link to the PDF file for your QR code and a separate link to delete the file.
+
+Both links can be downloaded for archiving as a TXT file or alternatively as an HTML file.</translation>
+    </message>
+    <message>
+        <source>PDF-Upload (separater Webdienst) öffnen</source>
+        <translation>Open PDF upload (separate web service)</translation>
+    </message>
+    <message>
+        <source>PDF-Datei verkleinern</source>
+        <translation>Reduce PDF file size</translation>
+    </message>
+    <message>
+        <source>Sollte Ihre PDF-Datei aufgrund einer zu großen Dateigröße nicht hochgeladen werden können, haben Sie hier die Möglichkeit, sie zu komprimieren. Klicken Sie dazu auf den untenstehenden Button. Ihr Browser öffnet sich und Sie können die Datei direkt an das Interface übergeben.
+
+Nach kurzer Verarbeitung erhalten Sie die komprimierte Version zurück. Die ursprüngliche Datei wird nach zwei Minuten vollständig von unserem Server gelöscht.</source>
+        <translation>If your PDF file cannot be uploaded due to its large file size, you can compress it here. Simply click the button below. Your browser will open, allowing you to upload the file directly to the interface.
+
+After a short processing time, you will receive the compressed version. The original file will be completely deleted from our server after two minutes.</translation>
+    </message>
+    <message>
+        <source>PDF-Komprimierer (separater Webdienst) öffnen</source>
+        <translation>Open PDF compressor (separate web service)</translation>
+    </message>
+    <message>
+        <source>Eine PDF-Datei komprimieren</source>
+        <translation>Compress a PDF file</translation>
+    </message>
+    <message>
+        <source>Die ausgewählten Tools sowie der PDF-Upload werden von unseren Servern innerhalb der Europäischen Union bereitgestellt.
+
+Beim PDF-Upload wird die Datei verschlüsselt (SSL) übertragen und gespeichert. Der Dateiname wird technisch angepasst (z.B. Ersetzung von Leerzeichen, Umlauten und Sonderzeichen) und mit einer eindeutigen ID versehen.
+
+Nach dem Upload erhalten Sie einen Direktlink zur Datei sowie einen separaten Löschlink. Die sichere Aufbewahrung des Löschlinks liegt in Ihrer Verantwortung.
+
+Es werden ausschließlich technisch notwendige Cookies verwendet. Eine weitergehende Speicherung personenbezogener Daten erfolgt durch uns nicht.
+
+Eine dauerhafte Verfügbarkeit des Dienstes wird nicht garantiert. Die Nutzung erfolgt auf eigene Verantwortung. Eine Haftung für Schäden, Datenverluste oder fehlerhafte Verlinkungen ist – soweit gesetzlich zulässig – ausgeschlossen.
+
+Zulässig sind ausschließlich PDF-Dateien innerhalb der angegebenen Uploadgröße und im Rahmen geltenden Rechts. Missbrauch kann zur Löschung und Sperrung führen.
+
+PDFs werden standardmäßig 30 Tage gespeichert und danach zur Löschung freigegeben. Beim Upload können Sie den Zeitraum anpassen.
+
+Details entnehmen Sie bitte der vollständigen Nutzungsvereinbarung.</source>
+        <translation>The selected tools and PDF upload are provided from our servers within the European Union.
+
+During PDF upload, the file is transmitted via encrypted SSL connection and stored. The filename is technically modified and extended with a unique ID.
+
+After upload, you receive a direct file link and a separate deletion link. Safekeeping of the deletion link is your responsibility.
+
+Only technically necessary cookies are used. No additional personal data is stored by us.
+
+Permanent availability cannot be guaranteed. Use is at your own risk. To the extent permitted by law, liability is excluded.
+
+PDFs are stored for 30 days by default and then released for deletion. You can adjust the retention period during upload.
+
+Only PDF files within the specified upload size and in compliance with applicable law are permitted. Misuse may result in deletion and exclusion.</translation>
+    </message>
+    <message>
+        <source>Datenschutzhinweis &amp; Nutzungsbedingungen</source>
+        <translation>Privacy Notice &amp; Terms of Use</translation>
+    </message>
+    <message>
+        <source>Verstanden</source>
+        <translation>Understood</translation>
+    </message>
+    <message>
+        <source>Nutzungsvereinbarung</source>
+        <translation>Terms of Use</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Die Seite konnte nicht im Browser geöffnet werden. Sie können die Adresse kopieren und selbst im Browser öffnen:
+
+%1</source>
+        <translation>The page could not be opened in the browser. You can copy the address and open it in your browser yourself:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>frmSVG2</name>
     <message>
         <source>Export als SVG</source>

@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "tools/editor/frmProgrammieren.h"
 #include "tools/editor/frmTesten.h"
+#include "tools/pdftools/frmPDFtools.h"
 #include "tools/url/frmWerkzeuge.h"
 
 namespace Startup {
@@ -51,6 +52,8 @@ void registerWindows()
     App::RegisterWindow(QStringLiteral("frmWerkzeuge"), [] {
         frmWerkzeuge::instance(Window1::instance()->mySettings)->showModal();
     });
+    App::RegisterWindow(QStringLiteral("frmPDFtools"),
+                        [] { frmPDFtools::open(Window1::instance()->mySettings); });
     App::RegisterWindow(QStringLiteral("frmEinstellungen"), [] { frmEinstellungen::openModal(); });
     App::RegisterWindow(QStringLiteral("frmUpdate"), [] { frmUpdate::openModal(); });
     App::RegisterWindow(QStringLiteral("frmProgrammieren"), frmProgrammieren::showEmpty);

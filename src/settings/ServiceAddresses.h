@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 class RaziduzoSettings;
 
@@ -28,7 +29,22 @@ inline constexpr Address SettingsHelpURL{"settSettingsHelpURL", "https://help.ve
 // The installer of a new version, offered by the update window.
 inline constexpr Address InstallerURL{"settInstallerURL", "https://update.veltrano.example/vlnr.exe"};
 
+// The host of the product's web site (its PDF upload and compression pages) and of the
+// hosted help site: bare host names. Scheme, path and query of each page are the program's.
+inline constexpr Address ProductWebHost{"settProductWebHost", "www.veltrano.example"};
+inline constexpr Address HelpHost{"settHelpHost", "help.veltrano.example"};
+
 // The stored value, or the default when there is no store or no value.
 QString value(RaziduzoSettings* store, const Address& address);
+
+// A host name and nothing else: dot-separated labels of letters, digits and inner hyphens.
+// No scheme, port, path, query, user name or blank can ride along.
+bool isBareHostName(const QString& text);
+// The stored host when it is a bare host name, otherwise the default.
+QString host(RaziduzoSettings* store, const Address& address);
+// https://<host><path>?<query>, the host from the store, each part set on its own so that
+// nothing in one can change another. An empty query leaves out the "?".
+QUrl httpsPage(RaziduzoSettings* store, const Address& hostAddress, const QString& path,
+               const QString& query = QString());
 
 } // namespace ServiceAddresses

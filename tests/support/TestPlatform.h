@@ -26,6 +26,7 @@ public:
     // --- what the program handed over ---
     QStringList messages;   // texts of the message boxes
     QList<QUrl> opened;     // links handed to the desktop
+    bool openUrlWorks = true; // false: the desktop reports that it could not open a link
     QStringList revealed;   // files shown in the file manager
     QStringList sounds;     // sound files played
     QStringList spoken;     // texts read aloud
@@ -91,7 +92,7 @@ public:
     bool openUrl(const QUrl& url) override
     {
         opened << url;
-        return true;
+        return openUrlWorks;
     }
     bool revealFile(const QString& path) override
     {

@@ -18,6 +18,7 @@
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/ToastControl.h"
+#include "widgets/htmlarea/HTMLColoredTextArea.h"
 
 EmbedDialog::EmbedDialog(const EmbedExportInput& input, const char* name, const QString& title, QSize size,
                          QWidget* parent)
@@ -173,7 +174,7 @@ void EmbedDialog::showText(QPlainTextEdit* area, const QString& text)
 
 QPlainTextEdit* EmbedDialog::createHtmlTextArea(QWidget* parent)
 {
-    return new QPlainTextEdit(parent);
+    return new HTMLColoredTextArea(parent);
 }
 
 QString EmbedDialog::website() const

@@ -75,8 +75,7 @@ protected:
     void copied(ToastControl* toasts, const QString& text, const QString& title, const QString& message);
     // A generated text into a text area (which keeps its own line ends; saving gives CR LF).
     static void showText(QPlainTextEdit* area, const QString& text);
-    // The text areas that show HTML: plain text areas for now, made in this one place so a
-    // colouring one can take their place.
+    // The text areas that show HTML, coloured as they are edited.
     static QPlainTextEdit* createHtmlTextArea(QWidget* parent);
     QString website() const;
     QString helpAddress(const QString& fallback) const;

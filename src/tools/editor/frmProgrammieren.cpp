@@ -27,6 +27,7 @@
 #include "widgets/CustomButton.h"
 #include "widgets/ModalWindow.h"
 #include "widgets/PagePanel.h"
+#include "widgets/htmlarea/HTMLColoredTextArea.h"
 
 namespace {
 
@@ -235,7 +236,8 @@ void frmProgrammieren::CreateControls()
     QWidget* editorPage = PagePanel1->page(0);
     QWidget* searchPage = PagePanel1->page(1);
 
-    txtProgrammierung = new QPlainTextEdit(editorPage);
+    // Payloads are often HTML snippets; the colours never change the text itself.
+    txtProgrammierung = new HTMLColoredTextArea(editorPage);
     txtProgrammierung->setObjectName(QStringLiteral("txtProgrammierung"));
     QFont editorFont = txtProgrammierung->font();
     editorFont.setPointSize(15);
