@@ -423,6 +423,7 @@ private slots:
         QTest::newRow("rating above five") << "Bewertung" << "9" << "5";
         QTest::newRow("rating with a comma") << "Bewertung" << "2,5" << "0";
         QTest::newRow("rating not a number") << "Bewertung" << "nan" << "0";
+        QTest::newRow("rating below unrated") << "Bewertung" << "-3" << "-1";
         QTest::newRow("colour in words") << "QRhg" << "blau" << "&h00FFFFFF";
         QTest::newRow("colour half transparent") << "QRvg" << "&h80FF0000" << "&h00FF0000";
         QTest::newRow("text colour empty") << "TXTcolor" << "" << "&h00FF80FF";

@@ -378,7 +378,8 @@ const Key kKeys[] = {
     {"FGsave", K::Boolean, "", 0, 0, kStyle},
     {"IBANsave", K::Boolean, "", 0, 0, kTransfer},
     {"EPCsave", K::Boolean, "", 0, 0, kGiroCode},
-    {"Bewertung", K::Double, "", 0, 5, nullptr, appValue<&App::Bewertung>, setAppValue<&App::Bewertung>},
+    // Stars, -1 while not rated.
+    {"Bewertung", K::Double, "", -1, 5, nullptr, appValue<&App::Bewertung>, setAppValue<&App::Bewertung>},
     {"TXTsave", K::Boolean, "", 0, 0, kTextColour},
     {"Werbetext", K::String, "Beispieltext", 0, 0, nullptr, textLine, setTextLine},
     // The path before the switch, so that switching on finds the file; the size after it.
