@@ -395,6 +395,7 @@ private slots:
             if (boxesOn && c.asTyped)
                 QVERIFY2(file[c.key] == chosen[c.key], c.key);
         }
+        QCOMPARE(file.value("Name"), QStringLiteral("VLNR")); // not one of ours: left alone
         QVERIFY(m_platform.messages.isEmpty());
     }
 
