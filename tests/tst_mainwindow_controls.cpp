@@ -128,7 +128,8 @@ private slots:
         row("Canvas2", "Canvas", "Canvas1", {375, 165, 100, 100}, "", "hidden");
         row("ImageWell1", "QLabel", "content", {366, 28, 150, 150}, "", "hidden");
         row("TabPanel1", "TabPanel", "content", {20, 452, 810, 227}, "", "");
-        row("txtText", "QLineEdit", "tab 4", {138, 490, 222, 22}, "cue: ", "disabled");
+        // The remembered text line; on a first start its default.
+        row("txtText", "QLineEdit", "tab 4", {138, 490, 222, 22}, "Beispieltext", "disabled");
         row("sliderSchriftgroesse", "QSlider", "tab 4", {309, 650, 222, 24}, "", "disabled");
         row("lblPfad", "QLabel", "tab 3", {143, 515, 388, 20}, "Pfad", "disabled");
         row("lblFarbwertText", "QLabel", "tab 4", {165, 649, 76, 20}, "&h00FF80FF", "disabled");

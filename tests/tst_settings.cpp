@@ -515,16 +515,41 @@ private slots:
         QVERIFY(!QFile::exists(path("settings.xml.bad")));
     }
 
-    void controlCharacterDoesNotBreakTheFile()
+    void controlCharactersComeBack_data()
     {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("plain"); // what a reader that knows only valuestring sees
+        QTest::newRow("start of heading") << QStringLiteral("a\u0001b") << "ab";
+        QTest::newRow("escape sequence") << QStringLiteral("\u001B[31mrot") << "[31mrot";
+        QTest::newRow("null") << QString(QChar(0)) + "x" << "x";
+        QTest::newRow("with line break and umlaut") << QStringLiteral("Grü\u0007\r\nße") << "Grü\r\nße";
+        QTest::newRow("with half pair") << QStringLiteral("\u0002") + QChar(0xD83D) << QStringLiteral("\uFFFD");
+    }
+    void controlCharactersComeBack()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, plain);
         {
             RaziduzoSettings store{QFileInfo(path())};
-            store.SetValue("pasted", QStringLiteral("a") + QChar(0x01) + QStringLiteral("b"));
+            store.SetValue("pasted", value);
             store.SetValue("other", "kept");
         }
+        QCOMPARE(fileEntries(path()),
+                 (QList<std::pair<QString, QString>>{{"other", "kept"}, {"pasted", plain}}));
         RaziduzoSettings store{QFileInfo(path())};
-        QCOMPARE(store.Values.value("pasted"), QVariant("ab"));
+        QString expected = value;
+        expected.replace(QChar(0xD83D), QChar(QChar::ReplacementCharacter));
+        QCOMPARE(store.Values.value("pasted"), QVariant(expected));
         QCOMPARE(store.Values.value("other"), QVariant("kept"));
+    }
+
+    void exactCopyThatDoesNotDecodeLeavesThePlainText()
+    {
+        writeFile(path(), "<settings><setting namestring=\"a\" valuestring=\"kept\" valuebase64=\"#?\"/>"
+                          "<setting namestring=\"b\" valuestring=\"x\" valuebase64=\"YQFi\"/></settings>");
+        RaziduzoSettings store{QFileInfo(path())};
+        QCOMPARE(store.Values.value("a"), QVariant("kept"));
+        QCOMPARE(store.Values.value("b"), QVariant(QStringLiteral("a\u0001b")));
     }
 
     // --- failures ---

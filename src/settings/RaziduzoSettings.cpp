@@ -34,11 +34,9 @@ bool isXmlChar(char32_t c)
         || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// XML 1.0 cannot hold control characters even escaped; one of them pasted into a field
-// would make the whole file unreadable at the next start, so they are left out. Half of a
-// surrogate pair cannot be written as UTF-8 at all: it becomes the replacement character,
-// so the user sees where something was lost.
-QString xmlSafe(const QString& text)
+// Half of a surrogate pair cannot be written as UTF-8 at all: it becomes the replacement
+// character, so the user sees where something was lost.
+QString surrogatesMended(const QString& text)
 {
     QString out;
     out.reserve(text.size());
@@ -52,14 +50,29 @@ QString xmlSafe(const QString& text)
         } else if (c.isSurrogate()) {
             out.append(QChar::ReplacementCharacter);
             changed = true;
-        } else if (isXmlChar(c.unicode())) {
-            out.append(c);
         } else {
-            changed = true;
+            out.append(c);
         }
     }
     return changed ? out : text;
 }
+
+// XML 1.0 cannot hold control characters, not even escaped; one of them pasted into a field
+// would make the whole file unreadable at the next start. The attribute gets the text
+// without them (expects mended surrogates).
+QString xmlSafe(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (isXmlChar(c))
+            out.append(QString::fromUcs4(&c, 1));
+    }
+    return out.size() == text.size() ? text : out;
+}
+
+// The exact text of a value that XML cannot hold, beside the plain attribute.
+const QString kExactValue = QStringLiteral("valuebase64");
 
 // Why a file operation failed: the device's error, or a plain statement where the device
 // saw none.
@@ -235,8 +248,15 @@ void RaziduzoSettings::Load()
                     if (xml.isStartElement()) {
                         if (++depth == 2) {
                             const QXmlStreamAttributes attributes = xml.attributes();
-                            found.append({attributes.value(QStringLiteral("namestring")).toString(),
-                                          attributes.value(QStringLiteral("valuestring")).toString()});
+                            QString value = attributes.value(QStringLiteral("valuestring")).toString();
+                            if (attributes.hasAttribute(kExactValue)) {
+                                const auto exact = QByteArray::fromBase64Encoding(
+                                    attributes.value(kExactValue).toLatin1(),
+                                    QByteArray::AbortOnBase64DecodingErrors);
+                                if (exact)
+                                    value = QString::fromUtf8(*exact);
+                            }
+                            found.append({attributes.value(QStringLiteral("namestring")).toString(), value});
                         }
                     } else if (xml.isEndElement()) {
                         --depth;
@@ -301,11 +321,16 @@ bool RaziduzoSettings::Save()
         xml.writeStartDocument();
         xml.writeStartElement(QStringLiteral("settings"));
         for (auto it = Values.cbegin(); it != Values.cend(); ++it) {
-            const QString text = ValueText(it.value());
+            const QString text = surrogatesMended(ValueText(it.value()));
+            const QString plain = xmlSafe(text);
             log(QStringLiteral("Found Setting: ") + it.key());
             xml.writeEmptyElement(QStringLiteral("setting"));
-            xml.writeAttribute(QStringLiteral("namestring"), xmlSafe(it.key()));
-            xml.writeAttribute(QStringLiteral("valuestring"), xmlSafe(text));
+            xml.writeAttribute(QStringLiteral("namestring"), xmlSafe(surrogatesMended(it.key())));
+            xml.writeAttribute(QStringLiteral("valuestring"), plain);
+            // Control characters come back through the exact copy; a reader that does not
+            // know it still finds the rest of the text.
+            if (plain.size() != text.size())
+                xml.writeAttribute(kExactValue, QString::fromLatin1(text.toUtf8().toBase64()));
         }
         xml.writeEndElement();
         xml.writeEndDocument();

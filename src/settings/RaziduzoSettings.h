@@ -14,7 +14,9 @@
 // The program's store of remembered settings: named values kept in memory and in one XML
 // file. A value keeps the kind it was given in (text, Boolean, integer, floating-point
 // number, colour) until the next load; the file holds text only, so after a load every value
-// is text and its reader converts it (BooleanValue, IntegerValue, ...).
+// is text and its reader converts it (BooleanValue, IntegerValue, ...). A value holding
+// characters that XML cannot hold (control characters) is written twice: without them in
+// the usual attribute, and exactly, Base64-encoded, in "valuebase64", which a load prefers.
 //
 // The store shows nothing itself: progress goes out through Log (setting names, never their
 // values), failures through Error, each failure once until a save succeeds again.

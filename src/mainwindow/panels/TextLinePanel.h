@@ -38,6 +38,8 @@ public:
     // The line's colour; black (the zero colour value) until the line is switched on, the
     // settings or the picker set it: its colour button reads black as "not chosen yet".
     QColor textColour() const { return TextFarbe; }
+    // Sets the line's colour with its caption and swatch.
+    void setTextColour(const QColor& colour);
     // The captions of the size and step sliders, from their values.
     void showSliderCaptions();
 
@@ -129,7 +131,6 @@ private:
     void Textabstand(bool spacing);
     int letterCaseOption() const;
     bool textLineFits(const QString& text) const;
-    void setTextColour(const QColor& colour);
     void moveTextLine(int dx, int dy);
     void editTextLine(const std::function<void(QrCodeModel::TextLine&)>& edit);
     void setTextLineText(const QString& text);
