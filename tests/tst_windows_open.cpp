@@ -99,6 +99,8 @@ private slots:
         QTest::newRow("toolbar: PDF") << "toolbar:tbExport/PDF mit Beschreibung" << "frmPDF" << true;
         QTest::newRow("toolbar: PDF code only") << "toolbar:tbExport/PDF nur QR" << "frmPDF2" << true;
         QTest::newRow("toolbar: canvases") << "toolbar:tbLeinwand" << "frmLeinwand" << true;
+        QTest::newRow("menu: web tools") << "menu:QRVorlagenVorgefertigteWerkzeuge" << "frmFertigeTools" << false;
+        QTest::newRow("toolbar: web tools") << "toolbar:tbQR/Vorgefertigte Werkzeuge" << "frmFertigeTools" << false;
     }
     void commandOpensItsWindow()
     {

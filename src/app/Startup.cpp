@@ -20,6 +20,7 @@
 #include "tools/editor/frmProgrammieren.h"
 #include "tools/editor/frmTesten.h"
 #include "tools/url/frmWerkzeuge.h"
+#include "tools/webtools/frmFertigeTools.h"
 
 namespace Startup {
 
@@ -50,6 +51,9 @@ void registerWindows()
 {
     App::RegisterWindow(QStringLiteral("frmWerkzeuge"), [] {
         frmWerkzeuge::instance(Window1::instance()->mySettings)->showModal();
+    });
+    App::RegisterWindow(QStringLiteral("frmFertigeTools"), [] {
+        frmFertigeTools::openOnMenu(Window1::instance()->mySettings);
     });
     App::RegisterWindow(QStringLiteral("frmEinstellungen"), [] { frmEinstellungen::openModal(); });
     App::RegisterWindow(QStringLiteral("frmUpdate"), [] { frmUpdate::openModal(); });
