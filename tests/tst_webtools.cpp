@@ -19,6 +19,7 @@
 #include "settings/ServiceAddresses.h"
 #include "support/CaptionFit.h"
 #include "support/FormKit.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "tools/webtools/SecretText.h"
 #include "tools/webtools/WebToolLinks.h"
@@ -303,6 +304,11 @@ private slots:
             QVERIFY(!nameOf(Tool(n))->isEnabled());
         }
         QCOMPARE(CaptionFit::windowMisfits(w), QString());
+        saveScreenshot(*w, QStringLiteral("webtools_menu"));
+        for (int n = WebToolLinks::FirstTool; n <= WebToolLinks::LastTool; ++n) {
+            w->PagePanel1->setSelectedPanelIndex(n);
+            saveScreenshot(*w, QStringLiteral("webtools_tool%1").arg(n));
+        }
     }
 
     void navigation()

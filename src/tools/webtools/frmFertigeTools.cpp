@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 
 #include "assets/Assets.h"
@@ -26,8 +27,6 @@ using namespace ControlTable;
 namespace {
 
 const QSize DesignSize(676, 442);
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
 const QColor Grey(146, 146, 146);
 const QColor HeaderText(204, 204, 204);
 
@@ -41,9 +40,16 @@ void plainText(QLabel* label)
     label->setTextFormat(Qt::PlainText);
 }
 
+// Black on white while editable; a field the personalisation switch has disabled keeps the
+// style's grey, so it reads as locked.
 void whiteField(QWidget* field)
 {
-    FixedDialog::whiteField(field);
+    QPalette palette = field->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
+    field->setPalette(palette);
 }
 
 QStringList numbers(int from, int to)
