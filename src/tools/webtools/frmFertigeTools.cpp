@@ -1,8 +1,6 @@
 #include "tools/webtools/frmFertigeTools.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -10,15 +8,12 @@
 #include <QPlainTextEdit>
 
 #include "assets/Assets.h"
-#include "export/word/FixedDialog.h"
 #include "mainwindow/ControlTable.h"
 #include "tools/editor/SingleWindow.h"
-#include "tools/url/UrlToolDialog.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
-#include "widgets/ModalWindow.h"
 #include "widgets/PagePanel.h"
 #include "widgets/ToastControl.h"
 
@@ -81,7 +76,7 @@ QStringList frmFertigeTools::toolMenuRows()
 }
 
 frmFertigeTools::frmFertigeTools()
-    : QDialog(nullptr)
+    : UrlToolDialog("frmFertigeTools", DesignSize)
 {
     Layout();
     CreateControls();
@@ -101,14 +96,14 @@ frmFertigeTools* frmFertigeTools::openOnMenu(RaziduzoSettings* settings)
     frmFertigeTools* window = instance(settings);
     window->btnHauptmenue->setEnabled(false);
     window->PagePanel1->setSelectedPanelIndex(0);
-    showModalWindow(window);
+    window->showModal();
     return window;
 }
 
+// The frame itself (fixed size, close box only) comes from the tool dialog.
 void frmFertigeTools::Layout()
 {
-    FixedDialog::setUp(this, "frmFertigeTools", tr("Vorgefertigte WebTools"), DesignSize);
-    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Vorgefertigte WebTools"));
 }
 
 void frmFertigeTools::CreateControls()
@@ -146,10 +141,12 @@ void frmFertigeTools::CreateControls()
         ctl(&W::Canvas1, "Canvas1", onPage(0), 426, 105, 230, 230, L | T)
             .with([](Canvas* c) { picture(c, "webtools_ai"); }),
         ctl(&W::popMenuTools, "popMenuTools", onPage(0), 20, 289, 286, 22, L | T)
-            .rows(toolMenuRows(), 0),
+            .rows(toolMenuRows(), 0)
+            .tabIndex(4),
         ctl(&W::btnGO, "btnGO", onPage(0), 318, 289, 96, 22, L | B)
             .with(noAutoDefault)
-            .on(&QAbstractButton::clicked, &W::btnGO_Pressed),
+            .on(&QAbstractButton::clicked, &W::btnGO_Pressed)
+            .tabIndex(5),
         ctl(&W::chkFreigabeWendlox, "chkFreigabeWendlox", onPage(2), 20, 346, 580, 22, L | T).with(boldBox),
         ctl(&W::lblHinweis1, "lblHinweis1", onPage(3), 20, 122, 636, 56, L | T | R).with(description),
         ctl(&W::txtPlaintext, "txtPlaintext", onPage(3), 20, 240, 636, 85, L | T | R)
@@ -159,12 +156,14 @@ void frmFertigeTools::CreateControls()
                 area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
                 area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             })
-            .on(&QPlainTextEdit::textChanged, &W::txtPlaintext_TextChanged),
+            .on(&QPlainTextEdit::textChanged, &W::txtPlaintext_TextChanged)
+            .tabIndex(1),
         ctl(&W::txtPasswort, "txtPasswort", onPage(3), 100, 209, 205, 23, L | T | R)
             .with([](QLineEdit* field) {
                 whiteField(field);
                 field->setEchoMode(QLineEdit::Password);
-            }),
+            })
+            .tabIndex(2),
         ctl(&W::lblZeichen, "lblZeichen", onPage(3), 20, 326, 293, 17, L | T | R)
             .with(plainText)
             .font(10)
@@ -173,7 +172,8 @@ void frmFertigeTools::CreateControls()
             .with(boldBox),
         ctl(&W::txtMurnelo_Name, "txtMurnelo_Name", onPage(3), 451, 210, 205, 22, T | R)
             .with(whiteField)
-            .disabled(),
+            .disabled()
+            .tabIndex(7),
         ctl(&W::lblHinweis2, "lblHinweis2", onPage(4), 20, 122, 636, 110, L | T).with(description),
         ctl(&W::chkFreigabeBMI, "chkFreigabeBMI", onPage(4), 20, 346, 527, 22, L | T).with(boldBox),
         ctl(&W::chkFreigabeLorem, "chkFreigabeLorem", onPage(5), 20, 346, 505, 22, L | T).with(boldBox),
@@ -187,13 +187,17 @@ void frmFertigeTools::CreateControls()
         ctl(&W::txtFSfarbe, "txtFSfarbe", onPage(1), 137, 246, 80, 22, L | T)
             .with(whiteField)
             .text(QStringLiteral("3C72A5"))
-            .disabled(),
+            .disabled()
+            .tabIndex(13),
         ctl(&W::Label2, "Label2", onPage(1), 20, 246, 100, 20, L | T).with(plainText),
-        ctl(&W::popFSanzahl, "popFSanzahl", onPage(1), 497, 245, 80, 20, L | T).rows(numbers(2, 15), 3).disabled(),
+        ctl(&W::popFSanzahl, "popFSanzahl", onPage(1), 497, 245, 80, 20, L | T).rows(numbers(2, 15), 3).disabled()
+            .tabIndex(15),
         ctl(&W::Label3, "Label3", onPage(1), 395, 246, 90, 20, L | T).with(plainText),
-        ctl(&W::popFSmodus, "popFSmodus", onPage(1), 497, 280, 80, 20, L | T).rows(numbers(1, 12), 10).disabled(),
+        ctl(&W::popFSmodus, "popFSmodus", onPage(1), 497, 280, 80, 20, L | T).rows(numbers(1, 12), 10).disabled()
+            .tabIndex(18),
         ctl(&W::Label5, "Label5", onPage(1), 395, 281, 90, 20, L | T).with(plainText),
-        ctl(&W::txtFSname, "txtFSname", onPage(1), 137, 312, 514, 22, L | T).with(whiteField).disabled(),
+        ctl(&W::txtFSname, "txtFSname", onPage(1), 137, 312, 514, 22, L | T).with(whiteField).disabled()
+            .tabIndex(21),
         ctl(&W::Label7, "Label7", onPage(1), 20, 312, 100, 20, L | T).with(plainText),
         ctl(&W::pbFStest, "pbFStest", onPage(1), 612, 362, 16, 16, R | B)
             .with([](Canvas* c) { picture(c, "externallink2x"); }),
@@ -202,7 +206,8 @@ void frmFertigeTools::CreateControls()
             .on(&CustomCheckBox::ValueChanged, &W::chkFSmod_ValueChanged),
         ctl(&W::txtWendlox_Name, "txtWendlox_Name", onPage(2), 137, 278, 519, 22, L | T)
             .with(whiteField)
-            .disabled(),
+            .disabled()
+            .tabIndex(3),
         ctl(&W::Label8, "Label8", onPage(2), 20, 278, 100, 20, L | T).with(plainText),
         ctl(&W::chkQRmod, "chkQRmod", onPage(2), 20, 244, 636, 22, L | B)
             .with(boldBox)
@@ -224,12 +229,14 @@ void frmFertigeTools::CreateControls()
             .with([](Canvas* c) { picture(c, "externallink2x"); }),
         ctl(&W::canHelpPrompt4, "canHelpPrompt4", onPage(4), 640, 362, 16, 16, R | B)
             .with([](Canvas* c) { picture(c, "questionmark2x"); }),
-        ctl(&W::txtBMI_Name, "txtBMI_Name", onPage(4), 137, 278, 519, 22, L | T).with(whiteField).disabled(),
+        ctl(&W::txtBMI_Name, "txtBMI_Name", onPage(4), 137, 278, 519, 22, L | T).with(whiteField).disabled()
+            .tabIndex(5),
         ctl(&W::Label11, "Label11", onPage(4), 20, 278, 100, 20, L | T).with(plainText),
         ctl(&W::chkBMImod, "chkBMImod", onPage(4), 20, 244, 636, 22, L | B)
             .with(boldBox)
             .on(&CustomCheckBox::ValueChanged, &W::chkBMImod_ValueChanged),
-        ctl(&W::txtLorem_Name, "txtLorem_Name", onPage(5), 137, 278, 519, 22, L | T).with(whiteField).disabled(),
+        ctl(&W::txtLorem_Name, "txtLorem_Name", onPage(5), 137, 278, 519, 22, L | T).with(whiteField).disabled()
+            .tabIndex(3),
         ctl(&W::Label12, "Label12", onPage(5), 20, 278, 100, 20, L | T).with(plainText),
         ctl(&W::chkLImod, "chkLImod", onPage(5), 20, 244, 636, 22, L | B)
             .with(boldBox)
@@ -242,7 +249,8 @@ void frmFertigeTools::CreateControls()
             .with([](Canvas* c) { picture(c, "questionmark2x"); }),
         ctl(&W::pbPWtest, "pbPWtest", onPage(6), 612, 362, 16, 16, R | B)
             .with([](Canvas* c) { picture(c, "externallink2x"); }),
-        ctl(&W::txtPW_Name, "txtPW_Name", onPage(6), 137, 278, 519, 22, L | T).with(whiteField).disabled(),
+        ctl(&W::txtPW_Name, "txtPW_Name", onPage(6), 137, 278, 519, 22, L | T).with(whiteField).disabled()
+            .tabIndex(5),
         ctl(&W::Label13, "Label13", onPage(6), 20, 278, 100, 20, L | T).with(plainText),
         ctl(&W::chkPWmod, "chkPWmod", onPage(6), 20, 244, 636, 22, L | B)
             .with(boldBox)
@@ -255,10 +263,12 @@ void frmFertigeTools::CreateControls()
             .editable()
             .with([](QComboBox* box) { box->setCompleter(nullptr); })
             .rows(anniversaries(), 0)
-            .disabled(),
+            .disabled()
+            .tabIndex(6),
         ctl(&W::txtHochzeitstag_Name, "txtHochzeitstag_Name", onPage(7), 132, 312, 524, 22, L | T)
             .with(whiteField)
-            .disabled(),
+            .disabled()
+            .tabIndex(7),
         ctl(&W::Label14, "Label14", onPage(7), 20, 312, 100, 20, L | T).with(plainText),
         ctl(&W::chkHTmod, "chkHTmod", onPage(7), 20, 244, 636, 22, L | B)
             .with(boldBox)
@@ -303,6 +313,7 @@ void frmFertigeTools::CreateControls()
             .forward(&ColorPicker::ColorSelected, &W::ColorPicker1_ColorSelected),
     });
 
+    applyTabOrder(this);
     txtPasswort->setPlaceholderText(tr("Passwort zum Entschlüsseln"));
     Label4->setText(tr("min. 2"));
     connect(canHeader, &Canvas::Paint, this, &W::canHeader_Paint);
@@ -401,27 +412,6 @@ void frmFertigeTools::showCharacterCount()
                                      : tr("Zeichen: %1").arg(count));
 }
 
-void frmFertigeTools::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange && btnClose)
-        retranslateUi();
-    QDialog::changeEvent(event);
-}
-
-void frmFertigeTools::keyPressEvent(QKeyEvent* event)
-{
-    // Esc anywhere in the window closes it; Return presses nothing.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 frmFertigeTools::ToolPage frmFertigeTools::page(WebToolLinks::Tool tool) const
 {
     using namespace WebToolLinks;
@@ -439,5 +429,5 @@ frmFertigeTools::ToolPage frmFertigeTools::page(WebToolLinks::Tool tool) const
 
 void frmFertigeTools::canHeader_Paint(QPainter* g)
 {
-    UrlToolDialog::paintHeader(*g, canHeader->size());
+    paintHeader(*g, canHeader->size());
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QColor>
-#include <QDialog>
 #include <QPointer>
 #include <QString>
 
+#include "tools/url/UrlToolDialog.h"
 #include "tools/webtools/WebToolLinks.h"
 
 class Canvas;
@@ -13,7 +13,6 @@ class CustomButton;
 class CustomCheckBox;
 class PagePanel;
 class QComboBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -25,7 +24,7 @@ class ToastControl;
 // numbering). A page builds its tool's link from its inputs; the link opens in the browser
 // for a test, or, once the user has accepted the privacy notice, goes to the main window's
 // link page and so becomes the code's payload. The window itself sends nothing anywhere.
-class frmFertigeTools : public QDialog
+class frmFertigeTools : public UrlToolDialog
 {
     Q_OBJECT
 
@@ -173,8 +172,7 @@ public:
     QString testLink(WebToolLinks::Tool tool) const;
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void retranslateUi() override;
 
 private:
     frmFertigeTools();
@@ -184,7 +182,6 @@ private:
     void Layout();
     void CreateControls();
     void Event_Opening();
-    void retranslateUi();
     void showCharacterCount();
 
     // The page of a tool and what it holds.
