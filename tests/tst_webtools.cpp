@@ -399,9 +399,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("scaleRow"); // -1: the user's row stays
         QTest::addColumn<bool>("shortens");
+        QTest::addColumn<bool>("overrideScale");
         const auto row = [](const char* label, Tool tool, bool personalise, const QString& name, const QString& tail,
-                            int scaleRow, bool shortens) {
-            QTest::newRow(label) << tool << personalise << name << Site + tail << scaleRow << shortens;
+                            int scaleRow, bool shortens, bool overrideScale = true) {
+            QTest::newRow(label) << tool << personalise << name << Site + tail << scaleRow << shortens << overrideScale;
         };
         row("palette personal", WebToolLinks::ColourPalette, true, QStringLiteral("Anna & Ben #1"),
             QStringLiteral("/tools/tirvel2.html?hex=0A0B0C&count=7&mode=3&P=Anna%20%26%20Ben%20%231"), 4, true);
@@ -421,6 +422,8 @@ private slots:
             QStringLiteral("/tools/sibble.html?P=a%3Db%3Fc"), 4, false);
         row("password", WebToolLinks::PasswordGenerator, true, QStringLiteral("Zoë"),
             QStringLiteral("/tools/quorvat.html?P=Zo%C3%AB"), 4, false);
+        row("password, the user's scale kept", WebToolLinks::PasswordGenerator, true, QStringLiteral("Zoë"),
+            QStringLiteral("/tools/quorvat.html?P=Zo%C3%AB"), -1, false, false);
         row("anniversary", WebToolLinks::WeddingAnniversaries, true, QStringLiteral("Lea"),
             QStringLiteral("/tools/felmarin.html?P=Lea&H=25"), 4, false);
         row("anniversary without name", WebToolLinks::WeddingAnniversaries, true, QString(),
@@ -434,6 +437,8 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, scaleRow);
         QFETCH(bool, shortens);
+        QFETCH(bool, overrideScale);
+        App::instance()->settScaleUeberschreiben = overrideScale;
         scalePopup()->setCurrentIndex(7);
         window()->TabPanel1->setSelectedPanelIndex(1);
         App::instance()->Zuletzt = QStringLiteral("Text");
