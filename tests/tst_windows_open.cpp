@@ -96,6 +96,8 @@ private slots:
         QTest::newRow("menu: PDF tools") << "menu:QRVorlagenPDFUploadKomprimierung" << "frmPDFtools" << false;
         QTest::newRow("toolbar: PDF tools") << "toolbar:tbQR/PDF Upload und Komprimierung" << "frmPDFtools" << false;
         QTest::newRow("toolbar: my PDFs") << "toolbar:tbWerkzeuge/Meine PDFs (Cloud)" << "frmPDFtools" << false;
+        QTest::newRow("menu: web tools") << "menu:QRVorlagenVorgefertigteWerkzeuge" << "frmFertigeTools" << false;
+        QTest::newRow("toolbar: web tools") << "toolbar:tbQR/Vorgefertigte Werkzeuge" << "frmFertigeTools" << false;
     }
     void commandOpensItsWindow()
     {

@@ -1596,6 +1596,365 @@
     </message>
 </context>
 <context>
+    <name>frmFertigeTools</name>
+    <message>
+        <source>Vorgefertigte WebTools</source>
+        <translation>Predefined Web Tools</translation>
+    </message>
+    <message>
+        <source>Farbskala</source>
+        <translation>Color Scale</translation>
+    </message>
+    <message>
+        <source>Hochzeitstage</source>
+        <translation>Wedding anniversaries</translation>
+    </message>
+    <message>
+        <source>Passwort zum Entschlüsseln</source>
+        <translation>Passwort zum Entschlüsseln</translation>
+    </message>
+    <message>
+        <source>min. 2</source>
+        <translation>min. 2</translation>
+    </message>
+    <message>
+        <source>URL/Link speichern</source>
+        <translation>Save URL/link</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Hauptmenü</source>
+        <translation>Main Menu</translation>
+    </message>
+    <message>
+        <source>Fenster direkt schließen</source>
+        <translation>Close window immediately</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Vorgefertigte Tools zur direkten Nutzung</source>
+        <translation>Predefined tools for direct use</translation>
+    </message>
+    <message>
+        <source>Hier stehen Ihnen praktische, vorgefertigte Web-Tools zur Verfügung, die Sie bequem per QR-Code teilen können – etwa Farbskalen, Verschlüsselungen oder Rabattberechnungen.</source>
+        <translation>Here you will find practical, predefined web tools that you can easily share via QR code – such as color scales, encryption tools, or discount calculators.</translation>
+    </message>
+    <message>
+        <source>Kleine Werkzeuge</source>
+        <translation>Small Tools</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier kleine Web-Tools aus und verknüpfen Sie diese direkt mit einem QR-Code. Bitte beachten Sie, dass die Web-Tools von unserem Server bereitgestellt und aufgerufen werden.</source>
+        <translation>Select small web tools here and link them directly to a QR code. Please note that these web tools are provided and accessed via our server.</translation>
+    </message>
+    <message>
+        <source>Nutzen Sie den Farbpaletten-Generator, um passende Farbharmonien zu einer Grundfarbe zu erstellen oder gezielt stimmige Farben für Ihr Projekt auszuwählen.</source>
+        <translation>Use the color palette generator to create matching color harmonies based on a base color or to specifically select harmonious colors for your project.</translation>
+    </message>
+    <message>
+        <source>Grundfarbe:</source>
+        <translation>Base color:</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choose color</translation>
+    </message>
+    <message>
+        <source>Anzahl:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Farbpalette:</source>
+        <translation>Color palette:</translation>
+    </message>
+    <message>
+        <source>Wendlox</source>
+        <translation>Wendlox</translation>
+    </message>
+    <message>
+        <source>Spielen Sie eine besondere Variante des klassischen Schlangenspiels, bei der Sie kleine QR-Codes sammeln – mit jedem Code wächst Ihre Schlange weiter und die Herausforderung steigt.</source>
+        <translation>Play a special variation of the classic snake game where you collect small QR codes – with each code your snake grows and the challenge increases.</translation>
+    </message>
+    <message>
+        <source>Verschlüsselte Geheimnachrichten</source>
+        <translation>Encrypted secret messages</translation>
+    </message>
+    <message>
+        <source>Geben Sie Ihre Nachricht im Klartext ein, verschlüsseln Sie diese mit einem Kennwort und teilen Sie sie als QR-Code – die Entschlüsselung und Anzeige erfolgt ausschließlich nach Eingabe des passenden Passworts.</source>
+        <translation>Enter your message in plain text, encrypt it with a password and share it as a QR code – decryption and display are only possible after entering the correct password.</translation>
+    </message>
+    <message>
+        <source>Kennwort:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Ihr Name/Branding:</source>
+        <translation>Your name/branding:</translation>
+    </message>
+    <message>
+        <source>Body-Mass-Index mit Auswertung</source>
+        <translation>Body Mass Index with analysis</translation>
+    </message>
+    <message>
+        <source>Berechnen Sie Ihren Body-Mass-Index (BMI) und erhalten Sie eine grafische Auswertung zur ungefähren Einordnung Ihres Gewichts – unter Berücksichtigung, dass individuelle Faktoren zusätzlich eine wichtige Rolle spielen.</source>
+        <translation>Calculate your Body Mass Index (BMI) and receive a visual evaluation to roughly classify your weight – taking into account that individual factors also play an important role.</translation>
+    </message>
+    <message>
+        <source>Lorem ipsum-Generator</source>
+        <translation>Lorem ipsum generator</translation>
+    </message>
+    <message>
+        <source>Erstellen Sie jetzt ganz unkompliziert professionelle Blindtexte oder Platzhaltertexte für Ihr Layout- und Designprojekt.</source>
+        <translation>Create professional placeholder text quickly and easily for your layout and design projects.</translation>
+    </message>
+    <message>
+        <source>Passwortgenerator</source>
+        <translation>Password generator</translation>
+    </message>
+    <message>
+        <source>Erstellen Sie sichere Passwörter mit individuell wählbaren Zeichenarten oder generieren Sie gut merkbare, dennoch starke Passwörter für Ihren täglichen Einsatz.</source>
+        <translation>Create secure passwords using customizable character sets or generate memorable yet strong passwords for everyday use.</translation>
+    </message>
+    <message>
+        <source>Entdecken Sie die verschiedenen Hochzeitstage mit ihren Bedeutungen, passenden Geschenkideen und interessanten Informationen zu den einzelnen Jubiläen.</source>
+        <translation>Discover different wedding anniversaries, their meanings, suitable gift ideas, and interesting information about each milestone.</translation>
+    </message>
+    <message>
+        <source>Hochzeitstage:</source>
+        <translation>Wedding anniversaries:</translation>
+    </message>
+    <message>
+        <source>Ihr Name:</source>
+        <translation>Your name:</translation>
+    </message>
+    <message>
+        <source>Ich möchte das Tool personalisieren.</source>
+        <translation>I want to customize the tool.</translation>
+    </message>
+    <message>
+        <source>Ich habe alles verstanden, bitte Freigabe erzeugen.</source>
+        <translation>I understand everything, please generate the approval.</translation>
+    </message>
+    <message>
+        <source>Zeichen: %1  (max. 1.000 Zeichen erlaubt)</source>
+        <translation>Characters: %1  (max. 1.000 Characters allowed)</translation>
+    </message>
+    <message>
+        <source>Zeichen: %1</source>
+        <translation>Characters: %1</translation>
+    </message>
+    <message>
+        <source>Die hier ausgewählten Tools öffnen einen Link zu einem Webtool, das von unseren Servern innerhalb der Europäischen Union geladen wird.</source>
+        <translation>The selected tools open a link to a web tool that is loaded from our servers within the European Union.</translation>
+    </message>
+    <message>
+        <source>Es werden ausschließlich technisch notwendige Cookies verwendet. Es erfolgt keine weitergehende Speicherung personenbezogener Nutzerdaten durch uns.</source>
+        <translation>Only technically necessary cookies are used. No additional personal user data is stored by us.</translation>
+    </message>
+    <message>
+        <source>Daten, die über die URL an das Webtool übergeben werden, sind ausschließlich technisch für den jeweiligen Aufruf erforderlich und werden nach dem Schließen des Browsers nicht dauerhaft gespeichert.</source>
+        <translation>Data passed to the web tool via the URL is technically required only for the specific call and is not stored permanently after the browser is closed.</translation>
+    </message>
+    <message>
+        <source>Eine dauerhafte Verfügbarkeit der Tools kann nicht garantiert werden. Die Nutzung erfolgt auf eigene Verantwortung. Eine Haftung für Schäden, Datenverluste oder Funktionsbeeinträchtigungen im Zusammenhang mit der Nutzung der Webtools ist – soweit gesetzlich zulässig – ausgeschlossen.</source>
+        <translation>Permanent availability of the tools cannot be guaranteed. Use is at your own risk. To the extent permitted by law, liability for damages, data loss or functional impairments in connection with the use of the web tools is excluded.</translation>
+    </message>
+    <message>
+        <source>Updates, funktionale Anpassungen sowie optische Änderungen an den Webtools können von uns in unregelmäßigen oder technisch notwendigen Abständen durchgeführt werden. Art, Umfang und Zeitpunkt dieser Änderungen liegen ausschließlich in unserem Verantwortungsbereich. Ein Anspruch auf bestimmte Funktionen, Darstellungen oder eine unveränderte Version besteht nicht.</source>
+        <translation>Updates, functional adjustments and visual changes to the web tools may be implemented by us at irregular intervals or when technically necessary. The type, scope and timing of such changes are at our sole discretion. There is no entitlement to specific features, layouts or an unchanged version.</translation>
+    </message>
+    <message>
+        <source>Bitte beachten Sie: Das Webtool wird aus dem Internet geladen. Mit Klick auf „Verstanden“ erklären Sie ausdrücklich Ihr Einverständnis mit dem Aufruf dieses extern bereitgestellten Webdienstes unter den oben genannten Bedingungen.</source>
+        <translation>Please note: The web tool is loaded from the internet. By clicking “Understood”, you expressly declare your consent to calling this externally provided web service under the conditions stated above.</translation>
+    </message>
+    <message>
+        <source>Datenschutzerklärung</source>
+        <translation>Privacy Notice</translation>
+    </message>
+    <message>
+        <source>Verstanden</source>
+        <translation>Understood</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Maximal 1000 Zeichen erlaubt.</source>
+        <translation>Maximal 1000 Zeichen erlaubt.</translation>
+    </message>
+    <message>
+        <source>Bitte Passwort und Klartext eingeben.</source>
+        <translation>Bitte Passwort und Klartext eingeben.</translation>
+    </message>
+    <message>
+        <source>Farbe wählen…</source>
+        <translation>Farbe wählen…</translation>
+    </message>
+    <message>
+        <source>1 = Analog</source>
+        <translation>1 = Analog</translation>
+    </message>
+    <message>
+        <source>Farben, die direkt nebeneinander im Farbkreis liegen – wirken harmonisch und ruhig.</source>
+        <translation>Farben, die direkt nebeneinander im Farbkreis liegen – wirken harmonisch und ruhig.</translation>
+    </message>
+    <message>
+        <source>2 = Komplementär</source>
+        <translation>2 = Komplementär</translation>
+    </message>
+    <message>
+        <source>Zwei gegenüberliegende Farben im Farbkreis – erzeugen starken Kontrast.</source>
+        <translation>Zwei gegenüberliegende Farben im Farbkreis – erzeugen starken Kontrast.</translation>
+    </message>
+    <message>
+        <source>3 = Triadisch</source>
+        <translation>3 = Triadisch</translation>
+    </message>
+    <message>
+        <source>Drei gleichmäßig verteilte Farben im Farbkreis – lebendig und ausgewogen.</source>
+        <translation>Drei gleichmäßig verteilte Farben im Farbkreis – lebendig und ausgewogen.</translation>
+    </message>
+    <message>
+        <source>4 = Split-Komplementär</source>
+        <translation>4 = Split-Komplementär</translation>
+    </message>
+    <message>
+        <source>Eine Grundfarbe plus zwei benachbarte Gegenfarben – kontrastreich, aber weicher.</source>
+        <translation>Eine Grundfarbe plus zwei benachbarte Gegenfarben – kontrastreich, aber weicher.</translation>
+    </message>
+    <message>
+        <source>5 = Tetradisch</source>
+        <translation>5 = Tetradisch</translation>
+    </message>
+    <message>
+        <source>Vier Farben in zwei Komplementärpaaren – vielfältig und dynamisch.</source>
+        <translation>Vier Farben in zwei Komplementärpaaren – vielfältig und dynamisch.</translation>
+    </message>
+    <message>
+        <source>6 = Monochrom</source>
+        <translation>6 = Monochrom</translation>
+    </message>
+    <message>
+        <source>Eine einzige Farbe in verschiedenen Abstufungen – ruhig und elegant.</source>
+        <translation>Eine einzige Farbe in verschiedenen Abstufungen – ruhig und elegant.</translation>
+    </message>
+    <message>
+        <source>7 = Quadratisch</source>
+        <translation>7 = Quadratisch</translation>
+    </message>
+    <message>
+        <source>Vier gleichmäßig im Farbkreis verteilte Farben – ausgewogene Vielfalt.</source>
+        <translation>Vier gleichmäßig im Farbkreis verteilte Farben – ausgewogene Vielfalt.</translation>
+    </message>
+    <message>
+        <source>8 = Pentadisch</source>
+        <translation>8 = Pentadisch</translation>
+    </message>
+    <message>
+        <source>Fünf harmonisch verteilte Farben – vielseitig und kreativ.</source>
+        <translation>Fünf harmonisch verteilte Farben – vielseitig und kreativ.</translation>
+    </message>
+    <message>
+        <source>9 = Warme Töne</source>
+        <translation>9 = Warme Töne</translation>
+    </message>
+    <message>
+        <source>Farben wie Rot, Orange, Gelb – wirken aktivierend und energiegeladen.</source>
+        <translation>Farben wie Rot, Orange, Gelb – wirken aktivierend und energiegeladen.</translation>
+    </message>
+    <message>
+        <source>10 = Kalte Töne</source>
+        <translation>10 = Kalte Töne</translation>
+    </message>
+    <message>
+        <source>Farben wie Blau, Grün, Violett – wirken beruhigend und sachlich.</source>
+        <translation>Farben wie Blau, Grün, Violett – wirken beruhigend und sachlich.</translation>
+    </message>
+    <message>
+        <source>11 = Tints (Hell)</source>
+        <translation>11 = Tints (Hell)</translation>
+    </message>
+    <message>
+        <source>Eine Farbe wird mit Weiß aufgehellt – sanfte, leichte Wirkung.</source>
+        <translation>Eine Farbe wird mit Weiß aufgehellt – sanfte, leichte Wirkung.</translation>
+    </message>
+    <message>
+        <source>12 = Shades (Dunkel)</source>
+        <translation>12 = Shades (Dunkel)</translation>
+    </message>
+    <message>
+        <source>Eine Farbe wird mit Schwarz abgedunkelt – kräftige, tiefere Wirkung.</source>
+        <translation>Eine Farbe wird mit Schwarz abgedunkelt – kräftige, tiefere Wirkung.</translation>
+    </message>
+    <message>
+        <source>Farbpaletten – Erklärung:</source>
+        <translation>Farbpaletten – Erklärung:</translation>
+    </message>
+    <message>
+        <source>Hilfe zu den Bedeutungen der Farbpaletten.</source>
+        <translation>Help with the meanings of the color palettes.</translation>
+    </message>
+    <message>
+        <source>Link im Browser testen.</source>
+        <translation>Test link in browser.</translation>
+    </message>
+    <message>
+        <source>Hilfe zu den fertigen Tools.</source>
+        <translation>Help with the ready-made tools.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier...</source>
+        <comment>tool menu</comment>
+        <translation>Bitte wählen Sie hier...</translation>
+    </message>
+    <message>
+        <source>Farbskala</source>
+        <comment>tool menu</comment>
+        <translation>Farbskala</translation>
+    </message>
+    <message>
+        <source>Spiel -&gt; Wendlox</source>
+        <comment>tool menu</comment>
+        <translation>Spiel -&gt; Wendlox</translation>
+    </message>
+    <message>
+        <source>Geheimtext</source>
+        <comment>tool menu</comment>
+        <translation>Geheimtext</translation>
+    </message>
+    <message>
+        <source>BMI-Rechner</source>
+        <comment>tool menu</comment>
+        <translation>BMI-Rechner</translation>
+    </message>
+    <message>
+        <source>Lorem ipsum Generator</source>
+        <comment>tool menu</comment>
+        <translation>Lorem ipsum Generator</translation>
+    </message>
+    <message>
+        <source>Passwort Generator</source>
+        <comment>tool menu</comment>
+        <translation>Passwort Generator</translation>
+    </message>
+    <message>
+        <source>Hochzeitstage</source>
+        <comment>tool menu</comment>
+        <translation>Hochzeitstage</translation>
+    </message>
+</context>
+<context>
     <name>frmLeinwand</name>
     <message>
         <source>Hilfe zur Leinwand.</source>

@@ -21,6 +21,7 @@
 #include "tools/editor/frmTesten.h"
 #include "tools/pdftools/frmPDFtools.h"
 #include "tools/url/frmWerkzeuge.h"
+#include "tools/webtools/frmFertigeTools.h"
 
 namespace Startup {
 
@@ -54,6 +55,9 @@ void registerWindows()
     });
     App::RegisterWindow(QStringLiteral("frmPDFtools"),
                         [] { frmPDFtools::open(Window1::instance()->mySettings); });
+    App::RegisterWindow(QStringLiteral("frmFertigeTools"), [] {
+        frmFertigeTools::openOnMenu(Window1::instance()->mySettings);
+    });
     App::RegisterWindow(QStringLiteral("frmEinstellungen"), [] { frmEinstellungen::openModal(); });
     App::RegisterWindow(QStringLiteral("frmUpdate"), [] { frmUpdate::openModal(); });
     App::RegisterWindow(QStringLiteral("frmProgrammieren"), frmProgrammieren::showEmpty);

@@ -26,6 +26,10 @@ inline constexpr Address UrlEncoderHelpURL{
     "settUrlEncoderHelpURL", "https://help.veltrano.example/VLNR/b/4A3E7C21-5D0B-4F6A-9C1E-2B8D7F0E6A13/URL-Encoder"};
 // The help page about the general settings.
 inline constexpr Address SettingsHelpURL{"settSettingsHelpURL", "https://help.veltrano.example/VLNR/Einstellungen"};
+// The product web site whose "/tools/" pages the web tools link to (https only), and the
+// help page of the web tools.
+inline constexpr Address WebToolsBaseURL{"settWebToolsBaseURL", "https://www.veltrano.example"};
+inline constexpr Address WebToolsHelpURL{"settWebToolsHelpURL", "https://help.veltrano.example/VLNR/Webtools"};
 // The installer of a new version, offered by the update window.
 inline constexpr Address InstallerURL{"settInstallerURL", "https://update.veltrano.example/vlnr.exe"};
 

@@ -153,6 +153,15 @@ void LinkPage::applyTemplate(const QString& row)
     }
 }
 
+void LinkPage::takeLink(const QString& link, bool offerShortening)
+{
+    pbKuerzen->setVisible(offerShortening);
+    txtLinks->setFocus();
+    txtLinks->setText(link);
+    txtLinks->setCursorPosition(int(link.size()));
+    resetLongLinkTip();
+}
+
 // The link is the payload, at every change; the first long one brings a tip to shorten it.
 void LinkPage::txtLinks_TextChanged(QLineEdit* sender)
 {

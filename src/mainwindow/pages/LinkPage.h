@@ -23,6 +23,9 @@ public:
     // Whoever writes a new link into the field (a content template, a tool window) calls
     // this after the write, so that the next long link brings the shortening tip again.
     void resetLongLinkTip() { msgSchonGezeigt = false; }
+    // A link handed over by a tool window: the field, and so the payload, takes it with the
+    // caret at its end; the shortening icon shows only where the tool offers it.
+    void takeLink(const QString& link, bool offerShortening);
 
 protected:
     void changeEvent(QEvent* event) override;
