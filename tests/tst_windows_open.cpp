@@ -99,6 +99,11 @@ private slots:
         QTest::newRow("toolbar: PDF") << "toolbar:tbExport/PDF mit Beschreibung" << "frmPDF" << true;
         QTest::newRow("toolbar: PDF code only") << "toolbar:tbExport/PDF nur QR" << "frmPDF2" << true;
         QTest::newRow("toolbar: canvases") << "toolbar:tbLeinwand" << "frmLeinwand" << true;
+        QTest::newRow("menu: new code") << "menu:DateiNeu" << "frmNeu" << false;
+        QTest::newRow("menu: beta testers") << "menu:Betatester" << "frmBetatester" << false;
+        QTest::newRow("menu: about") << "menu:Cop" << "frmAbout" << false;
+        QTest::newRow("menu: rating") << "menu:Bewertung" << "frmBewertung" << false;
+        QTest::newRow("toolbar: language") << "toolbar:tbSprache" << "frmSprache" << false;
     }
     void commandOpensItsWindow()
     {
