@@ -219,9 +219,11 @@ void frmAbout::_CreateControls0()
             })
             .font(10)
             .onKeyDown(&W::TextArea1_KeyDown),
-        ctl(&W::lblURLDeveloper, "lblURLDeveloper", in(&W::PagePanel1, 1), 399, 294, 108, 20, L | T | R)
+        // The addresses are longer than the captions beside them and have descenders: their
+        // boxes are wider and a little taller, centred on the same line as "E-Mail:" and "Website:".
+        ctl(&W::lblURLDeveloper, "lblURLDeveloper", in(&W::PagePanel1, 1), 399, 292, 200, 24, L | T | R)
             .with(plain).textColor(kLinkBlue).font(15).text(hostOf(AboutLinks::developerSite())),
-        ctl(&W::lblMailDeveloper, "lblMailDeveloper", in(&W::PagePanel1, 1), 399, 262, 131, 20, L | T | R)
+        ctl(&W::lblMailDeveloper, "lblMailDeveloper", in(&W::PagePanel1, 1), 399, 260, 220, 24, L | T | R)
             .with(plain).textColor(kLinkBlue).font(15).text(AboutLinks::supportMail()),
         ctl(&W::lblPlugin1, "lblPlugin1", in(&W::PagePanel1, 3), 262, 287, 444, 20, L | T)
             .with(plain).with(opaque).textColor(Qt::black).font(12, Bold).align(Qt::AlignHCenter)
@@ -266,7 +268,7 @@ void frmAbout::_CreateControls1()
     using W = frmAbout;
     build(*this, this, {
         ctl(&W::PictureButton1, "PictureButton1", content, 20, 364, 156, 22, L | T)
-            .text(QStringLiteral("Lizenzen & Plugins"))
+            .text(QStringLiteral("Lizenzen && Plugins"))
             .on(&QAbstractButton::clicked, &W::PictureButton1_Pressed),
         ctl(&W::PictureButton2, "PictureButton2", content, 323, 363, 123, 22, L | T)
             .text(QStringLiteral("KI Nutzung"))
@@ -309,7 +311,8 @@ void frmAbout::Event_Opening()
         return; // the built-in German texts stay
     const auto text = [&code](const char* german) { return DialogText::in(code, kContext, german); };
     setWindowTitle(QStringLiteral("About"));
-    PictureButton1->setText(text(QT_TRANSLATE_NOOP("frmAbout", "Lizenzen & Plugins")));
+    // "&&" shows one "&" instead of marking an access key.
+    PictureButton1->setText(text(QT_TRANSLATE_NOOP("frmAbout", "Lizenzen & Plugins")).replace(QLatin1Char('&'), QStringLiteral("&&")));
     PictureButton2->setText(text(QT_TRANSLATE_NOOP("frmAbout", "KI Nutzung")));
     PictureButton3->setText(text(QT_TRANSLATE_NOOP("frmAbout", "Soundeffekte")));
     Label4->setText(text(QT_TRANSLATE_NOOP("frmAbout", "© 2026 Veltrano. Alle Rechte vorbehalten.")));
