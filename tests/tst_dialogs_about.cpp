@@ -19,7 +19,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "settings/RaziduzoSettings.h"
-#include "support/CaptionFit.h"
+#include "support/DialogTestKit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
@@ -31,20 +31,6 @@
 #include "widgets/RaziduzoRating.h"
 
 namespace {
-
-template <typename W>
-W* openedWindow()
-{
-    return qobject_cast<W*>(QApplication::activeModalWidget());
-}
-
-// Captions that do not fit; the window stays on show, as the measuring hides it.
-QString misfits(QWidget* window)
-{
-    const QString found = CaptionFit::windowMisfits(window);
-    window->show();
-    return found;
-}
 
 QColor textColour(const QLabel* label)
 {
@@ -115,11 +101,7 @@ private slots:
 
     void cleanup()
     {
-        while (QWidget* open = QApplication::activeModalWidget()) {
-            QPointer<QWidget> closing = open;
-            open->close();
-            QTRY_VERIFY(!closing);
-        }
+        QVERIFY(closeModalWindows());
         App::instance()->Sprache = QStringLiteral("DE");
     }
 
@@ -213,7 +195,7 @@ private slots:
         QVERIFY(!w->lblSoundText->text().endsWith(QLatin1Char('\n')));
         for (int page = 0; page < 4; ++page) {
             w->PagePanel1->setSelectedPanelIndex(page);
-            QCOMPARE(misfits(w), QString());
+            QCOMPARE(visibleMisfits(w), QString());
             saveScreenshot(*w, QStringLiteral("frmAbout_%1_%2").arg(code).arg(page));
         }
     }
@@ -429,7 +411,7 @@ private slots:
         QVERIFY(!w->TextArea1->isEnabled());
         QVERIFY(!w->Button2->isEnabled());
         QVERIFY(w->Button1->isEnabled());
-        QCOMPARE(misfits(w), QString());
+        QCOMPARE(visibleMisfits(w), QString());
         saveScreenshot(*w, QStringLiteral("frmBewertung_") + code);
     }
 

@@ -24,7 +24,7 @@
 #include "mainwindow/pages/TextPage.h"
 #include "platform/LineEnd.h"
 #include "settings/RaziduzoSettings.h"
-#include "support/CaptionFit.h"
+#include "support/DialogTestKit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
@@ -36,20 +36,6 @@
 #include "widgets/TabPanel.h"
 
 namespace {
-
-template <typename W>
-W* openedWindow()
-{
-    return qobject_cast<W*>(QApplication::activeModalWidget());
-}
-
-// Captions that do not fit; the window stays on show, as the measuring hides it.
-QString misfits(QWidget* window)
-{
-    const QString found = CaptionFit::windowMisfits(window);
-    window->show();
-    return found;
-}
 
 QString payload()
 {
@@ -92,11 +78,7 @@ private slots:
 
     void cleanup()
     {
-        while (QWidget* open = QApplication::activeModalWidget()) {
-            QPointer<QWidget> closing = open;
-            open->close();
-            QTRY_VERIFY(!closing);
-        }
+        QVERIFY(closeModalWindows());
         App::instance()->Sprache = QStringLiteral("DE");
     }
 
@@ -136,7 +118,7 @@ private slots:
         QCOMPARE(w->Radio1->Value(), !english);
         QCOMPARE(w->Canvas1->Backdrop(), Assets::picture(flag).image());
         QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(misfits(w), QString());
+        QCOMPARE(visibleMisfits(w), QString());
         saveScreenshot(*w, QStringLiteral("frmSprache_") + code);
         // Opening it again while it is open shows the same window.
         QVERIFY(App::OpenWindow(QStringLiteral("frmSprache")));
@@ -254,7 +236,7 @@ private slots:
         QCOMPARE(w->windowTitle(), title);
         QVERIFY(!w->ProgressBar1->isVisible());
         QVERIFY(!w->lblPGB->isVisible());
-        QCOMPARE(misfits(w), QString());
+        QCOMPARE(visibleMisfits(w), QString());
         saveScreenshot(*w, QStringLiteral("frmNeu_") + code);
 
         QTest::mouseClick(w->Button1, Qt::LeftButton);
@@ -422,7 +404,7 @@ private slots:
         QPointer<frmBetatester> w = openedWindow<frmBetatester>();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Betatester"));
-        QCOMPARE(misfits(w), QString());
+        QCOMPARE(visibleMisfits(w), QString());
         saveScreenshot(*w, QStringLiteral("frmBetatester_") + code);
         w->TextField1->setText(entry);
         QString expected = answer;

@@ -39,6 +39,12 @@ const char* const kIntro = QT_TRANSLATE_NOOP("frmAbout", "Veltrano ist ein leist
                                                             "für datenschutzkonforme QR-Codes mit lokalem\n"
                                                             "Export, Logo-Unterstützung und viel Flexibilität.");
 
+const char* const kCopyright = QT_TRANSLATE_NOOP("frmAbout", "© 2026 Veltrano. Alle Rechte vorbehalten.");
+const char* const kPicturesTitle = QT_TRANSLATE_NOOP("frmAbout", "Hinweis zu den verwendeten Grafiken und Bildern:");
+const char* const kSoundsTitle =
+    QT_TRANSLATE_NOOP("frmAbout", "Hinweis zu in der Software verwendeten Soundeffekten:");
+const char* const kPlugins = QT_TRANSLATE_NOOP("frmAbout", "Verwendete Plugins:");
+
 // The three-paragraph notes of the pictures and sounds pages.
 const char* const kPictures[] = {
     QT_TRANSLATE_NOOP("frmAbout", "Alle Bilder, Symbole und grafischen Elemente dieser Software wurden eigens für sie "
@@ -190,7 +196,7 @@ void frmAbout::_CreateControls0()
             .with(plain).textColor(Qt::black).font(30, Bold).multiline().text(QStringLiteral("Veltrano")),
         ctl(&W::Label4, "Label4", in(&W::PagePanel1, 1), 312, 326, 380, 25, L | T | R)
             .with(plain).textColor(kGrey).font(10)
-            .text(QString::fromUtf8(QT_TRANSLATE_NOOP("frmAbout", "© 2026 Veltrano. Alle Rechte vorbehalten."))),
+            .text(QString::fromUtf8(kCopyright)),
         ctl(&W::lblIntro, "lblIntro", in(&W::PagePanel1, 1), 312, 140, 394, 71, L | T | R)
             .with(plain).textColor(Qt::black).font(15).multiline(),
         ctl(&W::Label6, "Label6", in(&W::PagePanel1, 1), 312, 262, 75, 20, L | T | R)
@@ -201,8 +207,7 @@ void frmAbout::_CreateControls0()
         ctl(&W::canKI, "canKI", in(&W::PagePanel1, 2), 20, 20, 230, 230, L | T).with(picture(u"KI_nutzung")),
         ctl(&W::lblKI0, "lblKI0", in(&W::PagePanel1, 2), 262, 12, 444, 29, L | T)
             .with(plain).with(opaque).textColor(kGrey).font(0, Underline).align(Qt::AlignHCenter)
-            .text(QString::fromUtf8(
-                QT_TRANSLATE_NOOP("frmAbout", "Hinweis zu den verwendeten Grafiken und Bildern:"))),
+            .text(QString::fromUtf8(kPicturesTitle)),
         ctl(&W::lblKI, "lblKI", in(&W::PagePanel1, 2), 262, 62, 444, 269, L | T)
             .with(plain).textColor(Qt::black).font(11).multiline().align(Qt::AlignHCenter),
         // page 2
@@ -230,7 +235,7 @@ void frmAbout::_CreateControls0()
             .text(QStringLiteral("Plugin")),
         ctl(&W::lblPlugins, "lblPlugins", in(&W::PagePanel1, 3), 262, 261, 444, 29, L | T)
             .with(plain).with(opaque).textColor(kGrey).font(13, Underline).align(Qt::AlignHCenter)
-            .text(QStringLiteral("Verwendete Plugins:")),
+            .text(QString::fromUtf8(kPlugins)),
         ctl(&W::lblGSversion, "lblGSversion", in(&W::PagePanel1, 3), 20, 319, 45, 22, L | T)
             .with(plain).with(opaque).textColor(kGrey).font(10, Italic).text(QStringLiteral("R50")),
         ctl(&W::lblCodename, "lblCodename", in(&W::PagePanel1, 1), 312, 93, 98, 20, L | T | R)
@@ -245,8 +250,7 @@ void frmAbout::_CreateControls0()
         ctl(&W::canKI2, "canKI2", in(&W::PagePanel1, 4), 20, 20, 230, 230, L | T).with(picture(u"About_Sound")),
         ctl(&W::lblSoundTitel, "lblSoundTitel", in(&W::PagePanel1, 4), 262, 12, 444, 29, L | T)
             .with(plain).with(opaque).textColor(kGrey).font(0, Underline).align(Qt::AlignHCenter)
-            .text(QString::fromUtf8(
-                QT_TRANSLATE_NOOP("frmAbout", "Hinweis zu in der Software verwendeten Soundeffekten:"))),
+            .text(QString::fromUtf8(kSoundsTitle)),
         ctl(&W::lblSoundText, "lblSoundText", in(&W::PagePanel1, 4), 262, 62, 444, 150, L | T)
             .with(plain).textColor(Qt::black).font(11).multiline().align(Qt::AlignHCenter),
         ctl(&W::Button2, "Button2", content, 550, 364, 156, 22, R | B)
@@ -315,12 +319,12 @@ void frmAbout::Event_Opening()
     PictureButton1->setText(text(QT_TRANSLATE_NOOP("frmAbout", "Lizenzen & Plugins")).replace(QLatin1Char('&'), QStringLiteral("&&")));
     PictureButton2->setText(text(QT_TRANSLATE_NOOP("frmAbout", "KI Nutzung")));
     PictureButton3->setText(text(QT_TRANSLATE_NOOP("frmAbout", "Soundeffekte")));
-    Label4->setText(text(QT_TRANSLATE_NOOP("frmAbout", "© 2026 Veltrano. Alle Rechte vorbehalten.")));
+    Label4->setText(text(kCopyright));
     lblIntro->setText(text(kIntro));
-    lblPlugins->setText(text(QT_TRANSLATE_NOOP("frmAbout", "Verwendete Plugins:")));
-    lblSoundTitel->setText(text(QT_TRANSLATE_NOOP("frmAbout", "Hinweis zu in der Software verwendeten Soundeffekten:")));
+    lblPlugins->setText(text(kPlugins));
+    lblSoundTitel->setText(text(kSoundsTitle));
     lblSoundText->setText(threeParagraphs(code, kSounds));
-    lblKI0->setText(text(QT_TRANSLATE_NOOP("frmAbout", "Hinweis zu den verwendeten Grafiken und Bildern:")));
+    lblKI0->setText(text(kPicturesTitle));
     lblKI->setText(threeParagraphs(code, kPictures));
 }
 
