@@ -137,7 +137,11 @@ private slots:
     void windowCommandWithoutItsWindow()
     {
         QVERIFY(App::instance()->HasMenuHandler(QStringLiteral("Betatester")));
-        QVERIFY(!App::instance()->HandleMenu(QStringLiteral("Betatester")));
+        // Every window is there by now: take one away for the test.
+        const App::WindowOpener opener = App::RegisterWindow(QStringLiteral("frmBetatester"), {});
+        const bool handled = App::instance()->HandleMenu(QStringLiteral("Betatester"));
+        App::RegisterWindow(QStringLiteral("frmBetatester"), opener);
+        QVERIFY(!handled);
     }
 
     void windowCommands_data()

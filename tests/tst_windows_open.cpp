@@ -98,6 +98,11 @@ private slots:
         QTest::newRow("toolbar: my PDFs") << "toolbar:tbWerkzeuge/Meine PDFs (Cloud)" << "frmPDFtools" << false;
         QTest::newRow("menu: web tools") << "menu:QRVorlagenVorgefertigteWerkzeuge" << "frmFertigeTools" << false;
         QTest::newRow("toolbar: web tools") << "toolbar:tbQR/Vorgefertigte Werkzeuge" << "frmFertigeTools" << false;
+        QTest::newRow("menu: new code") << "menu:DateiNeu" << "frmNeu" << false;
+        QTest::newRow("menu: beta testers") << "menu:Betatester" << "frmBetatester" << false;
+        QTest::newRow("menu: about") << "menu:Cop" << "frmAbout" << false;
+        QTest::newRow("menu: rating") << "menu:Bewertung" << "frmBewertung" << false;
+        QTest::newRow("toolbar: language") << "toolbar:tbSprache" << "frmSprache" << false;
     }
     void commandOpensItsWindow()
     {

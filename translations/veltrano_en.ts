@@ -541,6 +541,10 @@
         <source>Das Bild „%1“ ist zu groß (%2).</source>
         <translation>The picture “%1” is too large (%2).</translation>
     </message>
+    <message>
+        <source>Das Bild „%1“ ist zu groß (%2 × %3 Pixel).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuBar1</name>
@@ -1423,6 +1427,89 @@
     </message>
 </context>
 <context>
+    <name>frmAbout</name>
+    <message>
+        <source>Veltrano ist ein leistungsstarkes Werkzeug
+für datenschutzkonforme QR-Codes mit lokalem
+Export, Logo-Unterstützung und viel Flexibilität.</source>
+        <translation>Veltrano is a powerful tool for creating
+privacy-compliant QR codes with local export,
+logo support and great flexibility.</translation>
+    </message>
+    <message>
+        <source>Alle Bilder, Symbole und grafischen Elemente dieser Software wurden eigens für sie von ihrem eigenen Grafikgenerator gezeichnet. Kein Bild wurde aus einer anderen Quelle übernommen.</source>
+        <translation>All images, icons and graphical elements of this software were drawn for it by its own graphics generator. No image was taken from any other source.</translation>
+    </message>
+    <message>
+        <source>Die Symbole in den Bildern stammen aus der Schrift Fork Awesome (SIL Open Font License 1.1), die Buchstaben aus DejaVu Sans (Bitstream Vera License). Die Bilder enthalten die Umrisse dieser Zeichen, nicht die Schriften selbst.</source>
+        <translation>The symbols in the images come from the Fork Awesome font (SIL Open Font License 1.1), the letters from DejaVu Sans (Bitstream Vera License). The images contain the outlines of these characters, not the fonts themselves.</translation>
+    </message>
+    <message>
+        <source>Marken und Logos, die in Symbolen erscheinen, gehören ihren jeweiligen Inhabern.</source>
+        <translation>Trademarks and logos that appear in symbols belong to their respective owners.</translation>
+    </message>
+    <message>
+        <source>Die Software spielt kurze Hinweistöne ab, wenn die passenden Tondateien in ihrem Ordner &quot;Resources&quot; liegen.</source>
+        <translation>The software plays short notification sounds when the matching sound files are in its &quot;Resources&quot; folder.</translation>
+    </message>
+    <message>
+        <source>Diese Ausgabe liefert keine Tondateien mit; ohne sie bleibt die Software still.</source>
+        <translation>This edition ships no sound files; without them the software stays silent.</translation>
+    </message>
+    <message>
+        <source>Tondateien, die Sie selbst hinzufügen, unterliegen den Lizenzen ihrer Urheber.</source>
+        <translation>Sound files that you add yourself are subject to the licences of their authors.</translation>
+    </message>
+    <message>
+        <source>Gehe zur Website des Herstellers.</source>
+        <translation>Go to the website of the developer.</translation>
+    </message>
+    <message>
+        <source>Öffne eine neue E-Mail im E-Mail-Programm.</source>
+        <translation>Open a new email in the email programme.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Informationsseite im Browser.</source>
+        <translation>Opens the information page in the browser.</translation>
+    </message>
+    <message>
+        <source>Gehe zur Website des Plugins</source>
+        <translation>Go to the website of the plugin.</translation>
+    </message>
+    <message>
+        <source>© 2026 Veltrano. Alle Rechte vorbehalten.</source>
+        <translation>© 2026 Veltrano. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>Hinweis zu den verwendeten Grafiken und Bildern:</source>
+        <translation>Notice Regarding Images and Graphics Used:</translation>
+    </message>
+    <message>
+        <source>Hinweis zu in der Software verwendeten Soundeffekten:</source>
+        <translation>Note on sound effects used in the software:</translation>
+    </message>
+    <message>
+        <source>Stand vom: </source>
+        <translation>Status from: </translation>
+    </message>
+    <message>
+        <source>Lizenzen &amp; Plugins</source>
+        <translation>Licences &amp; Plugins</translation>
+    </message>
+    <message>
+        <source>KI Nutzung</source>
+        <translation>AI utilisation</translation>
+    </message>
+    <message>
+        <source>Soundeffekte</source>
+        <translation>Sound effects</translation>
+    </message>
+    <message>
+        <source>Verwendete Plugins:</source>
+        <translation>Plugins used:</translation>
+    </message>
+</context>
+<context>
     <name>frmBase64</name>
     <message>
         <source>Export als Base64</source>
@@ -1511,6 +1598,80 @@
     <message>
         <source>HTML-Code befindet sich in der Zwischenablage.</source>
         <translation>HTML-Code is in the clipboard.</translation>
+    </message>
+</context>
+<context>
+    <name>frmBetatester</name>
+    <message>
+        <source>Zugriff für Betatester</source>
+        <translation>Access for beta testers</translation>
+    </message>
+    <message>
+        <source>Damit Sie als Betatester auch neue Funktionen testen können, welche noch nicht veröffentlicht, aber schon zu Testzwecken implementiert wurden, dann geben Sie hier den benötigten Funktionscode ein.</source>
+        <translation>So that you as a beta tester can also test new functions that have not yet been published but have already been implemented for test purposes, enter the required function code here.</translation>
+    </message>
+    <message>
+        <source>Funktionscode</source>
+        <translation>Function code</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Funktion jetzt testen...</source>
+        <translation>Test now...</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen gültigen Testcode eingegeben.</source>
+        <translation>You have not entered a valid test code.</translation>
+    </message>
+    <message>
+        <source>Sehr gut, Sie testen die neue eCard-Funktion.</source>
+        <translation>Very good, you are testing the new eCard function.</translation>
+    </message>
+    <message>
+        <source>Diese ist noch nicht implementiert. Die ersten Fenster kommen mit den nächsten Updates.</source>
+        <translation>This has not yet been implemented. The first windows will come with the next updates.</translation>
+    </message>
+    <message>
+        <source>Vielen Dank für Ihre Unterstützung ❤️</source>
+        <translation>Thank you for your support ❤️</translation>
+    </message>
+</context>
+<context>
+    <name>frmBewertung</name>
+    <message>
+        <source>Bewertung</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Ihre Bewertung ist uns wichtig</source>
+        <translation>Your feedback is important to us</translation>
+    </message>
+    <message>
+        <source>Wir haben die App mit viel Herz und Leidenschaft entwickelt und liebevolle Details eingebracht. Ihre Bewertung motiviert uns, noch besser zu werden. Danke! 💖 Ideen und Vorschläge sind stets willkommen.</source>
+        <translation>We have developed this app with a lot of heart and passion and have included lots of lovely details. Your rating motivates us to become even better. Thank you! 💖 Ideas and suggestions are always welcome.</translation>
+    </message>
+    <message>
+        <source>Ich möchte eine Nachricht dazu verfassen.</source>
+        <translation>I would like to write a message about this.</translation>
+    </message>
+    <message>
+        <source>Meine Bewertung darf anonymisiert veröffentlicht werden.</source>
+        <translation>My review may be published anonymously.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie sich auch unserem kostenlosen Newsletter anschließen?</source>
+        <translation>Would you also like to subscribe to our free newsletter?</translation>
+    </message>
+    <message>
+        <source>Bewertung und Nachricht per E-Mail senden...</source>
+        <translation>Send rating and message by e-mail...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2375,6 +2536,73 @@ This export takes a rasterized image file and converts it.</translation>
     </message>
 </context>
 <context>
+    <name>frmNeu</name>
+    <message>
+        <source>Korrektur-Level wird zurückgesetzt</source>
+        <translation>Correction level is reset</translation>
+    </message>
+    <message>
+        <source>Rand wird zurückgesetzt</source>
+        <translation>Border is reset</translation>
+    </message>
+    <message>
+        <source>Größe wird zurückgesetzt</source>
+        <translation>Size is reset</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe wird zurückgesetzt</source>
+        <translation>Background color is reset</translation>
+    </message>
+    <message>
+        <source>Vordergrundfarbe wird zurückgesetzt</source>
+        <translation>Foreground color is reset</translation>
+    </message>
+    <message>
+        <source>Logo wird deaktiviert</source>
+        <translation>Logo is deactivated</translation>
+    </message>
+    <message>
+        <source>Werbetext wird deaktiviert</source>
+        <translation>Advertising text is deactivated</translation>
+    </message>
+    <message>
+        <source>QR-Code wirklich zurücksetzen?</source>
+        <translation>Do you really reset the QR-Code?</translation>
+    </message>
+    <message>
+        <source>Wenn Sie jetzt auf &quot;NEUEN QR-CODE ERSTELLEN&quot; klicken, dann wird Ihr QR-Code zurückgesetzt.</source>
+        <translation>If you now click on &quot;CREATE NEW QR-CODE&quot;, your QR code will be reset.</translation>
+    </message>
+    <message>
+        <source>Betroffene Einstellungen:</source>
+        <translation>Affected settings:</translation>
+    </message>
+    <message>
+        <source>Farbe, Größe, Rand, Korrektur-Level, Logo- und Text wird deaktiviert.</source>
+        <translation>Color, size, border, correction level, logo and text are deactivated.</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Neuen QR-Code erstellen</source>
+        <translation>Create new QR-Code</translation>
+    </message>
+    <message>
+        <source>Bereinigung startet...</source>
+        <translation>Cleanup starts...</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Input</translation>
+    </message>
+</context>
+<context>
     <name>frmPDF</name>
     <message>
         <source>PDF-Export</source>
@@ -2522,113 +2750,6 @@ This export takes a rasterized image file and converts it.</translation>
     <message>
         <source>Seitenmaße PDF-Datei: %1 cm x %2 cm</source>
         <translation>Page dimensions PDF file: %1 cm x %2 cm</translation>
-    </message>
-</context>
-<context>
-    <name>frmProgrammieren</name>
-    <message>
-        <source>QR-Code programmieren</source>
-        <translation>Program QR code</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>QR-Code testen...</source>
-        <translation>Test QR-Code...</translation>
-    </message>
-    <message>
-        <source>QR-Code generieren</source>
-        <translation>Generate QR-Code</translation>
-    </message>
-    <message>
-        <source>Wonach suchen Sie (Suchbegriff)?</source>
-        <translation>What are you looking for (search term)?</translation>
-    </message>
-    <message>
-        <source>Geben Sie hier ein Wort oder einen Platzhalter ein, welcher ersetzt werden soll.</source>
-        <translation>Enter a word or placeholder to be replaced here.</translation>
-    </message>
-    <message>
-        <source>Suchbegriff / Platzhalter &lt;NAME&gt;, Textpassage</source>
-        <translation>Search term / placeholder &lt;NAME&gt;, text passage</translation>
-    </message>
-    <message>
-        <source>Ersetzen durch...</source>
-        <translation>Replace with...</translation>
-    </message>
-    <message>
-        <source>Geben Sie hier den Text ein, welcher durch den zuvor gesuchten Begriff / Platzhalter ersetzt werden soll.</source>
-        <translation>Enter the text to be replaced by the previously searched term / placeholder here.</translation>
-    </message>
-    <message>
-        <source>Alle ersetzen</source>
-        <translation>Replace all</translation>
-    </message>
-    <message>
-        <source>Datei</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Neu</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Öffnen</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Speichern unter...</source>
-        <translation>Save as...</translation>
-    </message>
-    <message>
-        <source>Drucken</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Fenster schließen</source>
-        <translation>Close window</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Widerrufen</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Ausschneiden</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Kopieren</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Einfügen</source>
-        <translation>Insert</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Alles auswählen</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
-        <source>Suchen und ersetzen</source>
-        <translation>Search and replace</translation>
-    </message>
-    <message>
-        <source>QR-Code generieren...</source>
-        <translation>Generate QR-Code...</translation>
-    </message>
-    <message>
-        <source>Speichern unter</source>
-        <translation>Save as</translation>
     </message>
 </context>
 <context>
@@ -2785,6 +2906,113 @@ Only PDF files within the specified upload size and in compliance with applicabl
     </message>
 </context>
 <context>
+    <name>frmProgrammieren</name>
+    <message>
+        <source>QR-Code programmieren</source>
+        <translation>Program QR code</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>QR-Code testen...</source>
+        <translation>Test QR-Code...</translation>
+    </message>
+    <message>
+        <source>QR-Code generieren</source>
+        <translation>Generate QR-Code</translation>
+    </message>
+    <message>
+        <source>Wonach suchen Sie (Suchbegriff)?</source>
+        <translation>What are you looking for (search term)?</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier ein Wort oder einen Platzhalter ein, welcher ersetzt werden soll.</source>
+        <translation>Enter a word or placeholder to be replaced here.</translation>
+    </message>
+    <message>
+        <source>Suchbegriff / Platzhalter &lt;NAME&gt;, Textpassage</source>
+        <translation>Search term / placeholder &lt;NAME&gt;, text passage</translation>
+    </message>
+    <message>
+        <source>Ersetzen durch...</source>
+        <translation>Replace with...</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier den Text ein, welcher durch den zuvor gesuchten Begriff / Platzhalter ersetzt werden soll.</source>
+        <translation>Enter the text to be replaced by the previously searched term / placeholder here.</translation>
+    </message>
+    <message>
+        <source>Alle ersetzen</source>
+        <translation>Replace all</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Widerrufen</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ausschneiden</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Alles auswählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Suchen und ersetzen</source>
+        <translation>Search and replace</translation>
+    </message>
+    <message>
+        <source>QR-Code generieren...</source>
+        <translation>Generate QR-Code...</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+</context>
+<context>
     <name>frmSVG2</name>
     <message>
         <source>Export als SVG</source>
@@ -2832,6 +3060,37 @@ This export takes a rasterized image file and converts it to SVG format.</transl
     <message>
         <source>URL/Link im Browser öffnen.</source>
         <translation>Open URL/link in browser.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSprache</name>
+    <message>
+        <source>Wählen Sie hier die gewünschte Sprache aus, welche im gesamten Programm verwendet werden soll.</source>
+        <translation>Select the desired language to be used throughout the programme.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Sprache im Programm</source>
+        <translation>Language in the programme</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Mein erster QR-Code!</source>
+        <translation>My first QR code!</translation>
     </message>
 </context>
 <context>
@@ -2959,7 +3218,7 @@ This export takes a rasterized image file and converts it to SVG format.</transl
         <translation>Insert an Internet address (URL) here, for example: %1</translation>
     </message>
     <message>
-        <source>Der URL-Encoder prüft Ihre Eingabe auf ungültige oder problematische Zeichen (z.&#x202f;B. Leerzeichen) und ersetzt diese automatisch durch technisch korrekte Zeichen. So stellen Sie sicher, dass Ihre URL auf allen Geräten und in allen Browsern richtig funktioniert – besonders hilfreich bei langen oder komplexen Webadressen.</source>
+        <source>Der URL-Encoder prüft Ihre Eingabe auf ungültige oder problematische Zeichen (z. B. Leerzeichen) und ersetzt diese automatisch durch technisch korrekte Zeichen. So stellen Sie sicher, dass Ihre URL auf allen Geräten und in allen Browsern richtig funktioniert – besonders hilfreich bei langen oder komplexen Webadressen.</source>
         <translation>The URL encoder checks your input for invalid or problematic characters (e.g. spaces) and automatically replaces them with technically correct characters. This ensures that your URL works correctly on all devices and in all browsers - particularly helpful for long or complex web addresses.</translation>
     </message>
     <message>

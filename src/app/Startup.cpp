@@ -7,7 +7,12 @@
 #include "app/FileTypes.h"
 #include "app/Language.h"
 #include "canvas/frmLeinwand.h"
+#include "dialogs/about/frmAbout.h"
+#include "dialogs/about/frmBewertung.h"
 #include "dialogs/settings/frmEinstellungen.h"
+#include "dialogs/small/frmBetatester.h"
+#include "dialogs/small/frmNeu.h"
+#include "dialogs/small/frmSprache.h"
 #include "dialogs/updater/frmUpdate.h"
 #include "export/embed/frmBase64.h"
 #include "export/embed/frmMD.h"
@@ -68,6 +73,11 @@ void registerWindows()
     App::RegisterWindow(QStringLiteral("frmMD"), openExport<frmMD, EmbedExportInput>);
     App::RegisterWindow(QStringLiteral("frmPDF"), openExport<frmPDF, PdfExportInput>);
     App::RegisterWindow(QStringLiteral("frmPDF2"), openExport<frmPDF2, PdfExportInput>);
+    App::RegisterWindow(QStringLiteral("frmSprache"), frmSprache::openWindow);
+    App::RegisterWindow(QStringLiteral("frmNeu"), frmNeu::openModal);
+    App::RegisterWindow(QStringLiteral("frmBetatester"), frmBetatester::openModal);
+    App::RegisterWindow(QStringLiteral("frmAbout"), frmAbout::openModal);
+    App::RegisterWindow(QStringLiteral("frmBewertung"), frmBewertung::openModal);
     App::RegisterWindow(QStringLiteral("frmLeinwand"), [] {
         Window1* main = Window1::instance();
         LeinwandInput input;

@@ -93,6 +93,9 @@ public:
     void QuitRequest();
     void ToggleLowerControls();
     void ToggleStayOnTop();
+    // Puts the code back to a new one: level L, border 2, scale 7, black on white, no logo,
+    // no text line, the sample payload on the Text page with the caret at its end.
+    void ResetToNewCode();
     RaziduzoSettings* mySettings = nullptr; // the settings store, made by SettingsStoreCreate
 
     // --- the state of the current code that lives outside the controls ---

@@ -1,0 +1,159 @@
+#include "dialogs/small/frmSprache.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "app/App.h"
+#include "app/Language.h"
+#include "assets/Assets.h"
+#include "dialogs/small/DialogText.h"
+#include "export/word/FixedDialog.h"
+#include "mainwindow/ControlTable.h"
+#include "mainwindow/Window1.h"
+#include "mainwindow/pages/TextPage.h"
+#include "tools/editor/SingleWindow.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomRadioButton.h"
+
+namespace {
+
+constexpr const char* kContext = "frmSprache";
+
+QImage flag(const QString& code)
+{
+    return Assets::picture(code == QLatin1String("EN") ? u"english" : u"german").image();
+}
+
+} // namespace
+
+frmSprache::frmSprache()
+{
+    Layout();
+    CreateControls();
+    Event_Opening();
+}
+
+frmSprache* frmSprache::instance()
+{
+    return SingleWindow<frmSprache>::instance();
+}
+
+void frmSprache::openWindow()
+{
+    showModal(instance());
+}
+
+void frmSprache::Layout()
+{
+    FixedDialog::setUp(this, "frmSprache", QStringLiteral("Sprache im Programm"), QSize(458, 202));
+    // No close box: only the two buttons and Esc close it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void frmSprache::CreateControls()
+{
+    using namespace ControlTable;
+    using W = frmSprache;
+    build(*this, this, {
+        ctl(&W::Label1, "Label1", content, 20, 20, 418, 34, 0)
+            .with([](QLabel* label) { label->setTextFormat(Qt::PlainText); })
+            .textColor(Qt::black).multiline()
+            .text(QStringLiteral("Wählen Sie hier die gewünschte Sprache aus, welche im gesamten Programm "
+                                 "verwendet werden soll.")),
+        ctl(&W::Canvas1, "Canvas1", content, 274, 66, 100, 59, 0)
+            .with([](Canvas* canvas) {
+                canvas->setBackdrop(flag(QStringLiteral("DE")));
+                canvas->setEnabled(false);
+            }),
+        ctl(&W::Button1, "Button1", content, 238, 166, 200, 22, 0)
+            .with([](CustomButton* button) { button->setAutoDefault(false); })
+            .text(QStringLiteral("Übernehmen"))
+            .on(&QAbstractButton::clicked, &W::Button1_Pressed),
+        ctl(&W::Button2, "Button2", content, 20, 166, 128, 22, 0)
+            .with([](CustomButton* button) { button->setAutoDefault(false); })
+            .text(QStringLiteral("Abbrechen"))
+            .on(&QAbstractButton::clicked, &W::Button2_Pressed),
+        ctl(&W::Radio1, "Radio1", content, 84, 79, 100, 22, 0)
+            .text(QStringLiteral("Deutsch")).checked()
+            .on(&CustomRadioButton::ValueChanged, &W::Radio1_ValueChanged),
+        ctl(&W::Radio2, "Radio2", content, 84, 100, 100, 22, 0)
+            .text(QStringLiteral("Englisch"))
+            .on(&CustomRadioButton::ValueChanged, &W::Radio2_ValueChanged),
+    });
+}
+
+void frmSprache::Event_Opening()
+{
+    const QString code = DialogText::normalised(DialogText::language());
+    if (code == QLatin1String("DE")) {
+        Radio1->setValue(true);
+        setTexts(code);
+    }
+    if (code == QLatin1String("EN")) {
+        // Runs Radio2's handler as a click would: the English picture and texts.
+        Radio2->setValue(true);
+        setTexts(code);
+    }
+}
+
+void frmSprache::setTexts(const QString& code)
+{
+    const auto text = [&code](const char* german) { return DialogText::in(code, kContext, german); };
+    Label1->setText(text(QT_TRANSLATE_NOOP("frmSprache", "Wählen Sie hier die gewünschte Sprache aus, welche im "
+                                                         "gesamten Programm verwendet werden soll.")));
+    Button2->setText(text(QT_TRANSLATE_NOOP("frmSprache", "Abbrechen")));
+    Button1->setText(text(QT_TRANSLATE_NOOP("frmSprache", "Übernehmen")));
+    setWindowTitle(text(QT_TRANSLATE_NOOP("frmSprache", "Sprache im Programm")));
+    Radio1->setText(text(QT_TRANSLATE_NOOP("frmSprache", "Deutsch")));
+    Radio2->setText(text(QT_TRANSLATE_NOOP("frmSprache", "Englisch")));
+}
+
+void frmSprache::choose(const QString& code)
+{
+    // The choice holds from now on for every window opened later and for the next save of
+    // the settings; the main window keeps its texts until the choice is applied.
+    if (App* app = App::instance())
+        app->Sprache = code;
+    setTexts(code);
+    Canvas1->setBackdrop(flag(code));
+}
+
+void frmSprache::Radio1_ValueChanged(CustomRadioButton* sender, bool)
+{
+    if (sender->Value())
+        choose(QStringLiteral("DE"));
+}
+
+void frmSprache::Radio2_ValueChanged(CustomRadioButton* sender, bool)
+{
+    if (sender->Value())
+        choose(QStringLiteral("EN"));
+}
+
+void frmSprache::Button1_Pressed(CustomButton*)
+{
+    const QString code = DialogText::language();
+    // Every window rebuilds its texts in that language; an unknown code changes nothing.
+    if (Language::apply(DialogText::normalised(code)) && Window1::exists()) {
+        // Applying a language starts over with that language's sample text.
+        Window1* main = Window1::instance();
+        main->textPage()->payloadArea()->setPlainText(DialogText::in(
+            code, kContext, QT_TRANSLATE_NOOP("frmSprache", "Mein erster QR-Code!")));
+    }
+    if (Window1::exists())
+        Window1::instance()->SettingsSpeichern();
+    close();
+}
+
+void frmSprache::Button2_Pressed(CustomButton*)
+{
+    close();
+}
+
+void frmSprache::keyPressEvent(QKeyEvent* event)
+{
+    if (!DialogText::closesOnEsc(this, event))
+        CommandWindow::keyPressEvent(event);
+}
