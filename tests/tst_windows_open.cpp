@@ -93,6 +93,7 @@ private slots:
         QTest::newRow("toolbar: PDF") << "toolbar:tbExport/PDF mit Beschreibung" << "frmPDF" << true;
         QTest::newRow("toolbar: PDF code only") << "toolbar:tbExport/PDF nur QR" << "frmPDF2" << true;
         QTest::newRow("toolbar: canvases") << "toolbar:tbLeinwand" << "frmLeinwand" << true;
+        QTest::newRow("toolbar: URL shortener") << "toolbar:tbWerkzeuge/URL-Kürzer" << "frmShorter" << false;
     }
     void commandOpensItsWindow()
     {

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <exception>
 
@@ -16,9 +17,11 @@
 #include "export/pdf/frmPDF2.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/pages/LinkPage.h"
 #include "platform/Platform.h"
 #include "tools/editor/frmProgrammieren.h"
 #include "tools/editor/frmTesten.h"
+#include "tools/url/frmShorter.h"
 #include "tools/url/frmWerkzeuge.h"
 
 namespace Startup {
@@ -50,6 +53,20 @@ void registerWindows()
 {
     App::RegisterWindow(QStringLiteral("frmWerkzeuge"), [] {
         frmWerkzeuge::instance(Window1::instance()->mySettings)->showModal();
+    });
+    App::RegisterWindow(QStringLiteral("frmShorter"), [] {
+        Window1* main = Window1::instance();
+        QPointer<LinkPage> page = main->findChild<LinkPage*>();
+        ShortenerInput input;
+        input.settings = main->mySettings;
+        if (page) {
+            input.link = page->link();
+            input.takeOver = [page](const QString& shortUrl) {
+                if (page)
+                    page->setLink(shortUrl);
+            };
+        }
+        frmShorter::instance(input)->showModal();
     });
     App::RegisterWindow(QStringLiteral("frmEinstellungen"), [] { frmEinstellungen::openModal(); });
     App::RegisterWindow(QStringLiteral("frmUpdate"), [] { frmUpdate::openModal(); });

@@ -24,6 +24,11 @@ public:
     // this after the write, so that the next long link brings the shortening tip again.
     void resetLongLinkTip() { msgSchonGezeigt = false; }
 
+    // The link field's text; a tool window's link written into the field (which makes it the
+    // payload).
+    QString link() const;
+    void setLink(const QString& link);
+
 protected:
     void changeEvent(QEvent* event) override;
 
