@@ -14,11 +14,14 @@
 #include <QUrlQuery>
 
 #include "app/App.h"
+#include "app/Language.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
+#include "support/CaptionFit.h"
 #include "support/LocalHttpServer.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetTestKit.h"
@@ -125,6 +128,7 @@ private slots:
             edit->close();
         m_server.reset();
         frmShorter::TimeoutMs = 60000;
+        Language::apply(QStringLiteral("DE"));
     }
 
     // --- the request ---
@@ -572,6 +576,36 @@ private slots:
         QCOMPARE(paragraphs.last(),
                  QStringLiteral("Es findet keine Analyse, kein Tracking und keine Weitergabe der Daten an Dritte statt."));
         QCOMPARE(m_window->lblShort->text(), kPlaceholder);
+    }
+
+    // Every caption fits its box in both languages; the window shows the language chosen
+    // when it opens, and follows a change while it is open.
+    void languages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts"); // title, Kürzen, placeholder, header title, privacy link
+        QTest::newRow("German") << "DE"
+                                << QStringList{"Adresse kürzen", "Kürzen", kPlaceholder, "URL-Kürzer",
+                                               "Datenschutzhinweis"};
+        QTest::newRow("English") << "EN"
+                                 << QStringList{"Shorten address", "Shorten", "--- Not yet shortened! ---",
+                                                "URL shortener", "Privacy Notice"};
+    }
+    void languages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        QVERIFY(Language::apply(language));
+        QVERIFY(open(QStringLiteral("https://www.example.com/") + QString(40, QLatin1Char('q'))));
+        const auto shown = [this] {
+            return QStringList{m_window->windowTitle(), m_window->Button3->text(), m_window->lblShort->text(),
+                               m_window->lblHeaderTitel->text(), m_window->lblDatenschutzhinweis->text()};
+        };
+        QCOMPARE(shown(), texts);
+        QCOMPARE(CaptionFit::windowMisfits(m_window), QString());
+        saveScreenshot(*m_window, QStringLiteral("shortener_") + language);
+        QVERIFY(Language::apply(language == QLatin1String("DE") ? QStringLiteral("EN") : QStringLiteral("DE")));
+        QVERIFY(shown() != texts);
     }
 
     // The terms-of-use link opens the page the settings hold.
