@@ -15,6 +15,7 @@
 #include "export/word/FixedDialog.h"
 #include "mainwindow/ControlTable.h"
 #include "platform/Platform.h"
+#include "platform/ReplyLimit.h"
 #include "settings/ServiceAddresses.h"
 #include "tools/url/ShortenerService.h"
 #include "tools/url/frmShorterURL.h"
@@ -278,19 +279,7 @@ void frmShorter::Button3_Pressed(CustomButton*)
     QNetworkReply* reply = WebConnection->get(request);
     m_reply = reply;
     // A longer answer is broken off as soon as it shows rather than read to its end.
-    reply->setReadBufferSize(ShortenerService::MaxReplyBytes + 1);
-    const auto tooLarge = [this, reply] {
-        m_tooLarge = true;
-        reply->abort();
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, tooLarge] {
-        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > ShortenerService::MaxReplyBytes)
-            tooLarge();
-    });
-    connect(reply, &QNetworkReply::readyRead, this, [reply, tooLarge] {
-        if (reply->bytesAvailable() > ShortenerService::MaxReplyBytes)
-            tooLarge();
-    });
+    limitReplySize(reply, ShortenerService::MaxReplyBytes, [this] { m_tooLarge = true; });
     connect(reply, &QNetworkReply::finished, this, &frmShorter::WebConnection_ContentReceived);
     m_timeout->start(TimeoutMs);
     // One request at a time; "Übernehmen" waits for a short URL.
