@@ -345,15 +345,17 @@ private slots:
     {
         g_logged.clear();
         const QtMessageHandler before = qInstallMessageHandler(keepMessage);
-        m_server->route("*", HttpAnswer{500, "kaputt"});
+        // An error page that repeats the request it got.
+        m_server->route("*", HttpAnswer{500, "Fehler bei /st/yourls-api.php?signature=" + kToken.toLatin1()});
         const bool opened = open(QStringLiteral("https://example.com/lang"));
         const bool done = opened && shorten();
         qInstallMessageHandler(before);
         QVERIFY(done);
         for (const QString& line : std::as_const(g_logged))
             QVERIFY2(!line.contains(kToken), qPrintable(line));
-        for (const QString& note : toasts(m_window))
-            QVERIFY2(!note.contains(kToken), qPrintable(note));
+        const QStringList notes = toasts(m_window);
+        QCOMPARE(notes.size(), 1);
+        QVERIFY2(notes.first().contains(QStringLiteral("signature=…")), qPrintable(notes.first()));
     }
 
     // Closing with a request out breaks the line off; no late answer reaches anything.

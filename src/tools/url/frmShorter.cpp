@@ -318,8 +318,12 @@ void frmShorter::WebConnection_ContentReceived()
             return;
         }
     }
-    const ShortenerService::Reply answer =
+    ShortenerService::Reply answer =
         ShortenerService::evaluate(status, reply->read(ShortenerService::MaxReplyBytes + 1));
+    // A service's error page may repeat the request it got; the token is not shown.
+    const QString signature = setting(ServiceAddresses::ShortenerSignature);
+    if (!signature.isEmpty())
+        answer.excerpt.replace(signature, QStringLiteral("…"));
     using Outcome = ShortenerService::Reply::Outcome;
     switch (answer.outcome) {
     case Outcome::Shortened:
