@@ -124,8 +124,11 @@ private slots:
         if (m_window)
             m_window->close();
         QTRY_VERIFY(m_window.isNull());
-        if (auto* edit = frmShorterURL::instance(); edit->isVisible())
-            edit->close();
+        // An edit dialog a failed test left open.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* edit = qobject_cast<frmShorterURL*>(top); edit && edit->isVisible())
+                edit->close();
+        }
         m_server.reset();
         frmShorter::TimeoutMs = 60000;
         Language::apply(QStringLiteral("DE"));
