@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -25,6 +24,7 @@
 #include "platform/TempFolder.h"
 #include "settings/RaziduzoSettings.h"
 #include "support/CaptionFit.h"
+#include "support/LocalHttpServer.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
@@ -34,83 +34,6 @@
 #include "widgets/PagePanel.h"
 
 namespace {
-
-// One answer of the server on this machine.
-struct Answer
-{
-    int status = 200;
-    QByteArray body;
-    bool sendLength = true; // without it the end of the answer is the end of the line
-    int firstPart = -1;     // >= 0: only this much is sent until release()
-    bool answer = true;     // false: the request is read and never answered
-};
-
-// A plain HTTP server on 127.0.0.1 that answers each path with its answer.
-class LocalServer : public QObject
-{
-public:
-    LocalServer()
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                m_sockets << socket;
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
-            }
-        });
-    }
-    ~LocalServer() override { qDeleteAll(m_sockets); }
-
-    void route(const QByteArray& path, const Answer& answer) { m_routes.insert(path, answer); }
-    QString url(const QString& path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
-    }
-    // Sends the rest of every held answer and ends it.
-    void release()
-    {
-        for (auto it = m_held.begin(); it != m_held.end(); ++it) {
-            if (it.key()) {
-                it.key()->write(it.value());
-                it.key()->disconnectFromHost();
-            }
-        }
-        m_held.clear();
-    }
-    QList<QByteArray> requested;
-
-private:
-    void serve(QTcpSocket* socket)
-    {
-        QByteArray& request = m_requests[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        const QByteArray path = request.split(' ').value(1);
-        requested << path;
-        const Answer answer = m_routes.value(path, m_routes.value("*", Answer{404, "not here"}));
-        if (!answer.answer)
-            return;
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\nContent-Type: "
-                          + "application/octet-stream\r\nConnection: close\r\n";
-        if (answer.sendLength)
-            head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-        head += "\r\n";
-        if (answer.firstPart >= 0) {
-            socket->write(head + answer.body.left(answer.firstPart));
-            m_held.insert(socket, answer.body.mid(answer.firstPart));
-            return;
-        }
-        socket->write(head + answer.body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QHash<QByteArray, Answer> m_routes;
-    QHash<QTcpSocket*, QByteArray> m_requests;
-    QHash<QTcpSocket*, QByteArray> m_held;
-    QList<QTcpSocket*> m_sockets;
-};
 
 QByteArray installerBytes(int size)
 {
@@ -151,7 +74,7 @@ class TestUpdater : public QObject
         return plain;
     }
     QPointer<frmUpdate> m_window;
-    std::unique_ptr<LocalServer> m_server;
+    std::unique_ptr<LocalHttpServer> m_server;
 
     void setSetting(const char* key, const QString& value)
     {
@@ -161,7 +84,7 @@ class TestUpdater : public QObject
     // A new window against the local server, with the version the server publishes.
     frmUpdate* openWith(const QByteArray& version, int status = 200)
     {
-        m_server->route("/vlnr_version.txt", Answer{status, version});
+        m_server->route("/vlnr_version.txt", HttpAnswer{status, version});
         return open();
     }
     frmUpdate* open()
@@ -175,7 +98,7 @@ class TestUpdater : public QObject
     bool settled() { return QTest::qWaitFor([this] { return !m_window->CheckPending(); }, 20000); }
 
     // A window on its new-version page, with the installer at the given answer.
-    frmUpdate* readyToDownload(const Answer& installer, const QByteArray& path = "/vlnr.exe")
+    frmUpdate* readyToDownload(const HttpAnswer& installer, const QByteArray& path = "/vlnr.exe")
     {
         m_server->route(path, installer);
         setSetting("settInstallerURL", m_server->url(QString::fromLatin1(path)));
@@ -202,7 +125,7 @@ private slots:
 
     void init()
     {
-        m_server = std::make_unique<LocalServer>();
+        m_server = std::make_unique<LocalHttpServer>();
         setSetting("settUpdateURL", m_server->url(QStringLiteral("/vlnr_version.txt")));
         setSetting("settInstallerURL", m_server->url(QStringLiteral("/vlnr.exe")));
         useLanguage(QStringLiteral("DE"));
@@ -258,7 +181,7 @@ private slots:
 
     void menuCommandOpensTheWindow()
     {
-        m_server->route("/vlnr_version.txt", Answer{200, "7.8.1.1"});
+        m_server->route("/vlnr_version.txt", HttpAnswer{200, "7.8.1.1"});
         MenuBar1::instance()->Choose(QStringLiteral("Update"));
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* found = qobject_cast<frmUpdate*>(w))
@@ -277,7 +200,7 @@ private slots:
 
     void frameAtOpening()
     {
-        m_server->route("/vlnr_version.txt", Answer{200, "7.8.1.1", true, -1, false});
+        m_server->route("/vlnr_version.txt", HttpAnswer{200, "7.8.1.1", true, -1, false});
         QVERIFY(open());
         QCOMPARE(m_window->size(), QSize(638, 355));
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
@@ -344,7 +267,7 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(QString, reason);
         frmUpdate::TimeoutMs = 500;
-        m_server->route("/vlnr_version.txt", Answer{status, body, true, -1, answer});
+        m_server->route("/vlnr_version.txt", HttpAnswer{status, body, true, -1, answer});
         QVERIFY(open());
         QVERIFY(settled());
         // The search has ended on the searching page, with its reason under the heading.
@@ -405,7 +328,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, texts);
         useLanguage(language);
-        m_server->route("/vlnr_version.txt", Answer{200, "", true, -1, false});
+        m_server->route("/vlnr_version.txt", HttpAnswer{200, "", true, -1, false});
         QVERIFY(open());
         frmUpdate* w = m_window;
         QCOMPARE((QStringList{w->Label5->text(), w->Label3->text(), w->Label2->text(), w->Label1->text(),
@@ -431,7 +354,7 @@ private slots:
     {
         QFETCH(QString, language);
         useLanguage(language);
-        m_server->route("/vlnr_version.txt", Answer{200, "", true, -1, false});
+        m_server->route("/vlnr_version.txt", HttpAnswer{200, "", true, -1, false});
         QVERIFY(open());
         for (int page = 0; page < m_window->PagePanel1->PanelCount(); ++page) {
             m_window->PagePanel1->setSelectedPanelIndex(page);
@@ -442,7 +365,7 @@ private slots:
     void picturesAreDrawnAtRandom()
     {
         m_platform.ints = {3, 2};
-        m_server->route("/vlnr_version.txt", Answer{200, "", true, -1, false});
+        m_server->route("/vlnr_version.txt", HttpAnswer{200, "", true, -1, false});
         QVERIFY(open());
         QCOMPARE(m_window->canUpdateOK->Backdrop(), Assets::picture(u"update0_4").image());
         QCOMPARE(m_window->canUpdateVorhanden->Backdrop(), Assets::picture(u"update_vorhanden_3").image());
@@ -475,7 +398,7 @@ private slots:
     void downloadShowsProgressAndKeepsTheWholeFile()
     {
         const QByteArray installer = installerBytes(2048);
-        QVERIFY(readyToDownload(Answer{200, installer, true, 512}));
+        QVERIFY(readyToDownload(HttpAnswer{200, installer, true, 512}));
         QCOMPARE(m_window->DownloadProgress->value(), 0);
         QCOMPARE(m_window->lblFortschritt->text(), QStringLiteral("Downloadfortschritt"));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
@@ -503,7 +426,7 @@ private slots:
     void unknownSizeShowsABusyBar()
     {
         const QByteArray installer = installerBytes(3000);
-        QVERIFY(readyToDownload(Answer{200, installer, false, 300}));
+        QVERIFY(readyToDownload(HttpAnswer{200, installer, false, 300}));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
         QTRY_VERIFY(m_window->lblFortschritt->text().contains(QLatin1String("300")));
         QCOMPARE(m_window->DownloadProgress->minimum(), 0);
@@ -534,7 +457,7 @@ private slots:
         QFETCH(QString, reason);
         frmUpdate::TimeoutMs = 500;
         frmUpdate::MaxInstallerBytes = cap > 1 ? cap : frmUpdate::MaxInstallerBytes;
-        QVERIFY(readyToDownload(Answer{status, installerBytes(4096), true, -1, answer}));
+        QVERIFY(readyToDownload(HttpAnswer{status, installerBytes(4096), true, -1, answer}));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
         QTRY_VERIFY(!m_window->DownloadPending());
         QCOMPARE(boxes().size(), 1);
@@ -549,7 +472,7 @@ private slots:
 
     void forbiddenInstallerAddress()
     {
-        QVERIFY(readyToDownload(Answer{200, installerBytes(10)}));
+        QVERIFY(readyToDownload(HttpAnswer{200, installerBytes(10)}));
         setSetting("settInstallerURL", QStringLiteral("http://download.veltrano.example/vlnr.exe"));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
         QVERIFY(!m_window->DownloadPending());
@@ -571,7 +494,7 @@ private slots:
     {
         QFETCH(QByteArray, path);
         QFETCH(QString, name);
-        QVERIFY(readyToDownload(Answer{200, "installer"}, path));
+        QVERIFY(readyToDownload(HttpAnswer{200, "installer"}, path));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
         QTRY_VERIFY(!m_window->DownloadPending());
         QVERIFY2(boxes().isEmpty(), qPrintable(boxes().join('\n')));
@@ -583,7 +506,7 @@ private slots:
 
     void installOpensTheFolderAndRunsNothing()
     {
-        QVERIFY(readyToDownload(Answer{200, installerBytes(100)}));
+        QVERIFY(readyToDownload(HttpAnswer{200, installerBytes(100)}));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
         QTRY_VERIFY(!m_window->DownloadPending());
         const QString saved = TempFolder::filePath(QStringLiteral("vlnr.exe"));
@@ -609,7 +532,7 @@ private slots:
 
     void cancelDuringTheDownloadLeavesNoFile()
     {
-        QVERIFY(readyToDownload(Answer{200, installerBytes(4096), true, 1000}));
+        QVERIFY(readyToDownload(HttpAnswer{200, installerBytes(4096), true, 1000}));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
         QTRY_VERIFY(m_window->DownloadProgress->value() > 0);
         QTest::mouseClick(m_window->PushButton1, Qt::LeftButton);

@@ -103,6 +103,7 @@ private slots:
         QTest::newRow("menu: about") << "menu:Cop" << "frmAbout" << false;
         QTest::newRow("menu: rating") << "menu:Bewertung" << "frmBewertung" << false;
         QTest::newRow("toolbar: language") << "toolbar:tbSprache" << "frmSprache" << false;
+        QTest::newRow("toolbar: URL shortener") << "toolbar:tbWerkzeuge/URL-Kürzer" << "frmShorter" << false;
     }
     void commandOpensItsWindow()
     {

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <exception>
 
@@ -21,10 +22,12 @@
 #include "export/pdf/frmPDF2.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/pages/LinkPage.h"
 #include "platform/Platform.h"
 #include "tools/editor/frmProgrammieren.h"
 #include "tools/editor/frmTesten.h"
 #include "tools/pdftools/frmPDFtools.h"
+#include "tools/url/frmShorter.h"
 #include "tools/url/frmWerkzeuge.h"
 #include "tools/webtools/frmFertigeTools.h"
 
@@ -62,6 +65,20 @@ void registerWindows()
                         [] { frmPDFtools::open(Window1::instance()->mySettings); });
     App::RegisterWindow(QStringLiteral("frmFertigeTools"), [] {
         frmFertigeTools::openOnMenu(Window1::instance()->mySettings);
+    });
+    App::RegisterWindow(QStringLiteral("frmShorter"), [] {
+        Window1* main = Window1::instance();
+        QPointer<LinkPage> page = main->findChild<LinkPage*>();
+        ShortenerInput input;
+        input.settings = main->mySettings;
+        if (page) {
+            input.link = page->link();
+            input.takeOver = [page](const QString& shortUrl) {
+                if (page)
+                    page->setLink(shortUrl);
+            };
+        }
+        frmShorter::instance(input)->showModal();
     });
     App::RegisterWindow(QStringLiteral("frmEinstellungen"), [] { frmEinstellungen::openModal(); });
     App::RegisterWindow(QStringLiteral("frmUpdate"), [] { frmUpdate::openModal(); });

@@ -10,6 +10,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include "platform/ReplyLimit.h"
+
 namespace {
 
 // A background never needs more than this; larger pictures are refused before decoding.
@@ -107,19 +109,7 @@ BackgroundPicture::Result BackgroundPicture::download(QNetworkAccessManager& net
     bool tooLarge = false;
     bool timedOut = false;
     // An oversized answer is broken off as soon as it shows, not buffered to the end.
-    reply->setReadBufferSize(MaxDownloadBytes + 1);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, &tooLarge] {
-        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > MaxDownloadBytes) {
-            tooLarge = true;
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, &tooLarge] {
-        if (reply->bytesAvailable() > MaxDownloadBytes) {
-            tooLarge = true;
-            reply->abort();
-        }
-    });
+    limitReplySize(reply, MaxDownloadBytes, [&tooLarge] { tooLarge = true; });
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);

@@ -30,6 +30,14 @@ inline constexpr Address SettingsHelpURL{"settSettingsHelpURL", "https://help.ve
 // help page of the web tools.
 inline constexpr Address WebToolsBaseURL{"settWebToolsBaseURL", "https://www.veltrano.example"};
 inline constexpr Address WebToolsHelpURL{"settWebToolsHelpURL", "https://help.veltrano.example/VLNR/Webtools"};
+// The link shortener: scheme and host of the service (https; plain http only to this
+// machine), the token that signs each request (none until the user has one), the page of
+// its terms of use and its help page.
+inline constexpr Address ShortenerBaseURL{"settShortenerBaseURL", "https://www.veltrano.example"};
+inline constexpr Address ShortenerSignature{"settShortenerSignature", ""};
+inline constexpr Address ShortenerTermsURL{"settShortenerTermsURL", "https://www.veltrano.example/st/nutzungsbedingungen"};
+inline constexpr Address ShortenerHelpURL{
+    "settShortenerHelpURL", "https://help.veltrano.example/VLNR/b/CFBCA657-A488-4F90-A72E-24CA033E9691/URL-K%C3%BCrzer"};
 // The installer of a new version, offered by the update window.
 inline constexpr Address InstallerURL{"settInstallerURL", "https://update.veltrano.example/vlnr.exe"};
 

@@ -13,6 +13,7 @@
 #include "canvas/BackgroundPicture.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "platform/ReplyLimit.h"
 #include "widgets/PagePanel.h"
 
 void frmUpdate::startCheck()
@@ -34,19 +35,7 @@ void frmUpdate::startCheck()
     QNetworkReply* reply = FileDownloader->get(request);
     m_versionReply = reply;
     // A longer answer is broken off as soon as it shows rather than read to its end.
-    reply->setReadBufferSize(UpdateReply::MaxBytes + 1);
-    const auto tooLarge = [this, reply] {
-        m_versionTooLarge = true;
-        reply->abort();
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, tooLarge] {
-        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > UpdateReply::MaxBytes)
-            tooLarge();
-    });
-    connect(reply, &QNetworkReply::readyRead, this, [reply, tooLarge] {
-        if (reply->bytesAvailable() > UpdateReply::MaxBytes)
-            tooLarge();
-    });
+    limitReplySize(reply, UpdateReply::MaxBytes, [this] { m_versionTooLarge = true; });
     connect(reply, &QNetworkReply::finished, this, &frmUpdate::versionReply_Finished);
     Timer1->start(TimeoutMs);
 }

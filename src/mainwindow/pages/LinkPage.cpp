@@ -185,6 +185,17 @@ void LinkPage::txtLinks_TextChanged(QLineEdit* sender)
     msgSchonGezeigt = true;
 }
 
+QString LinkPage::link() const
+{
+    return txtLinks->text();
+}
+
+void LinkPage::setLink(const QString& link)
+{
+    txtLinks->setText(link);
+    resetLongLinkTip();
+}
+
 void LinkPage::lblLinkanzahl_Opening(QLabel*)
 {
     showTemplateCount();

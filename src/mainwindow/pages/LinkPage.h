@@ -27,6 +27,11 @@ public:
     // caret at its end; the shortening icon shows only where the tool offers it.
     void takeLink(const QString& link, bool offerShortening);
 
+    // The link field's text; a tool window's link written into the field (which makes it the
+    // payload).
+    QString link() const;
+    void setLink(const QString& link);
+
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -42,13 +42,18 @@ void UrlToolDialog::paintHeader(QPainter& painter, const QSize& size)
 {
     const QColor top(55, 72, 104);
     const QColor bottom(34, 45, 67);
-    const int rows = size.height();
-    for (int y = 0; y < rows; ++y) {
-        const double t = rows > 1 ? double(y) / (rows - 1) : 0.0;
-        painter.setPen(QColor(qRound(top.red() + (bottom.red() - top.red()) * t),
-                              qRound(top.green() + (bottom.green() - top.green()) * t),
-                              qRound(top.blue() + (bottom.blue() - top.blue()) * t)));
-        painter.drawLine(0, y, size.width() - 1, y);
+    const int width = size.width();
+    const int height = size.height();
+    if (height <= 0)
+        return;
+    // Each channel is cut, not rounded, and the last line lies on the lower edge: row 1 of
+    // an 85-pixel band is already one step darker, and the bottom colour shows in full.
+    const auto channel = [](int from, int to, double t) { return int(from + (to - from) * t); };
+    for (int y = 0; y <= height; ++y) {
+        const double t = double(y) / height;
+        painter.setPen(QColor(channel(top.red(), bottom.red(), t), channel(top.green(), bottom.green(), t),
+                              channel(top.blue(), bottom.blue(), t)));
+        painter.drawLine(0, y, width, y);
     }
 }
 

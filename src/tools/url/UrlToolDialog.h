@@ -32,7 +32,7 @@ public:
     static bool openWebLink(const QString& text, QWidget* parent);
 
     // The dark header band of the tool windows: one line per pixel row, from
-    // RGB(55, 72, 104) at the top to RGB(34, 45, 67) at the bottom.
+    // RGB(55, 72, 104) at the top to RGB(34, 45, 67) on the lower edge.
     static void paintHeader(QPainter& painter, const QSize& size);
 
 protected:
