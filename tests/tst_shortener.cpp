@@ -23,6 +23,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetTestKit.h"
 #include "support/WindowControls.h"
@@ -112,7 +113,7 @@ private slots:
         m_server = std::make_unique<LocalHttpServer>();
         setSetting("settShortenerBaseURL", m_server->base());
         setSetting("settShortenerSignature", kToken);
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         App::instance()->settNotifiFull = false;
         m_platform = TestPlatform();
         m_takenOver.clear();
@@ -430,7 +431,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, maximum);
         QFETCH(bool, cut);
-        App::instance()->Sprache = maximum == 55 ? QStringLiteral("EN") : QStringLiteral("DE");
+        useLanguage(maximum == 55 ? QStringLiteral("EN") : QStringLiteral("DE"));
         const QString prefix = QStringLiteral("https://example.com/");
         const QString link = prefix + QString(length - prefix.size(), QLatin1Char('a'));
         QVERIFY(open(link));

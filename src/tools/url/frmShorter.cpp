@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "app/App.h"
+#include "app/Language.h"
 #include "assets/Assets.h"
 #include "canvas/BackgroundPicture.h"
-#include "export/word/FixedDialog.h"
 #include "mainwindow/ControlTable.h"
 #include "platform/Platform.h"
 #include "platform/ReplyLimit.h"
@@ -195,7 +195,7 @@ QString frmShorter::setting(const ServiceAddresses::Address& address) const
 int frmShorter::abbreviationLength() const
 {
     // The English captions leave the label a little more room.
-    return FixedDialog::language() == QLatin1String("EN") ? 55 : 53;
+    return Language::current() == QLatin1String("EN") ? 55 : 53;
 }
 
 void frmShorter::retranslateUi()
