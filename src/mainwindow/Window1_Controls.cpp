@@ -32,9 +32,19 @@ namespace {
 const QColor kTextLine(255, 128, 255); // start colour of the text line
 
 // The tab captions, from 0.
-const QStringList kTabs = {"Eingabe", "Farben und Größe", "Logo im QR", "Text im QR", "Prüfung"};
+const char* const kTabs[] = {
+    QT_TRANSLATE_NOOP("Window1", "Eingabe"),    QT_TRANSLATE_NOOP("Window1", "Farben und Größe"),
+    QT_TRANSLATE_NOOP("Window1", "Logo im QR"), QT_TRANSLATE_NOOP("Window1", "Text im QR"),
+    QT_TRANSLATE_NOOP("Window1", "Überprüfung"),
+};
 
 } // namespace
+
+void Window1::showTabCaptions()
+{
+    for (int tab = 0; tab < int(std::size(kTabs)); ++tab)
+        TabPanel1->setTabCaption(tab, tr(kTabs[tab]));
+}
 
 void Window1::CreateControls()
 {
@@ -71,7 +81,12 @@ void Window1::CreateFrame()
         ctl(&Window1::ImageWell1, "ImageWell1", content, 366, 28, 150, 150, L | T)
             .hidden(),
         ctl(&Window1::TabPanel1, "TabPanel1", content, 20, 452, 810, 227, L | R | B)
-            .with([](TabPanel* t) { t->setTabs(kTabs); })
+            .with([](TabPanel* t) {
+                QStringList captions;
+                for (const char* caption : kTabs)
+                    captions << tr(caption);
+                t->setTabs(captions);
+            })
             .on(&TabPanel::PanelChanged, &Window1::TabPanel1_PanelChanged)
             .onMouseDown(&Window1::TabPanel1_MouseDown),
     });
