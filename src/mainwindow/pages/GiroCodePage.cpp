@@ -47,7 +47,8 @@ void GiroCodePage::createControls(QWidget* root)
     using P = GiroCodePage;
     build(*this, root, {
         label(&P::Label20, "Label20", here, 43, 532, 765, 47, L | T | R, 0)
-            .text(QT_TR_NOOP("SEPA-Überweisungen per EPC-QR-Code (European Payments Council) erstellen. Nicht benötigte Felder leer lassen. Entweder Referenz oder Verwendungszweck angeben."))
+            .text(QT_TR_NOOP("SEPA-Überweisungen per EPC-QR-Code (European Payments Council) erstellen. Nicht "
+                             "benötigte Felder leer lassen. Entweder Referenz oder Verwendungszweck angeben."))
             .multiline(),
         label(&P::Label21, "Label21", here, 43, 500, 281, 20, L | T, 1)
             .text(QT_TR_NOOP("GiroCode (EPC-QR-Code)")).font(0, Bold),

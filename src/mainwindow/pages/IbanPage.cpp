@@ -33,7 +33,8 @@ void IbanPage::createControls(QWidget* root)
     using P = IbanPage;
     build(*this, root, {
         label(&P::Label18, "Label18", here, 43, 532, 765, 37, L | T | R, 0)
-            .text(QT_TR_NOOP("Geben Sie hier Ihre IBAN und BIC Bankdaten ein, wenn Sie beispielsweise einen QR-Code mit einem Spendenaufruf generieren wollen. Der User sieht dann die Überweisungsdaten."))
+            .text(QT_TR_NOOP("Geben Sie hier Ihre IBAN und BIC Bankdaten ein, wenn Sie beispielsweise einen QR-Code "
+                             "mit einem Spendenaufruf generieren wollen. Der User sieht dann die Überweisungsdaten."))
             .multiline(),
         label(&P::Label19, "Label19", here, 43, 500, 281, 20, L | T, 1)
             .text(QT_TR_NOOP("IBAN / BIC Bankdaten")).font(0, Bold),

@@ -39,7 +39,8 @@ void KontaktPage::createControls(QWidget* root)
             .textColor(kBlack).text(QT_TR_NOOP("Kontakt (MeCard und vCard)")).font(0, Bold),
         ctl(&P::Label5, "Label5", here, 43, 532, 765, 36, L | T | R)
             .textColor(kBlack).multiline()
-            .text(QT_TR_NOOP("Die hier ausgefüllten Felder können beim Abscannen des QR-Codes direkt in das Telefonbuch des Anwenders gespeichert werden.")),
+            .text(QT_TR_NOOP("Die hier ausgefüllten Felder können beim Abscannen des QR-Codes direkt in das "
+                             "Telefonbuch des Anwenders gespeichert werden.")),
         field(&P::txtName, "txtName", here, 43, 596, 212, 22, L | T, 3)
             .cue(QT_TR_NOOP("Vorname / Nachname"))
             .on(&QLineEdit::textChanged, &P::txtName_TextChanged)

@@ -33,7 +33,8 @@ void PPMePage::createControls(QWidget* root)
     using P = PPMePage;
     build(*this, root, {
         label(&P::Label10, "Label10", here, 43, 532, 765, 36, L | T | R, 0)
-            .text(QT_TR_NOOP("Erzeugen Sie hier einen QR-Code über welchen Sie direkt eine Zahlung per PayPal enfordern können. Nutzen Sie dazu PayPal.Me."))
+            .text(QT_TR_NOOP("Erzeugen Sie hier einen QR-Code über welchen Sie direkt eine Zahlung per PayPal "
+                             "enfordern können. Nutzen Sie dazu PayPal.Me."))
             .multiline(),
         label(&P::Label11, "Label11", here, 43, 500, 346, 20, L | T, 1)
             .text(QT_TR_NOOP("PayPal.Me")).font(0, Bold),

@@ -33,7 +33,9 @@ void PPSpendePage::createControls(QWidget* root)
     using P = PPSpendePage;
     build(*this, root, {
         label(&P::Label9, "Label9", here, 43, 532, 765, 34, L | T | R, 0)
-            .text(QT_TR_NOOP("Geben Sie hier die benötigten Daten ein, um einen QR-Code für eine freie Spendenzahlung per PayPal zu generieren. Der Betrag wird dabei vom Spendenden entschieden."))
+            .text(QT_TR_NOOP("Geben Sie hier die benötigten Daten ein, um einen QR-Code für eine freie "
+                             "Spendenzahlung per PayPal zu generieren. Der Betrag wird dabei vom Spendenden "
+                             "entschieden."))
             .multiline(),
         label(&P::Label8, "Label8", here, 43, 500, 346, 20, L | T, 1)
             .text(QT_TR_NOOP("PayPal Spende")).font(0, Bold),

@@ -35,7 +35,8 @@ void PPZahlungPage::createControls(QWidget* root)
         label(&P::Label6, "Label6", here, 43, 500, 346, 20, L | T, 0)
             .text(QT_TR_NOOP("PayPal Zahlungsaufforderung")).font(0, Bold),
         label(&P::Label7, "Label7", here, 43, 532, 765, 20, L | T | R, 1)
-            .text(QT_TR_NOOP("Geben Sie hier die benötigten Daten ein, um einen QR-Code für eine Bezahlung per PayPal zu generieren."))
+            .text(QT_TR_NOOP("Geben Sie hier die benötigten Daten ein, um einen QR-Code für eine Bezahlung per "
+                             "PayPal zu generieren."))
             .multiline(),
         field(&P::txtArtikelnr, "txtArtikelnr", here, 43, 597, 94, 22, L | T, 2)
             .cue(QT_TR_NOOP("Artikelnr."))

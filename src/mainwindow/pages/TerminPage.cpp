@@ -32,7 +32,8 @@ void TerminPage::createControls(QWidget* root)
     using P = TerminPage;
     build(*this, root, {
         label(&P::Label13, "Label13", here, 43, 532, 765, 37, L | T | R, 0)
-            .text(QT_TR_NOOP("Codieren Sie hier einen festgelegten Termin z. B. vor einer Veranstaltung. Der Endbenutzer scannt den QR-Code und kann den Termin im eigenen Kalender übernehmen."))
+            .text(QT_TR_NOOP("Codieren Sie hier einen festgelegten Termin z. B. vor einer Veranstaltung. Der "
+                             "Endbenutzer scannt den QR-Code und kann den Termin im eigenen Kalender übernehmen."))
             .multiline(),
         label(&P::Label12, "Label12", here, 43, 500, 233, 20, L | T, 1)
             .text(QT_TR_NOOP("Termine / Kalendereintrag")).font(0, Bold),

@@ -32,7 +32,9 @@ void TotpPage::createControls(QWidget* root)
     using P = TotpPage;
     build(*this, root, {
         label(&P::Label22, "Label22", here, 43, 532, 765, 37, L | T | R, 0)
-            .text(QT_TR_NOOP("Hier haben Sie die Möglichkeit, einen QR-Code für sog. Time-based One-time Password (TOTP) zu generieren. Geben Sie dazu die E-Mail-Adresse und den statischen Sicherheitsschlüssel ein."))
+            .text(QT_TR_NOOP("Hier haben Sie die Möglichkeit, einen QR-Code für sog. Time-based One-time Password "
+                             "(TOTP) zu generieren. Geben Sie dazu die E-Mail-Adresse und den statischen "
+                             "Sicherheitsschlüssel ein."))
             .multiline(),
         label(&P::Label23, "Label23", here, 43, 500, 281, 20, L | T, 1)
             .text(QT_TR_NOOP("TOTP Code")).font(0, Bold),

@@ -34,7 +34,8 @@ void TweetPage::createControls(QWidget* root)
     using P = TweetPage;
     build(*this, root, {
         label(&P::Label32, "Label32", here, 43, 532, 765, 28, L | T | R, 0)
-            .text(QT_TR_NOOP("Geben Sie hier einen Text ein, welcher nach dem Abscannen vom Nutzer auf X (ehemals Twitter) gepostet werden kann."))
+            .text(QT_TR_NOOP("Geben Sie hier einen Text ein, welcher nach dem Abscannen vom Nutzer auf X (ehemals "
+                             "Twitter) gepostet werden kann."))
             .multiline(),
         label(&P::Label31, "Label31", here, 43, 500, 346, 20, L | T, 1)
             .text(QT_TR_NOOP("X (ehemals Twitter) Tweet")).font(0, Bold),

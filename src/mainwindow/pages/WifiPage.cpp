@@ -46,7 +46,9 @@ void WifiPage::createControls(QWidget* root)
             .textColor(kBlack).text(QT_TR_NOOP("Verschlüsselung:")).align(Qt::AlignRight),
         ctl(&P::Label3, "Label3", here, 43, 532, 765, 38, L | T | R)
             .textColor(kBlack).multiline()
-            .text(QT_TR_NOOP("Geben Sie hier die Daten des WLAN-Netzes ein, mit welchem Sie über den QR-Code verbunden werden wollen. Klicken Sie danach auf \"Generieren\", um den QR-Code zu erstellen.")),
+            .text(QT_TR_NOOP("Geben Sie hier die Daten des WLAN-Netzes ein, mit welchem Sie über den QR-Code "
+                             "verbunden werden wollen. Klicken Sie danach auf \"Generieren\", um den QR-Code zu "
+                             "erstellen.")),
         plain(&P::CheckBox4, "CheckBox4", here, 386, 624, 100, 22, T | R, 9)
             .text(QT_TR_NOOP("Zeigen"))
             .on(&CustomCheckBox::ValueChanged, &P::CheckBox4_ValueChanged),

@@ -286,7 +286,8 @@ void LogoPanel::switchOn()
         const QFileInfo file(path);
         if (!QDir::isAbsolutePath(path) || !file.exists()) {
             Platform::instance().messageBox(
-                window(), QString(), tr("Pfad zum Bild/Logo ist nicht korrekt oder Bild/Logo ist nicht mehr vorhanden."),
+                window(), QString(), tr("Pfad zum Bild/Logo ist nicht korrekt oder Bild/Logo ist nicht mehr "
+                                        "vorhanden."),
                 Platform::Icon::Warning);
             setLogoPath(QString());
             untickLogoBox();

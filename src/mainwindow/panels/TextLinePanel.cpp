@@ -433,7 +433,8 @@ void TextLinePanel::TextPage_TakeOverSwitched(bool on)
     txtText->setText(m_text->payloadArea()->toPlainText().trimmed());
     if (txtText->text().size() > 60) {
         const QString title = tr("Textlänge!");
-        const QString message = tr("Die maximale Textlänge wird deutlich überschritten. Es ist ggf. Ratsam, hier entweder die "
+        const QString message = tr("Die maximale Textlänge wird deutlich überschritten. Es ist ggf. Ratsam, hier "
+                                   "entweder die "
                            "Schriftgröße zu reduzieren oder den Text versuchen unter 60 Zeichen zu halten.");
         if (!title.isNull())
             toast(ToastControl::Error, title, message, 500);
