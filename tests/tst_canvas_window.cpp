@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -408,6 +409,20 @@ private slots:
         QCOMPARE(window->model().Hintergrund2, QColor(255, 39, 0));
         QVERIFY(!window->model().Leinwand_einfarbig);
         QCOMPARE(control<QMenu>("pbOnlineMenu")->actions().size(), 149);
+    }
+
+    // A designer that is closing is gone at once: asking again right away, before Qt has
+    // deleted it, gives a new designer, not the closing one.
+    void reopenedAtOnceIsANewWindow()
+    {
+        QPointer<frmLeinwand> closing = window;
+        closing->close();
+        QVERIFY(closing);
+        window = frmLeinwand::instance();
+        QVERIFY(window != closing.data());
+        QVERIFY(!window->isVisible());
+        QTRY_VERIFY(!closing);
+        QCOMPARE(frmLeinwand::instance(), window);
     }
 
     void noCodeMeansNoComposition()

@@ -19,6 +19,7 @@
 #include <zint.h>
 
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
 
 #include "checker/CheckZone.h"
@@ -170,7 +171,7 @@ private slots:
 
     void init()
     {
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         App::instance()->CheckerQRuebernehmen = false;
         m_platform = TestPlatform();
         Platform::setInstance(&m_platform);
@@ -353,10 +354,10 @@ private slots:
         m_window->DirektCheck(noise());
         QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code im Testverfahren 1 erkannt!"));
         QVERIFY(m_window->TextArea1->toPlainText() != QStringLiteral("ABC-123"));
-        // A language code of neither kind: no verdict text, but the colour still tells.
-        App::instance()->Sprache = QStringLiteral("FR");
+        // A language code the program has no texts for keeps the German ones.
+        useLanguage(QStringLiteral("FR"));
         m_window->DirektCheck(code());
-        QCOMPARE(m_window->lblCodeType->text(), QString());
+        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("QR-Code erkannt im Testverfahren 1."));
         QCOMPARE(colourOf(m_window->lblCodeType), Blue);
     }
 
@@ -400,7 +401,7 @@ private slots:
 
     void menuInEnglish()
     {
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         frmChecker english;
         QStringList texts;
         for (QAction* action : english.Button4->Menu()->actions())

@@ -18,6 +18,7 @@
 #include "support/FormKit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "tools/contactfields/frmMehrFelder.h"
 #include "tools/contactfields/frmNameHilfe.h"
 #include "widgets/Canvas.h"
@@ -124,7 +125,7 @@ private slots:
     void init()
     {
         platform.forget();
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         ContactData empty;
         empty.format = ContactFormat::VCard3;
         page()->setContactData(empty);
@@ -177,10 +178,13 @@ private slots:
         QTest::addColumn<QString>("example");
         QTest::newRow("DE") << "DE" << "Schließen" << "Nachname; Vorname; zus. Vorname; Titel"
                             << "Notiz (z. B. LinkedIn-Profil)" << "Allgemeine KOV Vorlage";
-        QTest::newRow("en in small letters") << "en" << "Close" << "Last Name First name; additional first name; Title"
-                                             << "Note (e.g. LinkedIn profile)" << "General KOV template";
-        QTest::newRow("other code keeps the design texts")
-            << "FR" << "Abbrechen" << "Vorname / Nachname" << "Notiz" << "Allgemeine KOV Vorlage";
+        QTest::newRow("EN") << "EN" << "Close" << "Last Name First name; additional first name; Title"
+                            << "Note (e.g. LinkedIn profile)" << "General KOV template";
+        // A code the program has no texts for (a small "en" among them) shows the German ones.
+        QTest::newRow("en in small letters") << "en" << "Schließen" << "Nachname; Vorname; zus. Vorname; Titel"
+                                             << "Notiz (z. B. LinkedIn-Profil)" << "Allgemeine KOV Vorlage";
+        QTest::newRow("other code") << "FR" << "Schließen" << "Nachname; Vorname; zus. Vorname; Titel"
+                                    << "Notiz (z. B. LinkedIn-Profil)" << "Allgemeine KOV Vorlage";
     }
 
     void openingTexts()
@@ -190,7 +194,7 @@ private slots:
         QFETCH(QString, nameCue);
         QFETCH(QString, noteCaption);
         QFETCH(QString, example);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         openExtras();
         QCOMPARE(inExtras<CustomButton>("Button2")->text(), close);
         QCOMPARE(inExtras("txtName")->placeholderText(), nameCue);
@@ -199,7 +203,7 @@ private slots:
         QCOMPARE(inExtras<CustomButton>("btnKOVvorlage")->text(), example);
         QVERIFY(inExtras<CustomButton>("btnKOVvorlage")->isVisible());
         const QString card = inExtras<RaziduzoNote>("RaziduzoNote1")->Content();
-        QVERIFY2(card.startsWith(language == QLatin1String("en") ? QStringLiteral("Please fill in all fields")
+        QVERIFY2(card.startsWith(language == QLatin1String("EN") ? QStringLiteral("Please fill in all fields")
                                                                  : QStringLiteral("Füllen Sie hier alle Felder")),
                  qPrintable(card));
         // The e-mail field keeps its design text in every language.
@@ -261,8 +265,8 @@ private slots:
         QTest::addColumn<QString>("sign");
         QTest::newRow("DE") << "DE" << QDate(2024, 3, 5) << "DE: 5.3.2024  /  EN: 3-5-2024" << "Fische";
         QTest::newRow("EN") << "EN" << QDate(2024, 11, 12) << "DE: 12.11.2024  /  EN: 11-12-2024" << "Scorpio";
-        QTest::newRow("other code keeps the sign")
-            << "XX" << QDate(2024, 7, 1) << "DE: 1.7.2024  /  EN: 7-1-2024" << "Tierkreiszeichen";
+        QTest::newRow("other code names the sign in German")
+            << "XX" << QDate(2024, 7, 1) << "DE: 1.7.2024  /  EN: 7-1-2024" << "Krebs";
     }
 
     void dateChangeWritesAtOnce()
@@ -271,7 +275,7 @@ private slots:
         QFETCH(QDate, date);
         QFETCH(QString, text);
         QFETCH(QString, sign);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         openExtras();
         inExtras<DateControl>("DateControl1")->setDate(date);
         QCOMPARE(inExtras<QLabel>("Label1")->text(), text);
@@ -559,7 +563,7 @@ private slots:
         QFETCH(QString, country);
         QFETCH(QString, mobileCue);
         QFETCH(QString, noteCaption);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         openExtras();
         type(inExtras("txtMobil"), QStringLiteral("0170 1"));
         type(inExtras("txtAbteilung"), QStringLiteral("Einkauf"));
@@ -600,15 +604,15 @@ private slots:
         QCOMPARE(got.form.birthday, QString());
     }
 
-    void exampleContactNeedsALanguage()
+    // Without a language of the program the texts are German, and so is the example.
+    void exampleContactWithoutLanguageIsGerman()
     {
-        App::instance()->Sprache = QString();
+        useLanguage(QString());
         openExtras();
-        type(inExtras("txtName"), QStringLiteral("bleibt"));
+        type(inExtras("txtName"), QStringLiteral("wird ersetzt"));
         press(inExtras<CustomButton>("btnKOVvorlage"));
-        QCOMPARE(inExtras("txtName")->text(), QStringLiteral("bleibt"));
-        QVERIFY(!inExtras<CustomCheckBox>("chkGeburtstag")->isChecked());
-        QCOMPARE(inExtras<QComboBox>("popAdr")->currentIndex(), 0);
+        QCOMPARE(inExtras("txtName")->text(), QStringLiteral("Nachname; Vorname; zus. Vorname; Titel"));
+        QCOMPARE(inExtras("txtWohnort")->text(), QStringLiteral("Köln"));
     }
 
     void nameAssistant_data()
@@ -631,7 +635,7 @@ private slots:
         QFETCH(QStringList, parts);
         QFETCH(QString, name);
         QFETCH(QString, title);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         page()->setContactData(fullContact());
         openExtras();
         press(inExtras<PictureButton>("btnMoreName"));
@@ -727,7 +731,7 @@ private slots:
     void captionsFit()
     {
         QFETCH(QString, language);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         page()->setContactData(fullContact());
         openExtras();
         saveScreenshot(*extras(), QStringLiteral("contact_fields_%1").arg(language));

@@ -19,46 +19,19 @@
 #include "platform/Platform.h"
 #include "support/CaptionFit.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
+#include "support/UseLanguage.h"
 #include "support/WindowControls.h"
 #include "tools/editor/MenuBarProgrammieren.h"
 #include "tools/editor/frmProgrammieren.h"
 #include "widgets/CustomButton.h"
 #include "widgets/PagePanel.h"
 
-namespace {
-class FakePlatform : public Platform
-{
-public:
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { boxes << text; }
-    QString saveFileName(QWidget*, const QString&, const QString& suggested, const QString& filter) override
-    {
-        suggestions << suggested;
-        filters << filter;
-        return savePath;
-    }
-    QString openFileName(QWidget*, const QString&, const QString& filter) override
-    {
-        filters << filter;
-        return openPath;
-    }
-    bool pageSetup(QWidget*, QPrinter& printer) override
-    {
-        if (pdfPath.isEmpty())
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
-        return true;
-    }
-    QStringList boxes, suggestions, filters;
-    QString savePath, openPath, pdfPath;
-};
-} // namespace
-
 class TestEditor : public QObject
 {
     Q_OBJECT
 
-    FakePlatform m_platform;
+    TestPlatform m_platform;
     QPointer<frmProgrammieren> m_window;
     QTemporaryDir m_dir;
 
@@ -74,7 +47,7 @@ private slots:
     void cleanupTestCase() { Platform::setInstance(nullptr); }
     void init()
     {
-        m_platform = {};
+        m_platform = TestPlatform();
         m_window = frmProgrammieren::instance();
         m_window->show();
     }
@@ -85,7 +58,7 @@ private slots:
         QVERIFY(!frmProgrammieren::isOpen());
         // Closing deletes the window a moment later; the next test starts without it.
         QTRY_VERIFY(!m_window);
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
     }
 
     void opensEmptyOnEditorPage()
@@ -151,7 +124,7 @@ private slots:
         QVERIFY(m_window->txtSuchbegriff->text().isEmpty());
         QVERIFY(m_window->txtErsetzung->toPlainText().isEmpty());
         QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), 0);
-        QVERIFY(m_platform.boxes.isEmpty());
+        QVERIFY(m_platform.messages.isEmpty());
     }
 
     void cancelSearchKeepsText()
@@ -246,19 +219,18 @@ private slots:
     {
         const QString text = QStringLiteral("Grüße aus Köln\nZweite Zeile\n\nß€ Ende");
         m_window->txtProgrammierung->setPlainText(text);
-        m_platform.savePath = file("rund.vln");
+        m_platform.fileAnswer = file("rund.vln");
         QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("DateiSpeichernunter")));
-        QCOMPARE(m_platform.suggestions, QStringList{QStringLiteral("Mein Code.vln")});
-        QVERIFY(m_platform.filters.first().contains(QStringLiteral("*.vln")));
-        QFile saved(m_platform.savePath);
+        QCOMPARE(m_platform.suggestedNames, QStringList{QStringLiteral("Mein Code.vln")});
+        QVERIFY(m_platform.fileFilters.first().contains(QStringLiteral("*.vln")));
+        QFile saved(m_platform.fileAnswer);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QStringLiteral("Grüße aus Köln\r\nZweite Zeile\r\n\r\nß€ Ende").toUtf8());
 
         m_window->txtProgrammierung->setPlainText(QStringLiteral("etwas anderes"));
-        m_platform.openPath = m_platform.savePath;
-        QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("DateiÖffnen")));
+                QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("DateiÖffnen")));
         QCOMPARE(m_window->txtProgrammierung->toPlainText(), text);
-        QVERIFY(m_platform.boxes.isEmpty());
+        QVERIFY(m_platform.messages.isEmpty());
     }
 
     void openReadsEveryLineEnd_data()
@@ -279,7 +251,7 @@ private slots:
         out.write(bytes);
         out.close();
         m_window->txtProgrammierung->setPlainText(QStringLiteral("vorher"));
-        m_platform.openPath = out.fileName();
+        m_platform.fileAnswer = out.fileName();
         m_window->DateiOeffnen_Action();
         QCOMPARE(m_window->txtProgrammierung->toPlainText(), expected);
     }
@@ -290,25 +262,30 @@ private slots:
         QVERIFY(m_window->DateiOeffnen_Action());
         QVERIFY(m_window->DateiSpeichernunter_Action());
         QVERIFY(m_window->DateiDrucken_Action());
-        QVERIFY(m_platform.boxes.isEmpty());
+        QVERIFY(m_platform.messages.isEmpty());
 
-        m_platform.openPath = file("fehlt.vln");
+        m_platform.fileAnswer = file("fehlt.vln");
         QVERIFY(m_window->DateiOeffnen_Action());
-        m_platform.savePath = file("kein/Ordner/da.vln");
+        m_platform.fileAnswer = file("kein/Ordner/da.vln");
         QVERIFY(m_window->DateiSpeichernunter_Action());
         QCOMPARE(m_window->txtProgrammierung->toPlainText(), QStringLiteral("bleibt"));
-        QCOMPARE(m_platform.boxes.size(), 2);
-        QVERIFY(m_platform.boxes.at(0).contains(QStringLiteral("fehlt.vln")));
-        QVERIFY(m_platform.boxes.at(1).contains(QStringLiteral("da.vln")));
+        QCOMPARE(m_platform.messages.size(), 2);
+        QVERIFY(m_platform.messages.at(0).contains(QStringLiteral("fehlt.vln")));
+        QVERIFY(m_platform.messages.at(1).contains(QStringLiteral("da.vln")));
     }
 
     void printsTheTextToOnePage()
     {
         m_window->txtProgrammierung->setPlainText(QStringLiteral("Erste Zeile äöü\nZweite Zeile"));
-        m_platform.pdfPath = file("druck.pdf");
+        const QString pdf = file("druck.pdf");
+        m_platform.pageSetupAnswer = [pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
         QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("DateiDrucken")));
         QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {m_platform.pdfPath, QStringLiteral("-")});
+        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
             QSKIP("pdftotext is not available");
         const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
@@ -339,11 +316,11 @@ private slots:
         QTest::newRow("EN") << "EN"
                             << QStringList{"Program QR code", "Cancel", "Test QR-Code...", "Generate QR-Code",
                                            "Search term / placeholder <NAME>, text passage", "Insert", "Delete"};
-        // Any other code keeps the German texts the window is built with.
+        // A code the program has no texts for shows the German ones.
         QTest::newRow("other") << "FR"
                                << QStringList{"QR-Code programmieren", "Abbrechen", "QR-Code testen...",
-                                              "QR-Code generieren...", "Suchbegriff / Platzhalter <NAME>, Textpassage",
-                                              "&Einfügen", "&Löschen"};
+                                              "QR-Code generieren", "Suchbegriff / Platzhalter <NAME>, Textpassage",
+                                              "Einfügen", "Löschen"};
     }
     void textsInTheUsersLanguage()
     {
@@ -355,7 +332,7 @@ private slots:
         MenuBarProgrammieren* bar = MenuBarProgrammieren::instance();
         bar->Item(QStringLiteral("EditPaste"))->setText(QStringLiteral("&Einfügen"));
         bar->Item(QStringLiteral("EditClear"))->setText(QStringLiteral("&Löschen"));
-        App::instance()->Sprache = language;
+        useLanguage(language);
         m_window = frmProgrammieren::showEmpty();
         const QStringList shown{m_window->windowTitle(),
                                 m_window->pbAbbrechen->text(),
@@ -379,7 +356,7 @@ private slots:
         QFETCH(QString, language);
         m_window->close();
         QTRY_VERIFY(!m_window);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         m_window = frmProgrammieren::showEmpty();
         for (int page : {0, 1}) {
             m_window->PagePanel1->setSelectedPanelIndex(page);

@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "support/WindowControls.h"
 #include "tools/editor/frmProgrammieren.h"
 #include "tools/editor/frmTesten.h"
@@ -57,7 +58,7 @@ private slots:
 
     void init()
     {
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         m_editor = frmProgrammieren::showEmpty();
     }
 
@@ -166,14 +167,15 @@ private slots:
         QTest::addColumn<QString>("tooltip");
         QTest::newRow("DE") << "DE" << "Testen" << "Klicken zum Schließen.";
         QTest::newRow("EN") << "EN" << "Testing" << "Click to close.";
-        QTest::newRow("other") << "FR" << "Testen" << "";
+        // A code the program has no texts for shows the German ones.
+        QTest::newRow("other") << "FR" << "Testen" << "Klicken zum Schließen.";
     }
     void titleAndTooltip()
     {
         QFETCH(QString, language);
         QFETCH(QString, title);
         QFETCH(QString, tooltip);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         frmTesten* preview = testText(QStringLiteral("Sprache"));
         QVERIFY(preview);
         QCOMPARE(preview->windowTitle(), title);

@@ -26,6 +26,7 @@
 #include "support/ExportReadBack.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 
 #include "export/embed/EmbedText.h"
 #include "export/embed/frmBase64.h"
@@ -172,7 +173,7 @@ private slots:
 
     void init()
     {
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         App::instance()->settNotifiFull = false;
         m_platform = TestPlatform();
         m_platform.clock = QDateTime(QDate(2026, 1, 1), QTime(9, 5));

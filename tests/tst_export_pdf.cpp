@@ -19,6 +19,7 @@
 #include "support/ExportReadBack.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 
 #include "export/embed/EmbedText.h"
 #include "export/pdf/PdfDocument.h"
@@ -116,7 +117,7 @@ private slots:
 
     void init()
     {
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         QLocale::setDefault(QLocale::c());
         m_platform = TestPlatform();
         m_platform.clock = QDateTime(QDate(2026, 3, 5), QTime(9, 7));

@@ -23,96 +23,24 @@
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "support/Shots.h"
+#include "support/FormKit.h"
 #include "support/TestMain.h"
+#include "support/WidgetTestKit.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
+#include "widgets/tooltip/RaziduzoTooltip.h"
 #include "support/WindowControls.h"
 #include "support/TestPlatform.h"
+
+using namespace FormKit;
 
 namespace {
 
 constexpr int kBankPage = 10;
 constexpr int kEpcPage = 11;
-
-Window1* window()
-{
-    return Window1::instance();
-}
-
-template <typename T>
-T* control(const char* name)
-{
-    T* found = window()->findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void settle()
-{
-    QTRY_VERIFY_WITH_TIMEOUT(!window()->CheckPending(), 30000);
-}
-
-void showPage(int index)
-{
-    window()->TabPanel1->setSelectedPanelIndex(0);
-    windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(index);
-    QCoreApplication::processEvents();
-}
-
-// Empties the field and types the text key by key, as the user does.
-void typeInto(QLineEdit* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void press(const char* button)
-{
-    QTest::mouseClick(control<CustomButton>(button), Qt::LeftButton);
-}
-
-QString payload()
-{
-    return window()->textPage()->payloadArea()->toPlainText();
-}
-
-// The payload area holds `expected` (the text area keeps a line end as one break), and both
-// decoders read it from the new preview, where every line end is CR LF.
-void verifyPreviewHolds(const QString& expected)
-{
-    QString lines = expected;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QCOMPARE(payload(), lines);
-    settle();
-    const QString encoded = QString(lines).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const QImage picture = window()->PreviewSnapshot();
-    QCOMPARE(QrDecoder::decode(picture).text, encoded);
-    QCOMPARE(ZBarDecoder::decode(picture).text, encoded);
-}
-
-// The texts of the toasts on show.
-QStringList toastTexts()
-{
-    QStringList texts;
-    for (QFrame* note : window()->NotificationProvider1->Notes()) {
-        for (QLabel* label : note->findChildren<QLabel*>())
-            texts << label->text();
-    }
-    return texts;
-}
-
-void dropToasts()
-{
-    for (QFrame* note : window()->NotificationProvider1->Notes())
-        delete note;
-}
 
 QString crlf(const QStringList& lines)
 {
@@ -134,8 +62,8 @@ EpcFields epcFields()
 {
     QStringList t;
     for (const char* name : EpcTextFields)
-        t << control<QLineEdit>(name)->text();
-    return {t[0], t[1], t[2], t[3], t[4], t[5], t[6], control<QComboBox>("comZweckcodeGC")->currentIndex()};
+        t << find<QLineEdit>(name)->text();
+    return {t[0], t[1], t[2], t[3], t[4], t[5], t[6], find<QComboBox>("comZweckcodeGC")->currentIndex()};
 }
 
 // Fills the EPC page as the program does when it opens a file.
@@ -143,8 +71,8 @@ void setEpcFields(const EpcFields& f)
 {
     const QStringList t{f.holder, f.remittance, f.iban, f.bic, f.amount, f.reference, f.notice};
     for (int i = 0; i < t.size(); ++i)
-        control<QLineEdit>(EpcTextFields[i])->setText(t.at(i));
-    control<QComboBox>("comZweckcodeGC")->setCurrentIndex(f.row);
+        find<QLineEdit>(EpcTextFields[i])->setText(t.at(i));
+    find<QComboBox>("comZweckcodeGC")->setCurrentIndex(f.row);
 }
 
 void clearEpcPage()
@@ -154,7 +82,7 @@ void clearEpcPage()
 
 void chooseFileMenu(int item)
 {
-    QAction* action = control<CustomButton>("pbEPCDatei")->DropDownMenu()->actions().value(item);
+    QAction* action = find<CustomButton>("pbEPCDatei")->DropDownMenu()->actions().value(item);
     QVERIFY(action);
     action->trigger();
 }
@@ -222,7 +150,8 @@ private slots:
         fake.fileAnswer.clear();
         fake.messages.clear();
         fake.sounds.clear();
-        dropToasts();
+        fake.opened.clear();
+        clearToasts();
         clearEpcPage();
     }
 
@@ -260,11 +189,11 @@ private slots:
         showPage(kBankPage);
         const char* const fields[] = {"txtKtoInhaber", "txtIBAN", "txtBIC", "txtVerwendungszweck", "txtIBANbetrag"};
         for (int i = 0; i < 5; ++i)
-            typeInto(control<QLineEdit>(fields[i]), typed.at(i));
-        control<QComboBox>("cbWaehrungIBAN")->setCurrentIndex(currency);
+            typeInto(find<QLineEdit>(fields[i]), typed.at(i));
+        find<QComboBox>("cbWaehrungIBAN")->setCurrentIndex(currency);
         App::instance()->Sprache = language;
         press("pbPPSpendeGEN1");
-        verifyPreviewHolds(text);
+        verifyPreviewReads(text);
         QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 4);
     }
 
@@ -290,7 +219,7 @@ private slots:
         QFETCH(QString, shown);
         for (const auto& [page, name] : {std::pair{kBankPage, "txtIBANbetrag"}, std::pair{kEpcPage, "txtIBANbetragGC"}}) {
             showPage(page);
-            auto* field = control<QLineEdit>(name);
+            auto* field = find<QLineEdit>(name);
             typeInto(field, typed);
             QCOMPARE(field->text(), shown);
             QCOMPARE(field->cursorPosition(), int(shown.size()));
@@ -300,7 +229,7 @@ private slots:
     void epcAmountEditingKeysWork()
     {
         showPage(kEpcPage);
-        auto* field = control<QLineEdit>("txtIBANbetragGC");
+        auto* field = find<QLineEdit>("txtIBANbetragGC");
         typeInto(field, QStringLiteral("12,509"));
         QCOMPARE(field->text(), QStringLiteral("12,50"));
         QTest::keyClick(field, Qt::Key_Home);
@@ -328,10 +257,10 @@ private slots:
         for (const auto& [page, iban, bic] : {std::tuple{kBankPage, "txtIBAN", "txtBIC"},
                                               std::tuple{kEpcPage, "txtIBANGC", "txtBICGC"}}) {
             showPage(page);
-            typeInto(control<QLineEdit>(iban), QStringLiteral("de89"));
-            QCOMPARE(control<QLineEdit>(iban)->text(), QStringLiteral("DE89"));
-            typeInto(control<QLineEdit>(bic), QStringLiteral("abcddeff"));
-            QCOMPARE(control<QLineEdit>(bic)->text(), QStringLiteral("ABCDDEFF"));
+            typeInto(find<QLineEdit>(iban), QStringLiteral("de89"));
+            QCOMPARE(find<QLineEdit>(iban)->text(), QStringLiteral("DE89"));
+            typeInto(find<QLineEdit>(bic), QStringLiteral("abcddeff"));
+            QCOMPARE(find<QLineEdit>(bic)->text(), QStringLiteral("ABCDDEFF"));
         }
     }
 
@@ -370,8 +299,8 @@ private slots:
         const QStringList t{typed.holder, typed.remittance, typed.iban, typed.bic, typed.amount, typed.reference,
                             typed.notice};
         for (int i = 0; i < t.size(); ++i)
-            typeInto(control<QLineEdit>(EpcTextFields[i]), t.at(i));
-        control<QComboBox>("comZweckcodeGC")->setCurrentIndex(typed.row);
+            typeInto(find<QLineEdit>(EpcTextFields[i]), t.at(i));
+        find<QComboBox>("comZweckcodeGC")->setCurrentIndex(typed.row);
         press("pbGiroCodeGEN");
 
         const QString code = elements.join(QLatin1Char('\n'));
@@ -387,8 +316,8 @@ private slots:
     void referenceAndRemittanceExcludeEachOther()
     {
         showPage(kEpcPage);
-        auto* reference = control<QLineEdit>("txtKtoReferenzGC");
-        auto* remittance = control<QLineEdit>("txtVerwendungszweckGC");
+        auto* reference = find<QLineEdit>("txtKtoReferenzGC");
+        auto* remittance = find<QLineEdit>("txtVerwendungszweckGC");
         typeInto(reference, QStringLiteral("R"));
         QVERIFY(!remittance->isEnabled());
         QTest::keyClick(reference, Qt::Key_Backspace);
@@ -407,15 +336,15 @@ private slots:
     {
         showPage(kEpcPage);
         setEpcFields({"Verein", "Spende", "DE89370400440532013000", "ABCDDEFF", "5", "RF18539007547034", "", 0});
-        QVERIFY(control<QLineEdit>("txtKtoReferenzGC")->isEnabled());
-        QVERIFY(control<QLineEdit>("txtVerwendungszweckGC")->isEnabled());
+        QVERIFY(find<QLineEdit>("txtKtoReferenzGC")->isEnabled());
+        QVERIFY(find<QLineEdit>("txtVerwendungszweckGC")->isEnabled());
         press("pbGiroCodeGEN");
         const QStringList elements = payload().split(QLatin1Char('\n'));
         QCOMPARE(elements.size(), 12);
         QCOMPARE(elements.at(9), QStringLiteral("RF18 5390 0754 7034"));
         QCOMPARE(elements.at(10), QString());
         QVERIFY(toastTexts().join(QLatin1Char(' ')).contains(QStringLiteral("Referenz")));
-        verifyPreviewHolds(payload());
+        verifyPreviewReads(payload());
         saveScreenshot(*window(), QStringLiteral("forms_epc_reference_kept"));
     }
 
@@ -443,7 +372,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(bool, warned);
         showPage(kEpcPage);
-        typeInto(control<QLineEdit>("txtHinweisGC"), QString(length, QLatin1Char('x')));
+        typeInto(find<QLineEdit>("txtHinweisGC"), QString(length, QLatin1Char('x')));
         QCOMPARE(toastTexts().contains(QStringLiteral("Eingabelänge")), warned);
         if (warned) {
             QVERIFY(toastTexts().contains(QStringLiteral("Sie haben die maximale Eingabelänge von 70 Zeichen erreicht.")));
@@ -469,10 +398,10 @@ private slots:
         QFETCH(QString, field);
         QFETCH(bool, refused);
         showPage(kEpcPage);
-        auto* iban = control<QLineEdit>("txtIBANGC");
+        auto* iban = find<QLineEdit>("txtIBANGC");
         iban->setText(QStringLiteral("AT61"));
         QGuiApplication::clipboard()->setText(clipboard);
-        QTest::mouseClick(control<Canvas>("canEinfIBAN"), Qt::LeftButton);
+        QTest::mouseClick(find<Canvas>("canEinfIBAN"), Qt::LeftButton);
         QCOMPARE(iban->text(), field);
         QCOMPARE(fake.sounds, QStringList{QStringLiteral("vlnr_slowswoosh.mp3")});
         QCOMPARE(!toastTexts().isEmpty(), refused);
@@ -487,19 +416,19 @@ private slots:
     void pasteIbanWithAPictureOnly()
     {
         showPage(kEpcPage);
-        auto* iban = control<QLineEdit>("txtIBANGC");
+        auto* iban = find<QLineEdit>("txtIBANGC");
         iban->setText(QStringLiteral("AT61"));
         QImage picture(4, 4, QImage::Format_RGB32);
         picture.fill(Qt::red);
         QGuiApplication::clipboard()->setImage(picture);
-        QTest::mouseClick(control<Canvas>("canEinfIBAN"), Qt::LeftButton);
+        QTest::mouseClick(find<Canvas>("canEinfIBAN"), Qt::LeftButton);
         QCOMPARE(iban->text(), QStringLiteral("AT61"));
         QCOMPARE(fake.sounds.size(), 1);
     }
 
     void pasteIconHelpTag()
     {
-        auto* icon = control<Canvas>("canEinfIBAN");
+        auto* icon = find<Canvas>("canEinfIBAN");
         App::instance()->Sprache = QStringLiteral("EN");
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), icon->mapToGlobal(QPointF(1, 1)));
         QCoreApplication::sendEvent(icon, &enter);
@@ -508,6 +437,28 @@ private slots:
         App::instance()->Sprache = QStringLiteral("DE");
         QCoreApplication::sendEvent(icon, &enter);
         QCOMPARE(icon->toolTip(), QStringLiteral("IBAN aus der Zwischenablage einfügen und formatieren."));
+    }
+
+    // The EPC help icon: one tooltip item in the language of each hover; a press opens help.
+    void epcHelpIcon()
+    {
+        auto* icon = find<Canvas>("canHelpEPC");
+        RaziduzoTooltip* tooltips = window()->tooltipController;
+        Enter(icon);
+        RaziduzoTooltip::ItemPtr item = tooltips->Item(icon);
+        QVERIFY(item);
+        QCOMPARE(item->Text(), QStringLiteral("Hilfe zur Erstellung eines EPC-QR-Codes."));
+        QCOMPARE(icon->cursor().shape(), Qt::PointingHandCursor);
+        Leave(icon);
+        App::instance()->Sprache = QStringLiteral("EN");
+        Enter(icon);
+        QCOMPARE(tooltips->Item(icon), item);
+        QCOMPARE(item->Text(), QStringLiteral("Help creating an EPC QR code."));
+        Leave(icon);
+        Send(icon, QEvent::MouseButtonPress, QPoint(4, 4));
+        Send(icon, QEvent::MouseButtonRelease, QPoint(4, 4));
+        QCOMPARE(fake.opened.size(), 1);
+        QCOMPARE(fake.opened.first().path(), QStringLiteral("/VLNR/b/8F5EBDBB-9C10-4646-A5E9-77BF4DD87799/EPC-Codes"));
     }
 
     // --- EPC data file ---
@@ -641,7 +592,7 @@ private slots:
 
     void fileMenuItems()
     {
-        const QList<QAction*> items = control<CustomButton>("pbEPCDatei")->DropDownMenu()->actions();
+        const QList<QAction*> items = find<CustomButton>("pbEPCDatei")->DropDownMenu()->actions();
         QCOMPARE(items.size(), 2);
         QCOMPARE(items.at(0)->text(), QStringLiteral("EPC-Daten öffnen"));
         QCOMPARE(items.at(1)->text(), QStringLiteral("EPC-Daten speichern unter..."));

@@ -15,6 +15,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
+#include "support/FormKit.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
 #include "widgets/PagePanel.h"
@@ -23,69 +24,20 @@
 #include "support/WindowControls.h"
 #include "support/TestPlatform.h"
 
+using namespace FormKit;
+
 namespace {
 
 constexpr int kLinkPage = 1;
 
-Window1* window()
-{
-    return Window1::instance();
-}
-
-template <typename T>
-T* control(const char* name)
-{
-    T* found = window()->findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void settle()
-{
-    QTRY_VERIFY_WITH_TIMEOUT(!window()->CheckPending(), 30000);
-}
-
-void showPage(int index)
-{
-    window()->TabPanel1->setSelectedPanelIndex(0);
-    windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(index);
-    QCoreApplication::processEvents();
-}
-
-QString payload()
-{
-    return window()->textPage()->payloadArea()->toPlainText();
-}
-
-// The payload area holds `expected`, and both decoders read it from the new preview.
-void verifyPreviewHolds(const QString& expected)
-{
-    QCOMPARE(payload(), expected);
-    settle();
-    const QImage picture = window()->PreviewSnapshot();
-    QCOMPARE(QrDecoder::decode(picture).text, expected);
-    QCOMPARE(ZBarDecoder::decode(picture).text, expected);
-}
-
-QStringList toastTexts()
-{
-    QStringList texts;
-    for (QFrame* note : window()->NotificationProvider1->Notes()) {
-        for (QLabel* label : note->findChildren<QLabel*>())
-            texts << label->text();
-    }
-    return texts;
-}
-
 void click(const char* icon)
 {
-    QTest::mouseClick(control<Canvas>(icon), Qt::LeftButton);
+    QTest::mouseClick(find<Canvas>(icon), Qt::LeftButton);
 }
 
 void hover(const char* icon)
 {
-    QWidget* w = control<Canvas>(icon);
+    QWidget* w = find<Canvas>(icon);
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)));
     QCoreApplication::sendEvent(w, &enter);
 }
@@ -140,7 +92,7 @@ private slots:
     void pastedLinkIsTheCode()
     {
         QFETCH(QString, clipboard);
-        auto* field = control<QLineEdit>("txtLinks");
+        auto* field = find<QLineEdit>("txtLinks");
         field->setText(QStringLiteral("alt"));
         QGuiApplication::clipboard()->setText(clipboard);
         click("canEinfLinks");
@@ -151,12 +103,12 @@ private slots:
         QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), kLinkPage);
         // A long link adds the shortening tip's sound after it.
         QCOMPARE(fake.sounds.first(), QStringLiteral("vlnr_slowswoosh.mp3"));
-        verifyPreviewHolds(clipboard);
+        verifyPreviewReads(clipboard);
     }
 
     void pasteWithoutTextEmptiesTheLink()
     {
-        auto* field = control<QLineEdit>("txtLinks");
+        auto* field = find<QLineEdit>("txtLinks");
         field->setText(QStringLiteral("https://example.com/"));
         settle();
         QImage picture(4, 4, QImage::Format_RGB32);
@@ -180,7 +132,7 @@ private slots:
     {
         QFETCH(int, length);
         QFETCH(bool, opens);
-        control<QLineEdit>("txtLinks")->setText(QString(length, QLatin1Char('x')));
+        find<QLineEdit>("txtLinks")->setText(QString(length, QLatin1Char('x')));
         click("pbKuerzen");
         QCOMPARE(windowsOpened, opens ? QStringList{QStringLiteral("frmShorter")} : QStringList());
         const QStringList texts = toastTexts();
@@ -196,7 +148,7 @@ private slots:
 
     void savedLinksOpen()
     {
-        control<QLineEdit>("txtLinks")->setText(QString());
+        find<QLineEdit>("txtLinks")->setText(QString());
         click("canLinkliste");
         QCOMPARE(windowsOpened, QStringList{QStringLiteral("frmLinksverwaltung")});
         settle();
@@ -220,7 +172,7 @@ private slots:
     {
         QFETCH(QString, link);
         QFETCH(bool, opened);
-        control<QLineEdit>("txtLinks")->setText(link);
+        find<QLineEdit>("txtLinks")->setText(link);
         click("pbLinktest");
         QCOMPARE(fake.opened.size(), opened ? 1 : 0);
         if (opened)
@@ -248,15 +200,15 @@ private slots:
         const QByteArray name = icon.toLatin1();
         App::instance()->Sprache = QStringLiteral("EN");
         hover(name.constData());
-        QCOMPARE(control<Canvas>(name.constData())->toolTip(), english);
-        QCOMPARE(control<Canvas>(name.constData())->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(find<Canvas>(name.constData())->toolTip(), english);
+        QCOMPARE(find<Canvas>(name.constData())->cursor().shape(), Qt::PointingHandCursor);
         App::instance()->Sprache = QStringLiteral("DE");
         hover(name.constData());
-        QCOMPARE(control<Canvas>(name.constData())->toolTip(), german);
+        QCOMPARE(find<Canvas>(name.constData())->toolTip(), german);
         // Another language code leaves the tag as it was.
         App::instance()->Sprache = QStringLiteral("FR");
         hover(name.constData());
-        QCOMPARE(control<Canvas>(name.constData())->toolTip(), german);
+        QCOMPARE(find<Canvas>(name.constData())->toolTip(), german);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
+#include "support/FormKit.h"
 #include "support/TestMain.h"
 #include "widgets/CustomButton.h"
 #include "widgets/PagePanel.h"
@@ -23,67 +24,13 @@
 #include "support/WindowControls.h"
 #include "support/TestPlatform.h"
 
+using namespace FormKit;
+
 namespace {
 
 constexpr int kPaymentPage = 7;
 constexpr int kDonationPage = 8;
 constexpr int kPayPalMePage = 9;
-
-Window1* window()
-{
-    return Window1::instance();
-}
-
-template <typename T>
-T* control(const char* name)
-{
-    T* found = window()->findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void settle()
-{
-    QTRY_VERIFY_WITH_TIMEOUT(!window()->CheckPending(), 30000);
-}
-
-void showPage(int index)
-{
-    window()->TabPanel1->setSelectedPanelIndex(0);
-    windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(index);
-    QCoreApplication::processEvents();
-}
-
-// Empties the field and types the text key by key, as the user does.
-void typeInto(QLineEdit* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void press(const char* button)
-{
-    QTest::mouseClick(control<CustomButton>(button), Qt::LeftButton);
-}
-
-QString payload()
-{
-    return window()->textPage()->payloadArea()->toPlainText();
-}
-
-// The payload area holds `expected`, and both decoders read it from the new preview.
-void verifyPreviewHolds(const QString& expected)
-{
-    QCOMPARE(payload(), expected);
-    settle();
-    const QImage picture = window()->PreviewSnapshot();
-    QCOMPARE(QrDecoder::decode(picture).text, expected);
-    QCOMPARE(ZBarDecoder::decode(picture).text, expected);
-}
 
 QString query(const QString& link, const char* key)
 {
@@ -139,7 +86,7 @@ private slots:
         QFETCH(QString, shown);
         for (const auto& [page, name] : {std::pair{kPaymentPage, "txtPPBetrag"}, std::pair{kPayPalMePage, "txtPPMEBetrag"}}) {
             showPage(page);
-            auto* field = control<QLineEdit>(name);
+            auto* field = find<QLineEdit>(name);
             typeInto(field, typed);
             QCOMPARE(field->text(), shown);
             QCOMPARE(field->cursorPosition(), int(shown.size()));
@@ -149,7 +96,7 @@ private slots:
     void letterInsideTheAmountPutsTheCaretAtTheEnd()
     {
         showPage(kPaymentPage);
-        auto* field = control<QLineEdit>("txtPPBetrag");
+        auto* field = find<QLineEdit>("txtPPBetrag");
         typeInto(field, QStringLiteral("12.50"));
         field->setCursorPosition(2);
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QStringLiteral("x"), Qt::NoModifier);
@@ -179,15 +126,15 @@ private slots:
         QFETCH(QString, currency);
         QFETCH(QString, amountInLink);
         showPage(kPaymentPage);
-        typeInto(control<QLineEdit>("txtPPEMail"), email);
-        typeInto(control<QLineEdit>("txtPPBetrag"), amount);
-        typeInto(control<QLineEdit>("txtPPArtikel"), item);
-        typeInto(control<QLineEdit>("txtArtikelnr"), QStringLiteral("A-17"));
-        typeInto(control<QComboBox>("cbWaehrung")->lineEdit(), currency);
+        typeInto(find<QLineEdit>("txtPPEMail"), email);
+        typeInto(find<QLineEdit>("txtPPBetrag"), amount);
+        typeInto(find<QLineEdit>("txtPPArtikel"), item);
+        typeInto(find<QLineEdit>("txtArtikelnr"), QStringLiteral("A-17"));
+        typeInto(find<QComboBox>("cbWaehrung")->lineEdit(), currency);
         press("pbPPZahlungGEN");
 
         const QString link = payload();
-        verifyPreviewHolds(link);
+        verifyPreviewReads(link);
         QVERIFY(link.startsWith(QLatin1String("https://www.paypal.com/cgi-bin/webscr?business=")));
         QVERIFY(link.endsWith(QLatin1String("&add=1")));
         const QUrlQuery items(QUrl(link, QUrl::StrictMode));
@@ -212,12 +159,12 @@ private slots:
     void paymentExample()
     {
         showPage(kPaymentPage);
-        typeInto(control<QLineEdit>("txtPPEMail"), QStringLiteral("shop@example.com"));
-        typeInto(control<QLineEdit>("txtPPBetrag"), QStringLiteral("9.99"));
-        typeInto(control<QLineEdit>("txtPPArtikel"), QStringLiteral("Blue mug"));
-        control<QComboBox>("cbWaehrung")->setCurrentIndex(0);
+        typeInto(find<QLineEdit>("txtPPEMail"), QStringLiteral("shop@example.com"));
+        typeInto(find<QLineEdit>("txtPPBetrag"), QStringLiteral("9.99"));
+        typeInto(find<QLineEdit>("txtPPArtikel"), QStringLiteral("Blue mug"));
+        find<QComboBox>("cbWaehrung")->setCurrentIndex(0);
         press("pbPPZahlungGEN");
-        verifyPreviewHolds(QStringLiteral("https://www.paypal.com/cgi-bin/webscr?business=shop%40example.com"
+        verifyPreviewReads(QStringLiteral("https://www.paypal.com/cgi-bin/webscr?business=shop%40example.com"
                                           "&cmd=_xclick&amount=9.99&item_name=Blue%20mug&currency_code=EUR&add=1"));
     }
 
@@ -240,16 +187,16 @@ private slots:
         QFETCH(QString, purpose);
         QFETCH(QString, currency);
         showPage(kDonationPage);
-        typeInto(control<QLineEdit>("txtPPEMail2"), email);
-        typeInto(control<QLineEdit>("txtPPSpBeschreibung"), description);
-        typeInto(control<QLineEdit>("txtPPSpVerwendungszweck"), purpose);
-        typeInto(control<QComboBox>("cbWaehrung2")->lineEdit(), currency);
+        typeInto(find<QLineEdit>("txtPPEMail2"), email);
+        typeInto(find<QLineEdit>("txtPPSpBeschreibung"), description);
+        typeInto(find<QLineEdit>("txtPPSpVerwendungszweck"), purpose);
+        typeInto(find<QComboBox>("cbWaehrung2")->lineEdit(), currency);
         App::instance()->Sprache = QStringLiteral("EN");
         press("pbPPSpendeGEN");
         App::instance()->Sprache = QStringLiteral("DE");
 
         const QString link = payload();
-        verifyPreviewHolds(link);
+        verifyPreviewReads(link);
         QVERIFY(link.startsWith(QLatin1String("https://www.paypal.com/cgi-bin/webscr?cmd=_donations&business=")));
         QVERIFY(link.endsWith(QLatin1String("&bn=PP%2dDonationsBF%3abtn_donateCC_LG%2egif%3aNonHostedGuest")));
         const QUrlQuery items(QUrl(link, QUrl::StrictMode));
@@ -288,10 +235,10 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(QString, link);
         showPage(kPayPalMePage);
-        typeInto(control<QLineEdit>("txtPPMEname"), name);
-        typeInto(control<QLineEdit>("txtPPMEBetrag"), amount);
+        typeInto(find<QLineEdit>("txtPPMEname"), name);
+        typeInto(find<QLineEdit>("txtPPMEBetrag"), amount);
         press("pbPPMEGEN");
-        verifyPreviewHolds(link);
+        verifyPreviewReads(link);
         QCOMPARE(QUrl(link, QUrl::StrictMode).path(QUrl::FullyDecoded), QLatin1Char('/') + name + QLatin1Char('/') + AmountFilter::payPal(amount));
         QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 5);
 
@@ -330,11 +277,11 @@ private slots:
         QVERIFY(window()->mySettings);
         window()->mySettings->SetValue(QStringLiteral("settPayPalMeURL"), setting);
         showPage(kPayPalMePage);
-        typeInto(control<QLineEdit>("txtPPMEname"), QStringLiteral("shop"));
-        typeInto(control<QLineEdit>("txtPPMEBetrag"), QString());
+        typeInto(find<QLineEdit>("txtPPMEname"), QStringLiteral("shop"));
+        typeInto(find<QLineEdit>("txtPPMEBetrag"), QString());
         press("pbPPMEGEN");
         window()->mySettings->SetValue(QStringLiteral("settPayPalMeURL"), QStringLiteral("https://www.paypal.me"));
-        verifyPreviewHolds(link);
+        verifyPreviewReads(link);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "support/FormKit.h"
+#include "settings/RaziduzoSettings.h"
 #include "support/TestMain.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/BoundedTextArea.h"
@@ -79,6 +80,32 @@ private slots:
         QCOMPARE(payload(), Compose + query);
         verifyPreviewReads(Compose + query);
         saveScreenshot(*window(), QStringLiteral("forms_tweet_") + QString::fromUtf8(QTest::currentDataTag()));
+    }
+
+    // The service's address is a setting; only a bare https origin is taken from it.
+    void composeAddressFromTheSetting_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("origin");
+        QTest::newRow("other host") << QStringLiteral("https://twitter.example") << QStringLiteral("https://twitter.example");
+        QTest::newRow("trailing slash") << QStringLiteral("https://twitter.example/") << QStringLiteral("https://twitter.example");
+        QTest::newRow("plain http") << QStringLiteral("http://twitter.example") << QStringLiteral("https://x.com");
+        QTest::newRow("with a path") << QStringLiteral("https://twitter.example/a") << QStringLiteral("https://x.com");
+        QTest::newRow("other scheme") << QStringLiteral("javascript:alert(1)") << QStringLiteral("https://x.com");
+        QTest::newRow("empty") << QString() << QStringLiteral("https://x.com");
+    }
+
+    void composeAddressFromTheSetting()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, origin);
+        RaziduzoSettings* store = window()->mySettings;
+        QVERIFY(store);
+        store->SetValue(QStringLiteral("settTweetURL"), setting);
+        fill(tweet(), QStringLiteral("Hallo"));
+        press(find<CustomButton>("pbTweetGEN"));
+        store->RemoveSetting(QStringLiteral("settTweetURL"));
+        QCOMPARE(payload(), origin + QStringLiteral("/intent/tweet?text=Hallo"));
     }
 
     // The test button opens exactly what the code holds and touches nothing else.

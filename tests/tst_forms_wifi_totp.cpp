@@ -14,6 +14,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "support/Shots.h"
+#include "support/FormKit.h"
 #include "support/TestMain.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
@@ -21,66 +22,12 @@
 #include "widgets/TabPanel.h"
 #include "support/WindowControls.h"
 
+using namespace FormKit;
+
 namespace {
 
 constexpr int kWifiPage = 3;
 constexpr int kTotpPage = 12;
-
-Window1* window()
-{
-    return Window1::instance();
-}
-
-template <typename T>
-T* control(const char* name)
-{
-    T* found = window()->findChild<T*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void settle()
-{
-    QTRY_VERIFY_WITH_TIMEOUT(!window()->CheckPending(), 30000);
-}
-
-void showPage(int index)
-{
-    window()->TabPanel1->setSelectedPanelIndex(0);
-    windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(index);
-    QCoreApplication::processEvents();
-}
-
-// Empties the field and types the text key by key, as the user does.
-void typeInto(QLineEdit* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void press(const char* button)
-{
-    QTest::mouseClick(control<CustomButton>(button), Qt::LeftButton);
-}
-
-QString payload()
-{
-    return window()->textPage()->payloadArea()->toPlainText();
-}
-
-// The payload area holds `expected`, and both decoders read it from the new preview.
-void verifyPreviewHolds(const QString& expected)
-{
-    QCOMPARE(payload(), expected);
-    settle();
-    const QImage picture = window()->PreviewSnapshot();
-    QCOMPARE(QrDecoder::decode(picture).text, expected);
-    QCOMPARE(ZBarDecoder::decode(picture).text, expected);
-}
 
 // The fields of a "WIFI:" record as a scanner splits them: a backslash makes the next
 // character plain, an unescaped ";" ends a field.
@@ -156,15 +103,15 @@ private slots:
         QFETCH(bool, hidden);
         QFETCH(QString, type);
         showPage(kWifiPage);
-        typeInto(control<QLineEdit>("txtSSID"), ssid);
-        typeInto(control<QLineEdit>("txtPasswortWIFI"), password);
-        auto* box = control<QComboBox>("cbVerschlWIFI");
+        typeInto(find<QLineEdit>("txtSSID"), ssid);
+        typeInto(find<QLineEdit>("txtPasswortWIFI"), password);
+        auto* box = find<QComboBox>("cbVerschlWIFI");
         typeInto(box->lineEdit(), encryption);
-        control<CustomCheckBox>("chkSSIDversteckt")->setChecked(hidden);
+        find<CustomCheckBox>("chkSSIDversteckt")->setChecked(hidden);
         press("pbWIFIgen");
 
         const QString record = payload();
-        verifyPreviewHolds(record);
+        verifyPreviewReads(record);
         const QHash<QString, QString> fields = wifiFields(record);
         QCOMPARE(fields.value(QStringLiteral("T")), type);
         QCOMPARE(fields.value(QStringLiteral("S")), ssid);
@@ -178,23 +125,23 @@ private slots:
     void wifiPlainRecordIsExact()
     {
         showPage(kWifiPage);
-        typeInto(control<QLineEdit>("txtSSID"), QStringLiteral("Gast"));
-        typeInto(control<QLineEdit>("txtPasswortWIFI"), QString());
-        control<QComboBox>("cbVerschlWIFI")->setCurrentIndex(2);
-        control<CustomCheckBox>("chkSSIDversteckt")->setChecked(false);
+        typeInto(find<QLineEdit>("txtSSID"), QStringLiteral("Gast"));
+        typeInto(find<QLineEdit>("txtPasswortWIFI"), QString());
+        find<QComboBox>("cbVerschlWIFI")->setCurrentIndex(2);
+        find<CustomCheckBox>("chkSSIDversteckt")->setChecked(false);
         press("pbWIFIgen");
-        verifyPreviewHolds(QStringLiteral("WIFI:T:nopass;S:Gast;P:;H:False;"));
+        verifyPreviewReads(QStringLiteral("WIFI:T:nopass;S:Gast;P:;H:False;"));
         saveScreenshot(*window(), QStringLiteral("forms_wifi"));
         // A second press with the same fields writes the same record.
         press("pbWIFIgen");
-        verifyPreviewHolds(QStringLiteral("WIFI:T:nopass;S:Gast;P:;H:False;"));
+        verifyPreviewReads(QStringLiteral("WIFI:T:nopass;S:Gast;P:;H:False;"));
     }
 
     void wifiButtonFollowsTheName()
     {
         showPage(kWifiPage);
-        auto* ssid = control<QLineEdit>("txtSSID");
-        auto* button = control<CustomButton>("pbWIFIgen");
+        auto* ssid = find<QLineEdit>("txtSSID");
+        auto* button = find<CustomButton>("pbWIFIgen");
         typeInto(ssid, QString());
         QVERIFY(!button->isEnabled());
         typeInto(ssid, QStringLiteral("N"));
@@ -207,7 +154,7 @@ private slots:
 
     void wifiEncryptionRows()
     {
-        auto* box = control<QComboBox>("cbVerschlWIFI");
+        auto* box = find<QComboBox>("cbVerschlWIFI");
         QCOMPARE(box->count(), 3);
         QCOMPARE(box->itemText(0), QStringLiteral("WPA/WPA2"));
         QCOMPARE(box->itemText(1), QStringLiteral("WEP"));
@@ -217,9 +164,9 @@ private slots:
     void wifiShowPassword()
     {
         showPage(kWifiPage);
-        auto* password = control<QLineEdit>("txtPasswortWIFI");
-        auto* show = control<CustomCheckBox>("CheckBox4");
-        auto* hidden = control<CustomCheckBox>("chkSSIDversteckt");
+        auto* password = find<QLineEdit>("txtPasswortWIFI");
+        auto* show = find<CustomCheckBox>("CheckBox4");
+        auto* hidden = find<CustomCheckBox>("chkSSIDversteckt");
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         QTest::mouseClick(show, Qt::LeftButton);
         QCOMPARE(password->echoMode(), QLineEdit::Normal);
@@ -248,13 +195,13 @@ private slots:
         QFETCH(QString, issuer);
         QFETCH(QString, secret);
         showPage(kTotpPage);
-        typeInto(control<QLineEdit>("txtTOTPmail"), account);
-        typeInto(control<QLineEdit>("txtTOTPherausgeber"), issuer);
-        typeInto(control<QLineEdit>("txtTOTPschluessel"), secret);
+        typeInto(find<QLineEdit>("txtTOTPmail"), account);
+        typeInto(find<QLineEdit>("txtTOTPherausgeber"), issuer);
+        typeInto(find<QLineEdit>("txtTOTPschluessel"), secret);
         press("pbTOTPgen");
 
         const QString uri = payload();
-        verifyPreviewHolds(uri);
+        verifyPreviewReads(uri);
         const QUrl url(uri, QUrl::StrictMode);
         QVERIFY(url.isValid());
         QCOMPARE(url.scheme(), QStringLiteral("otpauth"));
@@ -271,18 +218,18 @@ private slots:
     {
         showPage(kTotpPage);
         for (const char* field : {"txtTOTPmail", "txtTOTPherausgeber", "txtTOTPschluessel"})
-            typeInto(control<QLineEdit>(field), QString());
+            typeInto(find<QLineEdit>(field), QString());
         App::instance()->settScaleUeberschreiben = false;
         press("pbTOTPgen");
-        verifyPreviewHolds(QStringLiteral("otpauth://totp/Vault:?secret=&issuer="));
+        verifyPreviewReads(QStringLiteral("otpauth://totp/Vault:?secret=&issuer="));
         QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 6);
     }
 
     void otpShowKey()
     {
         showPage(kTotpPage);
-        auto* key = control<QLineEdit>("txtTOTPschluessel");
-        auto* show = control<CustomCheckBox>("CheckBox3");
+        auto* key = find<QLineEdit>("txtTOTPschluessel");
+        auto* show = find<CustomCheckBox>("CheckBox3");
         QCOMPARE(key->echoMode(), QLineEdit::Password);
         QTest::mouseClick(show, Qt::LeftButton);
         QCOMPARE(key->echoMode(), QLineEdit::Normal);

@@ -1,11 +1,16 @@
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <zint.h>
 
 #include "generation/Centring.h"
@@ -13,6 +18,7 @@
 #include "generation/ColorText.h"
 #include "generation/LogoTemplates.h"
 #include "generation/PreviewCheck.h"
+#include "generation/PreviewRunner.h"
 #include "generation/QrDecoder.h"
 #include "generation/QrEncoder.h"
 #include "generation/TextLine.h"
@@ -676,6 +682,54 @@ private slots:
         }
         QVERIFY(!others.contains(held.constBits()));
         QCOMPARE(held, before);
+    }
+
+    // Quick work runs at once on the caller's thread but answers on the next turn, as a
+    // worker would; while a worker runs, it goes to a worker too and the older answer is
+    // dropped; a throw comes back as a failed outcome.
+    void runnerAnswersTheLatestRequest()
+    {
+        PreviewRunner runner;
+        QStringList answers;
+        connect(&runner, &PreviewRunner::finished, this, [&](const PreviewCheck::Outcome& outcome) {
+            answers << (outcome.failed ? QStringLiteral("failed") : outcome.expected);
+        });
+        auto answer = [](const char* text) {
+            PreviewCheck::Outcome outcome;
+            outcome.expected = QString::fromLatin1(text);
+            return outcome;
+        };
+        const QThread* here = QThread::currentThread();
+        std::atomic<bool> ranHere{false};
+        runner.start([&] {
+            ranHere = QThread::currentThread() == here;
+            return answer("a");
+        }, true);
+        QVERIFY(ranHere);
+        QVERIFY(runner.busy());
+        QVERIFY(answers.isEmpty());
+        QTRY_COMPARE(answers, QStringList{QStringLiteral("a")});
+        QVERIFY(!runner.busy());
+        QVERIFY(runner.lastCost() >= 0);
+
+        QSemaphore gate;
+        runner.start([&] {
+            gate.acquire();
+            return answer("slow");
+        });
+        runner.start([&] {
+            ranHere = QThread::currentThread() == here;
+            return answer("b");
+        }, true);
+        gate.release();
+        QThreadPool::globalInstance()->waitForDone();
+        QTRY_VERIFY(!runner.busy());
+        QVERIFY(!ranHere);
+        QCOMPARE(answers, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+
+        runner.start([]() -> PreviewCheck::Outcome { throw std::runtime_error("kaputt"); }, true);
+        QTRY_VERIFY(!runner.busy());
+        QCOMPARE(answers.last(), QStringLiteral("failed"));
     }
 
     // --- the verdict of the legibility check ---

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 #include "app/App.h"
@@ -77,6 +78,25 @@ private slots:
         QCOMPARE(windowControl<QComboBox>("PopupMenu2")->currentText(), QStringLiteral("2"));
         QCOMPARE(windowControl<QComboBox>("puFehlerkorrektur")->currentText(), QStringLiteral("Niedrig (L)"));
         QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cbVerschlWIFI"))->currentText(), QStringLiteral("WPA/WPA2"));
+    }
+
+    // A test that needs a window as the program opens it gets a new one.
+    void freshWindowAfterTheOldOneIsGone()
+    {
+        QPointer<Window1> old = Window1::instance();
+        QPointer<MenuBar1> oldMenu = MenuBar1::instance();
+        old->textPage()->payloadArea()->setPlainText(QStringLiteral("geändert"));
+        Window1::discard();
+        QVERIFY(!Window1::exists());
+        QVERIFY(oldMenu.isNull());
+        Window1* w = Window1::instance();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->textPage()->payloadArea()->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
+        QCOMPARE(w->menuBar(), static_cast<QMenuBar*>(MenuBar1::instance()));
+        QTRY_VERIFY_WITH_TIMEOUT(!w->CheckPending(), 30000);
+        QVERIFY(w->CheckReadable());
+        QVERIFY(MenuBar1::instance()->Choose(QStringLiteral("AnsichtBedienelemneeunteneinausblenden")));
     }
 };
 

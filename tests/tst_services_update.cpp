@@ -391,7 +391,8 @@ private slots:
     {
         VersionServer server(200, "7.8.1.1");
         setUpdateUrl(server.url());
-        QVERIFY(!App::instance()->Update_Action());
+        // The command is handled: its window is up.
+        QVERIFY(App::instance()->Update_Action());
         QCOMPARE(m_updateWindows, 1);
         QTRY_VERIFY(!m_window->UpdatecheckRunning());
         QVERIFY(QFile::exists(Window1::VersionFilePath()));

@@ -22,6 +22,8 @@
 #include "support/CaptionFit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
+#include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/PictureButton.h"
@@ -30,28 +32,6 @@
 namespace {
 
 // Records what would leave the program, and a clock that moves only when the test says so.
-class FakePlatform : public Platform
-{
-public:
-    double micro = 1'000'000;
-    QStringList boxes;
-    QList<QUrl> urls;
-    QStringList revealed;
-    double microseconds() override { return micro; }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { boxes << text; }
-    bool openUrl(const QUrl& url) override
-    {
-        urls << url;
-        return true;
-    }
-    bool revealFile(const QString& path) override
-    {
-        revealed << path;
-        return true;
-    }
-    int randomInt(int low, int) override { return low; }
-    void playSound(const QString&) override {}
-};
 
 // The settings in the file, by name, read by an independent XML reader.
 QMap<QString, QString> fileEntries(const QString& path)
@@ -110,7 +90,7 @@ class TestSettingsWindow : public QObject
 {
     Q_OBJECT
 
-    FakePlatform m_platform;
+    TestPlatform m_platform = TestPlatform::withStillClock();
     QPointer<frmEinstellungen> m_window;
 
     // Opens the window through its menu command and lets the opening animation end.
@@ -169,6 +149,7 @@ class TestSettingsWindow : public QObject
 private slots:
     void initTestCase()
     {
+        m_platform.intWhenEmpty = TestPlatform::lowest;
         Platform::setInstance(&m_platform);
         Window1* main = Window1::instance();
         main->Timer1->stop();
@@ -180,9 +161,9 @@ private slots:
 
     void init()
     {
-        App::instance()->Sprache = QStringLiteral("DE");
-        m_platform.boxes.clear();
-        m_platform.urls.clear();
+        useLanguage(QStringLiteral("DE"));
+        m_platform.messages.clear();
+        m_platform.opened.clear();
         m_platform.revealed.clear();
     }
 
@@ -196,7 +177,7 @@ private slots:
         app->settScaleUeberschreiben = true;
         app->settLetztePosition = false;
         app->settNotifiFull = false;
-        app->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
     }
 
     void menuCommandOpensOneModalWindow()
@@ -265,9 +246,9 @@ private slots:
         QTest::newRow("EN") << "EN" << "Settings" << QStringList{"General", "Settings file"}
                             << "Automatic check at program start" << "Your settings file"
                             << "What does that mean? Click here...";
-        // Another code: the pages are built all the same, with the German texts they are made with.
+        // Another code: the pages are built all the same, with the German texts.
         QTest::newRow("other code") << "FR" << "Einstellungen" << QStringList{"Allgemein", "Settings-Datei"}
-                                    << "Automatische Updateprüfung beim Programmstart" << "Ihre Settings-Datei"
+                                    << "Automatische Überprüfung beim Programmstart" << "Ihre Settings-Datei"
                                     << "Was bedeutet das? Hier klicken...";
     }
     void textsOfTheLanguage()
@@ -278,7 +259,7 @@ private slots:
         QFETCH(QString, autoUpdate);
         QFETCH(QString, fileTitle);
         QFETCH(QString, helpTip);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         QVERIFY(open());
         QCOMPARE(m_window->windowTitle(), title);
         QCOMPARE(accordion()->ItemCount(), 2);
@@ -305,7 +286,7 @@ private slots:
     void captionsFit()
     {
         QFETCH(QString, language);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         QVERIFY(open());
         // Both pages open and the red warning shown, so every text is measured.
         clickHeader(1);
@@ -485,9 +466,9 @@ private slots:
         conEinstellungen1* page = general();
         const bool scale = page->chkScaleUeberschreiben->isChecked();
         QTest::mousePress(page->canHelpScaleUeberschr, Qt::LeftButton);
-        QCOMPARE(m_platform.urls.size(), 1);
-        QCOMPARE(m_platform.urls.first().scheme(), QStringLiteral("https"));
-        QVERIFY(m_platform.urls.first().path().endsWith(QLatin1String("/Einstellungen")));
+        QCOMPARE(m_platform.opened.size(), 1);
+        QCOMPARE(m_platform.opened.first().scheme(), QStringLiteral("https"));
+        QVERIFY(m_platform.opened.first().path().endsWith(QLatin1String("/Einstellungen")));
         QCOMPARE(page->chkScaleUeberschreiben->isChecked(), scale);
     }
 
@@ -521,7 +502,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(bool, fileThere);
         QFETCH(QString, message);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         Window1::instance()->SettingsSpeichern();
         QVERIFY(open());
         clickHeader(1);
@@ -531,10 +512,10 @@ private slots:
         if (fileThere) {
             // The path of the file the store really writes, whole, as one argument.
             QCOMPARE(m_platform.revealed, QStringList{settingsFile()});
-            QVERIFY(m_platform.boxes.isEmpty());
+            QVERIFY(m_platform.messages.isEmpty());
         } else {
             QVERIFY(m_platform.revealed.isEmpty());
-            QCOMPARE(m_platform.boxes, QStringList{message});
+            QCOMPARE(m_platform.messages, QStringList{message});
         }
     }
 

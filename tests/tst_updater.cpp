@@ -27,36 +27,13 @@
 #include "support/CaptionFit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
+#include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/PagePanel.h"
 
 namespace {
-
-class FakePlatform : public Platform
-{
-public:
-    QList<int> draws; // the numbers the next draws give; the lowest when empty
-    QStringList boxes;
-    QStringList sounds;
-    QStringList revealed;
-    int randomInt(int low, int high) override
-    {
-        return draws.isEmpty() ? low : std::clamp(draws.takeFirst(), low, high);
-    }
-    // The text as the message box shows it.
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override
-    {
-        boxes << (Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text);
-    }
-    void playSound(const QString& fileName) override { sounds << fileName; }
-    bool revealFile(const QString& path) override
-    {
-        revealed << path;
-        return true;
-    }
-    bool openUrl(const QUrl&) override { return true; }
-};
 
 // One answer of the server on this machine.
 struct Answer
@@ -163,7 +140,16 @@ class TestUpdater : public QObject
 {
     Q_OBJECT
 
-    FakePlatform m_platform;
+    TestPlatform m_platform;
+
+    // The message boxes' texts as the user reads them.
+    QStringList boxes() const
+    {
+        QStringList plain;
+        for (const QString& text : m_platform.messages)
+            plain << (Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text);
+        return plain;
+    }
     QPointer<frmUpdate> m_window;
     std::unique_ptr<LocalServer> m_server;
 
@@ -219,8 +205,9 @@ private slots:
         m_server = std::make_unique<LocalServer>();
         setSetting("settUpdateURL", m_server->url(QStringLiteral("/vlnr_version.txt")));
         setSetting("settInstallerURL", m_server->url(QStringLiteral("/vlnr.exe")));
-        App::instance()->Sprache = QStringLiteral("DE");
-        m_platform = FakePlatform();
+        useLanguage(QStringLiteral("DE"));
+        m_platform = TestPlatform();
+        m_platform.intWhenEmpty = TestPlatform::lowest;
         for (const QString& file : downloads())
             QFile::remove(QDir(TempFolder::path()).filePath(file));
     }
@@ -333,7 +320,7 @@ private slots:
         // The sound of a new version, and only of one.
         QCOMPARE(m_platform.sounds,
                  page == frmUpdate::NewVersion ? QStringList{"sonar-ping.mp3"} : QStringList());
-        QVERIFY(m_platform.boxes.isEmpty());
+        QVERIFY(boxes().isEmpty());
         // Nothing is written for the check.
         QCOMPARE(downloads(), QStringList());
         saveScreenshot(*m_window, QStringLiteral("updater_page_%1").arg(page));
@@ -406,9 +393,10 @@ private slots:
                             << QStringList{"We are looking for a new version...", "New version found. 🥳",
                                            "Version used:", "New version 🚀:", "Download progress", "Cancel",
                                            "Install", "Download", "No update available."};
+        // A code the program has no texts for shows the German ones.
         QTest::newRow("other code") << "FR"
-                                    << QStringList{"Nach neuer Version wird gesucht...", "Neue Version gefunden. ",
-                                                   "Verwendete Version:", "Neue Version:", "Download Fortschritt",
+                                    << QStringList{"Nach neuer Version wird gesucht...", "Neue Version gefunden. 🥳",
+                                                   "Verwendete Version:", "Neue Version 🚀:", "Downloadfortschritt",
                                                    "Abbrechen", "Installieren", "Download",
                                                    "Keine Aktualisierung vorhanden."};
     }
@@ -416,7 +404,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QStringList, texts);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         m_server->route("/vlnr_version.txt", Answer{200, "", true, -1, false});
         QVERIFY(open());
         frmUpdate* w = m_window;
@@ -442,7 +430,7 @@ private slots:
     void captionsFit()
     {
         QFETCH(QString, language);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         m_server->route("/vlnr_version.txt", Answer{200, "", true, -1, false});
         QVERIFY(open());
         for (int page = 0; page < m_window->PagePanel1->PanelCount(); ++page) {
@@ -453,7 +441,7 @@ private slots:
 
     void picturesAreDrawnAtRandom()
     {
-        m_platform.draws = {3, 2};
+        m_platform.ints = {3, 2};
         m_server->route("/vlnr_version.txt", Answer{200, "", true, -1, false});
         QVERIFY(open());
         QCOMPARE(m_window->canUpdateOK->Backdrop(), Assets::picture(u"update0_4").image());
@@ -508,7 +496,7 @@ private slots:
         QVERIFY(m_window->lblPfad->isHidden());
         QVERIFY(m_window->pbInstall->isEnabled());
         QVERIFY(!m_window->pbDownload->isEnabled());
-        QVERIFY(m_platform.boxes.isEmpty());
+        QVERIFY(boxes().isEmpty());
         saveScreenshot(*m_window, QStringLiteral("updater_downloaded"));
     }
 
@@ -549,9 +537,9 @@ private slots:
         QVERIFY(readyToDownload(Answer{status, installerBytes(4096), true, -1, answer}));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
         QTRY_VERIFY(!m_window->DownloadPending());
-        QCOMPARE(m_platform.boxes.size(), 1);
-        QVERIFY(m_platform.boxes.first().contains(QStringLiteral("Der Download ist fehlgeschlagen.")));
-        QVERIFY2(m_platform.boxes.first().contains(reason), qPrintable(m_platform.boxes.first()));
+        QCOMPARE(boxes().size(), 1);
+        QVERIFY(boxes().first().contains(QStringLiteral("Der Download ist fehlgeschlagen.")));
+        QVERIFY2(boxes().first().contains(reason), qPrintable(boxes().first()));
         QCOMPARE(downloads(), QStringList());
         // Ready for another try.
         QVERIFY(m_window->pbDownload->isEnabled());
@@ -565,8 +553,8 @@ private slots:
         setSetting("settInstallerURL", QStringLiteral("http://download.veltrano.example/vlnr.exe"));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
         QVERIFY(!m_window->DownloadPending());
-        QCOMPARE(m_platform.boxes.size(), 1);
-        QVERIFY(m_platform.boxes.first().contains(QStringLiteral("nicht erlaubt")));
+        QCOMPARE(boxes().size(), 1);
+        QVERIFY(boxes().first().contains(QStringLiteral("nicht erlaubt")));
         QVERIFY(!m_server->requested.contains("/vlnr.exe"));
     }
 
@@ -586,7 +574,7 @@ private slots:
         QVERIFY(readyToDownload(Answer{200, "installer"}, path));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
         QTRY_VERIFY(!m_window->DownloadPending());
-        QVERIFY2(m_platform.boxes.isEmpty(), qPrintable(m_platform.boxes.join('\n')));
+        QVERIFY2(boxes().isEmpty(), qPrintable(boxes().join('\n')));
         const QFileInfo saved(QDir::fromNativeSeparators(m_window->lblPfad->text()));
         QCOMPARE(saved.fileName(), name);
         QCOMPARE(saved.absolutePath(), QFileInfo(TempFolder::path()).absoluteFilePath());
@@ -601,20 +589,20 @@ private slots:
         const QString saved = TempFolder::filePath(QStringLiteral("vlnr.exe"));
         QTest::mouseClick(m_window->pbInstall, Qt::LeftButton);
         QCOMPARE(m_platform.revealed, QStringList{saved});
-        QCOMPARE(m_platform.boxes.size(), 1);
-        QVERIFY(m_platform.boxes.first().contains(QStringLiteral("startet heruntergeladene Programme nicht selbst")));
-        QVERIFY(m_platform.boxes.first().contains(QStringLiteral("vlnr.exe")));
+        QCOMPARE(boxes().size(), 1);
+        QVERIFY(boxes().first().contains(QStringLiteral("startet heruntergeladene Programme nicht selbst")));
+        QVERIFY(boxes().first().contains(QStringLiteral("vlnr.exe")));
         // The program runs on, the window stays, the file stays.
         QVERIFY(m_window && m_window->isVisible());
         QVERIFY(QFileInfo::exists(saved));
 
         // Gone meanwhile: said so, and the window is ready to download again.
         QVERIFY(QFile::remove(saved));
-        m_platform.boxes.clear();
+        m_platform.messages.clear();
         QTest::mouseClick(m_window->pbInstall, Qt::LeftButton);
         QCOMPARE(m_platform.revealed.size(), 1);
-        QCOMPARE(m_platform.boxes.size(), 1);
-        QVERIFY(m_platform.boxes.first().contains(QStringLiteral("nicht mehr da")));
+        QCOMPARE(boxes().size(), 1);
+        QVERIFY(boxes().first().contains(QStringLiteral("nicht mehr da")));
         QVERIFY(m_window->pbDownload->isEnabled());
         QVERIFY(!m_window->pbInstall->isEnabled());
     }
@@ -629,7 +617,7 @@ private slots:
         m_server->release();
         QTest::qWait(50);
         QCOMPARE(downloads(), QStringList());
-        QVERIFY(m_platform.boxes.isEmpty());
+        QVERIFY(boxes().isEmpty());
     }
 };
 

@@ -15,16 +15,10 @@
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
-class FakePlatform : public Platform
-{
-public:
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { boxes << text; }
-    void playSound(const QString&) override {}
-    QStringList boxes;
-};
 
 // The entry of a toolbar drop-down that shows that caption, sub-menus included.
 QAction* toolbarEntry(QAction* dropDown, const QString& caption)
@@ -43,7 +37,7 @@ class TestWindowsOpen : public QObject
 {
     Q_OBJECT
 
-    FakePlatform m_platform;
+    TestPlatform m_platform;
     Window1* m_window = nullptr;
 
     // Runs a command by its source: "menu:<item>", "toolbar:<button>" or
@@ -78,7 +72,7 @@ private slots:
 
     void cleanupTestCase() { Platform::setInstance(nullptr); }
 
-    void init() { m_platform.boxes.clear(); }
+    void init() { m_platform.messages.clear(); }
 
     void commandOpensItsWindow_data()
     {
@@ -114,7 +108,7 @@ private slots:
         QVERIFY(shown->isVisible());
         QCOMPARE(shown->windowModality(), Qt::ApplicationModal);
         QCOMPARE(!m_window->ImageWell1->pixmap().isNull(), takesSnapshot);
-        QVERIFY2(m_platform.boxes.isEmpty(), qPrintable(m_platform.boxes.join(QLatin1Char('\n'))));
+        QVERIFY2(m_platform.messages.isEmpty(), qPrintable(m_platform.messages.join(QLatin1Char('\n'))));
         shown->close();
         QTRY_VERIFY(!shown);
         QVERIFY(!QApplication::activeModalWidget());

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
 
 #include "export/word/DocxWriter.h"
@@ -172,7 +173,7 @@ private slots:
 
     void init()
     {
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         m_platform = TestPlatform();
         Platform::setInstance(&m_platform);
         m_preview = codePicture();
@@ -214,7 +215,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QSize, preview);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         m_preview = preview == QSize(300, 340) ? codeWithTextLine() : codePicture().scaled(preview);
         open();
         QCOMPARE(m_captures, 1);

@@ -12,43 +12,43 @@
     <name>BackgroundPicture</name>
     <message>
         <source>Die Daten sind kein Bild in einem unterstützten Format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten sind kein Bild in einem unterstützten Format.</translation>
     </message>
     <message>
         <source>Das Bild ist zu groß (%1 × %2 Pixel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist zu groß (%1 × %2 Pixel).</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht gelesen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Der Server hat keine Daten geliefert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat keine Daten geliefert.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte nicht geöffnet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>„%1“: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: %2</translation>
     </message>
     <message>
         <source>Die Adresse „%1“ ist nicht erlaubt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse „%1“ ist nicht erlaubt.</translation>
     </message>
     <message>
         <source>Das Bild ist größer als %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist größer als %1 MB.</translation>
     </message>
     <message>
         <source>Der Server hat nicht innerhalb von %1 Sekunden geantwortet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
     </message>
     <message>
         <source>Der Server antwortete mit dem Status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server antwortete mit dem Status %1.</translation>
     </message>
 </context>
 <context>
@@ -145,6 +145,153 @@
     <message>
         <source>Im Browser geöffnet werden nur Webadressen (http:// oder https://).</source>
         <translation>Only web addresses (http:// or https://) are opened in the browser.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactFieldTexts</name>
+    <message>
+        <source>Füllen Sie hier alle Felder aus, welche für Sie relevant sind. Geburtsdatum wird aut. in ein engl. Format umgewandelt. Trennen Sie NACHNAME und VORNAME mit einem Semikolon (;) zur korrekten Verarbeitung.</source>
+        <translation>Please fill in all fields that are relevant for you. Date of birth is automatically converted to an English format. Separate LAST NAME and FIRST NAME with a semicolon (;) for correct processing.</translation>
+    </message>
+    <message>
+        <source>Zur korrekten Formatierung des Namens nutzen Sie bitte die dafür vorgesehenen Felder. Alternativ nutzen Sie die korrekte Schreibweise:
+
+&lt;Nachname&gt;;&lt;Vorname&gt;;&lt;zusätzliche Vornamen&gt;;&lt;Präfix&gt;;&lt;Suffix&gt;</source>
+        <translation>To format the name correctly, please use the fields provided. Alternatively, use the correct spelling:
+
+&lt;surname&gt;;&lt;first name&gt;;&lt;additional first names&gt;;&lt;prefix&gt;;&lt;suffix&gt;</translation>
+    </message>
+    <message>
+        <source>Nachname; Vorname; zus. Vorname; Titel</source>
+        <translation>Last Name First name; additional first name; Title</translation>
+    </message>
+    <message>
+        <source>Eingabehilfe</source>
+        <translation>Help for typing</translation>
+    </message>
+    <message>
+        <source>Straße und Hausnummer</source>
+        <translation>Street and house number</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>+49 Telefonnr.</source>
+        <translation>+49 Telephone no.</translation>
+    </message>
+    <message>
+        <source>ggf. +49 Faxnr.</source>
+        <translation>if necessary +49 Fax no.</translation>
+    </message>
+    <message>
+        <source>+49 Mobilnr.</source>
+        <translation>+49 Mobile no.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Position, Abteilung</source>
+        <translation>Position, Department</translation>
+    </message>
+    <message>
+        <source>Abteilung</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Geburtstag</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Geburtstag nicht verwenden</source>
+        <translation>Do not use birthday</translation>
+    </message>
+    <message>
+        <source>Notiz (z. B. LinkedIn-Profil)</source>
+        <translation>Note (e.g. LinkedIn profile)</translation>
+    </message>
+    <message>
+        <source>Die hier eingegebene Notiz erscheint im Kontakt.</source>
+        <translation>The note entered here appears in the contact.</translation>
+    </message>
+    <message>
+        <source>Adresse privat od. geschäftlich</source>
+        <translation>Address private or business</translation>
+    </message>
+    <message>
+        <source>Telefon privat od. geschäftlich</source>
+        <translation>Telephone private or business</translation>
+    </message>
+    <message>
+        <source>Fax privat od. geschäftlich</source>
+        <translation>Fax private or business</translation>
+    </message>
+    <message>
+        <source>E-Mail privat od. geschäftlich</source>
+        <translation>E-Mail private or business</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Allgemeine KOV Vorlage</source>
+        <translation>General KOV template</translation>
+    </message>
+    <message>
+        <source>Adresse im Browser öffnen...</source>
+        <translation>Open address in browser...</translation>
+    </message>
+    <message>
+        <source>vCard - Hilfe bei der Namenseingabe</source>
+        <translation>vCard - Help with entering names</translation>
+    </message>
+    <message>
+        <source>Beispiel (Titel): Dr. med., Prof., Dipl. Inf.</source>
+        <translation>Example (title): Dr. med., Prof., Dipl. Inf.</translation>
+    </message>
+    <message>
+        <source>Beispiel (Namenszusatz): sen., jun.</source>
+        <translation>Example (name suffix): sen., jun.</translation>
+    </message>
+    <message>
+        <source>Präfix:</source>
+        <translation>Prefix:</translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation>First name:</translation>
+    </message>
+    <message>
+        <source>zus. Vorname:</source>
+        <translation>add. first name:</translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation>Last name:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>Suffix:</translation>
     </message>
 </context>
 <context>
@@ -250,46 +397,46 @@
     <name>DocxWriter</name>
     <message>
         <source>Der Link muss eine Web-Adresse (http oder https) sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Link muss eine Web-Adresse (http oder https) sein.</translation>
     </message>
     <message>
         <source>Das Bild des QR-Codes fehlt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild des QR-Codes fehlt.</translation>
     </message>
     <message>
         <source>Die Datei kann nicht angelegt werden: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht angelegt werden: </translation>
     </message>
     <message>
         <source>Die Datei kann nicht geschrieben werden: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geschrieben werden: </translation>
     </message>
 </context>
 <context>
     <name>EmbedDialog</name>
     <message>
         <source>Es gibt kein Bild des QR-Codes, das exportiert werden kann.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no picture of the QR code that can be exported.</translation>
     </message>
     <message>
         <source>Zeichen im String: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Character in the string: %1</translation>
     </message>
     <message>
         <source>Vorschau (Qualität kann abweichen):</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview (quality can vary):</translation>
     </message>
     <message>
         <source>Einstellungen und Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings and export</translation>
     </message>
     <message>
         <source>Qualität:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität:</translation>
     </message>
     <message>
         <source>Zeichen im String: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Character in the string: 0</translation>
     </message>
 </context>
 <context>
@@ -338,11 +485,11 @@
     <name>FileSaver</name>
     <message>
         <source>Die Datei „%1“ konnte nicht gespeichert werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” could not be saved: %2</translation>
     </message>
     <message>
         <source>Nur %1 von %2 Bytes konnten geschrieben werden; ist der Datenträger voll?</source>
-        <translation type="unfinished"></translation>
+        <translation>Only %1 of %2 bytes could be written; is the disk full?</translation>
     </message>
 </context>
 <context>
@@ -970,27 +1117,47 @@
     <name>LogoFile</name>
     <message>
         <source>„%1“ ist kein Pfad einer Datei auf diesem Rechner.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not the path of a file on this computer.</translation>
     </message>
     <message>
         <source>Die Logo-Datei „%1“ existiert nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>The logo file “%1” does not exist.</translation>
     </message>
     <message>
         <source>„%1“ ist keine gewöhnliche Datei.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a regular file.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist kein lesbares Bild.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Bild „%1“ ist zu groß (%2 × %3 Pixel).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” is not a readable picture.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte nicht gelesen werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist größer als %2 MB.</source>
+        <translation>The file “%1” is larger than %2 MB.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geöffnet werden: %2</source>
+        <translation>The file “%1” could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>Die Daten sind kein lesbares Bild.</source>
+        <translation>The data is not a readable picture.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu groß (%1).</source>
+        <translation>The picture is too large (%1).</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ ist zu groß (%2).</source>
+        <translation>The picture “%1” is too large (%2).</translation>
     </message>
 </context>
 <context>
@@ -1427,59 +1594,59 @@
     <name>MenuBarProgrammieren</name>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <source>Ö&amp;ffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
         <source>&amp;Speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save as...</translation>
     </message>
     <message>
         <source>&amp;Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <source>&amp;Fenster schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close window</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>Aus&amp;schneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>&amp;Kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>&amp;Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insert</translation>
     </message>
     <message>
         <source>&amp;Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>&amp;Alles auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Select &amp;all</translation>
     </message>
     <message>
         <source>&amp;Suchen und ersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search and replace</translation>
     </message>
 </context>
 <context>
@@ -1654,22 +1821,22 @@
     <name>PdfExport</name>
     <message>
         <source>Speichern als PDF-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern als PDF-Datei</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte nicht geöffnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” could not be opened.</translation>
     </message>
 </context>
 <context>
     <name>PictureWriter</name>
     <message>
         <source>Es gibt kein Bild, das gespeichert werden kann.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no picture that can be saved.</translation>
     </message>
     <message>
         <source>Ein Vektorformat wird nicht aus einem Bild geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>A vector format is not written from a picture.</translation>
     </message>
 </context>
 <context>
@@ -1687,34 +1854,34 @@
     <name>PrintLayout</name>
     <message>
         <source>Der Drucker konnte nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The printer could not be started.</translation>
     </message>
     <message>
         <source>Die Seite konnte nicht gedruckt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The page could not be printed.</translation>
     </message>
 </context>
 <context>
     <name>RasterEncoders</name>
     <message>
         <source>Das Bild ist für eine GIF-Datei zu groß.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture is too large for a GIF file.</translation>
     </message>
     <message>
         <source>Für das Bild wurde keine Farbpalette gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No colour palette was found for the picture.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für das Bild.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory for the picture.</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht als HDR kodiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture could not be encoded as HDR.</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht als TGA kodiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture could not be encoded as TGA.</translation>
     </message>
 </context>
 <context>
@@ -2329,97 +2496,195 @@
     <name>VectorWriter</name>
     <message>
         <source>Ein Bildformat wird nicht als Vektor geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>A picture format is not written as a vector.</translation>
     </message>
     <message>
         <source>Es gibt keine Daten, die verarbeitet werden können.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no data that can be processed.</translation>
     </message>
     <message>
         <source>Der QR-Code konnte nicht erzeugt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The QR code could not be created.</translation>
     </message>
     <message>
         <source>Der QR-Code wurde nicht vollständig erzeugt; ist der Datenträger voll?</source>
-        <translation type="unfinished"></translation>
+        <translation>The QR code was not created completely; is the disk full?</translation>
     </message>
 </context>
 <context>
     <name>VlnDocument</name>
     <message>
         <source>Die Datei ist zu groß für einen QR-Code-Inhalt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is too large for the content of a QR code.</translation>
     </message>
     <message>
         <source>Die Datei ist keine Textdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not a text file.</translation>
     </message>
     <message>
         <source>Die Datei ist kein Text in UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not text in UTF-8.</translation>
     </message>
     <message>
         <source>Die Datei existiert nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not exist.</translation>
     </message>
     <message>
         <source>Das ist keine gewöhnliche Datei.</source>
-        <translation type="unfinished"></translation>
+        <translation>That is not a regular file.</translation>
     </message>
 </context>
 <context>
     <name>VlnrDocument</name>
     <message>
         <source>Die Datei enthält eine Dokumenttyp-Deklaration.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file contains a document type declaration.</translation>
     </message>
     <message>
         <source>Die Datei verweist auf ein unbekanntes Zeichen („%1“).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file refers to an unknown character (“%1”).</translation>
     </message>
     <message>
         <source>Die Datei ist kein Veltrano-Dokument.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not a Veltrano document.</translation>
     </message>
     <message>
         <source>Das Element „%1“ enthält weitere Elemente.</source>
-        <translation type="unfinished"></translation>
+        <translation>The element “%1” contains further elements.</translation>
     </message>
     <message>
         <source>Die Datei ist keine lesbare XML-Datei: %1 - Offset:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not a readable XML file: %1 - Offset:%2</translation>
     </message>
     <message>
         <source>Dem Dokument fehlt das Element „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>The document lacks the element “%1”.</translation>
     </message>
     <message>
         <source>Die Datei ist zu groß für ein Veltrano-Dokument.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is too large for a Veltrano document.</translation>
     </message>
     <message>
         <source>Das Element „%1“ enthält keine gültige Zahl: „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>The element “%1” holds no valid number: “%2”.</translation>
     </message>
     <message>
         <source>Das Element „%1“ enthält weder „True“ noch „False“: „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>The element “%1” holds neither “True” nor “False”: “%2”.</translation>
     </message>
     <message>
         <source>Das Element „%1“ enthält keine gültige Farbe: „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>The element “%1” holds no valid colour: “%2”.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte nicht gelesen werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” could not be read: %2</translation>
     </message>
     <message>
         <source>keine gewöhnliche Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>not a regular file</translation>
     </message>
     <message>
         <source>Das Feld „%1“ enthält ein Steuerzeichen, das ein Dokument nicht speichern kann.</source>
-        <translation type="unfinished"></translation>
+        <translation>The field “%1” contains a control character that a document cannot store.</translation>
+    </message>
+</context>
+<context>
+    <name>conEinstellungen1</name>
+    <message>
+        <source>ACHTUNG, das Programm prüft nun   n i c h t   mehr beim Starten, ob es neue Updates gibt. Sie müssten ab jetzt manuell prüfen. Menü DATEI -&gt; UPDATE oder Taste F12 drücken.</source>
+        <translation>ATTENTION, the program no longer checks whether there are new updates when it is started. You must now check manually. Menu FILE -&gt; UPDATE or press the F12 key.</translation>
+    </message>
+    <message>
+        <source>Aktivieren Sie diese Funktion, wenn Sie z. B. zuletzt an einer &quot;vCard&quot; oder im Register &quot;Logo im QR&quot; gearbeitet haben, dass das Programm diese Funktion nach einem Neustart direkt öffnet. Deaktiviert öffnet sich das Programm immer mit dem &quot;Eingabe&quot;-Tab.</source>
+        <translation>Activate this function if, for example, you last worked on a &quot;vCard&quot; or in the &quot;Logo in QR&quot; tab so that the program opens this function directly after a restart. If deactivated, the program always opens with the &quot;Input&quot; tab.</translation>
+    </message>
+    <message>
+        <source>Abfrage beim Starten nach Bewertung der Software</source>
+        <translation>Query on startup after evaluation of the software</translation>
+    </message>
+    <message>
+        <source>Zufallsabfrage &quot;Bewertung&quot; deaktivieren</source>
+        <translation>Deactivate random query &quot;Rating&quot;</translation>
+    </message>
+    <message>
+        <source>Automatische Überprüfung auf Aktualisierungen</source>
+        <translation>Automatic check for updates</translation>
+    </message>
+    <message>
+        <source>Automatische Überprüfung beim Programmstart</source>
+        <translation>Automatic check at program start</translation>
+    </message>
+    <message>
+        <source>ToolTipp auf dem QR-Code beim Drüberfahren mit der Maus</source>
+        <translation>ToolTip on the QR-Code when hovering over it with the mouse</translation>
+    </message>
+    <message>
+        <source>ToolTipp mit Informationen zum QR-Code anzeigen</source>
+        <translation>Show ToolTip with information about the QR-Code</translation>
+    </message>
+    <message>
+        <source>Den QR-Code betreffende Einstellungen</source>
+        <translation>Settings that are related to the QR code</translation>
+    </message>
+    <message>
+        <source>Scale-Faktor überschreiben (empfohlen)</source>
+        <translation>Overwrite scale factor (recommended)</translation>
+    </message>
+    <message>
+        <source>Was bedeutet das? Hier klicken...</source>
+        <translation>What does that mean? Click here...</translation>
+    </message>
+    <message>
+        <source>Zuletzt aktive Auswahl / Darstellung aufrufen</source>
+        <translation>Call up last active selection</translation>
+    </message>
+    <message>
+        <source>Letzte Auswahl beim Neustart der Software direkt öffnen</source>
+        <translation>Open last selection directly when restarting the software</translation>
+    </message>
+    <message>
+        <source>Hinweise beim Kopieren etc.</source>
+        <translation>Notes on copying etc.</translation>
+    </message>
+    <message>
+        <source>Über die ganze Fensterbreite anzeigen</source>
+        <translation>Display across the entire window width</translation>
+    </message>
+</context>
+<context>
+    <name>conEinstellungen2</name>
+    <message>
+        <source>Sie können hier die Settings-Datei der Software komplett zurücksetzen.</source>
+        <translation>You can completely reset the software settings file here.</translation>
+    </message>
+    <message>
+        <source>Zum Sichern der Einstellungen klicken Sie auf den Button zum Öffnen des Ordners und speichern Sie die markierte Datei lokal. Ab Version 7.3.1.0 empfiehlt es sich ebenfalls, den gesamten Ordner VLNR in diesem Bereich zu sichern – dort befinden sich jetzt auch neue Dateien wie die Linkliste.</source>
+        <translation>To back up your settings, click the button to open the folder and save the highlighted file locally. Starting with version 7.3.1.0, it is also recommended to back up the entire VLNR folder in this location, as it now contains additional files such as the link list.</translation>
+    </message>
+    <message>
+        <source>Löschen Sie die Settings-Datei nur im Notfall, da danach definitiv ALLE gespeicherten Daten innerhalb der Software verloren sind.</source>
+        <translation>Only delete the settings file in an emergency, as ALL saved data within the software will then definitely be lost.</translation>
+    </message>
+    <message>
+        <source>Ihre Settings-Datei</source>
+        <translation>Your settings file</translation>
+    </message>
+    <message>
+        <source>Ich möchte die Settings-Datei jetzt löschen</source>
+        <translation>I would like to delete the settings file now</translation>
+    </message>
+    <message>
+        <source>Settings-Datei jetzt löschen...</source>
+        <translation>Delete settings file now...</translation>
+    </message>
+    <message>
+        <source>Ordner zur Settings-Datei</source>
+        <translation>Folder for the settings file</translation>
+    </message>
+    <message>
+        <source>Datei wurde nicht gefunden.</source>
+        <translation>File not found.</translation>
     </message>
 </context>
 <context>
@@ -2544,522 +2809,877 @@
     <name>frmBase64</name>
     <message>
         <source>Export als Base64</source>
-        <translation type="unfinished"></translation>
+        <translation>Export as Base64</translation>
     </message>
     <message>
         <source>Vorschau (Qualität kann abweichen):</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview (quality can vary):</translation>
     </message>
     <message>
         <source>Einstellungen und Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings and export</translation>
     </message>
     <message>
         <source>Pixel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel:</translation>
     </message>
     <message>
         <source>Qualität:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität:</translation>
     </message>
     <message>
         <source>Base64</source>
-        <translation type="unfinished"></translation>
+        <translation>Base64</translation>
     </message>
     <message>
         <source>HTML-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Code</translation>
     </message>
     <message>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Base64-String kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy Base64 string</translation>
     </message>
     <message>
         <source>HTML-Code kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy HTML code</translation>
     </message>
     <message>
         <source>Zeichen im String: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Character in the string: 0</translation>
     </message>
     <message>
         <source>Gewählte Größe ist höher als Originalgröße (Qualitätsverlust).</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected size is larger than original size (loss of quality).</translation>
     </message>
     <message>
         <source>mit HTML-Seiten Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>with HTML page tags</translation>
     </message>
     <message>
         <source>eigene Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>own size</translation>
     </message>
     <message>
         <source>Base64 Display Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Base64 Display Block</translation>
     </message>
     <message>
         <source>Base64 erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create Base64</translation>
     </message>
     <message>
         <source>HTML speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save HTML</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Hilfe zum Base64-Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Help for Base64 export...</translation>
     </message>
     <message>
         <source>Zwischenablage</source>
-        <translation type="unfinished">Clipboard</translation>
+        <translation>Clipboard</translation>
     </message>
     <message>
         <source>Base64-String befindet sich in der Zwischenablage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base64-String is in the clipboard.</translation>
     </message>
     <message>
         <source>HTML-Code befindet sich in der Zwischenablage.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Code is in the clipboard.</translation>
+    </message>
+</context>
+<context>
+    <name>frmChecker</name>
+    <message>
+        <source>Aus Maske einfügen</source>
+        <translation>Insert from mask</translation>
+    </message>
+    <message>
+        <source>Prüfzone leeren</source>
+        <translation>Empty check zone</translation>
+    </message>
+    <message>
+        <source>QR-Code Überprüfung</source>
+        <translation>QR-Code verification</translation>
+    </message>
+    <message>
+        <source>Öffnen... </source>
+        <translation>Open... </translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Testverfahren 1</source>
+        <translation>Test procedure 1</translation>
+    </message>
+    <message>
+        <source>Erw. Testverfahren 2</source>
+        <translation>Ext. test procedure 2</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fenster immer mit QR-Code aus Maske starten</source>
+        <translation>Always start window with QR code from mask</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu groß für die Überprüfung.</source>
+        <translation>The picture is too large to be checked.</translation>
+    </message>
+    <message>
+        <source>Hilfe zur Überprüfung.</source>
+        <translation>Help for checking.</translation>
+    </message>
+    <message>
+        <source>QR-Code erkannt im Testverfahren %1.</source>
+        <translation>QR code recognized in test method %1.</translation>
+    </message>
+    <message>
+        <source>Keinen lesbaren Code im Testverfahren %1 erkannt!</source>
+        <translation>No readable code detected in test method %1!</translation>
+    </message>
+    <message>
+        <source>Kein QR-Code: %1 erkannt im Testverfahren %2.</source>
+        <translation>Not a QR code: %1 recognized in test method %2.</translation>
+    </message>
+    <message>
+        <source>Im Bild wurde kein Code gefunden.</source>
+        <translation>No code was found in the picture.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung ist fehlgeschlagen.</source>
+        <translation>The check failed.</translation>
+    </message>
+</context>
+<context>
+    <name>frmEinstellungen</name>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Settings-Datei</source>
+        <translation>Settings file</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>
     <name>frmLeinwand</name>
     <message>
         <source>Hilfe zur Leinwand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Help for Canvas.</translation>
     </message>
     <message>
         <source>Leinwand %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas %1</translation>
     </message>
     <message>
         <source>Leinwand einfarbig %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas plain %1</translation>
     </message>
     <message>
         <source>Leinwand Free %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas free %1</translation>
     </message>
     <message>
         <source>Versuchen Sie es doch einmal mit Zufallsfarben. Nutzen Sie Icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Why not try random colors? Use the icons.</translation>
     </message>
     <message>
         <source>Wählen Sie eine Farbe für die Leinwand aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a color for the canvas.</translation>
     </message>
     <message>
         <source>Erzeugt pro Klick Zufallsfarben (Ausrichtung bleibt wie gewählt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Generates random colors with each click (orientation remains as selected).</translation>
     </message>
     <message>
         <source>Wählen Sie eine zweite Farbe für den Farbverlauf aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a second color for the gradient.</translation>
     </message>
     <message>
         <source>Erzeugt pro Klick Zufallsfarben und Richtungswechsel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to randomize color and direction.</translation>
     </message>
     <message>
         <source>Verlauf von oben nach unten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient from top to bottom.</translation>
     </message>
     <message>
         <source>Verlauf von links nach rechts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient from left to right.</translation>
     </message>
     <message>
         <source>Verlauf von rechts nach links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient from right to left.</translation>
     </message>
     <message>
         <source>Verlauf von unten nach oben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient from bottom to top.</translation>
     </message>
     <message>
         <source>Bild von Ihrem Computer wählen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select image from your computer.</translation>
     </message>
     <message>
         <source>Online zur Verfügung stehende Leinwände.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvases available online.</translation>
     </message>
     <message>
         <source>Gegen den Uhrzeigersinn drehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate counterclockwise.</translation>
     </message>
     <message>
         <source>Im Uhrzeigersinn drehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate clockwise.</translation>
     </message>
     <message>
         <source>QR-Code mit Leinwand in die Zwischenablage kopieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy QR code with canvas to clipboard.</translation>
     </message>
     <message>
         <source>QR-Code mit Leinwand in Bilddatei speichern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Save QR code with canvas as an image file.</translation>
     </message>
     <message>
         <source>Leinwände</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvases</translation>
     </message>
     <message>
         <source>Wie viel % größer soll die Leinwand sein, als der QR-Code beim Starten des Fensters?</source>
-        <translation type="unfinished"></translation>
+        <translation>How many % larger than the QR code should the canvas be when the window opens?</translation>
     </message>
     <message>
         <source>Größe der Leinwand anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust canvas size</translation>
     </message>
     <message>
         <source>Vorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Einfarbig (alle):</source>
-        <translation type="unfinished"></translation>
+        <translation>Single color (all):</translation>
     </message>
     <message>
         <source>Farbe 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color 1</translation>
     </message>
     <message>
         <source>Farbe 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Color 2</translation>
     </message>
     <message>
         <source>Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Blend</translation>
     </message>
     <message>
         <source>Mehrfarbig:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicolored:</translation>
     </message>
     <message>
         <source>Lokales Bild wählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Select local picture...</translation>
     </message>
     <message>
         <source>Leinwände online</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvases online</translation>
     </message>
     <message>
         <source>Größe des QR-Codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the QR code:</translation>
     </message>
     <message>
         <source>Drehen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate:</translation>
     </message>
     <message>
         <source>Kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Datei nach Export anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show file after export</translation>
     </message>
     <message>
         <source>Zufallsfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Random colors</translation>
     </message>
     <message>
         <source>Zufallsfarben und Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Random colors and direction</translation>
     </message>
     <message>
         <source>Probieren Sie Zufallsfarben aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Try random colors.</translation>
     </message>
     <message>
         <source>Leiwand: %1 x %2px - QR: %3 x %3px</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas: %1 x %2px - QR: %3 x %3px</translation>
     </message>
     <message>
         <source>Harmonisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonious</translation>
     </message>
     <message>
         <source>Kontrastreicher</source>
-        <translation type="unfinished"></translation>
+        <translation>High-contrast</translation>
     </message>
     <message>
         <source>Unterschiedlicher</source>
-        <translation type="unfinished"></translation>
+        <translation>Different</translation>
     </message>
     <message>
         <source>Deutlicher Unterschied</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear difference</translation>
     </message>
     <message>
         <source>Das Hintergrundbild „%1“ konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hintergrundbild „%1“ konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Das Bild „%1“ ist zu klein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild „%1“ ist zu klein.</translation>
     </message>
     <message>
         <source>Das Bild ist zu klein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist zu klein.</translation>
     </message>
     <message>
         <source>Nur kurzfristig verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Only available at short notice</translation>
     </message>
     <message>
         <source>Die speziellen online Leinwände (Jahreszeiten und Ereignisse) sind immer nur zu den Jahreszeiten aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The special online screens (Seasons and events) are only activated at certain times of the year.</translation>
     </message>
     <message>
         <source>Das Bild der Leinwand konnte nicht erstellt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild der Leinwand konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Zwischenablage</source>
-        <translation type="unfinished">Clipboard</translation>
+        <translation>Clipboard</translation>
     </message>
     <message>
         <source>Ihre Kreation wurde in die Zwischenablage kopiert und kann nun aus dieser verwendet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your creation has been copied to the clipboard and can now be used from there.</translation>
     </message>
 </context>
 <context>
     <name>frmMD</name>
     <message>
         <source>Export als MarkDown</source>
-        <translation type="unfinished"></translation>
+        <translation>Create &amp; export MarkDown</translation>
     </message>
     <message>
         <source>Bitte beachten Sie, dass bei diesem Export auch ein möglicherweise eingefügtes Logo, das Pixeldaten enthält, eingebettet wird. Das bedeutet, dass die Qualität des Exports stets von der Qualität der verwendeten Datei abhängt.
 
 Dieser Export übernimmt eine gerasterte Bilddatei und konvertiert diese.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please note that this export also embeds any inserted logo that contains pixel data. This means that the quality of the export always depends on the quality of the file used.
+
+This export takes a rasterized image file and converts it.</translation>
     </message>
     <message>
         <source>MD erzeugen &amp; exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Create &amp; export MD</translation>
     </message>
     <message>
         <source>Bildbeschreibung (Alt-Text)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image description (alt text)</translation>
     </message>
     <message>
         <source>Titel (Alt-Text) des Bildes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Title (alt text) of the image:</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Nur MarkDown in Zwischenablage kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy only MarkDown to clipboard</translation>
     </message>
     <message>
         <source>Hilfe zum MarkDown-Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Help for MarkDown export</translation>
     </message>
     <message>
         <source>Vorschau (Qualität kann abweichen (%1 px)):</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview (quality can vary (%1 px)):</translation>
     </message>
     <message>
         <source>Zwischenablage</source>
-        <translation type="unfinished">Clipboard</translation>
+        <translation>Clipboard</translation>
     </message>
     <message>
         <source>MarkDown-Code befindet sich in der Zwischenablage.</source>
-        <translation type="unfinished"></translation>
+        <translation>MarkDown-Code is in the clipboard.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMehrFelder</name>
+    <message>
+        <source>Vorname / Nachname</source>
+        <translation>First name / Last name</translation>
+    </message>
+    <message>
+        <source>Straße und Hausnummer</source>
+        <translation>Street and house number</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Wohnort</source>
+        <translation>Place of residence</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Mobil</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Beruf / Position</source>
+        <translation>Occupation / Position</translation>
+    </message>
+    <message>
+        <source>Geburtstag</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Die hier eingegebene Notiz erscheint im Kontakt.</source>
+        <translation>The note entered here appears in the contact.</translation>
+    </message>
+    <message>
+        <source>Tierkreiszeichen</source>
+        <translation>Zodiac sign</translation>
+    </message>
+    <message>
+        <source>Telefon privat od. geschäftlich</source>
+        <translation>Telephone private or business</translation>
+    </message>
+    <message>
+        <source>Fax privat od. geschäftlich</source>
+        <translation>Fax private or business</translation>
+    </message>
+    <message>
+        <source>E-Mail privat od. geschäftlich</source>
+        <translation>E-Mail private or business</translation>
+    </message>
+    <message>
+        <source>Adresse privat od. geschäftlich</source>
+        <translation>Address private or business</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Geburtstag nicht verwenden</source>
+        <translation>Do not use birthday</translation>
+    </message>
+    <message>
+        <source>Allgemeine KOV Vorlage</source>
+        <translation>General KOV template</translation>
+    </message>
+    <message>
+        <source>Adresse im Browser öffnen...</source>
+        <translation>Open address in browser...</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Eingabehilfe</source>
+        <translation>Help for typing</translation>
+    </message>
+    <message>
+        <source>Abteilung</source>
+        <translation>Department</translation>
+    </message>
+</context>
+<context>
+    <name>frmNameHilfe</name>
+    <message>
+        <source>vCard - Hilfe bei der Namenseingabe</source>
+        <translation>vCard - Help with entering names</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Präfix:</source>
+        <translation>Prefix:</translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation>First name:</translation>
+    </message>
+    <message>
+        <source>zus. Vorname:</source>
+        <translation>add. first name:</translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation>Last name:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>Suffix:</translation>
+    </message>
+    <message>
+        <source>Beispiel (Titel): Dr. med., Prof., Dipl. Inf.</source>
+        <translation>Example (title): Dr. med., Prof., Dipl. Inf.</translation>
+    </message>
+    <message>
+        <source>Beispiel (Namenszusatz): sen., jun.</source>
+        <translation>Example (name suffix): sen., jun.</translation>
     </message>
 </context>
 <context>
     <name>frmPDF</name>
     <message>
         <source>PDF-Export</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Export</translation>
     </message>
     <message>
         <source>Größe u. Position des QR-Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Size and position of the QR-Code</translation>
     </message>
     <message>
         <source>Px:</source>
-        <translation type="unfinished"></translation>
+        <translation>Px:</translation>
     </message>
     <message>
         <source>Vertikal zentrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Center vertically</translation>
     </message>
     <message>
         <source>Nur QR-Code anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show QR-Code only</translation>
     </message>
     <message>
         <source>Dokumenteninformationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Document information</translation>
     </message>
     <message>
         <source>Schlagwörter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keywords:</translation>
     </message>
     <message>
         <source>Beschreibung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description:</translation>
     </message>
     <message>
         <source>Titel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Title:</translation>
     </message>
     <message>
         <source>Mein QR-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>My QR-Code</translation>
     </message>
     <message>
         <source>Exportierter QR-Code als PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exported QR-Code as PDF.</translation>
     </message>
     <message>
         <source>QR, Matrix, Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>QR, Matrix, Print</translation>
     </message>
     <message>
         <source>Erstellungsdatum anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show creation date</translation>
     </message>
     <message>
         <source>Eigener Text (oberhalb u. unterhalb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Own text (above and below)</translation>
     </message>
     <message>
         <source>Der unten angezeigte QR-Code entspricht dem Ergebnis der zuvor getätigten Einstellungen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The QR-Code displayed below corresponds to the result of the settings made previously.</translation>
     </message>
     <message>
         <source>Livevorschau deaktivieren (falls Rechner zu langsam)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deactivate live preview (if computer is too slow)</translation>
     </message>
     <message>
         <source>PDF komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Compress PDF</translation>
     </message>
     <message>
         <source>PDF nach Export öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open PDF after export</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>PDF exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF...</translation>
     </message>
 </context>
 <context>
     <name>frmPDF2</name>
     <message>
         <source>PDF-Export (nur QR-Code)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Export (QR-Code only)</translation>
     </message>
     <message>
         <source>Vorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Dokumenteninformationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Document information</translation>
     </message>
     <message>
         <source>Schlagwörter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keywords:</translation>
     </message>
     <message>
         <source>QR, Matrix, Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>QR, Matrix, Print</translation>
     </message>
     <message>
         <source>Exportierter QR-Code als PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export QR-Code as PDF.</translation>
     </message>
     <message>
         <source>Beschreibung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description:</translation>
     </message>
     <message>
         <source>Mein QR-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>My QR-Code</translation>
     </message>
     <message>
         <source>Titel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Title:</translation>
     </message>
     <message>
         <source>Höhe QR (px):</source>
-        <translation type="unfinished"></translation>
+        <translation>Height QR (px):</translation>
     </message>
     <message>
         <source>Breite QR (px):</source>
-        <translation type="unfinished"></translation>
+        <translation>Width QR (px):</translation>
     </message>
     <message>
         <source>PDF komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Compress PDF</translation>
     </message>
     <message>
         <source>PDF nach Export öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open PDF after export</translation>
     </message>
     <message>
         <source>PDF exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF...</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Seitenmaße PDF-Datei: %1 cm x %2 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Page dimensions PDF file: %1 cm x %2 cm</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgrammieren</name>
+    <message>
+        <source>QR-Code programmieren</source>
+        <translation>Program QR code</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>QR-Code testen...</source>
+        <translation>Test QR-Code...</translation>
+    </message>
+    <message>
+        <source>QR-Code generieren</source>
+        <translation>Generate QR-Code</translation>
+    </message>
+    <message>
+        <source>Wonach suchen Sie (Suchbegriff)?</source>
+        <translation>What are you looking for (search term)?</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier ein Wort oder einen Platzhalter ein, welcher ersetzt werden soll.</source>
+        <translation>Enter a word or placeholder to be replaced here.</translation>
+    </message>
+    <message>
+        <source>Suchbegriff / Platzhalter &lt;NAME&gt;, Textpassage</source>
+        <translation>Search term / placeholder &lt;NAME&gt;, text passage</translation>
+    </message>
+    <message>
+        <source>Ersetzen durch...</source>
+        <translation>Replace with...</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier den Text ein, welcher durch den zuvor gesuchten Begriff / Platzhalter ersetzt werden soll.</source>
+        <translation>Enter the text to be replaced by the previously searched term / placeholder here.</translation>
+    </message>
+    <message>
+        <source>Alle ersetzen</source>
+        <translation>Replace all</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Widerrufen</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ausschneiden</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Alles auswählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Suchen und ersetzen</source>
+        <translation>Search and replace</translation>
+    </message>
+    <message>
+        <source>QR-Code generieren...</source>
+        <translation>Generate QR-Code...</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
     </message>
 </context>
 <context>
     <name>frmSVG2</name>
     <message>
         <source>Export als SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Create &amp; export SVG</translation>
     </message>
     <message>
         <source>Bitte beachten Sie, dass bei diesem Export auch ein möglicherweise eingefügtes Logo, das Pixeldaten enthält, eingebettet wird. Das bedeutet, dass die Qualität des Exports stets von der Qualität der verwendeten Datei abhängt.
 
 Dieser Export übernimmt eine gerasterte Bilddatei und konvertiert sie in das SVG-Format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please note that this export also embeds any inserted logo that contains pixel data. This means that the quality of the export always depends on the quality of the file used.
+
+This export takes a rasterized image file and converts it to SVG format.</translation>
     </message>
     <message>
         <source>SVG erzeugen &amp; exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Create &amp; export SVG</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Vorschau (Qualität kann abweichen (%1 px)):</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview (quality can vary (%1 px)):</translation>
     </message>
 </context>
 <context>
@@ -3083,6 +3703,116 @@ Dieser Export übernimmt eine gerasterte Bilddatei und konvertiert sie in das SV
     <message>
         <source>URL/Link im Browser öffnen.</source>
         <translation>Open URL/link in browser.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTesten</name>
+    <message>
+        <source>Testen</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>Klicken zum Schließen.</source>
+        <translation>Click to close.</translation>
+    </message>
+</context>
+<context>
+    <name>frmUpdate</name>
+    <message>
+        <source>Nach neuer Version wird gesucht...</source>
+        <translation>We are looking for a new version...</translation>
+    </message>
+    <message>
+        <source>Neue Version gefunden. 🥳</source>
+        <translation>New version found. 🥳</translation>
+    </message>
+    <message>
+        <source>Verwendete Version:</source>
+        <translation>Version used:</translation>
+    </message>
+    <message>
+        <source>Neue Version 🚀:</source>
+        <translation>New version 🚀:</translation>
+    </message>
+    <message>
+        <source>Downloadfortschritt</source>
+        <translation>Download progress</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Installieren</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Keine Aktualisierung vorhanden.</source>
+        <translation>No update available.</translation>
+    </message>
+    <message>
+        <source>Sie verwenden die aktuellste Version.</source>
+        <translation>You are using the latest version.</translation>
+    </message>
+    <message>
+        <source>Es gibt momentan keine Aktualisierung.</source>
+        <translation>There is currently no update.</translation>
+    </message>
+    <message>
+        <source>Die Adresse des Update-Servers ist nicht erlaubt: Es werden nur https-Adressen verwendet.</source>
+        <translation>The update server&apos;s address is not allowed: only https addresses are used.</translation>
+    </message>
+    <message>
+        <source>Der Update-Server hat nicht rechtzeitig geantwortet.</source>
+        <translation>The update server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Update-Server:</source>
+        <translation>No connection to the update server:</translation>
+    </message>
+    <message>
+        <source>Der Update-Server kennt die Versionsangabe nicht (er antwortet mit einem Fehler).</source>
+        <translation>The update server does not have the version information (it answers with an error).</translation>
+    </message>
+    <message>
+        <source>Die Antwort des Update-Servers ist keine Versionsangabe.</source>
+        <translation>The update server&apos;s answer is not a version number.</translation>
+    </message>
+    <message>
+        <source>Die Suche ist fehlgeschlagen.</source>
+        <translation>The search has failed.</translation>
+    </message>
+    <message>
+        <source>Die Adresse des Installationsprogramms ist nicht erlaubt: Es werden nur https-Adressen verwendet.</source>
+        <translation>The installer&apos;s address is not allowed: only https addresses are used.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als erwartet.</source>
+        <translation>The file is larger than expected.</translation>
+    </message>
+    <message>
+        <source>Der Server hat nicht rechtzeitig geantwortet.</source>
+        <translation>The server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>Der Server meldet den Fehler %1.</source>
+        <translation>The server reports error %1.</translation>
+    </message>
+    <message>
+        <source>Der Download ist fehlgeschlagen.</source>
+        <translation>The download has failed.</translation>
+    </message>
+    <message>
+        <source>Das heruntergeladene Installationsprogramm ist nicht mehr da. Bitte laden Sie es erneut herunter.</source>
+        <translation>The downloaded installer is no longer there. Please download it again.</translation>
+    </message>
+    <message>
+        <source>Veltrano startet heruntergeladene Programme nicht selbst. Der Ordner mit dem Installationsprogramm „%1“ ist jetzt geöffnet. Kopieren Sie die Datei von dort an einen Ort Ihrer Wahl: Der Ordner wird beim Beenden von Veltrano gelöscht.</source>
+        <translation>Veltrano does not start downloaded programs itself. The folder with the installer &quot;%1&quot; is now open. Copy the file from there to a place of your choice: the folder is deleted when Veltrano quits.</translation>
     </message>
 </context>
 <context>
@@ -3160,7 +3890,126 @@ Dieser Export übernimmt eine gerasterte Bilddatei und konvertiert sie in das SV
     <name>frmWord</name>
     <message>
         <source>Es gibt kein Bild des QR-Codes, das exportiert werden kann.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Bild des QR-Codes, das exportiert werden kann.</translation>
+    </message>
+    <message>
+        <source>Export als Word-Datei</source>
+        <translation>Export as Word file</translation>
+    </message>
+    <message>
+        <source>Vorschau (Qualität kann abweichen)</source>
+        <translation>Preview (quality can vary)</translation>
+    </message>
+    <message>
+        <source>Dokumenteninformationen</source>
+        <translation>Document information</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Word exportieren...</source>
+        <translation>Export Word...</translation>
+    </message>
+    <message>
+        <source>Ohne Dokumenteninformationen speichern</source>
+        <translation>Save without document information</translation>
+    </message>
+    <message>
+        <source>Datei nach Export anzeigen</source>
+        <translation>Show file after export</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Betreff:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Schlagwörter:</source>
+        <translation>Keywords:</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Höhe QR (px):</source>
+        <translation>Height QR (px):</translation>
+    </message>
+    <message>
+        <source>Breite QR (px):</source>
+        <translation>Width QR (px):</translation>
+    </message>
+    <message>
+        <source>Seitenränder &amp; Sprache...</source>
+        <translation>Margins &amp; language...</translation>
+    </message>
+    <message>
+        <source>Seitenmaße: </source>
+        <translation>Side dimensions: </translation>
+    </message>
+    <message>
+        <source>Mein QR-Code</source>
+        <translation>My QR-Code</translation>
+    </message>
+    <message>
+        <source>Erstellt mit dem Veltrano für Windows.</source>
+        <translation>Created with the Veltrano for Windows.</translation>
+    </message>
+    <message>
+        <source>QR, Matrix, Druck</source>
+        <translation>QR, matrix, print</translation>
+    </message>
+    <message>
+        <source>Exportierter QR-Code als WORD-Datei.</source>
+        <translation>Exported QR-Code as WORD file.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWordSettings</name>
+    <message>
+        <source>Seitenränder &amp; Sprache für Export (Word-Datei)</source>
+        <translation>Margins &amp; language for export (Word file)</translation>
+    </message>
+    <message>
+        <source>Seitenränder in cm</source>
+        <translation>Margins in cm</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Oben:</source>
+        <translation>Above:</translation>
+    </message>
+    <message>
+        <source>Unten:</source>
+        <translation>Below:</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Korrektursprache:</source>
+        <translation>Correction language:</translation>
     </message>
 </context>
 <context>

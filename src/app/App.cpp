@@ -295,7 +295,7 @@ bool App::QRVorlagenQRCodeprogrammieren_Action() { return forwardTemplate(QStrin
 bool App::Update_Action()
 {
     Window1::instance()->Updatecheck();
-    return showWindow("frmUpdate", false);
+    return showWindow("frmUpdate", true);
 }
 bool App::EinstellungenEinstellungen_Action() { return showWindow("frmEinstellungen", true); }
 bool App::DateiNeu_Action() { return showWindow("frmNeu", true); }

@@ -15,6 +15,7 @@
 #include "app/App.h"
 #include "assets/Assets.h"
 #include "canvas/BackgroundTile.h"
+#include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/ModalWindow.h"
@@ -32,8 +33,6 @@ constexpr int kPanelWidth = 267;
 const QColor kPanelColour(55, 72, 104);
 const QColor kGreyText(203, 203, 203);
 const QColor kStatusText(204, 204, 204);
-
-QPointer<frmLeinwand> g_open;
 
 // Places a control given in window coordinates inside its parent.
 void place(QWidget* window, QWidget* control, int left, int top, int width, int height)
@@ -96,11 +95,12 @@ frmLeinwand::~frmLeinwand() = default;
 
 frmLeinwand* frmLeinwand::instance(QWidget* parent, const LeinwandInput& input)
 {
-    if (!g_open) {
-        g_open = new frmLeinwand(input, parent);
-        g_open->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    return g_open;
+    // A closing designer is gone at once, though Qt deletes it a moment later.
+    const bool made = !SingleWindow<frmLeinwand>::isOpen();
+    frmLeinwand* window = SingleWindow<frmLeinwand>::instance(input, parent);
+    if (made)
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
 }
 
 void frmLeinwand::open(QWidget* parent, const LeinwandInput& input)

@@ -21,7 +21,6 @@
 #include "checker/RadioGroup.h"
 #include "checker/SplitButton.h"
 #include "export/word/FixedDialog.h"
-#include "generation/LocalText.h"
 #include "platform/Platform.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
@@ -81,7 +80,8 @@ void frmChecker::createControls()
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FixedDialog::whiteField(TextArea1);
 
-    lblCodeType = FixedDialog::make<QLabel>(this, "lblCodeType", {87, 270, 133, 47});
+    // Down to the result mark's bottom: three lines of the verdict at 11 pt need it.
+    lblCodeType = FixedDialog::make<QLabel>(this, "lblCodeType", {87, 270, 133, 51});
     lblCodeType->setTextFormat(Qt::PlainText);
     lblCodeType->setWordWrap(true);
     lblCodeType->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -124,19 +124,14 @@ void frmChecker::createControls()
     Button4->setText(QStringLiteral("Einfügen"));
     connect(Button4, &QAbstractButton::clicked, this, &frmChecker::Button4_Pressed);
     connect(Button4, &CustomButton::MenuAction, this, &frmChecker::Button4_MenuAction);
-    {
-        // The menu keeps the language the window was made in.
-        const QString lang = FixedDialog::language();
-        const auto item = [&](const char* name, const char* de, const char* en) {
-            QAction* action = Button4->Menu()->addAction(LocalText{QString::fromUtf8(de), QString::fromUtf8(en)}.in(lang));
-            action->setObjectName(QString::fromUtf8(name));
-        };
-        if (lang == QLatin1String("DE") || lang == QLatin1String("EN")) {
-            item(InsertFromMask, "Aus Maske einfügen", "Insert from mask");
-            Button4->Menu()->addSeparator();
-            item(EmptyZone, "Prüfzone leeren", "Empty check zone");
-        }
-    }
+    // The menu keeps the language the window was made in; its items act by name.
+    const auto item = [this](const char* name, const QString& text) {
+        QAction* action = Button4->Menu()->addAction(text);
+        action->setObjectName(QString::fromUtf8(name));
+    };
+    item(InsertFromMask, tr("Aus Maske einfügen"));
+    Button4->Menu()->addSeparator();
+    item(EmptyZone, tr("Prüfzone leeren"));
 
     canHelpQRchecker = FixedDialog::make<Canvas>(this, "canHelpQRchecker", {373, 273, 16, 16});
     canHelpQRchecker->setBackdrop(Assets::picture(u"questionmark2x").image());
@@ -164,20 +159,13 @@ void frmChecker::Event_Opening()
 {
     if (const App* app = App::instance())
         chkQRuebernehmen->setChecked(app->CheckerQRuebernehmen);
-    const QString lang = FixedDialog::language();
-    if (lang == QLatin1String("DE") || lang == QLatin1String("EN")) {
-        const auto in = [&](const char* de, const char* en) {
-            return LocalText{QString::fromUtf8(de), QString::fromUtf8(en)}.in(lang);
-        };
-        setWindowTitle(in("QR-Code Überprüfung", "QR-Code verification"));
-        Button3->setText(in("Öffnen... ", "Open... "));
-        Button4->setText(in("Einfügen", "Insert"));
-        RadioGroup1->option(0)->setText(in("Testverfahren 1", "Test procedure 1"));
-        RadioGroup1->option(1)->setText(in("Erw. Testverfahren 2", "Ext. test procedure 2"));
-        Button2->setText(in("Schließen", "Close"));
-        chkQRuebernehmen->setText(in("Fenster immer mit QR-Code aus Maske starten",
-                                     "Always start window with QR code from mask"));
-    }
+    setWindowTitle(tr("QR-Code Überprüfung"));
+    Button3->setText(tr("Öffnen... "));
+    Button4->setText(tr("Einfügen"));
+    RadioGroup1->option(0)->setText(tr("Testverfahren 1"));
+    RadioGroup1->option(1)->setText(tr("Erw. Testverfahren 2"));
+    Button2->setText(tr("Schließen"));
+    chkQRuebernehmen->setText(tr("Fenster immer mit QR-Code aus Maske starten"));
     mImage = Assets::picture(u"qrdropper").image();
     CheckQR();
 }
@@ -251,9 +239,7 @@ bool frmChecker::readFile(const QString& path, QImage* picture)
     if (read.outcome == CheckerPicture::Outcome::TooLarge) {
         Platform::instance().messageBox(
             this, QString(),
-            LocalText{QStringLiteral("Das Bild ist zu groß für die Überprüfung."),
-                      QStringLiteral("The picture is too large to be checked.")}
-                .in(FixedDialog::language()),
+            tr("Das Bild ist zu groß für die Überprüfung."),
             Platform::Icon::Warning);
         return false;
     }
@@ -331,8 +317,7 @@ bool frmChecker::eventFilter(QObject* watched, QEvent* event)
     if (watched == canHelpQRchecker) {
         if (event->type() == QEvent::Enter) {
             canHelpQRchecker->setCursor(Qt::PointingHandCursor);
-            canHelpQRchecker->setToolTip(
-                LocalText{QStringLiteral("Hilfe zur Überprüfung."), QStringLiteral("Help for checking.")}.in(FixedDialog::language()));
+            canHelpQRchecker->setToolTip(tr("Hilfe zur Überprüfung."));
         } else if (event->type() == QEvent::Leave) {
             unsetCursor();
         } else if (event->type() == QEvent::MouseButtonPress) {

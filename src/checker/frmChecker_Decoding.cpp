@@ -11,32 +11,27 @@
 #include "assets/Assets.h"
 #include "checker/CheckZone.h"
 #include "checker/RadioGroup.h"
-#include "export/word/FixedDialog.h"
 #include "generation/CheckVerdict.h"
-#include "generation/LocalText.h"
 #include "generation/QrDecoder.h"
 #include "generation/ZBarDecoder.h"
 #include "platform/Platform.h"
 
 namespace {
 
-LocalText recognised(int procedure)
+QString recognised(int procedure)
 {
-    return {QStringLiteral("QR-Code erkannt im Testverfahren %1.").arg(procedure),
-            QStringLiteral("QR code recognized in test method %1.").arg(procedure)};
+    return frmChecker::tr("QR-Code erkannt im Testverfahren %1.").arg(procedure);
 }
 
-LocalText unreadable(int procedure)
+QString unreadable(int procedure)
 {
-    return {QStringLiteral("Keinen lesbaren Code im Testverfahren %1 erkannt!").arg(procedure),
-            QStringLiteral("No readable code detected in test method %1!").arg(procedure)};
+    return frmChecker::tr("Keinen lesbaren Code im Testverfahren %1 erkannt!").arg(procedure);
 }
 
 // A code that was read but is no QR code is named, so nobody takes it for one.
-LocalText otherKind(const QString& kind, int procedure)
+QString otherKind(const QString& kind, int procedure)
 {
-    return {QStringLiteral("Kein QR-Code: %1 erkannt im Testverfahren %2.").arg(kind).arg(procedure),
-            QStringLiteral("Not a QR code: %1 recognized in test method %2.").arg(kind).arg(procedure)};
+    return frmChecker::tr("Kein QR-Code: %1 erkannt im Testverfahren %2.").arg(kind).arg(procedure);
 }
 
 // zxing-cpp's name of the kind ("QRCode", "Code128"); ZBar's own for kinds zxing-cpp lacks.
@@ -61,9 +56,7 @@ void frmChecker::neutralVerdict()
 
 void frmChecker::showVerdict(bool ok, const QString& text, const QString& content)
 {
-    // With a language code of neither kind the label keeps its text; the mark still shows.
-    if (!text.isEmpty())
-        lblCodeType->setText(text);
+    lblCodeType->setText(text);
     QPalette palette = lblCodeType->palette();
     palette.setColor(QPalette::WindowText, ok ? CheckVerdict::knownColor() : CheckVerdict::unreadableColor());
     lblCodeType->setPalette(palette);
@@ -82,14 +75,13 @@ void frmChecker::CheckQR()
         ImageWell1->setPixmap(QPixmap::fromImage(snapshot));
 
         const DecodeResult result = QrDecoder::decode(snapshot);
-        const QString lang = FixedDialog::language();
         if (!result.valid) {
-            const QString why = result.errorText.isEmpty() ? CheckVerdict::noCodeFound().in(lang) : result.errorText;
-            showVerdict(false, unreadable(1).in(lang), why);
+            const QString why = result.errorText.isEmpty() ? tr("Im Bild wurde kein Code gefunden.") : result.errorText;
+            showVerdict(false, unreadable(1), why);
         } else if (result.format == CheckVerdict::QrCodeFormat) {
-            showVerdict(true, recognised(1).in(lang), result.text);
+            showVerdict(true, recognised(1), result.text);
         } else {
-            showVerdict(false, otherKind(kindName(result), 1).in(lang), result.text);
+            showVerdict(false, otherKind(kindName(result), 1), result.text);
         }
     } catch (...) {
         // A failing decoder leaves the neutral verdict; the test reports nothing itself.
@@ -129,22 +121,19 @@ void frmChecker::run(const QImage& picture)
     neutralVerdict();
     try {
         const DecodeResult result = ZBarDecoder::decode(picture);
-        const QString lang = FixedDialog::language();
         if (!result.valid)
-            showVerdict(false, unreadable(2).in(lang), result.text);
+            showVerdict(false, unreadable(2), result.text);
         else if (result.format == CheckVerdict::QrCodeFormat)
-            showVerdict(true, recognised(2).in(lang), result.text);
+            showVerdict(true, recognised(2), result.text);
         else
-            showVerdict(false, otherKind(kindName(result), 2).in(lang), result.text);
+            showVerdict(false, otherKind(kindName(result), 2), result.text);
         for (const auto& [key, value] : detailRows(result))
             new QTreeWidgetItem(List, {key, value});
     } catch (const std::exception& e) {
         Platform::instance().messageBox(this, QString(), QString::fromUtf8(e.what()), Platform::Icon::Critical);
     } catch (...) {
         Platform::instance().messageBox(this, QString(),
-                                        LocalText{QStringLiteral("Die Prüfung ist fehlgeschlagen."),
-                                                  QStringLiteral("The check failed.")}
-                                            .in(FixedDialog::language()),
+                                        tr("Die Prüfung ist fehlgeschlagen."),
                                         Platform::Icon::Critical);
     }
 }

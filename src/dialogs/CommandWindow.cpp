@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "app/App.h"
+#include "app/Language.h"
 #include "platform/LineEnd.h"
 
 CommandWindow::CommandWindow(QWidget* parent)
@@ -31,19 +32,17 @@ QString CommandWindow::language()
 
 QString CommandWindow::local(const char* context, const char* german, const char* english)
 {
-    const QString code = language();
-    if (code == QLatin1String("DE"))
-        return QCoreApplication::translate(context, german);
-    if (code == QLatin1String("EN"))
+    // The English lives in the translation; the text given here stands in only while the
+    // translation does not know the German one yet.
+    const QString text = QCoreApplication::translate(context, german);
+    if (english && Language::current() == QLatin1String("EN") && text == QString::fromUtf8(german))
         return QString::fromUtf8(english);
-    return QString();
+    return text;
 }
 
 QString CommandWindow::say(const char* context, const char* german, const char* english)
 {
-    if (language() == QLatin1String("EN"))
-        return QString::fromUtf8(english);
-    return QCoreApplication::translate(context, german);
+    return local(context, german, english);
 }
 
 QString CommandWindow::paragraphs(const QString& first, const QString& second)

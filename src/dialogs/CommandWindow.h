@@ -17,12 +17,12 @@ public:
     // Shows the window modally and brings it to the front; an open one is only raised.
     static void showModal(CommandWindow* window);
 
-    // The text of the user's language: German for "DE" (the source text of the
-    // translation), English for "EN", and no text for any other code, so the caller keeps
-    // the German text the control was made with.
-    static QString local(const char* context, const char* german, const char* english);
-    // A message of the program's own: English for "EN", German for any other code.
-    static QString say(const char* context, const char* german, const char* english);
+    // The text of the user's language: the German source translated in the context. The
+    // English given here is shown only while the translation lacks the text; mark the
+    // German with QT_TRANSLATE_NOOP so that it reaches the translation.
+    static QString local(const char* context, const char* german, const char* english = nullptr);
+    // A message of the program's own, in the user's language (as local).
+    static QString say(const char* context, const char* german, const char* english = nullptr);
     // Two paragraphs of a label, with an empty line between them.
     static QString paragraphs(const QString& first, const QString& second);
     // The user's language code; "DE" before the application object exists.

@@ -1,14 +1,20 @@
 #include "generation/PreviewRunner.h"
 
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 
 PreviewRunner::PreviewRunner(QObject* parent) : QObject(parent) {}
 
-void PreviewRunner::start(Work work)
+void PreviewRunner::start(Work work, bool quick)
 {
     const quint64 ticket = ++m_ticket;
+    if (quick && m_running == 0) {
+        m_waiting.reset();
+        runHere(work, ticket);
+        return;
+    }
     if (m_running >= MaxRunning) {
         m_waiting.emplace(std::move(work), ticket);
         return;
@@ -26,16 +32,31 @@ void PreviewRunner::launch(Work work, quint64 ticket)
         watcher->deleteLater();
         ended(outcome, ticket);
     });
-    watcher->setFuture(QtConcurrent::run([work = std::move(work)]() -> PreviewCheck::Outcome {
-        // Nothing thrown on the worker may reach the event loop.
-        try {
-            return work();
-        } catch (...) {
-            PreviewCheck::Outcome failed;
-            failed.failed = true;
-            return failed;
-        }
-    }));
+    watcher->setFuture(QtConcurrent::run([this, work = std::move(work)] { return guarded(work); }));
+}
+
+void PreviewRunner::runHere(const Work& work, quint64 ticket)
+{
+    ++m_running;
+    const PreviewCheck::Outcome outcome = guarded(work);
+    QMetaObject::invokeMethod(
+        this, [this, outcome, ticket] { ended(outcome, ticket); }, Qt::QueuedConnection);
+}
+
+PreviewCheck::Outcome PreviewRunner::guarded(const Work& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    PreviewCheck::Outcome outcome;
+    // Nothing thrown by the work may reach the event loop.
+    try {
+        outcome = work();
+    } catch (...) {
+        outcome = {};
+        outcome.failed = true;
+    }
+    m_lastCost = double(timer.nsecsElapsed()) / 1e6;
+    return outcome;
 }
 
 void PreviewRunner::ended(const PreviewCheck::Outcome& outcome, quint64 ticket)

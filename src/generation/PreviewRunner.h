@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -19,9 +20,14 @@ public:
 
     explicit PreviewRunner(QObject* parent = nullptr);
 
-    void start(Work work);
+    // quick: the caller knows the work takes about as long as a thread hand-off; it then
+    // runs here at once when nothing else runs, and only its answer waits for the next
+    // turn of the event loop, as a worker's would.
+    void start(Work work, bool quick = false);
     // True until the latest request has been answered.
     bool busy() const { return m_answered != m_ticket; }
+    // Milliseconds the last finished piece of work took; negative before the first.
+    double lastCost() const { return m_lastCost; }
 
 signals:
     // On the thread that made the runner, for the latest request only.
@@ -29,11 +35,15 @@ signals:
 
 private:
     void launch(Work work, quint64 ticket);
+    void runHere(const Work& work, quint64 ticket);
+    // Runs the work, on any thread, and notes its cost.
+    PreviewCheck::Outcome guarded(const Work& work);
     void ended(const PreviewCheck::Outcome& outcome, quint64 ticket);
 
     static constexpr int MaxRunning = 2;
     quint64 m_ticket = 0;
     quint64 m_answered = 0;
     int m_running = 0;
+    std::atomic<double> m_lastCost{-1.0};
     std::optional<std::pair<Work, quint64>> m_waiting;
 };

@@ -37,6 +37,11 @@ bool Window1::exists()
     return !g_window.isNull();
 }
 
+void Window1::discard()
+{
+    delete g_window.data();
+}
+
 Window1::Window1()
 {
     setObjectName(QStringLiteral("Window1"));

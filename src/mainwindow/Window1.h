@@ -59,6 +59,10 @@ public:
     static Window1* instance();
     // True while the main window exists; does not create it.
     static bool exists();
+    // Deletes the window without closing it (nothing is saved, the program goes on); the
+    // next instance() opens a new one. The program keeps its one window: tests that need
+    // the window as it opens use this.
+    static void discard();
 
     // The text page of the input tab, whose payload area holds the code's text.
     TextPage* textPage() const;

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTimer>
+#include <cstdlib>
 
 #include "app/App.h"
 #include "assets/Assets.h"
@@ -44,6 +45,11 @@
 namespace {
 
 const QString SampleText = QStringLiteral("Mein erster QR-Code!");
+
+// A code whose last picture took less than this is made on the user-interface thread
+// when the payload changed by at most QuickPayloadStep characters (a key or a word).
+constexpr double QuickEncodingMs = 4.0;
+constexpr qsizetype QuickPayloadStep = 16;
 
 QString language()
 {
@@ -111,15 +117,21 @@ void Window1::startEncoding(const QString& payload)
             showUnreadable(m_encodingFailure);
         return;
     }
+    // A key typed into a small code costs less than handing the work to a worker thread
+    // and back: such a code is made at once. A new look or a paste goes to the worker,
+    // since its cost is not known yet.
+    const double lastCost = m_encoder->lastCost();
+    const bool quick = lastCost >= 0 && lastCost < QuickEncodingMs && style == m_shownStyle
+                       && std::abs(payload.size() - m_shownPayload.size()) <= QuickPayloadStep;
     m_requestedPayload = payload;
     m_requestedStyle = style;
     m_requestedLayers = m_layersRevision;
     const QSize shownSize = Canvas1->Backdrop().size();
     const QList<PreviewCheck::Layer> layers = previewLayers();
+    m_checkingDelay->start();
     m_encoder->start([payload, style, shownSize, layers] {
         return PreviewCheck::encodeAndCheck(payload, style, shownSize, layers);
-    });
-    m_checkingDelay->start();
+    }, quick);
 }
 
 void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
@@ -145,6 +157,9 @@ void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
     const QImage& image = outcome.code;
     Canvas1->setBackdrop(image);
     Canvas1->resize(image.size());
+    // A code picture without transparency covers the canvas: what lies under it need not
+    // be drawn again for every new picture.
+    Canvas1->setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlphaChannel() && image.devicePixelRatio() == 1.0);
     layOutPreview();
     m_style->showPictureSize(Canvas1->size());
     ttQRinfo->setGroesse(m_style->pictureSizeText());

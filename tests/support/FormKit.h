@@ -28,6 +28,7 @@
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "widgets/PagePanel.h"
+#include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
 #include "support/TestPlatform.h"
 #include "support/WindowControls.h"
@@ -76,7 +77,9 @@ T* find(const char* name)
 // Shows page `index` (from 0) of the input tab, so its controls take clicks.
 inline void showPage(int index)
 {
+    window()->TabPanel1->setSelectedPanelIndex(0);
     windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(index);
+    QCoreApplication::processEvents();
 }
 
 inline QPlainTextEdit* payloadArea()
@@ -108,6 +111,17 @@ inline void type(QLineEdit* field, const QString& text)
     QCOMPARE(field->text(), text);
 }
 
+// Empties the field and sends the text key by key as the keyboard delivers it; the field's
+// own rules decide what it keeps.
+inline void typeInto(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 // A multi-line text is pasted in whole: typed line ends would depend on the key mapping.
 inline void fill(QPlainTextEdit* area, const QString& text)
 {
@@ -118,6 +132,11 @@ inline void press(QAbstractButton* button)
 {
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+inline void press(const char* button)
+{
+    press(find<QAbstractButton>(button));
 }
 
 // What a reader gets from the code of this payload: every line end as CR LF.
@@ -173,6 +192,17 @@ inline QString toastMessage(const QString& title, QColor* background = nullptr)
         return note->findChild<QLabel*>(QStringLiteral("Message"))->text();
     }
     return {};
+}
+
+// The texts of the toasts on show, titles and messages.
+inline QStringList toastTexts()
+{
+    QStringList texts;
+    for (QFrame* note : window()->NotificationProvider1->Notes()) {
+        for (QLabel* label : note->findChildren<QLabel*>())
+            texts << label->text();
+    }
+    return texts;
 }
 
 inline void clearToasts()

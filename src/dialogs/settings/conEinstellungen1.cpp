@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kContext = "conEinstellungen1";
 constexpr int kNoteHeight = 182;
 
 // Which switch of the program each box shows; a ticked box is true for all six.
@@ -135,46 +134,21 @@ void conEinstellungen1::Event_Opening()
 
 void conEinstellungen1::setTexts()
 {
-    const auto set = [](auto* control, const char* german, const char* english) {
-        const QString text = CommandWindow::local(kContext, german, english);
-        if (!text.isNull())
-            control->setText(text);
-    };
-    set(Label1, QT_TRANSLATE_NOOP("conEinstellungen1", "Abfrage beim Starten nach Bewertung der Software"),
-        "Query on startup after evaluation of the software");
-    set(chkBewertung, QT_TRANSLATE_NOOP("conEinstellungen1", "Zufallsabfrage \"Bewertung\" deaktivieren"),
-        "Deactivate random query \"Rating\"");
-    set(Label2, QT_TRANSLATE_NOOP("conEinstellungen1", "Automatische Überprüfung auf Aktualisierungen"),
-        "Automatic check for updates");
-    set(chkAutoUpdate, QT_TRANSLATE_NOOP("conEinstellungen1", "Automatische Überprüfung beim Programmstart"),
-        "Automatic check at program start");
-    set(lblAutoUpdateAchtung, kWarningGerman,
-        "ATTENTION, the program no longer checks whether there are new updates when it is started. You must now "
-        "check manually. Menu FILE -> UPDATE or press the F12 key.");
-    set(Label3, QT_TRANSLATE_NOOP("conEinstellungen1", "ToolTipp auf dem QR-Code beim Drüberfahren mit der Maus"),
-        "ToolTip on the QR-Code when hovering over it with the mouse");
-    set(chkToolTippQR, QT_TRANSLATE_NOOP("conEinstellungen1", "ToolTipp mit Informationen zum QR-Code anzeigen"),
-        "Show ToolTip with information about the QR-Code");
-    set(Label4, QT_TRANSLATE_NOOP("conEinstellungen1", "Den QR-Code betreffende Einstellungen"),
-        "Settings that are related to the QR code");
-    set(chkScaleUeberschreiben, QT_TRANSLATE_NOOP("conEinstellungen1", "Scale-Faktor überschreiben (empfohlen)"),
-        "Overwrite scale factor (recommended)");
-    const QString tip = CommandWindow::local(kContext, QT_TRANSLATE_NOOP("conEinstellungen1", "Was bedeutet das? Hier klicken..."),
-                                             "What does that mean? Click here...");
-    if (!tip.isNull())
-        canHelpScaleUeberschr->setToolTip(tip);
-    set(Label5, QT_TRANSLATE_NOOP("conEinstellungen1", "Zuletzt aktive Auswahl / Darstellung aufrufen"),
-        "Call up last active selection");
-    set(chkLetztePosition,
-        QT_TRANSLATE_NOOP("conEinstellungen1", "Letzte Auswahl beim Neustart der Software direkt öffnen"),
-        "Open last selection directly when restarting the software");
-    set(Label6, kNoteGerman,
-        "Activate this function if, for example, you last worked on a \"vCard\" or in the \"Logo in QR\" tab so that "
-        "the program opens this function directly after a restart. If deactivated, the program always opens with "
-        "the \"Input\" tab.");
-    set(Label7, QT_TRANSLATE_NOOP("conEinstellungen1", "Hinweise beim Kopieren etc."), "Notes on copying etc.");
-    set(chkNotifiFull, QT_TRANSLATE_NOOP("conEinstellungen1", "Über die ganze Fensterbreite anzeigen"),
-        "Display across the entire window width");
+    Label1->setText(tr("Abfrage beim Starten nach Bewertung der Software"));
+    chkBewertung->setText(tr("Zufallsabfrage \"Bewertung\" deaktivieren"));
+    Label2->setText(tr("Automatische Überprüfung auf Aktualisierungen"));
+    chkAutoUpdate->setText(tr("Automatische Überprüfung beim Programmstart"));
+    lblAutoUpdateAchtung->setText(tr(kWarningGerman));
+    Label3->setText(tr("ToolTipp auf dem QR-Code beim Drüberfahren mit der Maus"));
+    chkToolTippQR->setText(tr("ToolTipp mit Informationen zum QR-Code anzeigen"));
+    Label4->setText(tr("Den QR-Code betreffende Einstellungen"));
+    chkScaleUeberschreiben->setText(tr("Scale-Faktor überschreiben (empfohlen)"));
+    canHelpScaleUeberschr->setToolTip(tr("Was bedeutet das? Hier klicken..."));
+    Label5->setText(tr("Zuletzt aktive Auswahl / Darstellung aufrufen"));
+    chkLetztePosition->setText(tr("Letzte Auswahl beim Neustart der Software direkt öffnen"));
+    Label6->setText(tr(kNoteGerman));
+    Label7->setText(tr("Hinweise beim Kopieren etc."));
+    chkNotifiFull->setText(tr("Über die ganze Fensterbreite anzeigen"));
 }
 
 void conEinstellungen1::Event_Closing()

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char* kContext = "conEinstellungen2";
-
 const char* const kFirstGerman = QT_TRANSLATE_NOOP(
     "conEinstellungen2", "Sie können hier die Settings-Datei der Software komplett zurücksetzen.");
 const char* const kSecondGerman = QT_TRANSLATE_NOOP(
@@ -82,27 +80,12 @@ void conEinstellungen2::CreateControls()
 
 void conEinstellungen2::Event_Opening()
 {
-    const auto in = [](const char* german, const char* english) {
-        return CommandWindow::local(kContext, german, english);
-    };
-    const QString title = in(QT_TRANSLATE_NOOP("conEinstellungen2", "Ihre Settings-Datei"), "Your settings file");
-    if (title.isNull())
-        return; // another language code: the German texts the page was made with stay
-    Label1->setText(title);
-    Label2->setText(CommandWindow::paragraphs(in(kFirstGerman, "You can completely reset the software settings file here."),
-                               in(kSecondGerman,
-                                  "To back up your settings, click the button to open the folder and save the "
-                                  "highlighted file locally. Starting with version 7.3.1.0, it is also "
-                                  "recommended to back up the entire VLNR folder in this location, as it now "
-                                  "contains additional files such as the link list.")));
-    Label3->setText(in(kWarningGerman, "Only delete the settings file in an emergency, as ALL saved data within "
-                                       "the software will then definitely be lost."));
-    CheckBox1->setText(in(QT_TRANSLATE_NOOP("conEinstellungen2", "Ich möchte die Settings-Datei jetzt löschen"),
-                          "I would like to delete the settings file now"));
-    BevelButton1->setText(in(QT_TRANSLATE_NOOP("conEinstellungen2", "Settings-Datei jetzt löschen..."),
-                             "Delete settings file now..."));
-    btnOrdner->setText(in(QT_TRANSLATE_NOOP("conEinstellungen2", "Ordner zur Settings-Datei"),
-                          "Folder for the settings file"));
+    Label1->setText(tr("Ihre Settings-Datei"));
+    Label2->setText(CommandWindow::paragraphs(tr(kFirstGerman), tr(kSecondGerman)));
+    Label3->setText(tr(kWarningGerman));
+    CheckBox1->setText(tr("Ich möchte die Settings-Datei jetzt löschen"));
+    BevelButton1->setText(tr("Settings-Datei jetzt löschen..."));
+    btnOrdner->setText(tr("Ordner zur Settings-Datei"));
 }
 
 void conEinstellungen2::Event_Closing()
@@ -141,8 +124,7 @@ void conEinstellungen2::btnOrdner_Pressed(PictureButton*)
     const QString path = store ? store->FilePath() : QString();
     const QFileInfo file(path);
     if (path.isEmpty() || !file.isFile()) {
-        const QString missing = CommandWindow::say(
-            kContext, QT_TRANSLATE_NOOP("conEinstellungen2", "Datei wurde nicht gefunden."), "File not found.");
+        const QString missing = tr("Datei wurde nicht gefunden.");
         Platform::instance().messageBox(window(), QString(), missing, Platform::Icon::Warning);
         return;
     }

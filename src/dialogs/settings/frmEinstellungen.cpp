@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char* kContext = "frmEinstellungen";
-
 QPointer<frmEinstellungen> g_open;
 
 const QColor kHeaderAtRest(148, 156, 171);
@@ -127,15 +125,8 @@ SettingsPage* frmEinstellungen::page(int index) const
 
 void frmEinstellungen::RaziduzoAccordion1_Opening()
 {
-    // Any language but English builds the pages with their German captions.
-    const bool english = language() == QLatin1String("EN");
-    const auto caption = [english](const char* german, const char* inEnglish) {
-        return english ? QString::fromUtf8(inEnglish) : QCoreApplication::translate(kContext, german);
-    };
-    const auto general = section(caption(QT_TRANSLATE_NOOP("frmEinstellungen", "Allgemein"), "General"),
-                                 new conEinstellungen1, true);
-    const auto file = section(caption(QT_TRANSLATE_NOOP("frmEinstellungen", "Settings-Datei"), "Settings file"),
-                              new conEinstellungen2, false);
+    const auto general = section(tr("Allgemein"), new conEinstellungen1, true);
+    const auto file = section(tr("Settings-Datei"), new conEinstellungen2, false);
     RaziduzoAccordion1->AddItem(general);
     RaziduzoAccordion1->AddItem(file);
 }
@@ -188,9 +179,7 @@ void frmEinstellungen::resizeEvent(QResizeEvent* event)
 
 void frmEinstellungen::Event_Opening()
 {
-    const QString title = local(kContext, QT_TRANSLATE_NOOP("frmEinstellungen", "Einstellungen"), "Settings");
-    if (!title.isNull())
-        setWindowTitle(title);
+    setWindowTitle(tr("Einstellungen"));
 }
 
 void frmEinstellungen::closeEvent(QCloseEvent* event)

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char* kContext = "frmUpdate";
-
 QPointer<frmUpdate> g_open;
 
 // The pictures a new window chooses from, by the number it draws.
@@ -182,24 +180,17 @@ void frmUpdate::Event_Opening()
 
 void frmUpdate::setTexts()
 {
-    const QString code = language();
-    if (code != QLatin1String("DE") && code != QLatin1String("EN"))
-        return; // another language code: the German texts the window was made with stay
-    const auto in = [](const char* german, const char* english) { return local(kContext, german, english); };
-    Label5->setText(in(QT_TRANSLATE_NOOP("frmUpdate", "Nach neuer Version wird gesucht..."),
-                       "We are looking for a new version..."));
-    Label3->setText(in(QT_TRANSLATE_NOOP("frmUpdate", "Neue Version gefunden. 🥳"), "New version found. 🥳"));
-    Label2->setText(in(QT_TRANSLATE_NOOP("frmUpdate", "Verwendete Version:"), "Version used:"));
-    Label1->setText(in(QT_TRANSLATE_NOOP("frmUpdate", "Neue Version 🚀:"), "New version 🚀:"));
-    lblFortschritt->setText(in(QT_TRANSLATE_NOOP("frmUpdate", "Downloadfortschritt"), "Download progress"));
-    PushButton1->setText(in(QT_TRANSLATE_NOOP("frmUpdate", "Abbrechen"), "Cancel"));
-    pbInstall->setText(in(QT_TRANSLATE_NOOP("frmUpdate", "Installieren"), "Install"));
-    pbDownload->setText(in(QT_TRANSLATE_NOOP("frmUpdate", "Download"), "Download"));
-    Label6->setText(in(QT_TRANSLATE_NOOP("frmUpdate", "Keine Aktualisierung vorhanden."), "No update available."));
-    Label4->setText(paragraphs(in(QT_TRANSLATE_NOOP("frmUpdate", "Sie verwenden die aktuellste Version."),
-                                  "You are using the latest version."),
-                               in(QT_TRANSLATE_NOOP("frmUpdate", "Es gibt momentan keine Aktualisierung."),
-                                  "There is currently no update.")));
+    Label5->setText(tr("Nach neuer Version wird gesucht..."));
+    Label3->setText(tr("Neue Version gefunden. 🥳"));
+    Label2->setText(tr("Verwendete Version:"));
+    Label1->setText(tr("Neue Version 🚀:"));
+    lblFortschritt->setText(tr("Downloadfortschritt"));
+    PushButton1->setText(tr("Abbrechen"));
+    pbInstall->setText(tr("Installieren"));
+    pbDownload->setText(tr("Download"));
+    Label6->setText(tr("Keine Aktualisierung vorhanden."));
+    Label4->setText(paragraphs(tr("Sie verwenden die aktuellste Version."),
+                               tr("Es gibt momentan keine Aktualisierung.")));
 }
 
 void frmUpdate::choosePictures()

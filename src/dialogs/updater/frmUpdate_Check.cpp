@@ -15,10 +15,6 @@
 #include "platform/Platform.h"
 #include "widgets/PagePanel.h"
 
-namespace {
-constexpr const char* kContext = "frmUpdate";
-}
-
 void frmUpdate::startCheck()
 {
     // The same address as the main window's own check.
@@ -26,10 +22,8 @@ void frmUpdate::startCheck()
     // The answer decides whether the user is sent to download a program: https only, plain
     // http from this machine alone.
     if (!BackgroundPicture::addressAllowed(address)) {
-        checkFailed(say(kContext,
-                          QT_TRANSLATE_NOOP("frmUpdate", "Die Adresse des Update-Servers ist nicht erlaubt: Es "
-                                                         "werden nur https-Adressen verwendet."),
-                          "The update server's address is not allowed: only https addresses are used."));
+        checkFailed(tr("Die Adresse des Update-Servers ist nicht erlaubt: Es "
+                       "werden nur https-Adressen verwendet."));
         return;
     }
     QNetworkRequest request(address);
@@ -76,9 +70,7 @@ void frmUpdate::versionReply_Finished()
     if (m_closing)
         return;
     if (m_versionTimedOut) {
-        checkFailed(say(kContext,
-                          QT_TRANSLATE_NOOP("frmUpdate", "Der Update-Server hat nicht rechtzeitig geantwortet."),
-                          "The update server did not answer in time."));
+        checkFailed(tr("Der Update-Server hat nicht rechtzeitig geantwortet."));
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -88,9 +80,7 @@ void frmUpdate::versionReply_Finished()
     }
     if (reply->error() != QNetworkReply::NoError && (status == 0 || status == 200)) {
         // No answer, or one broken off: no connection, a failed certificate, a broken line.
-        checkFailed(say(kContext,
-                          QT_TRANSLATE_NOOP("frmUpdate", "Keine Verbindung zum Update-Server:"),
-                          "No connection to the update server:")
+        checkFailed(tr("Keine Verbindung zum Update-Server:")
                     + QLatin1Char(' ') + reply->errorString());
         return;
     }
@@ -118,17 +108,12 @@ void frmUpdate::showResult(const UpdateReply& reply)
         PagePanel1->setSelectedPanelIndex(FutureVersion);
         return;
     case Outcome::BadStatus:
-        checkFailed(say(kContext,
-                          QT_TRANSLATE_NOOP("frmUpdate", "Der Update-Server kennt die Versionsangabe nicht "
-                                                         "(er antwortet mit einem Fehler)."),
-                          "The update server does not have the version information (it answers with an "
-                          "error)."));
+        checkFailed(tr("Der Update-Server kennt die Versionsangabe nicht "
+                       "(er antwortet mit einem Fehler)."));
         return;
     case Outcome::NotVersion:
     case Outcome::TooLarge:
-        checkFailed(say(kContext,
-                          QT_TRANSLATE_NOOP("frmUpdate", "Die Antwort des Update-Servers ist keine Versionsangabe."),
-                          "The update server's answer is not a version number."));
+        checkFailed(tr("Die Antwort des Update-Servers ist keine Versionsangabe."));
         return;
     }
 }
@@ -137,8 +122,7 @@ void frmUpdate::checkFailed(const QString& reason)
 {
     // The searching page stays, saying that the search has ended and why.
     PagePanel1->setSelectedPanelIndex(Searching);
-    Label5->setText(say(kContext, QT_TRANSLATE_NOOP("frmUpdate", "Die Suche ist fehlgeschlagen."),
-                        "The search has failed."));
+    Label5->setText(tr("Die Suche ist fehlgeschlagen."));
     lblFehler->setText(reason);
     lblFehler->show();
 }

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Language.h"
 #include "canvas/BackgroundPicture.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr const char* kContext = "frmUpdate";
 const QString kFallbackName = QStringLiteral("vlnr.exe");
 
 // The file name the download is saved under: the address's last path segment, never a way
@@ -64,10 +64,8 @@ void frmUpdate::Download(const QString& url)
         return;
     const QUrl address(url);
     if (!BackgroundPicture::addressAllowed(address)) {
-        downloadFailed(say(kContext,
-                           QT_TRANSLATE_NOOP("frmUpdate", "Die Adresse des Installationsprogramms ist nicht erlaubt: "
-                                                          "Es werden nur https-Adressen verwendet."),
-                           "The installer's address is not allowed: only https addresses are used."));
+        downloadFailed(tr("Die Adresse des Installationsprogramms ist nicht erlaubt: "
+                          "Es werden nur https-Adressen verwendet."));
         return;
     }
     const QString target = TempFolder::filePath(targetName(address));
@@ -116,8 +114,7 @@ void frmUpdate::FileDownloader_ReadyRead()
     if (chunk.isEmpty())
         return;
     if (m_received + chunk.size() > MaxInstallerBytes) {
-        m_downloadFault = say(kContext, QT_TRANSLATE_NOOP("frmUpdate", "Die Datei ist größer als erwartet."),
-                              "The file is larger than expected.");
+        m_downloadFault = tr("Die Datei ist größer als erwartet.");
         reply->abort();
         return;
     }
@@ -139,7 +136,7 @@ void frmUpdate::FileDownloader_ReceivingProgressed(qint64 received, qint64 total
     if (total <= 0) {
         // The server did not say how much is coming: a busy bar and the amount so far.
         DownloadProgress->setRange(0, 0);
-        const QLocale locale(language() == QLatin1String("EN") ? QLocale::English : QLocale::German);
+        const QLocale locale(Language::current() == QLatin1String("EN") ? QLocale::English : QLocale::German);
         lblFortschritt->setText(locale.formattedDataSize(received, 1, QLocale::DataSizeTraditionalFormat));
         return;
     }
@@ -177,11 +174,9 @@ void frmUpdate::FileDownloader_Finished()
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString fault = m_downloadFault;
     if (fault.isEmpty() && m_downloadTimedOut)
-        fault = say(kContext, QT_TRANSLATE_NOOP("frmUpdate", "Der Server hat nicht rechtzeitig geantwortet."),
-                    "The server did not answer in time.");
+        fault = tr("Der Server hat nicht rechtzeitig geantwortet.");
     if (fault.isEmpty() && status != 0 && status != 200)
-        fault = say(kContext, QT_TRANSLATE_NOOP("frmUpdate", "Der Server meldet den Fehler %1."),
-                    "The server reports error %1.")
+        fault = tr("Der Server meldet den Fehler %1.")
                     .arg(status);
     if (fault.isEmpty() && reply->error() != QNetworkReply::NoError)
         fault = reply->errorString();
@@ -209,8 +204,7 @@ void frmUpdate::FileDownloader_FileReceived(const QString& path)
 void frmUpdate::downloadFailed(const QString& reason)
 {
     showReady();
-    const QString failed = say(kContext, QT_TRANSLATE_NOOP("frmUpdate", "Der Download ist fehlgeschlagen."),
-                               "The download has failed.");
+    const QString failed = tr("Der Download ist fehlgeschlagen.");
     tell(this, reason.isEmpty() ? failed : failed + QLatin1Char('\n') + reason, Platform::Icon::Warning);
 }
 
@@ -218,7 +212,7 @@ void frmUpdate::showReady()
 {
     DownloadProgress->setRange(0, 100);
     DownloadProgress->setValue(0);
-    const QString waiting = local(kContext, QT_TRANSLATE_NOOP("frmUpdate", "Downloadfortschritt"), "Download progress");
+    const QString waiting = tr("Downloadfortschritt");
     lblFortschritt->setText(waiting.isNull() ? QStringLiteral("Download Fortschritt") : waiting);
     lblPfad->setText(QStringLiteral("Pfad"));
     pbDownload->setEnabled(true);
@@ -231,9 +225,8 @@ void frmUpdate::pbInstall_Pressed(CustomButton*)
     if (!QFileInfo(path).isFile()) {
         showReady();
         tell(this,
-             say(kContext, QT_TRANSLATE_NOOP("frmUpdate", "Das heruntergeladene Installationsprogramm ist nicht mehr "
-                                                          "da. Bitte laden Sie es erneut herunter."),
-                 "The downloaded installer is no longer there. Please download it again."),
+             tr("Das heruntergeladene Installationsprogramm ist nicht mehr "
+                "da. Bitte laden Sie es erneut herunter."),
              Platform::Icon::Warning);
         return;
     }
@@ -241,14 +234,9 @@ void frmUpdate::pbInstall_Pressed(CustomButton*)
     // folder, after looking at it.
     Platform::instance().revealFile(path);
     tell(this,
-         say(kContext,
-             QT_TRANSLATE_NOOP("frmUpdate",
-                               "Veltrano startet heruntergeladene Programme nicht selbst. Der Ordner mit dem "
-                               "Installationsprogramm „%1“ ist jetzt geöffnet. Kopieren Sie die Datei von dort an "
-                               "einen Ort Ihrer Wahl: Der Ordner wird beim Beenden von Veltrano gelöscht."),
-             "Veltrano does not start downloaded programs itself. The folder with the installer \"%1\" is now "
-             "open. Copy the file from there to a place of your choice: the folder is deleted when Veltrano "
-             "quits.")
+         tr("Veltrano startet heruntergeladene Programme nicht selbst. Der Ordner mit dem "
+            "Installationsprogramm „%1“ ist jetzt geöffnet. Kopieren Sie die Datei von dort an "
+            "einen Ort Ihrer Wahl: Der Ordner wird beim Beenden von Veltrano gelöscht.")
              .arg(QFileInfo(path).fileName()),
          Platform::Icon::Information);
 }

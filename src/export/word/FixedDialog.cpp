@@ -1,12 +1,5 @@
 #include "export/word/FixedDialog.h"
 
-#include "app/App.h"
-
-QString FixedDialog::language()
-{
-    return App::instance() ? App::instance()->Sprache : QStringLiteral("DE");
-}
-
 void FixedDialog::setUp(QDialog* dialog, const char* name, const QString& title, QSize size)
 {
     dialog->setObjectName(QString::fromUtf8(name));

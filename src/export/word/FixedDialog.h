@@ -12,9 +12,6 @@
 // settings, the code checker): positions are given in window coordinates.
 namespace FixedDialog {
 
-// The user-interface language code ("DE", "EN"); "DE" before the application object exists.
-QString language();
-
 // A movable modal dialog with a close box only, whose content area has the given size and
 // cannot be resized.
 void setUp(QDialog* dialog, const char* name, const QString& title, QSize size);

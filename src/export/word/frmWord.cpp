@@ -12,7 +12,6 @@
 #include "export/word/WordDocumentContent.h"
 #include "export/word/frmWordSettings.h"
 #include "export/word/FixedDialog.h"
-#include "generation/LocalText.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -173,41 +172,28 @@ void frmWord::Event_Opening()
     const auto sizeLine = [&](const QString& prefix) {
         return prefix + twoDecimals(widthCm) + QStringLiteral(" cm x ") + twoDecimals(heightCm) + QStringLiteral(" cm");
     };
-    Label6->setText(sizeLine(QStringLiteral("Seitenmaße: ")));
-
-    struct Row
-    {
-        std::function<void(const QString&)> set;
-        LocalText text;
-    };
-    const Row rows[] = {
-        {[this](const QString& t) { setWindowTitle(t); }, {QStringLiteral("Export als Word-Datei"), QStringLiteral("Export as Word file")}},
-        {[this](const QString& t) { GroupBox1->setTitle(t); }, {QStringLiteral("Vorschau (Qualität kann abweichen)"), QStringLiteral("Preview (quality can vary)")}},
-        {[this](const QString& t) { GroupBox2->setTitle(t); }, {QStringLiteral("Dokumenteninformationen"), QStringLiteral("Document information")}},
-        {[this](const QString& t) { Button1->setText(t); }, {QStringLiteral("Schließen"), QStringLiteral("Close")}},
-        {[this](const QString& t) { Button2->setText(t); }, {QStringLiteral("Word exportieren..."), QStringLiteral("Export Word...")}},
-        {[this](const QString& t) { chkKeineAngaben->setText(t); }, {QStringLiteral("Ohne Dokumenteninformationen speichern"), QStringLiteral("Save without document information")}},
-        {[this](const QString& t) { chkAnzeigen->setText(t); }, {QStringLiteral("Datei nach Export anzeigen"), QStringLiteral("Show file after export")}},
-        {[this](const QString& t) { Label1->setText(t); }, {QStringLiteral("Titel:"), QStringLiteral("Title:")}},
-        {[this](const QString& t) { Label2->setText(t); }, {QStringLiteral("Betreff:"), QStringLiteral("Subject:")}},
-        {[this](const QString& t) { Label7->setText(t); }, {QStringLiteral("Beschreibung:"), QStringLiteral("Description:")}},
-        {[this](const QString& t) { Label3->setText(t); }, {QStringLiteral("Schlagwörter:"), QStringLiteral("Keywords:")}},
-        {[this](const QString& t) { Label8->setText(t); }, {QStringLiteral("Autor:"), QStringLiteral("Author:")}},
-        {[this](const QString& t) { Label4->setText(t); }, {QStringLiteral("Höhe QR (px):"), QStringLiteral("Height QR (px):")}},
-        {[this](const QString& t) { Label5->setText(t); }, {QStringLiteral("Breite QR (px):"), QStringLiteral("Width QR (px):")}},
-        {[this](const QString& t) { lblSeitenränder->setText(t); }, {QStringLiteral("Seitenränder & Sprache..."), QStringLiteral("Margins & language...")}},
-        {[&](const QString& t) { Label6->setText(sizeLine(t)); }, {QStringLiteral("Seitenmaße: "), QStringLiteral("Side dimensions: ")}},
-        {[this](const QString& t) { txtTitel->setText(t); }, {QStringLiteral("Mein QR-Code"), QStringLiteral("My QR-Code")}},
-        {[this](const QString& t) { txtSubtitle->setText(t); }, {QStringLiteral("Erstellt mit dem Veltrano für Windows."), QStringLiteral("Created with the Veltrano for Windows.")}},
-        {[this](const QString& t) { txtKeywords->setText(t); }, {QStringLiteral("QR, Matrix, Druck"), QStringLiteral("QR, matrix, print")}},
-        {[this](const QString& t) { txtBeschreibung->setText(t); }, {QStringLiteral("Exportierter QR-Code als WORD-Datei."), QStringLiteral("Exported QR-Code as WORD file.")}},
-        {[this](const QString&) { txtAutor->clear(); }, {QString(), QString()}},
-    };
-    const QString lang = FixedDialog::language();
-    if (lang != QLatin1String("DE") && lang != QLatin1String("EN"))
-        return;
-    for (const Row& row : rows)
-        row.set(row.text.in(lang));
+    // The texts of the language, in the order the window sets them.
+    setWindowTitle(tr("Export als Word-Datei"));
+    GroupBox1->setTitle(tr("Vorschau (Qualität kann abweichen)"));
+    GroupBox2->setTitle(tr("Dokumenteninformationen"));
+    Button1->setText(tr("Schließen"));
+    Button2->setText(tr("Word exportieren..."));
+    chkKeineAngaben->setText(tr("Ohne Dokumenteninformationen speichern"));
+    chkAnzeigen->setText(tr("Datei nach Export anzeigen"));
+    Label1->setText(tr("Titel:"));
+    Label2->setText(tr("Betreff:"));
+    Label7->setText(tr("Beschreibung:"));
+    Label3->setText(tr("Schlagwörter:"));
+    Label8->setText(tr("Autor:"));
+    Label4->setText(tr("Höhe QR (px):"));
+    Label5->setText(tr("Breite QR (px):"));
+    lblSeitenränder->setText(tr("Seitenränder & Sprache..."));
+    Label6->setText(sizeLine(tr("Seitenmaße: ")));
+    txtTitel->setText(tr("Mein QR-Code"));
+    txtSubtitle->setText(tr("Erstellt mit dem Veltrano für Windows."));
+    txtKeywords->setText(tr("QR, Matrix, Druck"));
+    txtBeschreibung->setText(tr("Exportierter QR-Code als WORD-Datei."));
+    txtAutor->clear();
 }
 
 bool frmWord::eventFilter(QObject* watched, QEvent* event)

@@ -8,7 +8,6 @@
 
 #include "app/App.h"
 #include "export/word/frmWord.h"
-#include "generation/LocalText.h"
 #include "export/word/FixedDialog.h"
 #include "widgets/CustomButton.h"
 
@@ -64,21 +63,15 @@ frmWordSettings::frmWordSettings(frmWord& owner)
 
 void frmWordSettings::Event_Opening()
 {
-    const QString lang = FixedDialog::language();
-    if (lang == QLatin1String("DE") || lang == QLatin1String("EN")) {
-        const auto in = [&](const char* de, const char* en) {
-            return LocalText{QString::fromUtf8(de), QString::fromUtf8(en)}.in(lang);
-        };
-        setWindowTitle(in("Seitenränder & Sprache für Export (Word-Datei)", "Margins & language for export (Word file)"));
-        GroupBox1->setTitle(in("Seitenränder in cm", "Margins in cm"));
-        Button1->setText(in("Schließen", "Close"));
-        Button2->setText(in("Übernehmen", "Apply"));
-        lblOben->setText(in("Oben:", "Above:"));
-        lblUnten->setText(in("Unten:", "Below:"));
-        lblLinks->setText(in("Links:", "Left:"));
-        lblRechts->setText(in("Rechts:", "Right:"));
-        lblSprache->setText(in("Korrektursprache:", "Correction language:"));
-    }
+    setWindowTitle(tr("Seitenränder & Sprache für Export (Word-Datei)"));
+    GroupBox1->setTitle(tr("Seitenränder in cm"));
+    Button1->setText(tr("Schließen"));
+    Button2->setText(tr("Übernehmen"));
+    lblOben->setText(tr("Oben:"));
+    lblUnten->setText(tr("Unten:"));
+    lblLinks->setText(tr("Links:"));
+    lblRechts->setText(tr("Rechts:"));
+    lblSprache->setText(tr("Korrektursprache:"));
     cmbSprache->setCurrentIndex(m_owner.Korrektursprache);
 }
 

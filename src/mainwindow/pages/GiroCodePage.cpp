@@ -271,8 +271,17 @@ void GiroCodePage::comZweckcodeGC_Opening(QComboBox* sender)
 
 // A new purpose code takes effect at the next press of the generate button.
 void GiroCodePage::comZweckcodeGC_SelectionChanged(QComboBox*, int) {}
-bool GiroCodePage::canHelpEPC_MouseDown(Canvas*, int, int) { return false; }
-void GiroCodePage::canHelpEPC_MouseEnter(Canvas*) {}
+bool GiroCodePage::canHelpEPC_MouseDown(Canvas*, int, int)
+{
+    openHelpPage(QStringLiteral("/VLNR/b/8F5EBDBB-9C10-4646-A5E9-77BF4DD87799/EPC-Codes"));
+    return false;
+}
+
+void GiroCodePage::canHelpEPC_MouseEnter(Canvas* sender)
+{
+    helpIconEnter(sender, tr("Hilfe zur Erstellung eines EPC-QR-Codes."), QStringLiteral("Help creating an EPC QR code."),
+                  600);
+}
 
 void GiroCodePage::pbEPCDatei_MenuAction(CustomButton*, QAction* item)
 {

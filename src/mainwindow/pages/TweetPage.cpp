@@ -10,6 +10,7 @@
 
 #include "generation/content/TextPageTools.h"
 #include "generation/content/TweetPayload.h"
+#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "platform/Platform.h"
 #include "widgets/BoundedTextArea.h"
@@ -89,7 +90,9 @@ void TweetPage::showCount()
 
 QString TweetPage::composeLink() const
 {
-    return TweetPayload::link(txtTweet->toPlainText());
+    // The service has moved hosts before; the setting follows it without a new program.
+    return TweetPayload::link(txtTweet->toPlainText(),
+                              FormActions::serviceAddress(QStringLiteral("settTweetURL"), QStringLiteral("https://x.com")));
 }
 
 void TweetPage::txtTweet_TextChanged(BoundedTextArea* sender)

@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/App.h"
-#include "generation/LocalText.h"
 #include "widgets/RaziduzoNote.h"
 
 namespace {
@@ -17,70 +15,63 @@ struct Row
     const char* control; // nullptr: the window itself
     Property property;
     const char* de;
-    const char* en;
     bool example = false; // set again by the example contact
 };
 
-#define DE(text) QT_TRANSLATE_NOOP("ContactFieldTexts", text)
-
-const char* const CardDe =
-    DE("Füllen Sie hier alle Felder aus, welche für Sie relevant sind. Geburtsdatum wird aut. in ein engl. "
-       "Format umgewandelt. Trennen Sie NACHNAME und VORNAME mit einem Semikolon (;) zur korrekten Verarbeitung.");
-const char* const AssistantDe =
-    DE("Zur korrekten Formatierung des Namens nutzen Sie bitte die dafür vorgesehenen Felder. Alternativ nutzen "
-       "Sie die korrekte Schreibweise:\n\n<Nachname>;<Vorname>;<zusätzliche Vornamen>;<Präfix>;<Suffix>");
+const char* const CardDe = QT_TRANSLATE_NOOP(
+    "ContactFieldTexts",
+    "Füllen Sie hier alle Felder aus, welche für Sie relevant sind. Geburtsdatum wird aut. in ein engl. "
+    "Format umgewandelt. Trennen Sie NACHNAME und VORNAME mit einem Semikolon (;) zur korrekten Verarbeitung.");
+const char* const AssistantDe = QT_TRANSLATE_NOOP(
+    "ContactFieldTexts",
+    "Zur korrekten Formatierung des Namens nutzen Sie bitte die dafür vorgesehenen Felder. Alternativ nutzen "
+    "Sie die korrekte Schreibweise:\n\n<Nachname>;<Vorname>;<zusätzliche Vornamen>;<Präfix>;<Suffix>");
 
 const Row MehrFelder[] = {
-    {"RaziduzoNote1", Text, CardDe,
-     "Please fill in all fields that are relevant for you. Date of birth is automatically converted to an English "
-     "format. Separate LAST NAME and FIRST NAME with a semicolon (;) for correct processing."},
-    {"txtName", HintAndTip, DE("Nachname; Vorname; zus. Vorname; Titel"),
-     "Last Name First name; additional first name; Title", true},
-    {"btnMoreName", Tip, DE("Eingabehilfe"), "Help for typing"},
-    {"txtStrasse", HintAndTip, DE("Straße und Hausnummer"), "Street and house number", true},
-    {"txtPLZ", HintAndTip, DE("PLZ"), "ZIP"},
-    {"txtWohnort", HintAndTip, DE("Ort"), "Place", true},
-    {"txtLand", HintAndTip, DE("Land"), "Country"},
-    {"txtTelefon", HintAndTip, DE("+49 Telefonnr."), "+49 Telephone no.", true},
-    {"txtFax", HintAndTip, DE("ggf. +49 Faxnr."), "if necessary +49 Fax no.", true},
-    {"txtMobil", HintAndTip, DE("+49 Mobilnr."), "+49 Mobile no.", true},
-    {"txtHTTP", HintAndTip, DE("Website"), "Website", true},
-    {"txtFirma", HintAndTip, DE("Firma"), "Company"},
-    {"txtBeruf", HintAndTip, DE("Position, Abteilung"), "Position, Department", true},
-    {"txtAbteilung", HintAndTip, DE("Abteilung"), "Department"},
-    {"Label2", Text, DE("Geburtstag"), "Birthday"},
-    {"chkGeburtstag", Text, DE("Geburtstag nicht verwenden"), "Do not use birthday"},
-    {"DateControl1", Tip, DE("Geburtstag"), "Birthday"},
-    {"Label3", Text, DE("Notiz (z. B. LinkedIn-Profil)"), "Note (e.g. LinkedIn profile)", true},
-    {"txtNotiz", Tip, DE("Notiz (z. B. LinkedIn-Profil)"), "Note (e.g. LinkedIn profile)", true},
-    {"Label4", Text, DE("Die hier eingegebene Notiz erscheint im Kontakt."), "The note entered here appears in the contact."},
-    {"popAdr", Tip, DE("Adresse privat od. geschäftlich"), "Address private or business"},
-    {"popTel", Tip, DE("Telefon privat od. geschäftlich"), "Telephone private or business"},
-    {"popFax", Tip, DE("Fax privat od. geschäftlich"), "Fax private or business"},
-    {"popEmail", Tip, DE("E-Mail privat od. geschäftlich"), "E-Mail private or business"},
-    {"Button1", Text, DE("Übernehmen"), "Apply"},
-    {"Button2", Text, DE("Schließen"), "Close"},
-    {"btnKOVvorlage", Text, DE("Allgemeine KOV Vorlage"), "General KOV template"},
-    {"canCheckURL", Tip, DE("Adresse im Browser öffnen..."), "Open address in browser..."},
+    {"RaziduzoNote1", Text, CardDe},
+    {"txtName", HintAndTip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Nachname; Vorname; zus. Vorname; Titel"), true},
+    {"btnMoreName", Tip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Eingabehilfe")},
+    {"txtStrasse", HintAndTip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Straße und Hausnummer"), true},
+    {"txtPLZ", HintAndTip, QT_TRANSLATE_NOOP("ContactFieldTexts", "PLZ")},
+    {"txtWohnort", HintAndTip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Ort"), true},
+    {"txtLand", HintAndTip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Land")},
+    {"txtTelefon", HintAndTip, QT_TRANSLATE_NOOP("ContactFieldTexts", "+49 Telefonnr."), true},
+    {"txtFax", HintAndTip, QT_TRANSLATE_NOOP("ContactFieldTexts", "ggf. +49 Faxnr."), true},
+    {"txtMobil", HintAndTip, QT_TRANSLATE_NOOP("ContactFieldTexts", "+49 Mobilnr."), true},
+    {"txtHTTP", HintAndTip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Website"), true},
+    {"txtFirma", HintAndTip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Firma")},
+    {"txtBeruf", HintAndTip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Position, Abteilung"), true},
+    {"txtAbteilung", HintAndTip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Abteilung")},
+    {"Label2", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Geburtstag")},
+    {"chkGeburtstag", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Geburtstag nicht verwenden")},
+    {"DateControl1", Tip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Geburtstag")},
+    {"Label3", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Notiz (z. B. LinkedIn-Profil)"), true},
+    {"txtNotiz", Tip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Notiz (z. B. LinkedIn-Profil)"), true},
+    {"Label4", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Die hier eingegebene Notiz erscheint im Kontakt.")},
+    {"popAdr", Tip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Adresse privat od. geschäftlich")},
+    {"popTel", Tip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Telefon privat od. geschäftlich")},
+    {"popFax", Tip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Fax privat od. geschäftlich")},
+    {"popEmail", Tip, QT_TRANSLATE_NOOP("ContactFieldTexts", "E-Mail privat od. geschäftlich")},
+    {"Button1", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Übernehmen")},
+    {"Button2", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Schließen")},
+    {"btnKOVvorlage", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Allgemeine KOV Vorlage")},
+    {"canCheckURL", Tip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Adresse im Browser öffnen...")},
 };
 
 const Row NameHilfe[] = {
-    {nullptr, Title, DE("vCard - Hilfe bei der Namenseingabe"), "vCard - Help with entering names"},
-    {"Label1", Text, AssistantDe,
-     "To format the name correctly, please use the fields provided. Alternatively, use the correct spelling:\n\n"
-     "<surname>;<first name>;<additional first names>;<prefix>;<suffix>"},
-    {"lblPraefix", Text, DE("Beispiel (Titel): Dr. med., Prof., Dipl. Inf."), "Example (title): Dr. med., Prof., Dipl. Inf."},
-    {"lblSuffix", Text, DE("Beispiel (Namenszusatz): sen., jun."), "Example (name suffix): sen., jun."},
-    {"Label2", Text, DE("Präfix:"), "Prefix:"},
-    {"Label3", Text, DE("Vorname:"), "First name:"},
-    {"Label4", Text, DE("zus. Vorname:"), "add. first name:"},
-    {"Label5", Text, DE("Nachname:"), "Last name:"},
-    {"Label6", Text, DE("Suffix:"), "Suffix:"},
-    {"Button1", Text, DE("Übernehmen"), "Apply"},
-    {"Button2", Text, DE("Schließen"), "Close"},
+    {nullptr, Title, QT_TRANSLATE_NOOP("ContactFieldTexts", "vCard - Hilfe bei der Namenseingabe")},
+    {"Label1", Text, AssistantDe},
+    {"lblPraefix", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Beispiel (Titel): Dr. med., Prof., Dipl. Inf.")},
+    {"lblSuffix", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Beispiel (Namenszusatz): sen., jun.")},
+    {"Label2", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Präfix:")},
+    {"Label3", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Vorname:")},
+    {"Label4", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "zus. Vorname:")},
+    {"Label5", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Nachname:")},
+    {"Label6", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Suffix:")},
+    {"Button1", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Übernehmen")},
+    {"Button2", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Schließen")},
 };
 
-#undef DE
 
 void set(QWidget* target, Property property, const QString& text)
 {
@@ -108,7 +99,7 @@ void set(QWidget* target, Property property, const QString& text)
 }
 
 template <size_t N>
-void applyRows(QWidget* window, const Row (&rows)[N], const QString& language, bool exampleOnly)
+void applyRows(QWidget* window, const Row (&rows)[N], bool exampleOnly)
 {
     for (const Row& row : rows) {
         if (exampleOnly && !row.example)
@@ -116,17 +107,11 @@ void applyRows(QWidget* window, const Row (&rows)[N], const QString& language, b
         QWidget* target = row.control ? window->findChild<QWidget*>(QLatin1String(row.control)) : window;
         if (!target)
             continue;
-        const LocalText text{QCoreApplication::translate("ContactFieldTexts", row.de), QString::fromUtf8(row.en)};
-        set(target, row.property, text.in(language));
+        set(target, row.property, ContactFieldTexts::tr(row.de));
     }
 }
 
 } // namespace
-
-QString ContactFieldTexts::language()
-{
-    return App::instance() ? App::instance()->Sprache.toUpper() : QStringLiteral("DE");
-}
 
 void ContactFieldTexts::setHint(QLineEdit* field, const QString& text)
 {
@@ -149,12 +134,10 @@ QString ContactFieldTexts::assistantText()
     return tr(AssistantDe);
 }
 
-void ContactFieldTexts::apply(QWidget* window, Window which, const QString& language, bool exampleOnly)
+void ContactFieldTexts::apply(QWidget* window, Window which, bool exampleOnly)
 {
-    if (language != QLatin1String("DE") && language != QLatin1String("EN"))
-        return;
     if (which == Window::MehrFelder)
-        applyRows(window, MehrFelder, language, exampleOnly);
+        applyRows(window, MehrFelder, exampleOnly);
     else
-        applyRows(window, NameHilfe, language, exampleOnly);
+        applyRows(window, NameHilfe, exampleOnly);
 }

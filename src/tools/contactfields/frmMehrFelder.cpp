@@ -247,7 +247,7 @@ void frmMehrFelder::Event_Opening(const ContactForm& contact, bool noBirthday)
 
 void frmMehrFelder::applyLanguage()
 {
-    ContactFieldTexts::apply(this, ContactFieldTexts::Window::MehrFelder, ContactFieldTexts::language());
+    ContactFieldTexts::apply(this, ContactFieldTexts::Window::MehrFelder);
 }
 
 void frmMehrFelder::fill(const ContactForm& contact)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "app/Language.h"
 #include "generation/content/ContactExtras.h"
 #include "tools/contactfields/ContactFieldTexts.h"
 #include "tools/contactfields/frmMehrFelder.h"
@@ -71,9 +72,7 @@ void frmMehrFelder::complete(QLineEdit* field, const QStringList& names)
 void frmMehrFelder::showDate(const QDate& date)
 {
     Label1->setText(ContactExtras::birthdayText(date));
-    const QString sign = ContactExtras::zodiacSign(date).in(ContactFieldTexts::language());
-    if (!sign.isNull())
-        lblTierkreiszeichen->setText(sign);
+    lblTierkreiszeichen->setText(ContactExtras::zodiacSign(date).in(Language::current()));
 }
 
 void frmMehrFelder::DateControl1_ValueChanged(DateControl* sender)
@@ -101,12 +100,9 @@ void frmMehrFelder::chkGeburtstag_ValueChanged(CustomCheckBox* sender)
 
 void frmMehrFelder::btnKOVvorlage_Pressed(CustomButton*)
 {
-    const QString language = ContactFieldTexts::language();
-    if (language != QLatin1String("DE") && language != QLatin1String("EN"))
-        return;
-    const ContactExtras::Example example = ContactExtras::example(language == QLatin1String("EN"));
+    const ContactExtras::Example example = ContactExtras::example(Language::current() == QLatin1String("EN"));
     // The name field shows how a name is written; its cue text and help tag say the same.
-    ContactFieldTexts::apply(this, ContactFieldTexts::Window::MehrFelder, language, true);
+    ContactFieldTexts::apply(this, ContactFieldTexts::Window::MehrFelder, true);
     txtName->setText(txtName->placeholderText());
     txtStrasse->setText(example.street);
     txtPLZ->setText(example.postalCode);

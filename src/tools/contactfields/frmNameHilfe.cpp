@@ -86,7 +86,7 @@ void frmNameHilfe::CreateControls()
 
 void frmNameHilfe::Event_Opening()
 {
-    ContactFieldTexts::apply(this, ContactFieldTexts::Window::NameHilfe, ContactFieldTexts::language());
+    ContactFieldTexts::apply(this, ContactFieldTexts::Window::NameHilfe);
 }
 
 void frmNameHilfe::Button1_Pressed(CustomButton*)

@@ -66,8 +66,10 @@ void MenuBarProgrammieren::Untitled1()
 
 void MenuBarProgrammieren::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         MenuRows::retranslate(this, kItems, std::size(kItems), kContext);
+        emit Retranslated();
+    }
     QMenuBar::changeEvent(event);
 }
 

@@ -33,6 +33,11 @@ public:
     // Runs what the item of that name stands for; false when nothing handled it.
     bool Choose(const QString& name);
 
+signals:
+    // The bar has set its own texts in the new language; an editor that shows it sets its
+    // texts on top.
+    void Retranslated();
+
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -18,7 +18,6 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "export/VlnDocument.h"
-#include "generation/LocalText.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/StylePanel.h"
@@ -63,48 +62,42 @@ const Placement kPlacements[] = {
 // The texts the opening sets in the user's language. The window's own texts come first,
 // then those of the shared menu bar, which carry no access keys here.
 enum class Target { Title, Text, Cue, Menu, Item };
-struct LocalTextRow
+struct TextRow
 {
     Target target;
     const char* name;
     const char* de;
-    const char* en;
 };
-const LocalTextRow kTexts[] = {
-    {Target::Title, "", QT_TRANSLATE_NOOP("frmProgrammieren", "QR-Code programmieren"), "Program QR code"},
-    {Target::Text, "pbAbbrechen", QT_TRANSLATE_NOOP("frmProgrammieren", "Abbrechen"), "Cancel"},
-    {Target::Text, "pbTesten", QT_TRANSLATE_NOOP("frmProgrammieren", "QR-Code testen..."), "Test QR-Code..."},
-    {Target::Text, "pbGenerieren", QT_TRANSLATE_NOOP("frmProgrammieren", "QR-Code generieren"), "Generate QR-Code"},
-    {Target::Text, "Label1", QT_TRANSLATE_NOOP("frmProgrammieren", "Wonach suchen Sie (Suchbegriff)?"),
-     "What are you looking for (search term)?"},
+const TextRow kTexts[] = {
+    {Target::Title, "", QT_TRANSLATE_NOOP("frmProgrammieren", "QR-Code programmieren")},
+    {Target::Text, "pbAbbrechen", QT_TRANSLATE_NOOP("frmProgrammieren", "Abbrechen")},
+    {Target::Text, "pbTesten", QT_TRANSLATE_NOOP("frmProgrammieren", "QR-Code testen...")},
+    {Target::Text, "pbGenerieren", QT_TRANSLATE_NOOP("frmProgrammieren", "QR-Code generieren")},
+    {Target::Text, "Label1", QT_TRANSLATE_NOOP("frmProgrammieren", "Wonach suchen Sie (Suchbegriff)?")},
     {Target::Text, "Label2",
      QT_TRANSLATE_NOOP("frmProgrammieren",
-                       "Geben Sie hier ein Wort oder einen Platzhalter ein, welcher ersetzt werden soll."),
-     "Enter a word or placeholder to be replaced here."},
-    {Target::Cue, "txtSuchbegriff", QT_TRANSLATE_NOOP("frmProgrammieren", "Suchbegriff / Platzhalter <NAME>, Textpassage"),
-     "Search term / placeholder <NAME>, text passage"},
-    {Target::Text, "Label3", QT_TRANSLATE_NOOP("frmProgrammieren", "Ersetzen durch..."), "Replace with..."},
+                       "Geben Sie hier ein Wort oder einen Platzhalter ein, welcher ersetzt werden soll.")},
+    {Target::Cue, "txtSuchbegriff", QT_TRANSLATE_NOOP("frmProgrammieren", "Suchbegriff / Platzhalter <NAME>, Textpassage")},
+    {Target::Text, "Label3", QT_TRANSLATE_NOOP("frmProgrammieren", "Ersetzen durch...")},
     {Target::Text, "Label4",
      QT_TRANSLATE_NOOP("frmProgrammieren", "Geben Sie hier den Text ein, welcher durch den zuvor gesuchten Begriff / "
-                                           "Platzhalter ersetzt werden soll."),
-     "Enter the text to be replaced by the previously searched term / placeholder here."},
-    {Target::Text, "Button2", QT_TRANSLATE_NOOP("frmProgrammieren", "Abbrechen"), "Cancel"},
-    {Target::Text, "Button1", QT_TRANSLATE_NOOP("frmProgrammieren", "Alle ersetzen"), "Replace all"},
-    {Target::Menu, "DateiMenu", QT_TRANSLATE_NOOP("frmProgrammieren", "Datei"), "File"},
-    {Target::Item, "DateiNeu", QT_TRANSLATE_NOOP("frmProgrammieren", "Neu"), "New"},
-    {Target::Item, "DateiÖffnen", QT_TRANSLATE_NOOP("frmProgrammieren", "Öffnen"), "Open"},
-    {Target::Item, "DateiSpeichernunter", QT_TRANSLATE_NOOP("frmProgrammieren", "Speichern unter..."), "Save as..."},
-    {Target::Item, "DateiDrucken", QT_TRANSLATE_NOOP("frmProgrammieren", "Drucken"), "Print"},
-    {Target::Item, "DateiFensterschließen", QT_TRANSLATE_NOOP("frmProgrammieren", "Fenster schließen"), "Close window"},
-    {Target::Menu, "EditMenu", QT_TRANSLATE_NOOP("frmProgrammieren", "Bearbeiten"), "Edit"},
-    {Target::Item, "EditUndo", QT_TRANSLATE_NOOP("frmProgrammieren", "Widerrufen"), "Undo"},
-    {Target::Item, "EditCut", QT_TRANSLATE_NOOP("frmProgrammieren", "Ausschneiden"), "Cut"},
-    {Target::Item, "EditCopy", QT_TRANSLATE_NOOP("frmProgrammieren", "Kopieren"), "Copy"},
-    {Target::Item, "EditPaste", QT_TRANSLATE_NOOP("frmProgrammieren", "Einfügen"), "Insert"},
-    {Target::Item, "EditClear", QT_TRANSLATE_NOOP("frmProgrammieren", "Löschen"), "Delete"},
-    {Target::Item, "EditSelectAll", QT_TRANSLATE_NOOP("frmProgrammieren", "Alles auswählen"), "Select all"},
-    {Target::Item, "BearbeitenSuchenundersetzen", QT_TRANSLATE_NOOP("frmProgrammieren", "Suchen und ersetzen"),
-     "Search and replace"},
+                                           "Platzhalter ersetzt werden soll.")},
+    {Target::Text, "Button2", QT_TRANSLATE_NOOP("frmProgrammieren", "Abbrechen")},
+    {Target::Text, "Button1", QT_TRANSLATE_NOOP("frmProgrammieren", "Alle ersetzen")},
+    {Target::Menu, "DateiMenu", QT_TRANSLATE_NOOP("frmProgrammieren", "Datei")},
+    {Target::Item, "DateiNeu", QT_TRANSLATE_NOOP("frmProgrammieren", "Neu")},
+    {Target::Item, "DateiÖffnen", QT_TRANSLATE_NOOP("frmProgrammieren", "Öffnen")},
+    {Target::Item, "DateiSpeichernunter", QT_TRANSLATE_NOOP("frmProgrammieren", "Speichern unter...")},
+    {Target::Item, "DateiDrucken", QT_TRANSLATE_NOOP("frmProgrammieren", "Drucken")},
+    {Target::Item, "DateiFensterschließen", QT_TRANSLATE_NOOP("frmProgrammieren", "Fenster schließen")},
+    {Target::Menu, "EditMenu", QT_TRANSLATE_NOOP("frmProgrammieren", "Bearbeiten")},
+    {Target::Item, "EditUndo", QT_TRANSLATE_NOOP("frmProgrammieren", "Widerrufen")},
+    {Target::Item, "EditCut", QT_TRANSLATE_NOOP("frmProgrammieren", "Ausschneiden")},
+    {Target::Item, "EditCopy", QT_TRANSLATE_NOOP("frmProgrammieren", "Kopieren")},
+    {Target::Item, "EditPaste", QT_TRANSLATE_NOOP("frmProgrammieren", "Einfügen")},
+    {Target::Item, "EditClear", QT_TRANSLATE_NOOP("frmProgrammieren", "Löschen")},
+    {Target::Item, "EditSelectAll", QT_TRANSLATE_NOOP("frmProgrammieren", "Alles auswählen")},
+    {Target::Item, "BearbeitenSuchenundersetzen", QT_TRANSLATE_NOOP("frmProgrammieren", "Suchen und ersetzen")},
 };
 
 // Keeps a control's distances to the edges it is locked to; an edge pair that is locked
@@ -207,6 +200,9 @@ frmProgrammieren::frmProgrammieren()
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->setMenuBar(MenuBarProgrammieren::instance());
+    // The bar hears of a new language on its own; whichever of the two hears first, the
+    // editor's texts for it win.
+    connect(MenuBarProgrammieren::instance(), &MenuBarProgrammieren::Retranslated, this, &frmProgrammieren::Sprache);
 
     CreateControls();
     AddMenuHandlers();
@@ -306,14 +302,9 @@ void frmProgrammieren::Event_Opening()
 
 void frmProgrammieren::Sprache()
 {
-    // Only the two languages of the program have texts; any other code keeps the German
-    // design-time texts.
-    const QString language = App::instance() ? App::instance()->Sprache : QStringLiteral("DE");
     MenuBarProgrammieren* bar = MenuBarProgrammieren::instance();
-    for (const LocalTextRow& row : kTexts) {
-        const QString text = LocalText{tr(row.de), QString::fromUtf8(row.en)}.in(language);
-        if (text.isNull())
-            return;
+    for (const TextRow& row : kTexts) {
+        const QString text = tr(row.de);
         const QString name = QString::fromUtf8(row.name);
         switch (row.target) {
         case Target::Title:

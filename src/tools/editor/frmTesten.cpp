@@ -6,7 +6,6 @@
 
 #include "app/App.h"
 #include "canvas/Composition.h"
-#include "generation/LocalText.h"
 #include "generation/PreviewCheck.h"
 #include "generation/QrCodeModel.h"
 #include "tools/editor/SingleWindow.h"
@@ -16,11 +15,6 @@
 namespace {
 
 constexpr int kSide = 200;
-
-QString language()
-{
-    return App::instance() ? App::instance()->Sprache : QStringLiteral("DE");
-}
 
 } // namespace
 
@@ -64,9 +58,7 @@ void frmTesten::CreateControls()
 
 void frmTesten::Event_Opening()
 {
-    const QString title = LocalText{tr("Testen"), QStringLiteral("Testing")}.in(language());
-    if (!title.isNull())
-        setWindowTitle(title);
+    setWindowTitle(tr("Testen"));
     // Drawn once: the preview shows the code of the moment it opened.
     Canvas1->setBackdrop(Composition::stretched(codePicture(), Canvas1->size()));
 }
@@ -106,9 +98,7 @@ bool frmTesten::Canvas1_MouseDown(Canvas*, int, int)
 
 void frmTesten::Canvas1_MouseEnter(Canvas* sender)
 {
-    const QString tip = LocalText{tr("Klicken zum Schließen."), QStringLiteral("Click to close.")}.in(language());
-    if (!tip.isNull())
-        sender->setToolTip(tip);
+    sender->setToolTip(tr("Klicken zum Schließen."));
 }
 
 void frmTesten::keyPressEvent(QKeyEvent* event)
