@@ -14,6 +14,7 @@
 #include "support/FormKit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
 #include "widgets/RaziduzoHTMLLabel.h"
 #include "widgets/TabPanel.h"
@@ -109,7 +110,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window()));
         window()->TabPanel1->setSelectedPanelIndex(0);
         showPage(kLinkPage);
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         platform.forget();
         clearToasts();
         page()->resetLongLinkTip();
@@ -165,7 +166,7 @@ private slots:
         QFETCH(QString, notice);
         pick(QStringLiteral("Internet"));
         const QString before = help();
-        App::instance()->Sprache = language;
+        useLanguage(language);
         pick(QStringLiteral("WhatsApp Benutzername"));
         QCOMPARE(field()->text(), QStringLiteral("https://wa.me/BENUTZERNAME"));
         const LinkTemplate* t = LinkTemplates::find(QStringLiteral("WhatsApp Benutzername"));
@@ -228,7 +229,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, message);
         QFETCH(QColor, colour);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         // 24 characters, umlauts counted once each: nothing yet.
         const QString link = QStringLiteral("https://ä.example/münchen");
         QCOMPARE(link.size(), 25);
@@ -281,13 +282,13 @@ private slots:
         auto* label = find<QLabel>("lblLinkanzahl");
         QCOMPARE(label->text(), QStringLiteral("49 Vorlagen verfügbar"));
         QEvent change(QEvent::LanguageChange);
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         QCoreApplication::sendEvent(page(), &change);
         QCOMPARE(label->text(), QStringLiteral("49 Templates available"));
-        App::instance()->Sprache = QStringLiteral("XX");
+        useLanguage(QStringLiteral("XX"));
         QCoreApplication::sendEvent(page(), &change);
         QCOMPARE(label->text(), QStringLiteral("49 Templates available"));
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         QCoreApplication::sendEvent(page(), &change);
         QCOMPARE(label->text(), QStringLiteral("49 Vorlagen verfügbar"));
         // The program's language switch, both ways.

@@ -693,6 +693,10 @@
         <source>Speichern</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Hilfe zur Erstellung eines EPC-QR-Codes.</source>
+        <translation>Help creating an EPC QR code.</translation>
+    </message>
 </context>
 <context>
     <name>IbanPage</name>
@@ -2590,104 +2594,6 @@
     </message>
 </context>
 <context>
-    <name>conEinstellungen1</name>
-    <message>
-        <source>ACHTUNG, das Programm prüft nun   n i c h t   mehr beim Starten, ob es neue Updates gibt. Sie müssten ab jetzt manuell prüfen. Menü DATEI -&gt; UPDATE oder Taste F12 drücken.</source>
-        <translation>ATTENTION, the program no longer checks whether there are new updates when it is started. You must now check manually. Menu FILE -&gt; UPDATE or press the F12 key.</translation>
-    </message>
-    <message>
-        <source>Aktivieren Sie diese Funktion, wenn Sie z. B. zuletzt an einer &quot;vCard&quot; oder im Register &quot;Logo im QR&quot; gearbeitet haben, dass das Programm diese Funktion nach einem Neustart direkt öffnet. Deaktiviert öffnet sich das Programm immer mit dem &quot;Eingabe&quot;-Tab.</source>
-        <translation>Activate this function if, for example, you last worked on a &quot;vCard&quot; or in the &quot;Logo in QR&quot; tab so that the program opens this function directly after a restart. If deactivated, the program always opens with the &quot;Input&quot; tab.</translation>
-    </message>
-    <message>
-        <source>Abfrage beim Starten nach Bewertung der Software</source>
-        <translation>Query on startup after evaluation of the software</translation>
-    </message>
-    <message>
-        <source>Zufallsabfrage &quot;Bewertung&quot; deaktivieren</source>
-        <translation>Deactivate random query &quot;Rating&quot;</translation>
-    </message>
-    <message>
-        <source>Automatische Überprüfung auf Aktualisierungen</source>
-        <translation>Automatic check for updates</translation>
-    </message>
-    <message>
-        <source>Automatische Überprüfung beim Programmstart</source>
-        <translation>Automatic check at program start</translation>
-    </message>
-    <message>
-        <source>ToolTipp auf dem QR-Code beim Drüberfahren mit der Maus</source>
-        <translation>ToolTip on the QR-Code when hovering over it with the mouse</translation>
-    </message>
-    <message>
-        <source>ToolTipp mit Informationen zum QR-Code anzeigen</source>
-        <translation>Show ToolTip with information about the QR-Code</translation>
-    </message>
-    <message>
-        <source>Den QR-Code betreffende Einstellungen</source>
-        <translation>Settings that are related to the QR code</translation>
-    </message>
-    <message>
-        <source>Scale-Faktor überschreiben (empfohlen)</source>
-        <translation>Overwrite scale factor (recommended)</translation>
-    </message>
-    <message>
-        <source>Was bedeutet das? Hier klicken...</source>
-        <translation>What does that mean? Click here...</translation>
-    </message>
-    <message>
-        <source>Zuletzt aktive Auswahl / Darstellung aufrufen</source>
-        <translation>Call up last active selection</translation>
-    </message>
-    <message>
-        <source>Letzte Auswahl beim Neustart der Software direkt öffnen</source>
-        <translation>Open last selection directly when restarting the software</translation>
-    </message>
-    <message>
-        <source>Hinweise beim Kopieren etc.</source>
-        <translation>Notes on copying etc.</translation>
-    </message>
-    <message>
-        <source>Über die ganze Fensterbreite anzeigen</source>
-        <translation>Display across the entire window width</translation>
-    </message>
-</context>
-<context>
-    <name>conEinstellungen2</name>
-    <message>
-        <source>Sie können hier die Settings-Datei der Software komplett zurücksetzen.</source>
-        <translation>You can completely reset the software settings file here.</translation>
-    </message>
-    <message>
-        <source>Zum Sichern der Einstellungen klicken Sie auf den Button zum Öffnen des Ordners und speichern Sie die markierte Datei lokal. Ab Version 7.3.1.0 empfiehlt es sich ebenfalls, den gesamten Ordner VLNR in diesem Bereich zu sichern – dort befinden sich jetzt auch neue Dateien wie die Linkliste.</source>
-        <translation>To back up your settings, click the button to open the folder and save the highlighted file locally. Starting with version 7.3.1.0, it is also recommended to back up the entire VLNR folder in this location, as it now contains additional files such as the link list.</translation>
-    </message>
-    <message>
-        <source>Löschen Sie die Settings-Datei nur im Notfall, da danach definitiv ALLE gespeicherten Daten innerhalb der Software verloren sind.</source>
-        <translation>Only delete the settings file in an emergency, as ALL saved data within the software will then definitely be lost.</translation>
-    </message>
-    <message>
-        <source>Ihre Settings-Datei</source>
-        <translation>Your settings file</translation>
-    </message>
-    <message>
-        <source>Ich möchte die Settings-Datei jetzt löschen</source>
-        <translation>I would like to delete the settings file now</translation>
-    </message>
-    <message>
-        <source>Settings-Datei jetzt löschen...</source>
-        <translation>Delete settings file now...</translation>
-    </message>
-    <message>
-        <source>Ordner zur Settings-Datei</source>
-        <translation>Folder for the settings file</translation>
-    </message>
-    <message>
-        <source>Datei wurde nicht gefunden.</source>
-        <translation>File not found.</translation>
-    </message>
-</context>
-<context>
     <name>WifiPage</name>
     <message>
         <source>Wifi / WLAN</source>
@@ -2803,6 +2709,104 @@
     <message>
         <source>Fenster wird gezwungen im Vordergrund zu bleiben.</source>
         <translation>Window is forced to remain in the foreground.</translation>
+    </message>
+</context>
+<context>
+    <name>conEinstellungen1</name>
+    <message>
+        <source>ACHTUNG, das Programm prüft nun   n i c h t   mehr beim Starten, ob es neue Updates gibt. Sie müssten ab jetzt manuell prüfen. Menü DATEI -&gt; UPDATE oder Taste F12 drücken.</source>
+        <translation>ATTENTION, the program no longer checks whether there are new updates when it is started. You must now check manually. Menu FILE -&gt; UPDATE or press the F12 key.</translation>
+    </message>
+    <message>
+        <source>Aktivieren Sie diese Funktion, wenn Sie z. B. zuletzt an einer &quot;vCard&quot; oder im Register &quot;Logo im QR&quot; gearbeitet haben, dass das Programm diese Funktion nach einem Neustart direkt öffnet. Deaktiviert öffnet sich das Programm immer mit dem &quot;Eingabe&quot;-Tab.</source>
+        <translation>Activate this function if, for example, you last worked on a &quot;vCard&quot; or in the &quot;Logo in QR&quot; tab so that the program opens this function directly after a restart. If deactivated, the program always opens with the &quot;Input&quot; tab.</translation>
+    </message>
+    <message>
+        <source>Abfrage beim Starten nach Bewertung der Software</source>
+        <translation>Query on startup after evaluation of the software</translation>
+    </message>
+    <message>
+        <source>Zufallsabfrage &quot;Bewertung&quot; deaktivieren</source>
+        <translation>Deactivate random query &quot;Rating&quot;</translation>
+    </message>
+    <message>
+        <source>Automatische Überprüfung auf Aktualisierungen</source>
+        <translation>Automatic check for updates</translation>
+    </message>
+    <message>
+        <source>Automatische Überprüfung beim Programmstart</source>
+        <translation>Automatic check at program start</translation>
+    </message>
+    <message>
+        <source>ToolTipp auf dem QR-Code beim Drüberfahren mit der Maus</source>
+        <translation>ToolTip on the QR-Code when hovering over it with the mouse</translation>
+    </message>
+    <message>
+        <source>ToolTipp mit Informationen zum QR-Code anzeigen</source>
+        <translation>Show ToolTip with information about the QR-Code</translation>
+    </message>
+    <message>
+        <source>Den QR-Code betreffende Einstellungen</source>
+        <translation>Settings that are related to the QR code</translation>
+    </message>
+    <message>
+        <source>Scale-Faktor überschreiben (empfohlen)</source>
+        <translation>Overwrite scale factor (recommended)</translation>
+    </message>
+    <message>
+        <source>Was bedeutet das? Hier klicken...</source>
+        <translation>What does that mean? Click here...</translation>
+    </message>
+    <message>
+        <source>Zuletzt aktive Auswahl / Darstellung aufrufen</source>
+        <translation>Call up last active selection</translation>
+    </message>
+    <message>
+        <source>Letzte Auswahl beim Neustart der Software direkt öffnen</source>
+        <translation>Open last selection directly when restarting the software</translation>
+    </message>
+    <message>
+        <source>Hinweise beim Kopieren etc.</source>
+        <translation>Notes on copying etc.</translation>
+    </message>
+    <message>
+        <source>Über die ganze Fensterbreite anzeigen</source>
+        <translation>Display across the entire window width</translation>
+    </message>
+</context>
+<context>
+    <name>conEinstellungen2</name>
+    <message>
+        <source>Sie können hier die Settings-Datei der Software komplett zurücksetzen.</source>
+        <translation>You can completely reset the software settings file here.</translation>
+    </message>
+    <message>
+        <source>Zum Sichern der Einstellungen klicken Sie auf den Button zum Öffnen des Ordners und speichern Sie die markierte Datei lokal. Ab Version 7.3.1.0 empfiehlt es sich ebenfalls, den gesamten Ordner VLNR in diesem Bereich zu sichern – dort befinden sich jetzt auch neue Dateien wie die Linkliste.</source>
+        <translation>To back up your settings, click the button to open the folder and save the highlighted file locally. Starting with version 7.3.1.0, it is also recommended to back up the entire VLNR folder in this location, as it now contains additional files such as the link list.</translation>
+    </message>
+    <message>
+        <source>Löschen Sie die Settings-Datei nur im Notfall, da danach definitiv ALLE gespeicherten Daten innerhalb der Software verloren sind.</source>
+        <translation>Only delete the settings file in an emergency, as ALL saved data within the software will then definitely be lost.</translation>
+    </message>
+    <message>
+        <source>Ihre Settings-Datei</source>
+        <translation>Your settings file</translation>
+    </message>
+    <message>
+        <source>Ich möchte die Settings-Datei jetzt löschen</source>
+        <translation>I would like to delete the settings file now</translation>
+    </message>
+    <message>
+        <source>Settings-Datei jetzt löschen...</source>
+        <translation>Delete settings file now...</translation>
+    </message>
+    <message>
+        <source>Ordner zur Settings-Datei</source>
+        <translation>Folder for the settings file</translation>
+    </message>
+    <message>
+        <source>Datei wurde nicht gefunden.</source>
+        <translation>File not found.</translation>
     </message>
 </context>
 <context>

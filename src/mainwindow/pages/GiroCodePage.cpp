@@ -279,8 +279,7 @@ bool GiroCodePage::canHelpEPC_MouseDown(Canvas*, int, int)
 
 void GiroCodePage::canHelpEPC_MouseEnter(Canvas* sender)
 {
-    helpIconEnter(sender, tr("Hilfe zur Erstellung eines EPC-QR-Codes."), QStringLiteral("Help creating an EPC QR code."),
-                  600);
+    helpIconEnter(sender, tr("Hilfe zur Erstellung eines EPC-QR-Codes."), 600);
 }
 
 void GiroCodePage::pbEPCDatei_MenuAction(CustomButton*, QAction* item)
