@@ -76,8 +76,8 @@ private slots:
         QTest::newRow("blanks") << "DE" << "   " << "3 Zeichen";
         QTest::newRow("lower-case code") << "de" << "ab" << "2 Zeichen";
         QTest::newRow("English") << "EN" << "abc" << "3 Chars";
-        // Another language code leaves the caption as it was.
-        QTest::newRow("unknown code") << "FR" << "abcd" << "20 Zeichen";
+        // A code without texts of its own shows the German ones.
+        QTest::newRow("unknown code") << "FR" << "abcd" << "4 Zeichen";
     }
 
     void counterAndButtons()

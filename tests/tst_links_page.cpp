@@ -157,22 +157,20 @@ private slots:
         QTest::addColumn<QString>("notice"); // null: none shown
         QTest::newRow("German") << "DE" << GermanNotice;
         QTest::newRow("English") << "EN" << EnglishNotice;
-        QTest::newRow("lower-case code") << "en" << EnglishNotice;
-        QTest::newRow("another code") << "FR" << QString();
+        // A code without texts of its own shows the German ones.
+        QTest::newRow("lower-case code") << "en" << GermanNotice;
+        QTest::newRow("another code") << "FR" << GermanNotice;
     }
     void languageOfHelpAndNotice()
     {
         QFETCH(QString, language);
         QFETCH(QString, notice);
         pick(QStringLiteral("Internet"));
-        const QString before = help();
         useLanguage(language);
         pick(QStringLiteral("WhatsApp Benutzername"));
         QCOMPARE(field()->text(), QStringLiteral("https://wa.me/BENUTZERNAME"));
         const LinkTemplate* t = LinkTemplates::find(QStringLiteral("WhatsApp Benutzername"));
-        const QString expected = LinkTemplates::helpText(*t, language);
-        // With another code the label keeps what it showed.
-        QCOMPARE(help(), expected.isNull() ? before : expected);
+        QCOMPARE(help(), LinkTemplates::helpText(*t, Language::current()));
         QCOMPARE(platform.messages, notice.isNull() ? QStringList() : QStringList{notice});
         saveScreenshot(*window(), QStringLiteral("links_") + QString::fromUtf8(QTest::currentDataTag()));
     }
@@ -221,7 +219,10 @@ private slots:
                                  << "The address you entered includes min. 25 Characters. You can shorten these for "
                                     "better display using the Link shortener in the programme."
                                  << WarningColour;
-        QTest::newRow("another code: sound only") << "IT" << "" << "" << QColor();
+        QTest::newRow("another code: German") << "IT" << "TIPP: Link kürzen"
+                                              << "Ihre eingegebene Adresse umfasst min. 25 Zeichen. Sie könnten diese "
+                                                 "zur besseren Darstellung kürzen über den Link-Kürzer im Programm."
+                                              << InformationColour;
     }
     void longLinkTip()
     {
@@ -287,7 +288,7 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("49 Templates available"));
         useLanguage(QStringLiteral("XX"));
         QCoreApplication::sendEvent(page(), &change);
-        QCOMPARE(label->text(), QStringLiteral("49 Templates available"));
+        QCOMPARE(label->text(), QStringLiteral("49 Vorlagen verfügbar"));
         useLanguage(QStringLiteral("DE"));
         QCoreApplication::sendEvent(page(), &change);
         QCOMPARE(label->text(), QStringLiteral("49 Vorlagen verfügbar"));

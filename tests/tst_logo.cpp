@@ -331,9 +331,10 @@ private slots:
         useLanguage(QStringLiteral("EN"));
         slider->setValue(250);
         QCOMPARE(windowControl<QLabel>("lblPixelCanvas2")->text(), QStringLiteral("250 Pixels squared"));
+        // A code without texts of its own shows the German ones.
         useLanguage(QStringLiteral("FR"));
         slider->setValue(251);
-        QCOMPARE(windowControl<QLabel>("lblPixelCanvas2")->text(), QStringLiteral("250 Pixels squared"));
+        QCOMPARE(windowControl<QLabel>("lblPixelCanvas2")->text(), QStringLiteral("251 Pixel im Quadrat"));
     }
 
     void sizeChangeWithoutCentringKeepsTheCorner()

@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "app/Language.h"
 #include "mainwindow/ControlTable.h"
@@ -18,8 +19,11 @@ void Window1::Sprache(const QString& code)
     // The same language again hears of no change; its texts are set all the same, so the
     // tab of the check loses an old verdict either way.
     showTabCaptions();
-    // The sample payload of the language; the preview and its check follow it.
-    textPage()->payloadArea()->setPlainText(tr("Mein erster QR-Code!"));
+    // The sample payload of the language, with the caret after it; the preview and its
+    // check follow it.
+    QPlainTextEdit* payload = textPage()->payloadArea();
+    payload->setPlainText(tr("Mein erster QR-Code!"));
+    payload->moveCursor(QTextCursor::End);
     update();
 }
 

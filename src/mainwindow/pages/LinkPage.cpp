@@ -12,6 +12,7 @@
 #include <QSlider>
 
 #include "app/App.h"
+#include "app/Language.h"
 #include "generation/content/LinkCheck.h"
 #include "generation/content/LinkTemplates.h"
 #include "mainwindow/pages/FormActions.h"
@@ -127,7 +128,7 @@ void LinkPage::applyTemplate(const QString& row)
             txtLinks->setText(chosen->link);
         txtLinks->setCursorPosition(int(txtLinks->text().size()));
     }
-    const QString help = LinkTemplates::helpText(*chosen, App::instance()->Sprache);
+    const QString help = LinkTemplates::helpText(*chosen, Language::current());
     if (!help.isNull())
         lblHilfstextLink->setText(help);
     if (chosen->row == QLatin1String("WhatsApp Benutzername")) {
@@ -157,7 +158,9 @@ void LinkPage::txtLinks_TextChanged(QLineEdit* sender)
     if (!LinkCheck::worthShortening(link) || msgSchonGezeigt)
         return;
     Platform::instance().playSound(QStringLiteral("vlnr_hinweis.mp3"));
-    toast(ToastControl::Information, tr("TIPP: Link kürzen"),
+    // The English tip has always come as a warning.
+    const bool english = Language::current() == QLatin1String("EN");
+    toast(english ? ToastControl::Warning : ToastControl::Information, tr("TIPP: Link kürzen"),
           tr("Ihre eingegebene Adresse umfasst min. %1 Zeichen. Sie könnten diese zur besseren Darstellung "
              "kürzen über den Link-Kürzer im Programm.")
               .arg(length));
