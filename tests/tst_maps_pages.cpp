@@ -190,7 +190,8 @@ private slots:
         QCOMPARE(siteOptions(), QStringLiteral("++++++"));
         QCOMPARE(edit("txtTitel")->text(), QStringLiteral("Treffpunkt"));
         QCOMPARE(popup("popKartenstil")->currentText(), QStringLiteral("Dark"));
-        QCOMPARE(find<QLabel>("lblGeoTitel")->text(), QStringLiteral("Geodaten: Google Maps"));
+        // A code without texts of its own shows the German ones.
+        QCOMPARE(find<QLabel>("lblGeoTitel")->text(), QStringLiteral("Geodaten: OpenFreeMap mit verschiedenen Darstellungen"));
         edit("txtTitel")->clear();
         popup("popKartenstil")->setCurrentIndex(0);
     }

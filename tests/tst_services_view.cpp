@@ -125,7 +125,8 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("German") << "DE" << QStringList({"Vordergrund aktiviert", "Vordergrund deaktiviert"});
         QTest::newRow("English") << "EN" << QStringList({"Foreground activated", "Foreground deactivated"});
-        QTest::newRow("other code") << "FR" << QStringList();
+        // A code without texts of its own shows the German ones.
+        QTest::newRow("other code") << "FR" << QStringList({"Vordergrund aktiviert", "Vordergrund deaktiviert"});
     }
     void stayOnTop()
     {

@@ -503,32 +503,12 @@
         <translation>Longitude</translation>
     </message>
     <message>
-        <source>Zoomfaktor:</source>
-        <translation>Zoom factor:</translation>
-    </message>
-    <message>
         <source>Testen</source>
         <translation>Testing</translation>
     </message>
     <message>
         <source>Generieren</source>
         <translation>Generate</translation>
-    </message>
-    <message>
-        <source>OptIn:</source>
-        <translation>OptIn:</translation>
-    </message>
-    <message>
-        <source>Titel</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>Untertitel</source>
-        <translation>Subtitle</translation>
-    </message>
-    <message>
-        <source>Stil:</source>
-        <translation>Style:</translation>
     </message>
     <message>
         <source>Google Maps (Geodaten)</source>

@@ -53,8 +53,9 @@ void GeodatenPage::createControls(QWidget* root)
             .on(&QLineEdit::textChanged, &P::txtLaengengrad_TextChanged),
         plain(&P::popZoomfaktor, "popZoomfaktor", here, 446, 615, 80, 20, T | R, 6)
             .rows(PagesData::zoomRows(), 0),
+        // The map options read German in both languages.
         label(&P::Label28, "Label28", here, 334, 615, 100, 20, T | R, 7)
-            .text(QT_TR_NOOP("Zoomfaktor:")).align(Qt::AlignRight),
+            .text(QStringLiteral("Zoomfaktor:")).align(Qt::AlignRight),
         plain(&P::popAnbieter, "popAnbieter", here, 354, 581, 172, 20, T | R, 8)
             .rows(PagesData::geoProviders(), 0)
             .on(&QComboBox::currentIndexChanged, &P::popAnbieter_SelectionChanged),
@@ -77,22 +78,22 @@ void GeodatenPage::createControls(QWidget* root)
             .hidden()
             .on(&QComboBox::currentIndexChanged, &P::chkOptIn_SelectionChanged),
         label(&P::Label29, "Label29", here, 532, 615, 43, 20, T | R, 13)
-            .text(QT_TR_NOOP("OptIn:"))
+            .text(QStringLiteral("OptIn:"))
             .align(Qt::AlignRight)
             .hidden(),
         field(&P::txtTitel, "txtTitel", here, 43, 649, 282, 22, L | T | R, 14)
-            .cue(QT_TR_NOOP("Titel"))
+            .cue(QStringLiteral("Titel"))
             .hidden()
             .on(&QLineEdit::textChanged, &P::txtLaengengrad_TextChanged),
         field(&P::txtUntertitel, "txtUntertitel", here, 354, 649, 454, 22, T | R, 15)
-            .cue(QT_TR_NOOP("Untertitel"))
+            .cue(QStringLiteral("Untertitel"))
             .hidden()
             .on(&QLineEdit::textChanged, &P::txtLaengengrad_TextChanged),
         plain(&P::popKartenstil, "popKartenstil", here, 711, 617, 97, 20, T | R, 16)
             .rows(PagesData::mapStyles(), 0)
             .hidden(),
         label(&P::Label34, "Label34", here, 669, 617, 30, 20, T | R, 17)
-            .text(QT_TR_NOOP("Stil:"))
+            .text(QStringLiteral("Stil:"))
             .align(Qt::AlignRight)
             .hidden(),
     });
