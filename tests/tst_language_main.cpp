@@ -17,6 +17,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/StylePanel.h"
 #include "support/TestMain.h"
 #include "support/WindowControls.h"
 #include "widgets/TabPanel.h"
@@ -612,6 +613,34 @@ private slots:
             QCOMPARE(entriesOf(epc), epcEntries);
         }
         m_window->Sprache(QStringLiteral("DE"));
+    }
+
+    // Labels that show values (colours, sizes, the logo's path, the picked dates) keep them
+    // through a switch: only texts are translated.
+    void shownValuesStay()
+    {
+        m_window->Sprache(QStringLiteral("DE"));
+        m_window->stylePanel()->setCodeColours(QColor(250, 240, 230), QColor(10, 20, 30));
+        QrCodeModel::TextLine line = App::instance()->Code().textLine();
+        line.text = QStringLiteral("Hallo");
+        App::instance()->Code().setTextLine(line);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->CheckPending(), 30000);
+        const QStringList names = {"lblFarbwert", "lblFarbwert2", "lblFarbwertText", "lblPix", "lblPfad",
+                                   "engBeginn", "engBeginnZeit", "engEnde", "engEndeZeit", "lblQRtext"};
+        QStringList before;
+        for (const QString& name : names)
+            before << windowControl<QLabel>(qPrintable(name))->text();
+        for (const char* language : {"EN", "DE"}) {
+            m_window->Sprache(QString::fromLatin1(language));
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->CheckPending(), 30000);
+            QStringList after;
+            for (const QString& name : names)
+                after << windowControl<QLabel>(qPrintable(name))->text();
+            QCOMPARE(after, before);
+        }
+        m_window->stylePanel()->setCodeColours(Qt::white, Qt::black);
+        line.text.clear();
+        App::instance()->Code().setTextLine(line);
     }
 
     // One rich tooltip each for the name field and the vCard 4.0 button, in the language.

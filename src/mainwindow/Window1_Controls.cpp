@@ -72,7 +72,7 @@ void Window1::CreateFrame()
             .onOpening(&Window1::Canvas1_Opening)
             .onMouseDown(&Window1::Canvas1_MouseDown),
         ctl(&Window1::lblQRtext, "lblQRtext", in(&Window1::Canvas1), 20, 275, 280, 20, L | R | B)
-            .textColor(kTextLine).text("Beispieltext").font(16, Bold).hidden().selectable()
+            .textColor(kTextLine).text(QStringLiteral("Beispieltext")).font(16, Bold).hidden().selectable()
             .align(Qt::AlignHCenter).with(plainText),
         ctl(&Window1::Canvas2, "Canvas2", in(&Window1::Canvas1), 110, 103, 100, 100, T | R)
             .hidden()

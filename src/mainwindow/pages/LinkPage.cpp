@@ -60,7 +60,7 @@ void LinkPage::createControls(QWidget* root)
             }),
         label(&P::lblLinkanzahl, "lblLinkanzahl", here, 43, 494, 185, 15, L | T, 4,
               PagesData::CounterGrey)
-            .text("x Vorlagen verfügbar")
+            .text(QStringLiteral("x Vorlagen verfügbar"))
             .font(8)
             .align(Qt::AlignHCenter)
             .onOpening(&P::lblLinkanzahl_Opening),

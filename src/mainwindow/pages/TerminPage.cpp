@@ -54,13 +54,13 @@ void TerminPage::createControls(QWidget* root)
         field(&P::txtTerminWo, "txtTerminWo", here, 464, 641, 242, 22, T | R, 12)
             .cue(QT_TR_NOOP("Ortschaft / Anschrift")),
         label(&P::engBeginn, "engBeginn", here, 407, 500, 61, 20, L | T, 15)
-            .text("BDatum").hidden(),
+            .text(QStringLiteral("BDatum")).hidden(),
         label(&P::engBeginnZeit, "engBeginnZeit", here, 480, 500, 61, 20, L | T, 16)
-            .text("bZeit").hidden(),
+            .text(QStringLiteral("bZeit")).hidden(),
         label(&P::engEnd, "engEnd", here, 564, 500, 61, 20, L | T, 17)
-            .text("EDatum").hidden(),
+            .text(QStringLiteral("EDatum")).hidden(),
         label(&P::engEndZeit, "engEndZeit", here, 637, 500, 61, 20, L | T, 18)
-            .text("EZeit").hidden(),
+            .text(QStringLiteral("EZeit")).hidden(),
         plain(&P::TimeStart, "TimeStart", here, 642, 581, 72, 23, T | R, 19)
             .with(timeDefaults)
             .on(&TimeControl::timeChanged, &P::TimeStart_ValueChanged),

@@ -59,7 +59,7 @@ void CheckPanel::createControls(QWidget* root)
         ctl(&P::Label33, "Label33", in(&P::GroupBox6), 468, 526, 109, 20, L | T)
             .textColor(kBlack).text(QT_TR_NOOP("Erkannter Typ:")),
         ctl(&P::lblCodeType, "lblCodeType", in(&P::GroupBox6), 580, 526, 210, 20, L | T | R)
-            .textColor(QColor(4, 51, 255)).text("n/v").font(0, Bold),
+            .textColor(QColor(4, 51, 255)).text(QStringLiteral("n/v")).font(0, Bold),
         ctl(&P::pbQRmanuell_check, "pbQRmanuell_check", in(&P::GroupBox6), 468, 558, 322, 22, L | T | R)
             .text(QT_TR_NOOP("Manuell erneut prüfen"))
             .on(&CustomButton::clicked, &P::pbQRmanuell_check_Pressed),

@@ -72,21 +72,21 @@ void LogoPanel::createControls(QWidget* root)
     using P = LogoPanel;
     build(*this, root, {
         ctl(&P::lblPfad, "lblPfad", here, 143, 515, 388, 20, L | T | R)
-            .textColor(kBlack).text("Pfad").font(10).disabled().with(plainText)
+            .textColor(kBlack).text(QStringLiteral("Pfad")).font(10).disabled().with(plainText)
             .onMouseEnter(&P::lblPfad_MouseEnter),
         plain(&P::sliderPixelCanvas2, "sliderPixelCanvas2", here, 40, 610, 273, 24, L | T, 12)
             .range(10, 1000, 100)
             .disabled()
             .on(&QSlider::valueChanged, &P::sliderPixelCanvas2_ValueChanged),
         label(&P::lblPixelCanvas2, "lblPixelCanvas2", here, 40, 586, 273, 20, L | T, 13)
-            .text("Pixel im Quadrat")
+            .text(QStringLiteral("Pixel im Quadrat"))
             .align(Qt::AlignHCenter)
             .disabled(),
 
         ctl(&P::GroupBox2, "GroupBox2", here, 543, 490, 267, 179, T | R)
             .text(QT_TR_NOOP("Position")).disabled(),
         ctl(&P::lblPixel, "lblPixel", in(&P::GroupBox2), 563, 614, 227, 20, R | B)
-            .textColor(kBlack).text("Pixel pro Klick").font(11).align(Qt::AlignHCenter),
+            .textColor(kBlack).text(QStringLiteral("Pixel pro Klick")).font(11).align(Qt::AlignHCenter),
         ctl(&P::sliderPixel, "sliderPixel", in(&P::GroupBox2), 563, 638, 227, 24, R | B)
             .range(1, 100, 1)
             .on(&QSlider::valueChanged, &P::sliderPixel_ValueChanged),
@@ -122,7 +122,7 @@ void LogoPanel::createControls(QWidget* root)
         ctl(&P::lblLogovorlagen, "lblLogovorlagen", here, 33, 547, 98, 20, L | T)
             .textColor(kBlack).text(QT_TR_NOOP("Logovorlagen:")).disabled().align(Qt::AlignRight),
         ctl(&P::lblVorlagenzaehler, "lblVorlagenzaehler", here, 325, 547, 144, 20, L | T | R)
-            .textColor(kGrey).text("x Vorlagen").font(10).hidden().disabled()
+            .textColor(kGrey).text(QStringLiteral("x Vorlagen")).font(10).hidden().disabled()
             .onMouseEnter(&P::lblPfad_MouseEnter),
         ctl(&P::UpDownPixelCanvas2, "UpDownPixelCanvas2", here, 325, 610, 13, 23, L | T)
             .disabled().tooltip(QT_TR_NOOP("Pixelgenaue Vergößerung/Verkleinerung"))

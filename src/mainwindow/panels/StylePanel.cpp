@@ -70,10 +70,10 @@ void StylePanel::createControls(QWidget* root)
         ctl(&P::ovalVG, "ovalVG", in(&P::GroupBox3), 679, 580, 18, 18, R | B)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kBlack); }),
         ctl(&P::lblFarbwert2, "lblFarbwert2", in(&P::GroupBox3), 709, 581, 81, 20, R | B)
-            .textColor(kBlack).text("&h00000000")
+            .textColor(kBlack).text(QStringLiteral("&h00000000"))
             .onMouseDown(&P::lblFarbwert2_MouseDown),
         ctl(&P::lblFarbwert, "lblFarbwert", in(&P::GroupBox3), 709, 547, 81, 20, R | B)
-            .textColor(kBlack).text("&h00FFFFFF").tooltip(QT_TR_NOOP("Hex-Farbwert"))
+            .textColor(kBlack).text(QStringLiteral("&h00FFFFFF")).tooltip(QT_TR_NOOP("Hex-Farbwert"))
             .onMouseDown(&P::lblFarbwert_MouseDown),
         ctl(&P::ovalHG, "ovalHG", in(&P::GroupBox3), 679, 547, 18, 18, R | B)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kWhite); }),
@@ -129,7 +129,7 @@ void StylePanel::createControls(QWidget* root)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
         ctl(&P::lblPix, "lblPix", in(&P::GroupBox4), 168, 629, 118, 20, L | B)
-            .textColor(kBlack).text("Untitled"),
+            .textColor(kBlack).text(QStringLiteral("Untitled")),
         ctl(&P::lblScale1, "lblScale1", in(&P::GroupBox4), 59, 629, 97, 20, L | B)
             .textColor(kBlack).text(QT_TR_NOOP("Größe:")).align(Qt::AlignRight),
 

@@ -200,7 +200,7 @@ void TextLinePanel::createControls(QWidget* root)
             .range(1, 100, 16).disabled()
             .on(&QSlider::valueChanged, &P::sliderSchriftgroesse_ValueChanged),
         ctl(&P::lblFarbwertText, "lblFarbwertText", here, 165, 649, 76, 20, L | T)
-            .textColor(kBlack).text("&h00FF80FF").disabled()
+            .textColor(kBlack).text(QStringLiteral("&h00FF80FF")).disabled()
             .onMouseDown(&P::lblFarbwertText_MouseDown),
         ctl(&P::ovalTextfarbe, "ovalTextfarbe", here, 138, 649, 18, 18, L | T)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(DefaultTextColour); })
