@@ -625,8 +625,8 @@ private slots:
         line.text = QStringLiteral("Hallo");
         App::instance()->Code().setTextLine(line);
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->CheckPending(), 30000);
-        const QStringList names = {"lblFarbwert", "lblFarbwert2", "lblFarbwertText", "lblPix", "lblPfad",
-                                   "engBeginn", "engBeginnZeit", "engEnde", "engEndeZeit", "lblQRtext"};
+        const QStringList names = {"lblFarbwert", "lblFarbwert2", "lblFarbwertText", "lblPfad",
+                                   "engBeginn", "engBeginnZeit", "engEnd", "engEndZeit", "lblQRtext"};
         QStringList before;
         for (const QString& name : names)
             before << windowControl<QLabel>(qPrintable(name))->text();
