@@ -261,8 +261,8 @@ private slots:
         QStringList tops;
         for (QAction* a : MenuBar1::instance()->actions())
             tops << a->text();
-        QCOMPARE(tops, QStringList({"&Datei", "&Bearbeiten", "QR-&Vorlagen", "&Ansicht",
-                                    "&Einstellungen", "&?"}));
+        // The texts the window shows in German: the language sets them without access keys.
+        QCOMPARE(tops, QStringList({"Datei", "Bearbeiten", "QR-Vorlagen", "Ansicht", "Einstellungen", "?"}));
     }
 };
 

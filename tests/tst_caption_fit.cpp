@@ -1,5 +1,5 @@
 // Every caption, cue text and popup row of the main window fits its box with the font the
-// control shows it in: each content page and each styling tab is brought to the front in turn,
+// control shows it in, in German and in English: each content page and each styling tab is brought to the front in turn,
 // and every visible control on the window is measured, whichever class owns it.
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -50,23 +50,30 @@ private slots:
 
     void everyCaptionFits_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("tab");
         QTest::addColumn<bool>("textLine");
-        for (int page = 0; page < 14; ++page)
-            QTest::addRow("page %d", page + 1) << page << 0 << false;
-        for (int tab = 0; tab < 5; ++tab)
-            QTest::addRow("tab %d", tab + 1) << 0 << tab << false;
-        // The line of text under the code shows only when switched on.
-        for (int tab = 0; tab < 5; ++tab)
-            QTest::addRow("tab %d, text line on", tab + 1) << 0 << tab << true;
+        for (const char* language : {"DE", "EN"}) {
+            const QString code = QString::fromLatin1(language);
+            for (int page = 0; page < 14; ++page)
+                QTest::addRow("%s page %d", language, page + 1) << code << page << 0 << false;
+            for (int tab = 0; tab < 5; ++tab)
+                QTest::addRow("%s tab %d", language, tab + 1) << code << 0 << tab << false;
+            // The line of text under the code shows only when switched on.
+            for (int tab = 0; tab < 5; ++tab)
+                QTest::addRow("%s tab %d, text line on", language, tab + 1) << code << 0 << tab << true;
+        }
     }
 
     void everyCaptionFits()
     {
+        QFETCH(QString, language);
         QFETCH(int, page);
         QFETCH(int, tab);
         QFETCH(bool, textLine);
+        if (App::instance()->Sprache != language)
+            Window1::instance()->Sprache(language);
         QrCodeModel::TextLine line = App::instance()->Code().textLine();
         line.enabled = textLine;
         if (line.text.isEmpty())

@@ -25,6 +25,7 @@
 #include "support/Shots.h"
 #include "support/FormKit.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -145,7 +146,7 @@ private slots:
         window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window()));
         App::instance()->settScaleUeberschreiben = true;
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(6);
         fake.fileAnswer.clear();
         fake.messages.clear();
@@ -191,7 +192,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             typeInto(find<QLineEdit>(fields[i]), typed.at(i));
         find<QComboBox>("cbWaehrungIBAN")->setCurrentIndex(currency);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         press("pbPPSpendeGEN1");
         verifyPreviewReads(text);
         QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 4);
@@ -429,12 +430,12 @@ private slots:
     void pasteIconHelpTag()
     {
         auto* icon = find<Canvas>("canEinfIBAN");
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), icon->mapToGlobal(QPointF(1, 1)));
         QCoreApplication::sendEvent(icon, &enter);
         QCOMPARE(icon->toolTip(), QStringLiteral("Paste the IBAN from your clipboard and format it."));
         QCOMPARE(icon->cursor().shape(), Qt::PointingHandCursor);
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         QCoreApplication::sendEvent(icon, &enter);
         QCOMPARE(icon->toolTip(), QStringLiteral("IBAN aus der Zwischenablage einfügen und formatieren."));
     }
@@ -450,7 +451,7 @@ private slots:
         QCOMPARE(item->Text(), QStringLiteral("Hilfe zur Erstellung eines EPC-QR-Codes."));
         QCOMPARE(icon->cursor().shape(), Qt::PointingHandCursor);
         Leave(icon);
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         Enter(icon);
         QCOMPARE(tooltips->Item(icon), item);
         QCOMPARE(item->Text(), QStringLiteral("Help creating an EPC QR code."));

@@ -19,6 +19,7 @@
 #include "tools/editor/frmProgrammieren.h"
 #include "support/FormKit.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomRadioButton.h"
@@ -145,7 +146,7 @@ private slots:
     {
         platform.forget();
         clearToasts();
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         App::instance()->settScaleUeberschreiben = true;
         page()->setContactData(ContactData());
     }
@@ -482,7 +483,7 @@ private slots:
         RaziduzoTooltip* tooltips = window()->tooltipController;
         QWidget* vcard4 = formatButton(2);
         QWidget* name = find<QLineEdit>("txtName");
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(page(), &change);
         for (QWidget* control : {vcard4, name}) {

@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "support/FormKit.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
@@ -73,7 +74,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window()));
         for (QFrame* note : window()->NotificationProvider1->Notes())
             delete note;
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         fake.opened.clear();
         fake.sounds.clear();
         windowsOpened.clear();
@@ -198,15 +199,15 @@ private slots:
         QFETCH(QString, german);
         QFETCH(QString, english);
         const QByteArray name = icon.toLatin1();
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         hover(name.constData());
         QCOMPARE(find<Canvas>(name.constData())->toolTip(), english);
         QCOMPARE(find<Canvas>(name.constData())->cursor().shape(), Qt::PointingHandCursor);
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         hover(name.constData());
         QCOMPARE(find<Canvas>(name.constData())->toolTip(), german);
         // Another language code leaves the tag as it was.
-        App::instance()->Sprache = QStringLiteral("FR");
+        useLanguage(QStringLiteral("FR"));
         hover(name.constData());
         QCOMPARE(find<Canvas>(name.constData())->toolTip(), german);
     }

@@ -18,6 +18,7 @@
 #include "settings/RaziduzoSettings.h"
 #include "support/FormKit.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "widgets/CustomButton.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
@@ -191,9 +192,9 @@ private slots:
         typeInto(find<QLineEdit>("txtPPSpBeschreibung"), description);
         typeInto(find<QLineEdit>("txtPPSpVerwendungszweck"), purpose);
         typeInto(find<QComboBox>("cbWaehrung2")->lineEdit(), currency);
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         press("pbPPSpendeGEN");
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
 
         const QString link = payload();
         verifyPreviewReads(link);

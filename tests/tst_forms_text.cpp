@@ -6,6 +6,7 @@
 
 #include "support/FormKit.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/CustomButton.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
@@ -57,7 +58,7 @@ private slots:
     {
         platform.forget();
         clearToasts();
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         payloadArea()->setPlainText(QStringLiteral("Mein erster QR-Code!"));
         settle();
     }
@@ -75,8 +76,8 @@ private slots:
         QTest::newRow("blanks") << "DE" << "   " << "3 Zeichen";
         QTest::newRow("lower-case code") << "de" << "ab" << "2 Zeichen";
         QTest::newRow("English") << "EN" << "abc" << "3 Chars";
-        // Another language code leaves the caption as it was.
-        QTest::newRow("unknown code") << "FR" << "abcd" << "20 Zeichen";
+        // A code without texts of its own shows the German ones.
+        QTest::newRow("unknown code") << "FR" << "abcd" << "4 Zeichen";
     }
 
     void counterAndButtons()
@@ -84,7 +85,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, text);
         QFETCH(QString, caption);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         payloadArea()->setPlainText(text);
         QCOMPARE(counter()->text(), caption);
         QCOMPARE(button("PushButton1")->isEnabled(), !text.isEmpty());
@@ -190,7 +191,7 @@ private slots:
     void importTooltip()
     {
         CustomButton* import = button("pbVorlesen1");
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         Enter(import);
         RaziduzoTooltip::ItemPtr item = window()->tooltipController->Item(import);
         QVERIFY(item);

@@ -8,6 +8,7 @@
 #include "support/FormKit.h"
 #include "settings/RaziduzoSettings.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
@@ -52,7 +53,7 @@ private slots:
     void init()
     {
         platform.forget();
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         App::instance()->settScaleUeberschreiben = true;
         tweet()->clear();
     }
@@ -141,7 +142,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, caption);
         QFETCH(bool, atLimit);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         fill(tweet(), QStringLiteral("x"));
         fill(tweet(), QString(length, QChar(0x00E4)));
         QCOMPARE(counter()->text(), caption);
@@ -216,7 +217,7 @@ private slots:
         QCOMPARE(item->Text(), QStringLiteral("Hilfe und Beispiel für einen X (ehemals Twitter)\r\nTweet"));
         QCOMPARE(icon->cursor().shape(), Qt::PointingHandCursor);
         Leave(icon);
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         Enter(icon);
         QCOMPARE(tooltips->Item(icon), item);
         QCOMPARE(item->Text().replace(QStringLiteral("\r\n"), QStringLiteral(" ")),

@@ -14,6 +14,7 @@
 #include "support/FormKit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
 #include "widgets/RaziduzoHTMLLabel.h"
 #include "widgets/TabPanel.h"
@@ -109,7 +110,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window()));
         window()->TabPanel1->setSelectedPanelIndex(0);
         showPage(kLinkPage);
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         platform.forget();
         clearToasts();
         page()->resetLongLinkTip();
@@ -156,22 +157,20 @@ private slots:
         QTest::addColumn<QString>("notice"); // null: none shown
         QTest::newRow("German") << "DE" << GermanNotice;
         QTest::newRow("English") << "EN" << EnglishNotice;
-        QTest::newRow("lower-case code") << "en" << EnglishNotice;
-        QTest::newRow("another code") << "FR" << QString();
+        // A code without texts of its own shows the German ones.
+        QTest::newRow("lower-case code") << "en" << GermanNotice;
+        QTest::newRow("another code") << "FR" << GermanNotice;
     }
     void languageOfHelpAndNotice()
     {
         QFETCH(QString, language);
         QFETCH(QString, notice);
         pick(QStringLiteral("Internet"));
-        const QString before = help();
-        App::instance()->Sprache = language;
+        useLanguage(language);
         pick(QStringLiteral("WhatsApp Benutzername"));
         QCOMPARE(field()->text(), QStringLiteral("https://wa.me/BENUTZERNAME"));
         const LinkTemplate* t = LinkTemplates::find(QStringLiteral("WhatsApp Benutzername"));
-        const QString expected = LinkTemplates::helpText(*t, language);
-        // With another code the label keeps what it showed.
-        QCOMPARE(help(), expected.isNull() ? before : expected);
+        QCOMPARE(help(), LinkTemplates::helpText(*t, Language::current()));
         QCOMPARE(platform.messages, notice.isNull() ? QStringList() : QStringList{notice});
         saveScreenshot(*window(), QStringLiteral("links_") + QString::fromUtf8(QTest::currentDataTag()));
     }
@@ -220,7 +219,10 @@ private slots:
                                  << "The address you entered includes min. 25 Characters. You can shorten these for "
                                     "better display using the Link shortener in the programme."
                                  << WarningColour;
-        QTest::newRow("another code: sound only") << "IT" << "" << "" << QColor();
+        QTest::newRow("another code: German") << "IT" << "TIPP: Link kürzen"
+                                              << "Ihre eingegebene Adresse umfasst min. 25 Zeichen. Sie könnten diese "
+                                                 "zur besseren Darstellung kürzen über den Link-Kürzer im Programm."
+                                              << InformationColour;
     }
     void longLinkTip()
     {
@@ -228,7 +230,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, message);
         QFETCH(QColor, colour);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         // 24 characters, umlauts counted once each: nothing yet.
         const QString link = QStringLiteral("https://ä.example/münchen");
         QCOMPARE(link.size(), 25);
@@ -281,13 +283,13 @@ private slots:
         auto* label = find<QLabel>("lblLinkanzahl");
         QCOMPARE(label->text(), QStringLiteral("49 Vorlagen verfügbar"));
         QEvent change(QEvent::LanguageChange);
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         QCoreApplication::sendEvent(page(), &change);
         QCOMPARE(label->text(), QStringLiteral("49 Templates available"));
-        App::instance()->Sprache = QStringLiteral("XX");
+        useLanguage(QStringLiteral("XX"));
         QCoreApplication::sendEvent(page(), &change);
-        QCOMPARE(label->text(), QStringLiteral("49 Templates available"));
-        App::instance()->Sprache = QStringLiteral("DE");
+        QCOMPARE(label->text(), QStringLiteral("49 Vorlagen verfügbar"));
+        useLanguage(QStringLiteral("DE"));
         QCoreApplication::sendEvent(page(), &change);
         QCOMPARE(label->text(), QStringLiteral("49 Vorlagen verfügbar"));
         // The program's language switch, both ways.

@@ -33,6 +33,7 @@
 #include "platform/Platform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "support/Toasts.h"
 #include "support/WindowControls.h"
 #include "widgets/Canvas.h"
@@ -205,7 +206,7 @@ private slots:
 
     void init()
     {
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         App::instance()->settNotifiFull = false;
         logoBox()->setChecked(false);
         panel()->setLogoPath(QString());
@@ -327,12 +328,13 @@ private slots:
         // Larger than the preview: negative places, truncated toward zero.
         QCOMPARE(logoRect(), QRect(centredFor(1000), QSize(1000, 1000)));
 
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         slider->setValue(250);
         QCOMPARE(windowControl<QLabel>("lblPixelCanvas2")->text(), QStringLiteral("250 Pixels squared"));
-        App::instance()->Sprache = QStringLiteral("FR");
+        // A code without texts of its own shows the German ones.
+        useLanguage(QStringLiteral("FR"));
         slider->setValue(251);
-        QCOMPARE(windowControl<QLabel>("lblPixelCanvas2")->text(), QStringLiteral("250 Pixels squared"));
+        QCOMPARE(windowControl<QLabel>("lblPixelCanvas2")->text(), QStringLiteral("251 Pixel im Quadrat"));
     }
 
     void sizeChangeWithoutCentringKeepsTheCorner()
@@ -371,7 +373,7 @@ private slots:
         clickOn(windowControl<PictureButton>("PushButton13"));
         QCOMPARE(logoRect().topLeft(), centredFor(100));
 
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         step->setValue(7);
         QCOMPARE(windowControl<QLabel>("lblPixel")->text(), QStringLiteral("7 Pixel per click"));
     }
@@ -531,7 +533,7 @@ private slots:
         QVERIFY(!logoBox()->isChecked());
         QVERIFY(!window()->Canvas2->isVisible());
 
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         panel()->setLogoPath(file(QStringLiteral("gone.png")));
         clickOn(logoBox());
         QCOMPARE(fake.messages.last(),
@@ -663,14 +665,14 @@ private slots:
         } icons[] = {{fileHelp, "Hilfe zur Logodatei", "Help for the logo file"},
                      {useHelp, "Hilfe zur Bedienung", "Help for operation"}};
         for (const auto& row : icons) {
-            App::instance()->Sprache = QStringLiteral("DE");
+            useLanguage(QStringLiteral("DE"));
             QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
             QCoreApplication::sendEvent(row.icon, &enter);
             const RaziduzoTooltip::ItemPtr item = window()->tooltipController->Item(row.icon);
             QVERIFY(item);
             QCOMPARE(item->Text(), QString::fromUtf8(row.german));
             QCOMPARE(row.icon->cursor().shape(), Qt::PointingHandCursor);
-            App::instance()->Sprache = QStringLiteral("EN");
+            useLanguage(QStringLiteral("EN"));
             QCoreApplication::sendEvent(row.icon, &enter);
             QCOMPARE(window()->tooltipController->Item(row.icon), item);
             QCOMPARE(item->Text(), QString::fromUtf8(row.english));

@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "support/Toasts.h"
 #include "support/WindowControls.h"
 #include "widgets/Canvas.h"
@@ -98,7 +99,7 @@ private slots:
 
     void init()
     {
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         logoBox()->setChecked(false);
         templates()->setCurrentIndex(0);
         windowControl<CustomCheckBox>("chkCenter")->setChecked(true);

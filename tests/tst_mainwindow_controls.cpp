@@ -146,8 +146,8 @@ private slots:
         row("txtPasswortWIFI", "QLineEdit", "page 4", {43, 624, 332, 22}, "cue: Passwort / Netzwerkschlüssel", "");
         row("txtSSID", "QLineEdit", "page 4", {43, 582, 332, 22}, "cue: SSID (Name des Netzwerks)", "");
         row("cbVerschlWIFI", "QComboBox editable", "page 4", {536, 582, 142, 22}, "WPA/WPA2", "");
-        row("Label2", "QLabel", "page 4", {402, 583, 122, 20}, "Versschlüsselung:", "");
-        row("Label4", "QLabel", "page 3", {43, 500, 346, 20}, "Kontakt (ME Card und vCard)", "");
+        row("Label2", "QLabel", "page 4", {402, 583, 122, 20}, "Verschlüsselung:", "");
+        row("Label4", "QLabel", "page 3", {43, 500, 346, 20}, "Kontakt (MeCard und vCard)", "");
         row("txtName", "QLineEdit", "page 3", {43, 596, 212, 22}, "cue: Vorname / Nachname", "");
         row("txtStrasse", "QLineEdit", "page 3", {43, 630, 212, 22}, "cue: Straße", "");
         row("txtWohnort", "QLineEdit", "page 3", {333, 597, 174, 22}, "cue: Wohnort", "");

@@ -10,6 +10,7 @@
 #include "support/FormKit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -104,7 +105,7 @@ private slots:
 
     void init()
     {
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         App::instance()->settScaleUeberschreiben = true;
         platform.forget();
         platform.dialogs.clear();
@@ -160,7 +161,7 @@ private slots:
         QFETCH(QString, zoom);
         QFETCH(QString, options);
         showPage(kGeodatenPage);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         // A zoom chosen for Apple Maps survives the change to OpenStreetMap and back.
         choose("popAnbieter", 1);
         popup("popZoomfaktor")->setCurrentIndex(12);
@@ -184,12 +185,13 @@ private slots:
         popup("popKartenstil")->setCurrentIndex(3);
         choose("popAnbieter", 0);
         QCOMPARE(siteOptions(), QStringLiteral("------"));
-        App::instance()->Sprache = QStringLiteral("FR");
+        useLanguage(QStringLiteral("FR"));
         choose("popAnbieter", 3);
         QCOMPARE(siteOptions(), QStringLiteral("++++++"));
         QCOMPARE(edit("txtTitel")->text(), QStringLiteral("Treffpunkt"));
         QCOMPARE(popup("popKartenstil")->currentText(), QStringLiteral("Dark"));
-        QCOMPARE(find<QLabel>("lblGeoTitel")->text(), QStringLiteral("Geodaten: Google Maps"));
+        // A code without texts of its own shows the German ones.
+        QCOMPARE(find<QLabel>("lblGeoTitel")->text(), QStringLiteral("Geodaten: OpenFreeMap mit verschiedenen Darstellungen"));
         edit("txtTitel")->clear();
         popup("popKartenstil")->setCurrentIndex(0);
     }
@@ -348,7 +350,7 @@ private slots:
         QCOMPARE(popup("chkOptIn")->currentText(), QStringLiteral("Nein"));
         popup("chkOptIn")->setCurrentIndex(0);
         QCOMPARE(platform.dialogs.size(), 1);
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         popup("chkOptIn")->setCurrentIndex(1);
         QCOMPARE(platform.dialogs.size(), 2);
         QVERIFY(dialogLine(platform.dialogs.last()).startsWith(QStringLiteral("1|Opt-in is disabled|Opt-in is disabled\n\nThe "
@@ -366,14 +368,14 @@ private slots:
         showPage(kGeodatenPage);
         Canvas* icon = find<Canvas>("canHelpGeodaten");
         RaziduzoTooltip* tooltips = window()->tooltipController;
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         Enter(icon);
         RaziduzoTooltip::ItemPtr item = tooltips->Item(icon);
         QVERIFY(item);
         QCOMPARE(item->Text(), QStringLiteral("How do I get the geodata?"));
         QCOMPARE(icon->cursor().shape(), Qt::PointingHandCursor);
         Leave(icon);
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         Enter(icon);
         QCOMPARE(tooltips->Item(icon), item);
         QCOMPARE(item->Text(), QStringLiteral("Wie bekomme ich die Geodaten?"));
@@ -388,7 +390,7 @@ private slots:
     void addressHeadings()
     {
         showPage(kOrtungPage);
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         choose("popOrtungAnbieter", 0);
         auto* place = find<CustomRadioButton>("RGortung1");
         auto* route = find<CustomRadioButton>("RGortung2");
@@ -487,7 +489,7 @@ private slots:
     void languageOfCaptions()
     {
         QEvent change(QEvent::LanguageChange);
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         for (QWidget* page : {find<QWidget>("txtBreitengrad")->parentWidget(), find<QWidget>("txtOrtungOrt")->parentWidget()})
             QCoreApplication::sendEvent(page, &change);
         QCOMPARE(edit("txtBreitengrad")->placeholderText(), QStringLiteral("Latitude"));
@@ -498,7 +500,7 @@ private slots:
         QCOMPARE(button("pbGeoTest")->text(), QStringLiteral("Testing"));
         QCOMPARE(button("pbOrtungGEN")->text(), QStringLiteral("Generate"));
         QCOMPARE(find<QLabel>("Label28")->text(), QStringLiteral("Zoomfaktor:"));
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         for (QWidget* page : {find<QWidget>("txtBreitengrad")->parentWidget(), find<QWidget>("txtOrtungOrt")->parentWidget()})
             QCoreApplication::sendEvent(page, &change);
         QCOMPARE(edit("txtBreitengrad")->placeholderText(), QStringLiteral("Breitengrad / Latitude"));

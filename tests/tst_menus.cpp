@@ -43,7 +43,7 @@ enum class Effect {
 };
 
 // The languages the walk runs in; each must give every caption of the tables below.
-const QStringList kLanguages = {QStringLiteral("DE")};
+const QStringList kLanguages = {QStringLiteral("DE"), QStringLiteral("EN")};
 
 struct Observed {
     QStringList forwarded;         // "MenExport PNG", "VorlageQR Text"
@@ -144,6 +144,13 @@ class TestMenus : public QObject
     QHash<QString, App::WindowOpener> m_realOpeners;
 
     Toolbar_QR* toolbar() const { return m_window->Toolbar_QR1; }
+
+    // The walk's language, put on the window as the user would.
+    void useLanguage(const QString& language)
+    {
+        if (App::instance()->Sprache != language)
+            m_window->Sprache(language);
+    }
 
     void clearSeen()
     {
@@ -263,7 +270,7 @@ private slots:
     void init()
     {
         clearSeen();
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
     }
 
     // A real window that a command opened (the editor, the embedded-picture and PDF
@@ -302,7 +309,7 @@ private slots:
         QFETCH(QString, handler);
         QFETCH(Effect, effect);
         QFETCH(QString, argument);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         QTimer closer;
         closeRealWindows(closer);
         QVERIFY(MenuBar1::instance()->Choose(item));
@@ -470,53 +477,55 @@ private slots:
             const char* caption;
             Effect effect;
             const char* argument;
+            const char* english;
         };
         const Row rows[] = {
-            {"tbExport", "JPEG", Effect::Export, "JPEG"},
-            {"tbExport", "PNG", Effect::Export, "PNG"},
-            {"tbExport", "TIFF", Effect::Export, "TIFF"},
-            {"tbExport", "BMP", Effect::Export, "BMP"},
-            {"tbExport", "GIF", Effect::Export, "GIF"},
-            {"tbExport", "HDR", Effect::Export, "HDR"},
-            {"tbExport", "WebP", Effect::Export, "WebP"},
-            {"tbExport", "TGA", Effect::Export, "TGA"},
-            {"tbExport", "SVG (!)", Effect::Export, "SVG"},
-            {"tbExport", "SVG (gerastert)", Effect::Export, "SVGgerastert"},
-            {"tbExport", "EPS (!)", Effect::Export, "EPS"},
-            {"tbExport", "Base64", Effect::Export, "Base64"},
-            {"tbExport", "MarkDown", Effect::Export, "MarkDown"},
-            {"tbExport", "Word", Effect::Export, "Word"},
-            {"tbExport", "PDF mit Beschreibung", Effect::Export, "PDF"},
-            {"tbExport", "PDF nur QR", Effect::Export, "PDF2"},
-            {"tbQR", "Text", Effect::Template, "Text"},
-            {"tbQR", "Links", Effect::Template, "Link"},
-            {"tbQR", "X (ehemals Twitter) Tweet", Effect::Template, "Tweet"},
-            {"tbQR", "Kontakt (vCard)", Effect::Template, "Kontakt"},
-            {"tbQR", "WiFi (WLAN)", Effect::Template, "WIFI"},
-            {"tbQR", "Termin", Effect::Template, "Termin"},
-            {"tbQR", "Geodaten (Karten)", Effect::Template, "Geodaten"},
-            {"tbQR", "Ortung und Navigation", Effect::Template, "OrtungNavigation"},
-            {"tbQR", "PayPal: Zahlung", Effect::Template, "PP Zahlung"},
-            {"tbQR", "PayPal: Spende", Effect::Template, "PP Spende"},
-            {"tbQR", "PayPal: Me", Effect::Template, "PP Me"},
-            {"tbQR", "IBAN / BIC Bankdaten", Effect::Template, "IBAN"},
-            {"tbQR", "GiroCode (EPC-QR-Code)", Effect::Template, "GiroCode"},
-            {"tbQR", "TOTP Code", Effect::Template, "TOTP"},
-            {"tbQR", "PDF Upload und Komprimierung", Effect::Template, "PDFtools"},
-            {"tbQR", "Vorgefertigte Werkzeuge", Effect::Template, "VorgefertigteTools"},
-            {"tbQR", "QR-Code programmieren", Effect::Template, "QR Proggen"},
-            {"tbWerkzeuge", "URL-Kürzer", Effect::Window, "frmShorter"},
-            {"tbWerkzeuge", "Linkverwaltung", Effect::Window, "frmLinksverwaltung"},
-            {"tbWerkzeuge", "Werbetextverwaltung", Effect::Window, "frmWerbetextsammlung"},
-            {"tbWerkzeuge", "URL-Encoder", Effect::Window, "frmWerkzeuge"},
-            {"tbWerkzeuge", "Prompt-Generator", Effect::Window, "frmPrompt"},
-            {"tbWerkzeuge", "Meine PDFs (Cloud)", Effect::Template, "PDFtools"},
-            {"tbWerkzeuge", "Code bearbeiten", Effect::Template, "QR Proggen2"},
+            {"tbExport", "JPEG", Effect::Export, "JPEG", "JPEG"},
+            {"tbExport", "PNG", Effect::Export, "PNG", "PNG"},
+            {"tbExport", "TIFF", Effect::Export, "TIFF", "TIFF"},
+            {"tbExport", "BMP", Effect::Export, "BMP", "BMP"},
+            {"tbExport", "GIF", Effect::Export, "GIF", "GIF"},
+            {"tbExport", "HDR", Effect::Export, "HDR", "HDR"},
+            {"tbExport", "WebP", Effect::Export, "WebP", "WebP"},
+            {"tbExport", "TGA", Effect::Export, "TGA", "TGA"},
+            {"tbExport", "SVG (!)", Effect::Export, "SVG", "SVG (!)"},
+            {"tbExport", "SVG (gerastert)", Effect::Export, "SVGgerastert", "SVG (rasterized)"},
+            {"tbExport", "EPS (!)", Effect::Export, "EPS", "EPS (!)"},
+            {"tbExport", "Base64", Effect::Export, "Base64", "Base64"},
+            {"tbExport", "MarkDown", Effect::Export, "MarkDown", "MarkDown"},
+            {"tbExport", "Word", Effect::Export, "Word", "Word"},
+            {"tbExport", "PDF mit Beschreibung", Effect::Export, "PDF", "PDF with description"},
+            {"tbExport", "PDF nur QR", Effect::Export, "PDF2", "PDF only QR"},
+            {"tbQR", "Text", Effect::Template, "Text", "Text"},
+            {"tbQR", "Links", Effect::Template, "Link", "Links"},
+            {"tbQR", "X (ehemals Twitter) Tweet", Effect::Template, "Tweet", "X (formerly Twitter) Tweet"},
+            {"tbQR", "Kontakt (vCard)", Effect::Template, "Kontakt", "Contact (vCard)"},
+            {"tbQR", "WiFi (WLAN)", Effect::Template, "WIFI", "WiFi (WLAN)"},
+            {"tbQR", "Termin", Effect::Template, "Termin", "Date"},
+            {"tbQR", "Geodaten (Karten)", Effect::Template, "Geodaten", "Geodata (maps)"},
+            {"tbQR", "Ortung und Navigation", Effect::Template, "OrtungNavigation", "Localisation and navigation"},
+            {"tbQR", "PayPal: Zahlung", Effect::Template, "PP Zahlung", "PayPal: Payment"},
+            {"tbQR", "PayPal: Spende", Effect::Template, "PP Spende", "PayPal: Donation"},
+            {"tbQR", "PayPal: Me", Effect::Template, "PP Me", "PayPal: Me"},
+            {"tbQR", "IBAN / BIC Bankdaten", Effect::Template, "IBAN", "IBAN / BIC Bank details"},
+            {"tbQR", "GiroCode (EPC-QR-Code)", Effect::Template, "GiroCode", "GiroCode (EPC-QR-Code)"},
+            {"tbQR", "TOTP Code", Effect::Template, "TOTP", "TOTP Code"},
+            {"tbQR", "PDF Upload und Komprimierung", Effect::Template, "PDFtools", "PDF upload and compression"},
+            {"tbQR", "Vorgefertigte Werkzeuge", Effect::Template, "VorgefertigteTools", "Pre-made tools"},
+            {"tbQR", "QR-Code programmieren", Effect::Template, "QR Proggen", "Programming a QR code"},
+            {"tbWerkzeuge", "URL-Kürzer", Effect::Window, "frmShorter", "URL Shorter"},
+            {"tbWerkzeuge", "Linkverwaltung", Effect::Window, "frmLinksverwaltung", "Link management"},
+            {"tbWerkzeuge", "Werbetextverwaltung", Effect::Window, "frmWerbetextsammlung", "Advertising management"},
+            {"tbWerkzeuge", "URL-Encoder", Effect::Window, "frmWerkzeuge", "URL Encoder"},
+            {"tbWerkzeuge", "Prompt-Generator", Effect::Window, "frmPrompt", "Prompt generator"},
+            {"tbWerkzeuge", "Meine PDFs (Cloud)", Effect::Template, "PDFtools", "My PDFs (Cloud)"},
+            {"tbWerkzeuge", "Code bearbeiten", Effect::Template, "QR Proggen2", "Edit code"},
         };
         for (const QString& language : kLanguages) {
             for (const Row& row : rows) {
-                QTest::addRow("%s %s %s", qPrintable(language), row.button, row.caption)
-                    << language << QString::fromUtf8(row.button) << QString::fromUtf8(row.caption) << row.effect
+                const char* caption = language == QLatin1String("EN") ? row.english : row.caption;
+                QTest::addRow("%s %s %s", qPrintable(language), row.button, caption)
+                    << language << QString::fromUtf8(row.button) << QString::fromUtf8(caption) << row.effect
                     << QString::fromUtf8(row.argument);
             }
         }
@@ -528,7 +537,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(Effect, effect);
         QFETCH(QString, argument);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         QAction* entry = entryOf(toolbar()->item(button), caption);
         QVERIFY2(entry, qPrintable(caption));
         QTimer closer;
@@ -585,7 +594,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(Effect, effect);
         QFETCH(QString, argument);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         toolbar()->item(button)->trigger();
         if (effect == Effect::Handler) {
             QCOMPARE(m_seen.handlers, QStringList{QStringLiteral("QRVorlagenKopieren -> ") + argument});

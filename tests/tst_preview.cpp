@@ -24,6 +24,7 @@
 #include "platform/Platform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "support/WindowControls.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
@@ -123,7 +124,7 @@ void setPayload(const QString& text)
 void resetLook()
 {
     Window1* w = window();
-    App::instance()->Sprache = QStringLiteral("DE");
+    useLanguage(QStringLiteral("DE"));
     windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(0);
     windowControl<QComboBox>("PopupMenu2")->setCurrentIndex(2);
     windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(6);
@@ -814,7 +815,7 @@ private slots:
     void englishVerdict()
     {
         Window1* w = window();
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         setPayload(QStringLiteral("Hello"));
         QCOMPARE(checkerCaption(), QStringLiteral("Verification: OK"));
         QCOMPARE(w->checkPanel()->codeTypeLabel()->text(), QStringLiteral("QR-Code recognized"));

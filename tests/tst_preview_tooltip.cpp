@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "widgets/tooltip/tooltipContainerVC3.h"
 
 // The content of the preview's information tooltip on its own.
@@ -13,7 +14,7 @@ class TestPreviewTooltip : public QObject
 private slots:
     void init()
     {
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         App::instance()->QRinfo.clear();
     }
 
@@ -45,7 +46,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         tooltipContainerVC3 content;
         content.setGroesse(QStringLiteral("406 x 406 px"));
         content.setScale(7);
@@ -64,7 +65,7 @@ private slots:
         tooltipContainerVC3 content;
         content.setGroesse(QStringLiteral("58 x 58 px"));
         const QString before = App::instance()->QRinfo;
-        App::instance()->Sprache = QStringLiteral("FR");
+        useLanguage(QStringLiteral("FR"));
         content.setGroesse(QStringLiteral("99 x 99 px"));
         QCOMPARE(App::instance()->QRinfo, before);
         QCOMPARE(content.Label1()->text(), QStringLiteral("Ihr QR-Code"));

@@ -16,6 +16,7 @@
 #include "settings/RaziduzoSettings.h"
 #include "platform/TempFolder.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "support/TestPlatform.h"
 
 namespace {
@@ -380,10 +381,10 @@ private slots:
 
     void announcementIsGermanInEnglishToo()
     {
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         writeVersionFile("7.9.0.0");
         m_window->Timer1_Action();
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         QCOMPARE(m_window->windowTitle(), kAnnouncedTitle);
     }
 

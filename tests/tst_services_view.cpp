@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
@@ -63,7 +64,7 @@ private slots:
     void init()
     {
         m_platform.forget();
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         App::instance()->settNotifiFull = false;
     }
 
@@ -124,13 +125,14 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("German") << "DE" << QStringList({"Vordergrund aktiviert", "Vordergrund deaktiviert"});
         QTest::newRow("English") << "EN" << QStringList({"Foreground activated", "Foreground deactivated"});
-        QTest::newRow("other code") << "FR" << QStringList();
+        // A code without texts of its own shows the German ones.
+        QTest::newRow("other code") << "FR" << QStringList({"Vordergrund aktiviert", "Vordergrund deaktiviert"});
     }
     void stayOnTop()
     {
         QFETCH(QString, language);
         QFETCH(QStringList, titles);
-        App::instance()->Sprache = language;
+        useLanguage(language);
 
         QVERIFY(MenuBar1::instance()->Choose(kOnTop));
         QVERIFY(item(kOnTop)->isChecked());

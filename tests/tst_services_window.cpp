@@ -14,6 +14,7 @@
 #include "mainwindow/modalContainerExit.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "support/TestPlatform.h"
 
 namespace {
@@ -38,9 +39,9 @@ class TestServicesWindow : public QObject
         m_platform.ints = draws;
         m_platform.dialogAnswer = answer;
         m_ratingWindows = 0;
-        App::instance()->Sprache = language;
+        useLanguage(language);
         m_window->Bewertung_zufall(true);
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         return m_platform.dialogs.isEmpty() ? QString() : m_platform.dialogs.last().message;
     }
 
@@ -281,7 +282,7 @@ private slots:
         QFETCH(QString, question);
         QFETCH(QString, yes);
         QFETCH(QString, no);
-        App::instance()->Sprache = language;
+        useLanguage(language);
         modalContainerExit content;
         QStringList sent;
         connect(&content, &RaziduzoModalContainer::Action, this, [&sent](QVariantMap& data) {
@@ -289,7 +290,7 @@ private slots:
             sent << data.value(QStringLiteral("button")).toString();
         });
         content.show(); // opening: the texts are chosen now
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         QCOMPARE(content.Label2()->text(), title);
         QCOMPARE(content.Label1()->text(), question);
         QCOMPARE(content.buttonAction(0)->text(), yes);
@@ -306,9 +307,9 @@ private slots:
 
         // Chosen once: a later change of language leaves the texts as they are.
         content.hide();
-        App::instance()->Sprache = language == QLatin1String("EN") ? QStringLiteral("DE") : QStringLiteral("EN");
+        useLanguage(language == QLatin1String("EN") ? QStringLiteral("DE") : QStringLiteral("EN"));
         content.show();
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         QCOMPARE(content.buttonAction(1)->text(), no);
     }
 
@@ -366,14 +367,14 @@ private slots:
     void menusSubMenusAndSeparators()
     {
         QVERIFY(m_window->Datei()->menu());
-        QCOMPARE(m_window->Datei()->text(), QStringLiteral("&Datei"));
+        QCOMPARE(m_window->Datei()->text(), QStringLiteral("Datei"));
         QVERIFY(m_window->DateiExportQR()->menu());
         QCOMPARE(m_window->DateiExportQR()->menu()->actions().first(), m_window->ExportQRJPEG());
         QVERIFY(m_window->UntitledSeparator13()->isSeparator());
         QVERIFY(m_window->PDFPDFnurQR()); // three levels down
         QCOMPARE(m_window->QRVorlagenTOTPCode(1)->text(), QStringLiteral("TOTP &Code"));
         QCOMPARE(m_window->QRVorlagenGiroCodeEPCQRCode(1)->text(), QStringLiteral("GiroC&ode (EPC-QR-Code)"));
-        QCOMPARE(m_window->DateiÖffnen()->text(), QStringLiteral("Ö&ffnen"));
+        QCOMPARE(m_window->DateiÖffnen()->text(), QStringLiteral("Öffnen"));
     }
 };
 

@@ -27,6 +27,7 @@
 #include "platform/Platform.h"
 #include "support/ExportReaders.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
@@ -307,9 +308,9 @@ private slots:
     void copyLeavesOnlyThePicture()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("earlier text"));
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         QVERIFY(App::instance()->HandleMenu(QStringLiteral("QRVorlagenKopieren")));
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data && data->hasImage());
         QVERIFY(!data->hasText());
@@ -370,9 +371,9 @@ private slots:
             printer.setOutputFileName(printTo);
             return true;
         };
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         const bool printed = App::instance()->HandleMenu(QStringLiteral("DateiDrucken"));
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         fake.printAnswer = [](QPrinter&) { return false; };
         QVERIFY(printed);
         QVERIFY(fake.messages.isEmpty());

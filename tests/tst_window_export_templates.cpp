@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "support/TestMain.h"
+#include "support/UseLanguage.h"
 #include "widgets/CustomRadioButton.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
@@ -103,7 +104,7 @@ private slots:
 
     void init()
     {
-        App::instance()->Sprache = QStringLiteral("DE");
+        useLanguage(QStringLiteral("DE"));
         elsewhere();
     }
 
@@ -140,7 +141,7 @@ private slots:
         QFETCH(QString, english);
         for (const QString& language : {QStringLiteral("DE"), QStringLiteral("EN")}) {
             elsewhere();
-            App::instance()->Sprache = language;
+            useLanguage(language);
             window()->VorlageQR(language == QLatin1String("DE") ? kind : kind.toLower());
             QCOMPARE(window()->TabPanel1->SelectedPanelIndex(), 0);
             QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), page);
@@ -153,7 +154,7 @@ private slots:
     // remembered, but only the captions that are the same in every language are written.
     void otherLanguageWritesNoTranslatedText()
     {
-        App::instance()->Sprache = QStringLiteral("FR");
+        useLanguage(QStringLiteral("FR"));
         const QString payload = window()->textPage()->payloadArea()->toPlainText();
         window()->VorlageQR(QStringLiteral("Text"));
         QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), 0);
@@ -169,7 +170,7 @@ private slots:
     void textPutsTheSampleBack()
     {
         window()->textPage()->payloadArea()->setPlainText(QString(500, QLatin1Char('x')));
-        App::instance()->Sprache = QStringLiteral("EN");
+        useLanguage(QStringLiteral("EN"));
         window()->VorlageQR(QStringLiteral("Text"));
         QCOMPARE(window()->textPage()->payloadArea()->toPlainText(), QStringLiteral("My first QR code!"));
         QVERIFY(window()->textPage()->payloadArea()->hasFocus());

@@ -5,7 +5,7 @@
     <name>App</name>
     <message>
         <source>Der Befehl konnte nicht ausgeführt werden: </source>
-        <translation type="unfinished"></translation>
+        <translation>The command could not be carried out: </translation>
     </message>
 </context>
 <context>
@@ -55,14 +55,96 @@
     <name>BankTransfer</name>
     <message>
         <source>Der Text in der Zwischenablage hat %1 Buchstaben und Ziffern; eine IBAN hat höchstens %2. Er wurde nicht eingefügt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text on the clipboard has %1 letters and digits; an IBAN has at most %2. It was not pasted.</translation>
     </message>
 </context>
 <context>
     <name>CalendarPayload</name>
     <message>
         <source>Bitte wählen Sie Beginn und Ende des Termins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose the start and end of the appointment.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckPanel</name>
+    <message>
+        <source>Ausgelesener Inhalt</source>
+        <translation>Read Content</translation>
+    </message>
+    <message>
+        <source>Überprüfung</source>
+        <translation>Verification</translation>
+    </message>
+    <message>
+        <source>Erkannter Typ:</source>
+        <translation>Recognized type:</translation>
+    </message>
+    <message>
+        <source>Manuell erneut prüfen</source>
+        <translation>Check again manually</translation>
+    </message>
+    <message>
+        <source>Hinweis zur Überprüfung...</source>
+        <translation>Note on checking...</translation>
+    </message>
+    <message>
+        <source>Erweitertes Prüfverfahren öffnen</source>
+        <translation>Open extended test procedure</translation>
+    </message>
+</context>
+<context>
+    <name>ContactExtras</name>
+    <message>
+        <source>Steinbock</source>
+        <translation>Capricorn</translation>
+    </message>
+    <message>
+        <source>Wassermann</source>
+        <translation>Aquarius</translation>
+    </message>
+    <message>
+        <source>Fische</source>
+        <translation>Pisces</translation>
+    </message>
+    <message>
+        <source>Widder</source>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Stier</source>
+        <translation>Taurus</translation>
+    </message>
+    <message>
+        <source>Zwillinge</source>
+        <translation>Gemini</translation>
+    </message>
+    <message>
+        <source>Krebs</source>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>Löwe</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>Jungfrau</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>Waage</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Skorpion</source>
+        <translation>Scorpio</translation>
+    </message>
+    <message>
+        <source>Schütze</source>
+        <translation>Sagittarius</translation>
+    </message>
+    <message>
+        <source>Im Browser geöffnet werden nur Webadressen (http:// oder https://).</source>
+        <translation>Only web addresses (http:// or https://) are opened in the browser.</translation>
     </message>
 </context>
 <context>
@@ -216,92 +298,99 @@
     <name>ContactFile</name>
     <message>
         <source>Die Datei enthält keine Kontaktdaten.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file holds no contact data.</translation>
     </message>
     <message>
         <source>Die Kontaktdatei ist beschädigt: Der Wert „%1“ ist ungültig.</source>
-        <translation type="unfinished"></translation>
+        <translation>The contact file is damaged: the value “%1” is not valid.</translation>
     </message>
     <message>
         <source>Die Kontaktdatei ist beschädigt: Sie muss genau eines der Formate MECARD, vCard 3 und vCard 4 angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>The contact file is damaged: it must name exactly one of the formats MECARD, vCard 3 and vCard 4.</translation>
     </message>
     <message>
         <source>Die Kontaktdaten wurden nicht gespeichert: Der Wert „%1“ enthält ein Steuerzeichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The contact data was not saved: the value “%1” holds a control character.</translation>
     </message>
 </context>
 <context>
     <name>ContentPage</name>
     <message>
         <source>Gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved</translation>
     </message>
     <message>
         <source>Die von Ihnen angelegte Datei wurde gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file you created has been saved.</translation>
     </message>
     <message>
         <source>Vorlesen ist nicht möglich: Auf diesem System ist keine Sprachausgabe eingerichtet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading aloud is not possible: no speech output is set up on this system.</translation>
     </message>
 </context>
 <context>
     <name>ControlTable</name>
     <message>
         <source>Der Vorgang ist fehlgeschlagen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The operation failed.</translation>
     </message>
     <message>
         <source>Der Vorgang ist fehlgeschlagen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The operation failed: %1</translation>
     </message>
 </context>
 <context>
     <name>DataFileXml</name>
     <message>
         <source>Die Datei enthält eine Dokumenttyp-Deklaration und wird nicht gelesen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file holds a document type declaration and is not read.</translation>
     </message>
     <message>
         <source>Die Datei enthält einen unbekannten Verweis und wird nicht gelesen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file holds an unknown reference and is not read.</translation>
     </message>
     <message>
         <source>Die Datei ist keine Datendatei dieses Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not a data file of this program.</translation>
     </message>
     <message>
         <source>%1 - Offset:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Offset:%2</translation>
     </message>
     <message>
         <source>Die Datei enthält keine Daten dieser Seite („%1“).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file holds no data of this page (“%1”).</translation>
     </message>
     <message>
         <source>In der Datei fehlt der Wert „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>The value “%1” is missing from the file.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte nicht geöffnet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” could not be opened: %2</translation>
     </message>
     <message>
         <source>Die Datei „%1“ ist zu groß für eine Datendatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” is too large for a data file.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte nicht gespeichert werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” could not be saved: %2</translation>
     </message>
     <message>
         <source>Gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved</translation>
     </message>
     <message>
         <source>Die von Ihnen angelegte Datei wurde gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file you created has been saved.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignPanel</name>
+    <message>
+        <source>KI-Prompt-Generator öffnen</source>
+        <translation>Open AI Prompt Generator</translation>
     </message>
 </context>
 <context>
@@ -354,42 +443,42 @@
     <name>EpcFile</name>
     <message>
         <source>Die Datei enthält keine EPC-Daten.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file holds no EPC data.</translation>
     </message>
     <message>
         <source>Die EPC-Datei ist beschädigt: Der Wert „%1“ ist kein gültiger Base64-Text.</source>
-        <translation type="unfinished"></translation>
+        <translation>The EPC file is damaged: the value “%1” is not valid Base64 text.</translation>
     </message>
     <message>
         <source>Die EPC-Datei ist beschädigt: Einen Zweckcode „%1“ gibt es nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>The EPC file is damaged: there is no purpose code “%1”.</translation>
     </message>
 </context>
 <context>
     <name>EpcPayload</name>
     <message>
         <source>Der gewählte Zweckcode ist unbekannt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen purpose code is unknown.</translation>
     </message>
     <message>
         <source>Der Betrag ist zu hoch: Ein EPC-QR-Code fordert höchstens 999999999,99 Euro an.</source>
-        <translation type="unfinished"></translation>
+        <translation>The amount is too high: an EPC QR code requests at most 999999999.99 euros.</translation>
     </message>
     <message>
         <source>Die IBAN hat %1 Zeichen; eine IBAN hat höchstens %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The IBAN has %1 characters; an IBAN has at most %2.</translation>
     </message>
     <message>
         <source>Referenz und Verwendungszweck schließen sich aus. Der Code enthält die Referenz, der Verwendungszweck wurde weggelassen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference and payment reference exclude each other. The code holds the reference; the payment reference was left out.</translation>
     </message>
     <message>
         <source>Eingabelänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Input length</translation>
     </message>
     <message>
         <source>Sie haben die maximale Eingabelänge von 70 Zeichen erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have reached the maximum input length of 70 characters.</translation>
     </message>
 </context>
 <context>
@@ -404,95 +493,608 @@
     </message>
 </context>
 <context>
+    <name>GeodatenPage</name>
+    <message>
+        <source>Breitengrad / Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Längengrad / Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Testen</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>Generieren</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Google Maps (Geodaten)</source>
+        <translation>Google Maps (Geodata)</translation>
+    </message>
+    <message>
+        <source>Geodaten: Google Maps</source>
+        <translation>Geodata: Google Maps</translation>
+    </message>
+    <message>
+        <source>Erstellen Sie einen QR-Code, welcher eine Adresse direkt in Google Maps darstellt. Bitte geben Sie dazu einmal den Breiten- und Längengrad ein.</source>
+        <translation>Create a QR-Code that displays an address directly in Google Maps. Please enter the latitude and longitude once.</translation>
+    </message>
+    <message>
+        <source>Apple Karten (Geodaten)</source>
+        <translation>Apple Maps (Geodata)</translation>
+    </message>
+    <message>
+        <source>Geodaten: Apple Karten</source>
+        <translation>Geodata: Apple Maps</translation>
+    </message>
+    <message>
+        <source>Erstellen Sie einen QR-Code, welcher eine Adresse direkt in Apple Karten (bspw. iPhone/iPad od. Mac) darstellt. Bitte geben Sie dazu einmal den Breiten- und Längengrad ein.</source>
+        <translation>Create a QR-Code that displays an address directly in Apple Maps (e.g. iPhone/iPad or Mac). Please enter the latitude and longitude once.</translation>
+    </message>
+    <message>
+        <source>OpenStreetMap (Geodaten)</source>
+        <translation>OpenStreetMap (Geodata)</translation>
+    </message>
+    <message>
+        <source>Geodaten: OpenStreetMap</source>
+        <translation>Geodata: OpenStreetMap</translation>
+    </message>
+    <message>
+        <source>Erstellen Sie einen QR-Code, welcher eine Adresse direkt in OpenStreetMap darstellt. Bitte geben Sie dazu einmal den Breiten- und Längengrad ein.</source>
+        <translation>Create a QR-Code that displays an address directly in OpenStreetMap. Please enter the latitude and longitude once.</translation>
+    </message>
+    <message>
+        <source>OpenFreeMap (Geodaten)</source>
+        <translation>OpenFreeMap (Geodata)</translation>
+    </message>
+    <message>
+        <source>Geodaten: OpenFreeMap mit verschiedenen Darstellungen</source>
+        <translation>Geodata: OpenFreeMap with different representations</translation>
+    </message>
+    <message>
+        <source>Erstellen Sie einen QR-Code, welcher eine Adresse direkt in OpenFreeMap darstellt. Bitte geben Sie dazu einmal den Breiten- und Längengrad ein.</source>
+        <translation>Create a QR-Code that displays an address directly in OpenFreeMap. Please enter the latitude and longitude once.</translation>
+    </message>
+    <message>
+        <source>Koordinaten prüfen</source>
+        <translation>Check the coordinates</translation>
+    </message>
+    <message>
+        <source>Der Breitengrad muss eine Zahl zwischen -90 und 90 sein, zum Beispiel 48.1374.</source>
+        <translation>The latitude must be a number between -90 and 90, for example 48.1374.</translation>
+    </message>
+    <message>
+        <source>Der Längengrad muss eine Zahl zwischen -180 und 180 sein, zum Beispiel 11.5755.</source>
+        <translation>The longitude must be a number between -180 and 180, for example 11.5755.</translation>
+    </message>
+    <message>
+        <source>Wie bekomme ich die Geodaten?</source>
+        <translation>How do I get the geodata?</translation>
+    </message>
+    <message>
+        <source>Opt-In ist deaktiviert</source>
+        <translation>Opt-in is disabled</translation>
+    </message>
+    <message>
+        <source>Die externe Kartenansicht wird beim Aufruf des QR-Codes sofort geladen.</source>
+        <translation>The external map will be loaded immediately when the QR code is opened.</translation>
+    </message>
+    <message>
+        <source>Dabei wird unmittelbar eine Verbindung zu den für die Kartenbereitstellung eingesetzten externen Servern hergestellt. Die IP-Adresse des aufrufenden Geräts wird dabei technisch an diese Server übermittelt.</source>
+        <translation>This immediately establishes a connection to the external servers used to provide the map. The IP address of the accessing device is technically transmitted to these servers.</translation>
+    </message>
+    <message>
+        <source>Aus Datenschutzgründen empfehlen wir, das Opt-In aktiviert zu lassen. Dann wird die externe Kartenansicht erst geladen, nachdem der Nutzer „Karte laden“ ausgewählt hat.</source>
+        <translation>For privacy reasons, we recommend keeping the opt-in enabled. In this case, the external map is only loaded after the user selects “Load map”.</translation>
+    </message>
+    <message>
+        <source>Die Entscheidung über die Verwendung dieser Einstellung und deren datenschutzrechtliche Zulässigkeit liegt beim Ersteller bzw. Betreiber des QR-Codes. Der Veltrano und dessen Entwickler übernehmen keine Verantwortung für die konkrete Einbindung und Nutzung durch Dritte.</source>
+        <translation>The creator or operator of the QR code is responsible for the use of this setting and for ensuring that its use complies with applicable data protection requirements. Veltrano and its developer are not responsible for the specific integration and use by third parties.</translation>
+    </message>
+</context>
+<context>
     <name>GiroCodePage</name>
     <message>
         <source>EPC-Daten öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open EPC data</translation>
     </message>
     <message>
         <source>EPC-Daten speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save EPC data as...</translation>
     </message>
     <message>
         <source>EPC-QR-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>EPC QR code</translation>
     </message>
     <message>
         <source>IBAN einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste IBAN</translation>
     </message>
     <message>
         <source>IBAN aus der Zwischenablage einfügen und formatieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste the IBAN from your clipboard and format it.</translation>
+    </message>
+    <message>
+        <source>SEPA-Überweisungen per EPC-QR-Code (European Payments Council) erstellen. Nicht benötigte Felder leer lassen. Entweder Referenz oder Verwendungszweck angeben.</source>
+        <translation>Create SEPA transfers using the EPC QR code (European Payments Council). Leave any fields that are not required blank. Specify either a reference or a payment reference.</translation>
+    </message>
+    <message>
+        <source>GiroCode (EPC-QR-Code)</source>
+        <translation>GiroCode (EPC-QR-Code)</translation>
+    </message>
+    <message>
+        <source>Betrag in Euro</source>
+        <translation>Amount in Euro</translation>
+    </message>
+    <message>
+        <source>IBAN Empfänger</source>
+        <translation>IBAN Receiver</translation>
+    </message>
+    <message>
+        <source>BIC Empfänger</source>
+        <translation>BIC Receiver</translation>
+    </message>
+    <message>
+        <source>Verwendungszweck</source>
+        <translation>Intended use</translation>
+    </message>
+    <message>
+        <source>Name des Empfängers</source>
+        <translation>Name of the recipient</translation>
+    </message>
+    <message>
+        <source>Hinweis an den Nutzer (max. 70 Zeichen (optional))</source>
+        <translation>Note to the user (max. 70 characters (optional))</translation>
+    </message>
+    <message>
+        <source>Referenz (nur, falls vorhanden)</source>
+        <translation>Reference (only if available)</translation>
+    </message>
+    <message>
+        <source>Generieren</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Verwendungsschlüssel:</source>
+        <translation>SEPA Purpose Code:</translation>
+    </message>
+    <message>
+        <source>Datei...</source>
+        <translation>File...</translation>
+    </message>
+    <message>
+        <source>Hier können Sie Ihre eingegebenen Daten einzeln speichern.</source>
+        <translation>Hier können Sie Ihre eingegebenen Daten einzeln speichern.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Hilfe zur Erstellung eines EPC-QR-Codes.</source>
+        <translation>Help creating an EPC QR code.</translation>
+    </message>
+</context>
+<context>
+    <name>IbanPage</name>
+    <message>
+        <source>Geben Sie hier Ihre IBAN und BIC Bankdaten ein, wenn Sie beispielsweise einen QR-Code mit einem Spendenaufruf generieren wollen. Der User sieht dann die Überweisungsdaten.</source>
+        <translation>Enter your IBAN and BIC bank details here if you want to generate a QR-Code with an appeal for donations, for example. The user will then see the transfer data.</translation>
+    </message>
+    <message>
+        <source>IBAN / BIC Bankdaten</source>
+        <translation>IBAN / BIC bank details</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>BIC</source>
+        <translation>BIC</translation>
+    </message>
+    <message>
+        <source>Verwendungszweck</source>
+        <translation>Intended use</translation>
+    </message>
+    <message>
+        <source>Betrag</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Kontoinhaber</source>
+        <translation>Account holder</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Generieren</source>
+        <translation>Generate</translation>
     </message>
 </context>
 <context>
     <name>KontaktPage</name>
     <message>
         <source>vCard öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>vCard open</translation>
     </message>
     <message>
         <source>vCard speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>vCard save as...</translation>
     </message>
     <message>
         <source>vCard als *.vcf exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export vCard as *.vcf...</translation>
     </message>
     <message>
         <source>vCard programmieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Programming vCard</translation>
     </message>
     <message>
         <source>XML-Dateien (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML files (*.xml)</translation>
     </message>
     <message>
         <source>Meine vCard</source>
-        <translation type="unfinished"></translation>
+        <translation>My vCard</translation>
     </message>
     <message>
         <source>vCard-Dateien (*.vcf)</source>
-        <translation type="unfinished"></translation>
+        <translation>vCard files (*.vcf)</translation>
+    </message>
+    <message>
+        <source>Kontakt (MeCard und vCard)</source>
+        <translation>Contact (MeCard and vCard)</translation>
+    </message>
+    <message>
+        <source>Die hier ausgefüllten Felder können beim Abscannen des QR-Codes direkt in das Telefonbuch des Anwenders gespeichert werden.</source>
+        <translation>The fields filled in here can be saved directly in the user&apos;s phone book when the QR-Code is scanned.</translation>
+    </message>
+    <message>
+        <source>Vorname / Nachname</source>
+        <translation>First name / Last name</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Wohnort</source>
+        <translation>Place of residence</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Mobil</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>WWW</source>
+        <translation>WWW</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Mehr Felder...</source>
+        <translation>More fields...</translation>
+    </message>
+    <message>
+        <source>Generieren</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>vCard Datei...</source>
+        <translation>vCard File...</translation>
+    </message>
+    <message>
+        <source>Hier können Sie Ihre eingegebenen Daten einzeln speichern.</source>
+        <translation>Hier können Sie Ihre eingegebenen Daten einzeln speichern.</translation>
     </message>
 </context>
 <context>
     <name>LinkCheck</name>
     <message>
         <source>URL zu kurz</source>
-        <translation type="unfinished"></translation>
+        <translation>URL too short</translation>
     </message>
     <message>
         <source>Die von Ihnen eingegebene Adresse ist noch zu kurz, um diese effektiv zu kürzen (%1 Zeichen von min. %2 Zeichen).</source>
-        <translation type="unfinished"></translation>
+        <translation>The address you entered is still too short to be shortened effectively (%1 characters of min. %2 characters).</translation>
     </message>
     <message>
         <source>Geöffnet werden nur Links, die mit http://, https:// oder mailto: beginnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only links that begin with http://, https:// or mailto: are opened.</translation>
     </message>
     <message>
         <source>Link nicht geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Link not opened</translation>
     </message>
 </context>
 <context>
     <name>LinkPage</name>
     <message>
         <source>Link aus der Zwischenablage einfügen.</source>
-        <translation type="unfinished">Paste link from the clipboard.</translation>
+        <translation>Paste link from the clipboard.</translation>
     </message>
     <message>
         <source>Linkliste speichern/öffnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Save/open link list.</translation>
     </message>
     <message>
         <source>Link kürzen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shorten link.</translation>
     </message>
     <message>
         <source>Link im Browser öffnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open link in browser.</translation>
+    </message>
+    <message>
+        <source>Link kürzen</source>
+        <translation>Link shorten</translation>
+    </message>
+    <message>
+        <source>Testen</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>Diese Funktion ist im Veltrano bereits implementiert und kann verwendet werden.</source>
+        <translation>This feature is already implemented in Veltrano and can be used.</translation>
+    </message>
+    <message>
+        <source>Da WhatsApp die Unterstützung von Benutzernamen schrittweise bereitstellt, kann es derzeit noch vorkommen, dass einzelne Benutzernamen nicht wie erwartet reagieren oder noch nicht unterstützt werden.</source>
+        <translation>As WhatsApp is rolling out support for usernames gradually, some usernames may currently not respond as expected or may not yet be supported.</translation>
+    </message>
+    <message>
+        <source>Bitte testen Sie den erstellten QR-Code daher vor der Verwendung. Sobald Ihr Benutzername von WhatsApp unterstützt wird, kann die Funktion entsprechend genutzt werden.</source>
+        <translation>Please test the generated QR code before using it. Once your username is supported by WhatsApp, the feature can be used accordingly.</translation>
+    </message>
+    <message>
+        <source>Verfügbarkeit, Funktionsweise und technische Umsetzung können sich durch Änderungen seitens WhatsApp jederzeit ändern.</source>
+        <translation>Availability, functionality, and technical implementation may change at any time due to changes made by WhatsApp.</translation>
+    </message>
+    <message>
+        <source>(Stand: 15.08.2026)</source>
+        <translation>(As of: 15.08.2026)</translation>
+    </message>
+    <message>
+        <source>TIPP: Link kürzen</source>
+        <translation>TIP: Shorten link</translation>
+    </message>
+    <message>
+        <source>Ihre eingegebene Adresse umfasst min. %1 Zeichen. Sie könnten diese zur besseren Darstellung kürzen über den Link-Kürzer im Programm.</source>
+        <translation>The address you entered includes min. %1 Characters. You can shorten these for better display using the Link shortener in the programme.</translation>
+    </message>
+    <message>
+        <source>%1 Vorlagen verfügbar</source>
+        <translation>%1 Templates available</translation>
+    </message>
+    <message>
+        <source>Link nicht geöffnet</source>
+        <translation>Link not opened</translation>
+    </message>
+    <message>
+        <source>Geöffnet werden nur Web- und E-Mail-Adressen (http, https, mailto) und die Adressen der Vorlagen (tel, SMSTO, facetime, market, viber, whatsapp).</source>
+        <translation>Only web and e-mail addresses (http, https, mailto) and the addresses of the templates (tel, SMSTO, facetime, market, viber, whatsapp) are opened.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTemplates</name>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende einen Benutzernamen ein.&lt;br&gt;Beim Abscannen des Codes wird die Seite dieses Benutzers aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://about.me/maxmustermann &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter a user name.&lt;br&gt;The page of this user is called up when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://about.me/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;{ID}&lt;/b&gt; inklusive der geschweiften Klammern durch die ID Ihrer Amazon Wunschliste.&lt;br&gt;Beim Abscannen des Codes gelangt man direkt zur Wunschliste. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://www.amazon.de/hz/wishlist/ls/1A2B3C4D5E6F7 &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;{ID}&lt;/b&gt;, including the curly brackets, with the ID of your Amazon wish list.&lt;br&gt;Scanning the code leads directly to the wish list. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://www.amazon.de/hz/wishlist/ls/1A2B3C4D5E6F7 &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;id=&lt;/b&gt; den Paketnamen einer App ein.&lt;br&gt;Beim Abscannen des Codes wird diese App aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;market://details?id=com.example.app &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;id=&lt;/b&gt;, enter the package name of an app.&lt;br&gt;This app is called up when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;market://details?id=com.example.app &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;DOMAIN.DE&lt;/b&gt; durch Ihre eigene Domain.&lt;br&gt;Nur für ein Bluesky-Konto, das mit einer eigenen Domain verbunden ist. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://bsky.app/profile/beispiel.de &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;DOMAIN.COM&lt;/b&gt; with your own domain.&lt;br&gt;Only for a Bluesky account that is connected to a domain of its own. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://bsky.app/profile/example.com &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;BENUTZERNAME&lt;/b&gt; durch Ihren Bluesky-Benutzernamen.&lt;br&gt;Beim Abscannen des Codes wird Ihr Profil aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://bsky.app/profile/maxmustermann.bsky.social &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;USERNAME&lt;/b&gt; with your Bluesky user name.&lt;br&gt;Your profile is called up when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://bsky.app/profile/maxmustermann.bsky.social &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;[SENDUNGSNUMMER]&lt;/b&gt; inklusive der eckigen Klammern durch die Sendungsnummer.&lt;br&gt;Beim Abscannen des Codes wird die Sendungsverfolgung aufgerufen, die den Status der Sendung anzeigt. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;http://nolp.dhl.de/nextt-online-public/set_identcodes.do?lang=de&amp;idc=00340434161234567890&amp;rfn=&amp;extendedSearch=true &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;[SENDUNGSNUMMER]&lt;/b&gt;, including the square brackets, with the shipment number.&lt;br&gt;Scanning the code calls up the tracking page, which shows the status of the shipment. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;http://nolp.dhl.de/nextt-online-public/set_identcodes.do?lang=de&amp;idc=00340434161234567890&amp;rfn=&amp;extendedSearch=true &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;[TRACKING_ID]&lt;/b&gt; inklusive der eckigen Klammern durch die Paketnummer.&lt;br&gt;Beim Abscannen des Codes wird die Sendungsverfolgung aufgerufen, die den Status der Sendung anzeigt. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://tracking.dpd.de/parcelstatus?query=01234567890123&amp;locale=de_DE &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;[TRACKING_ID]&lt;/b&gt;, including the square brackets, with the consignment number.&lt;br&gt;Scanning the code calls up the tracking page, which shows the status of the shipment. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://tracking.dpd.de/parcelstatus?query=01234567890123&amp;locale=de_DE &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;mailto:&lt;/b&gt; die E-Mail-Adresse des Empfängers ein.&lt;br&gt;Beim Abscannen des Codes öffnet sich die Mail-App mit der vorbereiteten E-Mail. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;mailto:max.mustermann@example.com &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;mailto:&lt;/b&gt;, enter the recipient&apos;s e-mail address.&lt;br&gt;Scanning the code opens the mail app with the prepared e-mail. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;mailto:max.mustermann@example.com &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier einen &lt;b&gt;einzeiligen&lt;/b&gt; Text ein.  </source>
+        <translation>Enter a &lt;b&gt;single-line&lt;/b&gt; text here.  </translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;pub:&lt;/b&gt; den Namen eines Entwicklers ein.&lt;br&gt;Beim Abscannen des Codes wird das Profil dieses Entwicklers in der Google Play App angezeigt. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;market://search?q=pub:ExampleSoft &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;pub:&lt;/b&gt;, enter the name of a developer.&lt;br&gt;The profile of this developer is shown in the Google Play app when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;market://search?q=pub:ExampleSoft &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende den Namen eines Facebook-Nutzers, einer Gruppe oder einer Seite ein.&lt;br&gt;Beim Abscannen des Codes wird diese Seite aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://www.facebook.com/maxmustermann &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter the name of a Facebook user, group or page.&lt;br&gt;This page is called up when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://www.facebook.com/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;@&lt;/b&gt; die Facebook-ID des Nutzers ein.&lt;br&gt;Beim Abscannen des Codes wird der Kontakt dieses Nutzers aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://m.me/@maxmustermann &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;@&lt;/b&gt;, enter the user&apos;s Facebook ID.&lt;br&gt;The contact of this user is called up when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://m.me/@maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;//&lt;/b&gt; eine Mobilfunknummer oder die für FaceTime registrierte E-Mail-Adresse ein.&lt;br&gt;Beim Abscannen des Codes startet der FaceTime-Anruf. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;facetime://max.mustermann@example.com &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;//&lt;/b&gt;, enter a mobile phone number or the e-mail address registered for FaceTime.&lt;br&gt;Scanning the code starts the FaceTime call. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;facetime://max.mustermann@example.com &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;BENUTZERNAME&lt;/b&gt; durch Ihren Flickr-Benutzernamen.&lt;br&gt;Um auf das Profil statt auf den Fotostream zu verlinken, ersetzen Sie &lt;b&gt;/photos/&lt;/b&gt; durch &lt;b&gt;/people/&lt;/b&gt;. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://www.flickr.com/photos/maxmustermann &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;USERNAME&lt;/b&gt; with your Flickr user name.&lt;br&gt;To link to the profile instead of the photostream, replace &lt;b&gt;/photos/&lt;/b&gt; with &lt;b&gt;/people/&lt;/b&gt;. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://www.flickr.com/photos/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende einen GitHub-Benutzernamen ein.&lt;br&gt;Beim Abscannen des Codes öffnet sich die Profilseite dieses Nutzers. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://github.com/maxmustermann &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter a GitHub user name.&lt;br&gt;The profile page of this user opens when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://github.com/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;BENUTZERNAME&lt;/b&gt; durch Ihren GitLab-Benutzernamen.&lt;br&gt;Beim Abscannen des Codes gelangt man zur Profilseite. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://gitlab.com/maxmustermann &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;USERNAME&lt;/b&gt; with your GitLab user name.&lt;br&gt;Scanning the code leads to the profile page. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://gitlab.com/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;[TRACKING_ID]&lt;/b&gt; und &lt;b&gt;[PLZ]&lt;/b&gt; durch die Paketnummer und die Postleitzahl.&lt;br&gt;Beim Abscannen des Codes öffnet sich die Sendungsverfolgung, die den Status der Sendung anzeigt. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://gls-group.com/track/12345678901/postalcode/10115 &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;[TRACKING_ID]&lt;/b&gt; and &lt;b&gt;[PLZ]&lt;/b&gt; with the consignment number and the postcode.&lt;br&gt;Scanning the code opens the tracking page, which shows the status of the shipment. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://gls-group.com/track/12345678901/postalcode/10115 &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;placeid=&lt;/b&gt; die Google Place ID des Unternehmens ein, das bewertet werden soll.&lt;br&gt;Wie Sie Ihre Place ID finden, steht in der Hilfe der Software; Sie können auch im Internet nach „Google Place ID“ suchen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://search.google.com/local/writereview?placeid=DEINE_PLACE_ID &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;placeid=&lt;/b&gt;, enter the Google Place ID of the business to be rated.&lt;br&gt;How to find your Place ID is explained in the software help; you can also search the web for “Google Place ID”. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://search.google.com/local/writereview?placeid=DEINE_PLACE_ID &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;TrackID=&lt;/b&gt; die Sendungsnummer ein.&lt;br&gt;Beim Abscannen des Codes öffnet sich die Sendungsverfolgung, die den Status der Sendung anzeigt. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://tracking.hermesworld.com/?TrackID=01234567890123 &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;TrackID=&lt;/b&gt;, enter the consignment number.&lt;br&gt;Scanning the code opens the tracking page, which shows the status of the shipment. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://tracking.hermesworld.com/?TrackID=01234567890123 &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;BENUTZERNAME&lt;/b&gt; vor dem Hostnamen durch Ihren imgbb-Benutzernamen.&lt;br&gt;Beim Abscannen des Codes wird Ihr Profil aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://maxmustermann.imgbb.com/ &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;USERNAME&lt;/b&gt; in front of the host name with your imgbb user name.&lt;br&gt;Your profile is called up when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://maxmustermann.imgbb.com/ &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;BENUTZERNAME&lt;/b&gt; durch Ihren imgur-Benutzernamen.&lt;br&gt;Mit &lt;b&gt;/comments&lt;/b&gt; nach dem Benutzernamen verlinken Sie auf die Kommentare des Nutzers.&lt;br&gt;Weitere Tipps finden Sie in der Hilfe der Software. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://imgur.com/user/maxmustermann &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;USERNAME&lt;/b&gt; with your imgur user name.&lt;br&gt;Add &lt;b&gt;/comments&lt;/b&gt; after the user name to link to the user&apos;s comments.&lt;br&gt;You will find more tips in the software help. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://imgur.com/user/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende einen Benutzernamen ein.&lt;br&gt;Beim Abscannen des Codes wird die Seite dieses Nutzers aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://www.instagram.com/maxmustermann &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter a user name.&lt;br&gt;The page of this user is called up when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://www.instagram.com/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;https://&lt;/b&gt; eine URL ein, welche direkt nach dem Scannen des Codes geöffnet werden soll. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://www.example.com &lt;/b&gt;</source>
+        <translation>After &lt;b&gt;https://&lt;/b&gt;, enter a URL that should be opened directly after scanning the code. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://www.example.com &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;LATITUDE&lt;/b&gt; und &lt;b&gt;LONGITUDE&lt;/b&gt; durch den Breiten- und den Längengrad als Zahlen.&lt;br&gt;Nach dem Abscannen öffnet sich der Browser mit diesen Koordinaten als Zielpunkt. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://maps.google.com/?q=48.1374,11.5755 &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;LATITUDE&lt;/b&gt; and &lt;b&gt;LONGITUDE&lt;/b&gt; with the latitude and the longitude as numbers.&lt;br&gt;After scanning, the browser opens with these coordinates as the destination. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://maps.google.com/?q=48.1374,11.5755 &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;BENUTZERNAME&lt;/b&gt; durch Ihren LinkedIn-Benutzernamen.&lt;br&gt;Beim Abscannen des Codes gelangt man zur Profilseite. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://www.linkedin.com/in/maxmustermann &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;USERNAME&lt;/b&gt; with your LinkedIn user name.&lt;br&gt;Scanning the code leads to the profile page. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://www.linkedin.com/in/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;BENUTZERNAME&lt;/b&gt; durch den Benutzernamen Ihres Listed-Blogs.&lt;br&gt;Mit &lt;b&gt;/ARTIKELNUMMER&lt;/b&gt; am Ende verlinken Sie auf einen einzelnen Artikel.&lt;br&gt;Weitere Tipps finden Sie in der Hilfe der Software. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://listed.to/@maxmustermann &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;USERNAME&lt;/b&gt; with the user name of your Listed blog.&lt;br&gt;Add &lt;b&gt;/ARTICLE-ID&lt;/b&gt; at the end to link to a single article.&lt;br&gt;You will find more tips in the software help. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://listed.to/@maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;@&lt;/b&gt; Ihren Benutzernamen ein, sofern Ihr Konto auf der Instanz mastodon.social liegt.&lt;br&gt;Liegt Ihr Konto auf einer anderen Instanz, geben Sie zuerst diese an Stelle von mastodon.social ein.&lt;br&gt;Beim Abscannen des Codes wird die Profilseite aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://mastodon.social/@maxmustermann &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;@&lt;/b&gt;, enter your user name, provided your account is on the instance mastodon.social.&lt;br&gt;If your account is on another instance, first enter that instance in place of mastodon.social.&lt;br&gt;The profile page is called up when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://mastodon.social/@maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;users=&lt;/b&gt; die Teams-Adresse (E-Mail) Ihres Chatpartners ein.&lt;br&gt;Wie Sie einen dauerhaften Besprechungslink erstellen, steht in der Hilfe der Software. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://teams.microsoft.com/l/chat/0/0?users=max.mustermann@firma.example &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;users=&lt;/b&gt;, enter the Teams address (e-mail) of your chat partner.&lt;br&gt;How to create a permanent meeting link is explained in the software help. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://teams.microsoft.com/l/chat/0/0?users=max.mustermann@company.example &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende Ihren eigenen Mixcloud-Benutzernamen ein.&lt;br&gt;Wer den Code abscannt, gelangt zu dieser Profilseite. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://www.mixcloud.com/maxmustermann &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter your own Mixcloud user name.&lt;br&gt;Whoever scans the code reaches this profile page. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://www.mixcloud.com/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;BENUTZERNAME&lt;/b&gt; durch Ihren Pinterest-Benutzernamen.&lt;br&gt;Beim Abscannen des Codes gelangt man zur Profilseite. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://www.pinterest.de/maxmustermann &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;USERNAME&lt;/b&gt; with your Pinterest user name.&lt;br&gt;Scanning the code leads to the profile page. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://www.pinterest.de/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende die Rufnummer mit Ländervorwahl ein.&lt;br&gt;Beim Abscannen des Codes wird der Kontakt dieses Nutzers aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://signal.me/#p/+49123456789 &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter the phone number with its country code.&lt;br&gt;The contact of this user is called up when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://signal.me/#p/+49123456789 &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;SMSTO:&lt;/b&gt; eine Rufnummer ein, an welche die SMS gesendet werden soll.&lt;br&gt;Mit einem Doppelpunkt und Text nach der Rufnummer kann auch direkt der Nachrichtentext angegeben werden. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;SMSTO:0123456789 &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;SMSTO:&lt;/b&gt;, enter a phone number to which the SMS should be sent.&lt;br&gt;The message text can also be entered directly with a colon and text after the phone number. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;SMSTO:0123456789 &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende Ihren eigenen SoundCloud-Benutzernamen ein.&lt;br&gt;Wer den Code abscannt, gelangt zu dieser Profilseite. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://soundcloud.com/maxmustermann &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter your own SoundCloud user name.&lt;br&gt;Whoever scans the code reaches this profile page. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://soundcloud.com/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;tel:&lt;/b&gt; eine Rufnummer ein, welche nach dem Abscannen angerufen werden soll. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;tel:0123456789 &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;tel:&lt;/b&gt;, enter a phone number that should be called after scanning.  &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;tel:0123456789 &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende einen Benutzernamen ein.&lt;br&gt;Beim Abscannen des Codes wird der Kontakt dieses Nutzers aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://t.me/maxmustermann &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter a user name.&lt;br&gt;The contact of this user is called up when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://t.me/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;@&lt;/b&gt; Ihren Threads-Profilnamen ein.&lt;br&gt;Beim Abscannen des Codes wird die Threads-Profilseite aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://www.threads.net/@maxmustermann &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;@&lt;/b&gt;, enter your Threads profile name.&lt;br&gt;The Threads profile page is called up when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://www.threads.net/@maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende Ihre Threema-ID ein.&lt;br&gt;Beim Abscannen des Codes wird Ihr Kontakt aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://threema.id/ABCD1234 &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter your Threema ID.&lt;br&gt;Your contact is called up when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://threema.id/ABCD1234 &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;BENUTZERNAME&lt;/b&gt; nach dem @ durch Ihren TikTok-Benutzernamen.&lt;br&gt;Beim Abscannen des Codes öffnet sich die Profilseite. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://www.tiktok.com/@maxmustermann &lt;/b&gt;</source>
+        <translation>Replace &lt;b&gt;BENUTZERNAME&lt;/b&gt; after the @ with your TikTok user name.&lt;br&gt;The profile page opens when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://www.tiktok.com/@maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende einen Benutzernamen ein.&lt;br&gt;Beim Abscannen des Codes wird die Seite dieses Nutzers aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://www.tumblr.com/maxmustermann &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter a user name.&lt;br&gt;The page of this user is called up when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://www.tumblr.com/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Nutzen Sie einen Bot bei Viber für automatisierte Nachrichten, dann geben Sie Ihre chatURI nach dem &lt;b&gt;=&lt;/b&gt; ein, welche Sie bei dem &lt;br&gt;Messenger Viber verwenden. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;viber://pa?chatURI=BENUTZERNAME  &lt;/b&gt;</source>
+        <translation>If you use a bot on Viber for automated messages, enter your chatURI after the &lt;b&gt;=&lt;/b&gt; that you use on the &lt;br&gt;Viber messenger. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;viber://pa?chatURI=BENUTZERNAME  &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende einen Vimeo-Benutzernamen oder die ID eines Videos ein.&lt;br&gt;Beim Abscannen des Codes öffnet sich diese Seite. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://vimeo.com/maxmustermann &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter a Vimeo user name or the ID of a video.&lt;br&gt;This page opens when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://vimeo.com/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende eine Rufnummer ohne Klammern, Pluszeichen und Bindestriche ein: &lt;font color=&apos;#ff0000&apos;&gt;ohne führende Null! 49 = Deutschland&lt;/font&gt;&lt;br&gt;Wer den Code abscannt, kann direkt eine Nachricht an diese Nummer senden. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://wa.me/49123456789 &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter a phone number without brackets, plus signs or hyphens: &lt;font color=&apos;#ff0000&apos;&gt;without a leading zero! 49 = Germany&lt;/font&gt;&lt;br&gt;Whoever scans the code can send a message straight to this number. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://wa.me/49123456789 &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ersetzen Sie &lt;b&gt;BENUTZERNAME&lt;/b&gt; nach dem Schrägstrich durch Ihren bei WhatsApp registrierten Benutzernamen.&lt;br&gt;Beim Abscannen des Codes öffnet sich direkt ein Chat mit Ihnen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://wa.me/maxmustermann &lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;font color=&apos;#ff0000&apos;&gt;&lt;b&gt;Bitte beachten Sie, dass diese Funktion möglicherweise noch nicht für alle Nutzer verfügbar ist. &lt;/b&gt;&lt;/font&gt;</source>
+        <translation>Replace &lt;b&gt;USERNAME&lt;/b&gt; after the slash with the user name you registered with WhatsApp.&lt;br&gt;Scanning the code opens a chat with you directly. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://wa.me/maxmustermann &lt;/b&gt;&lt;br&gt;&lt;br&gt;&lt;font color=&apos;#ff0000&apos;&gt;&lt;b&gt;Please note that this feature may not yet be available to all users. &lt;/b&gt;&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende die ID des Kanals ein (in WhatsApp unter den Kanalinfos zu finden).&lt;br&gt;Beim Abscannen des Codes wird der WhatsApp-Kanal aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://www.whatsapp.com/channel/0029VaAbCdEfGhIjKlMnOp12 &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter the ID of the channel (shown in WhatsApp under the channel info).&lt;br&gt;Scanning the code calls up the WhatsApp channel. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://www.whatsapp.com/channel/0029VaAbCdEfGhIjKlMnOp12 &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;text=&lt;/b&gt; den entsprechenden Nachrichtentext ein, welcher dann vom Nutzer an einen seiner Kontakte seiner Wahl geschickt werden &lt;br&gt;kann. Ideal für Werbebotschaften (Profile, Produktlinks und mehr).&lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;whatsapp://send?text=Hier kommt dann einfach der Nachrichtentext hin. &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;text=&lt;/b&gt;, enter the corresponding message text, which the user can then send to a contact of their choice can. &lt;br&gt;Ideal for advertising messages (profiles, product links and more).&lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;whatsapp://send?text=The message text is then simply added here. &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende einen Benutzernamen ein.&lt;br&gt;Beim Abscannen des Codes wird die Seite dieses Nutzers aufgerufen. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://x.com/maxmustermann &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter a user name.&lt;br&gt;The page of this user is called up when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://x.com/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/channel/&lt;/b&gt; die ID oder den Namen Ihres Kanals ein.&lt;br&gt;Die ID finden Sie, wenn Sie sich bei YouTube anmelden und auf „Mein Kanal“ klicken. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://www.youtube.com/channel/UCaBcDeFgHiJkLmNoPqRsTuV &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/channel/&lt;/b&gt;, enter the ID or the name of your channel.&lt;br&gt;You find the ID by logging in to YouTube and clicking “My channel”. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://www.youtube.com/channel/UCaBcDeFgHiJkLmNoPqRsTuV &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/user/&lt;/b&gt; den Benutzernamen eines YouTube-Nutzers ein, der Filme veröffentlicht.&lt;br&gt;Beim Abscannen des Codes öffnet sich dieses Profil. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://www.youtube.com/user/maxmustermann &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/user/&lt;/b&gt;, enter the user name of a YouTube user who publishes films.&lt;br&gt;This profile opens when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://www.youtube.com/user/maxmustermann &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Geben Sie nach dem &lt;b&gt;/&lt;/b&gt; am Ende die ID eines YouTube-Videos ein.&lt;br&gt;Beim Abscannen des Codes öffnet sich das Video. &lt;br&gt;&lt;br&gt;Beispiel:&lt;br&gt;&lt;b&gt;https://youtu.be/AbCdEfGhIjK &lt;/b&gt;</source>
+        <translation>After the &lt;b&gt;/&lt;/b&gt; at the end, enter the ID of a YouTube video.&lt;br&gt;The video opens when the code is scanned. &lt;br&gt;&lt;br&gt;Example:&lt;br&gt;&lt;b&gt;https://youtu.be/AbCdEfGhIjK &lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -547,298 +1149,433 @@
     </message>
 </context>
 <context>
+    <name>LogoPanel</name>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Runter</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Zentrieren</source>
+        <translation>Centring</translation>
+    </message>
+    <message>
+        <source>Logovorlagen:</source>
+        <translation>Logo templates:</translation>
+    </message>
+    <message>
+        <source>Pixelgenaue Vergößerung/Verkleinerung</source>
+        <translation>Pixel-precise enlargement/reduction</translation>
+    </message>
+    <message>
+        <source>Bild an/aus</source>
+        <translation>Logo on/off</translation>
+    </message>
+    <message>
+        <source>Beim Vergrößern zentriert halten</source>
+        <translation>Keep centred when enlarging</translation>
+    </message>
+    <message>
+        <source>Bild wählen...</source>
+        <translation>Select image...</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>Gültigkeit prüfen</source>
+        <translation>Check validity</translation>
+    </message>
+    <message>
+        <source>Autom. anpassen</source>
+        <translation>Auto adjust</translation>
+    </message>
+    <message>
+        <source>%1 Pixel im Quadrat</source>
+        <translation>%1 Pixels squared</translation>
+    </message>
+    <message>
+        <source>%1 Vorlagen verfügbar</source>
+        <translation>%1 Templates available</translation>
+    </message>
+    <message>
+        <source>Keine Daten!</source>
+        <translation>No Data!</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie zuerst einen Wert ein, damit der QR-Code generiert werden kann.</source>
+        <translation>Please enter a value first so that the QR code can be generated.</translation>
+    </message>
+    <message>
+        <source>Pfad zum Bild/Logo ist nicht korrekt oder Bild/Logo ist nicht mehr vorhanden.</source>
+        <translation>Path to image/logo is not correct or image/logo no longer exists.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist ungültig oder existiert nicht.</source>
+        <translation>The file is not valid or does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden.</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source>Bilddaten konnten nicht gelesen werden.</source>
+        <translation>The picture data could not be read.</translation>
+    </message>
+    <message>
+        <source>Der angegebene Pfad zur Grafikdatei ist fehlerhaft.</source>
+        <translation>The given path to the picture file is wrong.</translation>
+    </message>
+    <message>
+        <source>Evtl. wurde das Bild am ausgewählten Ort gelöscht oder verschoben.</source>
+        <translation>The picture may have been deleted or moved from the chosen place.</translation>
+    </message>
+    <message>
+        <source>Korrigieren Sie ggf. den Pfad bzw. öffnen Sie ein neues Bild.</source>
+        <translation>Correct the path if need be, or open a new picture.</translation>
+    </message>
+    <message>
+        <source>Problem mit Bilddatei</source>
+        <translation>Problem with picture file</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Neues Bild</source>
+        <translation>New picture</translation>
+    </message>
+    <message>
+        <source>%1 Pixel pro Klick</source>
+        <translation>%1 Pixel per click</translation>
+    </message>
+    <message>
+        <source>Hilfe zur Logodatei</source>
+        <translation>Help for the logo file</translation>
+    </message>
+    <message>
+        <source>Hilfe zur Bedienung</source>
+        <translation>Help for operation</translation>
+    </message>
+    <message>
+        <source>Größe gefunden</source>
+        <translation>Size found</translation>
+    </message>
+    <message>
+        <source>Lesbarkeitstest erfolgreich bei maximaler Größe des Logos. Wenn Sie das Logo weiter vergrößern, dann testen Sie dies bitte manuell mit einem Lesegerät.</source>
+        <translation>Legibility test successful at maximum logo size. If you want to enlarge the logo further, please test this manually with a reader.</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar</source>
+        <translation>Not readable</translation>
+    </message>
+    <message>
+        <source>Der QR-Code ist schon mit dem kleinsten Logo (%1 Pixel) nicht lesbar.</source>
+        <translation>The QR code cannot be read even with the smallest logo (%1 pixels).</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar1</name>
     <message>
-        <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Neu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as...</translation>
     </message>
     <message>
         <source>Mit Version 6.x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ö&amp;ffnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speichern &amp;unter...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Export QR-Code</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;JPEG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;PNG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;TIFF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>With version 6.x</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>WebP</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP</translation>
     </message>
     <message>
         <source>TGA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;SVG (!)</source>
-        <translation type="unfinished"></translation>
+        <translation>TGA</translation>
     </message>
     <message>
         <source>SVG (gerastert)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;EPS (!)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>B&amp;ase64</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG (rasterized)</translation>
     </message>
     <message>
         <source>MarkDown</source>
-        <translation type="unfinished"></translation>
+        <translation>MarkDown</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;PDF mit Beschreibung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF &amp;nur QR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Seiteneinrichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Drucken</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Beenden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Rückgängig</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus&amp;schneiden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Kopieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Einfügen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Löschen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Alles auswählen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QR-&amp;Vorlagen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Links</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;X (ehemals Twitter) Tweet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Kontakt (vCard)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;WiFi (WLAN)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Term&amp;in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Geodaten (Karten)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ortung und &amp;Navigation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;PayPal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Zahlung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Spende</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Me</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IBAN / BIC &amp;Bankdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>GiroC&amp;ode (EPC-QR-Code)</source>
-        <translation type="unfinished"></translation>
+        <translation>GiroC&amp;ode (EPC-QR-Code)</translation>
     </message>
     <message>
         <source>TOTP &amp;Code</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTP &amp;Code</translation>
     </message>
     <message>
         <source>PDF Upload und Komprimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF upload and compression</translation>
     </message>
     <message>
         <source>Vorgefertigte Werkzeuge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QR-Code progra&amp;mmieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Ansicht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Untere &amp;Bedienelemente ein-/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-made tools</translation>
     </message>
     <message>
         <source>Fenster immer im Vordergrund halten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Einstellungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Always keep windows in the foreground</translation>
     </message>
     <message>
         <source>Was ist neu in dieser Version?</source>
-        <translation type="unfinished"></translation>
+        <translation>What&apos;s new in this version?</translation>
     </message>
     <message>
         <source>&amp;Veltrano (Windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Veltrano (Windows)</translation>
     </message>
     <message>
         <source>Zugriff für Betatester</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Bewertung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Support&amp;forum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Access for beta testers</translation>
     </message>
     <message>
         <source>Videoanleitungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoanleitungen</translation>
     </message>
     <message>
         <source>Kostenloser Newsletter</source>
-        <translation type="unfinished"></translation>
+        <translation>Free newsletter</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Instagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Instagram</translation>
     </message>
     <message>
-        <source>&amp;Kaffeespende</source>
-        <translation type="unfinished"></translation>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Export QR-Code</source>
+        <translation>Export QR-Code</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>TIFF</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>SVG (!)</source>
+        <translation>SVG (!)</translation>
+    </message>
+    <message>
+        <source>EPS (!)</source>
+        <translation>EPS (!)</translation>
+    </message>
+    <message>
+        <source>Base64</source>
+        <translation>Base64</translation>
+    </message>
+    <message>
+        <source>PDF mit Beschreibung</source>
+        <translation>PDF with description</translation>
+    </message>
+    <message>
+        <source>PDF nur QR</source>
+        <translation>PDF only QR</translation>
+    </message>
+    <message>
+        <source>Seiteneinrichtung</source>
+        <translation>Page setup</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Widerrufen</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ausschneiden</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Alles auswählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>QR-Vorlagen</source>
+        <translation>QR-Templates</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>X (ehemals Twitter) Tweet</source>
+        <translation>X (formerly Twitter) Tweet</translation>
+    </message>
+    <message>
+        <source>Kontakt (vCard)</source>
+        <translation>Contact (vCard)</translation>
+    </message>
+    <message>
+        <source>WiFi (WLAN)</source>
+        <translation>WiFi (WLAN)</translation>
+    </message>
+    <message>
+        <source>Termin</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Karten</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>Geodaten (Karten)</source>
+        <translation>Geodata (maps)</translation>
+    </message>
+    <message>
+        <source>Ortung und Navigation</source>
+        <translation>Localisation and navigation</translation>
+    </message>
+    <message>
+        <source>PayPal</source>
+        <translation>PayPal</translation>
+    </message>
+    <message>
+        <source>Zahlung</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Spende</source>
+        <translation>Donation</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>IBAN / BIC Bankdaten</source>
+        <translation>IBAN / BIC bank details</translation>
+    </message>
+    <message>
+        <source>QR-Code programmieren</source>
+        <translation>Programming a QR-Code</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Untere Bedienelemente ein-/ausblenden</source>
+        <translation>Show/hide lower operating elements</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation>Valuation</translation>
+    </message>
+    <message>
+        <source>Supportforum</source>
+        <translation>Supportforum</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Kaffeespende</source>
+        <translation>Coffee donation</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1635,174 @@
     <message>
         <source>&amp;Suchen und ersetzen</source>
         <translation>&amp;Search and replace</translation>
+    </message>
+</context>
+<context>
+    <name>OrtungNavigationPage</name>
+    <message>
+        <source>Straße inkl. Hausnummer</source>
+        <translation>Street incl. house number</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>ZIP</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Generieren</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Testen</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>Ort anzeigen</source>
+        <translation>Show location</translation>
+    </message>
+    <message>
+        <source>Navigation vom Standort</source>
+        <translation>Navigation from location</translation>
+    </message>
+    <message>
+        <source>Ort in %1 anzeigen</source>
+        <translation>Ort in %1 anzeigen</translation>
+    </message>
+    <message>
+        <source>Erstellen Sie einen QR-Code, welcher direkt auf eine von Ihnen eingegebene Adresse verweist (in %1).</source>
+        <translation>Erstellen Sie einen QR-Code, welcher direkt auf eine von Ihnen eingegebene Adresse verweist (in %1).</translation>
+    </message>
+    <message>
+        <source>Navigation zur Adresse (mit %1)</source>
+        <translation>Navigation zur Adresse (mit %1)</translation>
+    </message>
+    <message>
+        <source>Erstellen Sie einen QR-Code, welcher eine direkte Navigation, ausgehend von Ihrem Standort, auf eine von Ihnen eingegebene Adresse anbietet (in %1).</source>
+        <translation>Erstellen Sie einen QR-Code, welcher eine direkte Navigation, ausgehend von Ihrem Standort, auf eine von Ihnen eingegebene Adresse anbietet (in %1).</translation>
+    </message>
+    <message>
+        <source>Erstellen Sie einen QR-Code, welcher eine direkte Navigation auf eine von Ihnen eingegebene Adresse anbietet (in %1).</source>
+        <translation>Erstellen Sie einen QR-Code, welcher eine direkte Navigation auf eine von Ihnen eingegebene Adresse anbietet (in %1).</translation>
+    </message>
+    <message>
+        <source>Keine Adresse</source>
+        <translation>No address</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Adresse ein.</source>
+        <translation>Please enter an address.</translation>
+    </message>
+</context>
+<context>
+    <name>PPMePage</name>
+    <message>
+        <source>Erzeugen Sie hier einen QR-Code über welchen Sie direkt eine Zahlung per PayPal enfordern können. Nutzen Sie dazu PayPal.Me.</source>
+        <translation>Generate a QR-Code here with which you can directly request a payment via PayPal. Use PayPal.Me for this.</translation>
+    </message>
+    <message>
+        <source>PayPal.Me</source>
+        <translation>PayPal.Me</translation>
+    </message>
+    <message>
+        <source>Ihr PayPal.Me Name</source>
+        <translation>Your PayPal.Me name</translation>
+    </message>
+    <message>
+        <source>Betrag</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Wenn kein fester Betrag gewünscht ist, dieses Feld bitte leer lassen.</source>
+        <translation>If no fixed amount is required, please leave this field blank.</translation>
+    </message>
+    <message>
+        <source>Generieren</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Testen</source>
+        <translation>Testing</translation>
+    </message>
+</context>
+<context>
+    <name>PPSpendePage</name>
+    <message>
+        <source>Geben Sie hier die benötigten Daten ein, um einen QR-Code für eine freie Spendenzahlung per PayPal zu generieren. Der Betrag wird dabei vom Spendenden entschieden.</source>
+        <translation>Enter the required data here to generate a QR-Code for a free donation payment via PayPal. The amount is decided by the donor.</translation>
+    </message>
+    <message>
+        <source>PayPal Spende</source>
+        <translation>PayPal donation</translation>
+    </message>
+    <message>
+        <source>PayPal E-Mail-Adresse des Empfängers</source>
+        <translation>PayPal e-mail address of the recipient</translation>
+    </message>
+    <message>
+        <source>Verwendungszweck</source>
+        <translation>Intended use</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Generieren</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Testen</source>
+        <translation>Testing</translation>
+    </message>
+</context>
+<context>
+    <name>PPZahlungPage</name>
+    <message>
+        <source>PayPal Zahlungsaufforderung</source>
+        <translation>PayPal payment request</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier die benötigten Daten ein, um einen QR-Code für eine Bezahlung per PayPal zu generieren.</source>
+        <translation>Enter the required data here to generate a QR-Code for payment via PayPal.</translation>
+    </message>
+    <message>
+        <source>Artikelnr.</source>
+        <translation>Item no.</translation>
+    </message>
+    <message>
+        <source>Artikelbeschreibung</source>
+        <translation>Article description</translation>
+    </message>
+    <message>
+        <source>Betrag</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>PayPal E-Mail-Adresse des Empfängers</source>
+        <translation>PayPal e-mail address of the recipient</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Generieren</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Testen</source>
+        <translation>Testing</translation>
     </message>
 </context>
 <context>
@@ -968,267 +1873,611 @@
     </message>
 </context>
 <context>
+    <name>StylePanel</name>
+    <message>
+        <source>Farbharmonie zwischen Hinter- und Vordergrund.</source>
+        <translation>Colour harmony between background and foreground.</translation>
+    </message>
+    <message>
+        <source>Hoher Kontrast zwischen Hinter- und Vordergrund.</source>
+        <translation>High contrast between background and foreground.</translation>
+    </message>
+    <message>
+        <source>Zufallsfarben mit Kontrastlogik.</source>
+        <translation>Random colours with contrasting logic.</translation>
+    </message>
+    <message>
+        <source>Farbe des QR-Codes</source>
+        <translation>Colour of the QR-Code</translation>
+    </message>
+    <message>
+        <source>Hex-Farbwert</source>
+        <translation>Hex colour value</translation>
+    </message>
+    <message>
+        <source>Farbe HG</source>
+        <translation>Color BG</translation>
+    </message>
+    <message>
+        <source>Farbe VG</source>
+        <translation>Color FG</translation>
+    </message>
+    <message>
+        <source>Versuchen Sie es doch einmal mit Zufallsfarben. Nutzen Sie die Icons.</source>
+        <translation>Why not try random colors? Use the icons.</translation>
+    </message>
+    <message>
+        <source>Einstellung der Matrix</source>
+        <translation>Matrix settings</translation>
+    </message>
+    <message>
+        <source>Scale-Faktor:</source>
+        <translation>Scale-Factor:</translation>
+    </message>
+    <message>
+        <source>Rand:</source>
+        <translation>Border:</translation>
+    </message>
+    <message>
+        <source>Fehlerkorrektur:</source>
+        <translation>Error correction:</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Tauscht die Farben (VG&lt;-&gt;HG)</source>
+        <translation>Switch the colors (FG&lt;-&gt;BG)</translation>
+    </message>
+    <message>
+        <source>Erzeugt pro Klick Zufallsfarben für VG und HG.</source>
+        <translation>Generates random colors for FG and BG per click.</translation>
+    </message>
+    <message>
+        <source>Niedrig (L)</source>
+        <translation>Low (L)</translation>
+    </message>
+    <message>
+        <source>Mittel (M)</source>
+        <translation>Medium (M)</translation>
+    </message>
+    <message>
+        <source>Besser (Q)</source>
+        <translation>Better (Q)</translation>
+    </message>
+    <message>
+        <source>Hoch (H)</source>
+        <translation>High (H)</translation>
+    </message>
+    <message>
+        <source>Hilfe zum Scale-Faktor</source>
+        <translation>Help on the scale factor</translation>
+    </message>
+    <message>
+        <source>Hilfe zur Fehlerkorrektur</source>
+        <translation>Help for error correction</translation>
+    </message>
+    <message>
+        <source>Aktiv = Alle Werte dieses Tabs werden gespeichert.</source>
+        <translation>Active = All values in this tab are saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminPage</name>
+    <message>
+        <source>Codieren Sie hier einen festgelegten Termin z. B. vor einer Veranstaltung. Der Endbenutzer scannt den QR-Code und kann den Termin im eigenen Kalender übernehmen.</source>
+        <translation>Code a fixed date here, e.g. before an event. The end user scans the QR-Code and can add the appointment to their own calendar.</translation>
+    </message>
+    <message>
+        <source>Termine / Kalendereintrag</source>
+        <translation>Dates / Calendar entry</translation>
+    </message>
+    <message>
+        <source>Titel des Termins</source>
+        <translation>Title of the appointment</translation>
+    </message>
+    <message>
+        <source>Beginn:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Ende:</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>Terminbeschreibung</source>
+        <translation>Date description</translation>
+    </message>
+    <message>
+        <source>Ortschaft / Anschrift</source>
+        <translation>Town / Address</translation>
+    </message>
+    <message>
+        <source>Generieren</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>ganztägig</source>
+        <translation>all day</translation>
+    </message>
+</context>
+<context>
+    <name>TextLinePanel</name>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Pixel pro Klick</source>
+        <translation>Pixel per click</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Runter</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Zentrieren</source>
+        <translation>Centring</translation>
+    </message>
+    <message>
+        <source>Schriftart:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Schriftgröße</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>Buchstaben:</source>
+        <translation>Letters:</translation>
+    </message>
+    <message>
+        <source>Text an/aus</source>
+        <translation>Text on/off</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Fett</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Unterstrichen</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Textfeld</source>
+        <translation>Text field</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>GROSS</source>
+        <translation>GREAT</translation>
+    </message>
+    <message>
+        <source>Emojis</source>
+        <translation>Emojis</translation>
+    </message>
+    <message>
+        <source>Text aus der Zwischenablage einfügen.</source>
+        <translation>Paste text from the clipboard.</translation>
+    </message>
+    <message>
+        <source>Schriftgröße %1 Punkte</source>
+        <translation>Font size %1 points</translation>
+    </message>
+    <message>
+        <source>%1 Pixel pro Klick</source>
+        <translation>%1 Pixel per click</translation>
+    </message>
+    <message>
+        <source>Textlänge!</source>
+        <translation>Text length!</translation>
+    </message>
+    <message>
+        <source>Der Text passt nicht mehr vollständig in den sichtbaren Bereich des QR-Codes.</source>
+        <translation>The text no longer fits entirely within the visible area of the QR code.</translation>
+    </message>
+    <message>
+        <source>Die maximale Textlänge wird deutlich überschritten. Es ist ggf. Ratsam, hier entweder die Schriftgröße zu reduzieren oder den Text versuchen unter 60 Zeichen zu halten.</source>
+        <translation>The maximum text length is significantly exceeded. It may be advisable to either reduce the font size or try to keep the text under 60 characters.</translation>
+    </message>
+    <message>
+        <source>Keine Daten!</source>
+        <translation>No Data!</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie zuerst einen Wert ein, damit der QR-Code generiert werden kann.</source>
+        <translation>Please enter a value first so that the QR code can be generated.</translation>
+    </message>
+    <message>
+        <source>Aktiv = Textfarbe wird gespeichert.</source>
+        <translation>Active = Text color will be saved.</translation>
+    </message>
+    <message>
+        <source>Erzeugt pro Klick Zufallsfarben für den Text im QR.</source>
+        <translation>Generates random colors for the text in the QR code with each click.</translation>
+    </message>
+    <message>
+        <source>Übernehme die Farbe der Matrix als Textfarbe.</source>
+        <translation>Use the matrix&apos;s color as the text color.</translation>
+    </message>
+    <message>
+        <source>Werbetext speichern/öffnen.</source>
+        <translation>Save/open advertising copy.</translation>
+    </message>
+    <message>
+        <source>Hilfe zum Werbetext im QR</source>
+        <translation>Help for advertising text in the QR</translation>
+    </message>
+</context>
+<context>
     <name>TextPage</name>
     <message>
         <source>%1 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Chars</translation>
     </message>
     <message>
         <source>Text aus Datei importieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import text from file.</translation>
     </message>
     <message>
         <source>Textdateien (*.txt *.text)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text files (*.txt *.text)</translation>
+    </message>
+    <message>
+        <source>Leeren</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Vorlesen</source>
+        <translation>Read aloud</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Eingabe als &quot;Text im QR&quot; übernehmen</source>
+        <translation>Use &quot;Text in QR&quot; as the input.</translation>
     </message>
 </context>
 <context>
     <name>TextPageTools</name>
     <message>
         <source>Die Datei ist zu groß (%1 KB). Importiert werden Textdateien bis %2 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is too large (%1 KB). Text files up to %2 KB are imported.</translation>
     </message>
     <message>
         <source>%1 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Chars</translation>
     </message>
     <message>
         <source>Die Datei ist keine UTF-8-Textdatei und wurde nicht importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not a UTF-8 text file and was not imported.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte nicht geöffnet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” could not be opened: %2</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte nicht gelesen werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” could not be read: %2</translation>
     </message>
 </context>
 <context>
     <name>Toolbar_QR</name>
     <message>
         <source>Aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>Vorlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Templates</translation>
     </message>
     <message>
         <source>Kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Überprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Werkzeuge</source>
-        <translation type="unfinished"></translation>
+        <translation>Tools</translation>
     </message>
     <message>
         <source>Leinwände</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvases</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Supportforum</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportforum</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>TIFF</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>WebP</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP</translation>
     </message>
     <message>
         <source>TGA</source>
-        <translation type="unfinished"></translation>
+        <translation>TGA</translation>
     </message>
     <message>
         <source>SVG (!)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG (!)</translation>
     </message>
     <message>
         <source>SVG (gerastert)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG (rasterized)</translation>
     </message>
     <message>
         <source>EPS (!)</source>
-        <translation type="unfinished"></translation>
+        <translation>EPS (!)</translation>
     </message>
     <message>
         <source>Base64</source>
-        <translation type="unfinished"></translation>
+        <translation>Base64</translation>
     </message>
     <message>
         <source>MarkDown</source>
-        <translation type="unfinished"></translation>
+        <translation>MarkDown</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF mit Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF with description</translation>
     </message>
     <message>
         <source>PDF nur QR</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF only QR</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>X (ehemals Twitter) Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>X (formerly Twitter) Tweet</translation>
     </message>
     <message>
         <source>Kontakt (vCard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact (vCard)</translation>
     </message>
     <message>
         <source>WiFi (WLAN)</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi (WLAN)</translation>
     </message>
     <message>
         <source>Termin</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Karten</source>
-        <translation type="unfinished"></translation>
+        <translation>Maps</translation>
     </message>
     <message>
         <source>Geodaten (Karten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geodata (maps)</translation>
     </message>
     <message>
         <source>Ortung und Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Localisation and navigation</translation>
     </message>
     <message>
         <source>PayPal</source>
-        <translation type="unfinished"></translation>
+        <translation>PayPal</translation>
     </message>
     <message>
         <source>PayPal: Zahlung</source>
-        <translation type="unfinished"></translation>
+        <translation>PayPal: Payment</translation>
     </message>
     <message>
         <source>PayPal: Spende</source>
-        <translation type="unfinished"></translation>
+        <translation>PayPal: Donation</translation>
     </message>
     <message>
         <source>PayPal: Me</source>
-        <translation type="unfinished"></translation>
+        <translation>PayPal: Me</translation>
     </message>
     <message>
         <source>IBAN / BIC Bankdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>IBAN / BIC Bank details</translation>
     </message>
     <message>
         <source>GiroCode (EPC-QR-Code)</source>
-        <translation type="unfinished"></translation>
+        <translation>GiroCode (EPC-QR-Code)</translation>
     </message>
     <message>
         <source>TOTP Code</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTP Code</translation>
     </message>
     <message>
         <source>PDF Upload und Komprimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF upload and compression</translation>
     </message>
     <message>
         <source>Vorgefertigte Werkzeuge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-made tools</translation>
     </message>
     <message>
         <source>QR-Code programmieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Programming a QR code</translation>
     </message>
     <message>
         <source>URL-Kürzer</source>
-        <translation type="unfinished"></translation>
+        <translation>URL Shorter</translation>
     </message>
     <message>
         <source>Linkverwaltung</source>
-        <translation type="unfinished"></translation>
+        <translation>Link management</translation>
     </message>
     <message>
         <source>Werbetextverwaltung</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertising management</translation>
     </message>
     <message>
         <source>URL-Encoder</source>
-        <translation type="unfinished">URL Encoder</translation>
+        <translation>URL Encoder</translation>
     </message>
     <message>
         <source>Prompt-Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt generator</translation>
     </message>
     <message>
         <source>Meine PDFs (Cloud)</source>
-        <translation type="unfinished"></translation>
+        <translation>My PDFs (Cloud)</translation>
     </message>
     <message>
         <source>Code bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit code</translation>
+    </message>
+</context>
+<context>
+    <name>TotpPage</name>
+    <message>
+        <source>Hier haben Sie die Möglichkeit, einen QR-Code für sog. Time-based One-time Password (TOTP) zu generieren. Geben Sie dazu die E-Mail-Adresse und den statischen Sicherheitsschlüssel ein.</source>
+        <translation>Here you have the option of generating a QR-Code for so-called Time-based One-time Password (TOTP). To do this, enter the e-mail address and the static security key.</translation>
+    </message>
+    <message>
+        <source>TOTP Code</source>
+        <translation>TOTP Code</translation>
+    </message>
+    <message>
+        <source>E-Mail-Adresse</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message>
+        <source>Herausgeber</source>
+        <translation>Publisher</translation>
+    </message>
+    <message>
+        <source>Sicherheitsschlüssel</source>
+        <translation>Security key</translation>
+    </message>
+    <message>
+        <source>Generieren</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Zeigen</source>
+        <translation>Show</translation>
     </message>
 </context>
 <context>
     <name>TweetPage</name>
     <message>
         <source>%1 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Chars</translation>
     </message>
     <message>
         <source>Hilfe und Beispiel für einen X (ehemals Twitter) Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Help and example for an X (formerly Twitter) tweet</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier einen Text ein, welcher nach dem Abscannen vom Nutzer auf X (ehemals Twitter) gepostet werden kann.</source>
+        <translation>Enter a text here which can be posted by the user on X (formerly Twitter) after scanning.</translation>
+    </message>
+    <message>
+        <source>X (ehemals Twitter) Tweet</source>
+        <translation>X (formerly Twitter) Tweet</translation>
+    </message>
+    <message>
+        <source>Generieren</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Testen</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>Vorlesen</source>
+        <translation>Read aloud</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +2575,124 @@
     <message>
         <source>Das Feld „%1“ enthält ein Steuerzeichen, das ein Dokument nicht speichern kann.</source>
         <translation>The field “%1” contains a control character that a document cannot store.</translation>
+    </message>
+</context>
+<context>
+    <name>WifiPage</name>
+    <message>
+        <source>Wifi / WLAN</source>
+        <translation>Wifi / WLAN</translation>
+    </message>
+    <message>
+        <source>Passwort / Netzwerkschlüssel</source>
+        <translation>Password / network key</translation>
+    </message>
+    <message>
+        <source>SSID (Name des Netzwerks)</source>
+        <translation>SSID (Name of the network)</translation>
+    </message>
+    <message>
+        <source>Verschlüsselung</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>Verschlüsselung:</source>
+        <translation>Encryption:</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier die Daten des WLAN-Netzes ein, mit welchem Sie über den QR-Code verbunden werden wollen. Klicken Sie danach auf &quot;Generieren&quot;, um den QR-Code zu erstellen.</source>
+        <translation>Enter the data of the Wi-Fi network to which you want to be connected via the QR-Code. Then click on &quot;Generate&quot; to create the QR code.</translation>
+    </message>
+    <message>
+        <source>Zeigen</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>SSID ist versteckt</source>
+        <translation>SSID is hidden</translation>
+    </message>
+    <message>
+        <source>Generieren</source>
+        <translation>Generate</translation>
+    </message>
+</context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Keine Eingabe</source>
+        <translation>No input</translation>
+    </message>
+    <message>
+        <source>Es gibt keine Daten die verarbeitet werden können.</source>
+        <translation>There is no data to process.</translation>
+    </message>
+    <message>
+        <source>QR-Code in die Zwischenablage kopieren</source>
+        <translation>Copy QR code to the clipboard</translation>
+    </message>
+    <message>
+        <source>QR-Code mit Leinwand</source>
+        <translation>QR code with canvas</translation>
+    </message>
+    <message>
+        <source>Farben und Größe</source>
+        <translation>Colours and size</translation>
+    </message>
+    <message>
+        <source>Logo im QR-Code</source>
+        <translation>Logo in the QR code</translation>
+    </message>
+    <message>
+        <source>Text im QR-Code</source>
+        <translation>Text in the QR code</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Zwischenablage</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>QR-Code befindet sich in der Zwischenablage.</source>
+        <translation>QR code is in the clipboard.</translation>
+    </message>
+    <message>
+        <source>Mein erster QR-Code!</source>
+        <translation>My first QR code!</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Logo im QR</source>
+        <translation>Logo in QR</translation>
+    </message>
+    <message>
+        <source>Text im QR</source>
+        <translation>Text in QR</translation>
+    </message>
+    <message>
+        <source>Überprüfung</source>
+        <translation>Verification</translation>
+    </message>
+    <message>
+        <source>Vordergrund deaktiviert</source>
+        <translation>Foreground deactivated</translation>
+    </message>
+    <message>
+        <source>Das Fenster wird nicht länger zwingend im Vordergrund gehalten.</source>
+        <translation>The window is no longer necessarily kept in the foreground.</translation>
+    </message>
+    <message>
+        <source>Vordergrund aktiviert</source>
+        <translation>Foreground activated</translation>
+    </message>
+    <message>
+        <source>Fenster wird gezwungen im Vordergrund zu bleiben.</source>
+        <translation>Window is forced to remain in the foreground.</translation>
     </message>
 </context>
 <context>
@@ -3577,6 +4944,25 @@ This export takes a rasterized image file and converts it to SVG format.</transl
     <message>
         <source>Korrektursprache:</source>
         <translation>Correction language:</translation>
+    </message>
+</context>
+<context>
+    <name>modalContainerExit</name>
+    <message>
+        <source>Programm beenden</source>
+        <translation>Exit programme</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Programm komplett beenden?</source>
+        <translation>Do you want to close the programme completely?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,6 @@
 
 #include "app/App.h"
 #include "app/FileTypes.h"
-#include "app/Language.h"
 #include "canvas/frmLeinwand.h"
 #include "dialogs/about/frmAbout.h"
 #include "dialogs/about/frmBewertung.h"
@@ -125,9 +124,8 @@ void Initialise(App& app)
 void OpenMainWindow()
 {
     step("Window1");
-    // The opening loads the settings, the user-interface language among them.
+    // The opening loads the settings and applies the user-interface language they hold.
     Window1* window = Window1::instance();
-    Language::apply(App::instance()->Sprache);
     window->show();
 }
 

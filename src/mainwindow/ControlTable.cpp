@@ -1,6 +1,13 @@
 #include "mainwindow/ControlTable.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -355,6 +362,122 @@ void setBackgroundColor(QWidget* widget, const QColor& color)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, color);
     widget->setPalette(palette);
+}
+
+namespace {
+
+// Where a control keeps its source texts: "context\nsource".
+const char* roleProperty(TextRole role)
+{
+    switch (role) {
+    case TextRole::Text:
+        return "ctTextSource";
+    case TextRole::Cue:
+        return "ctCueSource";
+    case TextRole::Tooltip:
+        return "ctTipSource";
+    }
+    return "";
+}
+constexpr char kRowsSource[] = "ctRowsSource"; // QStringList: context, then the sources
+
+QString translated(const QByteArray& context, const QByteArray& source)
+{
+    return QCoreApplication::translate(context.constData(), source.constData());
+}
+
+// False for a control whose text is the user's own.
+bool showText(QObject* control, TextRole role, const QString& text)
+{
+    switch (role) {
+    case TextRole::Text:
+        if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            group->setTitle(text);
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setText(text);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            button->setText(text);
+        } else if (auto* area = qobject_cast<QPlainTextEdit*>(control)) {
+            area->setPlainText(text);
+            return false;
+        } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
+            field->setText(text);
+            return false;
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            combo->setEditText(text);
+            return false;
+        } else {
+            control->setProperty("text", text);
+        }
+        return true;
+    case TextRole::Cue:
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            if (combo->lineEdit())
+                combo->lineEdit()->setPlaceholderText(text);
+            else
+                combo->setPlaceholderText(text);
+        } else if (auto* area = qobject_cast<QPlainTextEdit*>(control)) {
+            area->setPlaceholderText(text);
+        } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
+            field->setPlaceholderText(text);
+        } else {
+            control->setProperty("placeholderText", text);
+        }
+        return true;
+    case TextRole::Tooltip:
+        if (auto* widget = qobject_cast<QWidget*>(control))
+            widget->setToolTip(text);
+        return true;
+    }
+    return false;
+}
+
+void renameRows(QComboBox* popup, const QStringList& kept)
+{
+    const QByteArray context = kept.value(0).toUtf8();
+    // Renaming keeps the selected row; no handler hears of it as a new choice.
+    const QSignalBlocker quiet(popup);
+    for (int i = 1; i < kept.size() && i - 1 < popup->count(); ++i)
+        popup->setItemText(i - 1, translated(context, kept.at(i).toUtf8()));
+}
+
+} // namespace
+
+void setTranslated(QObject* control, TextRole role, const char* context, const char* source)
+{
+    const QString text = QCoreApplication::translate(context, source);
+    if (showText(control, role, text))
+        control->setProperty(roleProperty(role), QByteArray(context) + '\n' + QByteArray(source));
+}
+
+void setTranslatedRows(QComboBox* popup, const char* context, const std::vector<const char*>& sources)
+{
+    QStringList kept{QString::fromUtf8(context)};
+    for (const char* source : sources) {
+        kept << QString::fromUtf8(source);
+        popup->addItem(QCoreApplication::translate(context, source));
+    }
+    popup->setProperty(kRowsSource, kept);
+}
+
+void retranslate(QWidget* root)
+{
+    QList<QObject*> controls{root};
+    for (QObject* child : root->findChildren<QObject*>())
+        controls << child;
+    for (QObject* control : controls) {
+        for (TextRole role : {TextRole::Text, TextRole::Cue, TextRole::Tooltip}) {
+            const QByteArray kept = control->property(roleProperty(role)).toByteArray();
+            const qsizetype split = kept.indexOf('\n');
+            if (split > 0)
+                showText(control, role, translated(kept.left(split), kept.mid(split + 1)));
+        }
+        if (auto* popup = qobject_cast<QComboBox*>(control)) {
+            const QStringList rows = popup->property(kRowsSource).toStringList();
+            if (!rows.isEmpty())
+                renameRows(popup, rows);
+        }
+    }
 }
 
 namespace detail {

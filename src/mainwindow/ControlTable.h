@@ -226,6 +226,21 @@ void setFont(QWidget* widget, int points, int style);
 void setTextColor(QWidget* widget, const QColor& color);
 void setBackgroundColor(QWidget* widget, const QColor& color);
 
+// --- texts in the program's language ---
+
+// A row's caption, cue text, tooltip or popup rows given as a German source text
+// (QT_TR_NOOP in the owner's member function) is shown through the owner class's
+// translation and kept on the control, so retranslate() can show it again in the language
+// installed later. Texts the user edits (text areas, editable combo boxes) are never kept:
+// a switch of language must not overwrite what was typed.
+enum class TextRole { Text, Cue, Tooltip };
+void setTranslated(QObject* control, TextRole role, const char* context, const char* source);
+// Rows of a popup from source texts. Later translations rename the rows in place: the
+// selected row stays, and no selection signal fires.
+void setTranslatedRows(QComboBox* popup, const char* context, const std::vector<const char*>& sources);
+// Shows every kept text of `root` and the controls below it in the current language.
+void retranslate(QWidget* root);
+
 // --- the rows ---
 
 template <typename Owner>
@@ -311,7 +326,12 @@ public:
         return *this;
     }
 
-    // Caption, text or group title.
+    // Caption, text or group title, as a German source text that follows the language.
+    Row& text(const char* source)
+    {
+        return with([source](T* w) { setTranslated(w, TextRole::Text, contextName(), source); });
+    }
+    // Caption, text or group title as it is (a name, a number).
     Row& text(const QString& value)
     {
         return with([value](T* w) {
@@ -325,7 +345,11 @@ public:
                 w->setText(value);
         });
     }
-    // Cue text of an empty field.
+    // Cue text of an empty field, as a German source text that follows the language.
+    Row& cue(const char* source)
+    {
+        return with([source](T* w) { setTranslated(w, TextRole::Cue, contextName(), source); });
+    }
     Row& cue(const QString& value)
     {
         return with([value](T* w) {
@@ -347,9 +371,22 @@ public:
             w->setCurrentIndex(selected);
         });
     }
+    // Rows from German source texts that follow the language, and the one selected.
+    Row& rows(std::initializer_list<const char*> sources, int selected)
+    {
+        std::vector<const char*> list(sources);
+        return with([list, selected](T* w) {
+            setTranslatedRows(w, contextName(), list);
+            w->setCurrentIndex(selected);
+        });
+    }
     Row& editable()
     {
         return with([](T* w) { w->setEditable(true); });
+    }
+    Row& tooltip(const char* source)
+    {
+        return with([source](T* w) { setTranslated(w, TextRole::Tooltip, contextName(), source); });
     }
     Row& tooltip(const QString& value)
     {
@@ -499,6 +536,15 @@ public:
     }
 
 private:
+    // The class whose tr() translates the row's texts.
+    static const char* contextName()
+    {
+        if constexpr (requires { Owner::staticMetaObject; })
+            return Owner::staticMetaObject.className();
+        else
+            return "ControlTable";
+    }
+
     Row& hub(std::function<void(Owner*, T*, EventHub*)> attach)
     {
         m_record.events.push_back([attach](Owner& owner, QObject* o, QWidget*) {

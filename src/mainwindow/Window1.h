@@ -85,6 +85,10 @@ public:
 
     // --- operations the menus and the other windows call ---
     void MenExport(const QString& kind);
+    // Puts the window into German ("DE") or English ("EN"): every text of its controls,
+    // menus and toolbar, and the sample payload of that language in the payload area. Any
+    // other code changes nothing.
+    void Sprache(const QString& code);
     void VorlageQR(const QString& name);
     void Updatecheck();
     void SettingsStoreCreate();
@@ -203,6 +207,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -221,6 +226,9 @@ private:
     void CreateControls();
     void CreateFrame();
     void CreateServices();
+
+    // The five tab captions in the current language, without a verdict.
+    void showTabCaptions();
 
     // Gives the content area (below the menu bar and the toolbar) that size.
     void resizeContent(const QSize& size);

@@ -32,9 +32,19 @@ namespace {
 const QColor kTextLine(255, 128, 255); // start colour of the text line
 
 // The tab captions, from 0.
-const QStringList kTabs = {"Eingabe", "Farben und Größe", "Logo im QR", "Text im QR", "Prüfung"};
+const char* const kTabs[] = {
+    QT_TRANSLATE_NOOP("Window1", "Eingabe"),    QT_TRANSLATE_NOOP("Window1", "Farben und Größe"),
+    QT_TRANSLATE_NOOP("Window1", "Logo im QR"), QT_TRANSLATE_NOOP("Window1", "Text im QR"),
+    QT_TRANSLATE_NOOP("Window1", "Überprüfung"),
+};
 
 } // namespace
+
+void Window1::showTabCaptions()
+{
+    for (int tab = 0; tab < int(std::size(kTabs)); ++tab)
+        TabPanel1->setTabCaption(tab, tr(kTabs[tab]));
+}
 
 void Window1::CreateControls()
 {
@@ -62,7 +72,7 @@ void Window1::CreateFrame()
             .onOpening(&Window1::Canvas1_Opening)
             .onMouseDown(&Window1::Canvas1_MouseDown),
         ctl(&Window1::lblQRtext, "lblQRtext", in(&Window1::Canvas1), 20, 275, 280, 20, L | R | B)
-            .textColor(kTextLine).text("Beispieltext").font(16, Bold).hidden().selectable()
+            .textColor(kTextLine).text(QStringLiteral("Beispieltext")).font(16, Bold).hidden().selectable()
             .align(Qt::AlignHCenter).with(plainText),
         ctl(&Window1::Canvas2, "Canvas2", in(&Window1::Canvas1), 110, 103, 100, 100, T | R)
             .hidden()
@@ -71,7 +81,12 @@ void Window1::CreateFrame()
         ctl(&Window1::ImageWell1, "ImageWell1", content, 366, 28, 150, 150, L | T)
             .hidden(),
         ctl(&Window1::TabPanel1, "TabPanel1", content, 20, 452, 810, 227, L | R | B)
-            .with([](TabPanel* t) { t->setTabs(kTabs); })
+            .with([](TabPanel* t) {
+                QStringList captions;
+                for (const char* caption : kTabs)
+                    captions << tr(caption);
+                t->setTabs(captions);
+            })
             .on(&TabPanel::PanelChanged, &Window1::TabPanel1_PanelChanged)
             .onMouseDown(&Window1::TabPanel1_MouseDown),
     });

@@ -17,7 +17,6 @@
 #include "export/PictureWriter.h"
 #include "export/VectorWriter.h"
 #include "export/word/frmWord.h"
-#include "generation/LocalText.h"
 #include "platform/Platform.h"
 #include "widgets/ToastControl.h"
 
@@ -107,12 +106,6 @@ void Window1::CopyCode()
     clipboard->clear();
     clipboard->setMimeData(ClipboardPicture::mimeData(snapshot).release());
 
-    const QString language = App::instance()->Sprache.toUpper();
-    const QString title = LocalText{QStringLiteral("Zwischenablage"), QStringLiteral("Clipboard")}.in(language);
-    const QString message = LocalText{QStringLiteral("QR-Code befindet sich in der Zwischenablage."),
-                                      QStringLiteral("QR code is in the clipboard.")}
-                                .in(language);
-    if (!title.isNull())
-        Toast(ToastControl::Success, title, message);
+    Toast(ToastControl::Success, tr("Zwischenablage"), tr("QR-Code befindet sich in der Zwischenablage."));
     Platform::instance().playSound(QStringLiteral("notification-1.mp3"));
 }

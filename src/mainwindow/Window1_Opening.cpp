@@ -36,7 +36,7 @@ void Window1::Event_Opening()
     createSettingsStore();
 
     // Payload and captions.
-    textPage()->payloadArea()->setPlainText(QStringLiteral("Mein erster QR-Code!"));
+    textPage()->payloadArea()->setPlainText(tr("Mein erster QR-Code!"));
     m_logo->showSliderCaptions();
     m_textLine->showSliderCaptions();
 
@@ -55,8 +55,10 @@ void Window1::Event_Opening()
     app->DoEvents(-1);
     m_style->chooseScaleRow(scale - 1);
 
-    // From here on the application's switches hold their stored values.
+    // From here on the application's switches hold their stored values; the stored
+    // language puts its texts and its sample payload in place.
     SettingsLaden();
+    Sprache(app->Sprache);
 
     if (app->settAutoUpdate)
         Updatecheck();
@@ -66,7 +68,7 @@ void Window1::Event_Opening()
     if (!app->settBewertungszufall)
         askForRating();
 
-    m_logo->showTemplateCount(app->Sprache);
+    m_logo->showTemplateCount();
 
     attachQuitOverlay();
 

@@ -96,11 +96,9 @@ void Window1::QR()
     if (payload.isEmpty()) {
         // Said once for an empty payload, however often the preview is asked for.
         if (!m_noInputShown) {
-            const LocalText title{QStringLiteral("Keine Eingabe"), QStringLiteral("No input")};
-            const LocalText message{QStringLiteral("Es gibt keine Daten die verarbeitet werden können."),
-                                    QStringLiteral("There is no data to process.")};
-            if (!title.in(language()).isNull())
-                Toast(ToastControl::Warning, title.in(language()), message.in(language()));
+            const QString title = tr("Keine Eingabe");
+            const QString message = tr("Es gibt keine Daten die verarbeitet werden können.");
+            Toast(ToastControl::Warning, title, message);
             m_noInputShown = true;
         }
         layOutPreview();
@@ -293,27 +291,25 @@ bool Window1::Canvas1_MouseDown(Canvas* sender, int, int)
     if (!(QGuiApplication::mouseButtons() & Qt::RightButton))
         return false;
 
-    const QString lang = language();
     QMenu menu(sender);
     struct Entry
     {
-        LocalText caption;
+        QString caption;
         int tab; // -1: no tab
     };
-    const Entry copyEntry{{QStringLiteral("QR-Code in die Zwischenablage kopieren"),
-                           QStringLiteral("Copy QR code to the clipboard")}, -1};
-    const Entry canvasEntry{{QStringLiteral("QR-Code mit Leinwand"), QStringLiteral("QR code with canvas")}, -1};
+    const Entry copyEntry{tr("QR-Code in die Zwischenablage kopieren"), -1};
+    const Entry canvasEntry{tr("QR-Code mit Leinwand"), -1};
     const Entry tabEntries[] = {
-        {{QStringLiteral("Farben und Größe"), QStringLiteral("Colours and size")}, 1},
-        {{QStringLiteral("Logo im QR-Code"), QStringLiteral("Logo in the QR code")}, 2},
-        {{QStringLiteral("Text im QR-Code"), QStringLiteral("Text in the QR code")}, 3},
+        {tr("Farben und Größe"), 1},
+        {tr("Logo im QR-Code"), 2},
+        {tr("Text im QR-Code"), 3},
     };
-    QAction* copyAction = menu.addAction(copyEntry.caption.in(lang));
-    QAction* canvasAction = menu.addAction(canvasEntry.caption.in(lang));
-    QMenu* settings = menu.addMenu(LocalText{QStringLiteral("Einstellungen"), QStringLiteral("Settings")}.in(lang));
+    QAction* copyAction = menu.addAction(copyEntry.caption);
+    QAction* canvasAction = menu.addAction(canvasEntry.caption);
+    QMenu* settings = menu.addMenu(tr("Einstellungen"));
     QList<QPair<QAction*, int>> tabActions;
     for (const Entry& entry : tabEntries)
-        tabActions.append({settings->addAction(entry.caption.in(lang)), entry.tab});
+        tabActions.append({settings->addAction(entry.caption), entry.tab});
 
     QAction* chosen = Platform::instance().popUp(menu, QCursor::pos());
     if (!chosen)
@@ -325,11 +321,7 @@ bool Window1::Canvas1_MouseDown(Canvas* sender, int, int)
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear();
         clipboard->setImage(picture);
-        const LocalText title{QStringLiteral("Zwischenablage"), QStringLiteral("Clipboard")};
-        const LocalText message{QStringLiteral("QR-Code befindet sich in der Zwischenablage."),
-                                QStringLiteral("QR code is in the clipboard.")};
-        if (!title.in(lang).isNull())
-            Toast(ToastControl::Success, title.in(lang), message.in(lang));
+        Toast(ToastControl::Success, tr("Zwischenablage"), tr("QR-Code befindet sich in der Zwischenablage."));
         Platform::instance().playSound(QStringLiteral("notification-1.mp3"));
     } else if (chosen == canvasAction) {
         App::OpenWindow(QStringLiteral("frmLeinwand"));

@@ -17,12 +17,12 @@ struct ForegroundToast {
     const char* title;
     const char* message;
 };
-// [state off/on][language DE/EN]
-const ForegroundToast kForegroundToasts[2][2] = {
-    {{"Vordergrund deaktiviert", "Das Fenster wird nicht länger zwingend im Vordergrund gehalten."},
-     {"Foreground deactivated", "The window is no longer necessarily kept in the foreground."}},
-    {{"Vordergrund aktiviert", "Fenster wird gezwungen im Vordergrund zu bleiben."},
-     {"Foreground activated", "Window is forced to remain in the foreground."}},
+// Off, then on.
+const ForegroundToast kForegroundToasts[2] = {
+    {QT_TRANSLATE_NOOP("Window1", "Vordergrund deaktiviert"),
+     QT_TRANSLATE_NOOP("Window1", "Das Fenster wird nicht länger zwingend im Vordergrund gehalten.")},
+    {QT_TRANSLATE_NOOP("Window1", "Vordergrund aktiviert"),
+     QT_TRANSLATE_NOOP("Window1", "Fenster wird gezwungen im Vordergrund zu bleiben.")},
 };
 } // namespace
 
@@ -57,12 +57,7 @@ void Window1::ToggleStayOnTop()
     if (shown)
         show();
 
-    // German and English are two separate tests: a language code that is neither shows no toast.
-    const QString language = App::instance()->Sprache;
-    const auto& texts = kForegroundToasts[onTop ? 1 : 0];
-    if (language == QLatin1String("DE"))
-        Toast(ToastControl::Information, QString::fromUtf8(texts[0].title), QString::fromUtf8(texts[0].message));
-    if (language == QLatin1String("EN"))
-        Toast(ToastControl::Information, QString::fromUtf8(texts[1].title), QString::fromUtf8(texts[1].message));
+    const ForegroundToast& texts = kForegroundToasts[onTop ? 1 : 0];
+    Toast(ToastControl::Information, tr(texts.title), tr(texts.message));
     Platform::instance().playSound(kMenuSound);
 }

@@ -4,22 +4,12 @@
 #include <QLabel>
 #include <QVariantMap>
 
-#include "app/App.h"
 
 namespace {
 
-struct ExitTexts {
-    const char* title;
-    const char* question;
-    const char* yes;
-    const char* no;
-};
-const ExitTexts kGerman = {"Programm beenden", "Wollen Sie das Programm komplett beenden?", "Ja", "Nein"};
-const ExitTexts kEnglish = {"Exit programme", "Do you want to close the programme completely?", "Yes", "No"};
-
-QLabel* makeLabel(QWidget* parent, const char* text, const QRect& place, bool bold, bool wrap)
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& place, bool bold, bool wrap)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(text, parent);
     label->setGeometry(place);
     label->setWordWrap(wrap);
     label->setAlignment(Qt::AlignLeft | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
@@ -45,18 +35,19 @@ modalContainerExit::modalContainerExit(QWidget* parent)
     resize(338, 133);
     setFocusPolicy(Qt::NoFocus);
 
-    m_label1 = makeLabel(this, kGerman.question, QRect(20, 52, 298, 28), false, true);
+    m_label1 = makeLabel(this, QString(), QRect(20, 52, 298, 28), false, true);
     m_label1->setObjectName(QStringLiteral("Label1"));
     for (int index = 0; index < 2; ++index) {
-        auto* button = new QPushButton(QString::fromUtf8(index == 0 ? kGerman.yes : kGerman.no), this);
+        auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("buttonAction"));
         button->setGeometry(index == 0 ? 64 : 194, 93, 80, 20);
         connect(button, &QPushButton::clicked, this, [this, index] { buttonAction_Pressed(index); });
         m_buttonAction[size_t(index)] = button;
     }
-    m_label2 = makeLabel(this, kGerman.title, QRect(20, 20, 298, 20), true, false);
+    m_label2 = makeLabel(this, QString(), QRect(20, 20, 298, 20), true, false);
     m_label2->setObjectName(QStringLiteral("Label2"));
     setTabOrder(m_buttonAction[0], m_buttonAction[1]);
+    Event_Opening();
 
     connect(this, &RaziduzoModalContainer::Opening, this, &modalContainerExit::Event_Opening);
     connect(this, &RaziduzoModalContainer::EnterKeyPressed, this, [this] { m_buttonAction[0]->click(); });
@@ -68,20 +59,13 @@ QPushButton* modalContainerExit::buttonAction(int index) const
     return index == 0 || index == 1 ? m_buttonAction[size_t(index)] : nullptr;
 }
 
+// In the language of the moment the confirmation opens.
 void modalContainerExit::Event_Opening()
 {
-    // Chosen once, when the confirmation first opens; any other language code keeps the
-    // German design texts.
-    const QString language = App::instance()->Sprache;
-    const ExitTexts* texts = language == QLatin1String("DE")   ? &kGerman
-                             : language == QLatin1String("EN") ? &kEnglish
-                                                               : nullptr;
-    if (!texts)
-        return;
-    m_label2->setText(QString::fromUtf8(texts->title));
-    m_label1->setText(QString::fromUtf8(texts->question));
-    m_buttonAction[0]->setText(QString::fromUtf8(texts->yes));
-    m_buttonAction[1]->setText(QString::fromUtf8(texts->no));
+    m_label2->setText(tr("Programm beenden"));
+    m_label1->setText(tr("Wollen Sie das Programm komplett beenden?"));
+    m_buttonAction[0]->setText(tr("Ja"));
+    m_buttonAction[1]->setText(tr("Nein"));
 }
 
 void modalContainerExit::buttonAction_Pressed(int index)

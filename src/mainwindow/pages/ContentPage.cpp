@@ -38,16 +38,6 @@ RaziduzoTooltip* ContentPage::tooltips() const
     return m_tooltips;
 }
 
-QString ContentPage::local(const QString& german, const QString& english)
-{
-    const QString language = App::instance()->Sprache.toUpper();
-    if (language == QLatin1String("DE"))
-        return german;
-    if (language == QLatin1String("EN"))
-        return english;
-    return {};
-}
-
 Window1* ContentPage::mainWindow() const
 {
     return qobject_cast<Window1*>(window());
@@ -77,9 +67,8 @@ void ContentPage::toast(int kind, const QString& title, const QString& message)
 
 void ContentPage::savedToast()
 {
-    toast(3, local(tr("Gespeichert"), QStringLiteral("Saved")),
-          local(tr("Die von Ihnen angelegte Datei wurde gespeichert."),
-                QStringLiteral("The file you created has been saved.")));
+    toast(3, tr("Gespeichert"),
+          tr("Die von Ihnen angelegte Datei wurde gespeichert."));
 }
 
 void ContentPage::message(const QString& text, bool warning)
@@ -92,8 +81,7 @@ void ContentPage::readAloud(const QString& text)
 {
     Platform& platform = Platform::instance();
     if (!platform.speechAvailable()) {
-        message(local(tr("Vorlesen ist nicht möglich: Auf diesem System ist keine Sprachausgabe eingerichtet."),
-                      QStringLiteral("Reading aloud is not possible: no speech output is set up on this system.")));
+        message(tr("Vorlesen ist nicht möglich: Auf diesem System ist keine Sprachausgabe eingerichtet."));
         return;
     }
     platform.speak(text, App::instance()->Sprache.toUpper());
@@ -134,9 +122,9 @@ void ContentPage::canHelpTweet_MouseExit(QWidget* sender)
     txtName_MouseExit(sender);
 }
 
-void ContentPage::helpIconEnter(QWidget* icon, const QString& german, const QString& english, int maximumWidth)
+void ContentPage::helpIconEnter(QWidget* icon, const QString& text, int maximumWidth)
 {
-    showHelpItem(m_tooltips, icon, local(german, english), maximumWidth);
+    showHelpItem(m_tooltips, icon, text, maximumWidth);
 }
 
 void ContentPage::txtName_Opening(QWidget*) {}

@@ -23,10 +23,6 @@ public:
     // The hover help shows the items of this tooltip controller (made after the pages).
     void setTooltips(RaziduzoTooltip* tooltips);
 
-    // The text of the program's language: German for "DE", English for "EN" (in any case),
-    // and no text at all for another code, so that the caller leaves its text as it was.
-    static QString local(const QString& german, const QString& english);
-
 protected:
     // The tooltip controller arrived; pages with tooltips of their own register them here.
     virtual void tooltipsReady() {}
@@ -62,7 +58,7 @@ protected:
     void canHelpTweet_MouseExit(QWidget* sender);
     // Entering a help icon: the pointing hand, and its tooltip in the current language,
     // made on the first entry and wrapped at maximumWidth.
-    void helpIconEnter(QWidget* icon, const QString& german, const QString& english, int maximumWidth);
+    void helpIconEnter(QWidget* icon, const QString& text, int maximumWidth);
     // Slot for later work: the arrow cursor back after an icon.
     void canEinfLinks_MouseExit(QWidget* sender);
     // Slot for later work: the opening of the page's address and file controls.

@@ -60,12 +60,10 @@ void upperCase(QLineEdit* field)
     field->setCursorPosition(caret);
 }
 
-void pointWithTip(QWidget* icon, const LocalText& tip)
+void pointWithTip(QWidget* icon, const QString& tip)
 {
     icon->setCursor(Qt::PointingHandCursor);
-    const QString text = tip.in(App::instance()->Sprache.toUpper());
-    if (!text.isNull())
-        icon->setToolTip(text);
+    icon->setToolTip(tip);
 }
 
 QString serviceAddress(const QString& key, const QString& fallback)

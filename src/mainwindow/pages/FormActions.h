@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "generation/LocalText.h"
 
 class QLineEdit;
 class QWidget;
@@ -31,7 +30,7 @@ void upperCase(QLineEdit* field);
 
 // The pointing hand over an icon and its help tag in the program's language; for another
 // language code the icon keeps the tag it had.
-void pointWithTip(QWidget* icon, const LocalText& tip);
+void pointWithTip(QWidget* icon, const QString& tip);
 
 // An address of an outside service: the setting `key`, or `fallback` when it is unset or
 // not an https address.

@@ -22,6 +22,9 @@ public:
     // Makes the page's controls below the window's content area `root`.
     void createControls(QWidget* root);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QLabel* Label20 = nullptr;
     QLabel* Label21 = nullptr;

@@ -33,34 +33,33 @@ void IbanPage::createControls(QWidget* root)
     using P = IbanPage;
     build(*this, root, {
         label(&P::Label18, "Label18", here, 43, 532, 765, 37, L | T | R, 0)
-            .text("Geben Sie hier Ihre IBAN und BIC Bankdaten ein, wenn Sie beispielsweise einen "
-                  "QR-Code mit einem Spendenaufruf generieren wollen. Der User sieht dann die "
-                  "Überweisungsdaten.")
+            .text(QT_TR_NOOP("Geben Sie hier Ihre IBAN und BIC Bankdaten ein, wenn Sie beispielsweise einen QR-Code "
+                             "mit einem Spendenaufruf generieren wollen. Der User sieht dann die Überweisungsdaten."))
             .multiline(),
         label(&P::Label19, "Label19", here, 43, 500, 281, 20, L | T, 1)
-            .text("IBAN / BIC Bankdaten").font(0, Bold),
+            .text(QT_TR_NOOP("IBAN / BIC Bankdaten")).font(0, Bold),
         field(&P::txtIBAN, "txtIBAN", here, 43, 615, 291, 22, L | T | R, 4)
-            .cue("IBAN")
+            .cue(QT_TR_NOOP("IBAN"))
             .with(ibanInput)
             .on(&QLineEdit::textChanged, &P::txtIBAN_TextChanged),
         field(&P::txtBIC, "txtBIC", here, 346, 615, 170, 22, T | R, 5)
-            .cue("BIC")
+            .cue(QT_TR_NOOP("BIC"))
             .with([](QLineEdit* e) { e->setMaxLength(11); })
             .on(&QLineEdit::textChanged, &P::txtIBAN_TextChanged),
         field(&P::txtVerwendungszweck, "txtVerwendungszweck", here, 346, 581, 321, 22,
               T | R, 3)
-            .cue("Verwendungszweck"),
+            .cue(QT_TR_NOOP("Verwendungszweck")),
         field(&P::txtIBANbetrag, "txtIBANbetrag", here, 43, 649, 104, 22, L | T | R, 6)
-            .cue("Betrag")
+            .cue(QT_TR_NOOP("Betrag"))
             .on(&QLineEdit::textChanged, &P::txtIBANbetrag_TextChanged),
         comboBox(&P::cbWaehrungIBAN, "cbWaehrungIBAN", here, 159, 649, 89, 22, T | R, 7,
                  PagesData::currencies()),
         field(&P::txtKtoInhaber, "txtKtoInhaber", here, 43, 581, 291, 22, L | T | R, 2)
-            .cue("Kontoinhaber"),
+            .cue(QT_TR_NOOP("Kontoinhaber")),
         plain(&P::chkSaveIBAN, "chkSaveIBAN", here, 708, 500, 100, 20, T | R, 9)
-            .text("Speichern"),
+            .text(QT_TR_NOOP("Speichern")),
         plain(&P::pbPPSpendeGEN1, "pbPPSpendeGEN1", here, 679, 564, 129, 22, T | R, 10)
-            .text("Generieren")
+            .text(QT_TR_NOOP("Generieren"))
             .on(&QAbstractButton::clicked, &P::pbPPSpendeGEN1_Pressed),
     });
 }

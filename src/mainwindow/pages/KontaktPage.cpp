@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include "app/App.h"
+#include "app/Language.h"
 #include "generation/QrCodeModel.h"
 #include "mainwindow/pages/PageRows.h"
 #include "platform/Platform.h"
@@ -35,35 +36,35 @@ void KontaktPage::createControls(QWidget* root)
     using P = KontaktPage;
     build(*this, root, {
         ctl(&P::Label4, "Label4", here, 43, 500, 346, 20, L | T)
-            .textColor(kBlack).text("Kontakt (ME Card und vCard)").font(0, Bold),
+            .textColor(kBlack).text(QT_TR_NOOP("Kontakt (MeCard und vCard)")).font(0, Bold),
         ctl(&P::Label5, "Label5", here, 43, 532, 765, 36, L | T | R)
             .textColor(kBlack).multiline()
-            .text("Die hier ausgefüllten Felder können beim Abscannen des QR-Codes direkt in "
-                  "das Telefonbuch des Anwenders gespeichert werden."),
+            .text(QT_TR_NOOP("Die hier ausgefüllten Felder können beim Abscannen des QR-Codes direkt in das "
+                             "Telefonbuch des Anwenders gespeichert werden.")),
         field(&P::txtName, "txtName", here, 43, 596, 212, 22, L | T, 3)
-            .cue("Vorname / Nachname")
+            .cue(QT_TR_NOOP("Vorname / Nachname"))
             .on(&QLineEdit::textChanged, &P::txtName_TextChanged)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::txtName_MouseExit)
             .onMouseEnter(&P::txtName_MouseEnter)
             .onMouseDown(&P::txtName_MouseDown)
             .onOpening(&P::txtName_Opening),
-        field(&P::txtStrasse, "txtStrasse", here, 43, 630, 212, 22, L | T, 4).cue("Straße"),
-        field(&P::txtPLZ, "txtPLZ", here, 267, 597, 54, 22, L | T, 5).cue("PLZ"),
-        field(&P::txtWohnort, "txtWohnort", here, 333, 597, 174, 22, L | T | R, 6).cue("Wohnort"),
-        field(&P::txtLand, "txtLand", here, 267, 630, 240, 22, L | T | R, 7).cue("Land"),
-        field(&P::txtTelefon, "txtTelefon", here, 538, 597, 129, 22, T | R, 8).cue("Telefon"),
-        field(&P::txtMobil, "txtMobil", here, 679, 597, 129, 22, T | R, 9).cue("Mobil"),
-        field(&P::txtEMail, "txtEMail", here, 538, 630, 129, 22, T | R, 10).cue("E-Mail"),
-        field(&P::txtHTTP, "txtHTTP", here, 679, 630, 129, 22, T | R, 11).cue("WWW"),
+        field(&P::txtStrasse, "txtStrasse", here, 43, 630, 212, 22, L | T, 4).cue(QT_TR_NOOP("Straße")),
+        field(&P::txtPLZ, "txtPLZ", here, 267, 597, 54, 22, L | T, 5).cue(QT_TR_NOOP("PLZ")),
+        field(&P::txtWohnort, "txtWohnort", here, 333, 597, 174, 22, L | T | R, 6).cue(QT_TR_NOOP("Wohnort")),
+        field(&P::txtLand, "txtLand", here, 267, 630, 240, 22, L | T | R, 7).cue(QT_TR_NOOP("Land")),
+        field(&P::txtTelefon, "txtTelefon", here, 538, 597, 129, 22, T | R, 8).cue(QT_TR_NOOP("Telefon")),
+        field(&P::txtMobil, "txtMobil", here, 679, 597, 129, 22, T | R, 9).cue(QT_TR_NOOP("Mobil")),
+        field(&P::txtEMail, "txtEMail", here, 538, 630, 129, 22, T | R, 10).cue(QT_TR_NOOP("E-Mail")),
+        field(&P::txtHTTP, "txtHTTP", here, 679, 630, 129, 22, T | R, 11).cue(QT_TR_NOOP("WWW")),
         plain(&P::chkSaveKontakte, "chkSaveKontakte", here, 708, 500, 100, 22, T | R, 15)
-            .text("Speichern"),
+            .text(QT_TR_NOOP("Speichern")),
         plain(&P::pbKontaktMehr, "pbKontaktMehr", here, 538, 563, 129, 22, T | R, 16)
-            .text("Mehr Felder...")
+            .text(QT_TR_NOOP("Mehr Felder..."))
             .disabled()
             .on(&QAbstractButton::clicked, &P::pbKontaktMehr_Pressed),
         plain(&P::pbKontaktGEN, "pbKontaktGEN", here, 679, 563, 129, 22, T | R, 17)
-            .text("Generieren")
+            .text(QT_TR_NOOP("Generieren"))
             .on(&QAbstractButton::clicked, &P::pbKontaktGEN_Pressed),
         plain(&P::RadioButton1, "RadioButton1", here, 43, 567, 100, 22, L | T, 18)
             .text("ME Card")
@@ -81,8 +82,8 @@ void KontaktPage::createControls(QWidget* root)
             .on(&CustomRadioButton::ValueChanged, &P::RadioButton3_ValueChanged),
         // the file menu's entries come with the language
         plain(&P::pbVCDatei, "pbVCDatei", here, 538, 500, 129, 22, T | R, 21)
-            .text("vCard Datei...")
-            .tooltip("Hier können Sie Ihre eingegebenen Daten einzeln speichern.")
+            .text(QT_TR_NOOP("vCard Datei..."))
+            .tooltip(QT_TR_NOOP("Hier können Sie Ihre eingegebenen Daten einzeln speichern."))
             .with(menuButton)
             .onOpening(&P::txtName_Opening)
             .on(&CustomButton::MenuAction, &P::pbVCDatei_MenuAction),
@@ -110,9 +111,7 @@ void KontaktPage::applyLanguage()
 
 void KontaktPage::fillFileMenu()
 {
-    const QString open = local(tr("vCard öffnen"), QStringLiteral("vCard open"));
-    if (open.isNull())
-        return;
+    const QString open = tr("vCard öffnen");
     QMenu* menu = pbVCDatei->menu();
     menu->clear();
     auto add = [&](const char* name, const QString& caption, const char* picture) {
@@ -120,21 +119,21 @@ void KontaktPage::fillFileMenu()
         action->setObjectName(QLatin1String(name));
     };
     add(OpenAction, open, "FolderOpen");
-    add(SaveAction, local(tr("vCard speichern unter..."), QStringLiteral("vCard save as...")), "FileTypeXml");
+    add(SaveAction, tr("vCard speichern unter..."), "FileTypeXml");
     menu->addSeparator();
-    add(ExportAction, local(tr("vCard als *.vcf exportieren..."), QStringLiteral("Export vCard as *.vcf...")),
+    add(ExportAction, tr("vCard als *.vcf exportieren..."),
         "image2x");
     menu->addSeparator();
-    add(EditAction, local(tr("vCard programmieren"), QStringLiteral("Programming vCard")), "code2x");
+    add(EditAction, tr("vCard programmieren"), "code2x");
 }
 
 void KontaktPage::registerNotes()
 {
     RaziduzoTooltip* controller = tooltips();
-    const QString language = local(QStringLiteral("DE"), QStringLiteral("EN"));
-    if (!controller || language.isNull())
+    if (!controller)
         return;
-    const bool german = language == QLatin1String("DE");
+    // The notes are whole panels of their own, one class per language.
+    const bool german = Language::current() == QLatin1String("DE");
     // One note per control, in the language just applied: the older one goes first.
     auto replace = [&](QWidget* control, QWidget* content) {
         for (int i = controller->LastIndex(); i >= 0; --i) {

@@ -12,6 +12,7 @@
 #include <QSlider>
 
 #include "app/App.h"
+#include "app/Language.h"
 #include "generation/content/LinkCheck.h"
 #include "generation/content/LinkTemplates.h"
 #include "mainwindow/pages/FormActions.h"
@@ -59,7 +60,7 @@ void LinkPage::createControls(QWidget* root)
             }),
         label(&P::lblLinkanzahl, "lblLinkanzahl", here, 43, 494, 185, 15, L | T, 4,
               PagesData::CounterGrey)
-            .text("x Vorlagen verfügbar")
+            .text(QStringLiteral("x Vorlagen verfügbar"))
             .font(8)
             .align(Qt::AlignHCenter)
             .onOpening(&P::lblLinkanzahl_Opening),
@@ -74,10 +75,12 @@ void LinkPage::createControls(QWidget* root)
             .onMouseEnter(&P::canLinkliste_MouseEnter)
             .onMouseExit(&P::canEinfLinks_MouseExit),
         icon(&P::pbKuerzen, "pbKuerzen", here, 766, 512, T | R, 9, "gpt_linkkurz")
+            .tooltip(QT_TR_NOOP("Link kürzen"))
             .onMouseDown(&P::pbKuerzen_MouseDown)
             .onMouseEnter(&P::pbKuerzen_MouseEnter)
             .onMouseExit(&P::canEinfLinks_MouseExit),
         icon(&P::pbLinktest, "pbLinktest", here, 792, 512, T | R, 10, "externallink2x")
+            .tooltip(QT_TR_NOOP("Testen"))
             .onMouseDown(&P::pbLinktest_MouseDown)
             .onMouseEnter(&P::pbLinktest_MouseEnter)
             .onMouseExit(&P::canEinfLinks_MouseExit),
@@ -125,27 +128,20 @@ void LinkPage::applyTemplate(const QString& row)
             txtLinks->setText(chosen->link);
         txtLinks->setCursorPosition(int(txtLinks->text().size()));
     }
-    const QString help = LinkTemplates::helpText(*chosen, App::instance()->Sprache);
+    const QString help = LinkTemplates::helpText(*chosen, Language::current());
     if (!help.isNull())
         lblHilfstextLink->setText(help);
     if (chosen->row == QLatin1String("WhatsApp Benutzername")) {
         const QStringList notice = {
-            local(tr("Diese Funktion ist im Veltrano bereits implementiert und kann verwendet werden."),
-                  QStringLiteral("This feature is already implemented in Veltrano and can be used.")),
-            local(tr("Da WhatsApp die Unterstützung von Benutzernamen schrittweise bereitstellt, kann es derzeit noch "
+            tr("Diese Funktion ist im Veltrano bereits implementiert und kann verwendet werden."),
+            tr("Da WhatsApp die Unterstützung von Benutzernamen schrittweise bereitstellt, kann es derzeit noch "
                      "vorkommen, dass einzelne Benutzernamen nicht wie erwartet reagieren oder noch nicht unterstützt "
                      "werden."),
-                  QStringLiteral("As WhatsApp is rolling out support for usernames gradually, some usernames may "
-                                 "currently not respond as expected or may not yet be supported.")),
-            local(tr("Bitte testen Sie den erstellten QR-Code daher vor der Verwendung. Sobald Ihr Benutzername von "
+            tr("Bitte testen Sie den erstellten QR-Code daher vor der Verwendung. Sobald Ihr Benutzername von "
                      "WhatsApp unterstützt wird, kann die Funktion entsprechend genutzt werden."),
-                  QStringLiteral("Please test the generated QR code before using it. Once your username is "
-                                 "supported by WhatsApp, the feature can be used accordingly.")),
-            local(tr("Verfügbarkeit, Funktionsweise und technische Umsetzung können sich durch Änderungen seitens "
+            tr("Verfügbarkeit, Funktionsweise und technische Umsetzung können sich durch Änderungen seitens "
                      "WhatsApp jederzeit ändern."),
-                  QStringLiteral("Availability, functionality, and technical implementation may change at any time "
-                                 "due to changes made by WhatsApp.")),
-            local(tr("(Stand: 15.08.2026)"), QStringLiteral("(As of: 15.08.2026)")),
+            tr("(Stand: 15.08.2026)"),
         };
         if (!notice.first().isNull())
             Platform::instance().messageBox(this, QString(), notice.join(QStringLiteral("\n\n")),
@@ -171,17 +167,12 @@ void LinkPage::txtLinks_TextChanged(QLineEdit* sender)
     if (!LinkCheck::worthShortening(link) || msgSchonGezeigt)
         return;
     Platform::instance().playSound(QStringLiteral("vlnr_hinweis.mp3"));
-    const QString language = App::instance()->Sprache.toUpper();
-    if (language == QLatin1String("DE"))
-        toast(ToastControl::Information, tr("TIPP: Link kürzen"),
-              tr("Ihre eingegebene Adresse umfasst min. %1 Zeichen. Sie könnten diese zur besseren Darstellung "
-                 "kürzen über den Link-Kürzer im Programm.")
-                  .arg(length));
-    else if (language == QLatin1String("EN"))
-        toast(ToastControl::Warning, QStringLiteral("TIP: Shorten link"),
-              QStringLiteral("The address you entered includes min. %1 Characters. You can shorten these for better "
-                             "display using the Link shortener in the programme.")
-                  .arg(length));
+    // The English tip has always come as a warning.
+    const bool english = Language::current() == QLatin1String("EN");
+    toast(english ? ToastControl::Warning : ToastControl::Information, tr("TIPP: Link kürzen"),
+          tr("Ihre eingegebene Adresse umfasst min. %1 Zeichen. Sie könnten diese zur besseren Darstellung "
+             "kürzen über den Link-Kürzer im Programm.")
+              .arg(length));
     msgSchonGezeigt = true;
 }
 
@@ -203,9 +194,7 @@ void LinkPage::lblLinkanzahl_Opening(QLabel*)
 
 void LinkPage::showTemplateCount()
 {
-    const QString caption = local(tr("%1 Vorlagen verfügbar"), QStringLiteral("%1 Templates available"));
-    if (!caption.isNull())
-        lblLinkanzahl->setText(caption.arg(cmbLinks->count()));
+    lblLinkanzahl->setText(tr("%1 Vorlagen verfügbar").arg(cmbLinks->count()));
 }
 
 bool LinkPage::canEinfLinks_MouseDown(Canvas*, int, int)
@@ -221,8 +210,7 @@ bool LinkPage::canEinfLinks_MouseDown(Canvas*, int, int)
 
 void LinkPage::canEinfLinks_MouseEnter(Canvas* sender)
 {
-    FormActions::pointWithTip(sender, {tr("Link aus der Zwischenablage einfügen."),
-                                       QStringLiteral("Paste link from the clipboard.")});
+    FormActions::pointWithTip(sender, tr("Link aus der Zwischenablage einfügen."));
 }
 
 bool LinkPage::canLinkliste_MouseDown(Canvas*, int, int)
@@ -234,7 +222,7 @@ bool LinkPage::canLinkliste_MouseDown(Canvas*, int, int)
 
 void LinkPage::canLinkliste_MouseEnter(Canvas* sender)
 {
-    FormActions::pointWithTip(sender, {tr("Linkliste speichern/öffnen."), QStringLiteral("Save/open link list.")});
+    FormActions::pointWithTip(sender, tr("Linkliste speichern/öffnen."));
 }
 
 bool LinkPage::pbKuerzen_MouseDown(Canvas*, int, int)
@@ -251,18 +239,16 @@ bool LinkPage::pbKuerzen_MouseDown(Canvas*, int, int)
 
 void LinkPage::pbKuerzen_MouseEnter(Canvas* sender)
 {
-    FormActions::pointWithTip(sender, {tr("Link kürzen."), QStringLiteral("Shorten link.")});
+    FormActions::pointWithTip(sender, tr("Link kürzen."));
 }
 
 bool LinkPage::pbLinktest_MouseDown(Canvas*, int, int)
 {
     const QUrl url = LinkTemplates::openable(txtLinks->text());
     if (!url.isValid()) {
-        toast(ToastControl::Warning, local(tr("Link nicht geöffnet"), QStringLiteral("Link not opened")),
-              local(tr("Geöffnet werden nur Web- und E-Mail-Adressen (http, https, mailto) und die Adressen der "
-                       "Vorlagen (tel, SMSTO, facetime, market, viber, whatsapp)."),
-                    QStringLiteral("Only web and e-mail addresses (http, https, mailto) and the addresses of the "
-                                   "templates (tel, SMSTO, facetime, market, viber, whatsapp) are opened.")));
+        toast(ToastControl::Warning, tr("Link nicht geöffnet"),
+              tr("Geöffnet werden nur Web- und E-Mail-Adressen (http, https, mailto) und die Adressen der "
+                       "Vorlagen (tel, SMSTO, facetime, market, viber, whatsapp)."));
         return true;
     }
     Platform::openLink(url, Platform::LinkSchemes::LinkTemplates, this);
@@ -271,5 +257,5 @@ bool LinkPage::pbLinktest_MouseDown(Canvas*, int, int)
 
 void LinkPage::pbLinktest_MouseEnter(Canvas* sender)
 {
-    FormActions::pointWithTip(sender, {tr("Link im Browser öffnen."), QStringLiteral("Open link in browser.")});
+    FormActions::pointWithTip(sender, tr("Link im Browser öffnen."));
 }

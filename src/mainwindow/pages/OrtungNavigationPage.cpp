@@ -35,66 +35,43 @@ void OrtungNavigationPage::createControls(QWidget* root)
     using P = OrtungNavigationPage;
     build(*this, root, {
         label(&P::lblOrtungText, "lblOrtungText", here, 43, 532, 765, 37, L | T | R, 0)
-            .text("Erstellen Sie einen QR-Code, welcher direkt auf eine von Ihnen eingegebene "
-                  "Adresse verweist.")
+            // German in both languages, like the texts the provider and mode set later.
+            .text(QStringLiteral("Erstellen Sie einen QR-Code, welcher direkt auf eine von Ihnen "
+                                 "eingegebene Adresse verweist."))
             .multiline(),
         label(&P::lblOrtungTitel, "lblOrtungTitel", here, 43, 500, 432, 20, L | T, 1)
-            .text("Ortung und Navigation").font(0, Bold),
+            .text(QStringLiteral("Ortung und Navigation")).font(0, Bold),
         field(&P::txtOrtungStrasse, "txtOrtungStrasse", here, 43, 581, 282, 22,
               L | T | R, 2)
-            .cue("Straße inkl. Hausnummer")
+            .cue(QT_TR_NOOP("Straße inkl. Hausnummer"))
             .on(&QLineEdit::textChanged, &P::txtName_Opening),
         field(&P::txtOrtungPLZ, "txtOrtungPLZ", here, 43, 615, 86, 22, L | T, 3)
-            .cue("PLZ")
+            .cue(QT_TR_NOOP("PLZ"))
             .on(&QLineEdit::textChanged, &P::txtName_Opening),
         field(&P::txtOrtungOrt, "txtOrtungOrt", here, 131, 615, 194, 22, L | T | R, 8)
-            .cue("Ort")
+            .cue(QT_TR_NOOP("Ort"))
             .on(&QLineEdit::textChanged, &P::txtName_Opening),
         field(&P::txtOrtungLand, "txtOrtungLand", here, 43, 649, 282, 22, L | T | R, 9)
-            .cue("Land")
+            .cue(QT_TR_NOOP("Land"))
             .on(&QLineEdit::textChanged, &P::txtName_Opening),
         plain(&P::popOrtungAnbieter, "popOrtungAnbieter", here, 346, 581, 172, 20,
               T | R, 10)
             .rows(PagesData::routeProviders(), 0)
             .on(&QComboBox::currentIndexChanged, &P::popOrtungAnbieter_SelectionChanged),
         plain(&P::pbOrtungGEN, "pbOrtungGEN", here, 679, 563, 129, 22, T | R, 12)
-            .text("Generieren")
+            .text(QT_TR_NOOP("Generieren"))
             .on(&QAbstractButton::clicked, &P::pbOrtungGEN_Pressed),
         plain(&P::pbOrtungTest, "pbOrtungTest", here, 538, 563, 129, 22, T | R, 13)
-            .text("Testen")
+            .text(QT_TR_NOOP("Testen"))
             .on(&QAbstractButton::clicked, &P::pbOrtungTest_Pressed),
         plain(&P::RGortung1, "RGortung1", here, 346, 615, 205, 22, R | B, 14)
-            .text("Ort anzeigen")
+            .text(QT_TR_NOOP("Ort anzeigen"))
             .checked()
             .on(&CustomRadioButton::ValueChanged, &P::RGortung1_ValueChanged),
         plain(&P::RGortung2, "RGortung2", here, 346, 649, 205, 22, R | B, 15)
-            .text("Navigation vom Standort")
+            .text(QT_TR_NOOP("Navigation vom Standort"))
             .on(&CustomRadioButton::ValueChanged, &P::RGortung2_ValueChanged),
     });
-}
-
-void OrtungNavigationPage::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange && pbOrtungGEN)
-        applyLanguage();
-    ContentPage::changeEvent(event);
-}
-
-// What the window's language sets on this page; heading, explanation and the provider rows
-// stay German.
-void OrtungNavigationPage::applyLanguage()
-{
-    const QString street = local(tr("Straße inkl. Hausnummer"), QStringLiteral("Street incl. house number"));
-    if (street.isNull())
-        return;
-    txtOrtungStrasse->setPlaceholderText(street);
-    txtOrtungPLZ->setPlaceholderText(local(tr("PLZ"), QStringLiteral("ZIP")));
-    txtOrtungOrt->setPlaceholderText(local(tr("Ort"), QStringLiteral("Place")));
-    txtOrtungLand->setPlaceholderText(local(tr("Land"), QStringLiteral("Country")));
-    RGortung1->setText(local(tr("Ort anzeigen"), QStringLiteral("Show location")));
-    RGortung2->setText(local(tr("Navigation vom Standort"), QStringLiteral("Navigation from location")));
-    pbOrtungTest->setText(local(tr("Testen"), QStringLiteral("Testing")));
-    pbOrtungGEN->setText(local(tr("Generieren"), QStringLiteral("Generate")));
 }
 
 // The heading and explanation that follow provider and mode are German in both languages.
@@ -128,8 +105,8 @@ QString OrtungNavigationPage::composeLink()
     const MapLinks::Address address{txtOrtungStrasse->text(), txtOrtungPLZ->text(), txtOrtungOrt->text(),
                                     txtOrtungLand->text()};
     if ((address.street + address.postcode + address.town + address.country).trimmed().isEmpty()) {
-        toast(ToastControl::Warning, local(tr("Keine Adresse"), QStringLiteral("No address")),
-              local(tr("Bitte geben Sie eine Adresse ein."), QStringLiteral("Please enter an address.")));
+        toast(ToastControl::Warning, tr("Keine Adresse"),
+              tr("Bitte geben Sie eine Adresse ein."));
         txtOrtungStrasse->setFocus();
         return {};
     }

@@ -20,7 +20,6 @@ public:
     void createControls(QWidget* root);
 
 protected:
-    void changeEvent(QEvent* event) override;
 
 private:
     QLabel* lblOrtungText = nullptr;
@@ -34,8 +33,6 @@ private:
     CustomButton* pbOrtungTest = nullptr;
     CustomRadioButton* RGortung1 = nullptr; // place link
     CustomRadioButton* RGortung2 = nullptr; // route from the current location
-
-    void applyLanguage();
     // Heading and explanation for the chosen provider and mode; the longer explanation of a
     // route names the phone's location.
     void showPlaceTexts();

@@ -33,26 +33,26 @@ void PPMePage::createControls(QWidget* root)
     using P = PPMePage;
     build(*this, root, {
         label(&P::Label10, "Label10", here, 43, 532, 765, 36, L | T | R, 0)
-            .text("Erzeugen Sie hier einen QR-Code über welchen Sie direkt eine Zahlung per "
-                  "PayPal enfordern können. Nutzen Sie dazu PayPal.Me")
+            .text(QT_TR_NOOP("Erzeugen Sie hier einen QR-Code über welchen Sie direkt eine Zahlung per PayPal "
+                             "enfordern können. Nutzen Sie dazu PayPal.Me."))
             .multiline(),
         label(&P::Label11, "Label11", here, 43, 500, 346, 20, L | T, 1)
-            .text("PayPal.Me").font(0, Bold),
+            .text(QT_TR_NOOP("PayPal.Me")).font(0, Bold),
         field(&P::txtPPMEname, "txtPPMEname", here, 43, 597, 316, 22, L | T | R, 4)
-            .cue("Ihr PayPal.ME Name")
+            .cue(QT_TR_NOOP("Ihr PayPal.Me Name"))
             .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
         field(&P::txtPPMEBetrag, "txtPPMEBetrag", here, 43, 631, 132, 22, L | T, 5)
-            .cue("Betrag")
+            .cue(QT_TR_NOOP("Betrag"))
             .on(&QLineEdit::textChanged, &P::txtPPBetrag_TextChanged),
         label(&P::Label30, "Label30", here, 187, 631, 446, 20, L | T | R, 6,
               PagesData::NoteRed)
-            .text("Wenn kein fester Betrag gewünscht ist, dieses Feld bitte leer lassen.")
+            .text(QT_TR_NOOP("Wenn kein fester Betrag gewünscht ist, dieses Feld bitte leer lassen."))
             .font(10),
         plain(&P::pbPPMEGEN, "pbPPMEGEN", here, 679, 564, 129, 22, T | R, 7)
-            .text("Generieren")
+            .text(QT_TR_NOOP("Generieren"))
             .on(&QAbstractButton::clicked, &P::pbPPMEGEN_Pressed),
         plain(&P::pbPPMETest, "pbPPMETest", here, 585, 564, 82, 22, T | R, 8)
-            .text("Testen")
+            .text(QT_TR_NOOP("Testen"))
             .on(&QAbstractButton::clicked, &P::pbPPMETest_Pressed),
     });
 }

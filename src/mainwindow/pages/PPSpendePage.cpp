@@ -33,32 +33,32 @@ void PPSpendePage::createControls(QWidget* root)
     using P = PPSpendePage;
     build(*this, root, {
         label(&P::Label9, "Label9", here, 43, 532, 765, 34, L | T | R, 0)
-            .text("Geben Sie hier die benötigten Daten ein, um einen QR-Code für eine freie "
-                  "Spendenzahlung per PayPal zu generieren. Der Betrag wird dabei vom "
-                  "Spendenden entschieden.")
+            .text(QT_TR_NOOP("Geben Sie hier die benötigten Daten ein, um einen QR-Code für eine freie "
+                             "Spendenzahlung per PayPal zu generieren. Der Betrag wird dabei vom Spendenden "
+                             "entschieden."))
             .multiline(),
         label(&P::Label8, "Label8", here, 43, 500, 346, 20, L | T, 1)
-            .text("PayPal Spende").font(0, Bold),
+            .text(QT_TR_NOOP("PayPal Spende")).font(0, Bold),
         field(&P::txtPPEMail2, "txtPPEMail2", here, 161, 631, 264, 22, L | T | R, 5)
-            .cue("PayPal E-Mail-Adresse des Empfängers")
+            .cue(QT_TR_NOOP("PayPal E-Mail-Adresse des Empfängers"))
             .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
         comboBox(&P::cbWaehrung2, "cbWaehrung2", here, 43, 631, 106, 22, L | T, 4,
                  PagesData::currencies()),
         field(&P::txtPPSpVerwendungszweck, "txtPPSpVerwendungszweck", here, 437, 597,
               371, 22, T | R, 3)
-            .cue("Verwendungszweck")
+            .cue(QT_TR_NOOP("Verwendungszweck"))
             .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
         field(&P::txtPPSpBeschreibung, "txtPPSpBeschreibung", here, 43, 597, 382, 22,
               L | T | R, 2)
-            .cue("Beschreibung")
+            .cue(QT_TR_NOOP("Beschreibung"))
             .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
         plain(&P::chkSavePPSpende, "chkSavePPSpende", here, 708, 500, 100, 22, T | R, 8)
-            .text("Speichern"),
+            .text(QT_TR_NOOP("Speichern")),
         plain(&P::pbPPSpendeGEN, "pbPPSpendeGEN", here, 679, 564, 129, 22, T | R, 7)
-            .text("Generieren")
+            .text(QT_TR_NOOP("Generieren"))
             .on(&QAbstractButton::clicked, &P::pbPPSpendeGEN_Pressed),
         plain(&P::pbPPSpendeTest, "pbPPSpendeTest", here, 585, 564, 82, 22, T | R, 6)
-            .text("Testen")
+            .text(QT_TR_NOOP("Testen"))
             .on(&QAbstractButton::clicked, &P::pbPPSpendeTest_Pressed),
     });
 }

@@ -33,33 +33,33 @@ void PPZahlungPage::createControls(QWidget* root)
     using P = PPZahlungPage;
     build(*this, root, {
         label(&P::Label6, "Label6", here, 43, 500, 346, 20, L | T, 0)
-            .text("PayPal Zahlungsanforderung").font(0, Bold),
+            .text(QT_TR_NOOP("PayPal Zahlungsaufforderung")).font(0, Bold),
         label(&P::Label7, "Label7", here, 43, 532, 765, 20, L | T | R, 1)
-            .text("Geben Sie hier die benötigten Daten ein, um einen QR-Code für eine Bezahlung "
-                  "per PayPal zu generieren.")
+            .text(QT_TR_NOOP("Geben Sie hier die benötigten Daten ein, um einen QR-Code für eine Bezahlung per "
+                             "PayPal zu generieren."))
             .multiline(),
         field(&P::txtArtikelnr, "txtArtikelnr", here, 43, 597, 94, 22, L | T, 2)
-            .cue("Artikelnr.")
+            .cue(QT_TR_NOOP("Artikelnr."))
             .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
         field(&P::txtPPArtikel, "txtPPArtikel", here, 149, 597, 659, 22, L | T | R, 3)
-            .cue("Artikelbezeichnung")
+            .cue(QT_TR_NOOP("Artikelbeschreibung"))
             .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
         field(&P::txtPPBetrag, "txtPPBetrag", here, 43, 631, 94, 22, L | T, 4)
-            .cue("Betrag")
+            .cue(QT_TR_NOOP("Betrag"))
             .on(&QLineEdit::textChanged, &P::txtPPBetrag_TextChanged),
         comboBox(&P::cbWaehrung, "cbWaehrung", here, 149, 631, 89, 22, L | T, 5,
                  PagesData::currencies()),
         field(&P::txtPPEMail, "txtPPEMail", here, 555, 631, 253, 22, T | R, 6)
-            .cue("PayPal E-Mail-Adresse des Empfängers")
+            .cue(QT_TR_NOOP("PayPal E-Mail-Adresse des Empfängers"))
             .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
         plain(&P::chkSavePPZahlung, "chkSavePPZahlung", here, 708, 500, 100, 22, T | R,
               10)
-            .text("Speichern"),
+            .text(QT_TR_NOOP("Speichern")),
         plain(&P::pbPPZahlungGEN, "pbPPZahlungGEN", here, 679, 564, 129, 22, T | R, 11)
-            .text("Generieren")
+            .text(QT_TR_NOOP("Generieren"))
             .on(&QAbstractButton::clicked, &P::pbPPZahlungGEN_Pressed),
         plain(&P::pbPPZahlungTest, "pbPPZahlungTest", here, 585, 564, 82, 22, T | R, 12)
-            .text("Testen")
+            .text(QT_TR_NOOP("Testen"))
             .on(&QAbstractButton::clicked, &P::pbPPZahlungTest_Pressed),
     });
 }

@@ -32,36 +32,35 @@ void TerminPage::createControls(QWidget* root)
     using P = TerminPage;
     build(*this, root, {
         label(&P::Label13, "Label13", here, 43, 532, 765, 37, L | T | R, 0)
-            .text("Codieren Sie hier einen festgelegten Termin z. B. vor einer Veranstaltung. "
-                  "Der Endbenutzer scannt den QR-Code und kann den Termin im eigenen Kalender "
-                  "übernehmen.")
+            .text(QT_TR_NOOP("Codieren Sie hier einen festgelegten Termin z. B. vor einer Veranstaltung. Der "
+                             "Endbenutzer scannt den QR-Code und kann den Termin im eigenen Kalender übernehmen."))
             .multiline(),
         label(&P::Label12, "Label12", here, 43, 500, 233, 20, L | T, 1)
-            .text("Termine / Kalendereintrag").font(0, Bold),
+            .text(QT_TR_NOOP("Termine / Kalendereintrag")).font(0, Bold),
         field(&P::txtTerminZusammen, "txtTerminZusammen", here, 43, 581, 342, 22,
               L | T | R, 2)
-            .cue("Titel des Termins"),
+            .cue(QT_TR_NOOP("Titel des Termins")),
         label(&P::Label24, "Label24", here, 397, 581, 55, 20, T | R, 3)
-            .text("Beginn:").align(Qt::AlignRight),
+            .text(QT_TR_NOOP("Beginn:")).align(Qt::AlignRight),
         label(&P::Label25, "Label25", here, 574, 581, 56, 20, T | R, 5)
-            .text("Uhrzeit:").align(Qt::AlignRight),
+            .text(QT_TR_NOOP("Uhrzeit:")).align(Qt::AlignRight),
         label(&P::Label26, "Label26", here, 397, 615, 55, 20, T | R, 7)
-            .text("Ende:").align(Qt::AlignRight),
+            .text(QT_TR_NOOP("Ende:")).align(Qt::AlignRight),
         label(&P::Label27, "Label27", here, 574, 615, 56, 20, T | R, 9)
-            .text("Uhrzeit:").align(Qt::AlignRight),
+            .text(QT_TR_NOOP("Uhrzeit:")).align(Qt::AlignRight),
         field(&P::txtTerminBeschreibung, "txtTerminBeschreibung", here, 43, 615, 342,
               48, L | T | R, 11)
-            .cue("Terminbeschreibung"),
+            .cue(QT_TR_NOOP("Terminbeschreibung")),
         field(&P::txtTerminWo, "txtTerminWo", here, 464, 641, 242, 22, T | R, 12)
-            .cue("Ortschaft / Anschrift"),
+            .cue(QT_TR_NOOP("Ortschaft / Anschrift")),
         label(&P::engBeginn, "engBeginn", here, 407, 500, 61, 20, L | T, 15)
-            .text("BDatum").hidden(),
+            .text(QStringLiteral("BDatum")).hidden(),
         label(&P::engBeginnZeit, "engBeginnZeit", here, 480, 500, 61, 20, L | T, 16)
-            .text("bZeit").hidden(),
+            .text(QStringLiteral("bZeit")).hidden(),
         label(&P::engEnd, "engEnd", here, 564, 500, 61, 20, L | T, 17)
-            .text("EDatum").hidden(),
+            .text(QStringLiteral("EDatum")).hidden(),
         label(&P::engEndZeit, "engEndZeit", here, 637, 500, 61, 20, L | T, 18)
-            .text("EZeit").hidden(),
+            .text(QStringLiteral("EZeit")).hidden(),
         plain(&P::TimeStart, "TimeStart", here, 642, 581, 72, 23, T | R, 19)
             .with(timeDefaults)
             .on(&TimeControl::timeChanged, &P::TimeStart_ValueChanged),
@@ -75,10 +74,10 @@ void TerminPage::createControls(QWidget* root)
             .with(timeDefaults)
             .on(&TimeControl::timeChanged, &P::TimeEnde_ValueChanged),
         plain(&P::pbTerminGen, "pbTerminGen", here, 718, 641, 97, 22, R | B, 23)
-            .text("Generieren")
+            .text(QT_TR_NOOP("Generieren"))
             .on(&QAbstractButton::clicked, &P::pbTerminGen_Pressed),
         plain(&P::chkFullDay, "chkFullDay", here, 718, 581, 90, 22, T | R, 24)
-            .text("ganztägig")
+            .text(QT_TR_NOOP("ganztägig"))
             .on(&CustomCheckBox::ValueChanged, &P::chkFullDay_ValueChanged),
     });
     // The labels hold the pickers' values from the start, so an event made with untouched

@@ -1,5 +1,6 @@
 #include "mainwindow/pages/TextPage.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -25,18 +26,18 @@ void TextPage::createControls(QWidget* root)
     using P = TextPage;
     build(*this, root, {
         ctl(&P::txtZeichen, "txtZeichen", here, 32, 653, 162, 20, L | B)
-            .textColor(PagesData::CounterGrey).text("X Zeichen").font(11),
+            .textColor(PagesData::CounterGrey).text(QStringLiteral("X Zeichen")).font(11),
         ctl(&P::TextArea1, "TextArea1", here, 32, 497, 788, 151, L | T | R | B)
             .background(kWhite).textColor(kBlack).tabIndex(1)
             .on(&QPlainTextEdit::textChanged, &P::TextArea1_TextChanged),
         plain(&P::PushButton1, "PushButton1", here, 740, 653, 80, 22, R | B, 5)
-            .text("Leeren")
+            .text(QT_TR_NOOP("Leeren"))
             .on(&QAbstractButton::clicked, &P::PushButton1_Pressed),
         plain(&P::pbVorlesen, "pbVorlesen", here, 648, 653, 80, 22, R | B, 6)
-            .text("Vorlesen")
+            .text(QT_TR_NOOP("Vorlesen"))
             .on(&QAbstractButton::clicked, &P::pbVorlesen_Pressed),
         plain(&P::pbVorlesen1, "pbVorlesen1", here, 556, 653, 80, 22, R | B, 7)
-            .text("Import")
+            .text(QT_TR_NOOP("Import"))
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseEnter(&P::pbVorlesen1_MouseEnter)
             .on(&QAbstractButton::clicked, &P::pbVorlesen1_Pressed)
@@ -44,7 +45,7 @@ void TextPage::createControls(QWidget* root)
         // copies the payload into the text line
         plain(&P::chkWerbetextUebernehmen, "chkWerbetextUebernehmen", here, 278, 653, 266, 22,
               R | B, 8)
-            .text("Eingabe als \"Text im QR\" übernehmen")
+            .text(QT_TR_NOOP("Eingabe als \"Text im QR\" übernehmen"))
             .on(&CustomCheckBox::ValueChanged, &P::chkWerbetextUebernehmen_ValueChanged),
     });
 }
@@ -54,18 +55,34 @@ bool TextPage::takesOverPayload() const
     return chkWerbetextUebernehmen->isChecked();
 }
 
+// Taken raw: a no-break space and a line separator stay what they are; only the breaks
+// between paragraphs become line ends.
+QString TextPage::rawPayload(const QPlainTextEdit* area)
+{
+    QString payload = area->document()->toRawText();
+    payload.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return payload;
+}
+
+void TextPage::showCount(const QString& payload)
+{
+    txtZeichen->setText(tr("%1 Zeichen").arg(TextPageTools::characterCount(payload)));
+}
+
+void TextPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && TextArea1)
+        showCount(rawPayload(TextArea1));
+    ContentPage::changeEvent(event);
+}
+
 void TextPage::TextArea1_TextChanged(QPlainTextEdit* sender)
 {
-    // Taken raw: a no-break space and a line separator stay what they are; only the
-    // breaks between paragraphs become line ends.
-    QString payload = sender->document()->toRawText();
-    payload.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    const QString payload = rawPayload(sender);
     const bool any = !payload.isEmpty();
     PushButton1->setEnabled(any);
     pbVorlesen->setEnabled(any);
-    const QString counter = local(tr("%1 Zeichen"), QStringLiteral("%1 Chars"));
-    if (!counter.isNull())
-        txtZeichen->setText(counter.arg(TextPageTools::characterCount(payload)));
+    showCount(payload);
     App::instance()->Code().setPayload(payload);
     emit payloadChanged(payload);
 }
@@ -77,7 +94,7 @@ void TextPage::chkWerbetextUebernehmen_ValueChanged(CustomCheckBox* sender, bool
 
 void TextPage::pbVorlesen1_MouseEnter(CustomButton* sender)
 {
-    helpIconEnter(sender, tr("Text aus Datei importieren."), QStringLiteral("Import text from file."), 600);
+    helpIconEnter(sender, tr("Text aus Datei importieren."), 600);
 }
 
 void TextPage::pbVorlesen1_Pressed(CustomButton*)

@@ -28,6 +28,9 @@ signals:
     // The box that takes the payload over as the text line was switched.
     void takeOverSwitched(bool on);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QLabel* txtZeichen = nullptr;
     QPlainTextEdit* TextArea1 = nullptr; // the payload
@@ -39,6 +42,8 @@ private:
     // Counts the payload, enables the clear and read-aloud buttons while there is one, and
     // hands it to the code's model.
     void TextArea1_TextChanged(QPlainTextEdit* sender);
+    static QString rawPayload(const QPlainTextEdit* area);
+    void showCount(const QString& payload);
     void chkWerbetextUebernehmen_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
     void pbVorlesen1_MouseEnter(CustomButton* sender);
     void pbVorlesen1_Pressed(CustomButton* sender);

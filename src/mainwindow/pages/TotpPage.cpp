@@ -32,29 +32,29 @@ void TotpPage::createControls(QWidget* root)
     using P = TotpPage;
     build(*this, root, {
         label(&P::Label22, "Label22", here, 43, 532, 765, 37, L | T | R, 0)
-            .text("Hier haben Sie die Möglichkeit, einen QR-Code für sog. Time-based One-time "
-                  "Password (TOTP) zu generieren. Geben Sie dazu die E-Mail-Adresse und den "
-                  "statischen Sicherheitsschlüssel ein.")
+            .text(QT_TR_NOOP("Hier haben Sie die Möglichkeit, einen QR-Code für sog. Time-based One-time Password "
+                             "(TOTP) zu generieren. Geben Sie dazu die E-Mail-Adresse und den statischen "
+                             "Sicherheitsschlüssel ein."))
             .multiline(),
         label(&P::Label23, "Label23", here, 43, 500, 281, 20, L | T, 1)
-            .text("TOTP Code").font(0, Bold),
+            .text(QT_TR_NOOP("TOTP Code")).font(0, Bold),
         field(&P::txtTOTPmail, "txtTOTPmail", here, 43, 597, 291, 22, L | T | R, 3)
-            .cue("E-Mail-Adresse")
+            .cue(QT_TR_NOOP("E-Mail-Adresse"))
             .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
         field(&P::txtTOTPherausgeber, "txtTOTPherausgeber", here, 43, 631, 291, 22,
               L | T | R, 4)
-            .cue("Herausgeber")
+            .cue(QT_TR_NOOP("Herausgeber"))
             .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
         field(&P::txtTOTPschluessel, "txtTOTPschluessel", here, 386, 598, 281, 22,
               T | R, 5)
-            .cue("Sicherheitsschlüssel")
+            .cue(QT_TR_NOOP("Sicherheitsschlüssel"))
             .with([](QLineEdit* e) { e->setEchoMode(QLineEdit::Password); })
             .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
         plain(&P::pbTOTPgen, "pbTOTPgen", here, 679, 564, 129, 22, T | R, 7)
-            .text("Generieren")
+            .text(QT_TR_NOOP("Generieren"))
             .on(&QAbstractButton::clicked, &P::pbTOTPgen_Pressed),
         plain(&P::CheckBox3, "CheckBox3", here, 679, 597, 100, 22, T | R, 8)
-            .text("Zeigen")
+            .text(QT_TR_NOOP("Zeigen"))
             .on(&CustomCheckBox::ValueChanged, &P::CheckBox3_ValueChanged),
     });
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/pages/TweetPage.h"
 
+#include <QEvent>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -34,18 +35,18 @@ void TweetPage::createControls(QWidget* root)
     using P = TweetPage;
     build(*this, root, {
         label(&P::Label32, "Label32", here, 43, 532, 765, 28, L | T | R, 0)
-            .text("Geben Sie hier einen Text ein, welcher nach dem Abscannen vom Nutzer auf X "
-                  "(ehemals Twitter) gepostet werden kann.")
+            .text(QT_TR_NOOP("Geben Sie hier einen Text ein, welcher nach dem Abscannen vom Nutzer auf X (ehemals "
+                             "Twitter) gepostet werden kann."))
             .multiline(),
         label(&P::Label31, "Label31", here, 43, 500, 346, 20, L | T, 1)
-            .text("X (ehemals Twitter) Tweet").font(0, Bold),
+            .text(QT_TR_NOOP("X (ehemals Twitter) Tweet")).font(0, Bold),
         field(&P::txtTweet, "txtTweet", here, 43, 563, 472, 78, L | T | R | B, 4)
             .with([](BoundedTextArea* a) { a->setMaximumCharactersAllowed(280); })
             .on(&QPlainTextEdit::textChanged, &P::txtTweet_TextChanged)
             .onOpening(&P::txtTweet_Opening),
         label(&P::txtZeichenTweet, "txtZeichenTweet", here, 43, 642, 162, 20, L | B, 5,
               PagesData::CounterGrey)
-            .text("X Zeichen")
+            .text(QStringLiteral("X Zeichen"))
             .font(11),
         icon(&P::canHelpTweet, "canHelpTweet", here, 520, 625, R | B, 7,
              "questionmark2x")
@@ -54,15 +55,15 @@ void TweetPage::createControls(QWidget* root)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
         plain(&P::pbTweetGEN, "pbTweetGEN", here, 679, 563, 129, 22, T | R, 8)
-            .text("Generieren")
+            .text(QT_TR_NOOP("Generieren"))
             .disabled()
             .on(&QAbstractButton::clicked, &P::pbTweetGEN_Pressed),
         plain(&P::pbTweetTest, "pbTweetTest", here, 538, 563, 129, 22, T | R, 9)
-            .text("Testen")
+            .text(QT_TR_NOOP("Testen"))
             .disabled()
             .on(&QAbstractButton::clicked, &P::pbTweetTest_Pressed),
         plain(&P::pbVorlesenTweet, "pbVorlesenTweet", here, 421, 646, 94, 22, T | R, 10)
-            .text("Vorlesen")
+            .text(QT_TR_NOOP("Vorlesen"))
             .disabled()
             .on(&QAbstractButton::clicked, &P::pbVorlesenTweet_Pressed),
     });
@@ -75,11 +76,16 @@ const QColor CounterAtLimit(255, 45, 0);
 
 } // namespace
 
+void TweetPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && txtZeichenTweet)
+        showCount();
+    ContentPage::changeEvent(event);
+}
+
 void TweetPage::showCount()
 {
-    const QString counter = local(tr("%1 Zeichen"), QStringLiteral("%1 Chars"));
-    if (!counter.isNull())
-        txtZeichenTweet->setText(counter.arg(TextPageTools::characterCount(txtTweet->toPlainText())));
+    txtZeichenTweet->setText(tr("%1 Zeichen").arg(TextPageTools::characterCount(txtTweet->toPlainText())));
 }
 
 QString TweetPage::composeLink() const
@@ -118,8 +124,7 @@ bool TweetPage::canHelpTweet_MouseDown(Canvas*, int, int)
 
 void TweetPage::canHelpTweet_MouseEnter(Canvas* sender)
 {
-    helpIconEnter(sender, tr("Hilfe und Beispiel für einen X (ehemals Twitter) Tweet"),
-                  QStringLiteral("Help and example for an X (formerly Twitter) tweet"), 200);
+    helpIconEnter(sender, tr("Hilfe und Beispiel für einen X (ehemals Twitter) Tweet"), 200);
 }
 
 void TweetPage::pbTweetGEN_Pressed(CustomButton*)

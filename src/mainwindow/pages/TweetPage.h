@@ -20,6 +20,9 @@ public:
     // Makes the page's controls below the window's content area `root`.
     void createControls(QWidget* root);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     // The counter's words in the program's language.
     void showCount();

@@ -32,32 +32,32 @@ void WifiPage::createControls(QWidget* root)
     using P = WifiPage;
     build(*this, root, {
         ctl(&P::Label1, "Label1", here, 43, 500, 233, 20, L | T)
-            .textColor(kBlack).text("Wifi / WLAN").font(0, Bold),
+            .textColor(kBlack).text(QT_TR_NOOP("Wifi / WLAN")).font(0, Bold),
         ctl(&P::txtPasswortWIFI, "txtPasswortWIFI", here, 43, 624, 332, 22, L | T | R)
-            .background(kWhite).textColor(kBlack).cue("Passwort / Netzwerkschlüssel").tabIndex(2)
+            .background(kWhite).textColor(kBlack).cue(QT_TR_NOOP("Passwort / Netzwerkschlüssel")).tabIndex(2)
             .with([](QLineEdit* e) { e->setEchoMode(QLineEdit::Password); }),
         ctl(&P::txtSSID, "txtSSID", here, 43, 582, 332, 22, L | T | R)
-            .background(kWhite).textColor(kBlack).cue("SSID (Name des Netzwerks)").tabIndex(1)
+            .background(kWhite).textColor(kBlack).cue(QT_TR_NOOP("SSID (Name des Netzwerks)")).tabIndex(1)
             .on(&QLineEdit::textChanged, &P::txtSSID_TextChanged),
         ctl(&P::cbVerschlWIFI, "cbVerschlWIFI", here, 536, 582, 142, 22, T | R)
-            .editable().cue("Verschlüsselung").tabIndex(3)
+            .editable().cue(QT_TR_NOOP("Verschlüsselung")).tabIndex(3)
             .onOpening(&P::cbVerschlWIFI_Opening),
         ctl(&P::Label2, "Label2", here, 402, 583, 122, 20, T | R)
-            .textColor(kBlack).text("Versschlüsselung:").align(Qt::AlignRight),
+            .textColor(kBlack).text(QT_TR_NOOP("Verschlüsselung:")).align(Qt::AlignRight),
         ctl(&P::Label3, "Label3", here, 43, 532, 765, 38, L | T | R)
             .textColor(kBlack).multiline()
-            .text("Geben Sie hier die Daten des WLAN-Netzes ein, mit welchem Sie über den "
-                  "QR-Code verbunden werden wollen. Klicken Sie danach auf \"Generieren\", um "
-                  "den QR-Code zu erstellen."),
+            .text(QT_TR_NOOP("Geben Sie hier die Daten des WLAN-Netzes ein, mit welchem Sie über den QR-Code "
+                             "verbunden werden wollen. Klicken Sie danach auf \"Generieren\", um den QR-Code zu "
+                             "erstellen.")),
         plain(&P::CheckBox4, "CheckBox4", here, 386, 624, 100, 22, T | R, 9)
-            .text("Zeigen")
+            .text(QT_TR_NOOP("Zeigen"))
             .on(&CustomCheckBox::ValueChanged, &P::CheckBox4_ValueChanged),
         plain(&P::chkSSIDversteckt, "chkSSIDversteckt", here, 536, 624, 142, 22, T | R,
               10)
-            .text("SSID ist versteckt")
+            .text(QT_TR_NOOP("SSID ist versteckt"))
             .on(&CustomCheckBox::ValueChanged, &P::CheckBox4_ValueChanged),
         plain(&P::pbWIFIgen, "pbWIFIgen", here, 711, 624, 97, 22, R | B, 11)
-            .text("Generieren")
+            .text(QT_TR_NOOP("Generieren"))
             .disabled()
             .on(&QAbstractButton::clicked, &P::pbWIFIgen_Pressed),
     });

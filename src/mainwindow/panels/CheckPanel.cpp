@@ -46,7 +46,7 @@ void CheckPanel::createControls(QWidget* root)
     using P = CheckPanel;
     build(*this, root, {
         ctl(&P::GroupBox5, "GroupBox5", here, 40, 490, 352, 176, L | T | B)
-            .text("Ausgelesener Inhalt"),
+            .text(QT_TR_NOOP("Ausgelesener Inhalt")),
         ctl(&P::txtQRInhalt, "txtQRInhalt", in(&P::GroupBox5), 49, 518, 335, 138, L | T | R | B)
             .with([](QPlainTextEdit* e) {
                 setBackgroundColor(e, kWhite);
@@ -55,18 +55,18 @@ void CheckPanel::createControls(QWidget* root)
             })
             .font(10),
         ctl(&P::GroupBox6, "GroupBox6", here, 448, 490, 362, 176, L | T | R | B)
-            .text("Überprüfung"),
+            .text(QT_TR_NOOP("Überprüfung")),
         ctl(&P::Label33, "Label33", in(&P::GroupBox6), 468, 526, 109, 20, L | T)
-            .textColor(kBlack).text("Erkannter Typ:"),
+            .textColor(kBlack).text(QT_TR_NOOP("Erkannter Typ:")),
         ctl(&P::lblCodeType, "lblCodeType", in(&P::GroupBox6), 580, 526, 210, 20, L | T | R)
-            .textColor(QColor(4, 51, 255)).text("n/v").font(0, Bold),
+            .textColor(QColor(4, 51, 255)).text(QStringLiteral("n/v")).font(0, Bold),
         ctl(&P::pbQRmanuell_check, "pbQRmanuell_check", in(&P::GroupBox6), 468, 558, 322, 22, L | T | R)
-            .text("Manuell erneut prüfen")
+            .text(QT_TR_NOOP("Manuell erneut prüfen"))
             .on(&CustomButton::clicked, &P::pbQRmanuell_check_Pressed),
         // Link to the help page on checking the code: black, RGB(0, 128, 255) under the
         // mouse, never underlined.
         ctl(&P::lilblHinweiPruefung, "lilblHinweiPruefung", in(&P::GroupBox6), 468, 642, 322, 17, L | R | B)
-            .textColor(kBlack).text("Hinweis zur Überprüfung...").font(10)
+            .textColor(kBlack).text(QT_TR_NOOP("Hinweis zur Überprüfung...")).font(10)
             .with([](LinkLabel* l) {
                 l->URL = helpPage("/VLNR/b/0501FA4D-C8AE-4DCB-A182-6826561351BA/"
                                   "%C3%9Cberpr%C3%BCfung-des-QR-Codes");
@@ -78,7 +78,7 @@ void CheckPanel::createControls(QWidget* root)
                 l->ShowTooltipURL = false;
             }),
         ctl(&P::pbQRmanuell_check1, "pbQRmanuell_check1", in(&P::GroupBox6), 468, 592, 322, 22, L | T | R)
-            .text("Erweitertes Prüfverfahren öffnen")
+            .text(QT_TR_NOOP("Erweitertes Prüfverfahren öffnen"))
             .on(&CustomButton::clicked, &P::pbQRmanuell_check1_Pressed),
     });
 }

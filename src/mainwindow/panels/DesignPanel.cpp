@@ -9,7 +9,6 @@
 #include <QUrl>
 
 #include "app/App.h"
-#include "generation/LocalText.h"
 #include "mainwindow/ColourNotation.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/HoverHelp.h"
@@ -50,12 +49,12 @@ void DesignPanel::txtName_Opening(QWidget*) {}
 
 void DesignPanel::canPromptGen_MouseEnter(Canvas* sender)
 {
-    hoverTooltip(sender, QStringLiteral("KI-Prompt-Generator öffnen"), QStringLiteral("Open AI Prompt Generator"), 600);
+    hoverTooltip(sender, tr("KI-Prompt-Generator öffnen"), 600);
 }
 
-void DesignPanel::hoverTooltip(QWidget* control, const QString& german, const QString& english, int maximumWidth)
+void DesignPanel::hoverTooltip(QWidget* control, const QString& text, int maximumWidth)
 {
-    showHelpItem(m_tooltips, control, LocalText{german, english}.in(App::instance()->Sprache), maximumWidth);
+    showHelpItem(m_tooltips, control, text, maximumWidth);
 }
 
 void DesignPanel::openHelpPage(const QString& path)

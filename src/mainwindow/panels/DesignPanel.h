@@ -43,7 +43,7 @@ protected:
 
     // Shows the pointing hand and the control's tooltip item, made on first use, with the
     // text in the program's language (none for another language code).
-    void hoverTooltip(QWidget* control, const QString& german, const QString& english, int maximumWidth);
+    void hoverTooltip(QWidget* control, const QString& text, int maximumWidth);
     // Opens a page of the help site, on the host of the help menu's address.
     void openHelpPage(const QString& path);
     void toast(int kind, const QString& title, const QString& message, int width = 300);

@@ -43,10 +43,6 @@ const QColor kGrey(128, 128, 128);
 // The path caption's text while no file is chosen, in both languages.
 const QString NoPath = QStringLiteral("Pfad");
 
-QString language()
-{
-    return App::instance()->Sprache;
-}
 
 QrCodeModel& code()
 {
@@ -76,38 +72,42 @@ void LogoPanel::createControls(QWidget* root)
     using P = LogoPanel;
     build(*this, root, {
         ctl(&P::lblPfad, "lblPfad", here, 143, 515, 388, 20, L | T | R)
-            .textColor(kBlack).text("Pfad").font(10).disabled().with(plainText)
+            .textColor(kBlack).text(QStringLiteral("Pfad")).font(10).disabled().with(plainText)
             .onMouseEnter(&P::lblPfad_MouseEnter),
         plain(&P::sliderPixelCanvas2, "sliderPixelCanvas2", here, 40, 610, 273, 24, L | T, 12)
             .range(10, 1000, 100)
             .disabled()
             .on(&QSlider::valueChanged, &P::sliderPixelCanvas2_ValueChanged),
         label(&P::lblPixelCanvas2, "lblPixelCanvas2", here, 40, 586, 273, 20, L | T, 13)
-            .text("Pixel im Quadrat")
+            .text(QStringLiteral("Pixel im Quadrat"))
             .align(Qt::AlignHCenter)
             .disabled(),
 
         ctl(&P::GroupBox2, "GroupBox2", here, 543, 490, 267, 179, T | R)
-            .text("Position").disabled(),
+            .text(QT_TR_NOOP("Position")).disabled(),
         ctl(&P::lblPixel, "lblPixel", in(&P::GroupBox2), 563, 614, 227, 20, R | B)
-            .textColor(kBlack).text("Pixel pro Klick").font(11).align(Qt::AlignHCenter),
+            .textColor(kBlack).text(QStringLiteral("Pixel pro Klick")).font(11).align(Qt::AlignHCenter),
         ctl(&P::sliderPixel, "sliderPixel", in(&P::GroupBox2), 563, 638, 227, 24, R | B)
             .range(1, 100, 1)
             .on(&QSlider::valueChanged, &P::sliderPixel_ValueChanged),
         ctl(&P::PushButton9, "PushButton9", in(&P::GroupBox2), 637, 514, 80, 33, L | B)
+            .tooltip(QT_TR_NOOP("Hoch"))
             .with(icon("chevrontop2x"))
             .on(&PictureButton::clicked, &P::PushButton9_Pressed),
         ctl(&P::PushButton10, "PushButton10", in(&P::GroupBox2), 637, 548, 80, 33, L | B)
+            .tooltip(QT_TR_NOOP("Runter"))
             .with(icon("chevronbottom2x"))
             .on(&PictureButton::clicked, &P::PushButton10_Pressed),
         ctl(&P::PushButton11, "PushButton11", in(&P::GroupBox2), 722, 514, 80, 67, L | B)
+            .tooltip(QT_TR_NOOP("Rechts"))
             .with(icon("chevronright2x"))
             .on(&PictureButton::clicked, &P::PushButton11_Pressed),
         ctl(&P::PushButton12, "PushButton12", in(&P::GroupBox2), 552, 514, 80, 67, L | B)
+            .tooltip(QT_TR_NOOP("Links"))
             .with(icon("chevronleft2x"))
             .on(&PictureButton::clicked, &P::PushButton12_Pressed),
         ctl(&P::PushButton13, "PushButton13", in(&P::GroupBox2), 552, 585, 250, 22, L | B)
-            .text("Zentrieren")
+            .text(QT_TR_NOOP("Zentrieren"))
             .on(&PictureButton::clicked, &P::PushButton13_Pressed),
 
         ctl(&P::canHelpLogo, "canHelpLogo", here, 434, 493, 16, 16, L | T)
@@ -120,30 +120,30 @@ void LogoPanel::createControls(QWidget* root)
             .rows(LogoTemplates::popupRows(), 0).disabled()
             .on(&QComboBox::currentIndexChanged, &P::popIcon_SelectionChanged),
         ctl(&P::lblLogovorlagen, "lblLogovorlagen", here, 33, 547, 98, 20, L | T)
-            .textColor(kBlack).text("Logovorlagen:").disabled().align(Qt::AlignRight),
+            .textColor(kBlack).text(QT_TR_NOOP("Logovorlagen:")).disabled().align(Qt::AlignRight),
         ctl(&P::lblVorlagenzaehler, "lblVorlagenzaehler", here, 325, 547, 144, 20, L | T | R)
-            .textColor(kGrey).text("x Vorlagen").font(10).hidden().disabled()
+            .textColor(kGrey).text(QStringLiteral("x Vorlagen")).font(10).hidden().disabled()
             .onMouseEnter(&P::lblPfad_MouseEnter),
         ctl(&P::UpDownPixelCanvas2, "UpDownPixelCanvas2", here, 325, 610, 13, 23, L | T)
-            .disabled().tooltip("Pixelgenaue Vergößerung/Verkleinerung")
+            .disabled().tooltip(QT_TR_NOOP("Pixelgenaue Vergößerung/Verkleinerung"))
             .on(&UpDownArrows::DownPressed, &P::UpDownPixelCanvas2_DownPressed)
             .on(&UpDownArrows::UpPressed, &P::UpDownPixelCanvas2_UpPressed),
         ctl(&P::CheckBox2, "CheckBox2", here, 40, 490, 98, 22, L | T)
-            .text("Bild an/aus")
+            .text(QT_TR_NOOP("Bild an/aus"))
             .on(&CustomCheckBox::ValueChanged, &P::CheckBox2_ValueChanged),
         ctl(&P::chkCenter, "chkCenter", here, 40, 642, 266, 22, L | T)
-            .text("Beim Vergrößern zentriert halten").checked()
+            .text(QT_TR_NOOP("Beim Vergrößern zentriert halten")).checked()
             .on(&CustomCheckBox::ValueChanged, &P::chkCenter_ValueChanged),
         ctl(&P::pbBildauswaehlen, "pbBildauswaehlen", here, 143, 490, 170, 22, L | T)
-            .text("Bild wählen...").disabled()
+            .text(QT_TR_NOOP("Bild wählen...")).disabled()
             .on(&CustomButton::clicked, &P::pbBildauswaehlen_Pressed),
         ctl(&P::pbBildloeschen, "pbBildloeschen", here, 325, 490, 106, 22, L | T)
-            .text("Bild entfernen").disabled()
+            .text(QT_TR_NOOP("Bild entfernen")).disabled()
             .on(&CustomButton::clicked, &P::pbBildloeschen_Pressed),
         ctl(&P::chkChecker, "chkChecker", here, 350, 610, 157, 22, L | T)
-            .text("Gültigkeit prüfen").disabled().checked(),
+            .text(QT_TR_NOOP("Gültigkeit prüfen")).disabled().checked(),
         ctl(&P::btnAutoCheck, "btnAutoCheck", here, 351, 637, 156, 22, L | T)
-            .text("Autom. anpassen").disabled()
+            .text(QT_TR_NOOP("Autom. anpassen")).disabled()
             .on(&CustomButton::clicked, &P::btnAutoCheck_Pressed),
 
         ctl(&P::canHelpLogo1, "canHelpLogo1", here, 509, 640, 16, 16, L | T)
@@ -175,19 +175,25 @@ void LogoPanel::showSliderCaptions()
 
 void LogoPanel::showSizeCaption()
 {
-    const QString caption = LocalText{tr("%1 Pixel im Quadrat"), QStringLiteral("%1 Pixels squared")}.in(language());
+    const QString caption = tr("%1 Pixel im Quadrat");
     if (!caption.isNull())
         lblPixelCanvas2->setText(caption.arg(sliderPixelCanvas2->value()));
 }
 
-void LogoPanel::showTemplateCount(const QString& language)
+// The counted captions keep their numbers in the new language.
+void LogoPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && lblVorlagenzaehler) {
+        showSliderCaptions();
+        showTemplateCount();
+    }
+    DesignPanel::changeEvent(event);
+}
+
+void LogoPanel::showTemplateCount()
 {
     // The first row ("---") is no template.
-    const QString templates = QString::number(popIcon->count() - 1);
-    if (language == QLatin1String("DE"))
-        lblVorlagenzaehler->setText(templates + QStringLiteral(" Vorlagen verfügbar"));
-    if (language == QLatin1String("EN"))
-        lblVorlagenzaehler->setText(templates + QStringLiteral(" Templates available"));
+    lblVorlagenzaehler->setText(tr("%1 Vorlagen verfügbar").arg(popIcon->count() - 1));
 }
 
 void LogoPanel::lblPfad_MouseEnter(QLabel* sender)
@@ -239,11 +245,9 @@ bool LogoPanel::eventFilter(QObject* watched, QEvent* event)
     return DesignPanel::eventFilter(watched, event);
 }
 
-void LogoPanel::say(int kind, const LocalText& title, const LocalText& message)
+void LogoPanel::say(int kind, const QString& title, const QString& message)
 {
-    // Nothing for a language code without texts.
-    if (!title.in(language()).isNull())
-        toast(kind, title.in(language()), message.in(language()));
+    toast(kind, title, message);
 }
 
 void LogoPanel::showLogo(const QImage& picture, int side, bool centre)
@@ -271,9 +275,8 @@ void LogoPanel::switchOn()
 {
     if (code().payload().isEmpty()) {
         untickLogoBox();
-        say(ToastControl::Error, {tr("Keine Daten!"), QStringLiteral("No Data!")},
-            {tr("Bitte geben Sie zuerst einen Wert ein, damit der QR-Code generiert werden kann."),
-             QStringLiteral("Please enter a value first so that the QR code can be generated.")});
+        say(ToastControl::Error, tr("Keine Daten!"),
+            tr("Bitte geben Sie zuerst einen Wert ein, damit der QR-Code generiert werden kann."));
         return;
     }
     const int side = code().logo().size;
@@ -282,10 +285,10 @@ void LogoPanel::switchOn()
     if (!path.isEmpty()) {
         const QFileInfo file(path);
         if (!QDir::isAbsolutePath(path) || !file.exists()) {
-            const LocalText gone{tr("Pfad zum Bild/Logo ist nicht korrekt oder Bild/Logo ist nicht mehr vorhanden."),
-                                 QStringLiteral("Path to image/logo is not correct or image/logo no longer exists.")};
-            if (!gone.in(language()).isNull())
-                Platform::instance().messageBox(window(), QString(), gone.in(language()), Platform::Icon::Warning);
+            Platform::instance().messageBox(
+                window(), QString(), tr("Pfad zum Bild/Logo ist nicht korrekt oder Bild/Logo ist nicht mehr "
+                                        "vorhanden."),
+                Platform::Icon::Warning);
             setLogoPath(QString());
             untickLogoBox();
             return;
@@ -364,7 +367,7 @@ void LogoPanel::chkCenter_ValueChanged(CustomCheckBox* sender, bool)
 
 bool LogoPanel::readLogoFile(const QString& path, bool quiet)
 {
-    if (path == m_filePath && !m_file.isNull())
+    if (path == m_filePath)
         return true;
     const LogoFile::Loaded loaded = LogoFile::load(path);
     if (loaded.ok()) {
@@ -498,7 +501,7 @@ void LogoPanel::UpDownPixelCanvas2_UpPressed(UpDownArrows*)
 
 void LogoPanel::sliderPixel_ValueChanged(QSlider* sender)
 {
-    const QString caption = LocalText{tr("%1 Pixel pro Klick"), QStringLiteral("%1 Pixel per click")}.in(language());
+    const QString caption = tr("%1 Pixel pro Klick");
     if (!caption.isNull())
         lblPixel->setText(caption.arg(sender->value()));
 }
@@ -565,7 +568,7 @@ bool LogoPanel::canHelpLogo_MouseDown(Canvas*, int, int)
 
 void LogoPanel::canHelpLogo_MouseEnter(Canvas* sender)
 {
-    hoverTooltip(sender, tr("Hilfe zur Logodatei"), QStringLiteral("Help for the logo file"), 600);
+    hoverTooltip(sender, tr("Hilfe zur Logodatei"), 600);
 }
 
 bool LogoPanel::canHelpLogo1_MouseDown(Canvas*, int, int)
@@ -577,7 +580,7 @@ bool LogoPanel::canHelpLogo1_MouseDown(Canvas*, int, int)
 
 void LogoPanel::canHelpLogo1_MouseEnter(Canvas* sender)
 {
-    hoverTooltip(sender, tr("Hilfe zur Bedienung"), QStringLiteral("Help for operation"), 600);
+    hoverTooltip(sender, tr("Hilfe zur Bedienung"), 600);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -668,16 +671,13 @@ void LogoPanel::finishAutoCheck(bool readable)
     stopAutoCheck();
     btnAutoCheck->setEnabled(CheckBox2->isChecked());
     if (found && readable) {
-        say(ToastControl::Success, {tr("Größe gefunden"), QStringLiteral("Size found")},
-            {tr("Lesbarkeitstest erfolgreich bei maximaler Größe des Logos. Wenn Sie das Logo weiter vergrößern, dann "
-                "testen Sie dies bitte manuell mit einem Lesegerät."),
-             QStringLiteral("Legibility test successful at maximum logo size. If you want to enlarge the logo further, "
-                            "please test this manually with a reader.")});
+        say(ToastControl::Success, tr("Größe gefunden"),
+            tr("Lesbarkeitstest erfolgreich bei maximaler Größe des Logos. Wenn Sie das Logo weiter vergrößern, dann "
+                "testen Sie dies bitte manuell mit einem Lesegerät."));
     } else if (!readable) {
         const QString smallest = QString::number(sliderPixelCanvas2->value());
-        say(ToastControl::Warning, {tr("Nicht lesbar"), QStringLiteral("Not readable")},
-            {tr("Der QR-Code ist schon mit dem kleinsten Logo (%1 Pixel) nicht lesbar.").arg(smallest),
-             QStringLiteral("The QR code cannot be read even with the smallest logo (%1 pixels).").arg(smallest)});
+        say(ToastControl::Warning, tr("Nicht lesbar"),
+            tr("Der QR-Code ist schon mit dem kleinsten Logo (%1 Pixel) nicht lesbar.").arg(smallest));
     }
     emit autoCheckFinished(sliderPixelCanvas2->value(), readable);
 }

@@ -2,7 +2,6 @@
 
 #include <QImage>
 
-#include "generation/LocalText.h"
 #include "mainwindow/panels/DesignPanel.h"
 
 class Canvas;
@@ -36,7 +35,7 @@ public:
     // The captions of the two sliders, from their values.
     void showSliderCaptions();
     // How many built-in templates the popup offers, in the program's language.
-    void showTemplateCount(const QString& language);
+    void showTemplateCount();
 
     // The chosen logo file, as the path caption shows it; empty when none is chosen.
     QString logoPath() const;
@@ -59,6 +58,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QLabel* lblPfad = nullptr;               // the chosen picture's path, as typed
@@ -111,7 +111,7 @@ private:
 
     void showSizeCaption();
     // A note in the program's language (none for another language code).
-    void say(int kind, const LocalText& title, const LocalText& message);
+    void say(int kind, const QString& title, const QString& message);
     void switchOn();
     void switchOff();
     void untickLogoBox();

@@ -9,7 +9,6 @@
 
 #include "app/App.h"
 #include "generation/ColorText.h"
-#include "generation/LocalText.h"
 #include "generation/QrCodeModel.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/panels/PanelRows.h"
@@ -33,16 +32,11 @@ bool isBlack(const QColor& colour)
     return colour.red() == 0 && colour.green() == 0 && colour.blue() == 0;
 }
 
-struct Scheme
-{
-    const char* de;
-    const char* en;
-};
-
-constexpr Scheme Schemes[] = {
-    {"Farbharmonie zwischen Hinter- und Vordergrund.", "Colour harmony between background and foreground."},
-    {"Hoher Kontrast zwischen Hinter- und Vordergrund.", "High contrast between background and foreground."},
-    {"Zufallsfarben mit Kontrastlogik.", "Random colours with contrasting logic."},
+// What each scheme of random colours gives, told under the colours.
+const char* const Schemes[] = {
+    QT_TRANSLATE_NOOP("StylePanel", "Farbharmonie zwischen Hinter- und Vordergrund."),
+    QT_TRANSLATE_NOOP("StylePanel", "Hoher Kontrast zwischen Hinter- und Vordergrund."),
+    QT_TRANSLATE_NOOP("StylePanel", "Zufallsfarben mit Kontrastlogik."),
 };
 
 // A channel drawn as floor(u x 255): 0 to 254.
@@ -72,22 +66,22 @@ void StylePanel::createControls(QWidget* root)
             .on(&ColorPicker::Closed, &P::ColorPicker1_Closed),
 
         ctl(&P::GroupBox3, "GroupBox3", here, 543, 490, 267, 179, T | R)
-            .text(tr("Farbe des QR-Codes")),
+            .text(QT_TR_NOOP("Farbe des QR-Codes")),
         ctl(&P::ovalVG, "ovalVG", in(&P::GroupBox3), 679, 580, 18, 18, R | B)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kBlack); }),
         ctl(&P::lblFarbwert2, "lblFarbwert2", in(&P::GroupBox3), 709, 581, 81, 20, R | B)
-            .textColor(kBlack).text("&h00000000")
+            .textColor(kBlack).text(QStringLiteral("&h00000000"))
             .onMouseDown(&P::lblFarbwert2_MouseDown),
         ctl(&P::lblFarbwert, "lblFarbwert", in(&P::GroupBox3), 709, 547, 81, 20, R | B)
-            .textColor(kBlack).text("&h00FFFFFF").tooltip(tr("Hex-Farbwert"))
+            .textColor(kBlack).text(QStringLiteral("&h00FFFFFF")).tooltip(QT_TR_NOOP("Hex-Farbwert"))
             .onMouseDown(&P::lblFarbwert_MouseDown),
         ctl(&P::ovalHG, "ovalHG", in(&P::GroupBox3), 679, 547, 18, 18, R | B)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kWhite); }),
         ctl(&P::pbFarbeHG, "pbFarbeHG", in(&P::GroupBox3), 563, 547, 91, 22, R | B)
-            .text(tr("Farbe HG"))
+            .text(QT_TR_NOOP("Farbe HG"))
             .on(&CustomButton::clicked, &P::pbFarbeHG_Pressed),
         ctl(&P::pbFarbeVG, "pbFarbeVG", in(&P::GroupBox3), 563, 580, 91, 22, R | B)
-            .text(tr("Farbe VG"))
+            .text(QT_TR_NOOP("Farbe VG"))
             .on(&CustomButton::clicked, &P::pbFarbeVG_Pressed),
         ctl(&P::canQRcolorSwitch, "canQRcolorSwitch", in(&P::GroupBox3), 591, 610, 16, 16, T | R)
             .with(backdrop("SwitchVertical"))
@@ -103,12 +97,12 @@ void StylePanel::createControls(QWidget* root)
             .onMouseExit(&P::canHelpTweet_MouseExit),
         ctl(&P::lblHinweisZufFarben, "lblHinweisZufFarben", in(&P::GroupBox3), 563, 631, 227, 28, L | T | R)
             .textColor(QColor(129, 129, 129)).font(10).multiline()
-            .text(tr("Versuchen Sie es doch einmal mit Zufallsfarben. Nutzen Sie die Icons.")),
+            .text(QT_TR_NOOP("Versuchen Sie es doch einmal mit Zufallsfarben. Nutzen Sie die Icons.")),
 
         ctl(&P::GroupBox4, "GroupBox4", here, 40, 490, 267, 179, L | T)
-            .text(tr("Einstellung der Matrix")),
+            .text(QT_TR_NOOP("Einstellung der Matrix")),
         ctl(&P::lblScale, "lblScale", in(&P::GroupBox4), 59, 597, 97, 20, L | B)
-            .textColor(kBlack).text(tr("Scale-Faktor:")).align(Qt::AlignRight),
+            .textColor(kBlack).text(QT_TR_NOOP("Scale-Faktor:")).align(Qt::AlignRight),
         ctl(&P::PopupMenu1, "PopupMenu1", in(&P::GroupBox4), 168, 597, 80, 22, L | B)
             .onOpening(&P::txtName_Opening)
             .on(&QComboBox::currentIndexChanged, &P::PopupMenu1_SelectionChanged),
@@ -116,12 +110,12 @@ void StylePanel::createControls(QWidget* root)
             .onOpening(&P::PopupMenu2_Opening)
             .on(&QComboBox::currentIndexChanged, &P::PopupMenu2_SelectionChanged),
         ctl(&P::lblRand, "lblRand", in(&P::GroupBox4), 59, 564, 97, 20, L | B)
-            .textColor(kBlack).text(tr("Rand:")).align(Qt::AlignRight),
+            .textColor(kBlack).text(QT_TR_NOOP("Rand:")).align(Qt::AlignRight),
         ctl(&P::puFehlerkorrektur, "puFehlerkorrektur", in(&P::GroupBox4), 168, 530, 80, 22, L | B)
             .onOpening(&P::puFehlerkorrektur_Opening)
             .on(&QComboBox::currentIndexChanged, &P::puFehlerkorrektur_SelectionChanged),
         ctl(&P::lblRand1, "lblRand1", in(&P::GroupBox4), 48, 530, 108, 20, L | B)
-            .textColor(kBlack).text(tr("Fehlerkorrektur:")).align(Qt::AlignRight),
+            .textColor(kBlack).text(QT_TR_NOOP("Fehlerkorrektur:")).align(Qt::AlignRight),
         ctl(&P::canHelpFehlerkorr, "canHelpFehlerkorr", in(&P::GroupBox4), 252, 533, 16, 16, L | T)
             .with(backdrop("questionmark2x"))
             .onMouseDown(&P::canHelpFehlerkorr_MouseDown)
@@ -135,12 +129,12 @@ void StylePanel::createControls(QWidget* root)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
         ctl(&P::lblPix, "lblPix", in(&P::GroupBox4), 168, 629, 118, 20, L | B)
-            .textColor(kBlack).text("Untitled"),
+            .textColor(kBlack).text(QStringLiteral("Untitled")),
         ctl(&P::lblScale1, "lblScale1", in(&P::GroupBox4), 59, 629, 97, 20, L | B)
-            .textColor(kBlack).text(tr("Größe:")).align(Qt::AlignRight),
+            .textColor(kBlack).text(QT_TR_NOOP("Größe:")).align(Qt::AlignRight),
 
         ctl(&P::chkFGsave, "chkFGsave", here, 370, 649, 100, 22, L | T)
-            .text(tr("Speichern"))
+            .text(QT_TR_NOOP("Speichern"))
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit)
             .onMouseEnter(&P::chkFGsave_MouseEnter)
@@ -230,7 +224,7 @@ bool StylePanel::canQRcolorSwitch_MouseDown(Canvas*, int, int)
 
 void StylePanel::canQRcolorSwitch_MouseEnter(Canvas* sender)
 {
-    hoverTooltip(sender, QStringLiteral("Tauscht die Farben (VG<->HG)"), QStringLiteral("Switch the colors (FG<->BG)"),
+    hoverTooltip(sender, tr("Tauscht die Farben (VG<->HG)"),
                  600);
 }
 
@@ -256,17 +250,13 @@ bool StylePanel::canZufallsfarbe_MouseDown(Canvas*, int, int)
         }
     }
     setCodeColours(back, fore);
-    const QString hint = LocalText{QString::fromUtf8(Schemes[scheme].de), QString::fromUtf8(Schemes[scheme].en)}
-                             .in(App::instance()->Sprache);
-    if (!hint.isNull())
-        lblHinweisZufFarben->setText(hint);
+    lblHinweisZufFarben->setText(tr(Schemes[scheme]));
     return false;
 }
 
 void StylePanel::canZufallsfarbe_MouseEnter(Canvas* sender)
 {
-    hoverTooltip(sender, QStringLiteral("Erzeugt pro Klick Zufallsfarben für VG und HG."),
-                 QStringLiteral("Generates random colors for FG and BG per click."), 600);
+    hoverTooltip(sender, tr("Erzeugt pro Klick Zufallsfarben für VG und HG."), 600);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -297,8 +287,10 @@ void StylePanel::PopupMenu2_SelectionChanged(QComboBox* sender, int row)
 
 void StylePanel::puFehlerkorrektur_Opening(QComboBox* sender)
 {
-    sender->addItems({QStringLiteral("Niedrig (L)"), QStringLiteral("Mittel (M)"),
-                      QStringLiteral("Besser (Q)"), QStringLiteral("Hoch (H)")});
+    // Row i is level i; a switch of language renames the rows and keeps the chosen one.
+    ControlTable::setTranslatedRows(sender, "StylePanel",
+                                    {QT_TR_NOOP("Niedrig (L)"), QT_TR_NOOP("Mittel (M)"),
+                                     QT_TR_NOOP("Besser (Q)"), QT_TR_NOOP("Hoch (H)")});
     sender->setCurrentIndex(0);
 }
 
@@ -323,18 +315,17 @@ bool StylePanel::canHelpFehlerkorr_MouseDown(Canvas*, int, int)
 
 void StylePanel::canHelpScale_MouseEnter(Canvas* sender)
 {
-    hoverTooltip(sender, QStringLiteral("Hilfe zum Scale-Faktor"), QStringLiteral("Help on the scale factor"), 200);
+    hoverTooltip(sender, tr("Hilfe zum Scale-Faktor"), 200);
 }
 
 void StylePanel::canHelpFehlerkorr_MouseEnter(Canvas* sender)
 {
-    hoverTooltip(sender, QStringLiteral("Hilfe zur Fehlerkorrektur"), QStringLiteral("Help for error correction"), 200);
+    hoverTooltip(sender, tr("Hilfe zur Fehlerkorrektur"), 200);
 }
 
 void StylePanel::chkFGsave_MouseEnter(CustomCheckBox* sender)
 {
-    hoverTooltip(sender, QStringLiteral("Aktiv = Alle Werte dieses Tabs werden gespeichert."),
-                 QStringLiteral("Active = All values in this tab are saved."), 800);
+    hoverTooltip(sender, tr("Aktiv = Alle Werte dieses Tabs werden gespeichert."), 800);
 }
 
 void StylePanel::chkFGsave_ValueChanged(CustomCheckBox*, bool)

@@ -16,7 +16,6 @@
 #include "app/App.h"
 #include "generation/Centring.h"
 #include "generation/ColorText.h"
-#include "generation/LocalText.h"
 #include "generation/TextLine.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/pages/PageRows.h"
@@ -40,10 +39,6 @@ namespace {
 
 const QColor DefaultTextColour(255, 128, 255);
 
-QString language()
-{
-    return App::instance()->Sprache;
-}
 
 TextLine::LetterCase toLetterCase(int option)
 {
@@ -63,12 +58,10 @@ bool insertsText(const QString& text)
 
 // The pointing hand and a plain tool tip in the program's language; for another language
 // code the control keeps the tip it had.
-void pointWithTip(QWidget* control, const LocalText& tip)
+void pointWithTip(QWidget* control, const QString& tip)
 {
     control->setCursor(Qt::PointingHandCursor);
-    const QString text = tip.in(language());
-    if (!text.isNull())
-        control->setToolTip(text);
+    control->setToolTip(tip);
 }
 
 
@@ -207,7 +200,7 @@ void TextLinePanel::createControls(QWidget* root)
             .range(1, 100, 16).disabled()
             .on(&QSlider::valueChanged, &P::sliderSchriftgroesse_ValueChanged),
         ctl(&P::lblFarbwertText, "lblFarbwertText", here, 165, 649, 76, 20, L | T)
-            .textColor(kBlack).text("&h00FF80FF").disabled()
+            .textColor(kBlack).text(QStringLiteral("&h00FF80FF")).disabled()
             .onMouseDown(&P::lblFarbwertText_MouseDown),
         ctl(&P::ovalTextfarbe, "ovalTextfarbe", here, 138, 649, 18, 18, L | T)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(DefaultTextColour); })
@@ -218,72 +211,76 @@ void TextLinePanel::createControls(QWidget* root)
             .onOpening(&P::PopupMenu3_Opening)
             .on(&QComboBox::currentIndexChanged, &P::PopupMenu3_SelectionChanged),
         plain(&P::GroupBox1, "GroupBox1", here, 543, 490, 267, 179, T | R, 19)
-            .text(tr("Position"))
+            .text(QT_TR_NOOP("Position"))
             .disabled(),
         plain(&P::sliderPixelText, "sliderPixelText", in(&P::GroupBox1), 563, 638, 227, 24, L | T, 5)
             .range(1, 100, 1)
             .on(&QSlider::valueChanged, &P::sliderPixelText_ValueChanged),
         label(&P::lblPixelText, "lblPixelText", in(&P::GroupBox1), 563, 614, 227, 20, L | T, 6)
-            .text(tr("Pixel pro Klick"))
+            .text(QT_TR_NOOP("Pixel pro Klick"))
             .align(Qt::AlignHCenter)
             .font(11),
         plain(&P::PushButton14, "PushButton14", in(&P::GroupBox1), 637, 514, 80, 33, L | B, 7)
+            .tooltip(QT_TR_NOOP("Hoch"))
             .with(icon("chevrontop2x"))
             .on(&QAbstractButton::clicked, &P::PushButton14_Pressed),
         plain(&P::PushButton15, "PushButton15", in(&P::GroupBox1), 637, 548, 80, 33, L | B, 8)
+            .tooltip(QT_TR_NOOP("Runter"))
             .with(icon("chevronbottom2x"))
             .on(&QAbstractButton::clicked, &P::PushButton15_Pressed),
         plain(&P::PushButton16, "PushButton16", in(&P::GroupBox1), 722, 514, 80, 67, L | B, 9)
+            .tooltip(QT_TR_NOOP("Rechts"))
             .with(icon("chevronright2x"))
             .on(&QAbstractButton::clicked, &P::PushButton16_Pressed),
         plain(&P::PushButton17, "PushButton17", in(&P::GroupBox1), 552, 514, 80, 67, L | B, 10)
+            .tooltip(QT_TR_NOOP("Links"))
             .with(icon("chevronleft2x"))
             .on(&QAbstractButton::clicked, &P::PushButton17_Pressed),
         plain(&P::PushButton18, "PushButton18", in(&P::GroupBox1), 552, 585, 250, 22, L | B, 11)
-            .text(tr("Zentrieren"))
+            .text(QT_TR_NOOP("Zentrieren"))
             .on(&QAbstractButton::clicked, &P::PushButton18_Pressed),
         label(&P::lblSchriftart, "lblSchriftart", here, 40, 524, 91, 20, L | T, 20)
-            .text(tr("Schriftart:"))
+            .text(QT_TR_NOOP("Schriftart:"))
             .align(Qt::AlignRight)
             .disabled(),
         label(&P::lblSchriftgroesse, "lblSchriftgroesse", here, 309, 624, 222, 20, L | T | R, 21)
-            .text(tr("Schriftgröße"))
+            .text(QT_TR_NOOP("Schriftgröße"))
             .align(Qt::AlignHCenter)
             .disabled(),
         ctl(&P::lblBuchstaben, "lblBuchstaben", here, 40, 557, 91, 20, L | T)
-            .textColor(kBlack).text(tr("Buchstaben:")).disabled().align(Qt::AlignRight),
+            .textColor(kBlack).text(QT_TR_NOOP("Buchstaben:")).disabled().align(Qt::AlignRight),
 
         ctl(&P::CheckBox1, "CheckBox1", here, 40, 490, 98, 22, L | T)
-            .text(tr("Text an/aus"))
+            .text(QT_TR_NOOP("Text an/aus"))
             .on(&CustomCheckBox::ValueChanged, &P::CheckBox1_ValueChanged),
         ctl(&P::chkTXTsave, "chkTXTsave", here, 40, 624, 91, 22, L | T)
-            .text(tr("Speichern")).disabled()
+            .text(QT_TR_NOOP("Speichern")).disabled()
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit)
             .onMouseEnter(&P::chkTXTsave_MouseEnter),
         ctl(&P::pbTextfarbe, "pbTextfarbe", here, 40, 647, 91, 22, L | T)
-            .text(tr("Farbe")).disabled()
+            .text(QT_TR_NOOP("Farbe")).disabled()
             .on(&CustomButton::clicked, &P::pbTextfarbe_Pressed),
         ctl(&P::chkAbstand, "chkAbstand", here, 412, 558, 100, 22, L | T)
-            .text(tr("Abstand")).disabled()
+            .text(QT_TR_NOOP("Abstand")).disabled()
             .on(&CustomCheckBox::ValueChanged, &P::chkAbstand_ValueChanged),
         ctl(&P::chkFett, "chkFett", here, 138, 590, 57, 22, L | T)
-            .text(tr("Fett")).font(0, Bold).disabled().checked()
+            .text(QT_TR_NOOP("Fett")).font(0, Bold).disabled().checked()
             .on(&CustomCheckBox::ValueChanged, &P::chkFett_ValueChanged),
         ctl(&P::chkKursiv, "chkKursiv", here, 199, 590, 65, 22, L | T)
-            .text(tr("Kursiv")).font(0, Italic).disabled()
+            .text(QT_TR_NOOP("Kursiv")).font(0, Italic).disabled()
             .on(&CustomCheckBox::ValueChanged, &P::chkKursiv_ValueChanged),
         ctl(&P::chkUnterstrichen, "chkUnterstrichen", here, 270, 590, 108, 22, L | T)
-            .text(tr("Unterstrichen")).font(0, Underline).disabled()
+            .text(QT_TR_NOOP("Unterstrichen")).font(0, Underline).disabled()
             .on(&CustomCheckBox::ValueChanged, &P::chkUnterstrichen_ValueChanged),
         ctl(&P::optTXTtextfeld, "optTXTtextfeld", here, 138, 558, 93, 22, L | T)
-            .text(tr("Textfeld")).disabled().checked()
+            .text(QT_TR_NOOP("Textfeld")).disabled().checked()
             .on(&CustomRadioButton::ValueChanged, &P::optTXTtextfeld_ValueChanged),
         ctl(&P::optTXTklein, "optTXTklein", here, 243, 558, 71, 22, L | T)
-            .text(tr("klein")).disabled()
+            .text(QT_TR_NOOP("klein")).disabled()
             .on(&CustomRadioButton::ValueChanged, &P::optTXTklein_ValueChanged),
         ctl(&P::optTXTgross, "optTXTgross", here, 326, 558, 76, 22, L | T)
-            .text(tr("GROSS")).disabled()
+            .text(QT_TR_NOOP("GROSS")).disabled()
             .on(&CustomRadioButton::ValueChanged, &P::optTXTgross_ValueChanged),
 
         ctl(&P::canHelpText, "canHelpText", here, 366, 493, 16, 16, L | T)
@@ -298,7 +295,7 @@ void TextLinePanel::createControls(QWidget* root)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
         ctl(&P::popTXTEmojis, "popTXTEmojis", here, 366, 524, 164, 22, L | T | R)
-            .rows(emojiRows(), 0).disabled().tooltip(tr("Emojis"))
+            .rows(emojiRows(), 0).disabled().tooltip(QT_TR_NOOP("Emojis"))
             .on(&QComboBox::currentIndexChanged, &P::popTXTEmojis_SelectionChanged),
         ctl(&P::canTextListe, "canTextListe", here, 410, 493, 16, 16, L | T)
             .with(backdrop("gpt_werbetext")).hidden()
@@ -319,7 +316,7 @@ void TextLinePanel::createControls(QWidget* root)
             .onMouseExit(&P::canHelpTweet_MouseExit),
         ctl(&P::canEinfTXT, "canEinfTXT", here, 388, 493, 16, 16, L | T)
             .with(backdrop("ClipboardCheck")).hidden()
-            .tooltip(tr("Text aus der Zwischenablage einfügen."))
+            .tooltip(QT_TR_NOOP("Text aus der Zwischenablage einfügen."))
             .onMouseDown(&P::canEinfTXT_MouseDown)
             .onMouseEnter(&P::canEinfTXT_MouseEnter)
             .onMouseExit(&P::canEinfLinks_MouseExit),
@@ -338,6 +335,14 @@ void TextLinePanel::showLineOn(Canvas* preview, QLabel* line, TextPage* text)
     m_text = text;
     connect(text, &TextPage::payloadChanged, this, &TextLinePanel::TextPage_PayloadChanged);
     connect(text, &TextPage::takeOverSwitched, this, &TextLinePanel::TextPage_TakeOverSwitched);
+}
+
+// The counted captions keep their numbers in the new language.
+void TextLinePanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && lblPixelText)
+        showSliderCaptions();
+    DesignPanel::changeEvent(event);
 }
 
 void TextLinePanel::showSliderCaptions()
@@ -406,12 +411,11 @@ bool TextLinePanel::txtText_KeyDown(QLineEdit* sender, QKeyEvent* key)
     if (textLineFits(text))
         return false;
 
-    const LocalText title{QStringLiteral("Textlänge!"), QStringLiteral("Text length!")};
-    const LocalText message{QStringLiteral("Der Text passt nicht mehr vollständig in den sichtbaren Bereich des QR-Codes."),
-                            QStringLiteral("The text no longer fits entirely within the visible area of the QR code.")};
+    const QString title = tr("Textlänge!");
+    const QString message = tr("Der Text passt nicht mehr vollständig in den sichtbaren Bereich des QR-Codes.");
     // Said once while the line stays full, not once per refused key.
-    if (!m_lineRefusalShown && !title.in(language()).isNull())
-        toast(ToastControl::Error, title.in(language()), message.in(language()), 500);
+    if (!m_lineRefusalShown)
+        toast(ToastControl::Error, title, message, 500);
     m_lineRefusalShown = true;
     return true;
 }
@@ -428,14 +432,12 @@ void TextLinePanel::TextPage_TakeOverSwitched(bool on)
     CheckBox1->setChecked(true);
     txtText->setText(m_text->payloadArea()->toPlainText().trimmed());
     if (txtText->text().size() > 60) {
-        const LocalText title{QStringLiteral("Textlänge!"), QStringLiteral("Text length!")};
-        const LocalText message{
-            QStringLiteral("Die maximale Textlänge wird deutlich überschritten. Es ist ggf. Ratsam, hier entweder die "
-                           "Schriftgröße zu reduzieren oder den Text versuchen unter 60 Zeichen zu halten."),
-            QStringLiteral("The maximum text length is significantly exceeded. It may be advisable to either reduce "
-                           "the font size or try to keep the text under 60 characters.")};
-        if (!title.in(language()).isNull())
-            toast(ToastControl::Error, title.in(language()), message.in(language()), 500);
+        const QString title = tr("Textlänge!");
+        const QString message = tr("Die maximale Textlänge wird deutlich überschritten. Es ist ggf. Ratsam, hier "
+                                   "entweder die "
+                           "Schriftgröße zu reduzieren oder den Text versuchen unter 60 Zeichen zu halten.");
+        if (!title.isNull())
+            toast(ToastControl::Error, title, message, 500);
     }
 }
 
@@ -475,12 +477,10 @@ void TextLinePanel::CheckBox1_ValueChanged(CustomCheckBox* sender, bool)
     const bool on = sender->isChecked();
     if (on && m_text->payloadArea()->toPlainText().isEmpty()) {
         sender->setChecked(false);
-        const LocalText title{QStringLiteral("Keine Daten!"), QStringLiteral("No Data!")};
-        const LocalText message{
-            QStringLiteral("Bitte geben Sie zuerst einen Wert ein, damit der QR-Code generiert werden kann."),
-            QStringLiteral("Please enter a value first so that the QR code can be generated.")};
-        if (!title.in(language()).isNull())
-            toast(ToastControl::Error, title.in(language()), message.in(language()));
+        const QString title = tr("Keine Daten!");
+        const QString message = tr("Bitte geben Sie zuerst einen Wert ein, damit der QR-Code generiert werden kann.");
+        if (!title.isNull())
+            toast(ToastControl::Error, title, message);
         return;
     }
     if (on) {
@@ -536,8 +536,7 @@ void TextLinePanel::chkUnterstrichen_ValueChanged(CustomCheckBox* sender, bool)
 
 void TextLinePanel::chkTXTsave_MouseEnter(CustomCheckBox* sender)
 {
-    hoverTooltip(sender, QStringLiteral("Aktiv = Textfarbe wird gespeichert."),
-                 QStringLiteral("Active = Text color will be saved."), 800);
+    hoverTooltip(sender, tr("Aktiv = Textfarbe wird gespeichert."), 800);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -574,8 +573,7 @@ bool TextLinePanel::canZufallsfarbeTXT_MouseDown(Canvas*, int, int)
 
 void TextLinePanel::canZufallsfarbeTXT_MouseEnter(Canvas* sender)
 {
-    hoverTooltip(sender, QStringLiteral("Erzeugt pro Klick Zufallsfarben für den Text im QR."),
-                 QStringLiteral("Generates random colors for the text in the QR code with each click."), 600);
+    hoverTooltip(sender, tr("Erzeugt pro Klick Zufallsfarben für den Text im QR."), 600);
 }
 
 bool TextLinePanel::canMatrix2Textcolor_MouseDown(Canvas*, int, int)
@@ -586,8 +584,7 @@ bool TextLinePanel::canMatrix2Textcolor_MouseDown(Canvas*, int, int)
 
 void TextLinePanel::canMatrix2Textcolor_MouseEnter(Canvas* sender)
 {
-    hoverTooltip(sender, QStringLiteral("Übernehme die Farbe der Matrix als Textfarbe."),
-                 QStringLiteral("Use the matrix's color as the text color."), 600);
+    hoverTooltip(sender, tr("Übernehme die Farbe der Matrix als Textfarbe."), 600);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -596,9 +593,7 @@ void TextLinePanel::canMatrix2Textcolor_MouseEnter(Canvas* sender)
 void TextLinePanel::sliderSchriftgroesse_ValueChanged(QSlider* sender)
 {
     const int size = sender->value();
-    const QString caption = LocalText{QStringLiteral("Schriftgröße %1 Punkte").arg(size),
-                                      QStringLiteral("Font size %1 points").arg(size)}
-                                .in(language());
+    const QString caption = tr("Schriftgröße %1 Punkte").arg(size);
     if (!caption.isNull())
         lblSchriftgroesse->setText(caption);
     editTextLine([size](QrCodeModel::TextLine& line) { line.font.setPointSize(size); });
@@ -626,9 +621,7 @@ void TextLinePanel::PopupMenu3_SelectionChanged(QComboBox* sender, int row)
 void TextLinePanel::sliderPixelText_ValueChanged(QSlider* sender)
 {
     const int step = sender->value();
-    const QString caption = LocalText{QStringLiteral("%1 Pixel pro Klick").arg(step),
-                                      QStringLiteral("%1 Pixel per click").arg(step)}
-                                .in(language());
+    const QString caption = tr("%1 Pixel pro Klick").arg(step);
     if (!caption.isNull())
         lblPixelText->setText(caption);
 }
@@ -693,8 +686,7 @@ bool TextLinePanel::canEinfTXT_MouseDown(Canvas*, int, int)
 
 void TextLinePanel::canEinfTXT_MouseEnter(Canvas* sender)
 {
-    pointWithTip(sender, {QStringLiteral("Text aus der Zwischenablage einfügen."),
-                          QStringLiteral("Paste text from the clipboard.")});
+    pointWithTip(sender, tr("Text aus der Zwischenablage einfügen."));
 }
 
 bool TextLinePanel::canTextListe_MouseDown(Canvas*, int, int)
@@ -705,7 +697,7 @@ bool TextLinePanel::canTextListe_MouseDown(Canvas*, int, int)
 
 void TextLinePanel::canTextListe_MouseEnter(Canvas* sender)
 {
-    pointWithTip(sender, {QStringLiteral("Werbetext speichern/öffnen."), QStringLiteral("Save/open advertising copy.")});
+    pointWithTip(sender, tr("Werbetext speichern/öffnen."));
 }
 
 bool TextLinePanel::canPromptGen1_MouseDown(Canvas*, int, int)
@@ -722,8 +714,7 @@ bool TextLinePanel::canHelpText_MouseDown(Canvas*, int, int)
 
 void TextLinePanel::canHelpText_MouseEnter(Canvas* sender)
 {
-    pointWithTip(sender, {QStringLiteral("Hilfe zum Werbetext im QR"),
-                          QStringLiteral("Help for advertising text in the QR")});
+    pointWithTip(sender, tr("Hilfe zum Werbetext im QR"));
 }
 
 // ---------------------------------------------------------------------------------------

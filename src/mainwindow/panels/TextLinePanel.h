@@ -43,6 +43,9 @@ public:
     // The captions of the size and step sliders, from their values.
     void showSliderCaptions();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QColor TextFarbe{0, 0, 0};
     // "Textlänge!" said for the present text line: once while the line stays full, not
