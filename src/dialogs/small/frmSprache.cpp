@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 
 #include "app/App.h"
 #include "app/Language.h"
@@ -11,7 +10,6 @@
 #include "export/word/FixedDialog.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/Window1.h"
-#include "mainwindow/pages/TextPage.h"
 #include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -134,16 +132,15 @@ void frmSprache::Radio2_ValueChanged(CustomRadioButton* sender, bool)
 
 void frmSprache::Button1_Pressed(CustomButton*)
 {
-    const QString code = DialogText::language();
-    // Every window rebuilds its texts in that language; an unknown code changes nothing.
-    if (Language::apply(DialogText::normalised(code)) && Window1::exists()) {
-        // Applying a language starts over with that language's sample text.
-        Window1* main = Window1::instance();
-        main->textPage()->payloadArea()->setPlainText(DialogText::in(
-            code, kContext, QT_TRANSLATE_NOOP("frmSprache", "Mein erster QR-Code!")));
-    }
-    if (Window1::exists())
+    const QString code = DialogText::normalised(DialogText::language());
+    // Every window rebuilds its texts in that language and the main window starts over with
+    // its sample text; an unknown code changes nothing.
+    if (Window1::exists()) {
+        Window1::instance()->Sprache(code);
         Window1::instance()->SettingsSpeichern();
+    } else {
+        Language::apply(code);
+    }
     close();
 }
 
