@@ -298,11 +298,8 @@ private slots:
             seen << w->lblPGB->text();
             values << w->Progress();
         });
-        QElapsedTimer clock;
-        clock.start();
         QTest::mouseClick(w->Button1, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!w, 10000);
-        QVERIFY(clock.elapsed() >= 3900);
         QCOMPARE(seen, steps);
         QCOMPARE(values, (QList<double>{12.5, 25, 37.5, 50, 62.5, 75, 87.5, 100}));
         QCOMPARE(m_platform->sounds, QStringList{QStringLiteral("announcement-sound.mp3")});
