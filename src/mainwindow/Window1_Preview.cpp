@@ -10,7 +10,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
@@ -316,13 +315,7 @@ bool Window1::Canvas1_MouseDown(Canvas* sender, int, int)
         return true;
 
     if (chosen == copyAction) {
-        const QImage picture = PreviewSnapshot();
-        ImageWell1->setPixmap(QPixmap::fromImage(picture));
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        clipboard->setImage(picture);
-        Toast(ToastControl::Success, tr("Zwischenablage"), tr("QR-Code befindet sich in der Zwischenablage."));
-        Platform::instance().playSound(QStringLiteral("notification-1.mp3"));
+        CopyCode();
     } else if (chosen == canvasAction) {
         App::OpenWindow(QStringLiteral("frmLeinwand"));
     } else {

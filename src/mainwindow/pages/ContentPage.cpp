@@ -2,17 +2,21 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QUrl>
 
 #include "app/App.h"
+#include "generation/content/LinkCheck.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/HoverHelp.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/StylePanel.h"
 #include "platform/Platform.h"
+#include "settings/RaziduzoSettings.h"
 #include "widgets/PagePanel.h"
+#include "widgets/ToastControl.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
 
 ContentPage::ContentPage(QWidget* parent)
@@ -129,3 +133,54 @@ void ContentPage::helpIconEnter(QWidget* icon, const QString& text, int maximumW
 
 void ContentPage::txtName_Opening(QWidget*) {}
 void ContentPage::canEinfLinks_MouseExit(QWidget*) {}
+
+void ContentPage::openTestLink(const QString& link)
+{
+    const LinkCheck::Openable openable = LinkCheck::openable(link);
+    if (!openable.ok()) {
+        toast(ToastControl::Warning, LinkCheck::refusedTitle(), openable.error);
+        return;
+    }
+    Platform::openLink(openable.url, Platform::LinkSchemes::Web, this);
+}
+
+QString ContentPage::serviceAddress(const QString& key, const QString& fallback) const
+{
+    Window1* w = mainWindow();
+    RaziduzoSettings* store = w ? w->mySettings : nullptr;
+    const QString value = store ? store->GetValue(key, fallback).toString().trimmed() : fallback;
+    const QUrl url(value, QUrl::StrictMode);
+    // The address starts every link of a payment code: it must be a web origin the payer
+    // can trust, never another scheme.
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()
+        || !(url.path().isEmpty() || url.path() == QLatin1String("/")) || url.hasQuery() || url.hasFragment())
+        return fallback;
+    QString origin = value;
+    while (origin.endsWith(QLatin1Char('/')))
+        origin.chop(1);
+    return origin;
+}
+
+void ContentPage::rewrite(QLineEdit* field, const QString& text)
+{
+    if (field->text() == text)
+        return;
+    field->setText(text);
+    field->setCursorPosition(int(text.size()));
+}
+
+void ContentPage::upperCase(QLineEdit* field)
+{
+    const QString upper = field->text().toUpper();
+    if (field->text() == upper)
+        return;
+    const int caret = field->cursorPosition();
+    field->setText(upper);
+    field->setCursorPosition(caret);
+}
+
+void ContentPage::pointWithTip(QWidget* icon, const QString& tip)
+{
+    icon->setCursor(Qt::PointingHandCursor);
+    icon->setToolTip(tip);
+}

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class PagePanel;
+class QLineEdit;
 class RaziduzoTooltip;
 class Window1;
 
@@ -45,6 +46,20 @@ protected:
     void readAloud(const QString& text);
     // A page of the help site, at the help host the settings hold.
     void openHelpPage(const QString& path);
+    // Opens a link that the user could have typed or pasted: http, https and mailto only;
+    // anything else is refused with a warning toast and nothing is opened.
+    void openTestLink(const QString& link);
+    // An address of an outside service: the setting `key`, or `fallback` when it is unset or
+    // not a bare https origin.
+    QString serviceAddress(const QString& key, const QString& fallback) const;
+
+    // Writes `text` into the field only when it differs, caret at the end, so the change
+    // this causes finds nothing more to do.
+    static void rewrite(QLineEdit* field, const QString& text);
+    // Upper case for IBAN and BIC fields; the caret stays where it was.
+    static void upperCase(QLineEdit* field);
+    // The pointing hand over an icon and its help tag.
+    static void pointWithTip(QWidget* icon, const QString& tip);
 
     // Hover help shared by many controls; each body works on its sender. A control
     // without a tooltip item gets no tooltip.

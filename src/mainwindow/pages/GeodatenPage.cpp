@@ -15,7 +15,6 @@
 #include "app/App.h"
 #include "generation/content/MapLinks.h"
 #include "mainwindow/Window1.h"
-#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "platform/Platform.h"
 #include "widgets/BoundedTextArea.h"
@@ -173,7 +172,7 @@ QString GeodatenPage::composeLink()
     form.optIn = chkOptIn->currentIndex() != kOptInNo;
     form.title = txtTitel->text();
     form.subtitle = txtUntertitel->text();
-    form.siteOrigin = FormActions::serviceAddress(QStringLiteral("settKartenURL"), form.siteOrigin);
+    form.siteOrigin = serviceAddress(QStringLiteral("settKartenURL"), form.siteOrigin);
     const MapLinks::CoordinateLink link = MapLinks::coordinateLink(form);
     if (link.ok())
         return link.link;

@@ -21,7 +21,6 @@
 #include "generation/content/BankTransfer.h"
 #include "generation/content/DataFileXml.h"
 #include "generation/content/EpcFile.h"
-#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "platform/Platform.h"
 #include "widgets/ToastControl.h"
@@ -192,7 +191,7 @@ void GiroCodePage::fill(const EpcForm& f)
 
 void GiroCodePage::txtIBANbetrag_TextChanged(QLineEdit* sender)
 {
-    FormActions::rewrite(sender, AmountFilter::bank(sender->text()));
+    rewrite(sender, AmountFilter::bank(sender->text()));
 }
 
 bool GiroCodePage::txtIBANbetragGC_KeyDown(QLineEdit* sender, QKeyEvent* key)
@@ -221,7 +220,7 @@ bool GiroCodePage::txtIBANbetragGC_KeyDown(QLineEdit* sender, QKeyEvent* key)
 
 void GiroCodePage::txtIBAN_TextChanged(QLineEdit* sender)
 {
-    FormActions::upperCase(sender);
+    upperCase(sender);
 }
 
 // A code carries either a reference or a remittance text. While one holds text the other,
@@ -248,20 +247,20 @@ void GiroCodePage::txtKtoReferenzGC_TextChanged(QLineEdit*)
 void GiroCodePage::txtHinweisGC_TextChanged(QLineEdit* sender)
 {
     if (EpcPayload::noticeFull(sender->text()))
-        FormActions::toast(ToastControl::Error, EpcPayload::noticeFullTitle(), EpcPayload::noticeFullMessage());
+        toast(ToastControl::Error, EpcPayload::noticeFullTitle(), EpcPayload::noticeFullMessage());
 }
 
 void GiroCodePage::pbGiroCodeGEN_Pressed(CustomButton*)
 {
     const PayloadResult result = EpcPayload::build(form());
     if (!result.ok()) {
-        FormActions::toast(ToastControl::Error, tr("EPC-QR-Code"), result.error);
+        toast(ToastControl::Error, tr("EPC-QR-Code"), result.error);
         return;
     }
-    FormActions::presetScale(4);
-    FormActions::writePayload(result.payload);
+    presetScale(4);
+    setPayload(result.payload);
     if (!result.warning.isEmpty())
-        FormActions::toast(ToastControl::Warning, tr("EPC-QR-Code"), result.warning);
+        toast(ToastControl::Warning, tr("EPC-QR-Code"), result.warning);
 }
 
 void GiroCodePage::comZweckcodeGC_Opening(QComboBox* sender)
@@ -322,7 +321,7 @@ void GiroCodePage::saveDataFile()
                                         Platform::Icon::Critical);
         return;
     }
-    FormActions::toast(ToastControl::Success, DataFileXml::savedTitle(), DataFileXml::savedMessage());
+    toast(ToastControl::Success, DataFileXml::savedTitle(), DataFileXml::savedMessage());
 }
 
 bool GiroCodePage::canEinfIBAN_MouseDown(Canvas*, int, int)
@@ -333,7 +332,7 @@ bool GiroCodePage::canEinfIBAN_MouseDown(Canvas*, int, int)
         return true;
     const PayloadResult iban = BankTransfer::pastedIban(clipboard->text());
     if (!iban.ok()) {
-        FormActions::toast(ToastControl::Warning, tr("IBAN einfügen"), iban.error);
+        toast(ToastControl::Warning, tr("IBAN einfügen"), iban.error);
         return true;
     }
     txtIBANGC->setText(iban.payload);
@@ -345,5 +344,5 @@ bool GiroCodePage::canEinfIBAN_MouseDown(Canvas*, int, int)
 
 void GiroCodePage::canEinfIBAN_MouseEnter(Canvas* sender)
 {
-    FormActions::pointWithTip(sender, tr("IBAN aus der Zwischenablage einfügen und formatieren."));
+    pointWithTip(sender, tr("IBAN aus der Zwischenablage einfügen und formatieren."));
 }

@@ -9,7 +9,6 @@
 
 #include "generation/content/AmountFilter.h"
 #include "generation/content/BankTransfer.h"
-#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
@@ -66,17 +65,17 @@ void IbanPage::createControls(QWidget* root)
 
 void IbanPage::txtIBAN_TextChanged(QLineEdit* sender)
 {
-    FormActions::upperCase(sender);
+    upperCase(sender);
 }
 
 void IbanPage::txtIBANbetrag_TextChanged(QLineEdit* sender)
 {
-    FormActions::rewrite(sender, AmountFilter::bank(sender->text()));
+    rewrite(sender, AmountFilter::bank(sender->text()));
 }
 
 void IbanPage::pbPPSpendeGEN1_Pressed(CustomButton*)
 {
-    FormActions::presetScale(4);
+    presetScale(4);
     BankTransferForm form;
     form.holder = txtKtoInhaber->text();
     form.iban = txtIBAN->text();
@@ -84,5 +83,5 @@ void IbanPage::pbPPSpendeGEN1_Pressed(CustomButton*)
     form.purpose = txtVerwendungszweck->text();
     form.amount = txtIBANbetrag->text();
     form.currency = cbWaehrungIBAN->currentText();
-    FormActions::writePayload(BankTransfer::build(form));
+    setPayload(BankTransfer::build(form));
 }

@@ -15,7 +15,6 @@
 #include "app/Language.h"
 #include "generation/content/LinkCheck.h"
 #include "generation/content/LinkTemplates.h"
-#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "platform/Platform.h"
 #include "widgets/ToastControl.h"
@@ -162,7 +161,7 @@ void LinkPage::takeLink(const QString& link, bool offerShortening)
 void LinkPage::txtLinks_TextChanged(QLineEdit* sender)
 {
     const QString link = sender->text();
-    FormActions::writePayload(link);
+    setPayload(link);
     const qsizetype length = link.size();
     if (!LinkCheck::worthShortening(link) || msgSchonGezeigt)
         return;
@@ -210,7 +209,7 @@ bool LinkPage::canEinfLinks_MouseDown(Canvas*, int, int)
 
 void LinkPage::canEinfLinks_MouseEnter(Canvas* sender)
 {
-    FormActions::pointWithTip(sender, tr("Link aus der Zwischenablage einfügen."));
+    pointWithTip(sender, tr("Link aus der Zwischenablage einfügen."));
 }
 
 bool LinkPage::canLinkliste_MouseDown(Canvas*, int, int)
@@ -222,14 +221,14 @@ bool LinkPage::canLinkliste_MouseDown(Canvas*, int, int)
 
 void LinkPage::canLinkliste_MouseEnter(Canvas* sender)
 {
-    FormActions::pointWithTip(sender, tr("Linkliste speichern/öffnen."));
+    pointWithTip(sender, tr("Linkliste speichern/öffnen."));
 }
 
 bool LinkPage::pbKuerzen_MouseDown(Canvas*, int, int)
 {
     const QString link = txtLinks->text();
     if (!LinkCheck::worthShortening(link)) {
-        FormActions::toast(ToastControl::Warning, LinkCheck::tooShortTitle(), LinkCheck::tooShortMessage(link.size()));
+        toast(ToastControl::Warning, LinkCheck::tooShortTitle(), LinkCheck::tooShortMessage(link.size()));
         return true;
     }
     // The shortener takes the link from the link field and writes the short one back there.
@@ -239,7 +238,7 @@ bool LinkPage::pbKuerzen_MouseDown(Canvas*, int, int)
 
 void LinkPage::pbKuerzen_MouseEnter(Canvas* sender)
 {
-    FormActions::pointWithTip(sender, tr("Link kürzen."));
+    pointWithTip(sender, tr("Link kürzen."));
 }
 
 bool LinkPage::pbLinktest_MouseDown(Canvas*, int, int)
@@ -257,5 +256,5 @@ bool LinkPage::pbLinktest_MouseDown(Canvas*, int, int)
 
 void LinkPage::pbLinktest_MouseEnter(Canvas* sender)
 {
-    FormActions::pointWithTip(sender, tr("Link im Browser öffnen."));
+    pointWithTip(sender, tr("Link im Browser öffnen."));
 }

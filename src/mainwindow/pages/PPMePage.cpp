@@ -9,7 +9,6 @@
 
 #include "generation/content/AmountFilter.h"
 #include "generation/content/PayPalLinks.h"
-#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
@@ -60,13 +59,13 @@ void PPMePage::createControls(QWidget* root)
 void PPMePage::txtArtikelnr_TextChanged(QLineEdit*) {}
 void PPMePage::txtPPBetrag_TextChanged(QLineEdit* sender)
 {
-    FormActions::rewrite(sender, AmountFilter::payPal(sender->text()));
+    rewrite(sender, AmountFilter::payPal(sender->text()));
 }
 
 QString PPMePage::link() const
 {
     PayPalMe form;
-    form.address = FormActions::serviceAddress(QStringLiteral("settPayPalMeURL"), form.address);
+    form.address = serviceAddress(QStringLiteral("settPayPalMeURL"), form.address);
     form.name = txtPPMEname->text();
     form.amount = txtPPMEBetrag->text();
     return PayPalLinks::me(form);
@@ -74,12 +73,12 @@ QString PPMePage::link() const
 
 void PPMePage::pbPPMEGEN_Pressed(CustomButton*)
 {
-    FormActions::presetScale(5);
-    FormActions::writePayload(link());
+    presetScale(5);
+    setPayload(link());
 }
 
 // The browser gets the very link the code holds, name encoded as in the code.
 void PPMePage::pbPPMETest_Pressed(CustomButton*)
 {
-    FormActions::openTestLink(link());
+    openTestLink(link());
 }

@@ -9,7 +9,6 @@
 
 #include "generation/content/AmountFilter.h"
 #include "generation/content/PayPalLinks.h"
-#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
@@ -67,7 +66,7 @@ void PPSpendePage::txtArtikelnr_TextChanged(QLineEdit*) {}
 QString PPSpendePage::link() const
 {
     PayPalDonation form;
-    form.address = FormActions::serviceAddress(QStringLiteral("settPayPalURL"), form.address);
+    form.address = serviceAddress(QStringLiteral("settPayPalURL"), form.address);
     form.email = txtPPEMail2->text();
     form.description = txtPPSpBeschreibung->text();
     form.purpose = txtPPSpVerwendungszweck->text();
@@ -77,11 +76,11 @@ QString PPSpendePage::link() const
 
 void PPSpendePage::pbPPSpendeGEN_Pressed(CustomButton*)
 {
-    FormActions::presetScale(2);
-    FormActions::writePayload(link());
+    presetScale(2);
+    setPayload(link());
 }
 
 void PPSpendePage::pbPPSpendeTest_Pressed(CustomButton*)
 {
-    FormActions::openTestLink(link());
+    openTestLink(link());
 }

@@ -9,7 +9,6 @@
 
 #include "generation/content/AmountFilter.h"
 #include "generation/content/PayPalLinks.h"
-#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
@@ -67,13 +66,13 @@ void PPZahlungPage::createControls(QWidget* root)
 void PPZahlungPage::txtArtikelnr_TextChanged(QLineEdit*) {}
 void PPZahlungPage::txtPPBetrag_TextChanged(QLineEdit* sender)
 {
-    FormActions::rewrite(sender, AmountFilter::payPal(sender->text()));
+    rewrite(sender, AmountFilter::payPal(sender->text()));
 }
 
 QString PPZahlungPage::link() const
 {
     PayPalPayment form;
-    form.address = FormActions::serviceAddress(QStringLiteral("settPayPalURL"), form.address);
+    form.address = serviceAddress(QStringLiteral("settPayPalURL"), form.address);
     form.email = txtPPEMail->text();
     form.amount = txtPPBetrag->text();
     form.item = txtPPArtikel->text();
@@ -83,11 +82,11 @@ QString PPZahlungPage::link() const
 
 void PPZahlungPage::pbPPZahlungGEN_Pressed(CustomButton*)
 {
-    FormActions::presetScale(3);
-    FormActions::writePayload(link());
+    presetScale(3);
+    setPayload(link());
 }
 
 void PPZahlungPage::pbPPZahlungTest_Pressed(CustomButton*)
 {
-    FormActions::openTestLink(link());
+    openTestLink(link());
 }

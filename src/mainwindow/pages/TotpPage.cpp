@@ -8,7 +8,6 @@
 #include <QSlider>
 
 #include "generation/content/OtpPayload.h"
-#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
@@ -62,12 +61,12 @@ void TotpPage::createControls(QWidget* root)
 void TotpPage::txtArtikelnr_TextChanged(QLineEdit*) {}
 void TotpPage::pbTOTPgen_Pressed(CustomButton*)
 {
-    FormActions::presetScale(4);
+    presetScale(4);
     OtpForm form;
     form.account = txtTOTPmail->text();
     form.issuer = txtTOTPherausgeber->text();
     form.secret = txtTOTPschluessel->text();
-    FormActions::writePayload(OtpPayload::build(form));
+    setPayload(OtpPayload::build(form));
 }
 
 void TotpPage::CheckBox3_ValueChanged(CustomCheckBox* sender, bool)

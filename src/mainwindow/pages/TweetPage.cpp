@@ -10,7 +10,6 @@
 
 #include "generation/content/TextPageTools.h"
 #include "generation/content/TweetPayload.h"
-#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "platform/Platform.h"
 #include "widgets/BoundedTextArea.h"
@@ -92,7 +91,7 @@ QString TweetPage::composeLink() const
 {
     // The service has moved hosts before; the setting follows it without a new program.
     return TweetPayload::link(txtTweet->toPlainText(),
-                              FormActions::serviceAddress(QStringLiteral("settTweetURL"), QStringLiteral("https://x.com")));
+                              serviceAddress(QStringLiteral("settTweetURL"), QStringLiteral("https://x.com")));
 }
 
 void TweetPage::txtTweet_TextChanged(BoundedTextArea* sender)

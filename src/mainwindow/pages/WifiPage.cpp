@@ -8,7 +8,6 @@
 #include <QSlider>
 
 #include "generation/content/WifiPayload.h"
-#include "mainwindow/pages/FormActions.h"
 #include "mainwindow/pages/PageRows.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
@@ -90,5 +89,5 @@ void WifiPage::pbWIFIgen_Pressed(CustomButton*)
     form.password = txtPasswortWIFI->text();
     form.encryption = cbVerschlWIFI->currentText();
     form.hidden = chkSSIDversteckt->isChecked();
-    FormActions::writePayload(WifiPayload::build(form));
+    setPayload(WifiPayload::build(form));
 }
