@@ -48,6 +48,15 @@ void toolButton(PictureButton* button, const char* icon)
 {
     button->setIconImage(Assets::picture(QString::fromLatin1(icon)).image());
     button->setAutoDefault(false);
+    // The menu and tool buttons read like list entries: icon and caption at the left.
+    button->setSideLayout(10, 10);
+}
+
+void helpButton(PictureButton* button)
+{
+    button->setIconImage(Assets::picture(QStringLiteral("questionmark2x")).image());
+    button->setAutoDefault(false);
+    button->setSideLayout(5, 5, Qt::AlignRight);
 }
 
 void pushButton(CustomButton* button)
@@ -192,7 +201,7 @@ void frmPDFtools::CreateControls()
             .checked()
             .hidden(),
         ctl(&W::PictureButton1, "PictureButton1", content, 147, 400, 162, 22, L | T)
-            .with([](PictureButton* button) { toolButton(button, "questionmark2x"); })
+            .with(helpButton)
             .on(&QAbstractButton::clicked, &W::PictureButton1_Pressed),
     });
     connect(canHeader, &Canvas::Paint, this, &frmPDFtools::canHeader_Paint);
