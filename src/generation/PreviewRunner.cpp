@@ -32,18 +32,19 @@ void PreviewRunner::launch(Work work, quint64 ticket)
         watcher->deleteLater();
         ended(outcome, ticket);
     });
-    watcher->setFuture(QtConcurrent::run([this, work = std::move(work)] { return guarded(work); }));
+    watcher->setFuture(
+        QtConcurrent::run([cost = m_lastCost, work = std::move(work)] { return guarded(work, *cost); }));
 }
 
 void PreviewRunner::runHere(const Work& work, quint64 ticket)
 {
     ++m_running;
-    const PreviewCheck::Outcome outcome = guarded(work);
+    const PreviewCheck::Outcome outcome = guarded(work, *m_lastCost);
     QMetaObject::invokeMethod(
         this, [this, outcome, ticket] { ended(outcome, ticket); }, Qt::QueuedConnection);
 }
 
-PreviewCheck::Outcome PreviewRunner::guarded(const Work& work)
+PreviewCheck::Outcome PreviewRunner::guarded(const Work& work, std::atomic<double>& cost)
 {
     QElapsedTimer timer;
     timer.start();
@@ -55,7 +56,7 @@ PreviewCheck::Outcome PreviewRunner::guarded(const Work& work)
         outcome = {};
         outcome.failed = true;
     }
-    m_lastCost = double(timer.nsecsElapsed()) / 1e6;
+    cost = double(timer.nsecsElapsed()) / 1e6;
     return outcome;
 }
 

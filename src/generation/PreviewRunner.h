@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <memory>
 #include <functional>
 #include <optional>
 
@@ -27,7 +28,7 @@ public:
     // True until the latest request has been answered.
     bool busy() const { return m_answered != m_ticket; }
     // Milliseconds the last finished piece of work took; negative before the first.
-    double lastCost() const { return m_lastCost; }
+    double lastCost() const { return *m_lastCost; }
 
 signals:
     // On the thread that made the runner, for the latest request only.
@@ -36,14 +37,15 @@ signals:
 private:
     void launch(Work work, quint64 ticket);
     void runHere(const Work& work, quint64 ticket);
-    // Runs the work, on any thread, and notes its cost.
-    PreviewCheck::Outcome guarded(const Work& work);
+    // Runs the work, on any thread, and notes its cost in `cost`, which outlives the runner
+    // (a worker may still finish after the window is gone).
+    static PreviewCheck::Outcome guarded(const Work& work, std::atomic<double>& cost);
     void ended(const PreviewCheck::Outcome& outcome, quint64 ticket);
 
     static constexpr int MaxRunning = 2;
     quint64 m_ticket = 0;
     quint64 m_answered = 0;
     int m_running = 0;
-    std::atomic<double> m_lastCost{-1.0};
+    std::shared_ptr<std::atomic<double>> m_lastCost = std::make_shared<std::atomic<double>>(-1.0);
     std::optional<std::pair<Work, quint64>> m_waiting;
 };
