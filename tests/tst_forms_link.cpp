@@ -58,7 +58,7 @@ private slots:
     {
         Platform::setInstance(&fake);
         // Stand-ins for the shortener and the saved-links window.
-        for (const QString& name : {QStringLiteral("frmShorter"), QStringLiteral("frmLinksverwaltung")})
+        for (const QString& name : {QStringLiteral("frmShorter"), QStringLiteral("frmLinksverwaltungMitLink")})
             App::RegisterWindow(name, [this, name] { windowsOpened << name; });
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
@@ -151,7 +151,7 @@ private slots:
     {
         find<QLineEdit>("txtLinks")->setText(QString());
         click("canLinkliste");
-        QCOMPARE(windowsOpened, QStringList{QStringLiteral("frmLinksverwaltung")});
+        QCOMPARE(windowsOpened, QStringList{QStringLiteral("frmLinksverwaltungMitLink")});
         settle();
     }
 

@@ -104,6 +104,9 @@ private slots:
         QTest::newRow("menu: rating") << "menu:Bewertung" << "frmBewertung" << false;
         QTest::newRow("toolbar: language") << "toolbar:tbSprache" << "frmSprache" << false;
         QTest::newRow("toolbar: URL shortener") << "toolbar:tbWerkzeuge/URL-Kürzer" << "frmShorter" << false;
+        QTest::newRow("toolbar: saved links") << "toolbar:tbWerkzeuge/Linkverwaltung" << "frmLinksverwaltung" << false;
+        QTest::newRow("toolbar: saved texts") << "toolbar:tbWerkzeuge/Werbetextverwaltung" << "frmWerbetextsammlung"
+                                              << false;
     }
     void commandOpensItsWindow()
     {

@@ -1873,6 +1873,212 @@
     </message>
 </context>
 <context>
+    <name>SavedListFile</name>
+    <message>
+        <source>„%1“ ist ein Ordner, keine Datei.</source>
+        <translation>“%1” is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein UTF-8-Text.</source>
+        <translation>The file is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Die Liste wird nicht gespeichert, damit die nicht lesbare Datei „%1“ erhalten bleibt.</source>
+        <translation>The list is not saved, so that the unreadable file “%1” is kept.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
+        <translation>The folder “%1” could not be created.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedListWindow</name>
+    <message>
+        <source>Verwaltung bisheriger Links</source>
+        <translation>Management of previous links</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Linkverwaltung</source>
+        <translation>Link management</translation>
+    </message>
+    <message>
+        <source>Hinterlegen Sie individuelle Links mit kurzen Kommentaren und nutzen Sie diese jederzeit zur QR-Code-Erstellung.</source>
+        <translation>Store individual links with short comments and use them at any time to create QR codes.</translation>
+    </message>
+    <message>
+        <source>Ihr Link wurde gespeichert und kann nun jederzeit wieder abgerufen werden.</source>
+        <translation>Your link has been saved and can now be retrieved at any time.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den ausgewählten Link wirklich löschen?</source>
+        <translation>Do you really want to delete the selected link?</translation>
+    </message>
+    <message>
+        <source>URL/Link löschen.</source>
+        <translation>Delete URL/link.</translation>
+    </message>
+    <message>
+        <source>URL/Link bearbeiten.</source>
+        <translation>Edit URL/link.</translation>
+    </message>
+    <message>
+        <source>Hilfe zur Linkliste.</source>
+        <translation>Help for Link list.</translation>
+    </message>
+    <message>
+        <source>Verwaltung bisheriger Werbetexte</source>
+        <translation>Management of previous advertising texts</translation>
+    </message>
+    <message>
+        <source>Werbetext</source>
+        <translation>Advertising copy</translation>
+    </message>
+    <message>
+        <source>Werbetextverwaltung</source>
+        <translation>Advertising copy management</translation>
+    </message>
+    <message>
+        <source>Speichern Sie individuelle Werbetexte mit Kommentaren und blenden Sie diese flexibel über oder unter Ihren QR-Codes ein – z.&#x202f;B. mit Hinweisen wie „HIER SCANNEN“ oder dem Namen Ihres Unternehmens oder Vereins.</source>
+        <translation>Save individual advertising texts with comments and display them flexibly above or below your QR codes – e.g. with notes such as ‘SCAN HERE’ or the name of your company or association.</translation>
+    </message>
+    <message>
+        <source>Ihr Werbetext wurde gespeichert und kann nun jederzeit wieder abgerufen werden.</source>
+        <translation>Your advertising copy has been saved and can now be retrieved at any time.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den ausgewählten Text wirklich löschen?</source>
+        <translation>Do you really want to delete the selected text?</translation>
+    </message>
+    <message>
+        <source>Werbetext löschen.</source>
+        <translation>Delete advertising copy.</translation>
+    </message>
+    <message>
+        <source>Werbetext bearbeiten.</source>
+        <translation>Edit advertising copy.</translation>
+    </message>
+    <message>
+        <source>Hilfe zur Werbetextverwaltung.</source>
+        <translation>Help for advertising copy management.</translation>
+    </message>
+    <message>
+        <source>Eintragen</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Auswahl übernehmen</source>
+        <translation>Accept selection</translation>
+    </message>
+    <message>
+        <source>Eingefügt am</source>
+        <translation>Added on</translation>
+    </message>
+    <message>
+        <source>Sicherung finden.</source>
+        <translation>Find backup file.</translation>
+    </message>
+    <message>
+        <source>Gesamte Liste leeren.</source>
+        <translation>Empty the entire list.</translation>
+    </message>
+    <message>
+        <source>URL/Link im Browser öffnen.</source>
+        <translation>Open URL/link in browser.</translation>
+    </message>
+    <message>
+        <source>Einträge: </source>
+        <translation>Entries: </translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern</source>
+        <translation>Error when saving</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Erfolgreich gespeichert</source>
+        <translation>Successfully saved</translation>
+    </message>
+    <message>
+        <source>Die Datei bleibt, wie sie ist; die Liste wird nicht gespeichert, solange sie nicht gelesen werden kann.</source>
+        <translation>The file is left as it is; the list is not saved as long as the file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde als „%1“ aufbewahrt.</source>
+        <translation>The file was kept as “%1”.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen</source>
+        <translation>Reading errors</translation>
+    </message>
+    <message>
+        <source>Der bearbeitete Eintrag wurde inzwischen gelöscht. Mit „Eintragen“ wird er als neuer Eintrag angelegt.</source>
+        <translation>The entry being edited has been deleted in the meantime. “Submit” adds it as a new entry.</translation>
+    </message>
+    <message>
+        <source>Änderung gespeichert</source>
+        <translation>Change saved</translation>
+    </message>
+    <message>
+        <source>Ihre Änderung wurde erfolgreich übernommen.</source>
+        <translation>Your change has been successfully applied.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Zeile aus.</source>
+        <translation>Please select a line.</translation>
+    </message>
+    <message>
+        <source>JA</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>NEIN</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Bitte beachten Sie: Wenn Sie jetzt bestätigen, wird der Eintrag dauerhaft gelöscht und kann nicht wiederhergestellt werden.</source>
+        <translation>Please note: If you confirm now, the entry will be permanently deleted and cannot be restored.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie gesamte Liste wirklich und vollständig löschen?</source>
+        <translation>Do you really want to delete the entire list?</translation>
+    </message>
+    <message>
+        <source>Bitte beachten Sie: Wenn Sie jetzt bestätigen, wird die GESAMTE LISTE dauerhaft gelöscht und kann nicht wiederhergestellt werden.</source>
+        <translation>Please note: If you confirm now, the ENTIRE LIST will be permanently deleted and cannot be restored.</translation>
+    </message>
+    <message>
+        <source>Konnte das ApplicationData-Verzeichnis nicht finden.</source>
+        <translation>Could not find the ApplicationData directory.</translation>
+    </message>
+    <message>
+        <source>Der Ordner VLNR wurde nicht gefunden.</source>
+        <translation>The VLNR folder was not found.</translation>
+    </message>
+    <message>
+        <source>Datei wurde nicht gefunden.</source>
+        <translation>File was not found.</translation>
+    </message>
+    <message>
+        <source>Keine unterstützte URL in der ersten Spalte.</source>
+        <translation>No supported URL in the first column.</translation>
+    </message>
+</context>
+<context>
     <name>StylePanel</name>
     <message>
         <source>Farbharmonie zwischen Hinter- und Vordergrund.</source>

@@ -22,9 +22,12 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/LinkPage.h"
+#include "mainwindow/panels/TextLinePanel.h"
 #include "platform/Platform.h"
 #include "tools/editor/frmProgrammieren.h"
 #include "tools/editor/frmTesten.h"
+#include "tools/lists/frmLinksverwaltung.h"
+#include "tools/lists/frmWerbetextsammlung.h"
 #include "tools/pdftools/frmPDFtools.h"
 #include "tools/url/frmShorter.h"
 #include "tools/url/frmWerkzeuge.h"
@@ -53,6 +56,34 @@ void openExport()
     Window::exportCode(Window1::instance(), input);
 }
 
+// The saved-links window, whose chosen link goes into the link field (and so the payload).
+frmLinksverwaltung* linkList()
+{
+    Window1* main = Window1::instance();
+    QPointer<LinkPage> page = main->findChild<LinkPage*>();
+    SavedListInput input;
+    input.settings = main->mySettings;
+    input.transfer = [page](const QString& link) {
+        if (page)
+            page->setLink(link);
+    };
+    return frmLinksverwaltung::instance(input);
+}
+
+// The saved-texts window, whose chosen text goes into the text-line field.
+frmWerbetextsammlung* textList()
+{
+    Window1* main = Window1::instance();
+    QPointer<TextLinePanel> panel = main->textLinePanel();
+    SavedListInput input;
+    input.settings = main->mySettings;
+    input.transfer = [panel](const QString& text) {
+        if (panel)
+            panel->setLineText(text);
+    };
+    return frmWerbetextsammlung::instance(input);
+}
+
 // The secondary windows that exist so far, opened by name from the menus and the toolbar.
 // Each shows itself modal without a nested event loop and deletes itself when it closes.
 void registerWindows()
@@ -77,7 +108,27 @@ void registerWindows()
                     page->setLink(shortUrl);
             };
         }
+        input.saveToLinkList = [](const QString& shortUrl, const QString& note) {
+            frmLinksverwaltung* list = linkList();
+            list->fillEntry(shortUrl, note);
+            list->showModal();
+        };
         frmShorter::instance(input)->showModal();
+    });
+    // From the toolbar the lists open with empty fields; from the link page and the text-line
+    // tab with that field's text ready to be entered.
+    App::RegisterWindow(QStringLiteral("frmLinksverwaltung"), [] { linkList()->showModal(); });
+    App::RegisterWindow(QStringLiteral("frmLinksverwaltungMitLink"), [] {
+        LinkPage* page = Window1::instance()->findChild<LinkPage*>();
+        frmLinksverwaltung* list = linkList();
+        list->fillEntry(page ? page->link() : QString());
+        list->showModal();
+    });
+    App::RegisterWindow(QStringLiteral("frmWerbetextsammlung"), [] { textList()->showModal(); });
+    App::RegisterWindow(QStringLiteral("frmWerbetextsammlungMitText"), [] {
+        frmWerbetextsammlung* list = textList();
+        list->fillEntry(Window1::instance()->textLinePanel()->lineText());
+        list->showModal();
     });
     App::RegisterWindow(QStringLiteral("frmEinstellungen"), [] { frmEinstellungen::openModal(); });
     App::RegisterWindow(QStringLiteral("frmUpdate"), [] { frmUpdate::openModal(); });

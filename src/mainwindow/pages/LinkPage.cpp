@@ -215,7 +215,7 @@ void LinkPage::canEinfLinks_MouseEnter(Canvas* sender)
 bool LinkPage::canLinkliste_MouseDown(Canvas*, int, int)
 {
     // The saved-links window takes the link from the link field when it opens.
-    App::OpenWindow(QStringLiteral("frmLinksverwaltung"));
+    App::OpenWindow(QStringLiteral("frmLinksverwaltungMitLink"));
     return true;
 }
 

@@ -691,8 +691,19 @@ void TextLinePanel::canEinfTXT_MouseEnter(Canvas* sender)
 
 bool TextLinePanel::canTextListe_MouseDown(Canvas*, int, int)
 {
-    App::OpenWindow(QStringLiteral("frmWerbetextsammlung"));
+    // The text list opens with the field's text ready to be entered.
+    App::OpenWindow(QStringLiteral("frmWerbetextsammlungMitText"));
     return false;
+}
+
+QString TextLinePanel::lineText() const
+{
+    return txtText->text();
+}
+
+void TextLinePanel::setLineText(const QString& text)
+{
+    txtText->setText(text);
 }
 
 void TextLinePanel::canTextListe_MouseEnter(Canvas* sender)

@@ -42,6 +42,9 @@ public:
     void setTextColour(const QColor& colour);
     // The captions of the size and step sliders, from their values.
     void showSliderCaptions();
+    // The text-line field; a text written here by a tool window is shown as the field's own.
+    QString lineText() const;
+    void setLineText(const QString& text);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,0 +1,254 @@
+#include "tools/lists/SavedListFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const QChar Quote = QLatin1Char('"');
+const QChar Separator = QLatin1Char(';');
+
+QString say(const char* german)
+{
+    return QCoreApplication::translate("SavedListFile", german);
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+void skipLineEnd(const QString& text, qsizetype& pos)
+{
+    if (pos < text.size() && text.at(pos) == QLatin1Char('\r'))
+        ++pos;
+    if (pos < text.size() && text.at(pos) == QLatin1Char('\n'))
+        ++pos;
+}
+
+// Older versions split a line at every ";" and dropped every quote; a line the quote-aware
+// reader cannot make sense of is read that way, one line only.
+SavedListFile::Row oldLine(const QString& text, qsizetype& pos)
+{
+    SavedListFile::Row row;
+    QString cell;
+    while (pos < text.size() && !isLineEnd(text.at(pos))) {
+        const QChar c = text.at(pos++);
+        if (c == Separator) {
+            row << cell;
+            cell.clear();
+        } else if (c != Quote) {
+            cell += c;
+        }
+    }
+    row << cell;
+    skipLineEnd(text, pos);
+    return row;
+}
+
+// One row from `pos`; false (pos undefined) when a quoted cell is never closed or something
+// other than ";" or the line end follows its closing quote.
+bool quotedRecord(const QString& text, qsizetype& pos, SavedListFile::Row& row)
+{
+    const qsizetype n = text.size();
+    for (;;) {
+        QString cell;
+        if (pos < n && text.at(pos) == Quote) {
+            ++pos;
+            for (;;) {
+                if (pos >= n)
+                    return false;
+                const QChar c = text.at(pos++);
+                if (c != Quote) {
+                    cell += c;
+                } else if (pos < n && text.at(pos) == Quote) {
+                    cell += Quote;
+                    ++pos;
+                } else {
+                    break;
+                }
+            }
+            if (pos < n && text.at(pos) != Separator && !isLineEnd(text.at(pos)))
+                return false;
+        } else {
+            while (pos < n && text.at(pos) != Separator && !isLineEnd(text.at(pos))) {
+                const QChar c = text.at(pos++);
+                if (c != Quote)
+                    cell += c;
+            }
+        }
+        row << cell;
+        if (pos < n && text.at(pos) == Separator) {
+            ++pos;
+            continue;
+        }
+        skipLineEnd(text, pos);
+        return true;
+    }
+}
+
+QString nativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+QString SavedListFile::applicationDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString SavedListFile::dataFolder()
+{
+    return QDir(applicationDataFolder()).filePath(QStringLiteral("VLNR"));
+}
+
+SavedListFile::SavedListFile(const QString& fileName, const QString& folder)
+    : m_folder(folder)
+    , m_fileName(fileName)
+{
+}
+
+QString SavedListFile::path() const
+{
+    return QDir(m_folder).filePath(m_fileName);
+}
+
+QByteArray SavedListFile::serialise(const QList<Row>& rows)
+{
+    QString text;
+    for (const Row& row : rows) {
+        QStringList cells;
+        for (QString cell : row)
+            cells << Quote + cell.replace(Quote, QStringLiteral("\"\"")) + Quote;
+        text += cells.join(Separator) + QStringLiteral("\r\n");
+    }
+    return text.toUtf8();
+}
+
+QList<SavedListFile::Row> SavedListFile::parse(const QByteArray& bytes, bool* textIntact)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(bytes);
+    if (textIntact)
+        *textIntact = !decoder.hasError();
+    // A byte-order mark from an editor is no part of the first cell.
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+
+    QList<Row> rows;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const qsizetype start = pos;
+        Row row;
+        if (!quotedRecord(text, pos, row)) {
+            pos = start;
+            row = oldLine(text, pos);
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+bool SavedListFile::writeTo(QIODevice& out, const QList<Row>& rows, QString* error)
+{
+    const QByteArray data = serialise(rows);
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 count = out.write(data.constData() + done, data.size() - done);
+        if (count <= 0) {
+            if (error)
+                *error = out.errorString();
+            return false;
+        }
+        done += count;
+    }
+    return true;
+}
+
+SavedListFile::ReadResult SavedListFile::read()
+{
+    ReadResult result;
+    const QString file = path();
+    if (!QFileInfo(m_folder).isDir() || !QFileInfo::exists(file))
+        return result;
+
+    QFile in(file);
+    bool complete = false;
+    if (QFileInfo(file).isDir()) {
+        result.error =
+            say(QT_TRANSLATE_NOOP("SavedListFile", "„%1“ ist ein Ordner, keine Datei.")).arg(nativePath(file));
+    } else if (!in.open(QIODevice::ReadOnly)) {
+        result.error = in.errorString();
+    } else {
+        const QByteArray bytes = in.readAll();
+        bool intact = true;
+        result.rows = parse(bytes, &intact);
+        if (in.error() != QFileDevice::NoError)
+            result.error = in.errorString();
+        else if (!intact)
+            result.error = say(QT_TRANSLATE_NOOP("SavedListFile", "Die Datei ist kein UTF-8-Text."));
+        else
+            complete = true;
+    }
+    if (complete) {
+        result.status = ReadResult::Status::Read;
+        return result;
+    }
+
+    result.status = ReadResult::Status::Failed;
+    // What was not read must survive the next save: the file moves aside (replacing an older
+    // copy in one step), or, where it cannot move, nothing is saved over it.
+    const QString kept = file + QStringLiteral(".bad");
+    std::error_code failed;
+    if (!QFileInfo(file).isDir())
+        std::filesystem::rename(QFileInfo(file).filesystemAbsoluteFilePath(),
+                                QFileInfo(kept).filesystemAbsoluteFilePath(), failed);
+    if (!QFileInfo(file).isDir() && !failed)
+        result.keptAs = nativePath(kept);
+    else
+        m_holdFile = true;
+    return result;
+}
+
+bool SavedListFile::write(const QList<Row>& rows, QString* error)
+{
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (m_holdFile)
+        return fail(say(QT_TRANSLATE_NOOP("SavedListFile", "Die Liste wird nicht gespeichert, damit die nicht "
+                                                           "lesbare Datei „%1“ erhalten bleibt."))
+                        .arg(nativePath(path())));
+    // A new account may not have its application-data folder yet; it is made with ours.
+    if (!QFileInfo(m_folder).isDir() && !QDir().mkpath(m_folder))
+        return fail(say(QT_TRANSLATE_NOOP("SavedListFile", "Der Ordner „%1“ konnte nicht angelegt werden."))
+                        .arg(nativePath(m_folder)));
+
+    QSaveFile out(path());
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(out.errorString());
+    QString why;
+    // The rows wait in the device's buffer; a write that fails only while it is flushed must
+    // stop the commit too, or a cut-off file would replace the whole one.
+    if (!writeTo(out, rows, &why) || !out.flush()) {
+        if (why.isEmpty())
+            why = out.errorString();
+        out.cancelWriting();
+        return fail(why);
+    }
+    if (!out.commit())
+        return fail(out.errorString());
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+// One saved list (links or advertising texts) in its file in the data folder: one line per
+// row, each cell between double quotes, the cells joined by ";". A double quote inside a
+// cell is doubled, so a cell may hold ";", quotes and line breaks; a row whose cells hold
+// neither ";" nor a quote is written exactly as older versions wrote it, so their files load
+// unchanged. Text is UTF-8 with CR LF after every row.
+class SavedListFile
+{
+public:
+    using Row = QStringList;
+
+    // The folder "VLNR" in the user's application-data folder.
+    static QString applicationDataFolder();
+    static QString dataFolder();
+
+    // The list file `fileName` in `folder` (the data folder unless a test names another).
+    explicit SavedListFile(const QString& fileName, const QString& folder = dataFolder());
+
+    QString path() const;
+    QString folder() const { return m_folder; }
+
+    // --- the format, on its own ---
+    static QByteArray serialise(const QList<Row>& rows);
+    // Reads every row; a line break after the last row gives no further row. Lines of older
+    // versions (quotes around every cell, nothing doubled, or no quotes at all) read as they
+    // always did; a quote that opens a cell and is never closed counts only to the end of its
+    // line. `textIntact` becomes false when the bytes are not UTF-8 (they are read with
+    // replacement characters then).
+    static QList<Row> parse(const QByteArray& bytes, bool* textIntact = nullptr);
+    // Writes the rows to `out`; false with `error` set as soon as a write fails.
+    static bool writeTo(QIODevice& out, const QList<Row>& rows, QString* error);
+
+    // --- the file ---
+    struct ReadResult
+    {
+        enum class Status { Missing, Read, Failed };
+        Status status = Status::Missing;
+        // All rows (Read) or those read before the failure (Failed).
+        QList<Row> rows;
+        QString error;
+        // Failed: where the unreadable file was kept; empty when it could not be moved, and
+        // then the list is not saved over it (see write()).
+        QString keptAs;
+    };
+    // A missing folder or file is no failure. A file that cannot be opened, read to its end
+    // or decoded is moved aside to "<name>.bad" before anything can replace it.
+    ReadResult read();
+
+    // Replaces the file with the rows in one step (the old file stays whole when anything
+    // fails) and creates the data folder when it is missing. Refused while an unreadable file
+    // could not be kept aside, so a save never drops rows that were never read.
+    bool write(const QList<Row>& rows, QString* error);
+
+private:
+    QString m_folder;
+    QString m_fileName;
+    bool m_holdFile = false;
+};

@@ -1,0 +1,732 @@
+// The saved lists of links and advertising texts: their file format and how a save or a read
+// fails, and both windows as the user drives them, up to the main window's fields.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "app/App.h"
+#include "mainwindow/Window1.h"
+#include "mainwindow/pages/LinkPage.h"
+#include "mainwindow/panels/TextLinePanel.h"
+#include "settings/RaziduzoSettings.h"
+#include "support/FormKit.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestMain.h"
+#include "support/TestPlatform.h"
+#include "support/UseLanguage.h"
+#include "support/WidgetTestKit.h"
+#include "tools/lists/SavedListFile.h"
+#include "tools/lists/SavedListWindow.h"
+#include "tools/lists/frmLinksverwaltung.h"
+#include "tools/lists/frmWerbetextsammlung.h"
+#include "tools/url/frmShorter.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+
+using Row = SavedListFile::Row;
+using Rows = QList<Row>;
+
+namespace {
+
+const char* const Links = "frmLinksverwaltung";
+const char* const Texts = "frmWerbetextsammlung";
+
+QString listPath(const char* window)
+{
+    const char* name = QLatin1String(window) == QLatin1String(Links) ? "vlnr_links.csv" : "vlnr_texte.csv";
+    return QDir(SavedListFile::dataFolder()).filePath(QLatin1String(name));
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void putFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Takes `room` bytes and then fails, as a full disk does.
+class FailingDevice : public QIODevice
+{
+public:
+    explicit FailingDevice(qint64 room)
+        : m_room(room)
+    {
+        open(QIODevice::WriteOnly);
+    }
+    QByteArray written;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        const qint64 take = qMin(length, m_room - written.size());
+        if (take <= 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        written.append(data, take);
+        return take;
+    }
+
+private:
+    qint64 m_room;
+};
+
+// While it lives, no file of this process may grow beyond `bytes`: a write past it fails
+// as on a full disk (also for root, who passes every permission check).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+};
+
+void clickOn(QWidget* control)
+{
+    QWidget* top = control->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, control->mapTo(top, control->rect().center()));
+}
+
+QStringList toastTitles(SavedListWindow* window)
+{
+    QStringList titles;
+    for (QFrame* note : window->NotificationProvider1->Notes())
+        titles << note->findChild<QLabel*>(QStringLiteral("Title"))->text();
+    return titles;
+}
+
+QString toastMessage(SavedListWindow* window, const QString& title)
+{
+    for (QFrame* note : window->NotificationProvider1->Notes()) {
+        if (note->findChild<QLabel*>(QStringLiteral("Title"))->text() == title)
+            return note->findChild<QLabel*>(QStringLiteral("Message"))->text();
+    }
+    return QString();
+}
+
+// A double click on a row, as the system delivers it: press, release, double click, release.
+void doubleClick(QTreeWidget* list, int row)
+{
+    QWidget* viewport = list->viewport();
+    const QPointF at = list->visualItemRect(list->topLevelItem(row)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+}
+
+void selectRow(SavedListWindow* window, int row)
+{
+    window->ListBox1->setCurrentItem(window->ListBox1->topLevelItem(row));
+}
+
+} // namespace
+
+class TestSavedLists : public QObject
+{
+    Q_OBJECT
+
+    ScopedTestPlatform m_platform;
+    const QDateTime m_clock{QDate(2025, 3, 14), QTime(9, 5, 7)};
+
+    QString entered() const { return QLocale().toString(m_clock, QLocale::ShortFormat); }
+
+    // Opens a list the way a command does and gives the window on show.
+    SavedListWindow* open(const char* name)
+    {
+        if (!App::OpenWindow(QString::fromLatin1(name)))
+            return nullptr;
+        auto* window = qobject_cast<SavedListWindow*>(QApplication::activeModalWidget());
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        return window;
+    }
+
+    static LinkPage* linkPage() { return Window1::instance()->findChild<LinkPage*>(); }
+
+private slots:
+    void initTestCase()
+    {
+        FormKit::open();
+        Window1::instance()->Timer1->stop();
+    }
+
+    void init()
+    {
+        QDir(SavedListFile::dataFolder()).removeRecursively();
+        m_platform.messages.clear();
+        m_platform.dialogs.clear();
+        m_platform.revealed.clear();
+        m_platform.opened.clear();
+        m_platform.dialogAnswer = Platform::Answer::Cancel;
+        m_platform.clock = m_clock;
+        App::instance()->settNotifiFull = false;
+        useLanguage(QStringLiteral("DE"));
+    }
+
+    void cleanup()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && (qobject_cast<SavedListWindow*>(top) || qobject_cast<frmShorter*>(top)))
+                top->close();
+        }
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    // --- the file ---
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<Rows>("rows");
+        QTest::newRow("plain") << Rows{{"https://example.org/a", "Notiz", "14.03.25, 09:05"}};
+        QTest::newRow("semicolons") << Rows{{"a;b", "c;", ";"}};
+        QTest::newRow("quotes") << Rows{{"sag \"hallo\"", "\"", "\"\""}, {"\";\"", "x", "y"}};
+        QTest::newRow("umlauts and emoji") << Rows{{"Grüße aus Köln ÄÖÜß", "📝 ➡️ €", "1.2.25"}};
+        QTest::newRow("line breaks") << Rows{{"eins\nzwei", "drei\r\nvier", "\r"}, {"a", "b", "c"}};
+        QTest::newRow("empty cells") << Rows{{"", "", ""}, {"x", "", ""}, {"", "", "z"}};
+        QTest::newRow("blanks kept") << Rows{{" a ", "  ", "b "}};
+        QTest::newRow("no rows") << Rows{};
+    }
+    void roundTrip()
+    {
+        QFETCH(Rows, rows);
+        QCOMPARE(SavedListFile::parse(SavedListFile::serialise(rows)), rows);
+        QTemporaryDir folder;
+        SavedListFile file(QStringLiteral("liste.csv"), folder.filePath(QStringLiteral("VLNR")));
+        QString error;
+        QVERIFY2(file.write(rows, &error), qPrintable(error));
+        const SavedListFile::ReadResult read = SavedListFile(QStringLiteral("liste.csv"), file.folder()).read();
+        QCOMPARE(read.status, SavedListFile::ReadResult::Status::Read);
+        QCOMPARE(read.rows, rows);
+    }
+
+    // Rows without ";" or quotes are written byte for byte as before, so both versions read
+    // each other's files; an empty list is an empty file.
+    void oldFormKept()
+    {
+        const Rows rows{{"a", "b", "c"}, {"Köln", "", "14.03.25"}};
+        QCOMPARE(SavedListFile::serialise(rows), QByteArray("\"a\";\"b\";\"c\"\r\n\"K\xc3\xb6ln\";\"\";\"14.03.25\"\r\n"));
+        QCOMPARE(SavedListFile::serialise({}), QByteArray());
+    }
+
+    // Lines as older versions and hand edits left them.
+    void oldLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Rows>("rows");
+        QTest::newRow("quoted, CR LF") << QByteArray("\"a\";\"b\";\"c\"\r\n\"d\";\"e\";\"f\"\r\n")
+                                       << Rows{{"a", "b", "c"}, {"d", "e", "f"}};
+        QTest::newRow("no quotes") << QByteArray("a;b;c") << Rows{{"a", "b", "c"}};
+        QTest::newRow("one cell") << QByteArray("\"x\"\n") << Rows{{"x"}};
+        QTest::newRow("empty line") << QByteArray("\"a\"\n\n\"b\"\n") << Rows{{"a"}, {""}, {"b"}};
+        QTest::newRow("LF and CR") << QByteArray("a;b\rc;d\ne") << Rows{{"a", "b"}, {"c", "d"}, {"e"}};
+        QTest::newRow("lone quote inside") << QByteArray("\"5\" Zoll\";\"b\";\"c\"\r\n") << Rows{{"5 Zoll", "b", "c"}};
+        QTest::newRow("quote never closed")
+            << QByteArray("\"offen;b\r\n\"x\";\"y\"\r\n") << Rows{{"offen", "b"}, {"x", "y"}};
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf\"a\";\"b\"") << Rows{{"a", "b"}};
+        QTest::newRow("empty file") << QByteArray() << Rows{};
+    }
+    void oldLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Rows, rows);
+        QCOMPARE(SavedListFile::parse(bytes), rows);
+    }
+
+    void failingDeviceStopsTheWrite()
+    {
+        FailingDevice device(10);
+        QString error;
+        QVERIFY(!SavedListFile::writeTo(device, {{"https://example.org/lang", "Notiz", "heute"}}, &error));
+        QCOMPARE(error, QStringLiteral("No space left on device"));
+        QCOMPARE(device.written.size(), 10);
+    }
+
+    // A write that fails half-way leaves the old file as it was, and nothing beside it.
+    void failedWriteKeepsTheOldFile()
+    {
+        QTemporaryDir folder;
+        SavedListFile file(QStringLiteral("liste.csv"), folder.path());
+        QString error;
+        QVERIFY(file.write({{"alt", "", ""}}, &error));
+        const QByteArray before = bytesOf(file.path());
+        {
+            FileSizeLimit limit(20);
+            QVERIFY(!file.write({{"https://example.org/ein-neuer-langer-link", "Notiz", "heute"}}, &error));
+        }
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(bytesOf(file.path()), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("liste.csv")});
+    }
+
+    // A file that does not read as text is moved aside whole before anything is saved.
+    void unreadableFileIsKept()
+    {
+        QTemporaryDir folder;
+        SavedListFile file(QStringLiteral("liste.csv"), folder.path());
+        const QByteArray latin1("\"K\xf6ln\";\"b\";\"c\"\r\n\"d\";\"e\";\"f\"\r\n");
+        putFile(file.path(), latin1);
+        const SavedListFile::ReadResult read = file.read();
+        QCOMPARE(read.status, SavedListFile::ReadResult::Status::Failed);
+        QCOMPARE(read.rows.size(), 2);
+        QCOMPARE(read.keptAs, QDir::toNativeSeparators(file.path() + QStringLiteral(".bad")));
+        QCOMPARE(bytesOf(file.path() + QStringLiteral(".bad")), latin1);
+        QString error;
+        QVERIFY(file.write({{"neu", "", ""}}, &error));
+        QCOMPARE(bytesOf(file.path() + QStringLiteral(".bad")), latin1);
+    }
+
+    // Where the file cannot be moved aside, nothing is saved over it.
+    void unmovableFileIsNotOverwritten()
+    {
+        QTemporaryDir folder;
+        SavedListFile file(QStringLiteral("liste.csv"), folder.path());
+        QVERIFY(QDir().mkpath(file.path()));
+        QCOMPARE(file.read().status, SavedListFile::ReadResult::Status::Failed);
+        QString error;
+        QVERIFY(!file.write({{"neu", "", ""}}, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo(file.path()).isDir());
+    }
+
+    // --- the windows ---
+
+    void opensWithTheSavedRows()
+    {
+        SavedListWindow* window = open(Links);
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), QString::fromLatin1(Links));
+        QCOMPARE(window->ListBox1->topLevelItemCount(), 0);
+        QCOMPARE(window->lblEintraege->text(), QStringLiteral("Einträge: 0"));
+        QVERIFY(toastTitles(window).isEmpty());
+        QVERIFY(!window->btnUebernehmen->isEnabled());
+        QVERIFY(window->canShow);
+        window->close();
+
+        putFile(listPath(Texts), "\"HIER SCANNEN\";\"Tür\";\"1.1.25\"\r\na;b\r\n");
+        useLanguage(QStringLiteral("EN"));
+        window = open(Texts);
+        QVERIFY(window);
+        QCOMPARE(window->rows(), (Rows{{"HIER SCANNEN", "Tür", "1.1.25"}, {"a", "b", ""}}));
+        QCOMPARE(window->lblEintraege->text(), QStringLiteral("Entries: 2"));
+        QVERIFY(!window->canShow);
+        QVERIFY(!window->findChild<Canvas*>(QStringLiteral("canShow")));
+        selectRow(window, 1);
+        QVERIFY(window->btnUebernehmen->isEnabled());
+    }
+
+    void addDeleteAndClear()
+    {
+        SavedListWindow* window = open(Texts);
+        QVERIFY(window);
+        const QList<Row> typed{{"Jetzt \"scannen\"; bitte", "Verein ÄÖÜ", ""}, {"", "", ""}, {"Drei", "3", ""}};
+        for (const Row& row : typed) {
+            FormKit::type(window->txtValue, row.at(0));
+            FormKit::type(window->txtBemerkung, row.at(1));
+            clickOn(window->btnEintragen);
+        }
+        Rows expected;
+        for (Row row : typed) {
+            row[2] = entered();
+            expected << row;
+        }
+        QCOMPARE(window->rows(), expected);
+        QCOMPARE(SavedListFile::parse(bytesOf(listPath(Texts))), expected);
+        QCOMPARE(window->lblEintraege->text(), QStringLiteral("Einträge: 3"));
+        QVERIFY(window->txtValue->text().isEmpty() && window->txtBemerkung->text().isEmpty());
+        QVERIFY(toastTitles(window).contains(QStringLiteral("Erfolgreich gespeichert")));
+        QCOMPARE(window->NotificationProvider1->Placement, 1);
+
+        // Refused: nothing changes.
+        selectRow(window, 0);
+        clickOn(window->canTrash);
+        QCOMPARE(m_platform.dialogs.size(), 1);
+        QCOMPARE(m_platform.dialogs.first().icon, Platform::Icon::Critical);
+        QCOMPARE(m_platform.dialogs.first().action, QStringLiteral("JA"));
+        QCOMPARE(m_platform.dialogs.first().cancel, QStringLiteral("NEIN"));
+        QVERIFY(m_platform.dialogs.first().message.startsWith(
+            QStringLiteral("Möchten Sie den ausgewählten Text wirklich löschen?")));
+        QCOMPARE(window->rows(), expected);
+
+        // Confirmed: the row below moves up and is selected; the file follows.
+        m_platform.dialogAnswer = Platform::Answer::Action;
+        clickOn(window->canTrash);
+        expected.removeFirst();
+        QCOMPARE(window->rows(), expected);
+        QCOMPARE(window->ListBox1->indexOfTopLevelItem(window->ListBox1->currentItem()), 0);
+        QCOMPARE(SavedListFile::parse(bytesOf(listPath(Texts))), expected);
+        QCOMPARE(window->lblEintraege->text(), QStringLiteral("Einträge: 2"));
+        selectRow(window, 1);
+        clickOn(window->canTrash);
+        QCOMPARE(window->ListBox1->indexOfTopLevelItem(window->ListBox1->currentItem()), 0);
+
+        // Nothing selected: a message and no question.
+        window->ListBox1->clearSelection();
+        m_platform.dialogs.clear();
+        clickOn(window->canTrash);
+        QCOMPARE(m_platform.messages, QStringList{QStringLiteral("Bitte wählen Sie eine Zeile aus.")});
+        QVERIFY(m_platform.dialogs.isEmpty());
+
+        clickOn(window->canClear);
+        QCOMPARE(window->ListBox1->topLevelItemCount(), 0);
+        QCOMPARE(bytesOf(listPath(Texts)), QByteArray());
+        QCOMPARE(window->lblEintraege->text(), QStringLiteral("Einträge: 0"));
+    }
+
+    // The enter button writes into the row the edit icon loaded, whatever is selected then.
+    void editWritesTheLoadedRow()
+    {
+        putFile(listPath(Links), SavedListFile::serialise({{"https://a.example", "A", "t1"},
+                                                           {"https://b.example", "B", "t2"},
+                                                           {"https://c.example", "C", "t3"},
+                                                           {"https://d.example", "D", "t4"},
+                                                           {"https://e.example", "E", "t5"}}));
+        SavedListWindow* window = open(Links);
+        QVERIFY(window);
+        selectRow(window, 1);
+        clickOn(window->canEdit);
+        QVERIFY(window->Bearbeiten);
+        QCOMPARE(window->txtValue->text(), QStringLiteral("https://b.example"));
+        QCOMPARE(window->txtBemerkung->text(), QStringLiteral("B"));
+        selectRow(window, 4);
+        FormKit::type(window->txtValue, QStringLiteral("https://b.example/neu"));
+        clickOn(window->btnEintragen);
+        const Rows expected{{"https://a.example", "A", "t1"},
+                            {"https://b.example/neu", "B", "t2"},
+                            {"https://c.example", "C", "t3"},
+                            {"https://d.example", "D", "t4"},
+                            {"https://e.example", "E", "t5"}};
+        QCOMPARE(window->rows(), expected);
+        QCOMPARE(SavedListFile::parse(bytesOf(listPath(Links))), expected);
+        QVERIFY(!window->Bearbeiten);
+        QVERIFY(toastTitles(window).contains(QStringLiteral("Änderung gespeichert")));
+        QVERIFY(!toastTitles(window).contains(QStringLiteral("Erfolgreich gespeichert")));
+
+        // The loaded row deleted meanwhile: said so, and the next press adds the texts anew.
+        selectRow(window, 2);
+        clickOn(window->canEdit);
+        m_platform.dialogAnswer = Platform::Answer::Action;
+        clickOn(window->canTrash);
+        clickOn(window->btnEintragen);
+        QCOMPARE(m_platform.messages.size(), 1);
+        QVERIFY(!window->Bearbeiten);
+        QCOMPARE(window->ListBox1->topLevelItemCount(), 4);
+        clickOn(window->btnEintragen);
+        QCOMPARE(window->rows().last(), (Row{"https://c.example", "C", entered()}));
+    }
+
+    // A save that fails says so, and never that it succeeded; the file stays whole.
+    void failedSaveIsNoSuccess()
+    {
+        putFile(listPath(Links), SavedListFile::serialise({{"https://a.example/alt", "alt", "t1"}}));
+        const QByteArray before = bytesOf(listPath(Links));
+        SavedListWindow* window = open(Links);
+        QVERIFY(window);
+        {
+            FileSizeLimit limit(16);
+            FormKit::type(window->txtValue, QStringLiteral("https://example.org/neu"));
+            clickOn(window->btnEintragen);
+            selectRow(window, 0);
+            clickOn(window->canEdit);
+            FormKit::type(window->txtBemerkung, QStringLiteral("geändert"));
+            clickOn(window->btnEintragen);
+        }
+        QCOMPARE(bytesOf(listPath(Links)), before);
+        const QStringList titles = toastTitles(window);
+        QCOMPARE(titles.count(QStringLiteral("Fehler beim Speichern")), 2);
+        QVERIFY(!titles.contains(QStringLiteral("Erfolgreich gespeichert")));
+        QVERIFY(!titles.contains(QStringLiteral("Änderung gespeichert")));
+        QVERIFY(toastMessage(window, QStringLiteral("Fehler beim Speichern")).startsWith(QStringLiteral("Fehler: ")));
+        // The list keeps what the user did; the next save that works writes it all.
+        QCOMPARE(window->ListBox1->topLevelItemCount(), 2);
+        m_platform.dialogAnswer = Platform::Answer::Action;
+        clickOn(window->canClear);
+        QCOMPARE(bytesOf(listPath(Links)), QByteArray());
+    }
+
+    // A list file that did not read whole is kept aside before the first change is saved.
+    void failedReadLosesNoRows()
+    {
+        const QByteArray latin1("\"https://k\xf6ln.example\";\"a\";\"b\"\r\n\"https://x.example\";\"c\";\"d\"\r\n");
+        putFile(listPath(Links), latin1);
+        SavedListWindow* window = open(Links);
+        QVERIFY(window);
+        QCOMPARE(window->ListBox1->topLevelItemCount(), 2);
+        QVERIFY(toastTitles(window).contains(QStringLiteral("Fehler beim Lesen")));
+        const QString bad = listPath(Links) + QStringLiteral(".bad");
+        QVERIFY(toastMessage(window, QStringLiteral("Fehler beim Lesen")).contains(QDir::toNativeSeparators(bad)));
+        FormKit::type(window->txtValue, QStringLiteral("https://neu.example"));
+        clickOn(window->btnEintragen);
+        QCOMPARE(bytesOf(bad), latin1);
+        QCOMPARE(SavedListFile::parse(bytesOf(listPath(Links))).size(), 3);
+        window->close();
+
+        // A file that cannot be moved aside is never saved over.
+        QFile::remove(listPath(Texts));
+        QVERIFY(QDir().mkpath(listPath(Texts)));
+        window = open(Texts);
+        QVERIFY(window);
+        QVERIFY(toastTitles(window).contains(QStringLiteral("Fehler beim Lesen")));
+        clickOn(window->btnEintragen);
+        QVERIFY(toastTitles(window).contains(QStringLiteral("Fehler beim Speichern")));
+        QVERIFY(!toastTitles(window).contains(QStringLiteral("Erfolgreich gespeichert")));
+        QVERIFY(QFileInfo(listPath(Texts)).isDir());
+    }
+
+    // Only supported links go to the link field, trimmed and with their letters as saved.
+    void transferLink_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("taken"); // empty: refused
+        QTest::newRow("https") << "https://example.org/a" << "https://example.org/a";
+        QTest::newRow("capitals and blanks") << "  HTTPS://Example.org/Gross  " << "HTTPS://Example.org/Gross";
+        QTest::newRow("facetime") << "facetime://+49301234567" << "facetime://+49301234567";
+        QTest::newRow("mail") << "mailto:info@example.org" << "mailto:info@example.org";
+        QTest::newRow("phone") << "tel:+49301234567" << "";
+        QTest::newRow("script") << "javascript:alert(1)" << "";
+    }
+    void transferLink()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, taken);
+        linkPage()->setLink(QStringLiteral("https://vorher.example"));
+        FormKit::settle();
+        putFile(listPath(Links), SavedListFile::serialise({{saved, "Notiz", "t"}}));
+        QPointer<SavedListWindow> window = open(Links);
+        QVERIFY(window);
+        doubleClick(window->ListBox1, 0);
+        if (taken.isEmpty()) {
+            QCOMPARE(m_platform.messages, QStringList{QStringLiteral("Keine unterstützte URL in der ersten Spalte.")});
+            QVERIFY(window && window->isVisible());
+            QCOMPARE(linkPage()->link(), QStringLiteral("https://vorher.example"));
+            return;
+        }
+        QTRY_VERIFY(!window);
+        QVERIFY(m_platform.messages.isEmpty());
+        QCOMPARE(linkPage()->link(), taken);
+        FormKit::verifyPreviewReads(taken);
+    }
+
+    void transferNeedsARow()
+    {
+        putFile(listPath(Links), SavedListFile::serialise({{"https://example.org", "", ""}}));
+        SavedListWindow* window = open(Links);
+        QVERIFY(window);
+        selectRow(window, 0);
+        window->ListBox1->clearSelection();
+        clickOn(window->btnUebernehmen);
+        QCOMPARE(m_platform.messages, QStringList{QStringLiteral("Bitte wählen Sie eine Zeile aus.")});
+        QVERIFY(window->isVisible());
+    }
+
+    // Any text goes to the text line as saved, an empty one too.
+    void transferText_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("text") << "HIER SCANNEN; \"Verein\"";
+        QTest::newRow("empty") << "";
+    }
+    void transferText()
+    {
+        QFETCH(QString, saved);
+        TextLinePanel* panel = Window1::instance()->textLinePanel();
+        panel->setLineText(QStringLiteral("vorher"));
+        putFile(listPath(Texts), SavedListFile::serialise({{saved, "", ""}}));
+        QPointer<SavedListWindow> window = open(Texts);
+        QVERIFY(window);
+        selectRow(window, 0);
+        clickOn(window->btnUebernehmen);
+        QTRY_VERIFY(!window);
+        QCOMPARE(panel->lineText(), saved.trimmed());
+    }
+
+    // The list icons open the lists with their field's text; the toolbar with empty fields.
+    void openers()
+    {
+        linkPage()->setLink(QStringLiteral("https://example.org/seite"));
+        SavedListWindow* window = open("frmLinksverwaltungMitLink");
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), QString::fromLatin1(Links));
+        QCOMPARE(window->txtValue->text(), QStringLiteral("https://example.org/seite"));
+        QCOMPARE(window->focusWidget(), window->txtBemerkung);
+        window->close();
+
+        Window1::instance()->textLinePanel()->setLineText(QStringLiteral("Willkommen"));
+        window = open("frmWerbetextsammlungMitText");
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), QString::fromLatin1(Texts));
+        QCOMPARE(window->txtValue->objectName(), QStringLiteral("txtWerbetext"));
+        QCOMPARE(window->txtValue->text(), QStringLiteral("Willkommen"));
+        window->close();
+
+        window = open(Links);
+        QVERIFY(window);
+        QVERIFY(window->txtValue->text().isEmpty());
+        QVERIFY(!window->Bearbeiten);
+    }
+
+    // The shortener's list icon opens the link list with the short link and a note.
+    void shortenerHandsOver()
+    {
+        LocalHttpServer server;
+        server.route("*", HttpAnswer{200, "https://s.example/r"});
+        RaziduzoSettings* settings = Window1::instance()->mySettings;
+        settings->SetValue(QStringLiteral("settShortenerBaseURL"), server.base());
+        settings->SetValue(QStringLiteral("settShortenerSignature"), QStringLiteral("geheim"));
+        const QString link = QStringLiteral("https://www.example.com/ein/sehr/langer/link");
+        linkPage()->setLink(link);
+        QVERIFY(App::OpenWindow(QStringLiteral("frmShorter")));
+        QPointer<frmShorter> shorter = qobject_cast<frmShorter*>(QApplication::activeModalWidget());
+        QVERIFY(shorter);
+        QVERIFY(QTest::qWaitForWindowExposed(shorter));
+        clickOn(shorter->Button3);
+        QTRY_COMPARE_WITH_TIMEOUT(shorter->shortUrl(), QStringLiteral("https://s.example/r"), 20000);
+        clickOn(shorter->canLinkliste);
+        auto* list = qobject_cast<SavedListWindow*>(QApplication::activeModalWidget());
+        QVERIFY(list);
+        QCOMPARE(list->objectName(), QString::fromLatin1(Links));
+        QCOMPARE(list->txtValue->text(), QStringLiteral("https://s.example/r"));
+        QCOMPARE(list->txtBemerkung->text(), QStringLiteral("VLNR gekürzte URL (") + link + QLatin1Char(')'));
+        clickOn(list->btnEintragen);
+        QCOMPARE(SavedListFile::parse(bytesOf(listPath(Links))).first().first(), QStringLiteral("https://s.example/r"));
+    }
+
+    void showTheListFile()
+    {
+        SavedListWindow* window = open(Links);
+        QVERIFY(window);
+        clickOn(window->canFolderOpen);
+        QCOMPARE(m_platform.messages, QStringList{QStringLiteral("Der Ordner VLNR wurde nicht gefunden.")});
+        clickOn(window->btnEintragen);
+        clickOn(window->canFolderOpen);
+        QCOMPARE(m_platform.revealed, QStringList{QFileInfo(listPath(Links)).absoluteFilePath()});
+        window->close();
+
+        m_platform.messages.clear();
+        window = open(Texts);
+        QVERIFY(window);
+        clickOn(window->canFolderOpen);
+        QCOMPARE(m_platform.messages, QStringList{QStringLiteral("Datei wurde nicht gefunden.")});
+        QCOMPARE(m_platform.revealed.size(), 1);
+    }
+
+    void showLinkAndHelp()
+    {
+        putFile(listPath(Links), SavedListFile::serialise({{" https://example.org/x ", "", ""}, {"tel:123", "", ""}}));
+        SavedListWindow* window = open(Links);
+        QVERIFY(window);
+        selectRow(window, 0);
+        clickOn(window->canShow);
+        selectRow(window, 1);
+        clickOn(window->canShow);
+        QCOMPARE(m_platform.messages, QStringList{QStringLiteral("Keine unterstützte URL in der ersten Spalte.")});
+        QVERIFY(window->isVisible());
+        clickOn(window->canHelp);
+        QCOMPARE(m_platform.opened, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/x")),
+                                                 QUrl(QStringLiteral("https://help.veltrano.example/VLNR/Linkliste"))}));
+        window->close();
+
+        Window1::instance()->mySettings->SetValue(QStringLiteral("settTextListHelpURL"),
+                                                  QStringLiteral("https://hilfe.example/texte"));
+        window = open(Texts);
+        QVERIFY(window);
+        clickOn(window->canHelp);
+        QCOMPARE(m_platform.opened.last(), QUrl(QStringLiteral("https://hilfe.example/texte")));
+    }
+
+    // Moving over a cell gives it its text behind the column's sign.
+    void cellTooltips()
+    {
+        putFile(listPath(Links), SavedListFile::serialise({{"https://example.org", "", "t"}}));
+        SavedListWindow* window = open(Links);
+        QVERIFY(window);
+        QTreeWidget* list = window->ListBox1;
+        QTreeWidgetItem* item = list->topLevelItem(0);
+        const QRect rect = list->visualItemRect(item);
+        for (int column = 0; column < 3; ++column) {
+            const int x = list->header()->sectionViewportPosition(column) + 4;
+            const QPointF at(x, rect.center().y());
+            QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &move);
+        }
+        QCOMPARE(item->toolTip(0), QStringLiteral("🔗 https://example.org"));
+        QCOMPARE(item->toolTip(1), QStringLiteral("➡️ "));
+        QCOMPARE(item->toolTip(2), QStringLiteral("📅 t"));
+    }
+
+    void escCloses_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("list") << "ListBox1";
+        QTest::newRow("value field") << "txtURL";
+        QTest::newRow("note field") << "txtBemerkung";
+    }
+    void escCloses()
+    {
+        QFETCH(QString, control);
+        QPointer<SavedListWindow> window = open(Links);
+        QVERIFY(window);
+        QWidget* target = window->findChild<QWidget*>(control);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_A);
+        QVERIFY(window->isVisible());
+        QTest::keyClick(target, Qt::Key_Escape);
+        QTRY_VERIFY(!window);
+    }
+
+    // The window grows with its list; the text list's list moves down instead.
+    void resizing()
+    {
+        SavedListWindow* links = open(Links);
+        QVERIFY(links);
+        links->resize(754, 574);
+        QTRY_COMPARE(links->ListBox1->geometry(), QRect(20, 194, 714, 326));
+        QCOMPARE(links->canHelp->geometry(), QRect(718, 166, 16, 16));
+        links->close();
+        SavedListWindow* texts = open(Texts);
+        QVERIFY(texts);
+        texts->resize(754, 574);
+        QTRY_COMPARE(texts->ListBox1->geometry(), QRect(20, 294, 714, 226));
+        QCOMPARE(texts->canHelp->geometry(), QRect(718, 266, 16, 16));
+        QCOMPARE(texts->minimumSize(), QSize(64, 64));
+    }
+};
+
+VELTRANO_TEST_MAIN(TestSavedLists)
+#include "tst_saved_lists.moc"
