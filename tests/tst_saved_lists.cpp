@@ -22,6 +22,7 @@
 #include "settings/RaziduzoSettings.h"
 #include "support/FormKit.h"
 #include "support/LocalHttpServer.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
@@ -572,6 +573,9 @@ private slots:
         clickOn(window->btnUebernehmen);
         QTRY_VERIFY(!window);
         QCOMPARE(panel->lineText(), saved.trimmed());
+        // The line over the code shows it as the field's own text.
+        QCOMPARE(App::instance()->Werbetext1, saved.trimmed());
+        QCOMPARE(App::instance()->Code().textLine().text, saved.trimmed());
     }
 
     // The list icons open the lists with their field's text; the toolbar with empty fields.
@@ -708,6 +712,26 @@ private slots:
         QVERIFY(window->isVisible());
         QTest::keyClick(target, Qt::Key_Escape);
         QTRY_VERIFY(!window);
+    }
+
+    // Both windows with a few rows, in both languages, for a person to look at.
+    void shots()
+    {
+        if (shotFolder().isEmpty())
+            QSKIP("VELTRANO_SHOTS is not set");
+        putFile(listPath(Links), SavedListFile::serialise({{"https://example.org/angebote", "Sommeraktion", "14.03.25, 09:05"},
+                                                           {"mailto:info@example.org", "", "15.03.25, 10:00"}}));
+        putFile(listPath(Texts), SavedListFile::serialise({{"HIER SCANNEN", "Tür", "14.03.25, 09:05"}}));
+        for (const char* language : {"DE", "EN"}) {
+            useLanguage(QString::fromLatin1(language));
+            for (const char* name : {Links, Texts}) {
+                SavedListWindow* window = open(name);
+                QVERIFY(window);
+                selectRow(window, 0);
+                saveScreenshot(*window, QStringLiteral("%1_%2").arg(QLatin1String(name), QLatin1String(language)));
+                window->close();
+            }
+        }
     }
 
     // The window grows with its list; the text list's list moves down instead.

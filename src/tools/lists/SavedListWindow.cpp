@@ -14,6 +14,7 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
+#include "export/word/FixedDialog.h"
 #include "mainwindow/ControlTable.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
@@ -45,16 +46,6 @@ void picture(Canvas* canvas, const char* name)
 void plainText(QLabel* label)
 {
     label->setTextFormat(Qt::PlainText);
-}
-
-void whiteField(QLineEdit* field)
-{
-    QPalette palette = field->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Base, Qt::white);
-        palette.setColor(group, QPalette::Text, Qt::black);
-    }
-    field->setPalette(palette);
 }
 
 void noAutoDefault(CustomButton* button)
@@ -159,6 +150,9 @@ void SavedListWindow::CreateControls()
         ctl(&W::ListBox1, "ListBox1", content, 20, 194, 614, 226, listLocks)
             .with([](QTreeWidget* list) {
                 list->setColumnCount(Columns);
+                // Most room for the link or text; the date needs little.
+                list->setColumnWidth(0, 280);
+                list->setColumnWidth(1, 190);
                 list->setRootIsDecorated(false);
                 list->setUniformRowHeights(true);
                 list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -170,11 +164,11 @@ void SavedListWindow::CreateControls()
             })
             .tabIndex(1),
         ctl(&W::txtValue, m_kind.valueField, content, 20, 100, 464, 22, L | T | R)
-            .with(whiteField)
+            .with(FixedDialog::whiteField)
             .onKeyDown(&W::closeOnEsc)
             .tabIndex(2),
         ctl(&W::txtBemerkung, "txtBemerkung", content, 20, 134, 464, 22, L | T | R)
-            .with(whiteField)
+            .with(FixedDialog::whiteField)
             .onKeyDown(&W::closeOnEsc)
             .tabIndex(4),
         ctl(&W::btnEintragen, "btnEintragen", content, 496, 100, 139, 22, T | R)
