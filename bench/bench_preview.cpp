@@ -65,6 +65,13 @@ public:
         });
     }
 
+    // Starts the current stretch anew, so that the benchmark's own work before it is left out.
+    void restart()
+    {
+        if (m_awake.isValid())
+            m_awake.start();
+    }
+
 private:
     QElapsedTimer m_awake;
 };
@@ -187,6 +194,7 @@ int main(int argc, char** argv)
                 return 1;
             }
             bare.push_back(bareRun);
+            busy.restart();
         }
         const qint64 windowMedian = median(lastToVerdict);
         const qint64 bareMedian = median(bare);
@@ -206,10 +214,13 @@ int main(int argc, char** argv)
     QPlainTextEdit plain;
     plain.resize(area->size());
     plain.show();
-    qint64 windowNs = 0, plainNs = 0, bareSum = 0;
+    // Per round: the window's time less the bare area's, and the bare libraries' time; the
+    // figures are the medians of the rounds, so a busy moment of the machine hits one round.
+    std::vector<qint64> windowRounds, bareRounds;
     QElapsedTimer timer;
-    constexpr int Rounds = 3;
+    constexpr int Rounds = 5;
     for (int round = 0; round < Rounds; ++round) {
+        qint64 windowNs = 0, plainNs = 0, bareSum = 0;
         area->setPlainText(QStringLiteral("h"));
         area->moveCursor(QTextCursor::End);
         settle(window);
@@ -231,12 +242,15 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "(c): the verdict is not on the payload\n");
             return 1;
         }
+        windowRounds.push_back(windowNs - plainNs);
+        bareRounds.push_back(bareSum);
     }
-    const double keys = double(Rounds) * double(Short.size() - 1);
-    const double perKey = ms(windowNs - plainNs) / keys;
+    const double keys = double(Short.size() - 1);
+    const double perKey = ms(median(windowRounds)) / keys;
+    const double barePerKey = ms(median(bareRounds)) / keys;
     std::printf("== 100 characters, each key waiting for its verdict\n");
     std::printf("(c) key to its verdict, less a bare text area: %8.3f ms\n", perKey);
-    std::printf("    bare libzint encode + zxing decode:        %8.3f ms\n", ms(bareSum) / keys);
-    std::printf("    ratio:                                     %8.2f (target <= 1.2)\n", perKey / (ms(bareSum) / keys));
+    std::printf("    bare libzint encode + zxing decode:        %8.3f ms\n", barePerKey);
+    std::printf("    ratio:                                     %8.2f (target <= 1.2)\n", perKey / barePerKey);
     return 0;
 }
