@@ -7,7 +7,7 @@
 //       bare text area takes for the key;
 // each beside the bare libraries: libzint encoding the same payload and zxing-cpp
 // decoding that picture, called directly. Run under offscreen:
-//   QT_QPA_PLATFORM=offscreen build/bin/bench_preview
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_preview [--per-key]
 #define ZX_USE_UTF8 1
 
 #include <QAbstractEventDispatcher>
@@ -152,7 +152,11 @@ int main(int argc, char** argv)
     const Case cases[] = {{"100 characters, scale 7", Short, 7, 9}, {"2,900 characters, scale 20", longText, 20, 3}};
 
     constexpr int Keys = 20; // the last keys of the payload are typed
+    // "--per-key" runs only (c), e.g. under a profiler.
+    const bool perKeyOnly = QCoreApplication::arguments().contains(QStringLiteral("--per-key"));
     for (const Case& c : cases) {
+        if (perKeyOnly)
+            break;
         window->stylePanel()->chooseScaleRow(c.scale - 1);
         qint64 keyNs = 0, longestKey = 0;
         // Each round's window figure is paired with a bare run right after it, so both sides
