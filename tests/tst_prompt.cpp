@@ -616,6 +616,36 @@ private slots:
         QCOMPARE(field.cursorPosition(), 7);
     }
 
+    // Tab visits the lists, fields and prompt area of the page shown in their order; it never
+    // stops on a check box, a button or an icon, and it is never typed into a prompt area.
+    void tabOrder_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("icon page") << int(frmPrompt::IconPage)
+                                   << QStringList{"popSymbol", "txtPrompt", "popFarbe", "popStil", "popForm"};
+        QTest::newRow("hook-text page") << int(frmPrompt::HookPage)
+                                        << QStringList{"txtPrompt1", "txtHook", "popSprache", "popZahlORWort",
+                                                       "popAnzahl"};
+        QTest::newRow("canvas page") << int(frmPrompt::CanvasPage)
+                                     << QStringList{"popFarbe2", "popStil2", "txtBeschLeinwand", "txtPrompt2",
+                                                    "popFarbkonzept"};
+    }
+    void tabOrder()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, order);
+        frmPrompt* w = openOnStart();
+        showPage(w, page);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->findChild<QWidget*>(order.first())->setFocus();
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order.at(i));
+        }
+        QVERIFY(w->shownPromptPage()->promptArea()->toPlainText().isEmpty());
+    }
+
     // --- copy, help, input watch ---
 
     void copy_data()

@@ -26,6 +26,10 @@ class ToastControl;
 // page for each. A prompt leaves the window only through the clipboard or, after the user's
 // consent, in the address of an AI chat page that the browser opens. Nothing is kept when
 // the window closes.
+//
+// The frame (header, start page, bottom bar) is this class; each prompt page is a class of
+// its own that owns its controls: `txtHook` is hookPage()->txtHook, `txtPrompt2` is
+// canvasPage()->txtPrompt2, and so on.
 class frmPrompt : public UrlToolDialog
 {
     Q_OBJECT
