@@ -27,6 +27,7 @@
 #include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
+#include "support/WidgetTestKit.h"
 #include "support/WindowControls.h"
 #include "tools/prompt/PromptCanvasPage.h"
 #include "tools/prompt/PromptHookPage.h"
@@ -150,21 +151,16 @@ bool gone(QPointer<frmPrompt>& window)
 
 void clickIcon(Canvas* icon)
 {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), icon->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(icon, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(4, 4), icon->mapToGlobal(QPointF(4, 4)),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(icon, &release);
+    Send(icon, QEvent::MouseButtonPress, QPoint(4, 4));
+    Send(icon, QEvent::MouseButtonRelease, QPoint(4, 4));
 }
 
+// The tooltip an icon sets while the pointer is over it.
 QString hoverTip(QWidget* w)
 {
-    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(w, &enter);
+    Enter(w);
     const QString tip = w->toolTip();
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(w, &leave);
+    Leave(w);
     return tip;
 }
 
