@@ -107,6 +107,7 @@ private slots:
         QTest::newRow("toolbar: saved links") << "toolbar:tbWerkzeuge/Linkverwaltung" << "frmLinksverwaltung" << false;
         QTest::newRow("toolbar: saved texts") << "toolbar:tbWerkzeuge/Werbetextverwaltung" << "frmWerbetextsammlung"
                                               << false;
+        QTest::newRow("toolbar: prompt builder") << "toolbar:tbWerkzeuge/Prompt-Generator" << "frmPrompt" << false;
     }
     void commandOpensItsWindow()
     {

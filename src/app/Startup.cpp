@@ -29,6 +29,7 @@
 #include "tools/lists/frmLinksverwaltung.h"
 #include "tools/lists/frmWerbetextsammlung.h"
 #include "tools/pdftools/frmPDFtools.h"
+#include "tools/prompt/frmPrompt.h"
 #include "tools/url/frmShorter.h"
 #include "tools/url/frmWerkzeuge.h"
 #include "tools/webtools/frmFertigeTools.h"
@@ -95,6 +96,16 @@ void registerWindows()
                         [] { frmPDFtools::open(Window1::instance()->mySettings); });
     App::RegisterWindow(QStringLiteral("frmFertigeTools"), [] {
         frmFertigeTools::openOnMenu(Window1::instance()->mySettings);
+    });
+    // The prompt builder opens on the page of its opener: the start page (toolbar), the icon
+    // page (logo tab) or the hook-text page with the text line as the user's text (text-line tab).
+    App::RegisterWindow(QStringLiteral("frmPrompt"),
+                        [] { frmPrompt::openOnStart(Window1::instance()->mySettings); });
+    App::RegisterWindow(QStringLiteral("frmPromptIcons"),
+                        [] { frmPrompt::openOnIcons(Window1::instance()->mySettings); });
+    App::RegisterWindow(QStringLiteral("frmPromptHook"), [] {
+        Window1* main = Window1::instance();
+        frmPrompt::openOnHook(main->mySettings, main->textLinePanel()->lineText());
     });
     App::RegisterWindow(QStringLiteral("frmShorter"), [] {
         Window1* main = Window1::instance();
