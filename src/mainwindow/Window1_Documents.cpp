@@ -265,9 +265,18 @@ QString askOpenPath(QWidget* parent, const FileType* type)
     return Platform::instance().openFileName(parent, Window1::tr("Öffnen"), type ? type->dialogFilter() : QString());
 }
 
-// The note that the file is saved; only the two languages the program speaks have it.
-void announceSaved(Window1& window)
+// Asks for the file and writes it with `write`, which gives the message of a failure. A
+// save that worked is confirmed with a note; only the two languages the program speaks
+// have it.
+void saveAs(Window1& window, const FileType* type, const std::function<QString(const QString&)>& write)
 {
+    const QString path = askSavePath(&window, type);
+    if (path.isEmpty())
+        return;
+    if (const QString failure = write(path); !failure.isEmpty()) {
+        Platform::instance().messageBox(&window, Window1::tr("Speichern unter"), failure, Platform::Icon::Critical);
+        return;
+    }
     const QString& language = App::instance()->Sprache;
     if (language != QLatin1String("DE") && language != QLatin1String("EN"))
         return;
@@ -279,14 +288,7 @@ void announceSaved(Window1& window)
 
 void Window1::SaveDocument()
 {
-    const QString path = askSavePath(this, documentType(true));
-    if (path.isEmpty())
-        return;
-    if (const QString failure = currentDocument(*this).save(path); !failure.isEmpty()) {
-        Platform::instance().messageBox(this, tr("Speichern unter"), failure, Platform::Icon::Critical);
-        return;
-    }
-    announceSaved(*this);
+    saveAs(*this, documentType(true), [this](const QString& path) { return currentDocument(*this).save(path); });
 }
 
 void Window1::OpenDocument()
@@ -309,14 +311,8 @@ void Window1::OpenDocument()
 
 void Window1::SavePayloadText()
 {
-    const QString path = askSavePath(this, documentType(false));
-    if (path.isEmpty())
-        return;
-    if (const QString failure = VlnDocument::save(path, textPage()->payloadArea()->toPlainText()); !failure.isEmpty()) {
-        Platform::instance().messageBox(this, tr("Speichern unter"), failure, Platform::Icon::Critical);
-        return;
-    }
-    announceSaved(*this);
+    const QString payload = textPage()->payloadArea()->toPlainText();
+    saveAs(*this, documentType(false), [&payload](const QString& path) { return VlnDocument::save(path, payload); });
 }
 
 void Window1::OpenPayloadText()
