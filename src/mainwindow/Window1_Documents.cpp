@@ -135,8 +135,8 @@ QString outsideRange(const char* element, int value, int low, int high)
         .arg(value);
 }
 
-// Why this window cannot take a document that was read whole, or empty. The fonts differ
-// between machines, and the sliders and the place have their bounds here.
+// Why this window cannot take a document that was read whole; empty when it can. The
+// fonts differ between machines, and the sliders and the place have their bounds here.
 QString refusal(Window1& window, const VlnrDocument& d)
 {
     const Controls c(window);
