@@ -7,7 +7,7 @@
 //       bare text area takes for the key;
 // each beside the bare libraries: libzint encoding the same payload and zxing-cpp
 // decoding that picture, called directly. Run under offscreen:
-//   QT_QPA_PLATFORM=offscreen build/bin/bench_preview
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_preview [--per-key]
 #define ZX_USE_UTF8 1
 
 #include <QAbstractEventDispatcher>
@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 #include <zint.h>
 
 #include "BenchSetup.h"
@@ -42,6 +43,7 @@ struct Case
     const char* name;
     QString payload;
     int scale;
+    int rounds;
 };
 
 double ms(qint64 ns)
@@ -61,6 +63,13 @@ public:
             if (m_awake.isValid())
                 longest = std::max(longest, m_awake.nsecsElapsed());
         });
+    }
+
+    // Starts the current stretch anew, so that the benchmark's own work before it is left out.
+    void restart()
+    {
+        if (m_awake.isValid())
+            m_awake.start();
     }
 
 private:
@@ -115,16 +124,10 @@ qint64 bareNs(const QString& payload, int scale)
     return timer.nsecsElapsed();
 }
 
-qint64 bestBare(const QString& payload, int scale, int rounds)
+qint64 median(std::vector<qint64> samples)
 {
-    qint64 best = -1;
-    for (int i = 0; i < rounds; ++i) {
-        const qint64 ns = bareNs(payload, scale);
-        if (ns < 0)
-            return -1;
-        best = best < 0 ? ns : std::min(best, ns);
-    }
-    return best;
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
 }
 
 } // namespace
@@ -145,16 +148,23 @@ int main(int argc, char** argv)
     while (longText.size() < 2900)
         longText += Short;
     longText.truncate(2900);
-    const Case cases[] = {{"100 characters, scale 7", Short, 7}, {"2,900 characters, scale 20", longText, 20}};
+    // The short case is cheap and noisy, so it gets more rounds.
+    const Case cases[] = {{"100 characters, scale 7", Short, 7, 9}, {"2,900 characters, scale 20", longText, 20, 3}};
 
     constexpr int Keys = 20; // the last keys of the payload are typed
-    constexpr int Rounds = 3;
+    // "--per-key" runs only (c), e.g. under a profiler.
+    const bool perKeyOnly = QCoreApplication::arguments().contains(QStringLiteral("--per-key"));
     for (const Case& c : cases) {
+        if (perKeyOnly)
+            break;
         window->stylePanel()->chooseScaleRow(c.scale - 1);
-        qint64 keyNs = 0, longestKey = 0, lastToVerdict = 0;
+        qint64 keyNs = 0, longestKey = 0;
+        // Each round's window figure is paired with a bare run right after it, so both sides
+        // see the same machine load; both are reported as medians.
+        std::vector<qint64> lastToVerdict, bare;
         BusyMeter busy(QAbstractEventDispatcher::instance());
         int keys = 0;
-        for (int round = 0; round < Rounds; ++round) {
+        for (int round = 0; round < c.rounds; ++round) {
             area->setPlainText(c.payload.chopped(Keys));
             area->setFocus();
             area->moveCursor(QTextCursor::End);
@@ -177,25 +187,29 @@ int main(int argc, char** argv)
                     idle(60);
             }
             settle(window);
-            lastToVerdict += sinceLastKey.nsecsElapsed();
+            lastToVerdict.push_back(sinceLastKey.nsecsElapsed());
             if (window->CheckedText() != c.payload) {
                 std::fprintf(stderr, "%s: the verdict is not on the payload\n", c.name);
                 return 1;
             }
+            const qint64 bareRun = bareNs(c.payload, c.scale);
+            if (bareRun < 0) {
+                std::fprintf(stderr, "%s: the bare libraries failed\n", c.name);
+                return 1;
+            }
+            bare.push_back(bareRun);
+            busy.restart();
         }
-        const qint64 bare = bestBare(c.payload, c.scale, Rounds);
-        if (bare < 0) {
-            std::fprintf(stderr, "%s: the bare libraries failed\n", c.name);
-            return 1;
-        }
+        const qint64 windowMedian = median(lastToVerdict);
+        const qint64 bareMedian = median(bare);
         std::printf("== %s\n", c.name);
         std::printf("(a) UI thread per key press, mean:        %8.3f ms (target <= 16)\n", ms(keyNs) / keys);
         std::printf("    UI thread per key press, longest:     %8.3f ms\n", ms(longestKey));
         std::printf("    longest busy stretch of the UI thread: %7.3f ms\n", ms(busy.longest));
-        std::printf("(b) last key to final verdict:            %8.3f ms\n", ms(lastToVerdict) / Rounds);
-        std::printf("    bare libzint encode + zxing decode:   %8.3f ms\n", ms(bare));
+        std::printf("(b) last key to final verdict, median:    %8.3f ms\n", ms(windowMedian));
+        std::printf("    bare libzint encode + zxing decode:   %8.3f ms\n", ms(bareMedian));
         std::printf("    ratio:                                %8.2f (target <= 1.2)\n",
-                    double(lastToVerdict) / Rounds / double(bare));
+                    double(windowMedian) / double(bareMedian));
     }
 
     // (c) The short payload, each key waiting for its own verdict, against a bare text area
@@ -204,9 +218,13 @@ int main(int argc, char** argv)
     QPlainTextEdit plain;
     plain.resize(area->size());
     plain.show();
-    qint64 windowNs = 0, plainNs = 0, bareSum = 0;
+    // Per round: the window's time less the bare area's, and the bare libraries' time; the
+    // figures are the medians of the rounds, so a busy moment of the machine hits one round.
+    std::vector<qint64> windowRounds, bareRounds;
     QElapsedTimer timer;
+    constexpr int Rounds = 5;
     for (int round = 0; round < Rounds; ++round) {
+        qint64 windowNs = 0, plainNs = 0, bareSum = 0;
         area->setPlainText(QStringLiteral("h"));
         area->moveCursor(QTextCursor::End);
         settle(window);
@@ -228,12 +246,15 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "(c): the verdict is not on the payload\n");
             return 1;
         }
+        windowRounds.push_back(windowNs - plainNs);
+        bareRounds.push_back(bareSum);
     }
-    const double keys = double(Rounds) * double(Short.size() - 1);
-    const double perKey = ms(windowNs - plainNs) / keys;
+    const double keys = double(Short.size() - 1);
+    const double perKey = ms(median(windowRounds)) / keys;
+    const double barePerKey = ms(median(bareRounds)) / keys;
     std::printf("== 100 characters, each key waiting for its verdict\n");
     std::printf("(c) key to its verdict, less a bare text area: %8.3f ms\n", perKey);
-    std::printf("    bare libzint encode + zxing decode:        %8.3f ms\n", ms(bareSum) / keys);
-    std::printf("    ratio:                                     %8.2f (target <= 1.2)\n", perKey / (ms(bareSum) / keys));
+    std::printf("    bare libzint encode + zxing decode:        %8.3f ms\n", barePerKey);
+    std::printf("    ratio:                                     %8.2f (target <= 1.2)\n", perKey / barePerKey);
     return 0;
 }

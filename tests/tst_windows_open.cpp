@@ -104,6 +104,7 @@ private slots:
         QTest::newRow("menu: rating") << "menu:Bewertung" << "frmBewertung" << false;
         QTest::newRow("toolbar: language") << "toolbar:tbSprache" << "frmSprache" << false;
         QTest::newRow("toolbar: URL shortener") << "toolbar:tbWerkzeuge/URL-Kürzer" << "frmShorter" << false;
+        QTest::newRow("toolbar: prompt builder") << "toolbar:tbWerkzeuge/Prompt-Generator" << "frmPrompt" << false;
     }
     void commandOpensItsWindow()
     {

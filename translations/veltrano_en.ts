@@ -1866,6 +1866,134 @@
     </message>
 </context>
 <context>
+    <name>PromptCanvasPage</name>
+    <message>
+        <source>Beschreiben Sie mit Ihrem Prompt die gewünschte QR-Code-Leinwand. Die KI erstellt das passende Design.</source>
+        <translation>Describe the desired QR code canvas using your prompt. The AI will generate the matching design.</translation>
+    </message>
+    <message>
+        <source>Stilrichtung:</source>
+        <translation>Style Direction:</translation>
+    </message>
+    <message>
+        <source>Beschreibung was auf das Bild soll:</source>
+        <translation>Image description:</translation>
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Farbharmonie zur Beschreibung:</source>
+        <translation>Color harmony for the description:</translation>
+    </message>
+    <message>
+        <source>Nutzungsvereinbarung erbitten</source>
+        <translation>Request usage agreement</translation>
+    </message>
+    <message>
+        <source>Prompt erstellen</source>
+        <translation>Create prompt</translation>
+    </message>
+</context>
+<context>
+    <name>PromptHookPage</name>
+    <message>
+        <source>Ihre Eingabe (kurz und knapp):</source>
+        <translation>Your input (short and concise):</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Verwende max.:</source>
+        <translation>Use max.:</translation>
+    </message>
+    <message>
+        <source>Keine Emojis</source>
+        <translation>No Emojis</translation>
+    </message>
+    <message>
+        <source>Keine Sonderzeichen außer ! ?</source>
+        <translation>No special characters except ! ?</translation>
+    </message>
+    <message>
+        <source>Keine Abkürzungen</source>
+        <translation>No shortcuts</translation>
+    </message>
+    <message>
+        <source>Klar, ruhig, professionell</source>
+        <translation>Clear, calm, professional</translation>
+    </message>
+    <message>
+        <source>Keine Hashtags</source>
+        <translation>No Hashtags</translation>
+    </message>
+    <message>
+        <source>Unterschiedliche Wortwahl</source>
+        <translation>Different word choice</translation>
+    </message>
+    <message>
+        <source>Mehrere Variationen</source>
+        <translation>Multiple variations</translation>
+    </message>
+    <message>
+        <source>Prompt erstellen</source>
+        <translation>Create prompt</translation>
+    </message>
+</context>
+<context>
+    <name>PromptIconPage</name>
+    <message>
+        <source>Stilrichtung:</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>Symbol:</source>
+        <translation>Symbol:</translation>
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>Form:</translation>
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Emoji:</source>
+        <translation>Emoji:</translation>
+    </message>
+    <message>
+        <source>Emoji statt Symbol:</source>
+        <translation>Emoji instead of symbol:</translation>
+    </message>
+    <message>
+        <source>Hintergrund transparent</source>
+        <translation>Transparent background</translation>
+    </message>
+    <message>
+        <source>Nutzungsvereinbarung erbitten</source>
+        <translation>Request usage agreement</translation>
+    </message>
+    <message>
+        <source>Prompt erstellen</source>
+        <translation>Create prompt</translation>
+    </message>
+</context>
+<context>
+    <name>PromptPage</name>
+    <message>
+        <source>Hilfe zum Prompt-Generator.</source>
+        <translation>Help for Prompt generator.</translation>
+    </message>
+    <message>
+        <source>Der generierte Prompt wird an die Zwischenablage übergeben.</source>
+        <translation>The generated prompt is transferred to the clipboard.</translation>
+    </message>
+</context>
+<context>
     <name>RasterEncoders</name>
     <message>
         <source>Das Bild ist für eine GIF-Datei zu groß.</source>
@@ -4413,6 +4541,53 @@ Only PDF files within the specified upload size and in compliance with applicabl
     <message>
         <source>Speichern unter</source>
         <translation>Save as</translation>
+    </message>
+</context>
+<context>
+    <name>frmPrompt</name>
+    <message>
+        <source>KI Prompt-Generator</source>
+        <translation>AI Prompt Generator</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Prompt-Generator</source>
+        <translation>Prompt-Generator</translation>
+    </message>
+    <message>
+        <source>Erstellen Sie hier einen professionellen Prompt, welchen Sie an Ihre bevorzugte KI zur Generierung eines Logos/Icons, Hooks oder einer Leinwand übergeben können. Es werden keine Daten aus Ihrem QR-Code übertragen!</source>
+        <translation>Create a professional prompt here, which you can send to your preferred AI to generate a logo/icon, hook or canvas. No data from your QR code will be transferred!</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier aus, welchen Prompt-Generator Sie benötigen.</source>
+        <translation>Please select which prompt generator you need.</translation>
+    </message>
+    <message>
+        <source>Logos od. Symbole innerhalb des QR-Codes</source>
+        <translation>Logos or symbols inside the QR code</translation>
+    </message>
+    <message>
+        <source>Werbetext (Hook), ober- od. unterhalb des QR-Codes</source>
+        <translation>Advertising text (hook), above or below the QR code</translation>
+    </message>
+    <message>
+        <source>Leinwände für kreative Köpfe</source>
+        <translation>Canvases for creative minds</translation>
+    </message>
+    <message>
+        <source>Zwischenablage</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>Es gibt noch keinen Prompt: bitte zuerst einen Prompt erstellen.</source>
+        <translation>There is no prompt yet: please create a prompt first.</translation>
+    </message>
+    <message>
+        <source>Der generierte Prompt wurde an die Zwischenablage übergeben.</source>
+        <translation>The generated prompt has been copied to the clipboard.</translation>
     </message>
 </context>
 <context>

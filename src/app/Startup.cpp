@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <exception>
@@ -26,6 +27,7 @@
 #include "tools/editor/frmProgrammieren.h"
 #include "tools/editor/frmTesten.h"
 #include "tools/pdftools/frmPDFtools.h"
+#include "tools/prompt/frmPrompt.h"
 #include "tools/url/frmShorter.h"
 #include "tools/url/frmWerkzeuge.h"
 #include "tools/webtools/frmFertigeTools.h"
@@ -64,6 +66,17 @@ void registerWindows()
                         [] { frmPDFtools::open(Window1::instance()->mySettings); });
     App::RegisterWindow(QStringLiteral("frmFertigeTools"), [] {
         frmFertigeTools::openOnMenu(Window1::instance()->mySettings);
+    });
+    // The prompt builder opens on the page of its opener: the start page (toolbar), the icon
+    // page (logo tab) or the hook-text page with the text line as the user's text (text-line tab).
+    App::RegisterWindow(QStringLiteral("frmPrompt"),
+                        [] { frmPrompt::openOnStart(Window1::instance()->mySettings); });
+    App::RegisterWindow(QStringLiteral("frmPromptIcons"),
+                        [] { frmPrompt::openOnIcons(Window1::instance()->mySettings); });
+    App::RegisterWindow(QStringLiteral("frmPromptHook"), [] {
+        Window1* main = Window1::instance();
+        const QLineEdit* line = main->findChild<QLineEdit*>(QStringLiteral("txtText"));
+        frmPrompt::openOnHook(main->mySettings, line ? line->text() : QString());
     });
     App::RegisterWindow(QStringLiteral("frmShorter"), [] {
         Window1* main = Window1::instance();

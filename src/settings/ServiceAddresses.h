@@ -45,6 +45,12 @@ inline constexpr Address InstallerURL{"settInstallerURL", "https://update.veltra
 // hosted help site: bare host names. Scheme, path and query of each page are the program's.
 inline constexpr Address ProductWebHost{"settProductWebHost", "www.veltrano.example"};
 inline constexpr Address HelpHost{"settHelpHost", "help.veltrano.example"};
+// The AI chat pages the prompt builder hands a prompt to, and the pages of their terms:
+// bare host names.
+inline constexpr Address ChatGPTHost{"settChatGPTHost", "chatgpt.com"};
+inline constexpr Address CopilotHost{"settCopilotHost", "www.bing.com"};
+inline constexpr Address ChatGPTPolicyHost{"settChatGPTPolicyHost", "openai.com"};
+inline constexpr Address CopilotPolicyHost{"settCopilotPolicyHost", "www.microsoft.com"};
 
 // The stored value, or the default when there is no store or no value.
 QString value(RaziduzoSettings* store, const Address& address);

@@ -204,7 +204,8 @@ void LogoPanel::lblPfad_MouseEnter(QLabel* sender)
 
 bool LogoPanel::canPromptGen_MouseDown(Canvas*, int, int)
 {
-    App::OpenWindow(QStringLiteral("frmPrompt"));
+    // The prompt builder's page for an icon inside the code.
+    App::OpenWindow(QStringLiteral("frmPromptIcons"));
     return false;
 }
 

@@ -702,7 +702,8 @@ void TextLinePanel::canTextListe_MouseEnter(Canvas* sender)
 
 bool TextLinePanel::canPromptGen1_MouseDown(Canvas*, int, int)
 {
-    App::OpenWindow(QStringLiteral("frmPrompt"));
+    // The prompt builder's hook-text page, with this line as the text to work from.
+    App::OpenWindow(QStringLiteral("frmPromptHook"));
     return false;
 }
 
