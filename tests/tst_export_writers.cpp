@@ -23,6 +23,7 @@
 #include "generation/QrDecoder.h"
 #include "generation/QrEncoder.h"
 #include "support/ExportReaders.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestMain.h"
 
 Q_DECLARE_METATYPE(ExportKind)
@@ -56,30 +57,6 @@ QByteArray fileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Every write of this process beyond the given size fails, as on a full disk; a write
-// that crosses the limit gets EFBIG instead of the signal.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // Writes a kind, picture or vector, the way the export does.
 QString write(ExportKind kind, const QString& path, const QrStyle& style = look(1, Qt::white, Qt::black))

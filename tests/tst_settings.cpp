@@ -16,6 +16,7 @@
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 
@@ -58,24 +59,6 @@ QStringList messages(const QSignalSpy& spy)
         out << args.at(1).toString();
     return out;
 }
-
-// Makes every write of this process beyond `bytes` fail, as a full disk or quota would.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old {};
-};
 
 } // namespace
 

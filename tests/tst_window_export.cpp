@@ -278,6 +278,32 @@ private slots:
         QVERIFY(QFileInfo::exists(path(QStringLiteral("plain.gif"))));
     }
 
+    // Each window kind opens its own export window, which takes what it needs itself; no
+    // save dialog comes first.
+    void windowKindsOpenTheirWindow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("SVGgerastert") << QStringLiteral("SVGgerastert") << QStringLiteral("frmSVG2");
+        QTest::newRow("Base64") << QStringLiteral("base64") << QStringLiteral("frmBase64");
+        QTest::newRow("MarkDown") << QStringLiteral("MarkDown") << QStringLiteral("frmMD");
+        QTest::newRow("PDF") << QStringLiteral("PDF") << QStringLiteral("frmPDF");
+        QTest::newRow("PDF2") << QStringLiteral("pdf2") << QStringLiteral("frmPDF2");
+    }
+
+    void windowKindsOpenTheirWindow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QStringList opened;
+        const App::WindowOpener before = App::RegisterWindow(name, [&opened, name] { opened << name; });
+        window()->MenExport(kind);
+        App::RegisterWindow(name, before);
+        QCOMPARE(opened, QStringList{name});
+        QCOMPARE(fake.saveDialogs, 0);
+        QVERIFY(fake.messages.isEmpty());
+    }
+
     void wordOpensTheWordWindow()
     {
         bool seen = false;

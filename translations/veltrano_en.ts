@@ -7,6 +7,22 @@
         <source>Der Befehl konnte nicht ausgeführt werden: </source>
         <translation>The command could not be carried out: </translation>
     </message>
+    <message>
+        <source>Bitte beachten Sie, dass es sich bei den &quot;neuen&quot; Speicherformaten um experimentelle Funktionen handelt. Diese sind noch nicht final und werden nur zum Testen hier eingeführt.</source>
+        <translation>Please note that the &quot;new&quot; storage formats are experimental functions. They are not yet final and are only being introduced here for testing purposes.</translation>
+    </message>
+    <message>
+        <source>Das neue Speicherformat wird endgültig in Version 7 eingeführt werden. Bis dahin kann und wird sich an dem neuen Format mit Sicherheit noch einiges ändern.</source>
+        <translation>The new storage format will finally be introduced in version 7. Until then, the new format can and will certainly change quite a bit.</translation>
+    </message>
+    <message>
+        <source>Die Nutzung des neuen Formats erfolgt auf eigene Gefahr.</source>
+        <translation>Use of the new format is at your own risk.</translation>
+    </message>
+    <message>
+        <source>Sollten Sie Fehler melden wollen, dann nutzen Sie dazu gerne unser Supportforum.</source>
+        <translation>If you want to report a bug, please use our support forum.</translation>
+    </message>
 </context>
 <context>
     <name>BackgroundPicture</name>
@@ -3027,6 +3043,26 @@
     <message>
         <source>Fenster wird gezwungen im Vordergrund zu bleiben.</source>
         <translation>Window is forced to remain in the foreground.</translation>
+    </message>
+    <message>
+        <source>Das Element „%1“ enthält einen Wert außerhalb von %2 bis %3: „%4“.</source>
+        <translation>The element “%1” holds a value outside %2 to %3: “%4”.</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Gespeichert</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Die von Ihnen angelegte Datei wurde gespeichert.</source>
+        <translation>The file you created has been saved.</translation>
     </message>
 </context>
 <context>

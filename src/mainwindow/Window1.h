@@ -201,6 +201,15 @@ public:
     void ZuletztAufgerufen(const QString& name);
     // ===== end of export, printing, clipboard, templates =====
 
+    // ===== documents (Window1_Documents.cpp) =====
+    // The whole work as a .vlnr document, and the payload alone as a .vln text. Each asks
+    // for the file; a failure is said in a message box. A document that cannot be opened
+    // whole changes nothing, and a failed save leaves no file behind.
+    void SaveDocument();
+    void OpenDocument();
+    void SavePayloadText();
+    void OpenPayloadText();
+
 signals:
     // The verdict on the latest picture is on show.
     void CheckShown();

@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-#include <stdexcept>
 
 #include "app/App.h"
+#include "mainwindow/NamedControl.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/InputPanel.h"
 #include "mainwindow/panels/LogoPanel.h"
@@ -15,29 +15,14 @@
 #include "widgets/CustomCheckBox.h"
 #include "widgets/TabPanel.h"
 
-namespace {
-
-// A control of a tab, by its name; the reset goes through the control, so its own handler
-// brings the code's model and the tab's other controls along.
-template <typename T>
-T* control(QWidget* panel, const char* name)
-{
-    T* found = panel->findChild<T*>(QLatin1String(name));
-    if (!found)
-        throw std::runtime_error(std::string("The main window has no control ") + name);
-    return found;
-}
-
-} // namespace
-
 void Window1::ResetToNewCode()
 {
-    control<QComboBox>(m_style, "puFehlerkorrektur")->setCurrentIndex(0); // L
-    control<QComboBox>(m_style, "PopupMenu2")->setCurrentIndex(2);        // border 2
-    m_style->chooseScaleRow(6);                                           // scale 7
+    namedControl<QComboBox>(m_style, "puFehlerkorrektur")->setCurrentIndex(0); // L
+    namedControl<QComboBox>(m_style, "PopupMenu2")->setCurrentIndex(2);        // border 2
+    m_style->chooseScaleRow(6);                                                // scale 7
     m_style->setCodeColours(Qt::white, Qt::black);
-    control<CustomCheckBox>(m_logo, "CheckBox2")->setChecked(false);
-    control<CustomCheckBox>(m_textLine, "CheckBox1")->setChecked(false);
+    namedControl<CustomCheckBox>(m_logo, "CheckBox2")->setChecked(false);
+    namedControl<CustomCheckBox>(m_textLine, "CheckBox1")->setChecked(false);
     // The German sample in either language: a new code starts from the program's own text.
     QPlainTextEdit* payload = textPage()->payloadArea();
     payload->setPlainText(QStringLiteral("Mein erster QR-Code!"));
