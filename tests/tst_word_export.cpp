@@ -13,11 +13,10 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
+#include "support/ExportWindowFixture.h"
 #include "support/TestMain.h"
-#include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
 
 #include "export/word/DocxWriter.h"
@@ -30,7 +29,6 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
-#include "support/TestPlatform.h"
 
 namespace {
 
@@ -129,31 +127,18 @@ QStringList strings(const QJsonValue& value)
 
 } // namespace
 
-class TestWordExport : public QObject
+class TestWordExport : public QObject, private ExportWindowFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    TestPlatform m_platform;
-    QImage m_preview;
-    int m_captures = 0;
     std::unique_ptr<frmWord> m_window;
 
-    WordExportInput input()
-    {
-        WordExportInput in;
-        in.capturePreview = [this] {
-            ++m_captures;
-            return m_preview;
-        };
-        return in;
-    }
+    WordExportInput input() { return exportInput<WordExportInput>(); }
     void open()
     {
         m_window = std::make_unique<frmWord>(input());
     }
-    QString target(const QString& name) const { return m_dir.filePath(name); }
     QJsonObject exportTo(const QString& path)
     {
         m_platform.fileAnswer = path;
@@ -173,17 +158,13 @@ private slots:
 
     void init()
     {
-        useLanguage(QStringLiteral("DE"));
-        m_platform = TestPlatform();
-        Platform::setInstance(&m_platform);
-        m_preview = codePicture();
-        m_captures = 0;
+        startExportTest(codePicture());
     }
 
     void cleanup()
     {
         m_window.reset();
-        Platform::setInstance(nullptr);
+        endExportTest();
     }
 
     void opening_data()

@@ -2,10 +2,13 @@
 
 #include <QWidget>
 
+#include <utility>
+
 // Shows a secondary window modal over the whole program without a nested event loop: the
 // caller goes on at once, and the window deletes itself when it closes. Whatever the window
 // produces reaches the program through the model, the main window or a signal, never as a
 // return value. A nested loop would let a menu or a timer re-enter its caller half-way.
+// A window that is open already is only brought to the front.
 inline void showModalWindow(QWidget* window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -13,4 +16,13 @@ inline void showModalWindow(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// A new window built from the arguments and shown as showModalWindow shows it.
+template <typename Window, typename... Args>
+Window* openModalWindow(Args&&... args)
+{
+    auto* window = new Window(std::forward<Args>(args)...);
+    showModalWindow(window);
+    return window;
 }
