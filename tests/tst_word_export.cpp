@@ -13,8 +13,9 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTimer>
+#include <QPointer>
 
+#include "support/DialogTestKit.h"
 #include "support/ExportWindowFixture.h"
 #include "support/TestMain.h"
 #include "support/WidgetTestKit.h"
@@ -382,35 +383,33 @@ private slots:
     void pageSettingsReachTheDocument()
     {
         open();
-        // The dialog shows the window's margins; an apply writes them back.
-        QTimer::singleShot(0, this, [] {
-            auto* dialog = qobject_cast<frmWordSettings*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            QCOMPARE(dialog->txtOben->text(), QStringLiteral("2.5"));
-            QCOMPARE(dialog->txtUnten->text(), QStringLiteral("2"));
-            QCOMPARE(dialog->cmbSprache->currentIndex(), 0);
-            dialog->txtOben->setText(QStringLiteral("1,27"));
-            QCOMPARE(dialog->txtOben->text(), QStringLiteral("1.2"));
-            QCOMPARE(dialog->txtOben->cursorPosition(), 3);
-            dialog->txtLinks->setText(QStringLiteral("3"));
-            dialog->cmbSprache->setCurrentIndex(1);
-            dialog->Button2->click();
-        });
+        // The dialog shows the window's margins; an apply writes them back. It opens
+        // without waiting for its user.
         m_window->lblSeitenränder_MouseDown();
+        QPointer<frmWordSettings> dialog;
+        QTRY_VERIFY((dialog = openedWindow<frmWordSettings>()));
+        QCOMPARE(dialog->txtOben->text(), QStringLiteral("2.5"));
+        QCOMPARE(dialog->txtUnten->text(), QStringLiteral("2"));
+        QCOMPARE(dialog->cmbSprache->currentIndex(), 0);
+        dialog->txtOben->setText(QStringLiteral("1,27"));
+        QCOMPARE(dialog->txtOben->text(), QStringLiteral("1.2"));
+        QCOMPARE(dialog->txtOben->cursorPosition(), 3);
+        dialog->txtLinks->setText(QStringLiteral("3"));
+        dialog->cmbSprache->setCurrentIndex(1);
+        dialog->Button2->click();
+        QTRY_VERIFY(dialog.isNull());
         QCOMPARE(m_window->Oben, 1.2);
         QCOMPARE(m_window->Links, 3.0);
         QCOMPARE(m_window->Korrektursprache, 1);
 
         // Closing without applying changes nothing.
-        QTimer::singleShot(0, this, [] {
-            auto* dialog = qobject_cast<frmWordSettings*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            QCOMPARE(dialog->txtOben->text(), QStringLiteral("1.2"));
-            QCOMPARE(dialog->cmbSprache->currentIndex(), 1);
-            dialog->txtOben->setText(QStringLiteral("9"));
-            dialog->Button1->click();
-        });
         m_window->lblSeitenränder_MouseDown();
+        QTRY_VERIFY((dialog = openedWindow<frmWordSettings>()));
+        QCOMPARE(dialog->txtOben->text(), QStringLiteral("1.2"));
+        QCOMPARE(dialog->cmbSprache->currentIndex(), 1);
+        dialog->txtOben->setText(QStringLiteral("9"));
+        dialog->Button1->click();
+        QTRY_VERIFY(dialog.isNull());
         QCOMPARE(m_window->Oben, 1.2);
 
         m_window->cmbFormat->setCurrentIndex(3);

@@ -16,6 +16,7 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
+#include "widgets/ModalWindow.h"
 
 namespace {
 
@@ -45,10 +46,9 @@ frmWord::frmWord(const WordExportInput& input, QWidget* parent)
 
 frmWord::~frmWord() = default;
 
-void frmWord::exportCode(QWidget* parent, const WordExportInput& input)
+frmWord* frmWord::exportCode(QWidget* parent, const WordExportInput& input)
 {
-    frmWord window(input, parent);
-    window.exec();
+    return openModalWindow<frmWord>(input, parent);
 }
 
 QString frmWord::versionText()
@@ -191,12 +191,12 @@ bool frmWord::eventFilter(QObject* watched, QEvent* event)
 
 void frmWord::lblSeitenränder_MouseDown()
 {
-    frmWordSettings dialog(*this);
-    dialog.txtOben->setText(QString::number(Oben));
-    dialog.txtUnten->setText(QString::number(Unten));
-    dialog.txtLinks->setText(QString::number(Links));
-    dialog.txtRechts->setText(QString::number(Rechts));
-    dialog.exec();
+    auto* dialog = new frmWordSettings(*this);
+    dialog->txtOben->setText(QString::number(Oben));
+    dialog->txtUnten->setText(QString::number(Unten));
+    dialog->txtLinks->setText(QString::number(Links));
+    dialog->txtRechts->setText(QString::number(Rechts));
+    showModalWindow(dialog);
 }
 
 void frmWord::chkKeineAngaben_ValueChanged()
