@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/Language.h"
 #include "platform/LineEnd.h"
+#include "widgets/ModalWindow.h"
 
 CommandWindow::CommandWindow(QWidget* parent)
     : QDialog(parent)
@@ -16,13 +17,8 @@ CommandWindow::CommandWindow(QWidget* parent)
 
 void CommandWindow::showModal(CommandWindow* window)
 {
-    if (!window)
-        return;
-    if (window->isVisible())
-        window->raise();
-    else
-        window->show();
-    window->activateWindow();
+    if (window)
+        showModalWindow(window);
 }
 
 QString CommandWindow::language()

@@ -18,14 +18,6 @@ void ContactDialog::setUp(const char* name, const QString& title, QSize designSi
     ControlTable::setContentRoot(this, designSize);
 }
 
-void ContactDialog::showModal()
-{
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-}
-
 void ContactDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {

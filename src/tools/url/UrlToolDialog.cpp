@@ -1,6 +1,5 @@
 #include "tools/url/UrlToolDialog.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -8,6 +7,7 @@
 
 #include "export/word/FixedDialog.h"
 #include "platform/Platform.h"
+#include "widgets/ModalWindow.h"
 
 UrlToolDialog::UrlToolDialog(const char* name, QSize size)
     : QDialog(nullptr)
@@ -18,10 +18,7 @@ UrlToolDialog::UrlToolDialog(const char* name, QSize size)
 
 void UrlToolDialog::showModal()
 {
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
+    showModalWindow(this);
 }
 
 bool UrlToolDialog::closesOnEsc(QWidget*, QKeyEvent* key)
@@ -62,13 +59,6 @@ void UrlToolDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QDialog::changeEvent(event);
-}
-
-void UrlToolDialog::closeEvent(QCloseEvent* event)
-{
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        m_closed = true;
 }
 
 void UrlToolDialog::keyPressEvent(QKeyEvent* event)
