@@ -8,8 +8,9 @@
 #include "platform/LineEnd.h"
 #include "widgets/ModalWindow.h"
 
-CommandWindow::CommandWindow(QWidget* parent)
+CommandWindow::CommandWindow(QWidget* parent, EscKey esc)
     : QDialog(parent)
+    , m_esc(esc)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -49,6 +50,10 @@ QString CommandWindow::paragraphs(const QString& first, const QString& second)
 void CommandWindow::keyPressEvent(QKeyEvent* event)
 {
     // QDialog would close on Esc and press a button on Enter; these windows have no key
-    // of their own.
+    // of their own but Esc, where they ask for it.
+    if (m_esc == EscKey::Closes && event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }

@@ -46,6 +46,7 @@ const QColor kHeaderInk(204, 204, 204);
 } // namespace
 
 frmBewertung::frmBewertung()
+    : CommandWindow(nullptr, EscKey::Closes)
 {
     Layout();
     CreateControls();
@@ -196,12 +197,6 @@ void frmBewertung::Button1_Pressed(CustomButton*)
 void frmBewertung::canHeader_Paint(Canvas* sender, QPainter* g)
 {
     UrlToolDialog::paintHeader(*g, sender->size());
-}
-
-void frmBewertung::keyPressEvent(QKeyEvent* event)
-{
-    if (!DialogText::closesOnEsc(this, event))
-        CommandWindow::keyPressEvent(event);
 }
 
 void frmBewertung::closeEvent(QCloseEvent* event)

@@ -30,6 +30,7 @@ const char* const kTest = QT_TRANSLATE_NOOP("frmBetatester", "Funktion jetzt tes
 } // namespace
 
 frmBetatester::frmBetatester()
+    : CommandWindow(nullptr, EscKey::Closes)
 {
     Layout();
     CreateControls();
@@ -137,10 +138,4 @@ void frmBetatester::Button2_Pressed(CustomButton*)
 bool frmBetatester::TextField1_KeyDown(QLineEdit*, QKeyEvent* key)
 {
     return DialogText::closesOnEsc(this, key);
-}
-
-void frmBetatester::keyPressEvent(QKeyEvent* event)
-{
-    if (!DialogText::closesOnEsc(this, event))
-        CommandWindow::keyPressEvent(event);
 }
