@@ -51,9 +51,7 @@ void CommandWindow::keyPressEvent(QKeyEvent* event)
 {
     // QDialog would close on Esc and press a button on Enter; these windows have no key
     // of their own but Esc, where they ask for it.
-    if (m_esc == EscKey::Closes && event->key() == Qt::Key_Escape) {
-        close();
+    if (m_esc == EscKey::Closes && closesOnEsc(this, event))
         return;
-    }
     QWidget::keyPressEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <utility>
@@ -16,6 +17,15 @@ inline void showModalWindow(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// The Esc key closes the window and is taken; any other key is left alone.
+inline bool closesOnEsc(QWidget* window, const QKeyEvent* key)
+{
+    if (key->key() != Qt::Key_Escape)
+        return false;
+    window->close();
+    return true;
 }
 
 // A new window built from the arguments and shown as showModalWindow shows it.

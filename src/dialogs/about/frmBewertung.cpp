@@ -21,6 +21,7 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomSwitch.h"
+#include "widgets/ModalWindow.h"
 #include "widgets/RaziduzoRating.h"
 
 namespace {
@@ -153,7 +154,7 @@ void frmBewertung::RaziduzoRating1_ValueChange(RaziduzoRating*)
 
 bool frmBewertung::TextArea1_KeyDown(QPlainTextEdit*, QKeyEvent* key)
 {
-    return DialogText::closesOnEsc(this, key);
+    return closesOnEsc(this, key);
 }
 
 void frmBewertung::openForWriting(bool open)

@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "tools/editor/SingleWindow.h"
 #include "widgets/CustomButton.h"
+#include "widgets/ModalWindow.h"
 
 namespace {
 
@@ -137,5 +138,5 @@ void frmBetatester::Button2_Pressed(CustomButton*)
 
 bool frmBetatester::TextField1_KeyDown(QLineEdit*, QKeyEvent* key)
 {
-    return DialogText::closesOnEsc(this, key);
+    return closesOnEsc(this, key);
 }

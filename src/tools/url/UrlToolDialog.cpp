@@ -23,10 +23,7 @@ void UrlToolDialog::showModal()
 
 bool UrlToolDialog::closesOnEsc(QWidget*, QKeyEvent* key)
 {
-    if (key->key() != Qt::Key_Escape)
-        return false;
-    close();
-    return true;
+    return ::closesOnEsc(this, key);
 }
 
 bool UrlToolDialog::openWebLink(const QString& text, QWidget* parent)
@@ -64,10 +61,8 @@ void UrlToolDialog::changeEvent(QEvent* event)
 void UrlToolDialog::keyPressEvent(QKeyEvent* event)
 {
     // Esc anywhere in the window closes it (and deletes it); Return does nothing.
-    if (event->key() == Qt::Key_Escape) {
-        close();
+    if (::closesOnEsc(this, event))
         return;
-    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         return;
