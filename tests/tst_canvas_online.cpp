@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 #include "canvas/BackgroundPicture.h"
@@ -16,6 +14,7 @@
 #include "generation/QrCodeModel.h"
 #include "settings/RaziduzoSettings.h"
 #include "settings/ServiceAddresses.h"
+#include "support/LocalHttpServer.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
@@ -38,54 +37,28 @@ QByteArray webp(const QSize& size)
     return bytes;
 }
 
-class TestServer : public QTcpServer
+// A server on this machine that gives that answer to every request.
+void answerAll(LocalHttpServer& server, Answer kind)
 {
-public:
-    Answer answer = Answer::Picture;
-    QSize pictureSize{1200, 800};
-    QStringList paths;
-
-    explicit TestServer(QObject* parent = nullptr)
-        : QTcpServer(parent)
-    {
-        listen(QHostAddress::LocalHost, 0);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { respond(socket); });
-        });
+    const QByteArray picture = webp(QSize(1200, 800));
+    switch (kind) {
+    case Answer::Picture:
+        server.route("*", HttpAnswer{200, picture});
+        break;
+    case Answer::ServerError:
+        server.route("*", HttpAnswer{500, picture}); // a picture with an error status is still a failure
+        break;
+    case Answer::Empty:
+        server.route("*", HttpAnswer{200, QByteArray()});
+        break;
+    case Answer::Garbage:
+        server.route("*", HttpAnswer{200, "\x89PNG but not really a picture"});
+        break;
+    case Answer::Silent:
+        server.route("*", HttpAnswer{200, QByteArray(), true, -1, false});
+        break;
     }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
-
-private:
-    void respond(QTcpSocket* socket)
-    {
-        const QByteArray request = socket->readAll();
-        if (!request.startsWith("GET "))
-            return;
-        paths << QString::fromLatin1(request.split(' ').value(1));
-        if (answer == Answer::Silent)
-            return;
-        QByteArray status = "200 OK";
-        QByteArray body;
-        switch (answer) {
-        case Answer::Picture:
-            body = webp(pictureSize);
-            break;
-        case Answer::ServerError:
-            status = "500 Internal Server Error";
-            body = webp(pictureSize); // a picture with an error status is still a failure
-            break;
-        case Answer::Garbage:
-            body = "\x89PNG but not really a picture";
-            break;
-        default:
-            break;
-        }
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: image/webp\r\nContent-Length: "
-                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
-    }
-};
+}
 
 } // namespace
 
@@ -132,9 +105,9 @@ private slots:
         QFETCH(bool, pictureShown);
         QFETCH(int, fallbackRequests);
         QFETCH(bool, message);
-        TestServer primary, second;
-        primary.answer = main;
-        second.answer = fallback;
+        LocalHttpServer primary, second;
+        answerAll(primary, main);
+        answerAll(second, fallback);
         RaziduzoSettings settings{QFileInfo()};
         settings.SetValue(QString::fromLatin1(ServiceAddresses::OnlineBaseURL.key), primary.base());
         settings.SetValue(QString::fromLatin1(ServiceAddresses::OnlineFallbackBaseURL.key), second.base() + "/");
@@ -154,10 +127,10 @@ private slots:
             if (action->objectName() == QLatin1String("Herbst 1"))
                 action->trigger();
 
-        QCOMPARE(primary.paths, QStringList{QStringLiteral("/sharing/qr_leinwand/spezial/herbst/herbst_1.webp")});
-        QCOMPARE(second.paths.size(), fallbackRequests);
+        QCOMPARE(primary.requested, QList<QByteArray>{"/sharing/qr_leinwand/spezial/herbst/herbst_1.webp"});
+        QCOMPARE(second.requested.size(), fallbackRequests);
         if (fallbackRequests)
-            QCOMPARE(second.paths.first(), QStringLiteral("/qr_leinwand/spezial/herbst/herbst_1.webp"));
+            QCOMPARE(second.requested.first(), QByteArray("/qr_leinwand/spezial/herbst/herbst_1.webp"));
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblFallback"))->text(), status);
         // The fill modes are left as soon as a load starts, whatever its outcome.
         QVERIFY(!gradient->isChecked());

@@ -20,13 +20,10 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QKeySequence>
-#include <QTemporaryDir>
 
-#include "support/CaptionFit.h"
 #include "support/ExportReadBack.h"
-#include "support/Shots.h"
+#include "support/ExportWindowFixture.h"
 #include "support/TestMain.h"
-#include "support/UseLanguage.h"
 
 #include "export/embed/EmbedText.h"
 #include "export/embed/frmBase64.h"
@@ -40,7 +37,6 @@
 #include "widgets/PictureButton.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
-#include "support/TestPlatform.h"
 
 namespace {
 
@@ -132,36 +128,17 @@ QString base64Of(const QString& dataUri)
     return dataUri.startsWith(prefix) ? dataUri.mid(prefix.size()) : QString();
 }
 
-QString shotAndMisfits(QWidget* window)
-{
-    window->show();
-    saveScreenshot(*window, window->objectName());
-    return CaptionFit::windowMisfits(window);
-}
-
 } // namespace
 
-class TestExportEmbed : public QObject
+class TestExportEmbed : public QObject, private ExportWindowFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    TestPlatform m_platform;
-    QImage m_preview;
-    int m_captures = 0;
-
     EmbedExportInput input()
     {
-        EmbedExportInput in;
-        in.capturePreview = [this] {
-            ++m_captures;
-            return m_preview;
-        };
-        in.website = QStringLiteral("https://www.veltrano.example/?a=1&b=2");
-        return in;
+        return exportInput<EmbedExportInput>(QStringLiteral("https://www.veltrano.example/?a=1&b=2"));
     }
-    QString target(const QString& name) const { return m_dir.filePath(name); }
 
 private slots:
     void initTestCase()
@@ -173,16 +150,11 @@ private slots:
 
     void init()
     {
-        useLanguage(QStringLiteral("DE"));
+        startExportTest(ExportReadBack::previewPicture(Payload), QDateTime(QDate(2026, 1, 1), QTime(9, 5)));
         App::instance()->settNotifiFull = false;
-        m_platform = TestPlatform();
-        m_platform.clock = QDateTime(QDate(2026, 1, 1), QTime(9, 5));
-        Platform::setInstance(&m_platform);
-        m_preview = ExportReadBack::previewPicture(Payload);
-        m_captures = 0;
     }
 
-    void cleanup() { Platform::setInstance(nullptr); }
+    void cleanup() { endExportTest(); }
 
     void base64Conversion_data()
     {

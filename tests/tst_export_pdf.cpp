@@ -13,13 +13,10 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QKeySequence>
-#include <QTemporaryDir>
 
-#include "support/CaptionFit.h"
 #include "support/ExportReadBack.h"
-#include "support/Shots.h"
+#include "support/ExportWindowFixture.h"
 #include "support/TestMain.h"
-#include "support/UseLanguage.h"
 
 #include "export/embed/EmbedText.h"
 #include "export/pdf/PdfDocument.h"
@@ -31,7 +28,6 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
-#include "support/TestPlatform.h"
 
 namespace {
 
@@ -75,36 +71,14 @@ QRect drawnArea(const QImage& picture)
     return area;
 }
 
-QString shotAndMisfits(QWidget* window)
-{
-    window->show();
-    saveScreenshot(*window, window->objectName());
-    return CaptionFit::windowMisfits(window);
-}
-
 } // namespace
 
-class TestExportPdf : public QObject
+class TestExportPdf : public QObject, private ExportWindowFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    TestPlatform m_platform;
-    QImage m_preview;
-    int m_captures = 0;
-
-    PdfExportInput input()
-    {
-        PdfExportInput in;
-        in.capturePreview = [this] {
-            ++m_captures;
-            return m_preview;
-        };
-        in.website = QStringLiteral("https://www.veltrano.example");
-        return in;
-    }
-    QString target(const QString& name) const { return m_dir.filePath(name); }
+    PdfExportInput input() { return exportInput<PdfExportInput>(QStringLiteral("https://www.veltrano.example")); }
     QString version() const { return QStringLiteral("Veltrano V") + EmbedText::versionNumbers(); }
 
 private slots:
@@ -117,16 +91,11 @@ private slots:
 
     void init()
     {
-        useLanguage(QStringLiteral("DE"));
+        startExportTest(ExportReadBack::previewPicture(Payload), QDateTime(QDate(2026, 3, 5), QTime(9, 7)));
         QLocale::setDefault(QLocale::c());
-        m_platform = TestPlatform();
-        m_platform.clock = QDateTime(QDate(2026, 3, 5), QTime(9, 7));
-        Platform::setInstance(&m_platform);
-        m_preview = ExportReadBack::previewPicture(Payload);
-        m_captures = 0;
     }
 
-    void cleanup() { Platform::setInstance(nullptr); }
+    void cleanup() { endExportTest(); }
 
     void pageWithDescription_data()
     {

@@ -16,7 +16,6 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include "app/App.h"
@@ -31,6 +30,7 @@
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/LogoPanel.h"
 #include "platform/Platform.h"
+#include "support/DialogTestKit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
@@ -622,25 +622,13 @@ private slots:
         settle();
         QGuiApplication::clipboard()->setText(QStringLiteral("mein Text"));
         const QImage preview = window()->PreviewSnapshot().convertToFormat(QImage::Format_RGB32);
-        // The checker waits for its user: close it once it shows, keeping what it got.
-        QImage handed;
-        int testProcedure = -1;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                auto* checker = qobject_cast<frmChecker*>(top);
-                if (checker && checker->isVisible()) {
-                    handed = checker->picture();
-                    testProcedure = checker->RadioGroup1->SelectedIndex();
-                    checker->close();
-                }
-            }
-        });
-        closer.start(10);
+        // The checker opens without waiting for its user: look at what it got, then close it.
         clickOn(windowControl<CustomButton>("pbQRmanuell_check1"));
-        closer.stop();
-        QCOMPARE(handed.convertToFormat(QImage::Format_RGB32), preview);
-        QCOMPARE(testProcedure, 1);
+        QPointer<frmChecker> checker;
+        QTRY_VERIFY((checker = openedWindow<frmChecker>()));
+        QCOMPARE(checker->picture().convertToFormat(QImage::Format_RGB32), preview);
+        QCOMPARE(checker->RadioGroup1->SelectedIndex(), 1);
+        QVERIFY(closeModalWindows());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("mein Text"));
     }
 

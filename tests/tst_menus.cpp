@@ -21,6 +21,7 @@
 #include "mainwindow/Toolbar_QR.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "support/DialogTestKit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
@@ -210,19 +211,6 @@ class TestMenus : public QObject
         }
         }
         QVERIFY2(m_platform.messages.isEmpty(), qPrintable(m_platform.messages.join(QLatin1Char('\n'))));
-    }
-
-    // Closes the modal window that the next step opens, once it is up.
-    void closeModalSoon(const std::function<void(QWidget*)>& look = {})
-    {
-        QTimer::singleShot(0, this, [look] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            if (look)
-                look(modal);
-            modal->close();
-        });
     }
 
     // Commands whose window is real (the Word export) open it modal; the walks only check
@@ -627,17 +615,14 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("the user's own text"));
         m_window->ImageWell1->clear();
         const QImage preview = m_window->PreviewSnapshot();
-        QImage tested;
-        int procedure = -1;
-        closeModalSoon([&](QWidget* modal) {
-            auto* checker = qobject_cast<frmChecker*>(modal);
-            QVERIFY(checker);
-            tested = checker->picture();
-            procedure = checker->RadioGroup1->SelectedIndex();
-        });
         toolbar()->tbDropper->trigger();
         app->CheckerQRuebernehmen = false;
-        QCOMPARE(procedure, 0);
+        // The checker opens without waiting for its user.
+        QPointer<frmChecker> checker;
+        QTRY_VERIFY((checker = openedWindow<frmChecker>()));
+        const QImage tested = checker->picture();
+        QCOMPARE(checker->RadioGroup1->SelectedIndex(), 0);
+        QVERIFY(closeModalWindows());
         QCOMPARE(tested.size(), preview.size());
         QCOMPARE(tested.convertToFormat(QImage::Format_RGB32), preview);
         QCOMPARE(m_window->ImageWell1->pixmap().toImage().convertToFormat(QImage::Format_RGB32), preview);
@@ -650,10 +635,9 @@ private slots:
         App::instance()->CheckerQRuebernehmen = false;
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->CheckPending(), 30000);
         m_window->ImageWell1->clear();
-        bool shown = false;
-        closeModalSoon([&](QWidget* modal) { shown = qobject_cast<frmChecker*>(modal) != nullptr; });
         toolbar()->tbDropper->trigger();
-        QVERIFY(shown);
+        QTRY_VERIFY(openedWindow<frmChecker>());
+        QVERIFY(closeModalWindows());
         QVERIFY(m_window->ImageWell1->pixmap().isNull());
     }
 

@@ -4,7 +4,6 @@
 #include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,97 +14,26 @@
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "platform/TempFolder.h"
+#include "support/LocalHttpServer.h"
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
 #include "support/TestPlatform.h"
 
 namespace {
 
-// Answers every request with one fixed HTTP reply, like the update server would.
-class VersionServer : public QObject
+// The address of the version file on a local server.
+QString versionUrl(const LocalHttpServer& server, const QString& host = QStringLiteral("127.0.0.1"),
+                   const QString& scheme = QStringLiteral("http"))
 {
-public:
-    VersionServer(int status, QByteArray body, QByteArray extraHeaders = {},
-                  const QHostAddress& address = QHostAddress(QHostAddress::LocalHost))
-        : m_status(status)
-        , m_body(std::move(body))
-        , m_extraHeaders(std::move(extraHeaders))
-    {
-        m_server.listen(address);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    m_request += socket->readAll();
-                    if (!m_request.contains("\r\n\r\n"))
-                        return;
-                    requestedPath = m_request.split(' ').value(1);
-                    ++requests;
-                    const QByteArray reason = m_status == 200 ? "OK" : "Other";
-                    socket->write("HTTP/1.1 " + QByteArray::number(m_status) + ' ' + reason
-                                  + "\r\nContent-Type: text/plain\r\nContent-Length: "
-                                  + QByteArray::number(m_body.size())
-                                  + "\r\n" + m_extraHeaders + "Connection: close\r\n\r\n" + m_body);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QString url(const QString& host = QStringLiteral("127.0.0.1"), const QString& scheme = QStringLiteral("http")) const
-    {
-        return QStringLiteral("%1://%2:%3/vlnr_version.txt").arg(scheme, host).arg(m_server.serverPort());
-    }
-    QByteArray requestedPath;
-    int requests = 0;
+    return QStringLiteral("%1://%2:%3/vlnr_version.txt").arg(scheme, host).arg(server.port());
+}
 
-private:
-    QTcpServer m_server;
-    int m_status;
-    QByteArray m_body;
-    QByteArray m_extraHeaders;
-    QByteArray m_request;
-};
-
-// Sends the start of an endless answer, with no length given, and then holds the line open,
-// as a broken or hostile server would.
-class EndlessServer : public QObject
+// The start of an endless answer, with no length given, after which the line is held open
+// until release(), as a broken or hostile server would.
+HttpAnswer endless(const QByteArray& start)
 {
-public:
-    explicit EndlessServer(QByteArray start)
-        : m_start(std::move(start))
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                m_sockets << socket;
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    if (!socket->readAll().contains("\r\n\r\n"))
-                        return;
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n"
-                                  + m_start);
-                });
-                connect(socket, &QTcpSocket::disconnected, this, [this] { ++closedByClient; });
-            }
-        });
-    }
-    ~EndlessServer() override { qDeleteAll(m_sockets); }
-    QString url() const
-    {
-        return QStringLiteral("http://127.0.0.1:%1/vlnr_version.txt").arg(m_server.serverPort());
-    }
-    int closedByClient = 0;
-    // Ends the answers sent so far, as a server does that closes the line after its reply.
-    void finish()
-    {
-        for (QTcpSocket* socket : std::as_const(m_sockets))
-            socket->disconnectFromHost();
-    }
-
-private:
-    QTcpServer m_server;
-    QByteArray m_start;
-    QList<QTcpSocket*> m_sockets;
-};
+    return HttpAnswer{200, start, false, int(start.size())};
+}
 
 // An address of this machine that is not a loopback one, or none.
 QHostAddress outwardAddress()
@@ -255,17 +183,20 @@ private slots:
         QFETCH(bool, fileStays);
         QFETCH(bool, polling);
 
-        std::unique_ptr<VersionServer> server;
+        std::unique_ptr<LocalHttpServer> server;
         if (status) {
-            server = std::make_unique<VersionServer>(status, body);
-            setUpdateUrl(server->url());
+            server = std::make_unique<LocalHttpServer>();
+            server->route("*", HttpAnswer{status, body});
+            setUpdateUrl(versionUrl(*server));
         } else {
             setUpdateUrl(deadUrl());
         }
         m_window->Updatecheck();
         QTRY_VERIFY(!m_window->UpdatecheckRunning());
-        if (server)
-            QCOMPARE(server->requestedPath, QByteArray("/vlnr_version.txt"));
+        if (server) {
+            QVERIFY(!server->requested.isEmpty());
+            QCOMPARE(server->requested.last(), QByteArray("/vlnr_version.txt"));
+        }
         QCOMPARE(QFile::exists(Window1::VersionFilePath()), fileStays || announced);
 
         m_window->Timer1_Action();
@@ -278,14 +209,17 @@ private slots:
 
     void redirectToAnotherServerIsNotFollowed()
     {
-        VersionServer elsewhere(200, "7.9.0.0");
-        VersionServer server(302, QByteArray(),
-                             "Location: " + elsewhere.url().toUtf8() + "\r\n");
-        setUpdateUrl(server.url());
+        LocalHttpServer elsewhere;
+        elsewhere.route("*", HttpAnswer{200, "7.9.0.0"});
+        LocalHttpServer server;
+        HttpAnswer redirect{302, QByteArray()};
+        redirect.headers = "Location: " + versionUrl(elsewhere).toUtf8() + "\r\n";
+        server.route("*", redirect);
+        setUpdateUrl(versionUrl(server));
         m_window->Updatecheck();
         QTRY_VERIFY(!m_window->UpdatecheckRunning());
-        QCOMPARE(server.requests, 1);
-        QCOMPARE(elsewhere.requests, 0);
+        QCOMPARE(server.requested.size(), 1);
+        QCOMPARE(elsewhere.requested.size(), 0);
         QVERIFY(!QFile::exists(Window1::VersionFilePath()));
         m_window->Timer1_Action();
         QCOMPARE(m_window->windowTitle(), kNormalTitle);
@@ -304,7 +238,8 @@ private slots:
     {
         QFETCH(QString, kind);
         const QHostAddress outward = outwardAddress();
-        VersionServer server(200, "7.9.0.0", {}, QHostAddress(QHostAddress::AnyIPv4));
+        LocalHttpServer server{QHostAddress(QHostAddress::AnyIPv4)};
+        server.route("*", HttpAnswer{200, "7.9.0.0"});
         QTemporaryDir folder;
         const QString published = folder.filePath("vlnr_version.txt");
         QFile file(published);
@@ -317,16 +252,16 @@ private slots:
         } else if (kind == "outward") {
             if (outward.isNull())
                 QSKIP("this machine has no address besides the loopback one");
-            setUpdateUrl(server.url(outward.toString()));
+            setUpdateUrl(versionUrl(server, outward.toString()));
         } else if (kind == "ftp") {
-            setUpdateUrl(server.url(QStringLiteral("127.0.0.1"), QStringLiteral("ftp")));
+            setUpdateUrl(versionUrl(server, QStringLiteral("127.0.0.1"), QStringLiteral("ftp")));
         } else {
-            setUpdateUrl(QStringLiteral("127.0.0.1:%1/vlnr_version.txt").arg(QUrl(server.url()).port()));
+            setUpdateUrl(QStringLiteral("127.0.0.1:%1/vlnr_version.txt").arg(server.port()));
         }
         m_window->Updatecheck();
         QTRY_VERIFY(!m_window->UpdatecheckRunning());
         QTest::qWait(50); // a request that went out anyway reaches the server by now
-        QCOMPARE(server.requests, 0);
+        QCOMPARE(server.requested.size(), 0);
         QVERIFY(!QFile::exists(Window1::VersionFilePath()));
         m_window->Timer1_Action();
         QCOMPARE(m_window->windowTitle(), kNormalTitle);
@@ -337,12 +272,13 @@ private slots:
     void endlessBodyIsCutOffAtTheLimit()
     {
         // The first bytes would even read as a newer version; the rest never ends.
-        EndlessServer server("7.9.0.0" + QByteArray(400, ' '));
-        setUpdateUrl(server.url());
+        LocalHttpServer server;
+        server.route("*", endless("7.9.0.0" + QByteArray(400, ' ')));
+        setUpdateUrl(versionUrl(server));
         m_window->Updatecheck();
         // Broken off on arrival, not when the transfer timeout strikes a minute later.
         QTRY_VERIFY(!m_window->UpdatecheckRunning());
-        QTRY_COMPARE(server.closedByClient, 1);
+        QTRY_COMPARE(server.closed, 1);
         QVERIFY(!QFile::exists(Window1::VersionFilePath()));
         m_window->Timer1_Action();
         QCOMPARE(m_window->windowTitle(), kNormalTitle);
@@ -352,8 +288,9 @@ private slots:
     // would already read as a newer version, but only the finished download counts.
     void tickDuringTheDownloadFindsNoFile()
     {
-        EndlessServer server("7.9.0.0");
-        setUpdateUrl(server.url());
+        LocalHttpServer server;
+        server.route("*", endless("7.9.0.0"));
+        setUpdateUrl(versionUrl(server));
         m_window->Updatecheck();
         QTest::qWait(200);
         QVERIFY(m_window->UpdatecheckRunning());
@@ -362,7 +299,7 @@ private slots:
         QCOMPARE(m_window->windowTitle(), kNormalTitle);
         QVERIFY(m_window->Timer1->isActive());
         // The server ends the answer: now the whole text is there and is acted on.
-        server.finish();
+        server.release();
         QTRY_VERIFY(!m_window->UpdatecheckRunning());
         QVERIFY(QFile::exists(Window1::VersionFilePath()));
         m_window->Timer1_Action();
@@ -390,8 +327,9 @@ private slots:
 
     void updateMenuChecksAndOpensUpdateWindow()
     {
-        VersionServer server(200, "7.8.1.1");
-        setUpdateUrl(server.url());
+        LocalHttpServer server;
+        server.route("*", HttpAnswer{200, "7.8.1.1"});
+        setUpdateUrl(versionUrl(server));
         // The command is handled: its window is up.
         QVERIFY(App::instance()->Update_Action());
         QCOMPARE(m_updateWindows, 1);

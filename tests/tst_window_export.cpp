@@ -15,7 +15,6 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "app/App.h"
 #include "checker/frmChecker.h"
@@ -25,6 +24,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
+#include "support/DialogTestKit.h"
 #include "support/ExportReaders.h"
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
@@ -75,19 +75,6 @@ QImage renderSvg(const QByteArray& svg)
     QPainter painter(&image);
     renderer.render(&painter);
     return image;
-}
-
-// Runs `work` on the next turn of the event loop, when the modal window that is about to
-// open is up; gives that window to `look` and closes it.
-template <typename Dialog>
-void whenModal(std::function<void(Dialog*)> look)
-{
-    QTimer::singleShot(0, [look] {
-        QTRY_VERIFY(qobject_cast<Dialog*>(QApplication::activeModalWidget()));
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        look(dialog);
-        dialog->reject();
-    });
 }
 
 } // namespace
@@ -306,10 +293,10 @@ private slots:
 
     void wordOpensTheWordWindow()
     {
-        bool seen = false;
-        whenModal<frmWord>([&seen](frmWord*) { seen = true; });
+        // The window opens without waiting for its user.
         window()->MenExport(QStringLiteral("word"));
-        QVERIFY(seen);
+        QTRY_VERIFY(openedWindow<frmWord>());
+        QVERIFY(closeModalWindows());
     }
 
     // The check tab's button hands the preview to the checker as a picture; the clipboard
@@ -319,14 +306,12 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("mine"));
         auto* button = window()->findChild<CustomButton*>(QStringLiteral("pbQRmanuell_check1"));
         QVERIFY(button);
-        QString read;
-        QSize shown;
-        whenModal<frmChecker>([&](frmChecker* checker) {
-            QTRY_VERIFY(!checker->TextArea1->toPlainText().isEmpty());
-            read = checker->TextArea1->toPlainText();
-        });
         button->click();
-        QCOMPARE(read, Payload);
+        QPointer<frmChecker> checker;
+        QTRY_VERIFY((checker = openedWindow<frmChecker>()));
+        QTRY_VERIFY(!checker->TextArea1->toPlainText().isEmpty());
+        QCOMPARE(checker->TextArea1->toPlainText(), Payload);
+        QVERIFY(closeModalWindows());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("mine"));
         QCOMPARE(window()->ImageWell1->pixmap().size(), window()->Canvas1->size());
     }

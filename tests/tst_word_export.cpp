@@ -13,11 +13,11 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTimer>
+#include <QPointer>
 
+#include "support/DialogTestKit.h"
+#include "support/ExportWindowFixture.h"
 #include "support/TestMain.h"
-#include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
 
 #include "export/word/DocxWriter.h"
@@ -30,7 +30,6 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
-#include "support/TestPlatform.h"
 
 namespace {
 
@@ -129,31 +128,18 @@ QStringList strings(const QJsonValue& value)
 
 } // namespace
 
-class TestWordExport : public QObject
+class TestWordExport : public QObject, private ExportWindowFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    TestPlatform m_platform;
-    QImage m_preview;
-    int m_captures = 0;
     std::unique_ptr<frmWord> m_window;
 
-    WordExportInput input()
-    {
-        WordExportInput in;
-        in.capturePreview = [this] {
-            ++m_captures;
-            return m_preview;
-        };
-        return in;
-    }
+    WordExportInput input() { return exportInput<WordExportInput>(); }
     void open()
     {
         m_window = std::make_unique<frmWord>(input());
     }
-    QString target(const QString& name) const { return m_dir.filePath(name); }
     QJsonObject exportTo(const QString& path)
     {
         m_platform.fileAnswer = path;
@@ -173,17 +159,13 @@ private slots:
 
     void init()
     {
-        useLanguage(QStringLiteral("DE"));
-        m_platform = TestPlatform();
-        Platform::setInstance(&m_platform);
-        m_preview = codePicture();
-        m_captures = 0;
+        startExportTest(codePicture());
     }
 
     void cleanup()
     {
         m_window.reset();
-        Platform::setInstance(nullptr);
+        endExportTest();
     }
 
     void opening_data()
@@ -401,35 +383,33 @@ private slots:
     void pageSettingsReachTheDocument()
     {
         open();
-        // The dialog shows the window's margins; an apply writes them back.
-        QTimer::singleShot(0, this, [] {
-            auto* dialog = qobject_cast<frmWordSettings*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            QCOMPARE(dialog->txtOben->text(), QStringLiteral("2.5"));
-            QCOMPARE(dialog->txtUnten->text(), QStringLiteral("2"));
-            QCOMPARE(dialog->cmbSprache->currentIndex(), 0);
-            dialog->txtOben->setText(QStringLiteral("1,27"));
-            QCOMPARE(dialog->txtOben->text(), QStringLiteral("1.2"));
-            QCOMPARE(dialog->txtOben->cursorPosition(), 3);
-            dialog->txtLinks->setText(QStringLiteral("3"));
-            dialog->cmbSprache->setCurrentIndex(1);
-            dialog->Button2->click();
-        });
+        // The dialog shows the window's margins; an apply writes them back. It opens
+        // without waiting for its user.
         m_window->lblSeitenränder_MouseDown();
+        QPointer<frmWordSettings> dialog;
+        QTRY_VERIFY((dialog = openedWindow<frmWordSettings>()));
+        QCOMPARE(dialog->txtOben->text(), QStringLiteral("2.5"));
+        QCOMPARE(dialog->txtUnten->text(), QStringLiteral("2"));
+        QCOMPARE(dialog->cmbSprache->currentIndex(), 0);
+        dialog->txtOben->setText(QStringLiteral("1,27"));
+        QCOMPARE(dialog->txtOben->text(), QStringLiteral("1.2"));
+        QCOMPARE(dialog->txtOben->cursorPosition(), 3);
+        dialog->txtLinks->setText(QStringLiteral("3"));
+        dialog->cmbSprache->setCurrentIndex(1);
+        dialog->Button2->click();
+        QTRY_VERIFY(dialog.isNull());
         QCOMPARE(m_window->Oben, 1.2);
         QCOMPARE(m_window->Links, 3.0);
         QCOMPARE(m_window->Korrektursprache, 1);
 
         // Closing without applying changes nothing.
-        QTimer::singleShot(0, this, [] {
-            auto* dialog = qobject_cast<frmWordSettings*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            QCOMPARE(dialog->txtOben->text(), QStringLiteral("1.2"));
-            QCOMPARE(dialog->cmbSprache->currentIndex(), 1);
-            dialog->txtOben->setText(QStringLiteral("9"));
-            dialog->Button1->click();
-        });
         m_window->lblSeitenränder_MouseDown();
+        QTRY_VERIFY((dialog = openedWindow<frmWordSettings>()));
+        QCOMPARE(dialog->txtOben->text(), QStringLiteral("1.2"));
+        QCOMPARE(dialog->cmbSprache->currentIndex(), 1);
+        dialog->txtOben->setText(QStringLiteral("9"));
+        dialog->Button1->click();
+        QTRY_VERIFY(dialog.isNull());
         QCOMPARE(m_window->Oben, 1.2);
 
         m_window->cmbFormat->setCurrentIndex(3);

@@ -454,6 +454,14 @@
         <source>Zeichen im String: 0</source>
         <translation>Character in the string: 0</translation>
     </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Vorschau (Qualität kann abweichen (%1 px)):</source>
+        <translation>Preview (quality can vary (%1 px)):</translation>
+    </message>
 </context>
 <context>
     <name>EpcFile</name>
@@ -4086,20 +4094,12 @@ This export takes a rasterized image file and converts it.</translation>
         <translation>Title (alt text) of the image:</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Nur MarkDown in Zwischenablage kopieren</source>
         <translation>Copy only MarkDown to clipboard</translation>
     </message>
     <message>
         <source>Hilfe zum MarkDown-Export</source>
         <translation>Help for MarkDown export</translation>
-    </message>
-    <message>
-        <source>Vorschau (Qualität kann abweichen (%1 px)):</source>
-        <translation>Preview (quality can vary (%1 px)):</translation>
     </message>
     <message>
         <source>Zwischenablage</source>
@@ -4813,14 +4813,6 @@ This export takes a rasterized image file and converts it to SVG format.</transl
     <message>
         <source>SVG erzeugen &amp; exportieren</source>
         <translation>Create &amp; export SVG</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Vorschau (Qualität kann abweichen (%1 px)):</source>
-        <translation>Preview (quality can vary (%1 px)):</translation>
     </message>
 </context>
 <context>

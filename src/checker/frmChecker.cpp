@@ -24,6 +24,7 @@
 #include "platform/Platform.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
+#include "widgets/ModalWindow.h"
 
 namespace {
 
@@ -49,18 +50,18 @@ frmChecker::frmChecker(const CheckerInput& input, QWidget* parent)
 
 frmChecker::~frmChecker() = default;
 
-void frmChecker::showWith(QWidget* parent, const CheckerInput& input, const QImage& picture, int testProcedure)
+frmChecker* frmChecker::showWith(QWidget* parent, const CheckerInput& input, const QImage& picture, int testProcedure)
 {
-    frmChecker window(input, parent);
-    window.RadioGroup1->setSelectedIndex(testProcedure);
-    window.DirektCheck(picture);
-    window.exec();
+    auto* window = new frmChecker(input, parent);
+    window->RadioGroup1->setSelectedIndex(testProcedure);
+    window->DirektCheck(picture);
+    showModalWindow(window);
+    return window;
 }
 
-void frmChecker::showPlain(QWidget* parent, const CheckerInput& input)
+frmChecker* frmChecker::showPlain(QWidget* parent, const CheckerInput& input)
 {
-    frmChecker window(input, parent);
-    window.exec();
+    return openModalWindow<frmChecker>(input, parent);
 }
 
 void frmChecker::createControls()

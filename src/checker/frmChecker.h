@@ -41,10 +41,10 @@ public:
     ~frmChecker() override;
 
     // The main window's two ways in. showWith tests the given picture (the preview) with
-    // test procedure 0 or 1 and shows the window modally; showPlain opens it with its
-    // placeholder picture.
-    static void showWith(QWidget* parent, const CheckerInput& input, const QImage& picture, int testProcedure);
-    static void showPlain(QWidget* parent, const CheckerInput& input);
+    // test procedure 0 or 1; showPlain opens the window with its placeholder picture. Both
+    // show it modally and return at once; the window deletes itself when it closes.
+    static frmChecker* showWith(QWidget* parent, const CheckerInput& input, const QImage& picture, int testProcedure);
+    static frmChecker* showPlain(QWidget* parent, const CheckerInput& input);
 
     // Controls, named as the window's layout names them.
     CheckZone* ImageCanvas = nullptr;

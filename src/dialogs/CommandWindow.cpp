@@ -6,9 +6,11 @@
 #include "app/App.h"
 #include "app/Language.h"
 #include "platform/LineEnd.h"
+#include "widgets/ModalWindow.h"
 
-CommandWindow::CommandWindow(QWidget* parent)
+CommandWindow::CommandWindow(QWidget* parent, EscKey esc)
     : QDialog(parent)
+    , m_esc(esc)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -16,13 +18,8 @@ CommandWindow::CommandWindow(QWidget* parent)
 
 void CommandWindow::showModal(CommandWindow* window)
 {
-    if (!window)
-        return;
-    if (window->isVisible())
-        window->raise();
-    else
-        window->show();
-    window->activateWindow();
+    if (window)
+        showModalWindow(window);
 }
 
 QString CommandWindow::language()
@@ -53,6 +50,8 @@ QString CommandWindow::paragraphs(const QString& first, const QString& second)
 void CommandWindow::keyPressEvent(QKeyEvent* event)
 {
     // QDialog would close on Esc and press a button on Enter; these windows have no key
-    // of their own.
+    // of their own but Esc, where they ask for it.
+    if (m_esc == EscKey::Closes && closesOnEsc(this, event))
+        return;
     QWidget::keyPressEvent(event);
 }

@@ -5,14 +5,16 @@
 
 // A secondary window that a menu command opens: one at a time, modal to the whole program
 // but shown without a nested event loop (the command returns at once and the window lives
-// on until it is closed, then it is deleted). Neither Esc nor any other key closes it: it
-// closes through its close box or its own buttons.
+// on until it is closed, then it is deleted). No key closes it unless it is made with
+// EscKey::Closes; otherwise it closes through its close box or its own buttons.
 class CommandWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CommandWindow(QWidget* parent = nullptr);
+    enum class EscKey { Ignored, Closes };
+
+    explicit CommandWindow(QWidget* parent = nullptr, EscKey esc = EscKey::Ignored);
 
     // Shows the window modally and brings it to the front; an open one is only raised.
     static void showModal(CommandWindow* window);
@@ -30,4 +32,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    EscKey m_esc;
 };

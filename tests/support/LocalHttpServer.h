@@ -16,6 +16,7 @@ struct HttpAnswer
     bool sendLength = true; // without it the end of the answer is the end of the line
     int firstPart = -1;     // >= 0: only this much is sent until release()
     bool answer = true;     // false: the request is read and never answered
+    QByteArray headers = {}; // more header lines, each ending in CR LF
 };
 
 // A plain HTTP server on 127.0.0.1 that answers each path (query included) with its
@@ -23,9 +24,9 @@ struct HttpAnswer
 class LocalHttpServer : public QObject
 {
 public:
-    LocalHttpServer()
+    explicit LocalHttpServer(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost))
     {
-        m_server.listen(QHostAddress::LocalHost);
+        m_server.listen(address);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
                 m_sockets << socket;
@@ -37,6 +38,7 @@ public:
     ~LocalHttpServer() override { qDeleteAll(m_sockets); }
 
     void route(const QByteArray& path, const HttpAnswer& answer) { m_routes.insert(path, answer); }
+    quint16 port() const { return m_server.serverPort(); }
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
     QString url(const QString& path) const { return base() + path; }
     // Sends the rest of every held answer and ends it.
@@ -71,7 +73,7 @@ private:
                           + "application/octet-stream\r\nConnection: close\r\n";
         if (answer.sendLength)
             head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-        head += "\r\n";
+        head += answer.headers + "\r\n";
         if (answer.firstPart >= 0) {
             socket->write(head + answer.body.left(answer.firstPart));
             m_held.insert(socket, answer.body.mid(answer.firstPart));

@@ -24,6 +24,7 @@
 #include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
+#include "widgets/ModalWindow.h"
 #include "widgets/PagePanel.h"
 #include "widgets/PictureButton.h"
 
@@ -351,7 +352,7 @@ void frmAbout::PictureButton3_Pressed(PictureButton*)
 bool frmAbout::TextArea1_KeyDown(QPlainTextEdit*, QKeyEvent* key)
 {
     // Esc in the notice closes the whole window, whichever page shows.
-    return DialogText::closesOnEsc(this, key);
+    return closesOnEsc(this, key);
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event)

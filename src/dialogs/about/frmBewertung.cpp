@@ -21,6 +21,7 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomSwitch.h"
+#include "widgets/ModalWindow.h"
 #include "widgets/RaziduzoRating.h"
 
 namespace {
@@ -46,6 +47,7 @@ const QColor kHeaderInk(204, 204, 204);
 } // namespace
 
 frmBewertung::frmBewertung()
+    : CommandWindow(nullptr, EscKey::Closes)
 {
     Layout();
     CreateControls();
@@ -152,7 +154,7 @@ void frmBewertung::RaziduzoRating1_ValueChange(RaziduzoRating*)
 
 bool frmBewertung::TextArea1_KeyDown(QPlainTextEdit*, QKeyEvent* key)
 {
-    return DialogText::closesOnEsc(this, key);
+    return closesOnEsc(this, key);
 }
 
 void frmBewertung::openForWriting(bool open)
@@ -196,12 +198,6 @@ void frmBewertung::Button1_Pressed(CustomButton*)
 void frmBewertung::canHeader_Paint(Canvas* sender, QPainter* g)
 {
     UrlToolDialog::paintHeader(*g, sender->size());
-}
-
-void frmBewertung::keyPressEvent(QKeyEvent* event)
-{
-    if (!DialogText::closesOnEsc(this, event))
-        CommandWindow::keyPressEvent(event);
 }
 
 void frmBewertung::closeEvent(QCloseEvent* event)

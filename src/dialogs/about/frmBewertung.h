@@ -39,7 +39,6 @@ public:
     QLabel* lblHeaderText = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -12,13 +12,12 @@
 #include "dialogs/settings/conEinstellungen1.h"
 #include "dialogs/settings/conEinstellungen2.h"
 #include "mainwindow/ControlTable.h"
+#include "tools/editor/SingleWindow.h"
 #include "widgets/ColorHelpers.h"
 #include "widgets/RaziduzoAccordion.h"
 #include "widgets/RaziduzoAccordionItem.h"
 
 namespace {
-
-QPointer<frmEinstellungen> g_open;
 
 const QColor kHeaderAtRest(148, 156, 171);
 const QColor kHeaderOpen(55, 72, 104);
@@ -56,9 +55,7 @@ frmEinstellungen::~frmEinstellungen() = default;
 
 frmEinstellungen* frmEinstellungen::instance()
 {
-    if (!g_open)
-        g_open = new frmEinstellungen;
-    return g_open;
+    return SingleWindow<frmEinstellungen>::instance();
 }
 
 void frmEinstellungen::openModal()

@@ -1,10 +1,8 @@
 #include "dialogs/small/DialogText.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QTranslator>
-#include <QWidget>
 
 #include "app/App.h"
 
@@ -62,14 +60,6 @@ QString language()
 QString local(const char* context, const char* german)
 {
     return in(language(), context, german);
-}
-
-bool closesOnEsc(QWidget* window, QKeyEvent* key)
-{
-    if (key->key() != Qt::Key_Escape)
-        return false;
-    window->close();
-    return true;
 }
 
 } // namespace DialogText

@@ -2,9 +2,6 @@
 
 #include <QString>
 
-class QKeyEvent;
-class QWidget;
-
 // Texts of the small dialogs, the about and the rating window. They follow the language
 // code the user chose last (App::Sprache), which the language window changes before the
 // main window is switched over: a window opened in between already speaks the new language.
@@ -23,8 +20,5 @@ QString local(const char* context, const char* german);
 
 // The user's language code as App::Sprache holds it.
 QString language();
-
-// Esc closes the window and is taken; any other key is left alone.
-bool closesOnEsc(QWidget* window, QKeyEvent* key);
 
 } // namespace DialogText

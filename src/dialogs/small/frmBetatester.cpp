@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "tools/editor/SingleWindow.h"
 #include "widgets/CustomButton.h"
+#include "widgets/ModalWindow.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ const char* const kTest = QT_TRANSLATE_NOOP("frmBetatester", "Funktion jetzt tes
 } // namespace
 
 frmBetatester::frmBetatester()
+    : CommandWindow(nullptr, EscKey::Closes)
 {
     Layout();
     CreateControls();
@@ -136,11 +138,5 @@ void frmBetatester::Button2_Pressed(CustomButton*)
 
 bool frmBetatester::TextField1_KeyDown(QLineEdit*, QKeyEvent* key)
 {
-    return DialogText::closesOnEsc(this, key);
-}
-
-void frmBetatester::keyPressEvent(QKeyEvent* event)
-{
-    if (!DialogText::closesOnEsc(this, event))
-        CommandWindow::keyPressEvent(event);
+    return closesOnEsc(this, key);
 }

@@ -24,9 +24,6 @@ public:
     CustomButton* Button2 = nullptr;
     CustomButton* Button3 = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void Layout();
     void CreateControls();

@@ -1,7 +1,6 @@
 #include "dialogs/small/frmNeu.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -68,6 +67,7 @@ void setIfGiven(QLabel* label, const QString& text)
 } // namespace
 
 frmNeu::frmNeu()
+    : CommandWindow(nullptr, EscKey::Closes)
 {
     Layout();
     CreateControls();
@@ -180,12 +180,6 @@ void frmNeu::Timer1_Action(QTimer*)
         Platform::instance().playSound(QStringLiteral("announcement-sound.mp3"));
         close();
     }
-}
-
-void frmNeu::keyPressEvent(QKeyEvent* event)
-{
-    if (!DialogText::closesOnEsc(this, event))
-        CommandWindow::keyPressEvent(event);
 }
 
 void frmNeu::closeEvent(QCloseEvent* event)

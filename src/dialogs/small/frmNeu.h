@@ -34,7 +34,6 @@ public:
     double Progress() const { return m_progress; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "dialogs/small/frmSprache.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 
 #include "app/App.h"
@@ -27,6 +26,7 @@ QImage flag(const QString& code)
 } // namespace
 
 frmSprache::frmSprache()
+    : CommandWindow(nullptr, EscKey::Closes)
 {
     Layout();
     CreateControls();
@@ -147,10 +147,4 @@ void frmSprache::Button1_Pressed(CustomButton*)
 void frmSprache::Button2_Pressed(CustomButton*)
 {
     close();
-}
-
-void frmSprache::keyPressEvent(QKeyEvent* event)
-{
-    if (!DialogText::closesOnEsc(this, event))
-        CommandWindow::keyPressEvent(event);
 }

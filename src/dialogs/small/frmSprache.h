@@ -29,9 +29,6 @@ public:
     CustomRadioButton* Radio1 = nullptr;
     CustomRadioButton* Radio2 = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void Layout();
     void CreateControls();

@@ -13,13 +13,12 @@
 #include "export/word/FixedDialog.h"
 #include "mainwindow/ControlTable.h"
 #include "platform/Platform.h"
+#include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/PagePanel.h"
 
 namespace {
-
-QPointer<frmUpdate> g_open;
 
 // The pictures a new window chooses from, by the number it draws.
 const char16_t* const kNoUpdatePictures[] = {u"update_daumen_hoch", u"update0_2", u"update0_3", u"update0_4",
@@ -73,9 +72,7 @@ frmUpdate::~frmUpdate()
 
 frmUpdate* frmUpdate::instance()
 {
-    if (!g_open)
-        g_open = new frmUpdate;
-    return g_open;
+    return SingleWindow<frmUpdate>::instance();
 }
 
 void frmUpdate::openModal()

@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -198,28 +197,6 @@ void EmbedControls::placeAndAnchor(QWidget* control, const QRect& place, int loc
 {
     ControlTable::place(control, place);
     ControlTable::anchor(control, locks);
-}
-
-EmbedControls::RasterPanel EmbedControls::rasterPanel(QWidget* window, const RasterPanelLayout& layout)
-{
-    using namespace ControlTable;
-    RasterPanel p;
-    p.preview = make<QGroupBox>(window, "GroupBox1", {306, 20, 341, layout.groupHeight}, layout.previewLocks);
-    p.preview->setTitle(EmbedDialog::tr("Vorschau (Qualität kann abweichen):"));
-    p.canvas = make<Canvas>(p.preview, "Canvas1", {326, layout.canvasTop, 301, 302}, layout.canvasLocks);
-    p.settings = make<QGroupBox>(window, "GroupBox2", {20, 20, 268, layout.groupHeight}, layout.settingsLocks);
-    p.settings->setTitle(EmbedDialog::tr("Einstellungen und Export"));
-    p.quality = make<QComboBox>(p.settings, "PopupMenu1", {109, 56, 159, 20}, T | R);
-    p.qualityLabel = label(p.settings, "Label5", {32, 56, 65, 20}, T | R, EmbedDialog::tr("Qualität:"));
-    p.count = label(p.settings, "Label1", {32, 79, 236, 20}, T | R, EmbedDialog::tr("Zeichen im String: 0"));
-    ControlTable::setFont(p.count, 8, Plain);
-    p.count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    p.notice = label(p.settings, "lblBeschreibung", {32, 111, 236, layout.noticeHeight}, L | T, layout.notice);
-    p.notice->setWordWrap(true);
-    p.notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ControlTable::setFont(p.notice, 10, Italic);
-    setTextColor(p.notice, QColor(128, 128, 128));
-    return p;
 }
 
 QLabel* EmbedControls::label(QWidget* parent, const char* name, const QRect& place, int locks, const QString& text)

@@ -11,7 +11,6 @@
 
 class Canvas;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class ToastControl;
@@ -102,30 +101,6 @@ Control* make(QWidget* parent, const char* name, const QRect& place, int locks)
     placeAndAnchor(control, place, locks);
     return control;
 }
-
-// The left half of the SVG and Markdown windows and their preview: a group with the
-// quality popup, the count and a notice, and a group with the stretched preview.
-struct RasterPanel
-{
-    QGroupBox* preview = nullptr;   // GroupBox1
-    Canvas* canvas = nullptr;       // Canvas1
-    QGroupBox* settings = nullptr;  // GroupBox2
-    QComboBox* quality = nullptr;   // PopupMenu1
-    QLabel* qualityLabel = nullptr; // Label5
-    QLabel* count = nullptr;        // Label1
-    QLabel* notice = nullptr;       // lblBeschreibung
-};
-struct RasterPanelLayout
-{
-    int groupHeight;
-    int previewLocks;
-    int canvasTop;
-    int canvasLocks;
-    int settingsLocks;
-    int noticeHeight;
-    QString notice;
-};
-RasterPanel rasterPanel(QWidget* window, const RasterPanelLayout& layout);
 
 // A label of plain text (typed text is never markup).
 QLabel* label(QWidget* parent, const char* name, const QRect& place, int locks, const QString& text);

@@ -54,9 +54,7 @@ frmBase64::frmBase64(const EmbedExportInput& input, QWidget* parent)
 
 frmBase64* frmBase64::exportCode(QWidget* parent, const EmbedExportInput& input)
 {
-    auto* window = new frmBase64(input, parent);
-    showModalWindow(window);
-    return window;
+    return openModalWindow<frmBase64>(input, parent);
 }
 
 void frmBase64::createControls()

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "export/embed/EmbedDialog.h"
+#include "export/embed/RasterEmbedDialog.h"
 
 class Canvas;
 class CustomButton;
-class PictureButton;
-class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -14,7 +11,7 @@ class ToastControl;
 
 // The export of the code as a Markdown image whose target is the picture itself, as
 // Base64 JPEG: saved with a version comment, or only the image line copied.
-class frmMD : public EmbedDialog
+class frmMD : public RasterEmbedDialog
 {
     Q_OBJECT
 
@@ -25,30 +22,21 @@ public:
     // deletes itself when it closes.
     static frmMD* exportCode(QWidget* parent, const EmbedExportInput& input = {});
 
-    QGroupBox* GroupBox1 = nullptr;
-    Canvas* Canvas1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QComboBox* PopupMenu1 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label1 = nullptr;
-    PictureButton* Button2 = nullptr;
-    QLabel* lblBeschreibung = nullptr;
     QLineEdit* txtAlt = nullptr;
     QLabel* lblAlttext = nullptr;
-    CustomButton* Button1 = nullptr;
     QPlainTextEdit* txtCodeMD = nullptr;
     CustomButton* btnMDkopieren = nullptr;
     ToastControl* NotificationProvider1 = nullptr;
     Canvas* canHelpMD = nullptr;
 
-    void Button2_Pressed();
     void btnMDkopieren_Pressed();
     void canHelpMD_MouseDown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QString document(const QString& base64) const override;
+    const FileType* documentType() const override;
 
 private:
     void createControls();
-    void Event_Opening();
 };

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "export/embed/EmbedDialog.h"
+#include "export/embed/RasterEmbedDialog.h"
 
-class Canvas;
-class CustomButton;
-class PictureButton;
-class QComboBox;
-class QGroupBox;
-class QLabel;
 class QPlainTextEdit;
 
 // The export of the code as an SVG document that carries the raster picture as Base64
 // JPEG: a quality choice with its character count, a stretched preview, and one button
 // that builds the document and saves it.
-class frmSVG2 : public EmbedDialog
+class frmSVG2 : public RasterEmbedDialog
 {
     Q_OBJECT
 
@@ -24,20 +18,12 @@ public:
     // deletes itself when it closes.
     static frmSVG2* exportCode(QWidget* parent, const EmbedExportInput& input = {});
 
-    QGroupBox* GroupBox1 = nullptr;
-    Canvas* Canvas1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QComboBox* PopupMenu1 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label1 = nullptr;
-    PictureButton* Button2 = nullptr;
-    QLabel* lblBeschreibung = nullptr;
-    CustomButton* Button1 = nullptr;
     QPlainTextEdit* txtCodeSVG = nullptr;
 
-    void Button2_Pressed();
+protected:
+    QString document(const QString& base64) const override;
+    const FileType* documentType() const override;
 
 private:
     void createControls();
-    void Event_Opening();
 };

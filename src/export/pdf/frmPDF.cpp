@@ -59,8 +59,7 @@ constexpr double WrapWidth = 490;
 } // namespace
 
 frmPDF::frmPDF(const PdfExportInput& input, QWidget* parent)
-    : QDialog(parent)
-    , m_input(input)
+    : PdfExportDialog(input, parent)
 {
     setObjectName(QStringLiteral("frmPDF"));
     setWindowTitle(tr("PDF-Export"));
@@ -73,13 +72,9 @@ frmPDF::frmPDF(const PdfExportInput& input, QWidget* parent)
     Event_Opening();
 }
 
-frmPDF::~frmPDF() = default;
-
 frmPDF* frmPDF::exportCode(QWidget* parent, const PdfExportInput& input)
 {
-    auto* window = new frmPDF(input, parent);
-    showModalWindow(window);
-    return window;
+    return openModalWindow<frmPDF>(input, parent);
 }
 
 void frmPDF::createControls()
@@ -264,20 +259,7 @@ void frmPDF::PDFgen(PdfGraphics& g)
 
 void frmPDF::Vorschau()
 {
-    auto document = std::make_unique<PdfDocument>();
-    document->Creator = PdfExport::versionText();
-    document->Author = document->Creator;
-    if (!chkNurQR->isChecked()) {
-        document->Keywords = txtKeywords->text();
-        document->Title = txtTitel->text();
-        document->Subject = txtSubtitle->text();
-    }
-    document->Compressed = chkKomprimierung->isChecked();
-    document->draw([this](PdfGraphics& g) { PDFgen(g); });
-    pDocument = std::move(document);
-
-    // The page a second time, one pixel per point, for the preview.
-    pBackPicture = PdfExport::pagePicture(*pDocument, [this](PdfGraphics& g) { PDFgen(g); });
+    build(std::make_unique<PdfDocument>(), !chkNurQR->isChecked());
     Canvas1->setBackdrop(EmbedDialog::stretched(pBackPicture, Canvas1->size()));
 }
 

@@ -16,54 +16,22 @@
 #include "widgets/CustomCheckBox.h"
 #include "widgets/ModalWindow.h"
 
+using FixedDialog::field;
+using FixedDialog::label;
 using FixedDialog::make;
-
-namespace {
-
-QLabel* label(QWidget* parent, const char* name, const QRect& rect, const QString& text, Qt::Alignment align)
-{
-    auto* l = make<QLabel>(parent, name, rect);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    l->setAlignment(align | Qt::AlignVCenter);
-    ControlTable::setTextColor(l, Qt::black);
-    return l;
-}
-
-QLineEdit* field(QWidget* parent, const char* name, const QRect& rect, const QString& text)
-{
-    auto* f = make<QLineEdit>(parent, name, rect);
-    FixedDialog::whiteField(f);
-    f->setText(text);
-    return f;
-}
-
-QFrame* separator(QWidget* parent, const char* name, const QRect& rect)
-{
-    auto* line = make<QFrame>(parent, name, rect);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-} // namespace
+using FixedDialog::separator;
 
 frmPDF2::frmPDF2(const PdfExportInput& input, QWidget* parent)
-    : QDialog(parent)
-    , m_input(input)
+    : PdfExportDialog(input, parent)
 {
     FixedDialog::setUp(this, "frmPDF2", tr("PDF-Export (nur QR-Code)"), QSize(797, 439));
     createControls();
     Event_Opening();
 }
 
-frmPDF2::~frmPDF2() = default;
-
 frmPDF2* frmPDF2::exportCode(QWidget* parent, const PdfExportInput& input)
 {
-    auto* window = new frmPDF2(input, parent);
-    showModalWindow(window);
-    return window;
+    return openModalWindow<frmPDF2>(input, parent);
 }
 
 QString frmPDF2::centimetres(double pixels)
@@ -99,9 +67,8 @@ void frmPDF2::createControls()
     for (QLabel* bold : {lblBreite, lblHoehe})
         ControlTable::setFont(bold, 0, ControlTable::Bold);
     Separator2 = separator(GroupBox2, "Separator2", {412, 272, 345, 20});
-    Label6 = label(GroupBox2, "Label6", {412, 254, 345, 20}, QString(), Qt::AlignHCenter);
+    Label6 = label(GroupBox2, "Label6", {412, 254, 345, 20}, QString(), Qt::AlignHCenter, QColor(128, 128, 128));
     ControlTable::setFont(Label6, 10, ControlTable::Plain);
-    ControlTable::setTextColor(Label6, QColor(128, 128, 128));
     chkKomprimierung = make<CustomCheckBox>(GroupBox2, "chkKomprimierung", {512, 304, 166, 22});
     chkKomprimierung->setText(tr("PDF komprimieren"));
     chkKomprimierung->setChecked(true);
@@ -138,16 +105,7 @@ void frmPDF2::Vorschau()
     // A page of at least one point, whatever the labels hold.
     document->PageHeight = qMax(1, lblHoehe->text().toInt());
     document->PageWidth = qMax(1, lblBreite->text().toInt());
-    document->Creator = PdfExport::versionText();
-    document->Author = document->Creator;
-    document->Keywords = txtKeywords->text();
-    document->Title = txtTitel->text();
-    document->Subject = txtSubtitle->text();
-    document->Compressed = chkKomprimierung->isChecked();
-    document->draw([this](PdfGraphics& g) { PDFgen(g); });
-    pDocument = std::move(document);
-
-    pBackPicture = PdfExport::pagePicture(*pDocument, [this](PdfGraphics& g) { PDFgen(g); });
+    build(std::move(document), true);
 }
 
 void frmPDF2::Button2_Pressed()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QRect>
 #include <QString>
@@ -10,6 +11,10 @@
 
 // The frame and controls of the program's small fixed-size dialogs (Word export, its page
 // settings, the code checker): positions are given in window coordinates.
+class QFrame;
+class QLabel;
+class QLineEdit;
+
 namespace FixedDialog {
 
 // A movable modal dialog with a close box only, whose content area has the given size and
@@ -28,5 +33,13 @@ T* make(QWidget* parent, const char* name, const QRect& place, Args&&... args)
     ControlTable::place(w, place);
     return w;
 }
+
+// A label of plain text (typed text is never markup), centred vertically.
+QLabel* label(QWidget* parent, const char* name, const QRect& place, const QString& text, Qt::Alignment align,
+              const QColor& colour = Qt::black);
+// A text field in the look of whiteField, holding a text.
+QLineEdit* field(QWidget* parent, const char* name, const QRect& place, const QString& text);
+// A sunken horizontal line.
+QFrame* separator(QWidget* parent, const char* name, const QRect& place);
 
 } // namespace FixedDialog

@@ -6,9 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 
 #include "app/App.h"
+#include "export/embed/EmbedDialog.h"
 #include "export/word/WordDocumentContent.h"
 #include "export/word/frmWordSettings.h"
 #include "export/word/FixedDialog.h"
@@ -16,6 +16,7 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
+#include "widgets/ModalWindow.h"
 
 namespace {
 
@@ -28,28 +29,11 @@ QString twoDecimals(double value)
     return text;
 }
 
-QLabel* label(QWidget* parent, const char* name, QRect r, const QString& text, Qt::Alignment align,
-              QColor colour = QColor(0, 0, 0))
-{
-    QLabel* l = FixedDialog::make<QLabel>(parent, name, r);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    l->setAlignment(align | Qt::AlignVCenter);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    l->setPalette(palette);
-    return l;
-}
-
-QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& text)
-{
-    QLineEdit* f = FixedDialog::make<QLineEdit>(parent, name, r);
-    FixedDialog::whiteField(f);
-    f->setText(text);
-    return f;
-}
-
 } // namespace
+
+using FixedDialog::field;
+using FixedDialog::label;
+using FixedDialog::separator;
 
 frmWord::frmWord(const WordExportInput& input, QWidget* parent)
     : QDialog(parent)
@@ -62,10 +46,9 @@ frmWord::frmWord(const WordExportInput& input, QWidget* parent)
 
 frmWord::~frmWord() = default;
 
-void frmWord::exportCode(QWidget* parent, const WordExportInput& input)
+frmWord* frmWord::exportCode(QWidget* parent, const WordExportInput& input)
 {
-    frmWord window(input, parent);
-    window.exec();
+    return openModalWindow<frmWord>(input, parent);
 }
 
 QString frmWord::versionText()
@@ -96,9 +79,7 @@ void frmWord::createControls()
     Label2 = label(GroupBox2, "Label2", {412, 90, 96, 20}, QStringLiteral("Betreff:"), right);
     txtTitel = field(GroupBox2, "txtTitel", {520, 56, 238, 22}, QStringLiteral("Mein QR-Code"));
     Label1 = label(GroupBox2, "Label1", {412, 56, 96, 20}, QStringLiteral("Titel:"), right);
-    Separator1 = FixedDialog::make<QFrame>(GroupBox2, "Separator1", {412, 213, 345, 20});
-    Separator1->setFrameShape(QFrame::HLine);
-    Separator1->setFrameShadow(QFrame::Sunken);
+    Separator1 = separator(GroupBox2, "Separator1", {412, 213, 345, 20});
     Label4 = label(GroupBox2, "Label4", {412, 231, 96, 20}, QStringLiteral("Höhe QR (px):"), right);
     Label5 = label(GroupBox2, "Label5", {412, 263, 96, 20}, QStringLiteral("Breite QR (px):"), right);
     lblBreite = label(GroupBox2, "lblBreite", {512, 263, 61, 20}, QStringLiteral("Untitled"), left);
@@ -108,9 +89,7 @@ void frmWord::createControls()
         font.setBold(true);
         bold->setFont(font);
     }
-    Separator2 = FixedDialog::make<QFrame>(GroupBox2, "Separator2", {412, 327, 345, 20});
-    Separator2->setFrameShape(QFrame::HLine);
-    Separator2->setFrameShadow(QFrame::Sunken);
+    Separator2 = separator(GroupBox2, "Separator2", {412, 327, 345, 20});
     Label6 = label(GroupBox2, "Label6", {412, 309, 345, 20}, QStringLiteral("Höhe und Breite = Seitenformat QR-Code"),
                    Qt::AlignHCenter, QColor(128, 128, 128));
     Label7 = label(GroupBox2, "Label7", {412, 122, 96, 20}, QStringLiteral("Beschreibung:"), right);
@@ -156,14 +135,7 @@ void frmWord::Event_Opening()
     m_capture = m_input.capturePreview ? m_input.capturePreview() : QImage();
 
     // Preview: the capture stretched over the whole canvas.
-    QImage preview(Canvas1->size(), QImage::Format_ARGB32_Premultiplied);
-    preview.fill(Qt::transparent);
-    if (!m_capture.isNull()) {
-        QPainter painter(&preview);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(QPoint(0, 0), preview.size()), m_capture);
-    }
-    Canvas1->setBackdrop(preview);
+    Canvas1->setBackdrop(EmbedDialog::stretched(m_capture, Canvas1->size()));
 
     lblBreite->setText(QString::number(m_capture.width()));
     lblHoehe->setText(QString::number(m_capture.height()));
@@ -219,12 +191,12 @@ bool frmWord::eventFilter(QObject* watched, QEvent* event)
 
 void frmWord::lblSeitenränder_MouseDown()
 {
-    frmWordSettings dialog(*this);
-    dialog.txtOben->setText(QString::number(Oben));
-    dialog.txtUnten->setText(QString::number(Unten));
-    dialog.txtLinks->setText(QString::number(Links));
-    dialog.txtRechts->setText(QString::number(Rechts));
-    dialog.exec();
+    auto* dialog = new frmWordSettings(*this);
+    dialog->txtOben->setText(QString::number(Oben));
+    dialog->txtUnten->setText(QString::number(Unten));
+    dialog->txtLinks->setText(QString::number(Links));
+    dialog->txtRechts->setText(QString::number(Rechts));
+    showModalWindow(dialog);
 }
 
 void frmWord::chkKeineAngaben_ValueChanged()

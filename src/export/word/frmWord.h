@@ -36,8 +36,9 @@ public:
     explicit frmWord(const WordExportInput& input, QWidget* parent = nullptr);
     ~frmWord() override;
 
-    // Opens the window modally for the current code and returns when it has closed.
-    static void exportCode(QWidget* parent, const WordExportInput& input);
+    // Opens the window modally for the current code and returns at once; the window
+    // deletes itself when it closes.
+    static frmWord* exportCode(QWidget* parent, const WordExportInput& input);
 
     // Page margins in centimetres and the proofing language (0 German, 1 English); each
     // new window starts from these defaults.
@@ -78,7 +79,8 @@ public:
 
     // Builds and saves the document (the export button).
     void Button2_Pressed();
-    // Opens the page settings dialog (a press on the margins label).
+    // Opens the page settings dialog (a press on the margins label), modal, and returns at
+    // once; the dialog writes the values back when the user applies them.
     void lblSeitenränder_MouseDown();
     void chkKeineAngaben_ValueChanged();
 

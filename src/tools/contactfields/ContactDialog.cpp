@@ -18,27 +18,13 @@ void ContactDialog::setUp(const char* name, const QString& title, QSize designSi
     ControlTable::setContentRoot(this, designSize);
 }
 
-void ContactDialog::showModal()
-{
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-}
-
 void ContactDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!closesOnEsc(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 bool ContactDialog::closeOnEscape(QWidget*, QKeyEvent* key)
 {
-    if (key->key() != Qt::Key_Escape)
-        return false;
-    close();
-    return true;
+    return closesOnEsc(this, key);
 }

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "widgets/ModalWindow.h"
+
 class QKeyEvent;
 
 // What the two windows of the contact fields share: they are shown modal without an event
@@ -26,10 +28,9 @@ protected:
         if (open)
             open->close();
         open = window;
-        window->showModal();
+        showModalWindow(window);
         return window;
     }
-    void showModal();
     // Esc reaching the window itself.
     void keyPressEvent(QKeyEvent* event) override;
     // Key handler of the fields, popups and the picker: Esc closes the window and goes no

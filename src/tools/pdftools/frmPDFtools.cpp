@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "settings/ServiceAddresses.h"
+#include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-QPointer<frmPDFtools> g_open;
 
 const QColor kHeaderText(204, 204, 204);
 
@@ -76,9 +76,7 @@ frmPDFtools::frmPDFtools(RaziduzoSettings* settings)
 
 frmPDFtools* frmPDFtools::instance(RaziduzoSettings* settings)
 {
-    if (!g_open || g_open->isClosed())
-        g_open = new frmPDFtools(settings);
-    return g_open;
+    return SingleWindow<frmPDFtools>::instance(settings);
 }
 
 void frmPDFtools::open(RaziduzoSettings* settings)

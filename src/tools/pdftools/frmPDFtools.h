@@ -86,6 +86,8 @@ protected:
 
 private:
     explicit frmPDFtools(RaziduzoSettings* settings);
+    template <typename>
+    friend class SingleWindow;
     void CreateControls();
     void showPage(Page page);
     // A consent box: ticking it asks for the terms first, and a refusal unticks it again.

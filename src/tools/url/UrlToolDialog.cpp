@@ -1,6 +1,5 @@
 #include "tools/url/UrlToolDialog.h"
 
-#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -8,6 +7,7 @@
 
 #include "export/word/FixedDialog.h"
 #include "platform/Platform.h"
+#include "widgets/ModalWindow.h"
 
 UrlToolDialog::UrlToolDialog(const char* name, QSize size)
     : QDialog(nullptr)
@@ -18,18 +18,12 @@ UrlToolDialog::UrlToolDialog(const char* name, QSize size)
 
 void UrlToolDialog::showModal()
 {
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
+    showModalWindow(this);
 }
 
 bool UrlToolDialog::closesOnEsc(QWidget*, QKeyEvent* key)
 {
-    if (key->key() != Qt::Key_Escape)
-        return false;
-    close();
-    return true;
+    return ::closesOnEsc(this, key);
 }
 
 bool UrlToolDialog::openWebLink(const QString& text, QWidget* parent)
@@ -64,20 +58,11 @@ void UrlToolDialog::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
-void UrlToolDialog::closeEvent(QCloseEvent* event)
-{
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        m_closed = true;
-}
-
 void UrlToolDialog::keyPressEvent(QKeyEvent* event)
 {
     // Esc anywhere in the window closes it (and deletes it); Return does nothing.
-    if (event->key() == Qt::Key_Escape) {
-        close();
+    if (::closesOnEsc(this, event))
         return;
-    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         return;

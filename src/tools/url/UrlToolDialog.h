@@ -4,13 +4,13 @@
 #include <QSize>
 #include <QString>
 
-class QCloseEvent;
 class QKeyEvent;
 class QPainter;
 
 // What the URL tool windows share: a fixed-size dialog that lives while it is open
 // (deleted on close), shown modal over the whole program without a nested event loop,
 // closed by Esc, and rebuilding its texts whenever the user-interface language changes.
+// Each is the one window of its kind (SingleWindow).
 class UrlToolDialog : public QDialog
 {
     Q_OBJECT
@@ -23,9 +23,6 @@ public:
     // The Esc handler that the windows' text fields share: Esc closes the window and is
     // taken, every other key goes on to the field.
     bool closesOnEsc(QWidget* control, QKeyEvent* key);
-
-    // Closed by the user: the window is about to be deleted, and its accessor makes a new one.
-    bool isClosed() const { return m_closed; }
 
     // Opens a link that the user typed or the encoder made in the browser. Only web pages
     // (http and https) are opened; anything else is refused with a message.
@@ -42,9 +39,5 @@ protected:
     virtual void retranslateUi() = 0;
 
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool m_closed = false;
 };

@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "platform/ReplyLimit.h"
 #include "settings/ServiceAddresses.h"
+#include "tools/editor/SingleWindow.h"
 #include "tools/url/ShortenerService.h"
 #include "tools/url/frmShorterURL.h"
 #include "widgets/Canvas.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-QPointer<frmShorter> g_open;
 
 const QColor kHeaderText(204, 204, 204);
 const QColor kAddressBlue(0, 150, 255);
@@ -76,9 +76,7 @@ frmShorter::~frmShorter()
 
 frmShorter* frmShorter::instance(const ShortenerInput& input)
 {
-    if (!g_open || g_open->isClosed())
-        g_open = new frmShorter(input);
-    return g_open;
+    return SingleWindow<frmShorter>::instance(input);
 }
 
 void frmShorter::CreateControls()

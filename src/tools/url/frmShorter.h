@@ -108,6 +108,8 @@ protected:
 
 private:
     explicit frmShorter(const ShortenerInput& input);
+    template <typename>
+    friend class SingleWindow;
     ~frmShorter() override;
     void CreateControls();
 

@@ -2,17 +2,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 
 #include "assets/Assets.h"
 #include "export/word/FixedDialog.h"
 #include "mainwindow/ControlTable.h"
+#include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
-
-namespace {
-QPointer<frmShorterURL> g_open;
-}
 
 frmShorterURL::frmShorterURL()
     : UrlToolDialog("frmShorterURL", QSize(492, 126))
@@ -23,9 +19,7 @@ frmShorterURL::frmShorterURL()
 
 frmShorterURL* frmShorterURL::instance()
 {
-    if (!g_open || g_open->isClosed())
-        g_open = new frmShorterURL();
-    return g_open;
+    return SingleWindow<frmShorterURL>::instance();
 }
 
 void frmShorterURL::CreateControls()

@@ -41,5 +41,7 @@ protected:
 
 private:
     frmShorterURL();
+    template <typename>
+    friend class SingleWindow;
     void CreateControls();
 };

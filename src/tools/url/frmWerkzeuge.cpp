@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "settings/ServiceAddresses.h"
+#include "tools/editor/SingleWindow.h"
 #include "tools/url/UrlEncoding.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-QPointer<frmWerkzeuge> g_open;
 
 const QColor kHeaderText(204, 204, 204);
 
@@ -53,9 +53,7 @@ frmWerkzeuge::frmWerkzeuge(RaziduzoSettings* settings)
 
 frmWerkzeuge* frmWerkzeuge::instance(RaziduzoSettings* settings)
 {
-    if (!g_open || g_open->isClosed())
-        g_open = new frmWerkzeuge(settings);
-    return g_open;
+    return SingleWindow<frmWerkzeuge>::instance(settings);
 }
 
 QString frmWerkzeuge::exampleAddress()

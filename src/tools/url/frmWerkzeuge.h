@@ -65,6 +65,8 @@ protected:
 
 private:
     explicit frmWerkzeuge(RaziduzoSettings* settings);
+    template <typename>
+    friend class SingleWindow;
     void CreateControls();
 
     QPointer<RaziduzoSettings> m_settings;
