@@ -1,3 +1,4 @@
+#include "support/FileSizeLimit.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -450,6 +451,22 @@ private slots:
         QVERIFY(!ContactFile::write(path, fullContact()).isEmpty());
         QVERIFY(!EpcFile::write(path, fullEpc()).isEmpty());
         QVERIFY(!ContactFile::exportVCard(path, QStringLiteral("BEGIN:VCARD")).isEmpty());
+    }
+
+    // A disk that fills up while the file is written: the write says so and the old file
+    // stays whole (a buffered save would call a cut-off file written).
+    void fullDiskLeavesTheOldFile()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("full.xml"));
+        QCOMPARE(ContactFile::write(path, fullContact()), QString());
+        const QByteArray before = readFile(path);
+        {
+            FileSizeLimit limit(64);
+            QVERIFY(!EpcFile::write(path, fullEpc()).isEmpty());
+            QVERIFY(!ContactFile::write(path, fullContact()).isEmpty());
+        }
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("full.xml*")}, QDir::Files | QDir::Hidden).size(), 1);
     }
 
     void unwritableValueLeavesTheOldFile()

@@ -1,3 +1,4 @@
+#include "support/FileSizeLimit.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -305,6 +306,22 @@ private slots:
         m_window->Timer1_Action();
         QCOMPARE(m_window->windowTitle(), kAnnouncedTitle);
         QCOMPARE(m_updateWindows, 1);
+    }
+
+    // A disk that fills up while the version file is written keeps no cut-off version.
+    void fullDiskKeepsNoVersionFile()
+    {
+        LocalHttpServer server;
+        server.route("*", HttpAnswer{200, QByteArray("7.9.0.0")});
+        setUpdateUrl(versionUrl(server));
+        {
+            FileSizeLimit limit(3);
+            m_window->Updatecheck();
+            QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        }
+        QVERIFY(!QFile::exists(Window1::VersionFilePath()));
+        m_window->Timer1_Action();
+        QCOMPARE(m_window->windowTitle(), kNormalTitle);
     }
 
     void tickBeforeTheFileArrivesChangesNothing()

@@ -2,6 +2,7 @@
 // page; 404, garbage, an oversized answer and a silent server end the search with a message;
 // the installer comes down with progress into the private temporary folder, appears only
 // whole, and is never started by the program.
+#include "support/FileSizeLimit.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -468,6 +469,21 @@ private slots:
         QVERIFY(m_window->pbDownload->isEnabled());
         QVERIFY(!m_window->pbInstall->isEnabled());
         QCOMPARE(m_window->DownloadProgress->value(), 0);
+    }
+
+    // A disk that fills up during the download: it fails and keeps no cut-off installer.
+    void fullDiskLeavesNothing()
+    {
+        QVERIFY(readyToDownload(HttpAnswer{200, installerBytes(4096)}));
+        {
+            FileSizeLimit limit(1000);
+            QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
+            QTRY_VERIFY(!m_window->DownloadPending());
+        }
+        QCOMPARE(boxes().size(), 1);
+        QVERIFY(boxes().first().contains(QStringLiteral("Der Download ist fehlgeschlagen.")));
+        QCOMPARE(downloads(), QStringList());
+        QVERIFY(!m_window->pbInstall->isEnabled());
     }
 
     void forbiddenInstallerAddress()

@@ -1,6 +1,7 @@
 // The Word export: the window's opening, the page settings dialog and the .docx it writes,
 // read back with python-docx (a real reader) and decoded again.
 
+#include "support/FileSizeLimit.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -576,6 +577,26 @@ private slots:
         QVERIFY(QFileInfo(folder + QStringLiteral("/inside")).isDir());
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter("taken").size(), 0);
         QVERIFY(m_platform.revealed.isEmpty());
+
+        // A disk that fills up during the write: the failure is shown and the old file stays whole.
+        {
+            m_platform.messages.clear();
+            m_platform.fileAnswer = path;
+            const QByteArray before = [&] {
+                QFile f(path);
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            }();
+            {
+                FileSizeLimit limit(1024);
+                m_window->Button2->click();
+            }
+            QCOMPARE(m_platform.messages.size(), 1);
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), before);
+            QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter("existing").size(), 1);
+            QVERIFY(m_platform.revealed.isEmpty());
+        }
 
         // A read-only folder: the old file stays whole and no temporary file is left.
         QTemporaryDir locked;

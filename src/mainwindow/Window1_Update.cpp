@@ -123,9 +123,13 @@ void Window1::UpdateDownload_Finished(QNetworkReply* reply, const QString& targe
     if (body.size() > kMaxVersionBytes)
         return;
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write shows here and never ends in a cut-off file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return;
-    file.write(body);
+    if (file.write(body) != body.size()) {
+        file.cancelWriting();
+        return;
+    }
     file.commit();
 }
 

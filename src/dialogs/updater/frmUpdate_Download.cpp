@@ -74,7 +74,9 @@ void frmUpdate::Download(const QString& url)
         return;
     }
     m_installer = std::make_unique<QSaveFile>(target);
-    if (!m_installer->open(QIODevice::WriteOnly)) {
+    // Unbuffered: each chunk's write says at once whether it reached the disk; a buffered
+    // file would lose a failed last flush inside commit() and keep a cut-off installer.
+    if (!m_installer->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QString reason = m_installer->errorString();
         m_installer.reset();
         downloadFailed(reason);

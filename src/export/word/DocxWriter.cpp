@@ -593,7 +593,9 @@ bool DocxWriter::save(const DocxDocument& document, const QString& path, QString
     if (bytes.isEmpty())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a full disk shows in write()'s count instead of being lost in
+    // the flush inside commit().
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *error = tr("Die Datei kann nicht angelegt werden: ") + file.errorString();
         return false;
     }

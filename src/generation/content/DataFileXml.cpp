@@ -154,7 +154,9 @@ QString DataFileXml::unwritable(const QList<QPair<QString, QString>>& values)
 QString DataFileXml::write(const QString& path, const QByteArray& contents)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
+    // Unbuffered: a buffered save flushes on commit and forgets a failed flush there, so a
+    // full disk would leave a cut-off file that commit calls written.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(contents) != contents.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return tr("Die Datei „%1“ konnte nicht gespeichert werden: %2")
