@@ -4,12 +4,15 @@
 //           answered at once): snapshot of the preview, encoding, file;
 //   export: the same picture written to a file the way every export writes it;
 //   encode: its encoding alone, in memory;
-//   bare:   the library that writes the format, handed the same picture, writing to memory.
+//   bare:   the library that writes the format, handed the same picture, writing to memory;
+//   bare+file: the same, its bytes then written to a plain file (no temporary file, no sync),
+//           as the library writes when handed a file name.
 // The difference between export and encoding is the file itself: QSaveFile syncs it to disk
 // before it replaces the old one, so that step follows the disk (run with TMPDIR on a RAM
 // disk to see it without).
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_export
 #include <QBuffer>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QImageWriter>
@@ -147,8 +150,8 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     const QImage picture = window->PreviewSnapshot();
     std::printf("picture %d x %d, median of %d runs\n", picture.width(), picture.height(), Rounds);
-    std::printf("%-6s %10s %10s %10s %10s %10s %12s %12s %10s\n", "kind", "window ms", "export ms", "encode ms",
-                "file ms", "bare ms", "window/bare", "encode/bare", "bytes");
+    std::printf("%-6s %10s %10s %10s %10s %10s %12s %12s %12s %10s\n", "kind", "window ms", "export ms", "encode ms",
+                "file ms", "bare ms", "bare+file ms", "window/bare+file", "encode/bare", "bytes");
 
     struct Row
     {
@@ -184,8 +187,16 @@ int main(int argc, char** argv)
         const double windowMs = medianMs(Rounds, [&] { window->MenExport(QString::fromUtf8(format.name)); });
         QByteArray bare;
         const double bareMs = medianMs(Rounds, [&] { bare = row.bare(); });
-        std::printf("%-6s %10.2f %10.2f %10.2f %10.2f %10.2f %12.2f %12.2f %10lld\n", format.name, windowMs, exportMs,
-                    encodeMs, fileMs, bareMs, windowMs / bareMs, encodeMs / bareMs, (long long)encoded.size());
+        const QString bareFile = folder.filePath(QStringLiteral("bare ") + QString::fromUtf8(format.suggestedName));
+        const double bareFileMs = medianMs(Rounds, [&] {
+            const QByteArray bytes = row.bare();
+            QFile out(bareFile);
+            if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                out.write(bytes);
+        });
+        std::printf("%-6s %10.2f %10.2f %10.2f %10.2f %10.2f %12.2f %16.2f %12.2f %10lld\n", format.name, windowMs,
+                    exportMs, encodeMs, fileMs, bareMs, bareFileMs, windowMs / bareFileMs, encodeMs / bareMs,
+                    (long long)encoded.size());
     }
     Platform::setInstance(nullptr);
     return failures + dialog.failures == 0 ? 0 : 1;

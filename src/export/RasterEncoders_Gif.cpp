@@ -25,19 +25,28 @@ bool exactPalette(const QImage& image, Indexed& indexed)
     QHash<QRgb, GifByteType> index;
     indexed.pixels.resize(size_t(image.width()) * size_t(image.height()));
     size_t at = 0;
+    // A code is long runs of one colour: the previous pixel's entry spares most lookups.
+    QRgb last = 0;
+    GifByteType lastEntry = 0;
+    bool haveLast = false;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb colour = row[x] | 0xFF000000u;
-            auto it = index.constFind(colour);
-            if (it == index.constEnd()) {
-                if (indexed.colours.size() == 256)
-                    return false;
-                it = index.insert(colour, GifByteType(indexed.colours.size()));
-                indexed.colours.push_back(
-                    {GifByteType(qRed(colour)), GifByteType(qGreen(colour)), GifByteType(qBlue(colour))});
+            if (!haveLast || colour != last) {
+                auto it = index.constFind(colour);
+                if (it == index.constEnd()) {
+                    if (indexed.colours.size() == 256)
+                        return false;
+                    it = index.insert(colour, GifByteType(indexed.colours.size()));
+                    indexed.colours.push_back(
+                        {GifByteType(qRed(colour)), GifByteType(qGreen(colour)), GifByteType(qBlue(colour))});
+                }
+                last = colour;
+                lastEntry = *it;
+                haveLast = true;
             }
-            indexed.pixels[at++] = *it;
+            indexed.pixels[at++] = lastEntry;
         }
     }
     return true;
