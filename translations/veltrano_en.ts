@@ -1167,10 +1167,6 @@
         <source>Das Bild „%1“ ist zu groß (%2).</source>
         <translation>The picture “%1” is too large (%2).</translation>
     </message>
-    <message>
-        <source>Das Bild „%1“ ist zu groß (%2 × %3 Pixel).</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>LogoPanel</name>
@@ -1855,11 +1851,11 @@
     <name>Platform</name>
     <message>
         <source>Der Link wird nicht geöffnet: er ist keine vollständige Adresse.</source>
-        <translation type="unfinished"></translation>
+        <translation>The link is not opened: it is not a complete address.</translation>
     </message>
     <message>
         <source>Der Link wird nicht geöffnet: Adressen der Art „%1:“ öffnet das Programm nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>The link is not opened: the program does not open addresses of the type “%1:”.</translation>
     </message>
 </context>
 <context>
@@ -5043,10 +5039,6 @@ This export takes a rasterized image file and converts it to SVG format.</transl
         <source>Englisch</source>
         <translation>English</translation>
     </message>
-    <message>
-        <source>Mein erster QR-Code!</source>
-        <translation>My first QR code!</translation>
-    </message>
 </context>
 <context>
     <name>frmTesten</name>
@@ -5173,7 +5165,7 @@ This export takes a rasterized image file and converts it to SVG format.</transl
         <translation>Insert an Internet address (URL) here, for example: %1</translation>
     </message>
     <message>
-        <source>Der URL-Encoder prüft Ihre Eingabe auf ungültige oder problematische Zeichen (z. B. Leerzeichen) und ersetzt diese automatisch durch technisch korrekte Zeichen. So stellen Sie sicher, dass Ihre URL auf allen Geräten und in allen Browsern richtig funktioniert – besonders hilfreich bei langen oder komplexen Webadressen.</source>
+        <source>Der URL-Encoder prüft Ihre Eingabe auf ungültige oder problematische Zeichen (z.&#x202f;B. Leerzeichen) und ersetzt diese automatisch durch technisch korrekte Zeichen. So stellen Sie sicher, dass Ihre URL auf allen Geräten und in allen Browsern richtig funktioniert – besonders hilfreich bei langen oder komplexen Webadressen.</source>
         <translation>The URL encoder checks your input for invalid or problematic characters (e.g. spaces) and automatically replaces them with technically correct characters. This ensures that your URL works correctly on all devices and in all browsers - particularly helpful for long or complex web addresses.</translation>
     </message>
     <message>

@@ -108,6 +108,15 @@ void App::Register()
     g_app = this;
 }
 
+QString App::VersionNumbers() const
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(MajorVersion)
+        .arg(MinorVersion)
+        .arg(BugVersion)
+        .arg(NonReleaseVersion);
+}
+
 QDateTime App::Erstellungsdatum() const
 {
     // 3872682966 seconds after 1 January 1904, 00:00, read as local time.

@@ -69,6 +69,8 @@ public:
     QString ShortVersion;
     QString LongVersion;
     QString PackageInfo;
+    // "Major.Minor.Bug.NonRelease" ("7.8.1.1"), as the title, print-outs and exports show it.
+    QString VersionNumbers() const;
 
     // The program's build moment: 19 September 2026, 17:16:06 local time. A new object on
     // every call, so a caller may change it freely.

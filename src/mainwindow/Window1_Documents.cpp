@@ -118,11 +118,7 @@ VlnrDocument currentDocument(Window1& window)
     const QPoint place = previewCorner(window) + line.place;
     d.TxtOben = place.y();
     d.TxtLinks = place.x();
-    d.Version = QStringLiteral("%1.%2.%3.%4")
-                    .arg(app.MajorVersion)
-                    .arg(app.MinorVersion)
-                    .arg(app.BugVersion)
-                    .arg(app.NonReleaseVersion);
+    d.Version = app.VersionNumbers();
     return d;
 }
 

@@ -26,11 +26,7 @@ void Window1::Event_Opening()
     App* app = App::instance();
 
     // Title and background.
-    setWindowTitle(QStringLiteral("Veltrano V%1.%2.%3.%4  (Windows)")
-                       .arg(app->MajorVersion)
-                       .arg(app->MinorVersion)
-                       .arg(app->BugVersion)
-                       .arg(app->NonReleaseVersion));
+    setWindowTitle(QStringLiteral("Veltrano V") + app->VersionNumbers() + QStringLiteral("  (Windows)"));
     setBackground();
 
     createSettingsStore();

@@ -40,11 +40,7 @@ bool Window1::PrintCode()
         const App* app = App::instance();
         PrintLayout::Page page;
         page.picture = snapshot;
-        page.version = QStringLiteral("%1.%2.%3.%4")
-                           .arg(app->MajorVersion)
-                           .arg(app->MinorVersion)
-                           .arg(app->BugVersion)
-                           .arg(app->NonReleaseVersion);
+        page.version = app->VersionNumbers();
         page.webAddress = QUrl(App::WebAddress(QStringLiteral("Website"))).host();
         page.printedAt = Platform::instance().now();
         const QString reason = PrintLayout::print(printer, page);

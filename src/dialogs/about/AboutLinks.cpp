@@ -43,11 +43,7 @@ QString version()
     const App* app = App::instance();
     if (!app)
         return {};
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(app->MajorVersion)
-        .arg(app->MinorVersion)
-        .arg(app->BugVersion)
-        .arg(app->NonReleaseVersion);
+    return app->VersionNumbers();
 }
 
 QString number(double value)

@@ -116,11 +116,7 @@ QString EmbedText::versionNumbers()
     const App* app = App::instance();
     if (!app)
         return QStringLiteral("0.0.0.0");
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(app->MajorVersion)
-        .arg(app->MinorVersion)
-        .arg(app->BugVersion)
-        .arg(app->NonReleaseVersion);
+    return app->VersionNumbers();
 }
 
 QString EmbedText::xmlEscaped(const QString& text)

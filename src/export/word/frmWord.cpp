@@ -56,11 +56,7 @@ QString frmWord::versionText()
     const App* app = App::instance();
     if (!app)
         return QStringLiteral("Veltrano V");
-    return QStringLiteral("Veltrano V%1.%2.%3.%4")
-        .arg(app->MajorVersion)
-        .arg(app->MinorVersion)
-        .arg(app->BugVersion)
-        .arg(app->NonReleaseVersion);
+    return QStringLiteral("Veltrano V") + app->VersionNumbers();
 }
 
 void frmWord::createControls()
