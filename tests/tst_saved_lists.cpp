@@ -1,5 +1,6 @@
 // The saved lists of links and advertising texts: their file format and how a save or a read
 // fails, and both windows as the user drives them, up to the main window's fields.
+#include "support/FileSizeLimit.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <csignal>
-#include <sys/resource.h>
 
 #include "app/App.h"
 #include "mainwindow/Window1.h"
@@ -63,56 +62,6 @@ void putFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// Takes `room` bytes and then fails, as a full disk does.
-class FailingDevice : public QIODevice
-{
-public:
-    explicit FailingDevice(qint64 room)
-        : m_room(room)
-    {
-        open(QIODevice::WriteOnly);
-    }
-    QByteArray written;
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 length) override
-    {
-        const qint64 take = qMin(length, m_room - written.size());
-        if (take <= 0) {
-            setErrorString(QStringLiteral("No space left on device"));
-            return -1;
-        }
-        written.append(data, take);
-        return take;
-    }
-
-private:
-    qint64 m_room;
-};
-
-// While it lives, no file of this process may grow beyond `bytes`: a write past it fails
-// as on a full disk (also for root, who passes every permission check).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-};
 
 void clickOn(QWidget* control)
 {
@@ -266,15 +215,6 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(Rows, rows);
         QCOMPARE(SavedListFile::parse(bytes), rows);
-    }
-
-    void failingDeviceStopsTheWrite()
-    {
-        FailingDevice device(10);
-        QString error;
-        QVERIFY(!SavedListFile::writeTo(device, {{"https://example.org/lang", "Notiz", "heute"}}, &error));
-        QCOMPARE(error, QStringLiteral("No space left on device"));
-        QCOMPARE(device.written.size(), 10);
     }
 
     // A write that fails half-way leaves the old file as it was, and nothing beside it.

@@ -5,11 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <filesystem>
 #include <system_error>
+
+#include "export/FileSaver.h"
 
 namespace {
 
@@ -159,22 +160,6 @@ QList<SavedListFile::Row> SavedListFile::parse(const QByteArray& bytes, bool* te
     return rows;
 }
 
-bool SavedListFile::writeTo(QIODevice& out, const QList<Row>& rows, QString* error)
-{
-    const QByteArray data = serialise(rows);
-    qint64 done = 0;
-    while (done < data.size()) {
-        const qint64 count = out.write(data.constData() + done, data.size() - done);
-        if (count <= 0) {
-            if (error)
-                *error = out.errorString();
-            return false;
-        }
-        done += count;
-    }
-    return true;
-}
-
 SavedListFile::ReadResult SavedListFile::read()
 {
     ReadResult result;
@@ -236,19 +221,8 @@ bool SavedListFile::write(const QList<Row>& rows, QString* error)
         return fail(say(QT_TRANSLATE_NOOP("SavedListFile", "Der Ordner „%1“ konnte nicht angelegt werden."))
                         .arg(nativePath(m_folder)));
 
-    QSaveFile out(path());
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString());
-    QString why;
-    // The rows wait in the device's buffer; a write that fails only while it is flushed must
-    // stop the commit too, or a cut-off file would replace the whole one.
-    if (!writeTo(out, rows, &why) || !out.flush()) {
-        if (why.isEmpty())
-            why = out.errorString();
-        out.cancelWriting();
-        return fail(why);
-    }
-    if (!out.commit())
-        return fail(out.errorString());
+    const QString failure = FileSaver::save(path(), serialise(rows));
+    if (!failure.isEmpty())
+        return fail(failure);
     return true;
 }

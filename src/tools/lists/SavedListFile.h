@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class QIODevice;
 
 // One saved list (links or advertising texts) in its file in the data folder: one line per
 // row, each cell between double quotes, the cells joined by ";". A double quote inside a
@@ -35,8 +34,6 @@ public:
     // line. `textIntact` becomes false when the bytes are not UTF-8 (they are read with
     // replacement characters then).
     static QList<Row> parse(const QByteArray& bytes, bool* textIntact = nullptr);
-    // Writes the rows to `out`; false with `error` set as soon as a write fails.
-    static bool writeTo(QIODevice& out, const QList<Row>& rows, QString* error);
 
     // --- the file ---
     struct ReadResult
