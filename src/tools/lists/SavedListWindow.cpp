@@ -76,7 +76,7 @@ const SavedListKind& SavedListKind::links()
         QT_TRANSLATE_NOOP("SavedListWindow", "URL/Link bearbeiten."),
         QT_TRANSLATE_NOOP("SavedListWindow", "Hilfe zur Linkliste."),
         "\U0001F517 ",
-        {"settLinkListHelpURL", "https://help.veltrano.example/VLNR/Linkliste"},
+        ServiceAddresses::LinkListHelpURL,
     };
     return kind;
 }
@@ -105,7 +105,7 @@ const SavedListKind& SavedListKind::texts()
         QT_TRANSLATE_NOOP("SavedListWindow", "Werbetext bearbeiten."),
         QT_TRANSLATE_NOOP("SavedListWindow", "Hilfe zur Werbetextverwaltung."),
         "\U0001F4DD ",
-        {"settTextListHelpURL", "https://help.veltrano.example/VLNR/Werbetextverwaltung"},
+        ServiceAddresses::TextListHelpURL,
     };
     return kind;
 }
