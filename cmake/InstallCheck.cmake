@@ -31,6 +31,16 @@ if(EXISTS ${PREFIX}/${LIBEXECDIR}/veltrano/Resources/generator
   message(FATAL_ERROR "the resource generator was installed with the resources")
 endif()
 
+# The program finds its core library beside it.
+find_program(LDD ldd)
+if(LDD)
+  execute_process(COMMAND ${LDD} ${program} OUTPUT_VARIABLE out ERROR_VARIABLE out
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR out MATCHES "not found" OR NOT out MATCHES "veltrano/libveltrano_core")
+    message(FATAL_ERROR "the installed program does not find its libraries:\n${out}")
+  endif()
+endif()
+
 # The command on the path leads to the program, whose resources lie beside its real file.
 file(REAL_PATH ${PREFIX}/${BINDIR}/veltrano target)
 file(REAL_PATH ${program} program_real)
