@@ -6,7 +6,9 @@
 //   encode: its encoding alone, in memory;
 //   bare:   the library that writes the format, handed the same picture, writing to memory;
 //   bare+file: the same, its bytes then written to a plain file (no temporary file, no sync),
-//           as the library writes when handed a file name.
+//           as the library writes when handed a file name;
+//   bare+safe: the same bytes saved the way every export saves (temporary file, sync, rename),
+//           so window/bare+safe is what the program adds over the library and a safe save.
 // The difference between export and encoding is the file itself: QSaveFile syncs it to disk
 // before it replaces the old one, so that step follows the disk (run with TMPDIR on a RAM
 // disk to see it without).
@@ -150,8 +152,9 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     const QImage picture = window->PreviewSnapshot();
     std::printf("picture %d x %d, median of %d runs\n", picture.width(), picture.height(), Rounds);
-    std::printf("%-6s %10s %10s %10s %10s %10s %12s %12s %12s %10s\n", "kind", "window ms", "export ms", "encode ms",
-                "file ms", "bare ms", "bare+file ms", "window/bare+file", "encode/bare", "bytes");
+    std::printf("%-6s %10s %10s %10s %10s %10s %12s %12s %16s %16s %12s %10s\n", "kind", "window ms", "export ms",
+                "encode ms", "file ms", "bare ms", "bare+file ms", "bare+safe ms", "window/bare+file",
+                "window/bare+safe", "encode/bare", "bytes");
 
     struct Row
     {
@@ -194,9 +197,11 @@ int main(int argc, char** argv)
             if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 out.write(bytes);
         });
-        std::printf("%-6s %10.2f %10.2f %10.2f %10.2f %10.2f %12.2f %16.2f %12.2f %10lld\n", format.name, windowMs,
-                    exportMs, encodeMs, fileMs, bareMs, bareFileMs, windowMs / bareFileMs, encodeMs / bareMs,
-                    (long long)encoded.size());
+        const double bareSafeMs =
+            medianMs(Rounds, [&] { FileSaver::save(bareFile + QStringLiteral(".safe"), row.bare()); });
+        std::printf("%-6s %10.2f %10.2f %10.2f %10.2f %10.2f %12.2f %12.2f %16.2f %16.2f %12.2f %10lld\n",
+                    format.name, windowMs, exportMs, encodeMs, fileMs, bareMs, bareFileMs, bareSafeMs,
+                    windowMs / bareFileMs, windowMs / bareSafeMs, encodeMs / bareMs, (long long)encoded.size());
     }
     Platform::setInstance(nullptr);
     return failures + dialog.failures == 0 ? 0 : 1;
