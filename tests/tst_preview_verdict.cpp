@@ -224,6 +224,38 @@ private slots:
         QCOMPARE(window()->CheckedText(), QStringLiteral("Ganz etwas anderes"));
     }
 
+    // An emptied payload keeps its code; what is laid over that code is checked all the same.
+    void layersOverKeptCodeAreChecked()
+    {
+        setPayload(QStringLiteral("abc"));
+        QCOMPARE(caption(), Ok);
+        setPayload(QString());
+        QCOMPARE(caption(), Ok);
+        QCOMPARE(window()->CheckedText(), QStringLiteral("abc"));
+        coverWithCodeOf(QStringLiteral("Ganz etwas anderes"));
+        QCOMPARE(caption(), NotReadable);
+        QCOMPARE(window()->CheckedText(), QStringLiteral("Ganz etwas anderes"));
+        QrCodeModel::Logo logo = code().logo();
+        logo.enabled = false;
+        code().setLogo(logo);
+        QCOMPARE(caption(), Ok);
+        QCOMPARE(window()->CheckedText(), QStringLiteral("abc"));
+    }
+
+    // A payload changed and changed back within one turn, together with a new logo: the
+    // code needs no new picture, but what lies on it does need a new verdict.
+    void payloadBackWithNewLogoIsChecked()
+    {
+        setPayload(QStringLiteral("Mein Text"));
+        QCOMPARE(caption(), Ok);
+        QPlainTextEdit* area = window()->textPage()->payloadArea();
+        area->setPlainText(QStringLiteral("anders"));
+        area->setPlainText(QStringLiteral("Mein Text"));
+        coverWithCodeOf(QStringLiteral("Ganz etwas anderes"));
+        QCOMPARE(caption(), NotReadable);
+        QCOMPARE(window()->CheckedText(), QStringLiteral("Ganz etwas anderes"));
+    }
+
     // Keys come faster than codes: every key is taken at once, the states in between are
     // dropped, and the verdict that stays is the one on the last key.
     void fastTypingEndsOnTheLastState()

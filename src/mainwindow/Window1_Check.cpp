@@ -97,7 +97,10 @@ void Window1::showVerdict(const PreviewCheck::Outcome& outcome)
 {
     m_checkingDelay->stop();
     m_checkReadable = !outcome.failed && CheckVerdict::matches(outcome.result, outcome.expected);
-    if (!outcome.failed) {
+    if (outcome.failed) {
+        // A check that broke off leaves no verdict on the picture; the old one no longer holds.
+        showUnreadable(QString());
+    } else {
         // The well takes the picture over without a copy.
         QImage shot = outcome.shot;
         ImageWell1->setPixmap(QPixmap::fromImage(std::move(shot)));

@@ -78,9 +78,12 @@ void Window1::Code_Changed(QrCodeModel::Changes what)
         m_noInputShown = false;
     if (code.payload().isEmpty()) {
         // An emptied payload keeps the last code and its verdict; a new look without a
-        // payload is shown on the sample text.
-        if (what & ~QrCodeModel::Changes(QrCodeModel::PayloadChange))
+        // payload is shown on the sample text. A logo or text line moved over the kept code
+        // changes what reads, so that code is checked again.
+        if (what & QrCodeModel::StyleChange)
             startEncoding(SampleText);
+        else if (what & (QrCodeModel::LogoChange | QrCodeModel::TextLineChange))
+            CheckQR();
         return;
     }
     if (what & (QrCodeModel::PayloadChange | QrCodeModel::StyleChange))
@@ -112,8 +115,14 @@ void Window1::startEncoding(const QString& payload)
     // Asked again for what is on show, or on its way: only the place can have changed.
     if (payload == m_requestedPayload && style == m_requestedStyle) {
         layOutPreview();
-        if (!m_encoder->busy() && m_previewStale)
+        if (m_encoder->busy())
+            return; // the picture on its way is checked with what lies on it then
+        if (m_previewStale)
             showUnreadable(m_encodingFailure);
+        else if (m_requestedLayers != m_layersRevision) {
+            m_requestedLayers = m_layersRevision;
+            CheckQR();
+        }
         return;
     }
     // A key typed into a small code costs less than handing the work to a worker thread
@@ -136,9 +145,11 @@ void Window1::startEncoding(const QString& payload)
 void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
 {
     if (outcome.failed) {
-        // Nothing is known of this payload: the next request tries again.
+        // Nothing is known of this payload: the next request tries again. The code on show
+        // is an older one, so it does not count as readable.
         m_requestedPayload.clear();
         m_checkingDelay->stop();
+        showUnreadable(QString());
         emit CheckShown();
         return;
     }

@@ -19,6 +19,8 @@ public:
 
     // The area that holds the code's payload.
     QPlainTextEdit* payloadArea() const { return TextArea1; }
+    // The payload as typed: a no-break space or a line separator stays what it is.
+    static QString rawPayload(const QPlainTextEdit* area);
     // True while the payload is taken over as the text line.
     bool takesOverPayload() const;
 
@@ -42,7 +44,6 @@ private:
     // Counts the payload, enables the clear and read-aloud buttons while there is one, and
     // hands it to the code's model.
     void TextArea1_TextChanged(QPlainTextEdit* sender);
-    static QString rawPayload(const QPlainTextEdit* area);
     void showCount(const QString& payload);
     void chkWerbetextUebernehmen_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
     void pbVorlesen1_MouseEnter(CustomButton* sender);

@@ -430,7 +430,7 @@ void TextLinePanel::TextPage_TakeOverSwitched(bool on)
         return;
     }
     CheckBox1->setChecked(true);
-    txtText->setText(m_text->payloadArea()->toPlainText().trimmed());
+    txtText->setText(TextPage::rawPayload(m_text->payloadArea()).trimmed());
     if (txtText->text().size() > 60) {
         const QString title = tr("Textlänge!");
         const QString message = tr("Die maximale Textlänge wird deutlich überschritten. Es ist ggf. Ratsam, hier "
