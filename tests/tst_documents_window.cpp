@@ -195,6 +195,15 @@ QString elementText(const QByteArray& xml, const QString& name)
     return match.hasMatch() ? match.captured(1) : QStringLiteral("(missing)");
 }
 
+// A document with one element's text replaced.
+QByteArray withElement(const QByteArray& xml, const QString& name, const QString& text)
+{
+    QString changed = QString::fromUtf8(xml);
+    changed.replace(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(name)),
+                    QStringLiteral("<%1>%2</%1>").arg(name, text));
+    return changed.toUtf8();
+}
+
 } // namespace
 
 class TestDocumentsWindow : public QObject
@@ -356,6 +365,50 @@ private slots:
         const QRect preview = ControlTable::windowGeometry(window()->Canvas1);
         const QImage shown = window()->PreviewSnapshot();
         QCOMPARE(shown.pixelColor(logo.center() - preview.topLeft()), QColor(Qt::red));
+    }
+
+    // The code shows the colours its captions name, even where a document's stored colour
+    // says otherwise; the window's own colours follow, so a save right after writes what
+    // is shown. A caption that names no colour leaves the stored colour.
+    void captionsGiveTheCodeItsColours_data()
+    {
+        QTest::addColumn<QStringList>("texts"); // QRhg, QRvg, QRhgTxt, QRvgTxt in the file
+        QTest::newRow("background differs") << QStringList{"FFFFFF00", "0000A000", "h00FFFFC8", "h000000A0"};
+        QTest::newRow("foreground differs") << QStringList{"FFFFC800", "00000000", "h00FFFFC8", "h000000A0"};
+        QTest::newRow("both differ") << QStringList{"00000000", "FFFFFF00", "h00FFFFC8", "h000000A0"};
+        QTest::newRow("captions name no colour") << QStringList{"FFFFC800", "0000A000", "Hintergrund", ""};
+    }
+
+    void captionsGiveTheCodeItsColours()
+    {
+        QFETCH(QStringList, texts);
+        setLook(kSaved);
+        const QString file = path(QStringLiteral("farben.vlnr"));
+        saveDocumentAs(file);
+        QByteArray xml = fileBytes(file);
+        const QStringList names = {"QRhg", "QRvg", "QRhgTxt", "QRvgTxt"};
+        for (int i = 0; i < names.size(); ++i)
+            xml = withElement(xml, names.at(i), texts.at(i));
+        QVERIFY(writeFile(file, xml));
+
+        setLook(kOther);
+        openDocument(file);
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(u'\n')));
+        QCOMPARE(windowControl<QLabel>("lblFarbwert")->text(), QStringLiteral("&h00FFFFC8"));
+        QCOMPARE(windowControl<QLabel>("lblFarbwert2")->text(), QStringLiteral("&h000000A0"));
+        QCOMPARE(code().style().background, kSaved.back);
+        QCOMPARE(code().style().foreground, kSaved.fore);
+        QCOMPARE(window()->stylePanel()->background(), kSaved.back);
+        QCOMPARE(window()->stylePanel()->foreground(), kSaved.fore);
+        QCOMPARE(window()->PreviewSnapshot().pixelColor(0, 0), kSaved.back);
+
+        const QString again = path(QStringLiteral("farben wieder.vlnr"));
+        saveDocumentAs(again);
+        const QByteArray written = fileBytes(again);
+        QCOMPARE(elementText(written, QStringLiteral("QRhg")), QStringLiteral("FFFFC800"));
+        QCOMPARE(elementText(written, QStringLiteral("QRvg")), QStringLiteral("0000A000"));
+        QCOMPARE(elementText(written, QStringLiteral("QRhgTxt")), QStringLiteral("h00FFFFC8"));
+        QCOMPARE(elementText(written, QStringLiteral("QRvgTxt")), QStringLiteral("h000000A0"));
     }
 
     // A document that cannot be taken whole changes nothing in the window.

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "app/App.h"
 #include "app/FileTypes.h"
@@ -158,6 +159,15 @@ void chooseRow(QComboBox* popup, int row, const std::function<void()>& noChoice)
         noChoice();
 }
 
+// The code takes its colours from the captions, so where a document's caption names a
+// colour other than the stored one, the caption's is the colour the window shows. The stored
+// colour is kept where the two agree (it may carry a transparency the caption has not).
+QColor captionColour(const QString& caption, const QColor& stored)
+{
+    const std::optional<QColor> named = ColorText::parse(caption);
+    return named && named->rgb() != stored.rgb() ? *named : stored;
+}
+
 // A colour caption as the document has it, if it is a colour text; anything else in its
 // place is not shown, and the caption tells the colour itself.
 void showCaption(QLabel* caption, const QString& stored, const QColor& colour)
@@ -208,9 +218,11 @@ void applyDocument(Window1& window, const VlnrDocument& d)
     chooseRow(c.border, d.Rand, [&] { code.setBorder(unchosen.border); });
     chooseRow(c.scale, d.Scale, [&] { code.setScale(unchosen.scale); });
     // The window's own colours as well: a save right after writes what the code shows.
-    style->setCodeColours(d.QRhg, d.QRvg);
-    showCaption(c.backgroundCaption, d.QRhgTxt, d.QRhg);
-    showCaption(c.foregroundCaption, d.QRvgTxt, d.QRvg);
+    const QColor back = captionColour(d.QRhgTxt, d.QRhg);
+    const QColor fore = captionColour(d.QRvgTxt, d.QRvg);
+    style->setCodeColours(back, fore);
+    showCaption(c.backgroundCaption, d.QRhgTxt, back);
+    showCaption(c.foregroundCaption, d.QRvgTxt, fore);
 
     // The logo's size with no file and no template, so the resizing reads nothing; the
     // document's file is only named here and is read when the logo is switched on.
