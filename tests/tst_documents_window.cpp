@@ -426,8 +426,8 @@ private slots:
                                        << QStringLiteral("„Logo“");
         QTest::newRow("level row") << QStringLiteral("<Fehlerkorrektur>3<") << QStringLiteral("<Fehlerkorrektur>4<")
                                    << QStringLiteral("„Fehlerkorrektur“");
-        QTest::newRow("font row") << QStringLiteral("<Schriftart>2<") << QStringLiteral("<Schriftart>99999<")
-                                  << QStringLiteral("„Schriftart“");
+        QTest::newRow("font row below none") << QStringLiteral("<Schriftart>2<") << QStringLiteral("<Schriftart>-2<")
+                                             << QStringLiteral("„Schriftart“");
         QTest::newRow("logo size") << QStringLiteral("<LogoGr>60<") << QStringLiteral("<LogoGr>5000<")
                                    << QStringLiteral("„LogoGr“");
         QTest::newRow("text size") << QStringLiteral("<Schriftgr>12<") << QStringLiteral("<Schriftgr>0<")
@@ -469,6 +469,35 @@ private slots:
         QVERIFY2(fake.messages.first().contains(message), qPrintable(fake.messages.first()));
         QCOMPARE(state(), before);
         verifyPreviewReads(kOther.payload);
+    }
+
+    // The fonts differ between machines: a font row this machine does not have opens the
+    // rest of the document, keeps the font the line had and says so once, after opening.
+    void unknownFontKeepsTheFont()
+    {
+        setLook(kSaved);
+        const QStringList saved = state();
+        const QString file = path(QStringLiteral("fremde Schrift.vlnr"));
+        saveDocumentAs(file);
+        const int fonts = windowControl<QComboBox>("PopupMenu3")->count();
+        QVERIFY(writeFile(file, withElement(fileBytes(file), QStringLiteral("Schriftart"), QString::number(fonts))));
+
+        setLook(kOther);
+        const QString fontBefore = elements().at(13).read();
+        QCOMPARE(QLatin1String(elements().at(13).name), QLatin1String("Schriftart"));
+        fake.messages.clear();
+        QString payloadAtMessage;
+        fake.duringMessage = [&payloadAtMessage](QWidget*) { payloadAtMessage = payload(); };
+        openDocument(file);
+        fake.duringMessage = nullptr;
+        QCOMPARE(fake.messages,
+                 QStringList{QStringLiteral("Die Schriftart des Dokuments gibt es auf diesem Rechner nicht; "
+                                            "die bisherige Schriftart bleibt.")});
+        QCOMPARE(payloadAtMessage, kSaved.payload);
+        QStringList expected = saved;
+        expected[13] = QStringLiteral("Schriftart=") + fontBefore;
+        QCOMPARE(state(), expected);
+        verifyPreviewReads(kSaved.payload);
     }
 
     void missingOrOddFileChangesNothing_data()

@@ -3068,6 +3068,10 @@
         <source>Die von Ihnen angelegte Datei wurde gespeichert.</source>
         <translation>The file you created has been saved.</translation>
     </message>
+    <message>
+        <source>Die Schriftart des Dokuments gibt es auf diesem Rechner nicht; die bisherige Schriftart bleibt.</source>
+        <translation>The document&apos;s font is not installed on this computer; the current font stays.</translation>
+    </message>
 </context>
 <context>
     <name>conEinstellungen1</name>

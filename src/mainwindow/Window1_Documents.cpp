@@ -133,11 +133,12 @@ QString outsideRange(const char* element, int value, int low, int high)
 }
 
 // Why this window cannot take a document that was read whole; empty when it can. The
-// fonts differ between machines, and the sliders and the place have their bounds here.
+// sliders and the place have their bounds here. A font row beyond this machine's fonts is
+// no fault of the document (the fonts differ between machines) and is left to applyDocument.
 QString refusal(Window1& window, const VlnrDocument& d)
 {
     const Controls c(window);
-    if (d.Schriftart < -1 || d.Schriftart >= c.font->count())
+    if (d.Schriftart < -1)
         return outsideRange("Schriftart", d.Schriftart, -1, c.font->count() - 1);
     if (d.LogoGr < c.logoSize->minimum() || d.LogoGr > c.logoSize->maximum())
         return outsideRange("LogoGr", d.LogoGr, c.logoSize->minimum(), c.logoSize->maximum());
@@ -148,6 +149,12 @@ QString refusal(Window1& window, const VlnrDocument& d)
     if (std::abs(d.TxtLinks) > kFarthestPlace)
         return outsideRange("TxtLinks", d.TxtLinks, -kFarthestPlace, kFarthestPlace);
     return {};
+}
+
+// Whether the document's font row is one of this machine's fonts, or no choice (-1).
+bool hasFontRow(const Controls& c, const VlnrDocument& d)
+{
+    return d.Schriftart < c.font->count();
 }
 
 // A popup row of the document. No row chosen (-1) leaves the code at what it takes while
@@ -232,7 +239,10 @@ void applyDocument(Window1& window, const VlnrDocument& d)
     logo->setLogoPath(d.Pfad.compare(kNoLogoFile, Qt::CaseInsensitive) == 0 ? QString() : d.Pfad);
 
     c.lineText->setText(d.Textzeile);
-    c.font->setCurrentIndex(d.Schriftart);
+    // A font this machine does not have leaves the popup, and with it the line's font, as
+    // it is; the caller says so once the document is open.
+    if (hasFontRow(c, d))
+        c.font->setCurrentIndex(d.Schriftart);
     c.spacing->setChecked(d.Abstand);
     c.fontSize->setValue(d.Schriftgr);
     textLine->setTextColour(d.Textfarbe);
@@ -315,6 +325,11 @@ void Window1::OpenDocument()
     applyDocument(*this, read.document);
     QR();
     placeTextLineWhenShown(*this, QPoint(read.document.TxtLinks, read.document.TxtOben));
+    if (!hasFontRow(Controls(*this), read.document))
+        Platform::instance().messageBox(
+            this, tr("Öffnen"),
+            tr("Die Schriftart des Dokuments gibt es auf diesem Rechner nicht; die bisherige Schriftart bleibt."),
+            Platform::Icon::Information);
 }
 
 void Window1::SavePayloadText()
