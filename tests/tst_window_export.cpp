@@ -316,10 +316,24 @@ private slots:
         QCOMPARE(window()->ImageWell1->pixmap().size(), window()->Canvas1->size());
     }
 
+    // The copy leaves the picture alone on the clipboard and plays its sound in any language;
+    // the note comes in the two languages the program speaks and in no other.
+    void copyLeavesOnlyThePicture_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("DE") << QStringLiteral("DE") << QStringLiteral("QR-Code befindet sich in der Zwischenablage.");
+        QTest::newRow("EN") << QStringLiteral("EN") << QStringLiteral("QR code is in the clipboard.");
+        QTest::newRow("other") << QStringLiteral("FR") << QString();
+    }
+
     void copyLeavesOnlyThePicture()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, note);
+        qDeleteAll(window()->NotificationProvider1->Notes());
         QGuiApplication::clipboard()->setText(QStringLiteral("earlier text"));
-        useLanguage(QStringLiteral("EN"));
+        useLanguage(language);
         QVERIFY(App::instance()->HandleMenu(QStringLiteral("QRVorlagenKopieren")));
         useLanguage(QStringLiteral("DE"));
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -330,11 +344,10 @@ private slots:
         QCOMPARE(QrDecoder::decode(picture).text, Encoded);
         QCOMPARE(window()->ImageWell1->pixmap().size(), window()->Canvas1->size());
         QCOMPARE(fake.sounds, QStringList{QStringLiteral("notification-1.mp3")});
-        bool toast = false;
-        for (QFrame* note : window()->NotificationProvider1->Notes())
-            for (QLabel* label : note->findChildren<QLabel*>())
-                toast = toast || label->text() == QLatin1String("QR code is in the clipboard.");
-        QVERIFY(toast);
+        const QList<QFrame*> notes = window()->NotificationProvider1->Notes();
+        QCOMPARE(notes.size(), note.isEmpty() ? 0 : 1);
+        if (!note.isEmpty())
+            QCOMPARE(notes.first()->findChild<QLabel*>(QStringLiteral("Message"))->text(), note);
     }
 
     // A confirmed page setup is kept; a cancelled one keeps the earlier; printing starts
