@@ -680,6 +680,18 @@ private slots:
             verifyPreviewReads(text);
     }
 
+    // A file of an older version, written in the Windows code page, opens as it was meant.
+    void textDocumentInWindowsCodePage()
+    {
+        const QString file = path(QStringLiteral("älter.vln"));
+        QVERIFY(writeFile(file, QByteArray("Gr\xFC\xDF" "e aus K\xF6ln\r\n10 \x80")));
+        fake.fileAnswers << file;
+        choose(window()->DateiÖffnen());
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(u'\n')));
+        QCOMPARE(payload(), QStringLiteral("Grüße aus Köln\n10 €"));
+        verifyPreviewReads(QStringLiteral("Grüße aus Köln\n10 €"));
+    }
+
     void textDocumentThatCannotBeRead()
     {
         const QString file = path(QStringLiteral("bild.vln"));

@@ -2864,10 +2864,6 @@
         <translation>The file is not a text file.</translation>
     </message>
     <message>
-        <source>Die Datei ist kein Text in UTF-8.</source>
-        <translation>The file is not text in UTF-8.</translation>
-    </message>
-    <message>
         <source>Die Datei existiert nicht.</source>
         <translation>The file does not exist.</translation>
     </message>
