@@ -21,6 +21,7 @@
 #include "export/ExportFormat.h"
 #include "export/word/frmWord.h"
 #include "generation/QrDecoder.h"
+#include "mainwindow/ControlTable.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
@@ -191,6 +192,44 @@ private slots:
         QVERIFY(!fileBytes(fake.fileAnswer).contains("Hallo"));
         windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
         QCOMPARE(QrDecoder::decode(renderSvg(fileBytes(fake.fileAnswer))).text, Encoded);
+    }
+
+    // A picture export holds the logo as the preview shows it over the code.
+    void logoGoesIntoPictures_data()
+    {
+        QTest::addColumn<ExportKind>("kind");
+        QTest::newRow("PNG") << ExportKind::Png;
+        QTest::newRow("TIFF") << ExportKind::Tiff;
+        QTest::newRow("BMP") << ExportKind::Bmp;
+        QTest::newRow("TGA") << ExportKind::Tga;
+    }
+
+    void logoGoesIntoPictures()
+    {
+        QFETCH(ExportKind, kind);
+        Window1* w = window();
+        const QString logoPath = path(QStringLiteral("logo.png"));
+        QImage red(64, 64, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(logoPath));
+        windowControl<CustomCheckBox>("CheckBox2")->setChecked(true);
+        fake.fileAnswers << logoPath;
+        windowControl<CustomButton>("pbBildauswaehlen")->click();
+        settle();
+        QVERIFY(App::instance()->Code().logo().enabled);
+        const QPoint middle = ControlTable::windowGeometry(w->Canvas2).center()
+                              - ControlTable::windowGeometry(w->Canvas1).topLeft();
+        const QImage shown = w->PreviewSnapshot().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.pixelColor(middle), QColor(Qt::red));
+
+        const ExportFormat& format = ExportFormat::of(kind);
+        fake.fileAnswer = path(QStringLiteral("with logo.") + QString::fromUtf8(format.name).toLower());
+        w->MenExport(QString::fromUtf8(format.name));
+        windowControl<CustomCheckBox>("CheckBox2")->setChecked(false);
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(QLatin1Char('\n'))));
+        const QImage written = readBack(fileBytes(fake.fileAnswer), kind).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(written.pixelColor(middle), QColor(Qt::red));
+        QCOMPARE(written, shown);
     }
 
     // The kinds as the menus pass them, in any letter case; any other text does nothing.
@@ -423,6 +462,30 @@ private slots:
               QStringLiteral("Ausgedruckt am: 7.3.2026 um 9:05 Uhr")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
         QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
+    }
+
+    // A print that cannot start (here a PDF into a folder that does not exist) says so with
+    // the reason, in German in every language, and the command reports the failure.
+    void failedPrintIsReported()
+    {
+        const QString printTo = path(QStringLiteral("no such folder/printed.pdf"));
+        fake.printAnswer = [printTo](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printTo);
+            return true;
+        };
+        useLanguage(QStringLiteral("EN"));
+        const bool printed = App::instance()->HandleMenu(QStringLiteral("DateiDrucken"));
+        useLanguage(QStringLiteral("DE"));
+        fake.printAnswer = [](QPrinter&) { return false; };
+        QVERIFY(!printed);
+        QCOMPARE(fake.messages.size(), 1);
+        const QString prefix = QStringLiteral("Bitte zuerst die Seite einrichten!\n\n");
+        QVERIFY2(fake.messages.first().startsWith(prefix), qPrintable(fake.messages.first()));
+        QVERIFY(fake.messages.first().size() > prefix.size());
+        QVERIFY(!QFileInfo::exists(printTo));
+        // The snapshot taken before the failure stays.
+        QCOMPARE(window()->ImageWell1->pixmap().size(), window()->Canvas1->size());
     }
 };
 
