@@ -90,6 +90,22 @@ private:
 
     QString path(const QString& name) const { return folder.filePath(name); }
 
+    // The print command with the interface in English, the print dialog confirmed with a
+    // PDF file as the printer; the command's result.
+    bool printInEnglishTo(const QString& pdf)
+    {
+        fake.printAnswer = [pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        useLanguage(QStringLiteral("EN"));
+        const bool printed = App::instance()->HandleMenu(QStringLiteral("DateiDrucken"));
+        useLanguage(QStringLiteral("DE"));
+        fake.printAnswer = [](QPrinter&) { return false; };
+        return printed;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -429,15 +445,7 @@ private slots:
     void printsOnePage()
     {
         const QString printTo = path(QStringLiteral("printed.pdf"));
-        fake.printAnswer = [printTo](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(printTo);
-            return true;
-        };
-        useLanguage(QStringLiteral("EN"));
-        const bool printed = App::instance()->HandleMenu(QStringLiteral("DateiDrucken"));
-        useLanguage(QStringLiteral("DE"));
-        fake.printAnswer = [](QPrinter&) { return false; };
+        const bool printed = printInEnglishTo(printTo);
         QVERIFY(printed);
         QVERIFY(fake.messages.isEmpty());
         const QByteArray pdf = fileBytes(printTo);
@@ -469,15 +477,7 @@ private slots:
     void failedPrintIsReported()
     {
         const QString printTo = path(QStringLiteral("no such folder/printed.pdf"));
-        fake.printAnswer = [printTo](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(printTo);
-            return true;
-        };
-        useLanguage(QStringLiteral("EN"));
-        const bool printed = App::instance()->HandleMenu(QStringLiteral("DateiDrucken"));
-        useLanguage(QStringLiteral("DE"));
-        fake.printAnswer = [](QPrinter&) { return false; };
+        const bool printed = printInEnglishTo(printTo);
         QVERIFY(!printed);
         QCOMPARE(fake.messages.size(), 1);
         const QString prefix = QStringLiteral("Bitte zuerst die Seite einrichten!\n\n");
