@@ -319,6 +319,12 @@ private slots:
         QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFÄpfel") << "Äpfel";
         QTest::newRow("empty") << QByteArray() << "";
         QTest::newRow("emoji and tabs") << QByteArray("\tQR \xF0\x9F\x98\x80") << QString::fromUtf8("\tQR \xF0\x9F\x98\x80");
+        // Not UTF-8: an older file in the Windows code page.
+        QTest::newRow("Latin-1") << QByteArray("Gr\xFC\xDF" "e\r\nK\xF6ln") << "Grüße\nKöln";
+        QTest::newRow("Windows-1252") << QByteArray("10 \x80 \x84Gr\xFC\xDF" "e\x93") << "10 € „Grüße“";
+        QTest::newRow("cut inside a character") << QByteArray("Gr\xC3") << "GrÃ";
+        QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << "À¯";
+        QTest::newRow("mark, then Latin-1") << QByteArray("\xEF\xBB\xBF" "K\xF6ln") << "Köln";
     }
     void vlnRead()
     {
@@ -334,11 +340,10 @@ private slots:
     void vlnRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("Latin-1") << QByteArray("Gr\xFC\xDF" "e");
-        QTest::newRow("cut inside a character") << QByteArray("Gr\xC3");
         QTest::newRow("NUL byte") << QByteArray("ab\0cd", 5);
         QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
-        QTest::newRow("overlong form") << QByteArray("\xC0\xAF");
+        QTest::newRow("Latin-1 with a NUL byte") << QByteArray("Gr\xFC\0e", 5);
+        QTest::newRow("larger than any payload") << QByteArray(16 * 1024 * 1024 + 1, '\xFC');
     }
     void vlnRefused()
     {

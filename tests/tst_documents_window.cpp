@@ -195,6 +195,15 @@ QString elementText(const QByteArray& xml, const QString& name)
     return match.hasMatch() ? match.captured(1) : QStringLiteral("(missing)");
 }
 
+// A document with one element's text replaced.
+QByteArray withElement(const QByteArray& xml, const QString& name, const QString& text)
+{
+    QString changed = QString::fromUtf8(xml);
+    changed.replace(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(name)),
+                    QStringLiteral("<%1>%2</%1>").arg(name, text));
+    return changed.toUtf8();
+}
+
 } // namespace
 
 class TestDocumentsWindow : public QObject
@@ -358,6 +367,50 @@ private slots:
         QCOMPARE(shown.pixelColor(logo.center() - preview.topLeft()), QColor(Qt::red));
     }
 
+    // The code shows the colours its captions name, even where a document's stored colour
+    // says otherwise; the window's own colours follow, so a save right after writes what
+    // is shown. A caption that names no colour leaves the stored colour.
+    void captionsGiveTheCodeItsColours_data()
+    {
+        QTest::addColumn<QStringList>("texts"); // QRhg, QRvg, QRhgTxt, QRvgTxt in the file
+        QTest::newRow("background differs") << QStringList{"FFFFFF00", "0000A000", "h00FFFFC8", "h000000A0"};
+        QTest::newRow("foreground differs") << QStringList{"FFFFC800", "00000000", "h00FFFFC8", "h000000A0"};
+        QTest::newRow("both differ") << QStringList{"00000000", "FFFFFF00", "h00FFFFC8", "h000000A0"};
+        QTest::newRow("captions name no colour") << QStringList{"FFFFC800", "0000A000", "Hintergrund", ""};
+    }
+
+    void captionsGiveTheCodeItsColours()
+    {
+        QFETCH(QStringList, texts);
+        setLook(kSaved);
+        const QString file = path(QStringLiteral("farben.vlnr"));
+        saveDocumentAs(file);
+        QByteArray xml = fileBytes(file);
+        const QStringList names = {"QRhg", "QRvg", "QRhgTxt", "QRvgTxt"};
+        for (int i = 0; i < names.size(); ++i)
+            xml = withElement(xml, names.at(i), texts.at(i));
+        QVERIFY(writeFile(file, xml));
+
+        setLook(kOther);
+        openDocument(file);
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(u'\n')));
+        QCOMPARE(windowControl<QLabel>("lblFarbwert")->text(), QStringLiteral("&h00FFFFC8"));
+        QCOMPARE(windowControl<QLabel>("lblFarbwert2")->text(), QStringLiteral("&h000000A0"));
+        QCOMPARE(code().style().background, kSaved.back);
+        QCOMPARE(code().style().foreground, kSaved.fore);
+        QCOMPARE(window()->stylePanel()->background(), kSaved.back);
+        QCOMPARE(window()->stylePanel()->foreground(), kSaved.fore);
+        QCOMPARE(window()->PreviewSnapshot().pixelColor(0, 0), kSaved.back);
+
+        const QString again = path(QStringLiteral("farben wieder.vlnr"));
+        saveDocumentAs(again);
+        const QByteArray written = fileBytes(again);
+        QCOMPARE(elementText(written, QStringLiteral("QRhg")), QStringLiteral("FFFFC800"));
+        QCOMPARE(elementText(written, QStringLiteral("QRvg")), QStringLiteral("0000A000"));
+        QCOMPARE(elementText(written, QStringLiteral("QRhgTxt")), QStringLiteral("h00FFFFC8"));
+        QCOMPARE(elementText(written, QStringLiteral("QRvgTxt")), QStringLiteral("h000000A0"));
+    }
+
     // A document that cannot be taken whole changes nothing in the window.
     void refusedDocumentChangesNothing_data()
     {
@@ -373,8 +426,8 @@ private slots:
                                        << QStringLiteral("„Logo“");
         QTest::newRow("level row") << QStringLiteral("<Fehlerkorrektur>3<") << QStringLiteral("<Fehlerkorrektur>4<")
                                    << QStringLiteral("„Fehlerkorrektur“");
-        QTest::newRow("font row") << QStringLiteral("<Schriftart>2<") << QStringLiteral("<Schriftart>99999<")
-                                  << QStringLiteral("„Schriftart“");
+        QTest::newRow("font row below none") << QStringLiteral("<Schriftart>2<") << QStringLiteral("<Schriftart>-2<")
+                                             << QStringLiteral("„Schriftart“");
         QTest::newRow("logo size") << QStringLiteral("<LogoGr>60<") << QStringLiteral("<LogoGr>5000<")
                                    << QStringLiteral("„LogoGr“");
         QTest::newRow("text size") << QStringLiteral("<Schriftgr>12<") << QStringLiteral("<Schriftgr>0<")
@@ -416,6 +469,35 @@ private slots:
         QVERIFY2(fake.messages.first().contains(message), qPrintable(fake.messages.first()));
         QCOMPARE(state(), before);
         verifyPreviewReads(kOther.payload);
+    }
+
+    // The fonts differ between machines: a font row this machine does not have opens the
+    // rest of the document, keeps the font the line had and says so once, after opening.
+    void unknownFontKeepsTheFont()
+    {
+        setLook(kSaved);
+        const QStringList saved = state();
+        const QString file = path(QStringLiteral("fremde Schrift.vlnr"));
+        saveDocumentAs(file);
+        const int fonts = windowControl<QComboBox>("PopupMenu3")->count();
+        QVERIFY(writeFile(file, withElement(fileBytes(file), QStringLiteral("Schriftart"), QString::number(fonts))));
+
+        setLook(kOther);
+        const QString fontBefore = elements().at(13).read();
+        QCOMPARE(QLatin1String(elements().at(13).name), QLatin1String("Schriftart"));
+        fake.messages.clear();
+        QString payloadAtMessage;
+        fake.duringMessage = [&payloadAtMessage](QWidget*) { payloadAtMessage = payload(); };
+        openDocument(file);
+        fake.duringMessage = nullptr;
+        QCOMPARE(fake.messages,
+                 QStringList{QStringLiteral("Die Schriftart des Dokuments gibt es auf diesem Rechner nicht; "
+                                            "die bisherige Schriftart bleibt.")});
+        QCOMPARE(payloadAtMessage, kSaved.payload);
+        QStringList expected = saved;
+        expected[13] = QStringLiteral("Schriftart=") + fontBefore;
+        QCOMPARE(state(), expected);
+        verifyPreviewReads(kSaved.payload);
     }
 
     void missingOrOddFileChangesNothing_data()
@@ -596,6 +678,18 @@ private slots:
         QCOMPARE(payload(), text);
         if (!text.isEmpty())
             verifyPreviewReads(text);
+    }
+
+    // A file of an older version, written in the Windows code page, opens as it was meant.
+    void textDocumentInWindowsCodePage()
+    {
+        const QString file = path(QStringLiteral("älter.vln"));
+        QVERIFY(writeFile(file, QByteArray("Gr\xFC\xDF" "e aus K\xF6ln\r\n10 \x80")));
+        fake.fileAnswers << file;
+        choose(window()->DateiÖffnen());
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(u'\n')));
+        QCOMPARE(payload(), QStringLiteral("Grüße aus Köln\n10 €"));
+        verifyPreviewReads(QStringLiteral("Grüße aus Köln\n10 €"));
     }
 
     void textDocumentThatCannotBeRead()

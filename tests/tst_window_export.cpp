@@ -21,6 +21,7 @@
 #include "export/ExportFormat.h"
 #include "export/word/frmWord.h"
 #include "generation/QrDecoder.h"
+#include "mainwindow/ControlTable.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
@@ -88,6 +89,22 @@ private:
     QTemporaryDir folder;
 
     QString path(const QString& name) const { return folder.filePath(name); }
+
+    // The print command with the interface in English, the print dialog confirmed with a
+    // PDF file as the printer; the command's result.
+    bool printInEnglishTo(const QString& pdf)
+    {
+        fake.printAnswer = [pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        useLanguage(QStringLiteral("EN"));
+        const bool printed = App::instance()->HandleMenu(QStringLiteral("DateiDrucken"));
+        useLanguage(QStringLiteral("DE"));
+        fake.printAnswer = [](QPrinter&) { return false; };
+        return printed;
+    }
 
 private slots:
     void initTestCase()
@@ -191,6 +208,44 @@ private slots:
         QVERIFY(!fileBytes(fake.fileAnswer).contains("Hallo"));
         windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
         QCOMPARE(QrDecoder::decode(renderSvg(fileBytes(fake.fileAnswer))).text, Encoded);
+    }
+
+    // A picture export holds the logo as the preview shows it over the code.
+    void logoGoesIntoPictures_data()
+    {
+        QTest::addColumn<ExportKind>("kind");
+        QTest::newRow("PNG") << ExportKind::Png;
+        QTest::newRow("TIFF") << ExportKind::Tiff;
+        QTest::newRow("BMP") << ExportKind::Bmp;
+        QTest::newRow("TGA") << ExportKind::Tga;
+    }
+
+    void logoGoesIntoPictures()
+    {
+        QFETCH(ExportKind, kind);
+        Window1* w = window();
+        const QString logoPath = path(QStringLiteral("logo.png"));
+        QImage red(64, 64, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(logoPath));
+        windowControl<CustomCheckBox>("CheckBox2")->setChecked(true);
+        fake.fileAnswers << logoPath;
+        windowControl<CustomButton>("pbBildauswaehlen")->click();
+        settle();
+        QVERIFY(App::instance()->Code().logo().enabled);
+        const QPoint middle = ControlTable::windowGeometry(w->Canvas2).center()
+                              - ControlTable::windowGeometry(w->Canvas1).topLeft();
+        const QImage shown = w->PreviewSnapshot().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.pixelColor(middle), QColor(Qt::red));
+
+        const ExportFormat& format = ExportFormat::of(kind);
+        fake.fileAnswer = path(QStringLiteral("with logo.") + QString::fromUtf8(format.name).toLower());
+        w->MenExport(QString::fromUtf8(format.name));
+        windowControl<CustomCheckBox>("CheckBox2")->setChecked(false);
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(QLatin1Char('\n'))));
+        const QImage written = readBack(fileBytes(fake.fileAnswer), kind).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(written.pixelColor(middle), QColor(Qt::red));
+        QCOMPARE(written, shown);
     }
 
     // The kinds as the menus pass them, in any letter case; any other text does nothing.
@@ -316,10 +371,24 @@ private slots:
         QCOMPARE(window()->ImageWell1->pixmap().size(), window()->Canvas1->size());
     }
 
+    // The copy leaves the picture alone on the clipboard and plays its sound in any language;
+    // the note comes in the two languages the program speaks and in no other.
+    void copyLeavesOnlyThePicture_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("DE") << QStringLiteral("DE") << QStringLiteral("QR-Code befindet sich in der Zwischenablage.");
+        QTest::newRow("EN") << QStringLiteral("EN") << QStringLiteral("QR code is in the clipboard.");
+        QTest::newRow("other") << QStringLiteral("FR") << QString();
+    }
+
     void copyLeavesOnlyThePicture()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, note);
+        qDeleteAll(window()->NotificationProvider1->Notes());
         QGuiApplication::clipboard()->setText(QStringLiteral("earlier text"));
-        useLanguage(QStringLiteral("EN"));
+        useLanguage(language);
         QVERIFY(App::instance()->HandleMenu(QStringLiteral("QRVorlagenKopieren")));
         useLanguage(QStringLiteral("DE"));
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -330,11 +399,10 @@ private slots:
         QCOMPARE(QrDecoder::decode(picture).text, Encoded);
         QCOMPARE(window()->ImageWell1->pixmap().size(), window()->Canvas1->size());
         QCOMPARE(fake.sounds, QStringList{QStringLiteral("notification-1.mp3")});
-        bool toast = false;
-        for (QFrame* note : window()->NotificationProvider1->Notes())
-            for (QLabel* label : note->findChildren<QLabel*>())
-                toast = toast || label->text() == QLatin1String("QR code is in the clipboard.");
-        QVERIFY(toast);
+        const QList<QFrame*> notes = window()->NotificationProvider1->Notes();
+        QCOMPARE(notes.size(), note.isEmpty() ? 0 : 1);
+        if (!note.isEmpty())
+            QCOMPARE(notes.first()->findChild<QLabel*>(QStringLiteral("Message"))->text(), note);
     }
 
     // A confirmed page setup is kept; a cancelled one keeps the earlier; printing starts
@@ -377,15 +445,7 @@ private slots:
     void printsOnePage()
     {
         const QString printTo = path(QStringLiteral("printed.pdf"));
-        fake.printAnswer = [printTo](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(printTo);
-            return true;
-        };
-        useLanguage(QStringLiteral("EN"));
-        const bool printed = App::instance()->HandleMenu(QStringLiteral("DateiDrucken"));
-        useLanguage(QStringLiteral("DE"));
-        fake.printAnswer = [](QPrinter&) { return false; };
+        const bool printed = printInEnglishTo(printTo);
         QVERIFY(printed);
         QVERIFY(fake.messages.isEmpty());
         const QByteArray pdf = fileBytes(printTo);
@@ -410,6 +470,22 @@ private slots:
               QStringLiteral("Ausgedruckt am: 7.3.2026 um 9:05 Uhr")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
         QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
+    }
+
+    // A print that cannot start (here a PDF into a folder that does not exist) says so with
+    // the reason, in German in every language, and the command reports the failure.
+    void failedPrintIsReported()
+    {
+        const QString printTo = path(QStringLiteral("no such folder/printed.pdf"));
+        const bool printed = printInEnglishTo(printTo);
+        QVERIFY(!printed);
+        QCOMPARE(fake.messages.size(), 1);
+        const QString prefix = QStringLiteral("Bitte zuerst die Seite einrichten!\n\n");
+        QVERIFY2(fake.messages.first().startsWith(prefix), qPrintable(fake.messages.first()));
+        QVERIFY(fake.messages.first().size() > prefix.size());
+        QVERIFY(!QFileInfo::exists(printTo));
+        // The snapshot taken before the failure stays.
+        QCOMPARE(window()->ImageWell1->pixmap().size(), window()->Canvas1->size());
     }
 };
 

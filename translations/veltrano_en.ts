@@ -2864,10 +2864,6 @@
         <translation>The file is not a text file.</translation>
     </message>
     <message>
-        <source>Die Datei ist kein Text in UTF-8.</source>
-        <translation>The file is not text in UTF-8.</translation>
-    </message>
-    <message>
         <source>Die Datei existiert nicht.</source>
         <translation>The file does not exist.</translation>
     </message>
@@ -3067,6 +3063,10 @@
     <message>
         <source>Die von Ihnen angelegte Datei wurde gespeichert.</source>
         <translation>The file you created has been saved.</translation>
+    </message>
+    <message>
+        <source>Die Schriftart des Dokuments gibt es auf diesem Rechner nicht; die bisherige Schriftart bleibt.</source>
+        <translation>The document&apos;s font is not installed on this computer; the current font stays.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,19 @@ QString unified(QString text)
     return text;
 }
 
+// Older files were written in the Windows code page; every byte stands for a character
+// there, so such a file always opens. Latin-1 where this Qt has no such codec.
+QString fromWindowsCodePage(QByteArrayView bytes)
+{
+    QStringDecoder decoder("windows-1252", QStringDecoder::Flag::Stateless);
+    if (decoder.isValid()) {
+        const QString text = decoder.decode(bytes);
+        if (!decoder.hasError())
+            return text;
+    }
+    return QString::fromLatin1(bytes);
+}
+
 } // namespace
 
 VlnDocument::Read VlnDocument::fromBytes(const QByteArray& bytes)
@@ -40,7 +53,7 @@ VlnDocument::Read VlnDocument::fromBytes(const QByteArray& bytes)
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder.decode(view);
     if (decoder.hasError())
-        return {{}, openFailure(tr("Die Datei ist kein Text in UTF-8."))};
+        return {unified(fromWindowsCodePage(view)), {}};
     return {unified(text), {}};
 }
 

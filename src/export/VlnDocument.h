@@ -7,7 +7,8 @@
 // The plain-text document of the earlier version: the payload and nothing else, as UTF-8.
 // Written with CR LF line ends and without a byte-order mark (unless the payload itself
 // begins with U+FEFF, which one keeps); read with any line ends
-// (LF, CR LF, CR), which come back as LF like a typed line break.
+// (LF, CR LF, CR), which come back as LF like a typed line break. Older files in the Windows
+// code page are read as such.
 class VlnDocument
 {
     Q_DECLARE_TR_FUNCTIONS(VlnDocument)
@@ -20,9 +21,10 @@ public:
         bool ok() const { return error.isEmpty(); }
     };
 
-    // The payload in a file's bytes. Bytes that are not UTF-8 text (a broken or cut-off
-    // character, a NUL byte) refuse the file, so a picture opened by mistake never becomes
-    // the payload. A leading byte-order mark is skipped.
+    // The payload in a file's bytes: UTF-8, or, where the bytes are not UTF-8, the Windows
+    // code page (Windows-1252) that older files were written in. A NUL byte refuses the file,
+    // so a picture opened by mistake never becomes the payload. A leading byte-order mark is
+    // skipped.
     static Read fromBytes(const QByteArray& bytes);
     // Reads a file; a missing, unreadable or oversized one is refused with the message
     // "Die Datei konnte nicht geöffnet werden: " and the reason.

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "app/App.h"
 #include "app/FileTypes.h"
@@ -132,11 +133,12 @@ QString outsideRange(const char* element, int value, int low, int high)
 }
 
 // Why this window cannot take a document that was read whole; empty when it can. The
-// fonts differ between machines, and the sliders and the place have their bounds here.
+// sliders and the place have their bounds here. A font row beyond this machine's fonts is
+// no fault of the document (the fonts differ between machines) and is left to applyDocument.
 QString refusal(Window1& window, const VlnrDocument& d)
 {
     const Controls c(window);
-    if (d.Schriftart < -1 || d.Schriftart >= c.font->count())
+    if (d.Schriftart < -1)
         return outsideRange("Schriftart", d.Schriftart, -1, c.font->count() - 1);
     if (d.LogoGr < c.logoSize->minimum() || d.LogoGr > c.logoSize->maximum())
         return outsideRange("LogoGr", d.LogoGr, c.logoSize->minimum(), c.logoSize->maximum());
@@ -149,6 +151,12 @@ QString refusal(Window1& window, const VlnrDocument& d)
     return {};
 }
 
+// Whether the document's font row is one of this machine's fonts, or no choice (-1).
+bool hasFontRow(const Controls& c, const VlnrDocument& d)
+{
+    return d.Schriftart < c.font->count();
+}
+
 // A popup row of the document. No row chosen (-1) leaves the code at what it takes while
 // nothing is chosen, as a window that never had a choice shows it.
 void chooseRow(QComboBox* popup, int row, const std::function<void()>& noChoice)
@@ -156,6 +164,15 @@ void chooseRow(QComboBox* popup, int row, const std::function<void()>& noChoice)
     popup->setCurrentIndex(row);
     if (row < 0)
         noChoice();
+}
+
+// The code takes its colours from the captions, so where a document's caption names a
+// colour other than the stored one, the caption's is the colour the window shows. The stored
+// colour is kept where the two agree (it may carry a transparency the caption has not).
+QColor captionColour(const QString& caption, const QColor& stored)
+{
+    const std::optional<QColor> named = ColorText::parse(caption);
+    return named && named->rgb() != stored.rgb() ? *named : stored;
 }
 
 // A colour caption as the document has it, if it is a colour text; anything else in its
@@ -208,9 +225,11 @@ void applyDocument(Window1& window, const VlnrDocument& d)
     chooseRow(c.border, d.Rand, [&] { code.setBorder(unchosen.border); });
     chooseRow(c.scale, d.Scale, [&] { code.setScale(unchosen.scale); });
     // The window's own colours as well: a save right after writes what the code shows.
-    style->setCodeColours(d.QRhg, d.QRvg);
-    showCaption(c.backgroundCaption, d.QRhgTxt, d.QRhg);
-    showCaption(c.foregroundCaption, d.QRvgTxt, d.QRvg);
+    const QColor back = captionColour(d.QRhgTxt, d.QRhg);
+    const QColor fore = captionColour(d.QRvgTxt, d.QRvg);
+    style->setCodeColours(back, fore);
+    showCaption(c.backgroundCaption, d.QRhgTxt, back);
+    showCaption(c.foregroundCaption, d.QRvgTxt, fore);
 
     // The logo's size with no file and no template, so the resizing reads nothing; the
     // document's file is only named here and is read when the logo is switched on.
@@ -220,7 +239,10 @@ void applyDocument(Window1& window, const VlnrDocument& d)
     logo->setLogoPath(d.Pfad.compare(kNoLogoFile, Qt::CaseInsensitive) == 0 ? QString() : d.Pfad);
 
     c.lineText->setText(d.Textzeile);
-    c.font->setCurrentIndex(d.Schriftart);
+    // A font this machine does not have leaves the popup, and with it the line's font, as
+    // it is; the caller says so once the document is open.
+    if (hasFontRow(c, d))
+        c.font->setCurrentIndex(d.Schriftart);
     c.spacing->setChecked(d.Abstand);
     c.fontSize->setValue(d.Schriftgr);
     textLine->setTextColour(d.Textfarbe);
@@ -303,6 +325,11 @@ void Window1::OpenDocument()
     applyDocument(*this, read.document);
     QR();
     placeTextLineWhenShown(*this, QPoint(read.document.TxtLinks, read.document.TxtOben));
+    if (!hasFontRow(Controls(*this), read.document))
+        Platform::instance().messageBox(
+            this, tr("Öffnen"),
+            tr("Die Schriftart des Dokuments gibt es auf diesem Rechner nicht; die bisherige Schriftart bleibt."),
+            Platform::Icon::Information);
 }
 
 void Window1::SavePayloadText()

@@ -106,6 +106,9 @@ void Window1::CopyCode()
     clipboard->clear();
     clipboard->setMimeData(ClipboardPicture::mimeData(snapshot).release());
 
-    Toast(ToastControl::Success, tr("Zwischenablage"), tr("QR-Code befindet sich in der Zwischenablage."));
+    // Only the two languages the program speaks have the note; the copy and the sound stay.
+    const QString& language = App::instance()->Sprache;
+    if (language == QLatin1String("DE") || language == QLatin1String("EN"))
+        Toast(ToastControl::Success, tr("Zwischenablage"), tr("QR-Code befindet sich in der Zwischenablage."));
     Platform::instance().playSound(QStringLiteral("notification-1.mp3"));
 }
