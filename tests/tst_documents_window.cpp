@@ -86,7 +86,7 @@ struct Look
     QPoint lineShift; // from where the line starts
 };
 
-const Look kSaved{QStringLiteral("Grüße aus Köln <&>\nZeile 2"),
+const Look kSaved{QStringLiteral("Grüße aus Köln <&>\nZeile\u00A02"),
                   3, 3, 3, QColor(255, 255, 200), QColor(0, 0, 160),
                   true, true, 60,
                   true, QStringLiteral("Besuchen Sie uns"), 2, true, 12, QColor(200, 0, 100), true, true, true,
@@ -298,7 +298,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("fileText");
         const QStringList texts = {
-            QStringLiteral("Grüße aus Köln &lt;&amp;&gt;\nZeile 2"),
+            QStringLiteral("Grüße aus Köln &lt;&amp;&gt;\nZeile\u00A02"),
             QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("3"),
             QStringLiteral("FFFFC800"), QStringLiteral("0000A000"),
             QStringLiteral("h00FFFFC8"), QStringLiteral("h000000A0"),
@@ -654,6 +654,8 @@ private slots:
                                                          "\xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC \xC3\x9F\r\n"
                                                          "10 \xE2\x82\xAC");
         QTest::newRow("empty") << QString() << QByteArray();
+        QTest::newRow("no-break space, line separator") << QStringLiteral("a\u00A0b\u2028c")
+                                                        << QByteArray("a\xC2\xA0" "b\xE2\x80\xA8" "c");
     }
 
     void textDocumentRoundTrip()
@@ -675,7 +677,7 @@ private slots:
         fake.fileAnswers << file;
         choose(window()->DateiÖffnen());
         QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(u'\n')));
-        QCOMPARE(payload(), text);
+        QCOMPARE(code().payload(), text);
         if (!text.isEmpty())
             verifyPreviewReads(text);
     }

@@ -94,7 +94,7 @@ VlnrDocument currentDocument(Window1& window)
     const App& app = *App::instance();
     const QrCodeModel::TextLine& line = app.Code().textLine();
     VlnrDocument d;
-    d.Eingabe = window.textPage()->payloadArea()->toPlainText();
+    d.Eingabe = TextPage::rawPayload(window.textPage()->payloadArea());
     d.Fehlerkorrektur = c.level->currentIndex();
     d.Rand = c.border->currentIndex();
     d.Scale = c.scale->currentIndex();
@@ -334,7 +334,7 @@ void Window1::OpenDocument()
 
 void Window1::SavePayloadText()
 {
-    const QString payload = textPage()->payloadArea()->toPlainText();
+    const QString payload = TextPage::rawPayload(textPage()->payloadArea());
     saveAs(*this, documentType(false), [&payload](const QString& path) { return VlnDocument::save(path, payload); });
 }
 

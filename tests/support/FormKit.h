@@ -89,7 +89,7 @@ inline QPlainTextEdit* payloadArea()
 
 inline QString payload()
 {
-    return payloadArea()->toPlainText();
+    return TextPage::rawPayload(payloadArea());
 }
 
 // Types the text into a field as a user would, replacing what it held.
