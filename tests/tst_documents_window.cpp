@@ -372,11 +372,18 @@ private slots:
     // is shown. A caption that names no colour leaves the stored colour.
     void captionsGiveTheCodeItsColours_data()
     {
-        QTest::addColumn<QStringList>("texts"); // QRhg, QRvg, QRhgTxt, QRvgTxt in the file
-        QTest::newRow("background differs") << QStringList{"FFFFFF00", "0000A000", "h00FFFFC8", "h000000A0"};
-        QTest::newRow("foreground differs") << QStringList{"FFFFC800", "00000000", "h00FFFFC8", "h000000A0"};
-        QTest::newRow("both differ") << QStringList{"00000000", "FFFFFF00", "h00FFFFC8", "h000000A0"};
-        QTest::newRow("captions name no colour") << QStringList{"FFFFC800", "0000A000", "Hintergrund", ""};
+        // QRhg, QRvg, QRhgTxt, QRvgTxt, Textfarbe, TextfarbeTxt in the file
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("background differs")
+            << QStringList{"FFFFFF00", "0000A000", "h00FFFFC8", "h000000A0", "C8006400", "h00C80064"};
+        QTest::newRow("foreground differs")
+            << QStringList{"FFFFC800", "00000000", "h00FFFFC8", "h000000A0", "C8006400", "h00C80064"};
+        QTest::newRow("both differ")
+            << QStringList{"00000000", "FFFFFF00", "h00FFFFC8", "h000000A0", "C8006400", "h00C80064"};
+        QTest::newRow("text colour differs")
+            << QStringList{"FFFFC800", "0000A000", "h00FFFFC8", "h000000A0", "00000000", "h00C80064"};
+        QTest::newRow("captions name no colour")
+            << QStringList{"FFFFC800", "0000A000", "Hintergrund", "", "C8006400", "Text"};
     }
 
     void captionsGiveTheCodeItsColours()
@@ -386,7 +393,7 @@ private slots:
         const QString file = path(QStringLiteral("farben.vlnr"));
         saveDocumentAs(file);
         QByteArray xml = fileBytes(file);
-        const QStringList names = {"QRhg", "QRvg", "QRhgTxt", "QRvgTxt"};
+        const QStringList names = {"QRhg", "QRvg", "QRhgTxt", "QRvgTxt", "Textfarbe", "TextfarbeTxt"};
         for (int i = 0; i < names.size(); ++i)
             xml = withElement(xml, names.at(i), texts.at(i));
         QVERIFY(writeFile(file, xml));
@@ -396,10 +403,12 @@ private slots:
         QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(u'\n')));
         QCOMPARE(windowControl<QLabel>("lblFarbwert")->text(), QStringLiteral("&h00FFFFC8"));
         QCOMPARE(windowControl<QLabel>("lblFarbwert2")->text(), QStringLiteral("&h000000A0"));
+        QCOMPARE(windowControl<QLabel>("lblFarbwertText")->text(), QStringLiteral("&h00C80064"));
         QCOMPARE(code().style().background, kSaved.back);
         QCOMPARE(code().style().foreground, kSaved.fore);
         QCOMPARE(window()->stylePanel()->background(), kSaved.back);
         QCOMPARE(window()->stylePanel()->foreground(), kSaved.fore);
+        QCOMPARE(window()->textLinePanel()->textColour(), kSaved.lineColour);
         QCOMPARE(window()->PreviewSnapshot().pixelColor(0, 0), kSaved.back);
 
         const QString again = path(QStringLiteral("farben wieder.vlnr"));
@@ -409,6 +418,8 @@ private slots:
         QCOMPARE(elementText(written, QStringLiteral("QRvg")), QStringLiteral("0000A000"));
         QCOMPARE(elementText(written, QStringLiteral("QRhgTxt")), QStringLiteral("h00FFFFC8"));
         QCOMPARE(elementText(written, QStringLiteral("QRvgTxt")), QStringLiteral("h000000A0"));
+        QCOMPARE(elementText(written, QStringLiteral("Textfarbe")), QStringLiteral("C8006400"));
+        QCOMPARE(elementText(written, QStringLiteral("TextfarbeTxt")), QStringLiteral("h00C80064"));
     }
 
     // A document that cannot be taken whole changes nothing in the window.

@@ -245,8 +245,9 @@ void applyDocument(Window1& window, const VlnrDocument& d)
         c.font->setCurrentIndex(d.Schriftart);
     c.spacing->setChecked(d.Abstand);
     c.fontSize->setValue(d.Schriftgr);
-    textLine->setTextColour(d.Textfarbe);
-    showCaption(c.lineColourCaption, d.TextfarbeTxt, d.Textfarbe);
+    const QColor lineColour = captionColour(d.TextfarbeTxt, d.Textfarbe);
+    textLine->setTextColour(lineColour);
+    showCaption(c.lineColourCaption, d.TextfarbeTxt, lineColour);
     c.bold->setChecked(d.Fett);
     c.italic->setChecked(d.Kursiv);
     c.underline->setChecked(d.Unterstrichen);
