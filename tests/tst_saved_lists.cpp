@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 
@@ -97,6 +98,16 @@ void doubleClick(QTreeWidget* list, int row)
         QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
         QApplication::sendEvent(viewport, &event);
     }
+}
+
+// What a tooltip shows of its text: the tooltip reads a text that looks like markup as markup.
+QString shownTooltip(const QString& tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
 }
 
 void selectRow(SavedListWindow* window, int row)
@@ -612,10 +623,20 @@ private slots:
         QCOMPARE(m_platform.opened.last(), QUrl(QStringLiteral("https://hilfe.example/texte")));
     }
 
-    // Moving over a cell gives it its text behind the column's sign.
+    // Moving over a cell gives it its text behind the column's sign, shown as it was typed:
+    // what looks like markup is neither formatted nor loads a picture.
+    void cellTooltips_data()
+    {
+        QTest::addColumn<Row>("row");
+        QTest::newRow("plain") << Row{"https://example.org", "", "t"};
+        QTest::newRow("markup") << Row{"https://example.org/?a=1&amp;b=2", "<b>fett</b> <img src=\"file:///tmp/x.png\">",
+                                       "&lt;t&gt;"};
+        QTest::newRow("blanks") << Row{"  https://example.org", "zwei  Leerzeichen", "t "};
+    }
     void cellTooltips()
     {
-        putFile(listPath(Links), SavedListFile::serialise({{"https://example.org", "", "t"}}));
+        QFETCH(Row, row);
+        putFile(listPath(Links), SavedListFile::serialise({row}));
         SavedListWindow* window = open(Links);
         QVERIFY(window);
         QTreeWidget* list = window->ListBox1;
@@ -628,9 +649,9 @@ private slots:
                              Qt::NoModifier);
             QApplication::sendEvent(list->viewport(), &move);
         }
-        QCOMPARE(item->toolTip(0), QStringLiteral("🔗 https://example.org"));
-        QCOMPARE(item->toolTip(1), QStringLiteral("➡️ "));
-        QCOMPARE(item->toolTip(2), QStringLiteral("📅 t"));
+        QCOMPARE(shownTooltip(item->toolTip(0)), QStringLiteral("🔗 ") + row.at(0));
+        QCOMPARE(shownTooltip(item->toolTip(1)), QStringLiteral("➡️ ") + row.at(1));
+        QCOMPARE(shownTooltip(item->toolTip(2)), QStringLiteral("📅 ") + row.at(2));
     }
 
     void escCloses_data()
