@@ -262,6 +262,67 @@ private slots:
         QCOMPARE(bytesOf(file.path() + QStringLiteral(".bad")), latin1);
     }
 
+    // Each failed read keeps a copy of its own; an earlier copy is never replaced.
+    void backupsAreNeverReplaced()
+    {
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("liste.csv"));
+        const QByteArray older("eine \xe4ltere Kopie");
+        putFile(path + QStringLiteral(".bad"), older);
+        const QByteArray first("\"K\xf6ln\";\"b\";\"c\"\r\n");
+        putFile(path, first);
+        QCOMPARE(SavedListFile(QStringLiteral("liste.csv"), folder.path()).read().keptAs,
+                 QDir::toNativeSeparators(path + QStringLiteral(".bad1")));
+        const QByteArray second("\"M\xfcnchen\"\r\n");
+        putFile(path, second);
+        const SavedListFile::ReadResult read = SavedListFile(QStringLiteral("liste.csv"), folder.path()).read();
+        QCOMPARE(read.status, SavedListFile::ReadResult::Status::Failed);
+        QCOMPARE(read.keptAs, QDir::toNativeSeparators(path + QStringLiteral(".bad2")));
+        QCOMPARE(bytesOf(path + QStringLiteral(".bad")), older);
+        QCOMPARE(bytesOf(path + QStringLiteral(".bad1")), first);
+        QCOMPARE(bytesOf(path + QStringLiteral(".bad2")), second);
+    }
+
+    // The rows read before the failure go back into the list file at once, so a later
+    // opening shows them even when nothing was changed in between.
+    void readRowsAreWrittenBack()
+    {
+        QTemporaryDir folder;
+        SavedListFile file(QStringLiteral("liste.csv"), folder.path());
+        putFile(file.path(), "\"K\xf6ln\";\"b\";\"c\"\r\n\"d\";\"e\";\"f\"\r\n");
+        const SavedListFile::ReadResult failed = file.read();
+        QCOMPARE(failed.status, SavedListFile::ReadResult::Status::Failed);
+        const SavedListFile::ReadResult again = SavedListFile(QStringLiteral("liste.csv"), folder.path()).read();
+        QCOMPARE(again.status, SavedListFile::ReadResult::Status::Read);
+        QCOMPARE(again.rows, failed.rows);
+        QCOMPARE(again.rows.size(), 2);
+    }
+
+    // Where the rows read cannot be written back, the file returns to its place untouched and
+    // nothing is saved over it, so the next opening reports it again.
+    void unwritableRowsLeaveTheFileInPlace()
+    {
+        QTemporaryDir folder;
+        SavedListFile file(QStringLiteral("liste.csv"), folder.path());
+        const QByteArray latin1("\"K\xf6ln\";\"b\";\"c\"\r\n\"d\";\"e\";\"f\"\r\n");
+        putFile(file.path(), latin1);
+        SavedListFile::ReadResult read;
+        {
+            FileSizeLimit limit(8);
+            read = file.read();
+        }
+        QCOMPARE(read.status, SavedListFile::ReadResult::Status::Failed);
+        QCOMPARE(read.rows.size(), 2);
+        QVERIFY(read.keptAs.isEmpty());
+        QCOMPARE(bytesOf(file.path()), latin1);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("liste.csv")});
+        QString error;
+        QVERIFY(!file.write({{"neu", "", ""}}, &error));
+        QCOMPARE(bytesOf(file.path()), latin1);
+        QCOMPARE(SavedListFile(QStringLiteral("liste.csv"), folder.path()).read().status,
+                 SavedListFile::ReadResult::Status::Failed);
+    }
+
     // Where the file cannot be moved aside, nothing is saved over it.
     void unmovableFileIsNotOverwritten()
     {
@@ -441,6 +502,14 @@ private slots:
         QVERIFY(toastTitles(window).contains(QStringLiteral("Fehler beim Lesen")));
         const QString bad = listPath(Links) + QStringLiteral(".bad");
         QVERIFY(toastMessage(window, QStringLiteral("Fehler beim Lesen")).contains(QDir::toNativeSeparators(bad)));
+        const Rows shown = window->rows();
+        window->close();
+
+        // Closed without a change, the list opens again with the rows it showed.
+        window = open(Links);
+        QVERIFY(window);
+        QCOMPARE(window->rows(), shown);
+        QVERIFY(!toastTitles(window).contains(QStringLiteral("Fehler beim Lesen")));
         FormKit::type(window->txtValue, QStringLiteral("https://neu.example"));
         clickOn(window->btnEintragen);
         QCOMPARE(bytesOf(bad), latin1);
