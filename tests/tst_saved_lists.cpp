@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 
@@ -97,6 +98,16 @@ void doubleClick(QTreeWidget* list, int row)
         QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
         QApplication::sendEvent(viewport, &event);
     }
+}
+
+// What a tooltip shows of its text: the tooltip reads a text that looks like markup as markup.
+QString shownTooltip(const QString& tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
 }
 
 void selectRow(SavedListWindow* window, int row)
@@ -249,6 +260,67 @@ private slots:
         QString error;
         QVERIFY(file.write({{"neu", "", ""}}, &error));
         QCOMPARE(bytesOf(file.path() + QStringLiteral(".bad")), latin1);
+    }
+
+    // Each failed read keeps a copy of its own; an earlier copy is never replaced.
+    void backupsAreNeverReplaced()
+    {
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("liste.csv"));
+        const QByteArray older("eine \xe4ltere Kopie");
+        putFile(path + QStringLiteral(".bad"), older);
+        const QByteArray first("\"K\xf6ln\";\"b\";\"c\"\r\n");
+        putFile(path, first);
+        QCOMPARE(SavedListFile(QStringLiteral("liste.csv"), folder.path()).read().keptAs,
+                 QDir::toNativeSeparators(path + QStringLiteral(".bad1")));
+        const QByteArray second("\"M\xfcnchen\"\r\n");
+        putFile(path, second);
+        const SavedListFile::ReadResult read = SavedListFile(QStringLiteral("liste.csv"), folder.path()).read();
+        QCOMPARE(read.status, SavedListFile::ReadResult::Status::Failed);
+        QCOMPARE(read.keptAs, QDir::toNativeSeparators(path + QStringLiteral(".bad2")));
+        QCOMPARE(bytesOf(path + QStringLiteral(".bad")), older);
+        QCOMPARE(bytesOf(path + QStringLiteral(".bad1")), first);
+        QCOMPARE(bytesOf(path + QStringLiteral(".bad2")), second);
+    }
+
+    // The rows read before the failure go back into the list file at once, so a later
+    // opening shows them even when nothing was changed in between.
+    void readRowsAreWrittenBack()
+    {
+        QTemporaryDir folder;
+        SavedListFile file(QStringLiteral("liste.csv"), folder.path());
+        putFile(file.path(), "\"K\xf6ln\";\"b\";\"c\"\r\n\"d\";\"e\";\"f\"\r\n");
+        const SavedListFile::ReadResult failed = file.read();
+        QCOMPARE(failed.status, SavedListFile::ReadResult::Status::Failed);
+        const SavedListFile::ReadResult again = SavedListFile(QStringLiteral("liste.csv"), folder.path()).read();
+        QCOMPARE(again.status, SavedListFile::ReadResult::Status::Read);
+        QCOMPARE(again.rows, failed.rows);
+        QCOMPARE(again.rows.size(), 2);
+    }
+
+    // Where the rows read cannot be written back, the file returns to its place untouched and
+    // nothing is saved over it, so the next opening reports it again.
+    void unwritableRowsLeaveTheFileInPlace()
+    {
+        QTemporaryDir folder;
+        SavedListFile file(QStringLiteral("liste.csv"), folder.path());
+        const QByteArray latin1("\"K\xf6ln\";\"b\";\"c\"\r\n\"d\";\"e\";\"f\"\r\n");
+        putFile(file.path(), latin1);
+        SavedListFile::ReadResult read;
+        {
+            FileSizeLimit limit(8);
+            read = file.read();
+        }
+        QCOMPARE(read.status, SavedListFile::ReadResult::Status::Failed);
+        QCOMPARE(read.rows.size(), 2);
+        QVERIFY(read.keptAs.isEmpty());
+        QCOMPARE(bytesOf(file.path()), latin1);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("liste.csv")});
+        QString error;
+        QVERIFY(!file.write({{"neu", "", ""}}, &error));
+        QCOMPARE(bytesOf(file.path()), latin1);
+        QCOMPARE(SavedListFile(QStringLiteral("liste.csv"), folder.path()).read().status,
+                 SavedListFile::ReadResult::Status::Failed);
     }
 
     // Where the file cannot be moved aside, nothing is saved over it.
@@ -430,6 +502,14 @@ private slots:
         QVERIFY(toastTitles(window).contains(QStringLiteral("Fehler beim Lesen")));
         const QString bad = listPath(Links) + QStringLiteral(".bad");
         QVERIFY(toastMessage(window, QStringLiteral("Fehler beim Lesen")).contains(QDir::toNativeSeparators(bad)));
+        const Rows shown = window->rows();
+        window->close();
+
+        // Closed without a change, the list opens again with the rows it showed.
+        window = open(Links);
+        QVERIFY(window);
+        QCOMPARE(window->rows(), shown);
+        QVERIFY(!toastTitles(window).contains(QStringLiteral("Fehler beim Lesen")));
         FormKit::type(window->txtValue, QStringLiteral("https://neu.example"));
         clickOn(window->btnEintragen);
         QCOMPARE(bytesOf(bad), latin1);
@@ -612,10 +692,20 @@ private slots:
         QCOMPARE(m_platform.opened.last(), QUrl(QStringLiteral("https://hilfe.example/texte")));
     }
 
-    // Moving over a cell gives it its text behind the column's sign.
+    // Moving over a cell gives it its text behind the column's sign, shown as it was typed:
+    // what looks like markup is neither formatted nor loads a picture.
+    void cellTooltips_data()
+    {
+        QTest::addColumn<Row>("row");
+        QTest::newRow("plain") << Row{"https://example.org", "", "t"};
+        QTest::newRow("markup") << Row{"https://example.org/?a=1&amp;b=2", "<b>fett</b> <img src=\"file:///tmp/x.png\">",
+                                       "&lt;t&gt;"};
+        QTest::newRow("blanks") << Row{"  https://example.org", "zwei  Leerzeichen", "t "};
+    }
     void cellTooltips()
     {
-        putFile(listPath(Links), SavedListFile::serialise({{"https://example.org", "", "t"}}));
+        QFETCH(Row, row);
+        putFile(listPath(Links), SavedListFile::serialise({row}));
         SavedListWindow* window = open(Links);
         QVERIFY(window);
         QTreeWidget* list = window->ListBox1;
@@ -628,9 +718,9 @@ private slots:
                              Qt::NoModifier);
             QApplication::sendEvent(list->viewport(), &move);
         }
-        QCOMPARE(item->toolTip(0), QStringLiteral("🔗 https://example.org"));
-        QCOMPARE(item->toolTip(1), QStringLiteral("➡️ "));
-        QCOMPARE(item->toolTip(2), QStringLiteral("📅 t"));
+        QCOMPARE(shownTooltip(item->toolTip(0)), QStringLiteral("🔗 ") + row.at(0));
+        QCOMPARE(shownTooltip(item->toolTip(1)), QStringLiteral("➡️ ") + row.at(1));
+        QCOMPARE(shownTooltip(item->toolTip(2)), QStringLiteral("📅 ") + row.at(2));
     }
 
     void escCloses_data()

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -90,9 +93,28 @@ bool Platform::openUrl(const QUrl& url)
 
 bool Platform::revealFile(const QString& path)
 {
-    // File managers differ in how they select a file; opening its folder works everywhere.
+    // Desktops with the freedesktop file-manager service open the folder with the file
+    // selected; without a session bus or that service, or when the call fails, the folder
+    // alone opens, which works everywhere. The call does not wait for the answer: a file
+    // manager that the call itself starts may take a moment, and the window stays responsive
+    // meanwhile. The timeout only bounds how long the fallback may come late.
+    constexpr int AnswerMilliseconds = 5000;
     const QFileInfo info(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
+    const QUrl folder = QUrl::fromLocalFile(info.absolutePath());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !QCoreApplication::instance())
+        return QDesktopServices::openUrl(folder);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)} << QString();
+    auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(call, AnswerMilliseconds), QCoreApplication::instance());
+    QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer, [folder](QDBusPendingCallWatcher* done) {
+        if (done->isError())
+            QDesktopServices::openUrl(folder);
+        done->deleteLater();
+    });
+    return true;
 }
 
 void Platform::playSound(const QString& fileName)

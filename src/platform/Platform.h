@@ -42,6 +42,8 @@ public:
 
     // The bare hand-off to the desktop; callers go through openLink.
     virtual bool openUrl(const QUrl& url);
+    // Shows a file in the file manager, selected where the desktop offers that, else opens
+    // its folder. True when the request went out; the file manager may answer later.
     virtual bool revealFile(const QString& path);
     // Plays a sound file of the resources folder if it exists; silent otherwise.
     virtual void playSound(const QString& fileName);

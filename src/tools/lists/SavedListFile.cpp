@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "export/FileSaver.h"
@@ -101,6 +102,22 @@ QString nativePath(const QString& path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
+// "<name>.bad", or "<name>.bad1", "<name>.bad2", … when earlier copies are there already:
+// a copy kept from an earlier failure is never replaced.
+std::filesystem::path freeBackupName(const std::filesystem::path& file)
+{
+    for (int n = 0;; ++n) {
+        std::filesystem::path candidate = file;
+        candidate += n == 0 ? std::string(".bad") : ".bad" + std::to_string(n);
+        // A dangling link counts as taken too. Where the folder cannot even be looked into,
+        // the move fails as well and the file stays where it is.
+        std::error_code unknown;
+        const auto type = std::filesystem::symlink_status(candidate, unknown).type();
+        if (type == std::filesystem::file_type::not_found || unknown)
+            return candidate;
+    }
+}
+
 } // namespace
 
 QString SavedListFile::applicationDataFolder()
@@ -191,17 +208,32 @@ SavedListFile::ReadResult SavedListFile::read()
     }
 
     result.status = ReadResult::Status::Failed;
-    // What was not read must survive the next save: the file moves aside (replacing an older
-    // copy in one step), or, where it cannot move, nothing is saved over it.
-    const QString kept = file + QStringLiteral(".bad");
-    std::error_code failed;
-    if (!QFileInfo(file).isDir())
-        std::filesystem::rename(QFileInfo(file).filesystemAbsoluteFilePath(),
-                                QFileInfo(kept).filesystemAbsoluteFilePath(), failed);
-    if (!QFileInfo(file).isDir() && !failed)
-        result.keptAs = nativePath(kept);
-    else
+    // What was not read must survive: the file moves aside under a name no earlier copy has,
+    // or, where it cannot move, nothing is saved over it.
+    if (QFileInfo(file).isDir()) {
         m_holdFile = true;
+        return result;
+    }
+    const std::filesystem::path original = QFileInfo(file).filesystemAbsoluteFilePath();
+    const std::filesystem::path kept = freeBackupName(original);
+    std::error_code failed;
+    std::filesystem::rename(original, kept, failed);
+    if (failed) {
+        m_holdFile = true;
+        return result;
+    }
+    // The rows that were read go back into the list file at once, so the next opening shows
+    // them even when this one ends without a change. Where that cannot be written, the file
+    // returns to its place and stays untouched, so the next opening reports it again instead
+    // of showing an empty list.
+    if (!write(result.rows, nullptr)) {
+        std::filesystem::rename(kept, original, failed);
+        if (!failed) {
+            m_holdFile = true;
+            return result;
+        }
+    }
+    result.keptAs = QDir::toNativeSeparators(QFileInfo(kept).absoluteFilePath());
     return result;
 }
 

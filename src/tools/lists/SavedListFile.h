@@ -43,12 +43,15 @@ public:
         // All rows (Read) or those read before the failure (Failed).
         QList<Row> rows;
         QString error;
-        // Failed: where the unreadable file was kept; empty when it could not be moved, and
-        // then the list is not saved over it (see write()).
+        // Failed: where the unreadable file was kept; empty when it stays in its place (it
+        // could not be moved, or the rows read could not be written), and then the list is
+        // not saved over it (see write()).
         QString keptAs;
     };
     // A missing folder or file is no failure. A file that cannot be opened, read to its end
-    // or decoded is moved aside to "<name>.bad" before anything can replace it.
+    // or decoded is moved aside to "<name>.bad" ("<name>.bad1", … when that is taken) before
+    // anything can replace it, and the rows read before the failure are written back in its
+    // place.
     ReadResult read();
 
     // Replaces the file with the rows in one step (the old file stays whole when anything

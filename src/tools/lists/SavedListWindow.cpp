@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -571,7 +572,10 @@ void SavedListWindow::ListBox1_MouseMove(int x, int y)
     if (!item || column < 0 || column >= Columns)
         return;
     const char* const prefixes[Columns] = {m_kind.valuePrefix, NotePrefix, DatePrefix};
-    item->setToolTip(column, QString::fromUtf8(prefixes[column]) + item->text(column));
+    // A tooltip would read the user's note as markup (and load a picture it names); blanks
+    // stay as they were typed.
+    item->setToolTip(column, Qt::convertFromPlainText(QString::fromUtf8(prefixes[column]) + item->text(column),
+                                                      Qt::WhiteSpacePre));
 }
 
 void SavedListWindow::icon_MouseEnter(Canvas* control)

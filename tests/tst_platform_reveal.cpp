@@ -1,0 +1,173 @@
+// Showing a file in the file manager: the desktop's file-manager service is asked to show it
+// selected, and where that service is missing, fails or never answers, the folder opens
+// instead. A private message bus with a stand-in file manager plays the desktop.
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/Platform.h"
+#include "support/TestMain.h"
+
+namespace {
+
+const char* const Service = "org.freedesktop.FileManager1";
+const char* const ObjectPath = "/org/freedesktop/FileManager1";
+
+// A bus with nothing on it but what the test puts there: no service is started on demand.
+const char* const BusConfig =
+    "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+    " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+    "<busconfig>\n"
+    "  <type>session</type>\n"
+    "  <listen>unix:dir=%1</listen>\n"
+    "  <policy context=\"default\">\n"
+    "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+    "    <allow eavesdrop=\"true\"/>\n"
+    "    <allow own=\"*\"/>\n"
+    "  </policy>\n"
+    "</busconfig>\n";
+
+} // namespace
+
+// The file manager's side of the call, as the desktop's own answers it or fails.
+class FakeFileManager : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+
+public:
+    enum class Reply { Shown, Failed, Never };
+    Reply reply = Reply::Shown;
+    QList<QStringList> shown;
+    QStringList startupIds;
+
+public slots:
+    void ShowItems(const QStringList& uris, const QString& startupId)
+    {
+        shown << uris;
+        startupIds << startupId;
+        if (reply == Reply::Failed)
+            sendErrorReply(QDBusError::Failed, QStringLiteral("cannot show"));
+        else if (reply == Reply::Never)
+            setDelayedReply(true);
+    }
+};
+
+class TestPlatformReveal : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_busFolder;
+    QProcess m_bus;
+    QString m_address;
+    FakeFileManager m_fileManager;
+    QList<QUrl> m_openedFolders;
+
+public slots:
+    void openFolder(const QUrl& url) { m_openedFolders << url; }
+
+private slots:
+    void initTestCase()
+    {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (daemon.isEmpty())
+            QSKIP("dbus-daemon is not installed");
+        QVERIFY(m_busFolder.isValid());
+        const QString config = m_busFolder.filePath(QStringLiteral("bus.conf"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QString::fromLatin1(BusConfig).arg(m_busFolder.path()).toUtf8());
+        file.close();
+        m_bus.start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                             QStringLiteral("--print-address=1")});
+        QVERIFY(m_bus.waitForStarted());
+        QTRY_VERIFY(m_bus.canReadLine());
+        m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
+        QVERIFY(!m_address.isEmpty());
+        // Before anything asks for the session bus: the program finds it by this variable.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+        QVERIFY(QDBusConnection::sessionBus().isConnected());
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openFolder");
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("filemanager"));
+        if (m_bus.state() != QProcess::NotRunning) {
+            m_bus.kill();
+            m_bus.waitForFinished();
+        }
+    }
+
+    void init()
+    {
+        m_openedFolders.clear();
+        m_fileManager.shown.clear();
+        m_fileManager.startupIds.clear();
+    }
+
+    // A file name with a blank and an umlaut reaches the file manager as one proper file URI.
+    void fileIsShownSelected_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<bool>("folderOpens");
+        QTest::newRow("file manager shows it") << true << int(FakeFileManager::Reply::Shown) << false;
+        QTest::newRow("file manager fails") << true << int(FakeFileManager::Reply::Failed) << true;
+        QTest::newRow("no file manager") << false << int(FakeFileManager::Reply::Shown) << true;
+        QTest::newRow("file manager never answers") << true << int(FakeFileManager::Reply::Never) << true;
+    }
+    void fileIsShownSelected()
+    {
+        QFETCH(bool, present);
+        QFETCH(int, reply);
+        QFETCH(bool, folderOpens);
+
+        QDBusConnection fileManager = QDBusConnection::connectToBus(m_address, QStringLiteral("filemanager"));
+        QVERIFY(fileManager.isConnected());
+        if (present) {
+            m_fileManager.reply = FakeFileManager::Reply(reply);
+            QVERIFY(fileManager.registerObject(QLatin1String(ObjectPath), &m_fileManager,
+                                               QDBusConnection::ExportAllSlots));
+            QVERIFY(fileManager.registerService(QLatin1String(Service)));
+        }
+        const auto leave = qScopeGuard([&] {
+            fileManager.unregisterService(QLatin1String(Service));
+            fileManager.unregisterObject(QLatin1String(ObjectPath));
+        });
+
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("Meine Liste ä.csv"));
+        QVERIFY(Platform::instance().revealFile(path));
+
+        if (present)
+            QTRY_COMPARE(m_fileManager.shown.size(), 1);
+        if (folderOpens) {
+            // A file manager that never answers is given up after a few seconds.
+            QTRY_COMPARE_WITH_TIMEOUT(m_openedFolders.size(), 1, 10000);
+            QCOMPARE(m_openedFolders.first(), QUrl::fromLocalFile(folder.path()));
+        } else {
+            // The answer takes a few milliseconds; nothing follows it.
+            QTest::qWait(300);
+            QVERIFY(m_openedFolders.isEmpty());
+        }
+        if (present) {
+            const QStringList uris = m_fileManager.shown.first();
+            QCOMPARE(uris.size(), 1);
+            QVERIFY2(!uris.first().contains(QLatin1Char(' ')), qPrintable(uris.first()));
+            QCOMPARE(QUrl(uris.first(), QUrl::StrictMode).toLocalFile(), path);
+            QCOMPARE(m_fileManager.startupIds, QStringList{QString()});
+        }
+    }
+};
+
+VELTRANO_TEST_MAIN(TestPlatformReveal)
+#include "tst_platform_reveal.moc"
