@@ -1,6 +1,7 @@
 // Menu commands whose work lives with the main window: quitting, the view menu, the
 // documents, printing and the clipboard.
 #include "app/App.h"
+#include "app/Language.h"
 
 #include <QStringList>
 
@@ -62,7 +63,7 @@ bool App::BetaWarumBeta_Action()
     };
     // The note exists in the two languages the program speaks; any other code gets an empty box.
     QStringList text;
-    if (Sprache == QLatin1String("DE") || Sprache == QLatin1String("EN")) {
+    if (Language::isSpoken(Sprache)) {
         for (const char* paragraph : paragraphs)
             text << tr(paragraph);
     }

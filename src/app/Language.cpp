@@ -34,11 +34,16 @@ QTranslator* english()
 
 } // namespace
 
+bool isSpoken(const QString& code)
+{
+    return code == QLatin1String("DE") || code == QLatin1String("EN");
+}
+
 bool apply(const QString& code)
 {
-    const bool toEnglish = code == QLatin1String("EN");
-    if (!toEnglish && code != QLatin1String("DE"))
+    if (!isSpoken(code))
         return false;
+    const bool toEnglish = code == QLatin1String("EN");
     if (g_installed && !g_english)
         g_installed = false; // the application object that owned it has gone
     if (toEnglish != g_installed) {

@@ -13,6 +13,10 @@ namespace Language {
 // translation that cannot be loaded.
 bool apply(const QString& code);
 
+// Whether the program has texts in a language code ("DE" or "EN"). A code App::Sprache may
+// hold that is neither gets no notes where a text exists only in those two.
+bool isSpoken(const QString& code);
+
 // The language the texts are in now: "EN" while the English translation is installed,
 // otherwise "DE".
 QString current();

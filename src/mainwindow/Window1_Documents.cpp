@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/App.h"
+#include "app/Language.h"
 #include "app/FileTypes.h"
 #include "export/VlnDocument.h"
 #include "export/VlnrDocument.h"
@@ -296,8 +297,7 @@ void saveAs(Window1& window, const FileType* type, const std::function<QString(c
         Platform::instance().messageBox(&window, Window1::tr("Speichern unter"), failure, Platform::Icon::Critical);
         return;
     }
-    const QString& language = App::instance()->Sprache;
-    if (language != QLatin1String("DE") && language != QLatin1String("EN"))
+    if (!Language::isSpoken(App::instance()->Sprache))
         return;
     window.Toast(ToastControl::Success, Window1::tr("Gespeichert"),
                  Window1::tr("Die von Ihnen angelegte Datei wurde gespeichert."));

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "app/App.h"
+#include "app/Language.h"
 #include "app/FileTypes.h"
 #include "checker/frmChecker.h"
 #include "export/ClipboardPicture.h"
@@ -107,8 +108,7 @@ void Window1::CopyCode()
     clipboard->setMimeData(ClipboardPicture::mimeData(snapshot).release());
 
     // Only the two languages the program speaks have the note; the copy and the sound stay.
-    const QString& language = App::instance()->Sprache;
-    if (language == QLatin1String("DE") || language == QLatin1String("EN"))
+    if (Language::isSpoken(App::instance()->Sprache))
         Toast(ToastControl::Success, tr("Zwischenablage"), tr("QR-Code befindet sich in der Zwischenablage."));
     Platform::instance().playSound(QStringLiteral("notification-1.mp3"));
 }

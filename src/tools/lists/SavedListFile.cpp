@@ -233,7 +233,7 @@ SavedListFile::ReadResult SavedListFile::read()
             return result;
         }
     }
-    result.keptAs = QDir::toNativeSeparators(QFileInfo(kept).absoluteFilePath());
+    result.keptAs = nativePath(QFileInfo(kept).filePath());
     return result;
 }
 
