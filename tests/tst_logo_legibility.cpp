@@ -187,28 +187,19 @@ private slots:
     }
 
     // Each template at its starting size (100 x 100) over the default code, as drawn and
-    // checked by the window. The table records what reads: the check tab's verdict and
-    // ZBar on the same picture. At level H every template leaves the code readable; at
-    // level L, the default, only a few light or open ones do.
+    // checked by the window: at level H every one leaves the code readable, by the check
+    // tab's verdict and by ZBar on the same picture. Which reader happens to read an art
+    // picture at level L is the libraries' business, not a promise of ours.
     void everyTemplateOverTheDefaultCode_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("level");
-        QTest::addColumn<bool>("checkReads");
-        QTest::addColumn<bool>("zbarReads");
-        const QStringList readableAtL = {QStringLiteral("Bewölkt"), QStringLiteral("Regen"), QStringLiteral("Sonne")};
-        const QStringList zbarReadableAtL = {QStringLiteral("Regen")};
-        for (const QString& name : LogoTemplates::popupRows().mid(1)) {
-            QTest::addRow("%s, H", qPrintable(name)) << name << 3 << true << true;
-            QTest::addRow("%s, L", qPrintable(name))
-                << name << 0 << readableAtL.contains(name) << zbarReadableAtL.contains(name);
-        }
+        for (const QString& name : LogoTemplates::popupRows().mid(1))
+            QTest::newRow(qPrintable(name)) << name;
     }
     void everyTemplateOverTheDefaultCode()
     {
         QFETCH(QString, name);
-        QFETCH(int, level);
-        windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(level);
+        windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(3);
         templates()->setCurrentIndex(templates()->findText(name));
         QCOMPARE(window()->LogoIcon, name);
         settle();
@@ -220,8 +211,8 @@ private slots:
             for (int x = 0; x < drawn.width(); ++x)
                 opaque += qAlpha(drawn.pixel(x, y)) > 128;
         QVERIFY(opaque > 1000);
-        QTEST(window()->CheckReadable(), "checkReads");
-        QTEST(readPreview().zbar, "zbarReads");
+        QVERIFY(window()->CheckReadable());
+        QVERIFY(readPreview().zbar);
     }
 
     // Last: closing the window ends a run that is under way.

@@ -1,9 +1,7 @@
 #include "mainwindow/pages/ContentPage.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QUrl>
 
 #include "app/App.h"

@@ -9,23 +9,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSlider>
 
 #include "app/App.h"
 #include "generation/content/MapLinks.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/PageRows.h"
 #include "platform/Platform.h"
-#include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
-#include "widgets/CustomCheckBox.h"
-#include "widgets/CustomRadioButton.h"
-#include "widgets/DateControl.h"
-#include "widgets/PictureButton.h"
 #include "widgets/TabPanel.h"
-#include "widgets/TimeControl.h"
 #include "widgets/ToastControl.h"
 
 using namespace ControlTable;

@@ -13,8 +13,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSlider>
 
 #include "app/FileTypes.h"
 #include "generation/content/AmountFilter.h"
@@ -24,14 +22,9 @@
 #include "mainwindow/pages/PageRows.h"
 #include "platform/Platform.h"
 #include "widgets/ToastControl.h"
-#include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
-#include "widgets/CustomRadioButton.h"
-#include "widgets/DateControl.h"
-#include "widgets/PictureButton.h"
-#include "widgets/TimeControl.h"
 
 using namespace ControlTable;
 using namespace PageRows;

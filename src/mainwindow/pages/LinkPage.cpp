@@ -8,8 +8,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSlider>
 
 #include "app/App.h"
 #include "app/Language.h"
@@ -18,19 +16,12 @@
 #include "mainwindow/pages/PageRows.h"
 #include "platform/Platform.h"
 #include "widgets/ToastControl.h"
-#include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
-#include "widgets/CustomCheckBox.h"
-#include "widgets/CustomRadioButton.h"
-#include "widgets/DateControl.h"
-#include "widgets/PictureButton.h"
 #include "widgets/RaziduzoHTMLLabel.h"
-#include "widgets/TimeControl.h"
 
 using namespace ControlTable;
 using namespace PageRows;
-
 
 LinkPage::LinkPage(QWidget* parent)
     : ContentPage(parent)

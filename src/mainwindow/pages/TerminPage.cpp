@@ -5,18 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSlider>
 
 #include "generation/content/CalendarPayload.h"
 #include "mainwindow/pages/PageRows.h"
 #include "platform/Platform.h"
-#include "widgets/BoundedTextArea.h"
-#include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
-#include "widgets/CustomRadioButton.h"
 #include "widgets/DateControl.h"
-#include "widgets/PictureButton.h"
 #include "widgets/TimeControl.h"
 
 using namespace ControlTable;

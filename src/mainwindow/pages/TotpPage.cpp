@@ -4,19 +4,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSlider>
 
 #include "generation/content/OtpPayload.h"
 #include "mainwindow/pages/PageRows.h"
-#include "widgets/BoundedTextArea.h"
-#include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
-#include "widgets/CustomRadioButton.h"
-#include "widgets/DateControl.h"
-#include "widgets/PictureButton.h"
-#include "widgets/TimeControl.h"
 
 using namespace ControlTable;
 using namespace PageRows;

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSlider>
 
 #include "generation/content/TextPageTools.h"
 #include "generation/content/TweetPayload.h"
@@ -15,11 +14,6 @@
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
-#include "widgets/CustomCheckBox.h"
-#include "widgets/CustomRadioButton.h"
-#include "widgets/DateControl.h"
-#include "widgets/PictureButton.h"
-#include "widgets/TimeControl.h"
 
 using namespace ControlTable;
 using namespace PageRows;
