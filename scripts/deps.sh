@@ -3,7 +3,7 @@
 # Does nothing when all of them are present.
 set -euo pipefail
 PACKAGES=(
-  g++ cmake ninja-build pkg-config
+  clang g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins
   qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-multimedia-dev qt6-l10n-tools qt6-tools-dev
   libgl-dev libstb-dev libzint-dev libzxing-dev libzbar-dev libzip-dev zlib1g-dev libgif-dev
@@ -11,9 +11,10 @@ PACKAGES=(
   iso-codes poppler-utils desktop-file-utils
   python3-vobject python3-icalendar python3-docx python3-markdown
 )
-# A fuzz build (fuzz/run.sh) needs clang and its libFuzzer runtime; nothing else does.
-if [ "${VELTRANO_FUZZ:-0}" = 1 ]; then
-  PACKAGES+=(clang libclang-rt-14-dev)
+# A sanitizer build (VELTRANO_SANITIZE=1) and a fuzz build (fuzz/run.sh) need clang's
+# sanitizer and libFuzzer runtime; nothing else does.
+if [ "${VELTRANO_FUZZ:-0}" = 1 ] || [ "${VELTRANO_SANITIZE:-0}" = 1 ]; then
+  PACKAGES+=(libclang-rt-14-dev)
 fi
 missing=()
 for p in "${PACKAGES[@]}"; do

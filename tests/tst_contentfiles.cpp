@@ -10,6 +10,7 @@
 #include "generation/content/DataFileXml.h"
 #include "generation/content/EpcFile.h"
 #include "generation/content/TextPageTools.h"
+#include "support/TestMain.h"
 
 Q_DECLARE_METATYPE(ContactData)
 Q_DECLARE_METATYPE(EpcForm)
@@ -547,5 +548,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestContentFiles)
+VELTRANO_PLAIN_TEST_MAIN(TestContentFiles, QCoreApplication)
 #include "tst_contentfiles.moc"

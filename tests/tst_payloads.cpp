@@ -23,6 +23,7 @@
 #include "generation/content/TextPageTools.h"
 #include "generation/content/TweetPayload.h"
 #include "generation/content/WifiPayload.h"
+#include "support/TestMain.h"
 
 Q_DECLARE_METATYPE(ContactForm)
 Q_DECLARE_METATYPE(EpcForm)
@@ -1075,5 +1076,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPayloads)
+VELTRANO_PLAIN_TEST_MAIN(TestPayloads, QCoreApplication)
 #include "tst_payloads.moc"

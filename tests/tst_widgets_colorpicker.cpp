@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/Platform.h"
+#include "support/TestMain.h"
 #include "widgets/ColorPicker.h"
 
 class TestWidgetsColorPicker : public QObject
@@ -59,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWidgetsColorPicker)
+VELTRANO_PLAIN_TEST_MAIN(TestWidgetsColorPicker, QApplication)
 #include "tst_widgets_colorpicker.moc"

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "support/TestMain.h"
 #include "widgets/ToastControl.h"
 
 class TestWidgetsToast : public QObject
@@ -51,5 +52,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWidgetsToast)
+VELTRANO_PLAIN_TEST_MAIN(TestWidgetsToast, QApplication)
 #include "tst_widgets_toast.moc"

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -10,17 +11,52 @@
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 
-// Points the user's folders (settings file, data folder, caches) into a new, empty folder,
-// so that no test program reads or writes the files of the account it runs under, and no run
-// sees what an earlier run left behind, whether CTest or a developer starts it.
-inline void VeltranoUseTestHome(const QTemporaryDir& home)
+// Points the user's folders (settings file, data folder, caches, the temporary and runtime
+// folders) into a new, empty folder of this process's own, so that no test program reads or
+// writes the files of the account it runs under, no run sees what an earlier run left behind,
+// and two runs at the same time (two ctest in one build folder) never touch each other's
+// files, whether CTest or a developer starts it. The folder goes when the program ends.
+class VeltranoTestHome
 {
-    const QByteArray root = QDir(home.path()).absolutePath().toLocal8Bit();
-    qputenv("HOME", root);
-    qputenv("XDG_DATA_HOME", root + "/.local/share");
-    qputenv("XDG_CONFIG_HOME", root + "/.config");
-    qputenv("XDG_CACHE_HOME", root + "/.cache");
-}
+public:
+    VeltranoTestHome()
+    {
+        if (!m_home.isValid())
+            return;
+        const QDir root(m_home.path());
+        const QByteArray path = root.absolutePath().toLocal8Bit();
+        m_valid = root.mkpath(QStringLiteral(".local/share")) && root.mkpath(QStringLiteral("tmp"))
+                  && root.mkpath(QStringLiteral("run"))
+                  && QFile::setPermissions(root.filePath(QStringLiteral("run")),
+                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("HOME", path);
+        qputenv("XDG_DATA_HOME", path + "/.local/share");
+        qputenv("XDG_CONFIG_HOME", path + "/.config");
+        qputenv("XDG_CACHE_HOME", path + "/.cache");
+        qputenv("XDG_RUNTIME_DIR", path + "/run");
+        qputenv("TMPDIR", path + "/tmp");
+    }
+    bool isValid() const { return m_valid; }
+
+private:
+    QTemporaryDir m_home;
+    bool m_valid = false;
+};
+
+// QTEST_GUILESS_MAIN and QTEST_MAIN in a home of the test's own (see above), for the tests
+// that need no application object of the program's.
+#define VELTRANO_PLAIN_TEST_MAIN(TestObject, AppClass)                                   \
+    int main(int argc, char** argv)                                                      \
+    {                                                                                    \
+        VeltranoTestHome home;                                                           \
+        if (!home.isValid())                                                             \
+            return 1;                                                                    \
+        AppClass app(argc, argv);                                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                         \
+        TestObject tc;                                                                   \
+        QTEST_SET_MAIN_SOURCE_PATH                                                       \
+        return QTest::qExec(&tc, argc, argv);                                            \
+    }
 
 // Like QTEST_MAIN, but with the program's own application object, started the way the
 // program starts it (file types, version data, menu bar and bindings), without opening
@@ -33,10 +69,9 @@ inline void VeltranoUseTestHome(const QTemporaryDir& home)
 #define VELTRANO_TEST_MAIN(TestObject)                                                   \
     int main(int argc, char** argv)                                                      \
     {                                                                                    \
-        QTemporaryDir home;                                                              \
+        VeltranoTestHome home;                                                           \
         if (!home.isValid())                                                             \
             return 1;                                                                    \
-        VeltranoUseTestHome(home);                                                       \
         App app(argc, argv);                                                             \
         Startup::Initialise(app);                                                        \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                         \
