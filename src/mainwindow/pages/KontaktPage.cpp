@@ -135,12 +135,12 @@ void KontaktPage::registerNotes()
     // The notes are whole panels of their own, one class per language.
     const bool german = Language::current() == QLatin1String("DE");
     // One note per control, in the language just applied: the older one goes first.
-    auto replace = [&](QWidget* control, QWidget* content) {
+    auto replace = [&](QWidget* control, QWidget* note) {
         for (int i = controller->LastIndex(); i >= 0; --i) {
             if (controller->Item(i)->ParentControl() == control)
                 controller->RemoveAt(i);
         }
-        controller->Add(std::make_shared<RaziduzoTooltipItem>(control, content));
+        controller->Add(std::make_shared<RaziduzoTooltipItem>(control, note));
     };
     replace(RadioButton3, german ? static_cast<QWidget*>(new tooltipContainerVC) : new tooltipContainerVCen);
     replace(txtName, german ? static_cast<QWidget*>(new tooltipContainerVC2) : new tooltipContainerVC2en);
