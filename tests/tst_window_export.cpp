@@ -476,10 +476,30 @@ private slots:
         QVERIFY(app->HandleMenu(QStringLiteral("DateiSeiteneinrichtung")));
     }
 
+    // The whole page, footer included, on the page the user set up.
+    void printsOnePage_data()
+    {
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::newRow("portrait") << QPageLayout::Portrait;
+        QTest::newRow("landscape") << QPageLayout::Landscape;
+    }
+
     void printsOnePage()
     {
-        const QString printTo = path(QStringLiteral("printed.pdf"));
+        QFETCH(QPageLayout::Orientation, orientation);
+        fake.pageSetupAnswer = [orientation](QPrinter& printer) {
+            printer.setPageOrientation(orientation);
+            return true;
+        };
+        QVERIFY(App::instance()->HandleMenu(QStringLiteral("DateiSeiteneinrichtung")));
+        fake.pageSetupAnswer = [](QPrinter& printer) {
+            printer.setPageOrientation(QPageLayout::Portrait);
+            return true;
+        };
+        const QString printTo = path(QStringLiteral("printed-%1.pdf").arg(int(orientation)));
         const bool printed = printInEnglishTo(printTo);
+        QVERIFY(App::instance()->HandleMenu(QStringLiteral("DateiSeiteneinrichtung")));
+        fake.pageSetupAnswer = [](QPrinter&) { return false; };
         QVERIFY(printed);
         QVERIFY(fake.messages.isEmpty());
         const QByteArray pdf = fileBytes(printTo);
