@@ -88,6 +88,19 @@ PrintLayout::Page page(const QImage& picture)
             QDateTime(QDate(2026, 3, 7), QTime(9, 5))};
 }
 
+// The page drawn on a white picture of a page of this many points, at 72 dpi.
+QImage drawnPage(const QSize& points, const QImage& picture)
+{
+    QImage sheet(points, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    sheet.setDotsPerMeterX(2835);
+    sheet.setDotsPerMeterY(2835);
+    QPainter painter(&sheet);
+    PrintLayout::paint(painter, page(picture));
+    painter.end();
+    return sheet;
+}
+
 QString printPdf(const QString& path, int resolution, const PrintLayout::Page& content,
                  QPageLayout::Orientation orientation = QPageLayout::Portrait)
 {
@@ -215,13 +228,7 @@ private slots:
         // above the lower rule.
         const QImage picture = code(10);
         QVERIFY(picture.height() > 595 - 144);
-        QImage sheet(842, 595, QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        sheet.setDotsPerMeterX(2835);
-        sheet.setDotsPerMeterY(2835);
-        QPainter painter(&sheet);
-        PrintLayout::paint(painter, ::page(picture));
-        painter.end();
+        const QImage sheet = drawnPage(QSize(842, 595), picture);
         const QRectF placed = PrintLayout::pictureRect(picture.size(), 595);
         QVERIFY(placed.bottom() < 550 - 2.5);
         QCOMPARE(QrDecoder::decode(sheet.copy(placed.toAlignedRect())).text, QStringLiteral("Mein erster QR-Code!"));
@@ -243,13 +250,7 @@ private slots:
         QVERIFY(pictures[0].ppiX >= picture.width() * 72 / 504);
 
         // Drawn on a picture of the page at 72 dpi: the code lies inside the area and decodes.
-        QImage sheet(595, 842, QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        sheet.setDotsPerMeterX(2835);
-        sheet.setDotsPerMeterY(2835);
-        QPainter painter(&sheet);
-        PrintLayout::paint(painter, ::page(picture));
-        painter.end();
+        const QImage sheet = drawnPage(QSize(595, 842), picture);
         const QImage area = sheet.copy(PrintLayout::PictureArea.toRect());
         QCOMPARE(QrDecoder::decode(area).text, QStringLiteral("Mein erster QR-Code!"));
     }
