@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the checker's picture reader and, when a picture comes out, to
-// both decoders, as a dropped or opened file would.
+// both decoders, as a dropped or opened file would; and the same bytes as a pasted or
+// dropped picture of the desktop.
 
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ensureApplication();
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    QMimeData pasted;
+    pasted.setData(QStringLiteral("image/png"), bytes);
+    if (CheckerPicture::carriesPicture(&pasted))
+        CheckerPicture::fromMime(&pasted);
     const CheckerPicture::Result read = CheckerPicture::fromData(bytes);
     if (read.outcome != CheckerPicture::Outcome::Read)
         return 0;

@@ -2,6 +2,7 @@
 // ways a picture gets into the check zone.
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
@@ -103,6 +104,36 @@ quint32 crc32(const QByteArray& bytes)
     return ~crc;
 }
 
+// A PNG whose header claims 60000 x 60000 pixels, with no pixel data.
+QByteArray hugePng()
+{
+    QByteArray header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x02\0\0\0", 29);
+    const quint32 crc = crc32(header.mid(12));
+    for (int shift : {24, 16, 8, 0})
+        header += char((crc >> shift) & 0xff);
+    // The reader looks at the header up to the first data chunk.
+    for (const QByteArray& type : {QByteArray("IDAT"), QByteArray("IEND")}) {
+        header += QByteArray(4, '\0') + type;
+        const quint32 sum = crc32(type);
+        for (int shift : {24, 16, 8, 0})
+            header += char((sum >> shift) & 0xff);
+    }
+    return header;
+}
+
+// The code with a transparent background: transparent black around and between the modules.
+QImage transparentCode()
+{
+    QImage picture = code().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) > 128)
+                picture.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+    return picture;
+}
+
 QColor colourOf(const QLabel* label)
 {
     return label->palette().color(QPalette::WindowText);
@@ -164,9 +195,13 @@ private slots:
         const QImage bars = code128();
         QVERIFY(!bars.isNull());
         QVERIFY(bars.save(file(QStringLiteral("code128.png"))));
+        QVERIFY(transparentCode().save(file(QStringLiteral("transparent.png"))));
         QFile broken(file(QStringLiteral("broken.png")));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(200, 'x'));
+        QFile text(file(QStringLiteral("x.png")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("Dies ist kein Bild.\r\n");
     }
 
     void init()
@@ -197,6 +232,7 @@ private slots:
         QTest::addColumn<bool>("ok2");
         QTest::addColumn<QString>("text2");
         QTest::addColumn<QString>("kind2");
+        QTest::addColumn<QString>("eci2");
 
         const QString ok1 = QStringLiteral("QR-Code erkannt im Testverfahren 1.");
         const QString ok2 = QStringLiteral("QR-Code erkannt im Testverfahren 2.");
@@ -207,14 +243,18 @@ private slots:
             if (!writable.contains(format))
                 continue; // Qt writes no GIF
             QTest::addRow("code as %s", format) << QStringLiteral("code.") + QString::fromLatin1(format) << ok1 << true
-                                                << Payload << ok2 << true << Payload << "QRCode";
+                                                << Payload << ok2 << true << Payload << "QRCode" << "True";
         }
         QTest::newRow("photo with a small turned code") << "photo.png" << ok1 << true << Payload << ok2 << true
-                                                        << Payload << "QRCode";
-        QTest::newRow("no code") << "nocode.png" << none1 << false << "" << none2 << false << "" << "None";
+                                                        << Payload << "QRCode" << "True";
+        // Checked on white, as it is shown everywhere, not over what lay behind it.
+        QTest::newRow("transparent background") << "transparent.png" << ok1 << true << Payload << ok2 << true
+                                                << Payload << "QRCode" << "True";
+        QTest::newRow("no code") << "nocode.png" << none1 << false << "" << none2 << false << "" << "None"
+                                 << "False";
         QTest::newRow("Code 128") << "code128.png" << "Kein QR-Code: Code128 erkannt im Testverfahren 1." << false
                                   << "ABC-123" << "Kein QR-Code: Code128 erkannt im Testverfahren 2." << false
-                                  << "ABC-123" << "Code128";
+                                  << "ABC-123" << "Code128" << "False";
     }
 
     void pictures()
@@ -243,8 +283,28 @@ private slots:
         QCOMPARE(m_window->List->topLevelItem(0)->text(0), QStringLiteral("Text"));
         QCOMPARE(m_window->List->topLevelItem(0)->text(1), text2);
         QTEST(rowValue(QStringLiteral("Format")), "kind2");
-        QCOMPARE(rowValue(QStringLiteral("isMirrored")), QStringLiteral("n/v"));
+        // zxing-cpp's own result fields, not placeholders.
+        QTEST(rowValue(QStringLiteral("hasECI")), "eci2");
+        QCOMPARE(rowValue(QStringLiteral("isMirrored")), QStringLiteral("False"));
+        QCOMPARE(rowValue(QStringLiteral("isInverted")), QStringLiteral("False"));
+        QCOMPARE(rowValue(QStringLiteral("Error Type")), QStringLiteral("0"));
         QCOMPARE(m_window->List->topLevelItem(16)->text(0), QStringLiteral("Position BottomRight"));
+        if (ok2) {
+            QVERIFY(rowValue(QStringLiteral("Identifier")).startsWith(QStringLiteral("]Q")));
+            QVERIFY(!rowValue(QStringLiteral("ecLevel")).isEmpty());
+            QCOMPARE(rowValue(QStringLiteral("orientation")), name.startsWith(QStringLiteral("photo")) ? QStringLiteral("12") : QStringLiteral("0"));
+            // The corners lie inside the picture and span the code.
+            const QRect inside(QPoint(0, 0), m_window->picture().size());
+            QList<QPoint> corners;
+            for (const char* key : {"Position TopLeft", "Position TopRight", "Position BottomLeft", "Position BottomRight"}) {
+                const QStringList xy = rowValue(QString::fromLatin1(key)).split(QLatin1Char('/'));
+                QCOMPARE(xy.size(), 2);
+                corners << QPoint(xy[0].toInt(), xy[1].toInt());
+                QVERIFY2(inside.contains(corners.last()), key);
+            }
+            QVERIFY(corners[1].x() - corners[0].x() > 50);
+            QVERIFY(corners[2].y() - corners[0].y() > 50);
+        }
 
         // Back to test 1: the list is emptied and test 1 runs again.
         chooseTest(0);
@@ -252,21 +312,43 @@ private slots:
         QCOMPARE(m_window->lblCodeType->text(), verdict1);
     }
 
+    void brokenAndRefusedFiles_data()
+    {
+        QTest::addColumn<int>("test");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("recognised");
+        QTest::addColumn<QString>("failed");
+        const QString ok1 = QStringLiteral("QR-Code erkannt im Testverfahren 1.");
+        const QString ok2 = QStringLiteral("QR-Code erkannt im Testverfahren 2.");
+        const QString none1 = QStringLiteral("Keinen lesbaren Code im Testverfahren 1 erkannt!");
+        const QString none2 = QStringLiteral("Keinen lesbaren Code im Testverfahren 2 erkannt!");
+        QTest::newRow("test 1, truncated PNG") << 0 << "broken.png" << ok1 << none1;
+        QTest::newRow("test 1, text file named .png") << 0 << "x.png" << ok1 << none1;
+        QTest::newRow("test 2, truncated PNG") << 1 << "broken.png" << ok2 << none2;
+        QTest::newRow("test 2, text file named .png") << 1 << "x.png" << ok2 << none2;
+    }
+
     void brokenAndRefusedFiles()
     {
-        // A file that is no picture empties the zone; test 1 finds nothing there.
-        openFile(file(QStringLiteral("broken.png")));
+        QFETCH(int, test);
+        QFETCH(QString, name);
+        chooseTest(test);
+        openFile(file(QStringLiteral("code.png")));
+        QTEST(m_window->lblCodeType->text(), "recognised");
+
+        // A file that is no picture empties the zone, and the test fails: nothing of the
+        // code read before stays.
+        openFile(file(name));
         QVERIFY(m_window->picture().isNull());
-        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code im Testverfahren 1 erkannt!"));
+        QTEST(m_window->lblCodeType->text(), "failed");
         QCOMPARE(colourOf(m_window->lblCodeType), Red);
-        QVERIFY(m_platform.messages.isEmpty());
-        // Test 2 without a picture only empties the list.
-        chooseTest(1);
+        QVERIFY(!m_window->TextArea1->toPlainText().contains(Payload));
         QCOMPARE(m_window->List->topLevelItemCount(), 0);
-        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code im Testverfahren 1 erkannt!"));
+        QVERIFY(m_platform.messages.isEmpty());
 
         // Cancelling the dialog changes nothing.
         openFile(QString());
+        QTEST(m_window->lblCodeType->text(), "failed");
         QVERIFY(m_platform.messages.isEmpty());
     }
 
@@ -274,18 +356,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<qint64>("size"); // stretched to this many bytes
-        // A PNG whose header claims 60000 x 60000 pixels.
-        QByteArray header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x02\0\0\0", 29);
-        const quint32 crc = crc32(header.mid(12));
-        for (int shift : {24, 16, 8, 0})
-            header += char((crc >> shift) & 0xff);
-        // The reader looks at the header up to the first data chunk.
-        for (const QByteArray& type : {QByteArray("IDAT"), QByteArray("IEND")}) {
-            header += QByteArray(4, '\0') + type;
-            const quint32 sum = crc32(type);
-            for (int shift : {24, 16, 8, 0})
-                header += char((sum >> shift) & 0xff);
-        }
+        const QByteArray header = hugePng();
         QTest::newRow("huge picture") << header << qint64(0);
         QTest::newRow("huge file") << QByteArray("\x89PNG\r\n\x1a\n", 8) << CheckerPicture::MaxFileBytes + 1;
     }
@@ -310,6 +381,80 @@ private slots:
         QCOMPARE(m_window->picture(), before);
         QCOMPARE(m_window->lblCodeType->text(), verdict);
         QFile::remove(path);
+    }
+
+    void largePhotoIsChecked()
+    {
+        // A 48-megapixel phone photo in colour (RGB, four bytes a pixel once read), the
+        // code stretched across it so the zone shows it square.
+        QImage large(8000, 6000, QImage::Format_RGB888);
+        {
+            QPainter painter(&large);
+            painter.fillRect(large.rect(), QColor(250, 250, 245));
+            painter.drawImage(QRect(400, 300, 7200, 5400), code());
+        }
+        const QString path = file(QStringLiteral("large-photo.png"));
+        QVERIFY(large.save(path, "png"));
+        large = QImage();
+
+        openFile(path);
+        QVERIFY2(m_platform.messages.isEmpty(), qPrintable(m_platform.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(m_window->picture().size(), QSize(8000, 6000));
+        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("QR-Code erkannt im Testverfahren 1."));
+        QFile::remove(path);
+    }
+
+    void pastedOrDroppedPictures_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QByteArray>("png");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("verdict");
+        QByteArray readable;
+        {
+            QBuffer buffer(&readable);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(code().save(&buffer, "png"));
+        }
+        const QString tooLarge = QStringLiteral("Das Bild ist zu groß für die Überprüfung.");
+        const QString ok = QStringLiteral("QR-Code erkannt im Testverfahren 1.");
+        QTest::newRow("pasted code") << false << readable << QString() << ok;
+        QTest::newRow("dropped code") << true << readable << QString() << ok;
+        QTest::newRow("pasted, too large") << false << hugePng() << tooLarge << QString();
+        QTest::newRow("dropped, too large") << true << hugePng() << tooLarge << QString();
+    }
+
+    void pastedOrDroppedPictures()
+    {
+        QFETCH(bool, dropped);
+        QFETCH(QByteArray, png);
+        QFETCH(QString, message);
+        const QImage before = m_window->picture();
+        const QString verdictBefore = m_window->lblCodeType->text();
+        // The picture comes as the desktop hands it over: encoded PNG bytes.
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), png);
+        if (dropped) {
+            QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_window->ImageCanvas, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(100, 100), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_window->ImageCanvas, &drop);
+            delete data;
+        } else {
+            QGuiApplication::clipboard()->setMimeData(data);
+            m_window->EditPaste->trigger();
+        }
+        if (message.isEmpty()) {
+            QVERIFY(m_platform.messages.isEmpty());
+            QCOMPARE(m_window->picture().size(), code().size());
+            QTEST(m_window->lblCodeType->text(), "verdict");
+        } else {
+            // Refused in words; the picture and its verdict stay.
+            QCOMPARE(m_platform.messages, QStringList{message});
+            QCOMPARE(m_window->picture(), before);
+            QCOMPARE(m_window->lblCodeType->text(), verdictBefore);
+        }
     }
 
     void handOverPassesThePictureDirectly_data()
@@ -390,7 +535,9 @@ private slots:
         QTest::mouseClick(m_window->Button4, Qt::LeftButton, {}, QPoint(m_window->Button4->width() - 6, 11));
         QCOMPARE(m_window->picture(), m_preview);
         QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("QR-Code erkannt im Testverfahren 1."));
-        QCOMPARE(QGuiApplication::clipboard()->image(), m_preview);
+        // Handed over directly: the user's clipboard keeps what it held.
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
         QCOMPARE(m_platform.sounds, QStringList{"vlnr_slowswoosh.mp3"});
 
         m_platform.menuChoice = QStringLiteral("PruefzoneLeeren");

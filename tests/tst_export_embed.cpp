@@ -302,20 +302,28 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("style");     // of the picture, as a browser reads it
         QTest::addColumn<int>("paragraphs");
+        QTest::addColumn<QString>("shown"); // the description as a browser shows it
+        QTest::addColumn<QStringList>("ownTags"); // tags of the description
 
-        QTest::newRow("single tag") << false << false << false << "" << "" << 0;
+        QTest::newRow("single tag") << false << false << false << "" << "" << 0 << "" << QStringList();
         // The boxes and the description play no part without the page.
-        QTest::newRow("single tag, boxes ticked") << false << true << true << "Text" << "" << 0;
-        QTest::newRow("page") << true << false << false << "" << "" << 0;
-        QTest::newRow("page, own size") << true << true << false << "" << "width:640px;height:640px;" << 0;
-        QTest::newRow("page, block") << true << false << true << "" << "display:block;" << 0;
-        QTest::newRow("page, both") << true << true << true << "" << "display:block; width:640px;height:640px;" << 0;
-        QTest::newRow("blank description") << true << false << false << " " << "" << 4;
-        QTest::newRow("umlauts, two lines") << true << false << false << "Grüße\naus Köln" << "" << 4;
-        QTest::newRow("markup is text") << true << false << false << "<b>fett</b> & \"zitiert\" 'so' </p><script>x</script>"
-                                        << "" << 4;
+        QTest::newRow("single tag, boxes ticked") << false << true << true << "Text" << "" << 0 << "" << QStringList();
+        QTest::newRow("page") << true << false << false << "" << "" << 0 << "" << QStringList();
+        QTest::newRow("page, own size") << true << true << false << "" << "width:640px;height:640px;" << 0 << ""
+                                        << QStringList();
+        QTest::newRow("page, block") << true << false << true << "" << "display:block;" << 0 << "" << QStringList();
+        QTest::newRow("page, both") << true << true << true << "" << "display:block; width:640px;height:640px;" << 0
+                                    << "" << QStringList();
+        QTest::newRow("blank description") << true << false << false << " " << "" << 4 << " " << QStringList();
+        QTest::newRow("umlauts, two lines") << true << false << false << "Grüße\naus Köln" << "" << 4
+                                            << "Grüße\naus Köln" << QStringList();
+        // The description is the user's own HTML: its markup works on the page.
+        QTest::newRow("the user's own markup") << true << false << false
+                                               << "<b>fett</b> &amp; <i>kursiv</i> &quot;zitiert&quot;" << "" << 4
+                                               << "fett & kursiv \"zitiert\"" << QStringList({"b", "i"});
         // A description that holds what the style once was patched into stays as typed.
-        QTest::newRow("style-like text") << true << true << false << "a ' b  width" << "width:640px;height:640px;" << 4;
+        QTest::newRow("style-like text") << true << true << false << "a ' b  width" << "width:640px;height:640px;" << 4
+                                         << "a ' b  width" << QStringList();
     }
 
     void htmlPage()
@@ -370,7 +378,11 @@ private slots:
             return;
         QString shown = texts.at(0).toString();
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        QCOMPARE(shown, description);
+        QTEST(shown, "shown");
+        QFETCH(QStringList, ownTags);
+        const QJsonArray tags = page[QStringLiteral("tags")].toArray();
+        for (const QString& tag : ownTags)
+            QVERIFY2(tags.contains(tag), qPrintable(tag));
         QCOMPARE(texts.at(1).toString(),
                  QStringLiteral("Größe: %1 x %2 pxScale-Faktor: 7Rand: 28 pxFehlerkorrektur: Niedrig (L)"
                                 "Farbe HG: &h00FFFFFFFarbe VG: &h00000000")
@@ -380,6 +392,41 @@ private slots:
         QCOMPARE(page[QStringLiteral("links")].toArray(), QJsonArray({QStringLiteral("https://www.veltrano.example/?a=1&b=2")}));
         QCOMPARE(page[QStringLiteral("comments")].toArray().first().toString(),
                  QStringLiteral(" Erstellt am 1.1.2026 um 9:5 Uhr mit dem Veltrano "));
+    }
+
+    // A name taken as suggested, or typed without an extension, gets the document's own.
+    void nameWithoutExtensionGetsTheDocuments_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("HTML page") << "frmBase64" << "Meine Website" << "Meine Website.html";
+        QTest::newRow("SVG") << "frmSVG2" << "Mein QR Code" << "Mein QR Code.svg";
+        QTest::newRow("Markdown") << "frmMD" << "Mein QR Code" << "Mein QR Code.md";
+        QTest::newRow("an extension of the user's own stays") << "frmMD" << "notiz.txt" << "notiz.txt";
+    }
+
+    void nameWithoutExtensionGetsTheDocuments()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        m_platform.fileAnswer = target(typed);
+        if (window == QLatin1String("frmBase64")) {
+            frmBase64 page(input());
+            page.Button2->click();
+            page.BevelButton1->click();
+        } else if (window == QLatin1String("frmSVG2")) {
+            frmSVG2 svg(input());
+            svg.Button2->click();
+        } else {
+            frmMD markdown(input());
+            markdown.Button2->click();
+        }
+        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(QFileInfo(target(written)).isFile());
+        if (typed != written)
+            QVERIFY(!QFileInfo::exists(target(typed)));
     }
 
     void htmlLinksOnlyToTheWeb()
@@ -515,7 +562,9 @@ private slots:
         window.Button2->click();
         QVERIFY(window.txtCodeMD->toPlainText().startsWith(QStringLiteral("![](data:image/jpeg;base64,")));
         QVERIFY(m_platform.messages.isEmpty());
-        m_platform.fileAnswer = m_dir.path(); // a folder, not a file
+        // A folder, not a file (named like the document, so no extension is added).
+        m_platform.fileAnswer = target(QStringLiteral("ordner.md"));
+        QVERIFY(QDir().mkpath(m_platform.fileAnswer));
         window.Button2->click();
         QCOMPARE(m_platform.messages.size(), 1);
         QVERIFY(QFileInfo(m_platform.fileAnswer).isDir());

@@ -151,6 +151,9 @@ private slots:
         QCOMPARE(fields.value(QStringLiteral("Keywords")), keywords);
         QCOMPARE(fields.value(QStringLiteral("Author")), version());
         QCOMPARE(fields.value(QStringLiteral("Creator")), version());
+        // The document keeps the date it was made.
+        QVERIFY2(fields.value(QStringLiteral("CreationDate")).contains(QString::number(QDate::currentDate().year())),
+                 qPrintable(fields.value(QStringLiteral("CreationDate"))));
 
         // pdftotext guesses the blanks from the gaps between glyphs, so they are left out.
         const auto squeezed = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
@@ -258,6 +261,22 @@ private slots:
         window.chkNurQR->setChecked(false);
         QVERIFY(window.Canvas1->Backdrop().cacheKey() != first);
         QVERIFY(window.GroupBox2->isEnabled());
+    }
+
+    // The information a code-only page leaves out looks disabled, not merely refuses input.
+    void codeAloneGreysTheInformation()
+    {
+        frmPDF window(input());
+        window.TextArea1->setPlainText(QStringLiteral("Überschrift"));
+        window.TextArea2->setPlainText(QStringLiteral("Text"));
+        const QList<QWidget*> fields{window.txtTitel, window.txtSubtitle, window.txtKeywords,
+                                     window.TextArea1, window.TextArea2};
+        QList<QImage> enabled;
+        for (QWidget* field : fields)
+            enabled << field->grab().toImage();
+        window.chkNurQR->setChecked(true);
+        for (int i = 0; i < fields.size(); ++i)
+            QVERIFY2(fields[i]->grab().toImage() != enabled[i], qPrintable(fields[i]->objectName()));
     }
 
     void codeAloneKeepsNoInformation()

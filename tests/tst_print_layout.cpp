@@ -1,3 +1,4 @@
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -87,11 +88,26 @@ PrintLayout::Page page(const QImage& picture)
             QDateTime(QDate(2026, 3, 7), QTime(9, 5))};
 }
 
-QString printPdf(const QString& path, int resolution, const PrintLayout::Page& content)
+// The page drawn on a white picture of a page of this many points, at 72 dpi.
+QImage drawnPage(const QSize& points, const QImage& picture)
+{
+    QImage sheet(points, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    sheet.setDotsPerMeterX(2835);
+    sheet.setDotsPerMeterY(2835);
+    QPainter painter(&sheet);
+    PrintLayout::paint(painter, page(picture));
+    painter.end();
+    return sheet;
+}
+
+QString printPdf(const QString& path, int resolution, const PrintLayout::Page& content,
+                 QPageLayout::Orientation orientation = QPageLayout::Portrait)
 {
     QPdfWriter writer(path);
     writer.setResolution(resolution);
     writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(orientation);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     return PrintLayout::print(writer, content);
 }
@@ -130,18 +146,25 @@ private slots:
     void page_data()
     {
         QTest::addColumn<int>("resolution");
-        QTest::newRow("72 dpi") << 72;
-        QTest::newRow("300 dpi") << 300;
-        QTest::newRow("1200 dpi") << 1200;
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<double>("footer"); // how far the footer lies above its portrait place
+        QTest::newRow("72 dpi") << 72 << QPageLayout::Portrait << 0.0;
+        QTest::newRow("300 dpi") << 300 << QPageLayout::Portrait << 0.0;
+        QTest::newRow("1200 dpi") << 1200 << QPageLayout::Portrait << 0.0;
+        // 595 points high: the footer ends at the page's bottom instead of below it.
+        QTest::newRow("landscape, 72 dpi") << 72 << QPageLayout::Landscape << 150.0;
+        QTest::newRow("landscape, 1200 dpi") << 1200 << QPageLayout::Landscape << 150.0;
     }
     void page()
     {
         // The same page at every device resolution: texts at their places in points, the
         // picture one pixel per point.
         QFETCH(int, resolution);
-        const QString pdf = m_folder.filePath(QStringLiteral("page-%1.pdf").arg(resolution));
-        const QImage picture = code(7);
-        QCOMPARE(printPdf(pdf, resolution, ::page(picture)), QString());
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(double, footer);
+        const QString pdf = m_folder.filePath(QStringLiteral("page-%1-%2.pdf").arg(resolution).arg(int(orientation)));
+        const QImage picture = code(6); // fits the picture's room in either orientation
+        QCOMPARE(printPdf(pdf, resolution, ::page(picture), orientation), QString());
 
         const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         for (const char* expected : {"Veltrano", "V7.8.1.1", "© 2026 Veltrano", "www.veltrano.example",
@@ -158,8 +181,8 @@ private slots:
         const QList<Word> found = words(pdf);
         struct Place { const char* word; double x; double baseline; };
         for (const Place& place : {Place{"Veltrano", 50, 70}, Place{"V7.8.1.1", 500, 70},
-                                   Place{"©", 50, 720}, Place{"www.veltrano.example", 485, 720},
-                                   Place{"Ausgedruckt", 50, 735}}) {
+                                   Place{"©", 50, 720 - footer}, Place{"www.veltrano.example", 485, 720 - footer},
+                                   Place{"Ausgedruckt", 50, 735 - footer}}) {
             const QRectF box = boxOf(found, QString::fromUtf8(place.word));
             QVERIFY2(!box.isNull(), place.word);
             QVERIFY2(std::abs(box.left() - place.x) < 3, qPrintable(QStringLiteral("%1 at x %2").arg(place.word).arg(box.left())));
@@ -180,18 +203,37 @@ private slots:
     void pictureRect_data()
     {
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("pageHeight");
         QTest::addColumn<QRectF>("rect");
-        QTest::newRow("own size") << QSize(406, 406) << QRectF(36, 144, 406, 406);
-        QTest::newRow("exactly the area") << QSize(504, 546) << QRectF(36, 144, 504, 546);
-        QTest::newRow("too wide") << QSize(1008, 500) << QRectF(36, 144, 504, 250);
-        QTest::newRow("too high") << QSize(1160, 1160) << QRectF(36, 144, 504, 504);
-        QTest::newRow("tiny") << QSize(21, 21) << QRectF(36, 144, 21, 21);
+        QTest::newRow("own size") << QSize(406, 406) << 842.0 << QRectF(36, 144, 406, 406);
+        QTest::newRow("exactly the area") << QSize(504, 546) << 842.0 << QRectF(36, 144, 504, 546);
+        QTest::newRow("too wide") << QSize(1008, 500) << 842.0 << QRectF(36, 144, 504, 250);
+        QTest::newRow("too high") << QSize(1160, 1160) << 842.0 << QRectF(36, 144, 504, 504);
+        QTest::newRow("tiny") << QSize(21, 21) << 842.0 << QRectF(36, 144, 21, 21);
+        // Landscape A4: the room ends above the footer, 150 points higher.
+        QTest::newRow("landscape, own size") << QSize(300, 300) << 595.0 << QRectF(36, 144, 300, 300);
+        QTest::newRow("landscape, too high") << QSize(1160, 1160) << 595.0 << QRectF(36, 144, 396, 396);
     }
     void pictureRect()
     {
         QFETCH(QSize, size);
+        QFETCH(double, pageHeight);
         QFETCH(QRectF, rect);
-        QCOMPARE(PrintLayout::pictureRect(size), rect);
+        QCOMPARE(PrintLayout::pictureRect(size, pageHeight), rect);
+    }
+
+    void landscapePageHoldsTheWholeLayout()
+    {
+        // Drawn on a landscape A4 page at 72 dpi: the code is whole and reads, and it ends
+        // above the lower rule.
+        const QImage picture = code(10);
+        QVERIFY(picture.height() > 595 - 144);
+        const QImage sheet = drawnPage(QSize(842, 595), picture);
+        const QRectF placed = PrintLayout::pictureRect(picture.size(), 595);
+        QVERIFY(placed.bottom() < 550 - 2.5);
+        QCOMPARE(QrDecoder::decode(sheet.copy(placed.toAlignedRect())).text, QStringLiteral("Mein erster QR-Code!"));
+        // The lower rule runs across the page just below the picture's room.
+        QCOMPARE(sheet.pixelColor(300, 550), QColor(Qt::black));
     }
 
     void largePictureStaysOnThePage()
@@ -208,13 +250,7 @@ private slots:
         QVERIFY(pictures[0].ppiX >= picture.width() * 72 / 504);
 
         // Drawn on a picture of the page at 72 dpi: the code lies inside the area and decodes.
-        QImage sheet(595, 842, QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        sheet.setDotsPerMeterX(2835);
-        sheet.setDotsPerMeterY(2835);
-        QPainter painter(&sheet);
-        PrintLayout::paint(painter, ::page(picture));
-        painter.end();
+        const QImage sheet = drawnPage(QSize(595, 842), picture);
         const QImage area = sheet.copy(PrintLayout::PictureArea.toRect());
         QCOMPARE(QrDecoder::decode(area).text, QStringLiteral("Mein erster QR-Code!"));
     }

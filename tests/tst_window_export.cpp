@@ -320,6 +320,40 @@ private slots:
         QVERIFY(QFileInfo::exists(path(QStringLiteral("plain.gif"))));
     }
 
+    // After "Leeren" the preview still shows the last code, but no export hands it out:
+    // every kind answers alike, with no dialog, no file and no window.
+    void emptiedInputExportsNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const ExportFormat& format : ExportFormat::all())
+            QTest::newRow(format.name) << QString::fromUtf8(format.name);
+        for (const char* kind : {"Word", "SVGgerastert", "Base64", "MarkDown", "PDF", "PDF2"})
+            QTest::newRow(kind) << QString::fromUtf8(kind);
+    }
+
+    void emptiedInputExportsNothing()
+    {
+        QFETCH(QString, kind);
+        windowControl<QAbstractButton>("PushButton1")->click();
+        settle();
+        QVERIFY(App::instance()->Code().payload().isEmpty());
+        const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+        fake.fileAnswer = path(QStringLiteral("emptied.") + kind.toLower());
+        QStringList opened;
+        const QStringList windows{"frmSVG2", "frmBase64", "frmMD", "frmPDF", "frmPDF2"};
+        QList<App::WindowOpener> openers;
+        for (const QString& name : windows)
+            openers << App::RegisterWindow(name, [&opened, name] { opened << name; });
+        window()->MenExport(kind);
+        for (int i = 0; i < windows.size(); ++i)
+            App::RegisterWindow(windows[i], openers[i]);
+        QCOMPARE(fake.messages, QStringList{"Es gibt keine Daten, die verarbeitet werden können."});
+        QCOMPARE(fake.saveDialogs, 0);
+        QVERIFY(opened.isEmpty());
+        QVERIFY(!openedWindow<frmWord>());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
+    }
+
     // Each window kind opens its own export window, which takes what it needs itself; no
     // save dialog comes first.
     void windowKindsOpenTheirWindow_data()
@@ -442,10 +476,30 @@ private slots:
         QVERIFY(app->HandleMenu(QStringLiteral("DateiSeiteneinrichtung")));
     }
 
+    // The whole page, footer included, on the page the user set up.
+    void printsOnePage_data()
+    {
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::newRow("portrait") << QPageLayout::Portrait;
+        QTest::newRow("landscape") << QPageLayout::Landscape;
+    }
+
     void printsOnePage()
     {
-        const QString printTo = path(QStringLiteral("printed.pdf"));
+        QFETCH(QPageLayout::Orientation, orientation);
+        fake.pageSetupAnswer = [orientation](QPrinter& printer) {
+            printer.setPageOrientation(orientation);
+            return true;
+        };
+        QVERIFY(App::instance()->HandleMenu(QStringLiteral("DateiSeiteneinrichtung")));
+        fake.pageSetupAnswer = [](QPrinter& printer) {
+            printer.setPageOrientation(QPageLayout::Portrait);
+            return true;
+        };
+        const QString printTo = path(QStringLiteral("printed-%1.pdf").arg(int(orientation)));
         const bool printed = printInEnglishTo(printTo);
+        QVERIFY(App::instance()->HandleMenu(QStringLiteral("DateiSeiteneinrichtung")));
+        fake.pageSetupAnswer = [](QPrinter&) { return false; };
         QVERIFY(printed);
         QVERIFY(fake.messages.isEmpty());
         const QByteArray pdf = fileBytes(printTo);

@@ -167,6 +167,7 @@ private slots:
     {
         m_window.reset();
         endExportTest();
+        QLocale::setDefault(QLocale::system());
     }
 
     void opening_data()
@@ -177,27 +178,33 @@ private slots:
         QTest::addColumn<QString>("pageLine");
         QTest::addColumn<QString>("codeTitle");
         QTest::addColumn<QString>("margins");
+        QTest::addColumn<QString>("numbers"); // the user's number format
 
         QTest::newRow("German, square code") << "DE" << QSize(300, 300) << "Export als Word-Datei"
                                              << "Seitenmaße: 10.58 cm x 10.58 cm" << "Mein QR-Code"
-                                             << "Seitenränder & Sprache...";
+                                             << "Seitenränder & Sprache..." << "C";
         QTest::newRow("German, code with a text line") << "DE" << QSize(300, 340) << "Export als Word-Datei"
                                                        << "Seitenmaße: 10.58 cm x 11.99 cm" << "Mein QR-Code"
-                                                       << "Seitenränder & Sprache...";
+                                                       << "Seitenränder & Sprache..." << "C";
         QTest::newRow("English") << "EN" << QSize(300, 300) << "Export as Word file"
-                                 << "Side dimensions: 10.58 cm x 10.58 cm" << "My QR-Code" << "Margins & language...";
+                                 << "Side dimensions: 10.58 cm x 10.58 cm" << "My QR-Code" << "Margins & language..." << "C";
         QTest::newRow("unknown language keeps the layout") << "FR" << QSize(300, 300) << "Export als Word-Datei"
                                                            << "Seitenmaße: 10.58 cm x 10.58 cm" << "Mein QR-Code"
-                                                           << "Seitenränder & Sprache...";
+                                                           << "Seitenränder & Sprache..." << "C";
         QTest::newRow("whole centimetres") << "DE" << QSize(72, 144) << "Export als Word-Datei"
                                            << "Seitenmaße: 2.54 cm x 5.08 cm" << "Mein QR-Code"
-                                           << "Seitenränder & Sprache...";
+                                           << "Seitenränder & Sprache..." << "C";
+        QTest::newRow("German number format") << "DE" << QSize(406, 406) << "Export als Word-Datei"
+                                              << "Seitenmaße: 14,32 cm x 14,32 cm" << "Mein QR-Code"
+                                              << "Seitenränder & Sprache..." << "de_DE";
     }
 
     void opening()
     {
         QFETCH(QString, language);
         QFETCH(QSize, preview);
+        QFETCH(QString, numbers);
+        QLocale::setDefault(QLocale(numbers));
         useLanguage(language);
         m_preview = preview == QSize(300, 340) ? codeWithTextLine() : codePicture().scaled(preview);
         open();

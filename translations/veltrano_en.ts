@@ -2977,6 +2977,10 @@
         <translation>There is no data to process.</translation>
     </message>
     <message>
+        <source>Es gibt keine Daten, die verarbeitet werden können.</source>
+        <translation>There is no data that can be processed.</translation>
+    </message>
+    <message>
         <source>QR-Code in die Zwischenablage kopieren</source>
         <translation>Copy QR code to the clipboard</translation>
     </message>
@@ -3480,6 +3484,10 @@ logo support and great flexibility.</translation>
     <message>
         <source>Die Prüfung ist fehlgeschlagen.</source>
         <translation>The check failed.</translation>
+    </message>
+    <message>
+        <source>Kein lesbares Bild zum Prüfen.</source>
+        <translation>No readable picture to check.</translation>
     </message>
 </context>
 <context>

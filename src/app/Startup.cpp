@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include <QImageReader>
 #include <QPointer>
 #include <QTimer>
 #include <exception>
@@ -174,6 +175,10 @@ QStringList Trace()
 void Initialise(App& app)
 {
     // High-DPI drawing is always on in Qt 6; the plugin libraries are linked in.
+    // The largest picture the program takes (a canvas background or logo of 64 Mi pixels)
+    // must fit Qt's reader, at up to 8 bytes a pixel for 16 bits a channel; the readers
+    // refuse anything larger themselves, in words.
+    QImageReader::setAllocationLimit(64 * 8);
     step("FileTypes");
     FileTypes::DateiTypenAnlegen();
     step("App");

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "app/FileTypes.h"
+#include "checker/CheckerPicture.h"
 
 CheckZone::CheckZone(QWidget* parent)
     : Canvas(parent)
@@ -18,7 +19,7 @@ bool CheckZone::accepts(const QMimeData* data)
 {
     if (!data)
         return false;
-    if (data->hasImage())
+    if (CheckerPicture::carriesPicture(data))
         return true;
     if (!data->hasUrls() || data->urls().isEmpty() || !data->urls().first().isLocalFile())
         return false;

@@ -178,6 +178,9 @@ void frmChecker::ImageCanvas_Paint(QPainter* g)
     if (mImage.isNull())
         return;
     const QRect area(QPoint(0, 0), ImageCanvas->size());
+    // A picture with a transparent background is checked on white, as it is printed and
+    // shown everywhere, never over the placeholder behind it.
+    g->fillRect(area, Qt::white);
     g->setRenderHint(QPainter::SmoothPixmapTransform);
     g->drawImage(area, mImage);
     g->setPen(QPen(mDragInside ? QColor(255, 255, 255) : QColor(0, 0, 0), 5));
@@ -203,12 +206,15 @@ void frmChecker::ImageCanvas_DropObject(const QMimeData* mime)
         return;
     mDragInside = false;
     QImage picture = mImage;
-    const bool hasImage = mime->hasImage();
+    const bool hasImage = CheckerPicture::carriesPicture(mime);
     const bool hasFile = mime->hasUrls() && !mime->urls().isEmpty() && mime->urls().first().isLocalFile();
     // Test 2 reads the file when a picture came with it; test 1 the picture.
     const bool fileFirst = RadioGroup1->SelectedIndex() == 1;
     if (hasImage && !(fileFirst && hasFile)) {
-        picture = qvariant_cast<QImage>(mime->imageData());
+        if (!readMime(mime, &picture)) {
+            ImageCanvas->update();
+            return;
+        }
     } else if (hasFile) {
         if (!readFile(mime->urls().first().toLocalFile(), &picture)) {
             ImageCanvas->update();
@@ -234,16 +240,33 @@ void frmChecker::ImageCanvas_MouseDrag()
     drag->exec(Qt::CopyAction);
 }
 
+bool frmChecker::refused(CheckerPicture::Outcome outcome)
+{
+    if (outcome != CheckerPicture::Outcome::TooLarge)
+        return false;
+    Platform::instance().messageBox(
+        this, QString(),
+        tr("Das Bild ist zu groß für die Überprüfung."),
+        Platform::Icon::Warning);
+    return true;
+}
+
 bool frmChecker::readFile(const QString& path, QImage* picture)
 {
     const CheckerPicture::Result read = CheckerPicture::fromFile(path);
-    if (read.outcome == CheckerPicture::Outcome::TooLarge) {
-        Platform::instance().messageBox(
-            this, QString(),
-            tr("Das Bild ist zu groß für die Überprüfung."),
-            Platform::Icon::Warning);
+    if (refused(read.outcome))
         return false;
-    }
+    *picture = read.picture;
+    return true;
+}
+
+bool frmChecker::readMime(const QMimeData* mime, QImage* picture)
+{
+    if (!CheckerPicture::carriesPicture(mime))
+        return false;
+    const CheckerPicture::Result read = CheckerPicture::fromMime(mime);
+    if (refused(read.outcome) || read.outcome != CheckerPicture::Outcome::Read)
+        return false;
     *picture = read.picture;
     return true;
 }
@@ -268,13 +291,10 @@ void frmChecker::paste(bool fromButton)
 {
     if (fromButton)
         Platform::instance().playSound(QStringLiteral("vlnr_slowswoosh.mp3"));
-    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-    if (mime && mime->hasImage()) {
-        const QImage picture = qvariant_cast<QImage>(mime->imageData());
-        if (!picture.isNull()) {
-            mImage = picture;
-            runSelectedTest();
-        }
+    QImage picture;
+    if (readMime(QGuiApplication::clipboard()->mimeData(), &picture)) {
+        mImage = picture;
+        runSelectedTest();
     }
     ImageCanvas->update();
 }
@@ -298,9 +318,8 @@ void frmChecker::Button4_MenuAction(QAction* item)
     if (item->objectName() == QLatin1String(InsertFromMask)) {
         platform.playSound(QStringLiteral("vlnr_slowswoosh.mp3"));
         const QImage snapshot = m_input.capturePreview ? m_input.capturePreview() : QImage();
+        // Handed over directly, like the main window's hand-overs: the user's clipboard stays.
         if (!snapshot.isNull()) {
-            // Like the main window's hand-over, the snapshot is also left on the clipboard.
-            QGuiApplication::clipboard()->setImage(snapshot);
             mImage = snapshot;
             runSelectedTest();
         }

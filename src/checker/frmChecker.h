@@ -61,10 +61,10 @@ public:
     Canvas* canErgebnis = nullptr;
     QAction* EditPaste = nullptr; // Ctrl+V while the checker is the active window
 
-    // Test procedure 1 (zxing-cpp) on what the check zone shows.
+    // Test procedure 1 (ZBar) on what the check zone shows.
     void CheckQR();
-    // Test procedure 2 (ZBar) on a picture at its own size; a null picture only empties
-    // the detail list.
+    // Test procedure 2 (zxing-cpp, with its details) on a picture at its own size; a null
+    // picture (one that could not be read) fails.
     void run(const QImage& picture);
     // Makes the handed-over picture the picture under test and runs the selected test.
     void DirektCheck(const QImage& picture);
@@ -102,6 +102,11 @@ private:
     void showVerdict(bool ok, const QString& text, const QString& content);
     // A file's picture, or none; false (after a message) when the file is refused.
     bool readFile(const QString& path, QImage* picture);
+    // A pasted or dropped picture; false (after a message when it is refused) when there is
+    // none to take.
+    bool readMime(const QMimeData* mime, QImage* picture);
+    // Shows why a picture is refused; false when it was not.
+    bool refused(CheckerPicture::Outcome outcome);
 
     CheckerInput m_input;
     QImage mImage;

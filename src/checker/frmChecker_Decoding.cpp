@@ -74,7 +74,7 @@ void frmChecker::CheckQR()
         ImageCanvas->render(&snapshot, QPoint(), QRegion(), QWidget::DrawChildren);
         ImageWell1->setPixmap(QPixmap::fromImage(snapshot));
 
-        const DecodeResult result = QrDecoder::decode(snapshot);
+        const DecodeResult result = ZBarDecoder::decode(snapshot);
         if (!result.valid) {
             const QString why = result.errorText.isEmpty() ? tr("Im Bild wurde kein Code gefunden.") : result.errorText;
             showVerdict(false, unreadable(1), why);
@@ -90,37 +90,45 @@ void frmChecker::CheckQR()
 
 QList<QPair<QString, QString>> frmChecker::detailRows(const DecodeResult& r)
 {
-    // ZBar reports the text and the kind only; the other fields stay "n/v" (not available).
-    const QString na = QStringLiteral("n/v");
+    const auto flag = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
+    const auto corner = [](const QPoint& p) { return QStringLiteral("%1/%2").arg(p.x()).arg(p.y()); };
+    const DecodeResult::Details& d = r.details;
     return {
         {QStringLiteral("Text"), r.text},
         {QStringLiteral("Format"), kindName(r)},
-        {QStringLiteral("Identifier"), na},
-        {QStringLiteral("hasECI"), na},
-        {QStringLiteral("isMirrored"), na},
-        {QStringLiteral("isInverted"), na},
-        {QStringLiteral("ecLevel"), na},
-        {QStringLiteral("sequenceId"), na},
-        {QStringLiteral("version"), na},
-        {QStringLiteral("orientation"), na},
-        {QStringLiteral("Error Type"), na},
-        {QStringLiteral("Error Message"), r.errorText.isEmpty() ? na : r.errorText},
-        {QStringLiteral("Error Location"), na},
-        {QStringLiteral("Position TopLeft"), na},
-        {QStringLiteral("Position TopRight"), na},
-        {QStringLiteral("Position BottomLeft"), na},
-        {QStringLiteral("Position BottomRight"), na},
+        {QStringLiteral("Identifier"), d.symbologyIdentifier},
+        {QStringLiteral("hasECI"), flag(d.hasECI)},
+        {QStringLiteral("isMirrored"), flag(d.isMirrored)},
+        // This zxing-cpp reads no inverted (light on dark) code, so no result it gives is one.
+        {QStringLiteral("isInverted"), flag(false)},
+        {QStringLiteral("ecLevel"), d.ecLevel},
+        {QStringLiteral("sequenceId"), d.sequenceId},
+        // Nor does it report the symbol's version: the row stays empty rather than guess.
+        {QStringLiteral("version"), QString()},
+        {QStringLiteral("orientation"), QString::number(d.orientation)},
+        {QStringLiteral("Error Type"), QString::number(d.errorType)},
+        {QStringLiteral("Error Message"), d.errorMessage},
+        {QStringLiteral("Error Location"), d.errorLocation},
+        {QStringLiteral("Position TopLeft"), corner(d.topLeft)},
+        {QStringLiteral("Position TopRight"), corner(d.topRight)},
+        {QStringLiteral("Position BottomLeft"), corner(d.bottomLeft)},
+        {QStringLiteral("Position BottomRight"), corner(d.bottomRight)},
     };
 }
 
 void frmChecker::run(const QImage& picture)
 {
     List->clear();
-    if (picture.isNull())
-        return;
     neutralVerdict();
+    // A picture that could not be read is a failed test, not a reason to keep the last one.
+    if (picture.isNull()) {
+        showVerdict(false, unreadable(2), tr("Kein lesbares Bild zum Prüfen."));
+        return;
+    }
     try {
-        const DecodeResult result = ZBarDecoder::decode(picture);
+        QrDecoder::Options options;
+        options.readEanAddOn = true;
+        const DecodeResult result = QrDecoder::decode(picture, options);
         if (!result.valid)
             showVerdict(false, unreadable(2), result.text);
         else if (result.format == CheckVerdict::QrCodeFormat)

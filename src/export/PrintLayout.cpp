@@ -53,12 +53,25 @@ QString PrintLayout::failureMessage(const QString& reason)
     return QStringLiteral("Bitte zuerst die Seite einrichten!\n\n") + reason;
 }
 
-QRectF PrintLayout::pictureRect(const QSize& pictureSize)
+qreal PrintLayout::footerShift(qreal pageHeight)
 {
+    return qMin<qreal>(0, pageHeight - FullHeight);
+}
+
+QRectF PrintLayout::pictureArea(qreal pageHeight)
+{
+    QRectF area = PictureArea;
+    area.setHeight(qMax<qreal>(0, area.height() + footerShift(pageHeight)));
+    return area;
+}
+
+QRectF PrintLayout::pictureRect(const QSize& pictureSize, qreal pageHeight)
+{
+    const QRectF area = pictureArea(pageHeight);
     QSizeF size(pictureSize);
-    if (size.width() > PictureArea.width() || size.height() > PictureArea.height())
-        size = size.scaled(PictureArea.size(), Qt::KeepAspectRatio);
-    return QRectF(PictureArea.topLeft(), size);
+    if (size.width() > area.width() || size.height() > area.height())
+        size = size.scaled(area.size(), Qt::KeepAspectRatio);
+    return QRectF(area.topLeft(), size);
 }
 
 void PrintLayout::paint(QPainter& painter, const Page& page)
@@ -66,6 +79,9 @@ void PrintLayout::paint(QPainter& painter, const Page& page)
     painter.save();
     const QPaintDevice* device = painter.device();
     painter.scale(device->logicalDpiX() / 72.0, device->logicalDpiY() / 72.0);
+    // The paint area of the page as set up (portrait or landscape), in points.
+    const qreal pageHeight = device->height() * 72.0 / device->logicalDpiY();
+    const qreal footer = footerShift(pageHeight);
 
     painter.setPen(Qt::black);
     painter.setFont(helvetica(25, true));
@@ -75,16 +91,16 @@ void PrintLayout::paint(QPainter& painter, const Page& page)
     rule(painter, 80);
 
     if (!page.picture.isNull())
-        painter.drawImage(pictureRect(page.picture.size()), page.picture);
+        painter.drawImage(pictureRect(page.picture.size(), pageHeight), page.picture);
 
-    rule(painter, 700);
+    rule(painter, 700 + footer);
     painter.setPen(Qt::black);
     painter.setFont(helvetica(9, false));
-    painter.drawText(QPointF(50, 720), copyrightText(page.printedAt));
+    painter.drawText(QPointF(50, 720 + footer), copyrightText(page.printedAt));
     painter.setPen(QColor(0, 42, 252));
-    painter.drawText(QPointF(485, 720), page.webAddress);
+    painter.drawText(QPointF(485, 720 + footer), page.webAddress);
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(50, 735), stampText(page.printedAt));
+    painter.drawText(QPointF(50, 735 + footer), stampText(page.printedAt));
     painter.restore();
 }
 

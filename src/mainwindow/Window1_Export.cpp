@@ -50,6 +50,18 @@ QString chooseFile(QWidget* parent, const ExportFormat& format)
     return path;
 }
 
+// Whether the kind is one the dispatcher serves.
+bool isExportKind(const QString& kind)
+{
+    if (ExportFormat::find(kind) || kind.compare(QLatin1String("Word"), Qt::CaseInsensitive) == 0)
+        return true;
+    for (const WindowKind& row : kWindowKinds) {
+        if (kind.compare(QLatin1String(row.kind), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 void reportFailure(QWidget* parent, const QString& message)
 {
     Platform::instance().messageBox(parent, QString(), message, Platform::Icon::Critical);
@@ -67,6 +79,12 @@ QImage Window1::CapturePreview()
 void Window1::MenExport(const QString& kind)
 {
     try {
+        // After the input is emptied the preview still shows the last code; no export may
+        // hand out a code whose content is no longer in the input.
+        if (isExportKind(kind) && App::instance()->Code().payload().isEmpty()) {
+            reportFailure(this, tr("Es gibt keine Daten, die verarbeitet werden können."));
+            return;
+        }
         if (const ExportFormat* format = ExportFormat::find(kind)) {
             QString message;
             if (format->isVector()) {

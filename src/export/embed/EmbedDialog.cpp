@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -217,4 +218,14 @@ QString EmbedControls::literalCaption(const QString& text)
 QString EmbedControls::filter(const FileType* type)
 {
     return type ? type->dialogFilter() : QString();
+}
+
+QString EmbedControls::withExtension(const QString& path, const QString& extension)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + extension : path;
+}
+
+QString EmbedControls::extensionOf(const FileType* type)
+{
+    return type && !type->extensionList().isEmpty() ? type->extensionList().first() : QString();
 }

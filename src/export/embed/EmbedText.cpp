@@ -218,7 +218,8 @@ QString detailBlocks(const EmbedText::HtmlInput& in)
     const QStringList lines = {
         QStringLiteral("    <details>"),
         QStringLiteral("<summary><b>Persönliche Beschreibung</b></summary>"),
-        QStringLiteral("<p>") + xmlEscaped(EmbedText::withCrLf(in.description)) + QStringLiteral("</p>"),
+        // The description is HTML the user wrote for the page: it goes in as written.
+        QStringLiteral("<p>") + EmbedText::withCrLf(in.description) + QStringLiteral("</p>"),
         QStringLiteral("</details>"),
         QStringLiteral("<hr>"),
         QStringLiteral("<details>"),

@@ -78,5 +78,5 @@ void RasterEmbedDialog::Button2_Pressed()
                                                            EmbedControls::filter(documentType()));
     if (path.isEmpty())
         return;
-    saveText(path, m_document->toPlainText());
+    saveText(EmbedControls::withExtension(path, EmbedControls::extensionOf(documentType())), m_document->toPlainText());
 }

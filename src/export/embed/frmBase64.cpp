@@ -217,7 +217,7 @@ void frmBase64::BevelButton1_Pressed()
                                                            EmbedControls::filter(FileTypes::TextHtml()));
     if (path.isEmpty())
         return;
-    saveText(path, m_html->toPlainText());
+    saveText(EmbedControls::withExtension(path, QStringLiteral(".html")), m_html->toPlainText());
 }
 
 void frmBase64::btnHilfeExportB64_Pressed()

@@ -168,6 +168,11 @@ QByteArray PdfDocument::bytes() const
         if (!value->isEmpty())
             update += QByteArray("/") + key + " " + textString(*value) + "\n";
     }
+    // The new information replaces the writer's, whose creation date it keeps.
+    const QRegularExpressionMatch created
+        = QRegularExpression(QStringLiteral("/CreationDate\\s*(\\([^)]*\\))")).match(QString::fromLatin1(file));
+    if (created.hasMatch())
+        update += "/CreationDate " + created.captured(1).toLatin1() + "\n";
     update += "/Producer " + textString(QStringLiteral("Veltrano")) + "\n>>\nendobj\n";
 
     std::sort(offsets.begin(), offsets.end());

@@ -1,5 +1,6 @@
 #include "export/pdf/frmPDF.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIntValidator>
@@ -32,6 +33,17 @@ Control* control(QWidget* parent, const char* name, const QRect& rect, int locks
     return w;
 }
 
+// A control given fixed colours keeps the desktop's greyed look while it is disabled, so
+// the information left out of a code-only page shows as such.
+void greyWhenDisabled(QWidget* w)
+{
+    const QPalette standard = QApplication::palette(w);
+    QPalette palette = w->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Base})
+        palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+    w->setPalette(palette);
+}
+
 QLabel* label(QWidget* parent, const char* name, const QRect& rect, const QString& text, Qt::Alignment align)
 {
     auto* l = control<QLabel>(parent, name, rect);
@@ -39,6 +51,7 @@ QLabel* label(QWidget* parent, const char* name, const QRect& rect, const QStrin
     l->setText(text);
     l->setAlignment(align | Qt::AlignVCenter);
     setTextColor(l, Qt::black);
+    greyWhenDisabled(l);
     return l;
 }
 
@@ -46,6 +59,7 @@ void white(QWidget* w)
 {
     setBackgroundColor(w, Qt::white);
     setTextColor(w, Qt::black);
+    greyWhenDisabled(w);
 }
 
 // Page coordinates: the code's centre across and, when centred, down.

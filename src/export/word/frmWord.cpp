@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 
 #include "app/App.h"
 #include "export/embed/EmbedDialog.h"
@@ -21,12 +22,13 @@
 namespace {
 
 // "#.##": at most two decimals, no trailing zeros.
+// Up to two decimals, with the decimal sign of the user's number format ("14,32").
 QString twoDecimals(double value)
 {
     QString text = QString::number(value, 'f', 2);
     while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
         text.chop(1);
-    return text;
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 } // namespace
