@@ -4744,6 +4744,10 @@ Only PDF files within the specified upload size and in compliance with applicabl
         <source>Speichern unter</source>
         <translation>Save as</translation>
     </message>
+    <message>
+        <source>Der Text konnte nicht gedruckt werden: Es ist kein Drucker eingerichtet, oder der Drucker ist nicht bereit.</source>
+        <translation>The text could not be printed: no printer is set up, or the printer is not ready.</translation>
+    </message>
 </context>
 <context>
     <name>frmPrompt</name>

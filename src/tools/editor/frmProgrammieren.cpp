@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include "app/App.h"
@@ -462,15 +463,29 @@ bool frmProgrammieren::DateiDrucken_Action()
     QPrinter printer(QPrinter::HighResolution);
     if (!Platform::instance().pageSetup(this, printer))
         return true;
+    if (!printText(printer))
+        Platform::instance().messageBox(this, tr("Drucken"),
+                                        tr("Der Text konnte nicht gedruckt werden: Es ist kein Drucker "
+                                           "eingerichtet, oder der Drucker ist nicht bereit."),
+                                        Platform::Icon::Warning);
+    return true;
+}
+
+bool frmProgrammieren::printText(QPrinter& printer) const
+{
     QPainter painter;
     if (!painter.begin(&printer))
-        return true;
+        return false;
     const int inch = printer.resolution();
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QRect area(inch, inch, page.width() - inch, page.height() - inch);
-    // One page, lines as typed: what does not fit is cut off, not wrapped.
+    const QRectF area(inch, inch, page.width() - inch, page.height() - inch);
+    // One page, lines as typed: what does not fit is cut off, not wrapped. The text layout
+    // takes a tab width in screen pixels and scales it to the printer, so a tab spans as much
+    // paper as it spans screen in the editor.
+    QTextOption layout(Qt::AlignLeft | Qt::AlignTop);
+    layout.setWrapMode(QTextOption::NoWrap);
+    layout.setTabStopDistance(txtProgrammierung->tabStopDistance());
     painter.setClipRect(QRect(QPoint(0, 0), page.size()));
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, text());
-    painter.end();
-    return true;
+    painter.drawText(area, text(), layout);
+    return painter.end();
 }
