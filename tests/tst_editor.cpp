@@ -218,7 +218,9 @@ private slots:
         QCOMPARE(payload(), before);
     }
 
-    // What the editor saves, it opens again.
+    // What the editor saves, it opens again. A text file holds no NUL character: the
+    // editor leaves it out when saving and says so, instead of writing a file that it then
+    // refuses to open.
     void saveAndOpenRoundTrip_data()
     {
         QTest::addColumn<QString>("text");
@@ -229,6 +231,11 @@ private slots:
         QTest::newRow("umlauts and an empty line")
             << umlauts << QStringLiteral("Grüße aus Köln\r\nZweite Zeile\r\n\r\nß€ Ende").toUtf8() << umlauts
             << QString();
+        QTest::newRow("NUL characters")
+            << QStringLiteral("a") + QChar(0) + QStringLiteral("b\n") + QChar(0) << QByteArray("ab\r\n")
+            << QStringLiteral("ab\n")
+            << QStringLiteral("Der Text enthielt Nullzeichen (NUL), die eine Textdatei nicht enthalten kann. "
+                              "Sie wurden beim Speichern weggelassen.");
     }
     void saveAndOpenRoundTrip()
     {

@@ -430,9 +430,19 @@ bool frmProgrammieren::DateiSpeichernunter_Action()
                                                            documentFilter());
     if (path.isEmpty())
         return true;
-    const QString failure = VlnDocument::save(path, text());
+    // A text file holds no NUL character (opening refuses a file with one, which is most
+    // likely a picture): such characters are left out, and the user hears of it.
+    QString saved = text();
+    const bool hadNul = saved.contains(QChar(0));
+    saved.remove(QChar(0));
+    const QString failure = VlnDocument::save(path, saved);
     if (!failure.isEmpty())
         Platform::instance().messageBox(this, tr("Speichern unter"), failure, Platform::Icon::Warning);
+    else if (hadNul)
+        Platform::instance().messageBox(this, tr("Speichern unter"),
+                                        tr("Der Text enthielt Nullzeichen (NUL), die eine Textdatei nicht "
+                                           "enthalten kann. Sie wurden beim Speichern weggelassen."),
+                                        Platform::Icon::Information);
     return true;
 }
 
