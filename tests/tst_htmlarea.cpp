@@ -291,6 +291,8 @@ private slots:
         row("a \"<\" with no \">\" after it", QStringLiteral("<a>x</a> a < b\nmehr"), 13, 0, QStringLiteral(" c"));
         row("a \">\" after the \"<\" the scan stopped at",
             QStringLiteral("<i>x</i> a < b\n<b title='t'\n"), 28, 0, QStringLiteral(">"));
+        row("an entity finished after a \"<\" with no \">\"", QStringLiteral("a < b\nc &am\n"), 11, 0,
+            QStringLiteral("p;"));
         row("removing the \"<\" the scan stopped at", QStringLiteral("<i>x</i> a < b <c"), 11, 1, QString());
         row("\"<>\" made", QStringLiteral("a <b> c"), 3, 1, QStringLiteral(">"));
         row("\"<>\" broken up", QStringLiteral("x <> y >"), 3, 1, QStringLiteral("b"));
@@ -331,23 +333,28 @@ private slots:
     // A key press in a long text looks again only at the tags around it, not at the text.
     void aKeyPressInALongTextLooksOnlyAround_data()
     {
+        QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("key");
-        QTest::newRow("letter") << "x";
-        QTest::newRow("less-than") << "<";
-        QTest::newRow("greater-than") << ">";
-        QTest::newRow("quote") << "'";
-        QTest::newRow("ampersand") << "&";
-        QTest::newRow("line break") << "\n";
+        const QString html = QStringLiteral("<p class='c'\nid=\"p\">Zeile &amp; mehr</p>\n");
+        QTest::newRow("letter") << html << "x";
+        QTest::newRow("less-than") << html << "<";
+        QTest::newRow("greater-than") << html << ">";
+        QTest::newRow("quote") << html << "'";
+        QTest::newRow("ampersand") << html << "&";
+        QTest::newRow("line break") << html << "\n";
+        // A "<" near the top that no ">" follows leaves the rest plain.
+        const QString plain = QStringLiteral("Zeile &amp; mehr, a < b\n");
+        QTest::newRow("letter after a lone less-than") << plain << "x";
+        QTest::newRow("ampersand after a lone less-than") << plain << "&";
     }
     void aKeyPressInALongTextLooksOnlyAround()
     {
+        QFETCH(QString, line);
         QFETCH(QString, key);
         QWidget window;
         auto* area = new HTMLColoredTextArea(&window);
         area->resize(300, 120);
-        QString text;
-        for (int i = 0; i < 2000; ++i)
-            text += QStringLiteral("<p class='c'\nid=\"p%1\">Zeile &amp; mehr</p>\n").arg(i);
+        const QString text = line.repeated(2000);
         area->setPlainText(text);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

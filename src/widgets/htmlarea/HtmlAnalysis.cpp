@@ -136,10 +136,15 @@ std::pair<qsizetype, qsizetype> HtmlAnalysis::update(QStringView text, qsizetype
         while (start > 0 && !(m_marks[start] & TagStart))
             --start;
     }
-    if (m_stop >= 0 && m_stop < start)
-        start = m_stop;
-
-    const qsizetype end = scanTags(text, start, position + added, reached);
+    qsizetype end = position + added;
+    if (m_stop >= 0 && m_stop < start && text.indexOf(u'>', m_stop + 2) < 0) {
+        // Still no ">" after the "<" at which the scan stopped: all after it stays plain, and
+        // the new characters are plain already.
+    } else {
+        if (m_stop >= 0 && m_stop < start)
+            start = m_stop;
+        end = scanTags(text, start, position + added, reached);
+    }
 
     // Entities are short and never cross a line, a tag bracket or a blank.
     qsizetype first = start;

@@ -47,9 +47,13 @@ void HtmlHighlighter::contentsChanged(int position, int /*removed*/, int added)
     // The document reports some changes (a whole new text, the first line) with counts that
     // include its final paragraph mark; the length of the text tells what really changed.
     const qsizetype length = document()->characterCount() - 1;
+    if (position < 0 || position > length) {
+        analyseAll();
+        return;
+    }
     added = int(std::clamp<qsizetype>(added, 0, length - position));
     const qsizetype gone = added - (length - m_text.size());
-    if (position < 0 || gone < 0 || position + gone > m_text.size()) {
+    if (gone < 0 || position + gone > m_text.size()) {
         analyseAll();
         return;
     }
