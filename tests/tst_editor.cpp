@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -215,21 +218,46 @@ private slots:
         QCOMPARE(payload(), before);
     }
 
+    // What the editor saves, it opens again. A text file holds no NUL character: the
+    // editor leaves it out when saving and says so, instead of writing a file that it then
+    // refuses to open.
+    void saveAndOpenRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reopened");
+        QTest::addColumn<QString>("message");
+        const QString umlauts = QStringLiteral("Grüße aus Köln\nZweite Zeile\n\nß€ Ende");
+        QTest::newRow("umlauts and an empty line")
+            << umlauts << QStringLiteral("Grüße aus Köln\r\nZweite Zeile\r\n\r\nß€ Ende").toUtf8() << umlauts
+            << QString();
+        QTest::newRow("NUL characters")
+            << QStringLiteral("a") + QChar(0) + QStringLiteral("b\n") + QChar(0) << QByteArray("ab\r\n")
+            << QStringLiteral("ab\n")
+            << QStringLiteral("Der Text enthielt Nullzeichen (NUL), die eine Textdatei nicht enthalten kann. "
+                              "Sie wurden beim Speichern weggelassen.");
+    }
     void saveAndOpenRoundTrip()
     {
-        const QString text = QStringLiteral("Grüße aus Köln\nZweite Zeile\n\nß€ Ende");
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reopened);
+        QFETCH(QString, message);
         m_window->txtProgrammierung->setPlainText(text);
+        QCOMPARE(m_window->text(), text);
         m_platform.fileAnswer = file("rund.vln");
         QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("DateiSpeichernunter")));
         QCOMPARE(m_platform.suggestedNames, QStringList{QStringLiteral("Mein Code.vln")});
         QVERIFY(m_platform.fileFilters.first().contains(QStringLiteral("*.vln")));
         QFile saved(m_platform.fileAnswer);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll(), QStringLiteral("Grüße aus Köln\r\nZweite Zeile\r\n\r\nß€ Ende").toUtf8());
+        QCOMPARE(saved.readAll(), bytes);
+        QCOMPARE(m_platform.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        m_platform.messages.clear();
 
         m_window->txtProgrammierung->setPlainText(QStringLiteral("etwas anderes"));
-                QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("DateiÖffnen")));
-        QCOMPARE(m_window->txtProgrammierung->toPlainText(), text);
+        QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("DateiÖffnen")));
+        QCOMPARE(m_window->text(), reopened);
         QVERIFY(m_platform.messages.isEmpty());
     }
 
@@ -274,23 +302,53 @@ private slots:
         QVERIFY(m_platform.messages.at(1).contains(QStringLiteral("da.vln")));
     }
 
-    void printsTheTextToOnePage()
+    // The page setup dialog gives a page layout and a printer name, never a file: with no
+    // printer to open, the user is told that nothing was printed.
+    void printWithoutAPrinterSaysSo()
     {
-        m_window->txtProgrammierung->setPlainText(QStringLiteral("Erste Zeile äöü\nZweite Zeile"));
-        const QString pdf = file("druck.pdf");
-        m_platform.pageSetupAnswer = [pdf](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("Erste Zeile"));
+        // What the real dialog hands back: the printer it offered and the chosen page.
+        m_platform.pageSetupAnswer = [](QPrinter& printer) {
+            const QPrinter offered(QPrinter::HighResolution);
+            printer.setPrinterName(offered.printerName());
+            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)));
             return true;
         };
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("this system has a printer");
         QVERIFY(MenuBarProgrammieren::instance()->Choose(QStringLiteral("DateiDrucken")));
+        QCOMPARE(m_platform.messages,
+                 QStringList{QStringLiteral("Der Text konnte nicht gedruckt werden: Es ist kein Drucker eingerichtet, "
+                                            "oder der Drucker ist nicht bereit.")});
+        QCOMPARE(m_window->text(), QStringLiteral("Erste Zeile"));
+    }
+
+    // The text on one page, lines as typed, and tabs as wide on paper as in the editor.
+    void printsTheTextToOnePage()
+    {
+        m_window->txtProgrammierung->setPlainText(QStringLiteral("Erste Zeile äöü\nZweite Zeile\nA\tB\tC"));
+        const QString pdf = file("druck.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(m_window->printText(printer));
         QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
         if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
             QSKIP("pdftotext is not available");
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-        QVERIFY2(text.contains(QStringLiteral("Erste Zeile äöü\nZweite Zeile")), qPrintable(text));
-        QCOMPARE(text.count(QLatin1Char('\f')), 1);
+        const QString page = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QCOMPARE(page.count(QStringLiteral("<page ")), 1);
+        QMap<QString, double> left; // each word's left edge in points
+        static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        for (const QRegularExpressionMatch& m : word.globalMatch(page))
+            left.insert(m.captured(2), m.captured(1).toDouble());
+        QCOMPARE(QStringList(left.keys()),
+                 (QStringList{"A", "B", "C", "Erste", "Zeile", "Zweite", "äöü"}));
+        const double tab = m_window->txtProgrammierung->tabStopDistance() * 72.0
+                           / m_window->txtProgrammierung->logicalDpiX();
+        QVERIFY2(qAbs(left.value("B") - left.value("A") - tab) < 1.0, qPrintable(page));
+        QVERIFY2(qAbs(left.value("C") - left.value("A") - 2 * tab) < 1.0, qPrintable(page));
+        QVERIFY(qAbs(left.value("A") - left.value("Erste")) < 0.5);
     }
 
     // The editor hands over what the user typed: a no-break space stays one, in both

@@ -58,6 +58,17 @@ QString shownRoles(const HTMLColoredTextArea& area)
     return out;
 }
 
+// The colours the whole text gives, as shownRoles() shows them.
+QString expectedShown(const QString& text)
+{
+    QString roles = rolesOf(text);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\n'))
+            roles[i] = QLatin1Char('|');
+    }
+    return roles;
+}
+
 ColorScheme schemeWithout(const QString& key)
 {
     ColorScheme scheme = HTMLColorizer::defaultScheme();
@@ -259,6 +270,106 @@ private slots:
         QTRY_COMPARE(shownRoles(area), QStringLiteral("gg|aaaaaggsg|g"));
         end.deletePreviousChar();
         QTRY_COMPARE(shownRoles(area), QStringLiteral("..|.........|"));
+    }
+
+    // An edit can change the colours of lines before it (a ">" that closes a "<" above) and
+    // after it (a quote that opens a value); every line ends up with the colours the whole
+    // text gives, and undoing the edit brings the old colours back.
+    void editsRecolourWhatTheyReach_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("inserted");
+        const auto row = [](const char* name, const QString& text, int position, int removed, const QString& inserted) {
+            QTest::newRow(name) << text << position << removed << inserted;
+        };
+        row("a \">\" closes a tag begun lines above", QStringLiteral("<p\nclass='x'\nText"), 13, 0, QStringLiteral(">"));
+        row("deleting the \">\" opens it again", QStringLiteral("<p\nclass='x'\n>Text"), 13, 1, QString());
+        row("deleting the \"<\" of a tag", QStringLiteral("a <b title='x'>c</b>"), 2, 1, QString());
+        row("a \"<\" typed before text", QStringLiteral("abc def> ghi"), 0, 0, QStringLiteral("<"));
+        row("a \"<\" with no \">\" after it", QStringLiteral("<a>x</a> a < b\nmehr"), 13, 0, QStringLiteral(" c"));
+        row("a \">\" after the \"<\" the scan stopped at",
+            QStringLiteral("<i>x</i> a < b\n<b title='t'\n"), 28, 0, QStringLiteral(">"));
+        row("an entity finished after a \"<\" with no \">\"", QStringLiteral("a < b\nc &am\n"), 11, 0,
+            QStringLiteral("p;"));
+        row("removing the \"<\" the scan stopped at", QStringLiteral("<i>x</i> a < b <c"), 11, 1, QString());
+        row("\"<>\" made", QStringLiteral("a <b> c"), 3, 1, QStringLiteral(">"));
+        row("\"<>\" broken up", QStringLiteral("x <> y >"), 3, 1, QStringLiteral("b"));
+        row("entity joined", QStringLiteral("&am p;"), 3, 1, QString());
+        row("entity split", QStringLiteral("<b>&amp;</b>"), 5, 0, QStringLiteral(" "));
+        row("a blank ends the name on the next line", QStringLiteral("<p\nclass=x>"), 2, 0, QStringLiteral(" "));
+        row("a quote opens a value over lines", QStringLiteral("<a\ntitle=x\nhref='y'>"), 9, 0, QStringLiteral("'"));
+        row("a curly quote moves a value's end", QStringLiteral("<p id=\u201Ca\u201Db>"), 9, 0,
+            QStringLiteral("\u201D"));
+        row("the first character", QStringLiteral("<b>x</b>"), 0, 1, QString());
+        row("everything replaced", QStringLiteral("<b>x</b>"), 0, 8, QStringLiteral("&lt;<p>&gt;"));
+        row("lines with tags pasted", QStringLiteral("ab\ncd"), 3, 0, QStringLiteral("<i\nclass='k'>x</i>\n"));
+        row("a line break inside a tag", QStringLiteral("<a href='x'>y</a>"), 2, 0, QStringLiteral("\n"));
+        row("a line joined into a tag", QStringLiteral("<a\nhref='x'>y</a>"), 2, 1, QString());
+        row("the last character", QStringLiteral("x <b"), 3, 1, QStringLiteral("b>"));
+    }
+    void editsRecolourWhatTheyReach()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(int, removed);
+        QFETCH(QString, inserted);
+        HTMLColoredTextArea area;
+        area.setPlainText(text);
+        QTRY_COMPARE(shownRoles(area), expectedShown(text));
+        QTextCursor cursor(area.document());
+        cursor.setPosition(position);
+        cursor.setPosition(position + removed, QTextCursor::KeepAnchor);
+        cursor.insertText(inserted);
+        const QString edited = text.left(position) + inserted + text.mid(position + removed);
+        QCOMPARE(area.toPlainText(), edited);
+        QTRY_COMPARE(shownRoles(area), expectedShown(edited));
+        area.document()->undo();
+        QCOMPARE(area.toPlainText(), text);
+        QTRY_COMPARE(shownRoles(area), expectedShown(text));
+    }
+
+    // A key press in a long text looks again only at the tags around it, not at the text.
+    void aKeyPressInALongTextLooksOnlyAround_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("key");
+        const QString html = QStringLiteral("<p class='c'\nid=\"p\">Zeile &amp; mehr</p>\n");
+        QTest::newRow("letter") << html << "x";
+        QTest::newRow("less-than") << html << "<";
+        QTest::newRow("greater-than") << html << ">";
+        QTest::newRow("quote") << html << "'";
+        QTest::newRow("ampersand") << html << "&";
+        QTest::newRow("line break") << html << "\n";
+        // A "<" near the top that no ">" follows leaves the rest plain.
+        const QString plain = QStringLiteral("Zeile &amp; mehr, a < b\n");
+        QTest::newRow("letter after a lone less-than") << plain << "x";
+        QTest::newRow("ampersand after a lone less-than") << plain << "&";
+    }
+    void aKeyPressInALongTextLooksOnlyAround()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, key);
+        QWidget window;
+        auto* area = new HTMLColoredTextArea(&window);
+        area->resize(300, 120);
+        const QString text = line.repeated(2000);
+        area->setPlainText(text);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        area->setFocus();
+        QTextCursor middle(area->document());
+        middle.setPosition(int(text.indexOf(QStringLiteral("Zeile"), text.size() / 2)) + 2);
+        area->setTextCursor(middle);
+
+        if (key == QLatin1String("\n"))
+            QTest::keyClick(area, Qt::Key_Return);
+        else
+            QTest::keyClicks(area, key);
+        QVERIFY2(area->highlighter()->analysis().lastReach() < 200,
+                 qPrintable(QString::number(area->highlighter()->analysis().lastReach())));
+        QTRY_COMPARE(shownRoles(*area), expectedShown(area->toPlainText()));
     }
 
     // Typing keeps the caret where the typing goes, the focus in the area and the text as

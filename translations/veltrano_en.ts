@@ -4752,6 +4752,14 @@ Only PDF files within the specified upload size and in compliance with applicabl
         <source>Speichern unter</source>
         <translation>Save as</translation>
     </message>
+    <message>
+        <source>Der Text enthielt Nullzeichen (NUL), die eine Textdatei nicht enthalten kann. Sie wurden beim Speichern weggelassen.</source>
+        <translation>The text contained null characters (NUL), which a text file cannot hold. They were left out when saving.</translation>
+    </message>
+    <message>
+        <source>Der Text konnte nicht gedruckt werden: Es ist kein Drucker eingerichtet, oder der Drucker ist nicht bereit.</source>
+        <translation>The text could not be printed: no printer is set up, or the printer is not ready.</translation>
+    </message>
 </context>
 <context>
     <name>frmPrompt</name>

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include "app/App.h"
@@ -429,9 +430,19 @@ bool frmProgrammieren::DateiSpeichernunter_Action()
                                                            documentFilter());
     if (path.isEmpty())
         return true;
-    const QString failure = VlnDocument::save(path, text());
+    // A text file holds no NUL character (opening refuses a file with one, which is most
+    // likely a picture): such characters are left out, and the user hears of it.
+    QString saved = text();
+    const bool hadNul = saved.contains(QChar(0));
+    saved.remove(QChar(0));
+    const QString failure = VlnDocument::save(path, saved);
     if (!failure.isEmpty())
         Platform::instance().messageBox(this, tr("Speichern unter"), failure, Platform::Icon::Warning);
+    else if (hadNul)
+        Platform::instance().messageBox(this, tr("Speichern unter"),
+                                        tr("Der Text enthielt Nullzeichen (NUL), die eine Textdatei nicht "
+                                           "enthalten kann. Sie wurden beim Speichern weggelassen."),
+                                        Platform::Icon::Information);
     return true;
 }
 
@@ -462,15 +473,29 @@ bool frmProgrammieren::DateiDrucken_Action()
     QPrinter printer(QPrinter::HighResolution);
     if (!Platform::instance().pageSetup(this, printer))
         return true;
+    if (!printText(printer))
+        Platform::instance().messageBox(this, tr("Drucken"),
+                                        tr("Der Text konnte nicht gedruckt werden: Es ist kein Drucker "
+                                           "eingerichtet, oder der Drucker ist nicht bereit."),
+                                        Platform::Icon::Warning);
+    return true;
+}
+
+bool frmProgrammieren::printText(QPrinter& printer) const
+{
     QPainter painter;
     if (!painter.begin(&printer))
-        return true;
+        return false;
     const int inch = printer.resolution();
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QRect area(inch, inch, page.width() - inch, page.height() - inch);
-    // One page, lines as typed: what does not fit is cut off, not wrapped.
+    const QRectF area(inch, inch, page.width() - inch, page.height() - inch);
+    // One page, lines as typed: what does not fit is cut off, not wrapped. The text layout
+    // takes a tab width in screen pixels and scales it to the printer, so a tab spans as much
+    // paper as it spans screen in the editor.
+    QTextOption layout(Qt::AlignLeft | Qt::AlignTop);
+    layout.setWrapMode(QTextOption::NoWrap);
+    layout.setTabStopDistance(txtProgrammierung->tabStopDistance());
     painter.setClipRect(QRect(QPoint(0, 0), page.size()));
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, text());
-    painter.end();
-    return true;
+    painter.drawText(area, text(), layout);
+    return painter.end();
 }

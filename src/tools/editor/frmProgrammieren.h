@@ -7,6 +7,7 @@ class PagePanel;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPrinter;
 class QVBoxLayout;
 template <typename Window>
 class SingleWindow;
@@ -62,6 +63,8 @@ public:
     bool DateiOeffnen_Action();
     bool BearbeitenSuchenundersetzen_Action();
     bool DateiDrucken_Action();
+    // Prints the text on one page of the printer; false when the printer cannot be opened.
+    bool printText(QPrinter& printer) const;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -2,12 +2,19 @@
 
 #include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 
 HtmlHighlighter::HtmlHighlighter(QTextDocument* document)
-    : QSyntaxHighlighter(document)
+    : QSyntaxHighlighter(static_cast<QObject*>(document))
 {
+    // Connected before the highlighter's own handler, so that the roles are up to date when
+    // the changed lines are coloured.
+    connect(document, &QTextDocument::contentsChange, this, &HtmlHighlighter::contentsChanged);
+    setDocument(document);
+    analyseAll();
 }
 
 void HtmlHighlighter::setScheme(const ColorScheme& scheme)
@@ -35,19 +42,72 @@ QColor HtmlHighlighter::colorAt(int position) const
     return {};
 }
 
+void HtmlHighlighter::contentsChanged(int position, int /*removed*/, int added)
+{
+    // The document reports some changes (a whole new text, the first line) with counts that
+    // include its final paragraph mark; the length of the text tells what really changed.
+    const qsizetype length = document()->characterCount() - 1;
+    if (position < 0 || position > length) {
+        analyseAll();
+        return;
+    }
+    added = int(std::clamp<qsizetype>(added, 0, length - position));
+    const qsizetype gone = added - (length - m_text.size());
+    if (gone < 0 || position + gone > m_text.size()) {
+        analyseAll();
+        return;
+    }
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    m_text.replace(position, gone, cursor.selectedText());
+    const auto [from, to] = m_analysis.update(m_text, position, gone, added);
+
+    // Positions of an earlier edit not yet swept move with this one.
+    const auto moved = [&](int p) {
+        if (p <= position)
+            return p;
+        return p >= position + gone ? int(p + added - gone) : position + added;
+    };
+    if (m_dirtyFrom >= 0) {
+        m_dirtyFrom = std::min(moved(m_dirtyFrom), int(from));
+        m_dirtyTo = std::max(moved(m_dirtyTo), int(to));
+    } else {
+        m_dirtyFrom = int(from);
+        m_dirtyTo = int(to);
+    }
+    if (!m_sweepQueued) {
+        m_sweepQueued = true;
+        QTimer::singleShot(0, this, &HtmlHighlighter::sweep);
+    }
+}
+
+void HtmlHighlighter::analyseAll()
+{
+    m_text = document()->toRawText();
+    m_analysis.reset(m_text);
+    m_dirtyFrom = 0;
+    m_dirtyTo = int(m_text.size());
+    if (!m_sweepQueued) {
+        m_sweepQueued = true;
+        QTimer::singleShot(0, this, &HtmlHighlighter::sweep);
+    }
+}
+
 void HtmlHighlighter::highlightBlock(const QString& text)
 {
-    const QTextBlock block = currentBlock();
-    const int position = block.position();
-    ensureAnalysis(position, text);
+    const int position = currentBlock().position();
+    // Every change of the text is reported before its lines are coloured; a line that does
+    // not match the copy means a change went unreported, and the whole text is read again.
+    if (position + text.size() > m_text.size() || QStringView(m_text).sliced(position, text.size()) != text)
+        analyseAll();
 
-    const char* roles = m_roles.constData() + position;
     for (int start = 0; start < text.size();) {
-        const char role = roles[start];
+        const HTMLColorizer::Role role = m_analysis.role(position + start);
         int end = start + 1;
-        while (end < text.size() && roles[end] == role)
+        while (end < text.size() && m_analysis.role(position + end) == role)
             ++end;
-        const QColor color = m_colorizer.color(HTMLColorizer::Role(role));
+        const QColor color = m_colorizer.color(role);
         if (color.isValid()) {
             QTextCharFormat format;
             format.setForeground(color);
@@ -58,33 +118,16 @@ void HtmlHighlighter::highlightBlock(const QString& text)
     setCurrentBlockState(fingerprint(position, int(text.size())));
 }
 
-void HtmlHighlighter::ensureAnalysis(int position, const QString& blockText)
-{
-    // Every edit changes the text of a line that is highlighted at once, so a line whose
-    // text differs from the analysed text at its place means the analysis is out of date.
-    const qsizetype length = document()->characterCount() - 1;
-    if (m_text.size() == length && position + blockText.size() <= m_text.size()
-        && QStringView(m_text).sliced(position, blockText.size()) == blockText)
-        return;
-    analyse();
-}
-
-void HtmlHighlighter::analyse()
-{
-    m_text = document()->toRawText();
-    m_roles = HTMLColorizer::analyse(m_text);
-    if (!m_sweepQueued) {
-        m_sweepQueued = true;
-        QTimer::singleShot(0, this, &HtmlHighlighter::sweep);
-    }
-}
-
 void HtmlHighlighter::sweep()
 {
     m_sweepQueued = false;
-    if (document()->toRawText() != m_text)
-        analyse();
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    const int from = m_dirtyFrom;
+    const int to = m_dirtyTo;
+    m_dirtyFrom = m_dirtyTo = -1;
+    if (from < 0)
+        return;
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
         if (block.userState() != fingerprint(block.position(), block.length() - 1))
             rehighlightBlock(block);
     }
@@ -92,8 +135,11 @@ void HtmlHighlighter::sweep()
 
 int HtmlHighlighter::fingerprint(int position, int length) const
 {
-    if (position + length > m_roles.size())
+    if (position + length > m_analysis.size())
         return 0;
+    QByteArray roles(length, '\0');
+    for (int i = 0; i < length; ++i)
+        roles[i] = char(m_analysis.role(position + i));
     // Never -1, which a line has before it was ever highlighted.
-    return int(qHash(QByteArrayView(m_roles.constData() + position, length), 1) & 0x7fffffff);
+    return int(qHash(roles, 1) & 0x7fffffff);
 }

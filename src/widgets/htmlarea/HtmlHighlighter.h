@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QSyntaxHighlighter>
 
+#include "widgets/htmlarea/HtmlAnalysis.h"
 #include "widgets/htmlarea/SyntaxColorizer.h"
 
 class QTextDocument;
@@ -12,10 +12,14 @@ class QTextDocument;
 // never touch the text, the undo history, the cursor, the selection or the scroll position.
 //
 // A tag may run over several lines, and typing a ">" can turn a "<" far above into the
-// start of a tag, so each change analyses the whole text (one linear scan) and every line
-// takes its colours from that analysis. Each line keeps a fingerprint of its colours as its
-// block state: the highlighter then goes on to the following lines only while their colours
-// change, and a sweep right after the change recolours any other line whose colours moved.
+// start of a tag, so an edit may change the colours of lines before and after it. The
+// highlighter keeps a copy of the text and the role of each character, and brings both up
+// to date with each change of the document, before the changed lines are coloured; the
+// analysis looks only at the tags around the change (see HtmlAnalysis). Each line keeps a
+// fingerprint of its colours as its block state: the lines after a change are coloured
+// while their colours change, and right after the change any other line in the reach of
+// the change whose colours moved is coloured too. A key press thus costs the lines it
+// touches, whatever the size of the text.
 class HtmlHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
@@ -24,6 +28,7 @@ public:
     explicit HtmlHighlighter(QTextDocument* document);
 
     const HTMLColorizer& colorizer() const { return m_colorizer; }
+    const HtmlAnalysis& analysis() const { return m_analysis; }
     // Throws ColorSchemeError (and keeps the scheme) when a name is missing.
     void setScheme(const ColorScheme& scheme);
     void resetScheme();
@@ -36,13 +41,16 @@ protected:
     void highlightBlock(const QString& text) override;
 
 private:
-    void ensureAnalysis(int position, const QString& blockText);
-    void analyse();
+    void contentsChanged(int position, int removed, int added);
+    void analyseAll();
     void sweep();
     int fingerprint(int position, int length) const;
 
     HTMLColorizer m_colorizer;
-    QString m_text;      // the document's text as last analysed
-    QByteArray m_roles;  // the role of each of its characters
+    QString m_text;          // the document's text (paragraphs end in U+2029)
+    HtmlAnalysis m_analysis; // the role of each of its characters
+    // The part of the text whose colours an edit may have moved, for the sweep after it.
+    int m_dirtyFrom = -1;
+    int m_dirtyTo = -1;
     bool m_sweepQueued = false;
 };

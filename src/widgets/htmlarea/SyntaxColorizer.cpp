@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "widgets/htmlarea/HtmlAnalysis.h"
+
 ColorSchemeError::ColorSchemeError()
     : std::invalid_argument("The provided Dictionary lacks one or more expected Keys for a proper HTMLColorizer "
                             "Color Scheme")
@@ -74,100 +76,6 @@ const char* const kAttributes[] = {
     "tabindex", "target", "text", "title", "translate", "type", "usemap", "valign", "value", "valuetype",
     "vlink", "vspace", "width", "wrap", "xml:space", "xmlns",
 };
-
-constexpr char16_t kOpenCurly = u'\u201C';
-constexpr char16_t kCloseCurly = u'\u201D';
-
-// The characters of an attribute name: ASCII letters, digits, "_", "-" and ":".
-bool isNameChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-'
-           || u == ':';
-}
-
-// Blanks between a name and its "="; a document's line and paragraph separators count too.
-bool isBlank(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == ' ' || (u >= '\t' && u <= '\r') || u == QChar::LineSeparator || u == QChar::ParagraphSeparator;
-}
-
-bool isEntityChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '#';
-}
-
-void mark(QByteArray& roles, qsizetype from, qsizetype length, HTMLColorizer::Role role)
-{
-    if (length > 0)
-        std::fill(roles.begin() + from, roles.begin() + from + length, char(role));
-}
-
-// The element name right after "<" or "</": up to the first blank, without a closing ">".
-QStringView tagName(QStringView tag, bool closing)
-{
-    const qsizetype blank = tag.indexOf(u' ');
-    QStringView head = blank < 0 ? tag : tag.first(blank);
-    head = head.sliced(std::min<qsizetype>(head.size(), closing ? 2 : 1));
-    if (head.endsWith(u'>'))
-        head.chop(1);
-    return head;
-}
-
-// One tag, from its "<" to its ">", starting at `start` in the text. Later marks win: the
-// name, then the attribute names, then the quoted values.
-void colourTag(QStringView tag, qsizetype start, QByteArray& roles)
-{
-    mark(roles, start, tag.size(), HTMLColorizer::Tag);
-    const bool closing = tag.size() > 1 && tag[1] == u'/';
-    const QStringView name = tagName(tag, closing);
-    if (HTMLColorizer::knownName(name))
-        mark(roles, start + 1 + (closing ? 1 : 0), name.size(), HTMLColorizer::Keyword);
-
-    // A name followed by blanks and "=".
-    for (qsizetype p = 0; p < tag.size();) {
-        if (!isNameChar(tag[p])) {
-            ++p;
-            continue;
-        }
-        qsizetype end = p;
-        while (end < tag.size() && isNameChar(tag[end]))
-            ++end;
-        qsizetype equals = end;
-        while (equals < tag.size() && isBlank(tag[equals]))
-            ++equals;
-        if (equals < tag.size() && tag[equals] == u'=') {
-            if (HTMLColorizer::knownName(tag.sliced(p, end - p)))
-                mark(roles, start + p, end - p, HTMLColorizer::Attribute);
-            p = equals + 1;
-        } else {
-            p = end;
-        }
-    }
-
-    // Values in straight double or single quotes, or in curly quotes; only what stands
-    // between the quotes. A curly value runs to the last closing quote before the next
-    // opening one.
-    for (qsizetype p = 0; p < tag.size(); ++p) {
-        const QChar c = tag[p];
-        qsizetype close = -1;
-        if (c == u'"' || c == u'\'') {
-            close = tag.indexOf(c, p + 1);
-        } else if (c == kOpenCurly) {
-            const qsizetype next = tag.indexOf(QChar(kOpenCurly), p + 1);
-            const qsizetype limit = next < 0 ? tag.size() : next;
-            close = tag.first(limit).lastIndexOf(QChar(kCloseCurly));
-            if (close <= p)
-                close = -1;
-        }
-        if (close < 0)
-            continue;
-        mark(roles, start + p + 1, close - p - 1, HTMLColorizer::String);
-        p = close;
-    }
-}
 
 } // namespace
 
@@ -257,42 +165,9 @@ bool HTMLColorizer::knownName(QStringView name)
 
 QByteArray HTMLColorizer::analyse(QStringView text)
 {
-    QByteArray roles(text.size(), char(Plain));
-
-    // Tags: "<", at least one character other than ">", then the next ">". A "<" with no ">"
-    // after it starts no tag, and neither does any "<" after it.
-    for (qsizetype from = 0;;) {
-        const qsizetype open = text.indexOf(u'<', from);
-        if (open < 0 || open + 1 >= text.size())
-            break;
-        if (text[open + 1] == u'>') {
-            from = open + 1;
-            continue;
-        }
-        const qsizetype close = text.indexOf(u'>', open + 2);
-        if (close < 0)
-            break;
-        colourTag(text.sliced(open, close - open + 1), open, roles);
-        from = close + 1;
-    }
-
-    // Entities last, so they win inside tags and values too: "&", lower-case letters, digits
-    // or "#", then ";".
-    for (qsizetype from = 0;;) {
-        const qsizetype amp = text.indexOf(u'&', from);
-        if (amp < 0)
-            break;
-        qsizetype end = amp + 1;
-        while (end < text.size() && isEntityChar(text[end]))
-            ++end;
-        if (end > amp + 1 && end < text.size() && text[end] == u';') {
-            mark(roles, amp, end - amp + 1, Entity);
-            from = end + 1;
-        } else {
-            from = amp + 1;
-        }
-    }
-    return roles;
+    HtmlAnalysis analysis;
+    analysis.reset(text);
+    return analysis.roles();
 }
 
 QStringList HTMLColorizer::keyOrder() const
