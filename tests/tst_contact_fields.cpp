@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 
 #include "assets/Assets.h"
@@ -414,6 +415,26 @@ private slots:
         // Opening again shows the note as it was typed.
         openExtras();
         QCOMPARE(inExtras<QPlainTextEdit>("txtNotiz")->toPlainText(), QStringLiteral("a\nb\nc\\n"));
+    }
+
+    // A birthday typed with its dots stays in the picker; the name beside it keeps its text.
+    void birthdayTypedWithDots()
+    {
+        openExtras();
+        type(inExtras("txtName"), QStringLiteral("Berg;Anna"));
+        auto* picker = inExtras<DateControl>("DateControl1");
+        QApplication::setActiveWindow(extras());
+        QVERIFY(QTest::qWaitForWindowActive(extras()));
+        picker->setFocus(Qt::TabFocusReason); // reached with Tab: the day is chosen
+        for (const QChar c : QStringLiteral("21.03.1990"))
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), picker);
+        QCOMPARE(picker->date(), QDate(1990, 3, 21));
+        QCOMPARE(inExtras("txtName")->text(), QStringLiteral("Berg;Anna"));
+        press(inExtras<CustomButton>("Button1"));
+        QTRY_VERIFY(!extras());
+        QCOMPARE(page()->contactData().form.name, QStringLiteral("Berg;Anna"));
+        QCOMPARE(page()->contactData().form.birthday, ContactExtras::birthdayValue(QDate(1990, 3, 21)));
     }
 
     // An empty window applied empties the page and turns its generate button off.

@@ -1,6 +1,7 @@
 // The calendar page: the event from the real form, read back from the regenerated code and
 // field by field by a real iCalendar reader; pickers that were never touched; the all-day
 // switch.
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 
@@ -141,6 +142,53 @@ private slots:
         QCOMPARE(read.value("description").toString(), readDescription);
         QCOMPARE(read.value("start").toString(), start);
         QCOMPARE(read.value("end").toString(), end);
+    }
+
+    // A date typed with its dots stays in the picker it was typed into: the picker takes
+    // it, the focus stays, and no other picker or field of the page changes.
+    void typedDateStaysInItsPicker_data()
+    {
+        QTest::addColumn<QByteArray>("picker");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("start date") << QByteArray("DateStart") << "21.03.2027";
+        QTest::newRow("end date") << QByteArray("DateEnde") << "21.03.2027";
+        QTest::newRow("start time") << QByteArray("TimeStart") << "21:03";
+        QTest::newRow("end time") << QByteArray("TimeEnde") << "21:03";
+    }
+
+    void typedDateStaysInItsPicker()
+    {
+        QFETCH(QByteArray, picker);
+        QFETCH(QString, shown);
+        showPage(4);
+        find<DateControl>("DateStart")->setDate(QDate(2024, 3, 5));
+        find<DateControl>("DateEnde")->setDate(QDate(2024, 3, 6));
+        find<TimeControl>("TimeStart")->setTime(QTime(9, 5));
+        find<TimeControl>("TimeEnde")->setTime(QTime(10, 30));
+        type(find<QLineEdit>("txtTerminZusammen"), QStringLiteral("Treffen"));
+        type(find<QLineEdit>("txtTerminWo"), QStringLiteral("Büro"));
+        QDateTimeEdit* edit = find<QDateTimeEdit>(picker.constData());
+        QWidget* page = edit->parentWidget();
+        const auto neighbours = [&] {
+            QStringList texts;
+            for (QDateTimeEdit* other : page->findChildren<QDateTimeEdit*>())
+                texts << (other == edit ? QString() : other->text());
+            for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
+                if (!edit->isAncestorOf(field))
+                    texts << field->text();
+            }
+            return texts;
+        };
+        const QStringList before = neighbours();
+
+        QApplication::setActiveWindow(window());
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        edit->setFocus(Qt::TabFocusReason); // reached with Tab: its first section is chosen
+        for (const QChar c : QStringLiteral("21.03.2027"))
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(neighbours(), before);
     }
 
     void scalePresetOff()

@@ -1,7 +1,9 @@
 // The tweet page: its counter and limit signal, the buttons that follow the text, the
 // compose link that the code holds and the test button opens, the scale by length, and the
 // help icon.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QTextCursor>
 #include <QTest>
 
@@ -81,6 +83,23 @@ private slots:
         QCOMPARE(payload(), Compose + query);
         verifyPreviewReads(Compose + query);
         saveScreenshot(*window(), QStringLiteral("forms_tweet_") + QString::fromUtf8(QTest::currentDataTag()));
+    }
+
+    // An emoji pasted at the limit stays whole in the area, the counter and the code.
+    void emojiAtTheLimitReachesTheCode()
+    {
+        const QString smile = QString::fromUtf8("\U0001F600");
+        fill(tweet(), QString(279, QLatin1Char('x')));
+        tweet()->moveCursor(QTextCursor::End);
+        tweet()->setFocus();
+        QGuiApplication::clipboard()->setText(smile + QStringLiteral("z"));
+        QTest::keyClick(tweet(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(tweet()->toPlainText(), QString(279, QLatin1Char('x')) + smile);
+        QCOMPARE(counter()->text(), QStringLiteral("280 Zeichen"));
+        press(find<CustomButton>("pbTweetGEN"));
+        const QString link = Compose + QString(279, QLatin1Char('x')) + QStringLiteral("%F0%9F%98%80");
+        QCOMPARE(payload(), link);
+        verifyPreviewReads(link);
     }
 
     // The service's address is a setting; only a bare https origin is taken from it.

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QFontDatabase>
 #include <QTest>
+#include <QTextCursor>
 
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/Window1.h"
@@ -785,6 +786,75 @@ private slots:
         QTest::keyClick(area, Qt::Key_Return);
         QCOMPARE(area->toPlainText().size(), 21);
         area->clear();
+    }
+
+    // Limits count characters as the user sees them: an emoji beyond the basic plane is one,
+    // and what does not fit is cut before a character, never inside it.
+    void limitsCountCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("pasted"); // else typed as one key
+        QTest::addColumn<QString>("after");
+        const QString smile = QString::fromUtf8("\U0001F600");
+        const QString x = QStringLiteral("x");
+        const struct
+        {
+            const char* field;
+            int limit;
+        } fields[] = {{"txtTweet", 280}, {"txtHinweisGC", 70}};
+        for (const auto& f : fields) {
+            const QString full = x.repeated(f.limit - 1);
+            QTest::addRow("%s: emoji typed as the last character", f.field)
+                << QByteArray(f.field) << full << smile << false << full + smile;
+            QTest::addRow("%s: emoji typed when full", f.field)
+                << QByteArray(f.field) << full + x << smile << false << full + x;
+            QTest::addRow("%s: letter typed after an emoji", f.field)
+                << QByteArray(f.field) << x.repeated(f.limit - 2) + smile << x << false
+                << x.repeated(f.limit - 2) + smile + x;
+            QTest::addRow("%s: pasted emoji and letter, cut after the emoji", f.field)
+                << QByteArray(f.field) << full << smile + QStringLiteral("z") << true << full + smile;
+            QTest::addRow("%s: pasted emojis, cut between them", f.field)
+                << QByteArray(f.field) << x.repeated(f.limit - 2) << smile.repeated(3) << true
+                << x.repeated(f.limit - 2) + smile + smile;
+        }
+        QTest::newRow("txtHinweisGC: paste in the middle keeps the end")
+            << QByteArray("txtHinweisGC") << x.repeated(68) + QStringLiteral("|") << smile.repeated(3) << true
+            << x.repeated(68) + smile + QStringLiteral("|");
+    }
+
+    void limitsCountCharacters()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, before);
+        QFETCH(QString, input);
+        QFETCH(bool, pasted);
+        QFETCH(QString, after);
+        QWidget* control = find(field.constData());
+        auto* line = qobject_cast<QLineEdit*>(control);
+        auto* area = qobject_cast<BoundedTextArea*>(control);
+        QVERIFY(line || area);
+        if (line) {
+            line->setText(before);
+            // The caret stands before a final "|", else at the end.
+            line->setCursorPosition(int(before.size()) - (before.endsWith(QLatin1Char('|')) ? 1 : 0));
+        } else {
+            area->setPlainText(before);
+            area->moveCursor(QTextCursor::End);
+        }
+        control->setFocus();
+        if (pasted) {
+            QApplication::clipboard()->setText(input);
+            QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, input, Qt::NoModifier);
+        }
+        QCOMPARE(line ? line->text() : area->toPlainText(), after);
+        if (line)
+            line->clear();
+        else
+            area->clear();
     }
 
     // The file menu buttons open a drop-down menu whose entries the language supplies.

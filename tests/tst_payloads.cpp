@@ -861,6 +861,22 @@ private slots:
             << cut
             << QStringList{"AB CD", QString(70, 'N'), "", "", "WHLD", "", QString(140, 'R'), QString(70, 'H')}
             << false;
+        // Cuts count characters: an emoji beyond the basic plane at the last place stays
+        // whole, and nothing after it gets in.
+        const QString smile = QString::fromUtf8("\U0001F600");
+        EpcForm emoji;
+        emoji.holder = QString(69, QLatin1Char('N')) + smile;
+        emoji.remittance = QString(139, QLatin1Char('R')) + smile + QStringLiteral("x");
+        emoji.notice = QString(69, QLatin1Char('H')) + smile + QStringLiteral("x");
+        QTest::newRow("emoji at the last place of each cut")
+            << emoji
+            << QStringList{"", QString(69, 'N') + smile, "", "", "", "", QString(139, 'R') + smile,
+                           QString(69, 'H') + smile}
+            << false;
+        EpcForm emojiReference;
+        emojiReference.reference = QString(24, QLatin1Char('1')) + smile + QStringLiteral("x");
+        QTest::newRow("emoji at the last place of the reference")
+            << emojiReference << QStringList{"", "", "", "", "", QString(24, '1') + smile, "", ""} << false;
         EpcForm reference;
         reference.reference = QStringLiteral(" RF18 5390 0754 7034 0000 0000 00 ");
         reference.purposeRow = -1;

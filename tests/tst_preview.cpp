@@ -1,5 +1,7 @@
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QFontMetricsF>
 #include <QSlider>
 #include <QGuiApplication>
@@ -106,6 +108,24 @@ void clickOn(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers keys
     QCoreApplication::processEvents();
     QWidget* top = widget->window();
     QTest::mouseClick(top->windowHandle(), button, keys, widget->mapTo(top, widget->rect().center()));
+}
+
+// Chooses a row of a popup as the user does: opens its list and clicks the row.
+void chooseRow(QComboBox* popup, int row)
+{
+    const QPoint pointer = QCursor::pos();
+    popup->showPopup();
+    QAbstractItemView* list = popup->view();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex index = popup->model()->index(row, 0);
+    list->scrollTo(index);
+    const QPoint at = list->visualRect(index).center();
+    // The list takes a release only after the pointer has moved over it.
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(!list->isVisible());
+    // The pointer goes back to where it was, so later cases find it where they left it.
+    QCursor::setPos(pointer);
 }
 
 QColor pixelAt(int x, int y)
@@ -464,6 +484,47 @@ private slots:
         QVERIFY(toastTitles().contains(QStringLiteral("Keine Daten!")));
     }
 
+    // A switch that needs a payload refuses a click without one, and the first click once
+    // there is one switches it on, its controls and its drawing included.
+    void refusedSwitchWorksAtTheNextClick_data()
+    {
+        QTest::addColumn<QByteArray>("switchName");
+        QTest::addColumn<QByteArray>("follower"); // a control the switch enables
+        QTest::addColumn<bool>("textLine");       // else the logo
+        QTest::newRow("text line") << QByteArray("CheckBox1") << QByteArray("txtText") << true;
+        QTest::newRow("logo") << QByteArray("CheckBox2") << QByteArray("pbBildauswaehlen") << false;
+    }
+    void refusedSwitchWorksAtTheNextClick()
+    {
+        QFETCH(QByteArray, switchName);
+        QFETCH(QByteArray, follower);
+        QFETCH(bool, textLine);
+        CustomCheckBox* box = windowControl<CustomCheckBox>(switchName.constData());
+        QWidget* control = windowControl<QWidget>(follower.constData());
+        const QrCodeModel& code = App::instance()->Code();
+        const auto drawn = [&] { return textLine ? code.textLine().enabled : code.logo().enabled; };
+        const int tab = window()->TabPanel1->SelectedPanelIndex(); // the clicks bring the switch's tab up
+
+        clearPayload();
+        clickOn(box, Qt::LeftButton);
+        QVERIFY(!box->isChecked());
+        QVERIFY(!control->isEnabled());
+        QVERIFY(!drawn());
+        QVERIFY(toastTitles().contains(QStringLiteral("Keine Daten!")));
+
+        typePayload(QStringLiteral("Hallo"));
+        clickOn(box, Qt::LeftButton);
+        QVERIFY(box->isChecked());
+        QVERIFY(control->isEnabled());
+        QVERIFY(drawn());
+
+        clickOn(box, Qt::LeftButton);
+        QVERIFY(!box->isChecked());
+        QVERIFY(!control->isEnabled());
+        QVERIFY(!drawn());
+        window()->TabPanel1->setSelectedPanelIndex(tab);
+    }
+
     void textLineCaseAndSpacing()
     {
         Window1* w = window();
@@ -628,18 +689,45 @@ private slots:
 
     void emojiGoesInAtTheCaret()
     {
+        QComboBox* emojis = windowControl<QComboBox>("popTXTEmojis");
+        QLineEdit* field = windowControl<QLineEdit>("txtText");
         windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
-        windowControl<QLineEdit>("txtText")->setText(QStringLiteral("Hallo"));
-        windowControl<QLineEdit>("txtText")->setCursorPosition(2);
-        windowControl<QComboBox>("popTXTEmojis")->setCurrentIndex(1); // the left hand, at the caret
-        windowControl<QComboBox>("popTXTEmojis")->setCurrentIndex(0); // the right hand, after it
-        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), QString::fromUtf8("Ha\U0001F448\U0001F449llo"));
-        windowControl<QLineEdit>("txtText")->setText(QStringLiteral("x"));
-        windowControl<QComboBox>("popTXTEmojis")->setCurrentIndex(4); // the raised finger, without its variation selector
-        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), QString::fromUtf8("x\u261D"));
-        windowControl<QComboBox>("popTXTEmojis")->setCurrentIndex(21); // the empty row
-        QCOMPARE(windowControl<QComboBox>("popTXTEmojis")->currentIndex(), -1);
-        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), QString::fromUtf8("x\u261D"));
+        field->setText(QStringLiteral("Hallo"));
+        field->setCursorPosition(2);
+        chooseRow(emojis, 1); // the left hand, at the caret
+        chooseRow(emojis, 0); // the right hand, after it
+        QCOMPARE(field->text(), QString::fromUtf8("Ha\U0001F448\U0001F449llo"));
+        field->setText(QStringLiteral("x"));
+        chooseRow(emojis, 4); // the raised finger, without its variation selector
+        QCOMPARE(field->text(), QString::fromUtf8("x\u261D"));
+        chooseRow(emojis, 21); // the empty row
+        QCOMPARE(emojis->currentIndex(), -1);
+        QCOMPARE(field->text(), QString::fromUtf8("x\u261D"));
+    }
+
+    // The row the popup shows as chosen inserts its emoji again when chosen again.
+    void emojiOfTheShownRowGoesIn_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("emoji");
+        QTest::newRow("first row, shown at start") << 0 << QString::fromUtf8("\U0001F449");
+        QTest::newRow("a later row") << 4 << QString::fromUtf8("\u261D");
+    }
+    void emojiOfTheShownRowGoesIn()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, emoji);
+        QComboBox* emojis = windowControl<QComboBox>("popTXTEmojis");
+        QLineEdit* field = windowControl<QLineEdit>("txtText");
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
+        emojis->setCurrentIndex(row); // shown as chosen, by an earlier choice or at start
+        field->setText(QStringLiteral("a"));
+        chooseRow(emojis, row);
+        QCOMPARE(field->text(), QStringLiteral("a") + emoji);
+        chooseRow(emojis, row);
+        QCOMPARE(field->text(), QStringLiteral("a") + emoji + emoji);
+        QCOMPARE(emojis->currentIndex(), row);
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
     }
 
     // ---- menus of the preview and of the colour captions ----

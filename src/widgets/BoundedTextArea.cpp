@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <limits>
 
+#include "generation/content/Characters.h"
+
 BoundedTextArea::BoundedTextArea(QWidget* parent)
     : QPlainTextEdit(parent)
 {
@@ -21,9 +23,8 @@ int BoundedTextArea::room() const
     if (m_maximum == 0)
         return std::numeric_limits<int>::max();
     const QTextCursor cursor = textCursor();
-    const int selected = cursor.selectionEnd() - cursor.selectionStart();
-    const int length = toPlainText().length() - selected;
-    return m_maximum > length ? m_maximum - length : 0;
+    const qsizetype length = Characters::count(toPlainText()) - Characters::count(cursor.selectedText());
+    return m_maximum > length ? int(m_maximum - length) : 0;
 }
 
 void BoundedTextArea::keyPressEvent(QKeyEvent* event)
@@ -40,8 +41,8 @@ void BoundedTextArea::keyPressEvent(QKeyEvent* event)
             event->accept();
             return;
         }
-        if (text.length() > fits) {
-            textCursor().insertText(text.left(fits));
+        if (Characters::count(text) > fits) {
+            textCursor().insertText(Characters::left(text, fits));
             event->accept();
             return;
         }
@@ -53,9 +54,9 @@ void BoundedTextArea::inputMethodEvent(QInputMethodEvent* event)
 {
     if (m_maximum > 0 && !event->commitString().isEmpty()) {
         const int fits = room();
-        if (event->commitString().length() > fits) {
+        if (Characters::count(event->commitString()) > fits) {
             QInputMethodEvent cut(event->preeditString(), event->attributes());
-            cut.setCommitString(event->commitString().left(fits), event->replacementStart(),
+            cut.setCommitString(Characters::left(event->commitString(), fits), event->replacementStart(),
                                 event->replacementLength());
             QPlainTextEdit::inputMethodEvent(&cut);
             return;
@@ -70,7 +71,7 @@ void BoundedTextArea::insertFromMimeData(const QMimeData* source)
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    const QString text = source->text().left(room());
+    const QString text = Characters::left(source->text(), room());
     if (!text.isEmpty())
         textCursor().insertText(text);
     ensureCursorVisible();

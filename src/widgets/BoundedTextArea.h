@@ -3,8 +3,9 @@
 #include <QPlainTextEdit>
 
 // A text area that takes at most MaximumCharactersAllowed characters from the user
-// (0: no limit). Typing, pasting, dropping and input-method text beyond the limit is cut
-// to what still fits; text set by code is taken as it is.
+// (0: no limit), counted as the user sees them (an emoji is one). Typing, pasting, dropping
+// and input-method text beyond the limit is cut to what still fits, never inside a
+// character; text set by code is taken as it is.
 class BoundedTextArea : public QPlainTextEdit
 {
     Q_OBJECT

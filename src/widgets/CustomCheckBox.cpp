@@ -39,6 +39,10 @@ void CustomCheckBox::nextCheckState()
     QCheckBox::nextCheckState();
     if (m_byUser && checkState() == Qt::PartiallyChecked)
         setCheckState(Qt::Checked); // a click never leaves the box mixed
+    // A handler that refuses the change sets the box back from inside this click, where
+    // the box takes a plain setChecked in silently. Reporting the state now (it reports
+    // only a change) makes box and handler agree again, so the user's next click counts.
+    QCheckBox::checkStateSet();
 }
 
 bool CustomCheckBox::hitButton(const QPoint& pos) const

@@ -1,12 +1,7 @@
 #include "widgets/DateControl.h"
 
 DateControl::DateControl(QWidget* parent)
-    : QDateEdit(parent)
+    : SectionPicker<QDateEdit>(parent)
 {
     setCalendarPopup(true);
-}
-
-bool DateControl::focusNextPrevChild(bool next)
-{
-    return QAbstractSpinBox::focusNextPrevChild(next);
 }

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "generation/content/BankTransfer.h"
+#include "generation/content/Characters.h"
 #include "generation/content/Escaping.h"
 
 namespace {
@@ -16,7 +17,7 @@ QString oneLine(const QString& value)
 
 QString trimmedCut(const QString& value, qsizetype length)
 {
-    return oneLine(value).trimmed().left(length);
+    return Characters::left(oneLine(value).trimmed(), length);
 }
 
 // The leading decimal number of the amount, a comma counting as the point; 0 without one.
@@ -126,12 +127,12 @@ PayloadResult EpcPayload::build(const EpcForm& f)
     QString referenceElement;
     QString remittanceElement;
     if (!reference.isEmpty()) {
-        referenceElement = reference.left(25);
+        referenceElement = Characters::left(reference, 25);
         if (!remittance.isEmpty())
             result.warning = tr("Referenz und Verwendungszweck schließen sich aus. Der Code enthält die "
                                 "Referenz, der Verwendungszweck wurde weggelassen.");
     } else {
-        remittanceElement = remittance.left(140);
+        remittanceElement = Characters::left(remittance, 140);
     }
     const QStringList elements = {
         QStringLiteral("BCD"),
@@ -153,7 +154,7 @@ PayloadResult EpcPayload::build(const EpcForm& f)
 
 bool EpcPayload::noticeFull(const QString& notice)
 {
-    return notice.size() == NoticeLimit;
+    return Characters::count(notice) == NoticeLimit;
 }
 
 QString EpcPayload::noticeFullTitle()

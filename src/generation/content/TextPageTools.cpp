@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include "generation/content/Characters.h"
+
 namespace {
 
 QString tooLarge(qint64 bytes)
@@ -18,13 +20,7 @@ QString tooLarge(qint64 bytes)
 
 qsizetype TextPageTools::characterCount(const QString& text)
 {
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        ++count;
-    }
-    return count;
+    return Characters::count(text);
 }
 
 QString TextPageTools::counterText(qsizetype characters)

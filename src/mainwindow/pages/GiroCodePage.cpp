@@ -21,6 +21,7 @@
 #include "generation/content/EpcFile.h"
 #include "mainwindow/pages/PageRows.h"
 #include "platform/Platform.h"
+#include "widgets/CharacterLimit.h"
 #include "widgets/ToastControl.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -65,7 +66,7 @@ void GiroCodePage::createControls(QWidget* root)
             .cue(QT_TR_NOOP("Name des Empfängers")),
         field(&P::txtHinweisGC, "txtHinweisGC", here, 346, 649, 321, 22, T | R, 8)
             .cue(QT_TR_NOOP("Hinweis an den Nutzer (max. 70 Zeichen (optional))"))
-            .with([](QLineEdit* e) { e->setMaxLength(70); })
+            .with([](QLineEdit* e) { e->setValidator(new CharacterLimit(EpcPayload::NoticeLimit, e)); })
             .on(&QLineEdit::textChanged, &P::txtHinweisGC_TextChanged),
         field(&P::txtKtoReferenzGC, "txtKtoReferenzGC", here, 43, 649, 281, 22,
               L | T | R, 7)

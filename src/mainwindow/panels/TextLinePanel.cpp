@@ -296,7 +296,8 @@ void TextLinePanel::createControls(QWidget* root)
             .onMouseExit(&P::canHelpTweet_MouseExit),
         ctl(&P::popTXTEmojis, "popTXTEmojis", here, 366, 524, 164, 22, L | T | R)
             .rows(emojiRows(), 0).disabled().tooltip(QT_TR_NOOP("Emojis"))
-            .on(&QComboBox::currentIndexChanged, &P::popTXTEmojis_SelectionChanged),
+            // Every choice of the user, also of the row already shown as chosen.
+            .on(&QComboBox::activated, &P::popTXTEmojis_SelectionChanged),
         ctl(&P::canTextListe, "canTextListe", here, 410, 493, 16, 16, L | T)
             .with(backdrop("gpt_werbetext")).hidden()
             .onMouseDown(&P::canTextListe_MouseDown)
