@@ -748,23 +748,33 @@ private slots:
     {
         QTest::addColumn<OtpForm>("form");
         QTest::addColumn<QString>("uri");
-        QTest::newRow("all empty") << OtpForm{} << "otpauth://totp/Vault:?secret=&issuer=";
+        QTest::addColumn<QString>("key"); // as an authenticator reads it
+        QTest::newRow("all empty") << OtpForm{} << "otpauth://totp/Vault:?secret=&issuer=" << "";
         QTest::newRow("plain") << OtpForm{"alice@example.com", "ACME Co", "JBSWY3DPEHPK3PXP"}
-                               << "otpauth://totp/Vault:alice%40example.com?secret=JBSWY3DPEHPK3PXP&issuer=ACME%20Co";
-        QTest::newRow("special characters")
+                               << "otpauth://totp/Vault:alice%40example.com?secret=JBSWY3DPEHPK3PXP&issuer=ACME%20Co"
+                               << "JBSWY3DPEHPK3PXP";
+        QTest::newRow("special characters, key in groups with padding")
             << OtpForm{"j\u00f6rg:x@example.com", "B\u00e4cker & S\u00f6hne #1", "JBSW Y3DP=="}
-            << "otpauth://totp/Vault:j%C3%B6rg%3Ax%40example.com?secret=JBSW%20Y3DP%3D%3D"
-               "&issuer=B%C3%A4cker%20%26%20S%C3%B6hne%20%231";
-        QTest::newRow("separators, quotes, euro, line break")
-            << OtpForm{"a;b,c", "Stra\u00dfe 5 \u20ac \"x\" \\ y\nz", "AB?CD"}
-            << "otpauth://totp/Vault:a%3Bb%2Cc?secret=AB%3FCD"
-               "&issuer=Stra%C3%9Fe%205%20%E2%82%AC%20%22x%22%20%5C%20y%0Az";
+            << "otpauth://totp/Vault:j%C3%B6rg%3Ax%40example.com?secret=JBSWY3DP%3D%3D"
+               "&issuer=B%C3%A4cker%20%26%20S%C3%B6hne%20%231"
+            << "JBSWY3DP==";
+        QTest::newRow("separators, quotes, euro, line break; key in small letters with hyphens")
+            << OtpForm{"a;b,c", "Stra\u00dfe 5 \u20ac \"x\" \\ y\nz", "ab-cd\tef"}
+            << "otpauth://totp/Vault:a%3Bb%2Cc?secret=ABCDEF"
+               "&issuer=Stra%C3%9Fe%205%20%E2%82%AC%20%22x%22%20%5C%20y%0Az"
+            << "ABCDEF";
+        QTest::newRow("key as services show it")
+            << OtpForm{"a@x", "X", "jbsw y3dp ehpk 3pxp"} << "otpauth://totp/Vault:a%40x?secret=JBSWY3DPEHPK3PXP&issuer=X"
+            << "JBSWY3DPEHPK3PXP";
     }
     void otp()
     {
         QFETCH(OtpForm, form);
         QFETCH(QString, uri);
-        const QString built = OtpPayload::build(form);
+        QFETCH(QString, key);
+        const PayloadResult result = OtpPayload::build(form);
+        QVERIFY(result.ok());
+        const QString built = result.payload;
         QCOMPARE(built, uri);
         const QUrl url(built, QUrl::StrictMode);
         QVERIFY(url.isValid());
@@ -772,9 +782,30 @@ private slots:
         QCOMPARE(url.host(), QStringLiteral("totp"));
         QCOMPARE(url.path(QUrl::FullyDecoded), QStringLiteral("/Vault:") + form.account);
         const QUrlQuery query(url);
-        QCOMPARE(query.queryItemValue(QStringLiteral("secret"), QUrl::FullyDecoded), form.secret);
+        QCOMPARE(query.queryItemValue(QStringLiteral("secret"), QUrl::FullyDecoded), key);
         QCOMPARE(query.queryItemValue(QStringLiteral("issuer"), QUrl::FullyDecoded), form.issuer);
         verifyCodeReadsBack(built);
+    }
+
+    // A key that no authenticator takes gives no code but a reason.
+    void otpRefusesKeysNotBase32_data()
+    {
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("word, hyphen, 0 1 8 and a mark") << "not-base32-018!";
+        QTest::newRow("digit 1") << "JBSW1Y3DP";
+        QTest::newRow("digit 8") << "JBSWY3DP8";
+        QTest::newRow("umlaut") << "JBSW\u00c4Y3DP";
+        QTest::newRow("sharp s, SS in capitals") << "JB\u00dfWY3DP";
+        QTest::newRow("padding inside") << "JB==SWY3DP";
+        QTest::newRow("other separator") << "JBSW.Y3DP";
+    }
+    void otpRefusesKeysNotBase32()
+    {
+        QFETCH(QString, secret);
+        const PayloadResult result = OtpPayload::build({QStringLiteral("a@x"), QStringLiteral("X"), secret});
+        QVERIFY(!result.ok());
+        QVERIFY(result.payload.isEmpty());
+        QVERIFY(result.error.contains(QStringLiteral("Base32")));
     }
 
     // --- bank transfer ---

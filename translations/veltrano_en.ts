@@ -2804,6 +2804,13 @@
     </message>
 </context>
 <context>
+    <name>OtpPayload</name>
+    <message>
+        <source>Der Sicherheitsschlüssel ist kein Base32-Schlüssel: Er darf nur die Buchstaben A bis Z und die Ziffern 2 bis 7 enthalten.</source>
+        <translation>The security key is not a Base32 key: it may only contain the letters A to Z and the digits 2 to 7.</translation>
+    </message>
+</context>
+<context>
     <name>TweetPage</name>
     <message>
         <source>%1 Zeichen</source>
