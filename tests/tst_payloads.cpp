@@ -243,7 +243,8 @@ private slots:
     {
         QTest::addColumn<ContactForm>("form");
         QTest::addColumn<QString>("payload");
-        QTest::newRow("all empty") << ContactForm() << "MECARD:N:;ADR:  ,;TEL:;TEL:;EMAIL:;URL:;;";
+        QTest::addColumn<QString>("name"); // the N field as a reader takes it apart
+        QTest::newRow("all empty") << ContactForm() << "MECARD:N:;ADR:  ,;TEL:;TEL:;EMAIL:;URL:;;" << "";
         ContactForm plain;
         plain.name = QStringLiteral("Muster");
         plain.street = QStringLiteral("Street 1");
@@ -256,32 +257,63 @@ private slots:
         plain.organisation = QStringLiteral("not in MECARD");
         QTest::newRow("no country: the address ends with a comma")
             << plain << "MECARD:N:Muster;ADR:Street 1 12345 Town,;TEL:+00 11;TEL:+00 22;"
-                        "EMAIL:a@example.com;URL:www.example.com;;";
+                        "EMAIL:a@example.com;URL:www.example.com;;" << "Muster";
         ContactForm blanks;
         blanks.name = QStringLiteral(" Muster ");
         blanks.country = QStringLiteral("Land");
-        QTest::newRow("blanks kept") << blanks << "MECARD:N: Muster ;ADR:  ,Land;TEL:;TEL:;EMAIL:;URL:;;";
+        QTest::newRow("blanks kept") << blanks << "MECARD:N: Muster ;ADR:  ,Land;TEL:;TEL:;EMAIL:;URL:;;" << " Muster ";
         ContactForm tricky;
         tricky.name = QStringLiteral("Müller;Jörg");
         tricky.street = QStringLiteral("Straße 1, Hof");
         tricky.city = QStringLiteral("Köln");
         tricky.country = QStringLiteral("\"DE\" €");
         tricky.web = QStringLiteral("https://example.com/a\\b");
-        QTest::newRow("separators escaped")
-            << tricky << "MECARD:N:Müller\\;Jörg;ADR:Straße 1\\, Hof  Köln,\\\"DE\\\" €;TEL:;TEL:;EMAIL:;"
-                         "URL:https\\://example.com/a\\\\b;;";
+        QTest::newRow("separators escaped, the name's own separator is MECARD's comma")
+            << tricky << "MECARD:N:Müller,Jörg;ADR:Straße 1\\, Hof  Köln,\\\"DE\\\" €;TEL:;TEL:;EMAIL:;"
+                         "URL:https\\://example.com/a\\\\b;;" << "Müller,Jörg";
+        ContactForm lines;
+        lines.name = QStringLiteral("Berg\r\nAnna");
+        lines.street = QStringLiteral("Weg 1\nHof");
+        lines.email = QStringLiteral("a@x\r");
+        QTest::newRow("line breaks become blanks")
+            << lines << "MECARD:N:Berg Anna;ADR:Weg 1 Hof  ,;TEL:;TEL:;EMAIL:a@x ;URL:;;" << "Berg Anna";
     }
     void meCard()
     {
         QFETCH(ContactForm, form);
         QFETCH(QString, payload);
+        QFETCH(QString, name);
         const QString built = ContactPayload::meCard(form);
         QCOMPARE(built, payload);
         QCOMPARE(ContactPayload::build(ContactFormat::MeCard, form, Pressed), payload);
         const QStringList fields = splitEscaped(built.mid(7), QLatin1Char(';'));
-        QCOMPARE(fields.at(0), QStringLiteral("N:") + form.name);
+        QCOMPARE(fields.at(0), QStringLiteral("N:") + name);
         QCOMPARE(fields.at(5), QStringLiteral("URL:") + form.web);
         verifyCodeReadsBack(built);
+    }
+
+    // MECARD's name is "last,first"; phones show "first last".
+    void meCardName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("last and first") << "Berg;Anna" << "N:Berg,Anna";
+        QTest::newRow("as the pattern shows it, blanks after the separator") << "Berg; Anna" << "N:Berg,Anna";
+        QTest::newRow("comma inside a part stays escaped") << "Berg, von;Anna" << "N:Berg\\, von,Anna";
+        QTest::newRow("further parts follow the first name")
+            << "Berg;Anna;Maria;Dr.;jun." << "N:Berg,Anna Maria Dr. jun.";
+        QTest::newRow("empty parts left out") << "Doe;Jane;;Dr.;" << "N:Doe,Jane Dr.";
+        QTest::newRow("last name only, with separator") << "Berg;" << "N:Berg";
+        QTest::newRow("first name only") << ";Anna" << "N:,Anna";
+    }
+    void meCardName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        ContactForm form;
+        form.name = typed;
+        const QString built = ContactPayload::meCard(form);
+        QVERIFY2(built.startsWith(QStringLiteral("MECARD:") + field + QStringLiteral(";ADR:")), qPrintable(built));
     }
 
     void vCardWorkedExample()
@@ -388,9 +420,17 @@ private slots:
         extras.birthday = QStringLiteral("2001-3-9");
         extras.note = QStringLiteral("one\\ntwo");
         QTest::newRow("title, web, birthday, note")
-            << extras << QStringList{"TITLE:Chef", "URL:https://example.com/?a=1,2;3", "BDAY:2001-3-9", "NOTE:one\\ntwo"}
-            << QStringList{"TITLE;CHARSET=UTF-8:Chef", "URL:https://example.com/?a=1,2;3", "BDAY:2001-3-9",
+            << extras << QStringList{"TITLE:Chef", "URL:https://example.com/?a=1,2;3", "BDAY:2001-03-09", "NOTE:one\\ntwo"}
+            << QStringList{"TITLE;CHARSET=UTF-8:Chef", "URL:https://example.com/?a=1,2;3", "BDAY:20010309",
                            "NOTE;CHARSET=UTF-8:one\\ntwo"};
+        ContactForm leap;
+        leap.birthday = QStringLiteral(" 1980-2-29 ");
+        QTest::newRow("birthday in the date form of each version")
+            << leap << QStringList{"BDAY:1980-02-29"} << QStringList{"BDAY:19800229"};
+        ContactForm noDate;
+        noDate.birthday = QStringLiteral("1981-2-29");
+        QTest::newRow("kept birthday that is no date goes in as it is")
+            << noDate << QStringList{"BDAY:1981-2-29"} << QStringList{"BDAY:1981-2-29"};
         ContactForm escaped;
         escaped.name = QStringLiteral("Mü,ller;Jörg");
         escaped.organisation = QStringLiteral("A;B");
@@ -436,7 +476,7 @@ private slots:
         plain.country = QStringLiteral("Land A");
         plain.email = QStringLiteral("a@example.com");
         plain.web = QStringLiteral("https://example.com");
-        plain.birthday = QStringLiteral("2001-03-09");
+        plain.birthday = QStringLiteral("2001-3-9"); // as the contact keeps it
         plain.note = QStringLiteral("one\\ntwo");
         QTest::newRow("plain") << plain;
         ContactForm tricky = plain;
@@ -480,7 +520,8 @@ private slots:
             QVERIFY(card.value("adrtype").toArray().contains(QStringLiteral("HOME")));
             QCOMPARE(card.value("email").toString(), form.email);
             QCOMPARE(card.value("url").toString(), form.web);
-            QCOMPARE(card.value("bday").toString(), form.birthday);
+            // The kept birthday in the date form of the version.
+            QCOMPARE(card.value("bday").toString(), four ? QStringLiteral("20010309") : QStringLiteral("2001-03-09"));
             // The note's "\n" pairs are its line breaks.
             QCOMPARE(card.value("note").toString(), QString(form.note).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
             QCOMPARE(card.value("rev").toString(), QStringLiteral("20250314T090507Z"));
