@@ -957,6 +957,13 @@ private slots:
             << QStringList{"", "Jörg Weiß; \"Café\", Köln: A\\B", "", "EUR1234.56", "", "", "Miete März € ß",
                            "Danke; bis bald, \"Tschüß\""}
             << false;
+        EpcForm large;
+        large.holder = QString(70, QChar(0xC4)); // two bytes each
+        large.remittance = QString(140, QLatin1Char('R'));
+        large.notice = QString(70, QLatin1Char('H'));
+        QTest::newRow("over the code's 331 bytes: built, with a warning")
+            << large << QStringList{"", QString(70, QChar(0xC4)), "", "", "", "", QString(140, 'R'), QString(70, 'H')}
+            << true;
         EpcForm breaks;
         breaks.holder = QStringLiteral("Zeile 1\r\nZeile 2");
         breaks.remittance = QStringLiteral("a\nb");

@@ -493,6 +493,10 @@
         <translation>The IBAN has %1 characters; an IBAN has at most %2.</translation>
     </message>
     <message>
+        <source>Der Code ist %1 Bytes lang; Banking-Apps lesen EPC-QR-Codes nur bis %2 Bytes. Kürzen Sie Kontoinhaber, Verwendungszweck oder Hinweis.</source>
+        <translation>The code is %1 bytes long; banking apps read EPC QR codes only up to %2 bytes. Shorten the account holder, the intended use or the note.</translation>
+    </message>
+    <message>
         <source>Referenz und Verwendungszweck schließen sich aus. Der Code enthält die Referenz, der Verwendungszweck wurde weggelassen.</source>
         <translation>Reference and payment reference exclude each other. The code holds the reference; the payment reference was left out.</translation>
     </message>
