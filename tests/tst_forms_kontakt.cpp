@@ -458,6 +458,23 @@ private slots:
         QCOMPARE(toastsTitled(QStringLiteral("Gespeichert")), 1);
     }
 
+    // Both save dialogs propose the same name in every language.
+    void dialogsProposeTheSameName_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "DE";
+        QTest::newRow("English") << "EN";
+    }
+    void dialogsProposeTheSameName()
+    {
+        QFETCH(QString, language);
+        useLanguage(language);
+        for (const char* action : {KontaktPage::SaveAction, KontaktPage::ExportAction})
+            menu(action);
+        useLanguage(QStringLiteral("DE"));
+        QCOMPARE(platform.suggestedNames, (QStringList{QStringLiteral("Meine vCard"), QStringLiteral("Meine vCard")}));
+    }
+
     // "vCard programmieren" hands the payload to the code editor, which opens over the window.
     void programmingOpensTheEditorWithThePayload()
     {

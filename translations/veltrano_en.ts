@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Nachname; Vorname; zus. Vorname; Titel</source>
-        <translation>Last Name First name; additional first name; Title</translation>
+        <translation>Last name; First name; additional first name; Title</translation>
     </message>
     <message>
         <source>Eingabehilfe</source>
@@ -768,10 +768,6 @@
         <translation>XML files (*.xml)</translation>
     </message>
     <message>
-        <source>Meine vCard</source>
-        <translation>My vCard</translation>
-    </message>
-    <message>
         <source>vCard-Dateien (*.vcf)</source>
         <translation>vCard files (*.vcf)</translation>
     </message>
@@ -848,7 +844,7 @@
     </message>
     <message>
         <source>Die von Ihnen eingegebene Adresse ist noch zu kurz, um diese effektiv zu kürzen (%1 Zeichen von min. %2 Zeichen).</source>
-        <translation>The address you entered is still too short to be shortened effectively (%1 characters of min. %2 characters).</translation>
+        <translation>The address you entered is still too short to shorten it effectively (%1 Characters of at least %2 characters).</translation>
     </message>
     <message>
         <source>Geöffnet werden nur Links, die mit http://, https:// oder mailto: beginnen.</source>
