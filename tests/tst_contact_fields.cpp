@@ -179,7 +179,7 @@ private slots:
         QTest::addColumn<QString>("example");
         QTest::newRow("DE") << "DE" << "Schließen" << "Nachname; Vorname; zus. Vorname; Titel"
                             << "Notiz (z. B. LinkedIn-Profil)" << "Allgemeine KOV Vorlage";
-        QTest::newRow("EN") << "EN" << "Close" << "Last Name First name; additional first name; Title"
+        QTest::newRow("EN") << "EN" << "Close" << "Last name; First name; additional first name; Title"
                             << "Note (e.g. LinkedIn profile)" << "General KOV template";
         // A code the program has no texts for (a small "en" among them) shows the German ones.
         QTest::newRow("en in small letters") << "en" << "Schließen" << "Nachname; Vorname; zus. Vorname; Titel"
@@ -571,7 +571,7 @@ private slots:
         QTest::addColumn<QString>("noteCaption");
         QTest::newRow("DE") << "DE" << "Nachname; Vorname; zus. Vorname; Titel" << "Bärengasse 12" << "Köln"
                             << "Deutschland" << "+49 Mobilnr." << "Notiz (z. B. LinkedIn-Profil)";
-        QTest::newRow("EN") << "EN" << "Last Name First name; additional first name; Title" << "Baerengasse 12"
+        QTest::newRow("EN") << "EN" << "Last name; First name; additional first name; Title" << "Baerengasse 12"
                             << "Cologne" << "Germany" << "+49 Mobile no." << "Note (e.g. LinkedIn profile)";
     }
 

@@ -361,6 +361,39 @@ private slots:
         settle();
     }
 
+    // A code over the 331 bytes banking apps read is still made, with a warning. The fixed
+    // elements, BIC, IBAN and the line ends take 62 bytes; name, remittance text and notice
+    // the rest, counted in UTF-8.
+    void epcCodeOverTheByteLimitWarns_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("remittance");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<bool>("warned");
+        const QString name(70, QLatin1Char('N'));
+        const QString text(140, QLatin1Char('V'));
+        QTest::newRow("331 bytes") << name << text << QString(59, QLatin1Char('H')) << false;
+        QTest::newRow("332 bytes") << name << text << QString(60, QLatin1Char('H')) << true;
+        QTest::newRow("umlauts: characters fit, bytes do not") << QString(70, QChar(0xC4)) << text << QString() << true;
+    }
+    void epcCodeOverTheByteLimitWarns()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, remittance);
+        QFETCH(QString, notice);
+        QFETCH(bool, warned);
+        showPage(kEpcPage);
+        setEpcFields({holder, remittance, "DE89370400440532013000", "ABCDDEFF", "", "", notice, 0});
+        clearToasts();
+        press("pbGiroCodeGEN");
+        const QStringList elements = payload().split(QLatin1Char('\n'));
+        QCOMPARE(elements.size(), 12);
+        QCOMPARE(elements.at(5), holder);
+        const QString toasts = toastTexts().join(QLatin1Char('|'));
+        QCOMPARE(toasts.contains(QStringLiteral("331 Bytes")), warned);
+        settle();
+    }
+
     void noticeWarnsAtSeventy_data()
     {
         QTest::addColumn<int>("length");

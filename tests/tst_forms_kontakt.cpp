@@ -171,6 +171,10 @@ private slots:
                               "TEL:+49 221 1234;TEL:+49 170 5678;EMAIL:max@example.com;"
                               "URL:https\\://example.com/a\\:b;;")
             << QStringList();
+        QTest::newRow("MECARD, name typed as the pattern shows it")
+            << 0 << QStringList{"Berg; Anna", "", "", "", "", "", "", "anna@example.org"} << ContactForm()
+            << QStringLiteral("MECARD:N:Berg,Anna;ADR:  ,;TEL:;TEL:;EMAIL:anna@example.org;URL:;;")
+            << QStringList();
         QTest::newRow("MECARD, quote, backslash, euro")
             << 0 << QStringList{"Groß \"Maxi\" \\ 5 €"} << ContactForm()
             << QStringLiteral("MECARD:N:Groß \\\"Maxi\\\" \\\\ 5 €;ADR:  ,;TEL:;TEL:;EMAIL:;URL:;;")
@@ -195,11 +199,11 @@ private slots:
                       "FN:Jürgen Müller", "ORG:A\\; B & Co;Einkauf", "TITLE:Leiter \"Einkauf\"",
                       "TEL;HOME;VOICE:06152 1", "TEL;WORK;FAX:06152 2",
                       "ADR;TYPE=WORK:;;Weg 5\\, Hinterhaus;Groß-Gerau;;64521;DE", "EMAIL;WORK;PREF;INTERNET:j@x.de",
-                      "URL:https://example.com/", "BDAY:1980-5-17", "NOTE:Zeile 1\\nZeile 2: 5 € ß",
+                      "URL:https://example.com/", "BDAY:1980-05-17", "NOTE:Zeile 1\\nZeile 2: 5 € ß",
                       "REV:20250314T090507Z", "END:VCARD"})
             << QStringList{"n=Müller|Jürgen|||", "fn=Jürgen Müller", "org=A; B & Co|Einkauf",
                            "title=Leiter \"Einkauf\"", "tel=06152 1|06152 2", "adr=||Weg 5, Hinterhaus|Groß-Gerau||64521|DE",
-                           "email=j@x.de", "url=https://example.com/", "bday=1980-5-17",
+                           "email=j@x.de", "url=https://example.com/", "bday=1980-05-17",
                            "note=Zeile 1\nZeile 2: 5 € ß", "rev=20250314T090507Z", "version=3.0"};
 
         QTest::newRow("vCard 3, worked example")
@@ -322,7 +326,7 @@ private slots:
                      "title=Leiterin, Einkauf", "tel=+49 6152 1|+49 170 2|+49 6152 3",
                      "tel@types=WORK,VOICE|CELL|WORK,FAX", "adr=||Weg 5, Hof|Groß-Gerau||64521|Deutschland",
                      "adr@types=WORK", "email=anna@example.org", "email@types=HOME,PREF,INTERNET",
-                     "url=https://example.org/", "bday=1980-5-7",
+                     "url=https://example.org/", format == 1 ? "bday=1980-05-07" : "bday=19800507",
                      "note=Erste; mit Komma, und \\n Strich\n" + second});
     }
 
@@ -452,6 +456,23 @@ private slots:
         // Line ends as every text file of the program has them.
         QCOMPARE(QString::fromUtf8(file.readAll()), asRead(payload));
         QCOMPARE(toastsTitled(QStringLiteral("Gespeichert")), 1);
+    }
+
+    // Both save dialogs propose the same name in every language.
+    void dialogsProposeTheSameName_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "DE";
+        QTest::newRow("English") << "EN";
+    }
+    void dialogsProposeTheSameName()
+    {
+        QFETCH(QString, language);
+        useLanguage(language);
+        for (const char* action : {KontaktPage::SaveAction, KontaktPage::ExportAction})
+            menu(action);
+        useLanguage(QStringLiteral("DE"));
+        QCOMPARE(platform.suggestedNames, (QStringList{QStringLiteral("Meine vCard"), QStringLiteral("Meine vCard")}));
     }
 
     // "vCard programmieren" hands the payload to the code editor, which opens over the window.

@@ -123,27 +123,39 @@ private slots:
 
     void shorten_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("length");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("empty") << 0 << false;
-        QTest::newRow("24 characters") << 24 << false;
-        QTest::newRow("25 characters") << 25 << true;
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        const QString german = QStringLiteral(
+            "Die von Ihnen eingegebene Adresse ist noch zu kurz, um diese effektiv zu kürzen (%1 Zeichen von "
+            "min. 25 Zeichen).");
+        const QString english = QStringLiteral(
+            "The address you entered is still too short to shorten it effectively (%1 Characters of at least 25 "
+            "characters).");
+        QTest::newRow("empty") << "DE" << 0 << false << "URL zu kurz" << german.arg(0);
+        QTest::newRow("24 characters") << "DE" << 24 << false << "URL zu kurz" << german.arg(24);
+        QTest::newRow("25 characters") << "DE" << 25 << true << "URL zu kurz" << QString();
+        QTest::newRow("English, 24 characters") << "EN" << 24 << false << "URL too short" << english.arg(24);
+        QTest::newRow("English, 25 characters") << "EN" << 25 << true << "URL too short" << QString();
     }
     void shorten()
     {
+        QFETCH(QString, language);
         QFETCH(int, length);
         QFETCH(bool, opens);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        useLanguage(language);
         find<QLineEdit>("txtLinks")->setText(QString(length, QLatin1Char('x')));
         click("pbKuerzen");
+        useLanguage(QStringLiteral("DE"));
         QCOMPARE(windowsOpened, opens ? QStringList{QStringLiteral("frmShorter")} : QStringList());
         const QStringList texts = toastTexts();
-        if (opens) {
-            QVERIFY(!texts.contains(QStringLiteral("URL zu kurz")));
-        } else {
-            QVERIFY(texts.contains(QStringLiteral("URL zu kurz")));
-            const QString ending = QStringLiteral("(%1 Zeichen von min. 25 Zeichen).").arg(length);
-            QVERIFY2(texts.join(QLatin1Char('|')).contains(ending), qPrintable(texts.join(QLatin1Char('|'))));
-        }
+        QCOMPARE(texts.contains(title), !opens);
+        if (!opens)
+            QVERIFY2(texts.contains(message), qPrintable(texts.join(QLatin1Char('|'))));
         settle();
     }
 

@@ -185,15 +185,20 @@ private slots:
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("issuer");
         QTest::addColumn<QString>("secret");
-        QTest::newRow("plain") << "alice@example.com" << "ACME Co" << "JBSWY3DPEHPK3PXP";
-        QTest::newRow("umlauts, sharp s, euro") << "jörg.weiß@example.com" << "Bäcker € GmbH" << "JBSWY3DP";
-        QTest::newRow("separators and quotes") << "a;b,c:d@x" << "\"Q\" & Söhne \\ #1 ?x=y" << "AB CD";
+        QTest::addColumn<QString>("key"); // as an authenticator reads it
+        QTest::newRow("plain") << "alice@example.com" << "ACME Co" << "JBSWY3DPEHPK3PXP" << "JBSWY3DPEHPK3PXP";
+        QTest::newRow("umlauts, sharp s, euro") << "jörg.weiß@example.com" << "Bäcker € GmbH" << "JBSWY3DP"
+                                                << "JBSWY3DP";
+        QTest::newRow("separators and quotes") << "a;b,c:d@x" << "\"Q\" & Söhne \\ #1 ?x=y" << "AB CD" << "ABCD";
+        QTest::newRow("key as services show it") << "a@x" << "X" << "jbsw y3dp ehpk 3pxp" << "JBSWY3DPEHPK3PXP";
+        QTest::newRow("key with hyphens and padding") << "a@x" << "X" << "jbsw-y3dp==" << "JBSWY3DP==";
     }
     void otpCode()
     {
         QFETCH(QString, account);
         QFETCH(QString, issuer);
         QFETCH(QString, secret);
+        QFETCH(QString, key);
         showPage(kTotpPage);
         typeInto(find<QLineEdit>("txtTOTPmail"), account);
         typeInto(find<QLineEdit>("txtTOTPherausgeber"), issuer);
@@ -209,9 +214,33 @@ private slots:
         QCOMPARE(url.path(QUrl::FullyDecoded), QStringLiteral("/Vault:") + account);
         const QUrlQuery query(url);
         QCOMPARE(query.queryItems().size(), 2);
-        QCOMPARE(query.queryItemValue(QStringLiteral("secret"), QUrl::FullyDecoded), secret);
+        QCOMPARE(query.queryItemValue(QStringLiteral("secret"), QUrl::FullyDecoded), key);
         QCOMPARE(query.queryItemValue(QStringLiteral("issuer"), QUrl::FullyDecoded), issuer);
         QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 4);
+    }
+
+    // A key that no authenticator takes is refused before it becomes a code: a warning
+    // toast, and the payload and the scale stay as they were.
+    void otpKeyNotBase32IsRefused_data()
+    {
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("word, digits 0 1 8 and a mark") << "not-base32-018!";
+        QTest::newRow("umlaut") << "JBSWÄY3DP";
+    }
+    void otpKeyNotBase32IsRefused()
+    {
+        QFETCH(QString, secret);
+        showPage(kTotpPage);
+        clearToasts();
+        payloadArea()->setPlainText(QStringLiteral("vorher"));
+        typeInto(find<QLineEdit>("txtTOTPmail"), QStringLiteral("a@x"));
+        typeInto(find<QLineEdit>("txtTOTPschluessel"), secret);
+        press("pbTOTPgen");
+        QCOMPARE(payload(), QStringLiteral("vorher"));
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 6);
+        const QString toasts = toastTexts().join(QLatin1Char('|'));
+        QVERIFY2(toasts.contains(QStringLiteral("Base32")), qPrintable(toasts));
+        settle();
     }
 
     void otpEmptyFormIsTheFixedParts()

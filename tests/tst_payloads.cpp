@@ -244,7 +244,8 @@ private slots:
     {
         QTest::addColumn<ContactForm>("form");
         QTest::addColumn<QString>("payload");
-        QTest::newRow("all empty") << ContactForm() << "MECARD:N:;ADR:  ,;TEL:;TEL:;EMAIL:;URL:;;";
+        QTest::addColumn<QString>("name"); // the N field as a reader takes it apart
+        QTest::newRow("all empty") << ContactForm() << "MECARD:N:;ADR:  ,;TEL:;TEL:;EMAIL:;URL:;;" << "";
         ContactForm plain;
         plain.name = QStringLiteral("Muster");
         plain.street = QStringLiteral("Street 1");
@@ -257,32 +258,63 @@ private slots:
         plain.organisation = QStringLiteral("not in MECARD");
         QTest::newRow("no country: the address ends with a comma")
             << plain << "MECARD:N:Muster;ADR:Street 1 12345 Town,;TEL:+00 11;TEL:+00 22;"
-                        "EMAIL:a@example.com;URL:www.example.com;;";
+                        "EMAIL:a@example.com;URL:www.example.com;;" << "Muster";
         ContactForm blanks;
         blanks.name = QStringLiteral(" Muster ");
         blanks.country = QStringLiteral("Land");
-        QTest::newRow("blanks kept") << blanks << "MECARD:N: Muster ;ADR:  ,Land;TEL:;TEL:;EMAIL:;URL:;;";
+        QTest::newRow("blanks kept") << blanks << "MECARD:N: Muster ;ADR:  ,Land;TEL:;TEL:;EMAIL:;URL:;;" << " Muster ";
         ContactForm tricky;
         tricky.name = QStringLiteral("Müller;Jörg");
         tricky.street = QStringLiteral("Straße 1, Hof");
         tricky.city = QStringLiteral("Köln");
         tricky.country = QStringLiteral("\"DE\" €");
         tricky.web = QStringLiteral("https://example.com/a\\b");
-        QTest::newRow("separators escaped")
-            << tricky << "MECARD:N:Müller\\;Jörg;ADR:Straße 1\\, Hof  Köln,\\\"DE\\\" €;TEL:;TEL:;EMAIL:;"
-                         "URL:https\\://example.com/a\\\\b;;";
+        QTest::newRow("separators escaped, the name's own separator is MECARD's comma")
+            << tricky << "MECARD:N:Müller,Jörg;ADR:Straße 1\\, Hof  Köln,\\\"DE\\\" €;TEL:;TEL:;EMAIL:;"
+                         "URL:https\\://example.com/a\\\\b;;" << "Müller,Jörg";
+        ContactForm lines;
+        lines.name = QStringLiteral("Berg\r\nAnna");
+        lines.street = QStringLiteral("Weg 1\nHof");
+        lines.email = QStringLiteral("a@x\r");
+        QTest::newRow("line breaks become blanks")
+            << lines << "MECARD:N:Berg Anna;ADR:Weg 1 Hof  ,;TEL:;TEL:;EMAIL:a@x ;URL:;;" << "Berg Anna";
     }
     void meCard()
     {
         QFETCH(ContactForm, form);
         QFETCH(QString, payload);
+        QFETCH(QString, name);
         const QString built = ContactPayload::meCard(form);
         QCOMPARE(built, payload);
         QCOMPARE(ContactPayload::build(ContactFormat::MeCard, form, Pressed), payload);
         const QStringList fields = splitEscaped(built.mid(7), QLatin1Char(';'));
-        QCOMPARE(fields.at(0), QStringLiteral("N:") + form.name);
+        QCOMPARE(fields.at(0), QStringLiteral("N:") + name);
         QCOMPARE(fields.at(5), QStringLiteral("URL:") + form.web);
         verifyCodeReadsBack(built);
+    }
+
+    // MECARD's name is "last,first"; phones show "first last".
+    void meCardName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("last and first") << "Berg;Anna" << "N:Berg,Anna";
+        QTest::newRow("as the pattern shows it, blanks after the separator") << "Berg; Anna" << "N:Berg,Anna";
+        QTest::newRow("comma inside a part stays escaped") << "Berg, von;Anna" << "N:Berg\\, von,Anna";
+        QTest::newRow("further parts follow the first name")
+            << "Berg;Anna;Maria;Dr.;jun." << "N:Berg,Anna Maria Dr. jun.";
+        QTest::newRow("empty parts left out") << "Doe;Jane;;Dr.;" << "N:Doe,Jane Dr.";
+        QTest::newRow("last name only, with separator") << "Berg;" << "N:Berg";
+        QTest::newRow("first name only") << ";Anna" << "N:,Anna";
+    }
+    void meCardName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        ContactForm form;
+        form.name = typed;
+        const QString built = ContactPayload::meCard(form);
+        QVERIFY2(built.startsWith(QStringLiteral("MECARD:") + field + QStringLiteral(";ADR:")), qPrintable(built));
     }
 
     void vCardWorkedExample()
@@ -389,9 +421,17 @@ private slots:
         extras.birthday = QStringLiteral("2001-3-9");
         extras.note = QStringLiteral("one\\ntwo");
         QTest::newRow("title, web, birthday, note")
-            << extras << QStringList{"TITLE:Chef", "URL:https://example.com/?a=1,2;3", "BDAY:2001-3-9", "NOTE:one\\ntwo"}
-            << QStringList{"TITLE;CHARSET=UTF-8:Chef", "URL:https://example.com/?a=1,2;3", "BDAY:2001-3-9",
+            << extras << QStringList{"TITLE:Chef", "URL:https://example.com/?a=1,2;3", "BDAY:2001-03-09", "NOTE:one\\ntwo"}
+            << QStringList{"TITLE;CHARSET=UTF-8:Chef", "URL:https://example.com/?a=1,2;3", "BDAY:20010309",
                            "NOTE;CHARSET=UTF-8:one\\ntwo"};
+        ContactForm leap;
+        leap.birthday = QStringLiteral(" 1980-2-29 ");
+        QTest::newRow("birthday in the date form of each version")
+            << leap << QStringList{"BDAY:1980-02-29"} << QStringList{"BDAY:19800229"};
+        ContactForm noDate;
+        noDate.birthday = QStringLiteral("1981-2-29");
+        QTest::newRow("kept birthday that is no date goes in as it is")
+            << noDate << QStringList{"BDAY:1981-2-29"} << QStringList{"BDAY:1981-2-29"};
         ContactForm escaped;
         escaped.name = QStringLiteral("Mü,ller;Jörg");
         escaped.organisation = QStringLiteral("A;B");
@@ -437,7 +477,7 @@ private slots:
         plain.country = QStringLiteral("Land A");
         plain.email = QStringLiteral("a@example.com");
         plain.web = QStringLiteral("https://example.com");
-        plain.birthday = QStringLiteral("2001-03-09");
+        plain.birthday = QStringLiteral("2001-3-9"); // as the contact keeps it
         plain.note = QStringLiteral("one\\ntwo");
         QTest::newRow("plain") << plain;
         ContactForm tricky = plain;
@@ -481,7 +521,8 @@ private slots:
             QVERIFY(card.value("adrtype").toArray().contains(QStringLiteral("HOME")));
             QCOMPARE(card.value("email").toString(), form.email);
             QCOMPARE(card.value("url").toString(), form.web);
-            QCOMPARE(card.value("bday").toString(), form.birthday);
+            // The kept birthday in the date form of the version.
+            QCOMPARE(card.value("bday").toString(), four ? QStringLiteral("20010309") : QStringLiteral("2001-03-09"));
             // The note's "\n" pairs are its line breaks.
             QCOMPARE(card.value("note").toString(), QString(form.note).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
             QCOMPARE(card.value("rev").toString(), QStringLiteral("20250314T090507Z"));
@@ -749,23 +790,33 @@ private slots:
     {
         QTest::addColumn<OtpForm>("form");
         QTest::addColumn<QString>("uri");
-        QTest::newRow("all empty") << OtpForm{} << "otpauth://totp/Vault:?secret=&issuer=";
+        QTest::addColumn<QString>("key"); // as an authenticator reads it
+        QTest::newRow("all empty") << OtpForm{} << "otpauth://totp/Vault:?secret=&issuer=" << "";
         QTest::newRow("plain") << OtpForm{"alice@example.com", "ACME Co", "JBSWY3DPEHPK3PXP"}
-                               << "otpauth://totp/Vault:alice%40example.com?secret=JBSWY3DPEHPK3PXP&issuer=ACME%20Co";
-        QTest::newRow("special characters")
+                               << "otpauth://totp/Vault:alice%40example.com?secret=JBSWY3DPEHPK3PXP&issuer=ACME%20Co"
+                               << "JBSWY3DPEHPK3PXP";
+        QTest::newRow("special characters, key in groups with padding")
             << OtpForm{"j\u00f6rg:x@example.com", "B\u00e4cker & S\u00f6hne #1", "JBSW Y3DP=="}
-            << "otpauth://totp/Vault:j%C3%B6rg%3Ax%40example.com?secret=JBSW%20Y3DP%3D%3D"
-               "&issuer=B%C3%A4cker%20%26%20S%C3%B6hne%20%231";
-        QTest::newRow("separators, quotes, euro, line break")
-            << OtpForm{"a;b,c", "Stra\u00dfe 5 \u20ac \"x\" \\ y\nz", "AB?CD"}
-            << "otpauth://totp/Vault:a%3Bb%2Cc?secret=AB%3FCD"
-               "&issuer=Stra%C3%9Fe%205%20%E2%82%AC%20%22x%22%20%5C%20y%0Az";
+            << "otpauth://totp/Vault:j%C3%B6rg%3Ax%40example.com?secret=JBSWY3DP%3D%3D"
+               "&issuer=B%C3%A4cker%20%26%20S%C3%B6hne%20%231"
+            << "JBSWY3DP==";
+        QTest::newRow("separators, quotes, euro, line break; key in small letters with hyphens")
+            << OtpForm{"a;b,c", "Stra\u00dfe 5 \u20ac \"x\" \\ y\nz", "ab-cd\tef"}
+            << "otpauth://totp/Vault:a%3Bb%2Cc?secret=ABCDEF"
+               "&issuer=Stra%C3%9Fe%205%20%E2%82%AC%20%22x%22%20%5C%20y%0Az"
+            << "ABCDEF";
+        QTest::newRow("key as services show it")
+            << OtpForm{"a@x", "X", "jbsw y3dp ehpk 3pxp"} << "otpauth://totp/Vault:a%40x?secret=JBSWY3DPEHPK3PXP&issuer=X"
+            << "JBSWY3DPEHPK3PXP";
     }
     void otp()
     {
         QFETCH(OtpForm, form);
         QFETCH(QString, uri);
-        const QString built = OtpPayload::build(form);
+        QFETCH(QString, key);
+        const PayloadResult result = OtpPayload::build(form);
+        QVERIFY(result.ok());
+        const QString built = result.payload;
         QCOMPARE(built, uri);
         const QUrl url(built, QUrl::StrictMode);
         QVERIFY(url.isValid());
@@ -773,9 +824,30 @@ private slots:
         QCOMPARE(url.host(), QStringLiteral("totp"));
         QCOMPARE(url.path(QUrl::FullyDecoded), QStringLiteral("/Vault:") + form.account);
         const QUrlQuery query(url);
-        QCOMPARE(query.queryItemValue(QStringLiteral("secret"), QUrl::FullyDecoded), form.secret);
+        QCOMPARE(query.queryItemValue(QStringLiteral("secret"), QUrl::FullyDecoded), key);
         QCOMPARE(query.queryItemValue(QStringLiteral("issuer"), QUrl::FullyDecoded), form.issuer);
         verifyCodeReadsBack(built);
+    }
+
+    // A key that no authenticator takes gives no code but a reason.
+    void otpRefusesKeysNotBase32_data()
+    {
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("word, hyphen, 0 1 8 and a mark") << "not-base32-018!";
+        QTest::newRow("digit 1") << "JBSW1Y3DP";
+        QTest::newRow("digit 8") << "JBSWY3DP8";
+        QTest::newRow("umlaut") << "JBSW\u00c4Y3DP";
+        QTest::newRow("sharp s, SS in capitals") << "JB\u00dfWY3DP";
+        QTest::newRow("padding inside") << "JB==SWY3DP";
+        QTest::newRow("other separator") << "JBSW.Y3DP";
+    }
+    void otpRefusesKeysNotBase32()
+    {
+        QFETCH(QString, secret);
+        const PayloadResult result = OtpPayload::build({QStringLiteral("a@x"), QStringLiteral("X"), secret});
+        QVERIFY(!result.ok());
+        QVERIFY(result.payload.isEmpty());
+        QVERIFY(result.error.contains(QStringLiteral("Base32")));
     }
 
     // --- bank transfer ---
@@ -902,6 +974,13 @@ private slots:
             << QStringList{"", "Jörg Weiß; \"Café\", Köln: A\\B", "", "EUR1234.56", "", "", "Miete März € ß",
                            "Danke; bis bald, \"Tschüß\""}
             << false;
+        EpcForm large;
+        large.holder = QString(70, QChar(0xC4)); // two bytes each
+        large.remittance = QString(140, QLatin1Char('R'));
+        large.notice = QString(70, QLatin1Char('H'));
+        QTest::newRow("over the code's 331 bytes: built, with a warning")
+            << large << QStringList{"", QString(70, QChar(0xC4)), "", "", "", "", QString(140, 'R'), QString(70, 'H')}
+            << true;
         EpcForm breaks;
         breaks.holder = QStringLiteral("Zeile 1\r\nZeile 2");
         breaks.remittance = QStringLiteral("a\nb");

@@ -151,6 +151,7 @@ private slots:
         QVERIFY(Language::apply(QStringLiteral("DE")));
         App::instance()->settScaleUeberschreiben = true;
         platform.forget();
+        platform.intWhenEmpty = nullptr;
         platform.dialogAnswer = Platform::Answer::Cancel;
         platform.colourAnswer = QColor();
     }
@@ -203,6 +204,26 @@ private slots:
         QVERIFY(!SecretText::scramble(QStringLiteral("x"), QString(), FixedPrefix));
         QVERIFY(!SecretText::record(QByteArray("abc"), QByteArray(), FixedPrefix));
         QVERIFY(!SecretText::record(QByteArray("abc"), QByteArray("k"), QByteArray("short")));
+    }
+
+    // The prefix comes from the system's secure source, not from the program's everyday
+    // chance (colours, pictures): with that chance fixed, two secrets still differ.
+    void secretPrefixIsUnpredictable()
+    {
+        frmFertigeTools* w = openTools();
+        goTo(WebToolLinks::SecretText);
+        w->txtPasswort->setText(QStringLiteral("geheim"));
+        w->txtPlaintext->setPlainText(QStringLiteral("Treffen um 8 & # danach"));
+        platform.intWhenEmpty = TestPlatform::lowest;
+        QList<QByteArray> prefixes;
+        for (int n = 0; n < 2; ++n) {
+            QVERIFY(w->QRencrypt());
+            const QByteArray record = QByteArray::fromBase64(w->QRcryptisch.toLatin1());
+            QCOMPARE(unscrambled(w->QRcryptisch, "geheim"), QByteArray("Treffen um 8 & # danach"));
+            prefixes << record.left(SecretText::PrefixSize);
+        }
+        QCOMPARE(prefixes.at(0).size(), SecretText::PrefixSize);
+        QVERIFY(prefixes.at(0) != prefixes.at(1));
     }
 
     // --- the links ---
@@ -454,7 +475,7 @@ private slots:
         w->txtPasswort->setText(QStringLiteral("geheim"));
         w->txtPlaintext->setPlainText(QStringLiteral("Treffen um 8 & # danach"));
         consent(tool);
-        platform.ints = {0, 1, 2, 3, 4, 5, 6, 7};
+        platform.secureBytes = FixedPrefix;
         press(w->btnUebernehmen);
 
         auto* field = windowControl<QLineEdit>("txtLinks");
@@ -542,7 +563,7 @@ private slots:
         goTo(WebToolLinks::SecretText);
         w->txtPasswort->setText(QStringLiteral("geheim"));
         w->txtPlaintext->setPlainText(QStringLiteral("Treffen um 8 & # danach"));
-        platform.ints = {0, 1, 2, 3, 4, 5, 6, 7, 9, 9, 9, 9, 9, 9, 9, 9};
+        platform.secureBytes = FixedPrefix + QByteArray(8, '\x09');
         clickIcon(w->pbGTtest);
         QCOMPARE(platform.opened.at(2).toEncoded(),
                  (Site + QStringLiteral("/tools/murnelo.html?secret=") + MeetingInLink).toLatin1());

@@ -314,7 +314,7 @@ const std::vector<WindowTexts>& tables()
         {"frmMehrFelder",
          {{"RaziduzoNote1", What::Prefix, "Füllen Sie hier alle Felder aus, welche für Sie relevant sind.",
            "Please fill in all fields that are relevant for you."},
-          {"txtName", What::Cue, "Nachname; Vorname; zus. Vorname; Titel", "Last Name First name; additional first name; Title"},
+          {"txtName", What::Cue, "Nachname; Vorname; zus. Vorname; Titel", "Last name; First name; additional first name; Title"},
           {"txtStrasse", What::Cue, "Straße und Hausnummer", "Street and house number"},
           {"txtPLZ", What::Cue, "PLZ", "ZIP"},
           {"txtWohnort", What::Cue, "Ort", "Place"},

@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Nachname; Vorname; zus. Vorname; Titel</source>
-        <translation>Last Name First name; additional first name; Title</translation>
+        <translation>Last name; First name; additional first name; Title</translation>
     </message>
     <message>
         <source>Eingabehilfe</source>
@@ -493,6 +493,10 @@
         <translation>The IBAN has %1 characters; an IBAN has at most %2.</translation>
     </message>
     <message>
+        <source>Der Code ist %1 Bytes lang; Banking-Apps lesen EPC-QR-Codes nur bis %2 Bytes. Kürzen Sie Kontoinhaber, Verwendungszweck oder Hinweis.</source>
+        <translation>The code is %1 bytes long; banking apps read EPC QR codes only up to %2 bytes. Shorten the account holder, the intended use or the note.</translation>
+    </message>
+    <message>
         <source>Referenz und Verwendungszweck schließen sich aus. Der Code enthält die Referenz, der Verwendungszweck wurde weggelassen.</source>
         <translation>Reference and payment reference exclude each other. The code holds the reference; the payment reference was left out.</translation>
     </message>
@@ -764,10 +768,6 @@
         <translation>XML files (*.xml)</translation>
     </message>
     <message>
-        <source>Meine vCard</source>
-        <translation>My vCard</translation>
-    </message>
-    <message>
         <source>vCard-Dateien (*.vcf)</source>
         <translation>vCard files (*.vcf)</translation>
     </message>
@@ -844,7 +844,7 @@
     </message>
     <message>
         <source>Die von Ihnen eingegebene Adresse ist noch zu kurz, um diese effektiv zu kürzen (%1 Zeichen von min. %2 Zeichen).</source>
-        <translation>The address you entered is still too short to be shortened effectively (%1 characters of min. %2 characters).</translation>
+        <translation>The address you entered is still too short to shorten it effectively (%1 Characters of at least %2 characters).</translation>
     </message>
     <message>
         <source>Geöffnet werden nur Links, die mit http://, https:// oder mailto: beginnen.</source>
@@ -2801,6 +2801,13 @@
     <message>
         <source>Zeigen</source>
         <translation>Show</translation>
+    </message>
+</context>
+<context>
+    <name>OtpPayload</name>
+    <message>
+        <source>Der Sicherheitsschlüssel ist kein Base32-Schlüssel: Er darf nur die Buchstaben A bis Z und die Ziffern 2 bis 7 enthalten.</source>
+        <translation>The security key is not a Base32 key: it may only contain the letters A to Z and the digits 2 to 7.</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,14 @@ double Platform::randomReal()
     return QRandomGenerator::global()->generateDouble();
 }
 
+QByteArray Platform::secureRandomBytes(int count)
+{
+    QByteArray bytes(qMax(count, 0), Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(QRandomGenerator::system()->bounded(256));
+    return bytes;
+}
+
 QAction* Platform::popUp(QMenu& menu, const QPoint& globalPosition)
 {
     if (!g_interactive)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QDateTime>
 #include <QString>
@@ -79,6 +80,9 @@ public:
     virtual int randomInt(int low, int high);
     // Uniform real number in [0, 1).
     virtual double randomReal();
+    // count bytes from the system's cryptographically secure source, for anything a
+    // stranger must not be able to predict.
+    virtual QByteArray secureRandomBytes(int count);
     // Shows a context menu at a screen position and waits; the chosen action, or nullptr
     // when the menu was dismissed.
     virtual QAction* popUp(QMenu& menu, const QPoint& globalPosition);

@@ -64,6 +64,7 @@ public:
     QList<QPair<int, int>> intBounds;    // the bounds randomInt was asked for
     std::function<int(int, int)> intWhenEmpty; // nullptr: real chance
     static int lowest(int low, int) { return low; }
+    QByteArray secureBytes;              // next answers of secureRandomBytes; then the real source
     QList<double> reals;                 // next answers of randomReal; then realWhenEmpty
     std::optional<double> realWhenEmpty; // unset: real chance
 
@@ -143,6 +144,14 @@ public:
             return ints.takeFirst();
         return intWhenEmpty ? intWhenEmpty(low, high) : Platform::randomInt(low, high);
     }
+    QByteArray secureRandomBytes(int count) override
+    {
+        if (secureBytes.isEmpty())
+            return Platform::secureRandomBytes(count);
+        const QByteArray bytes = secureBytes.left(count);
+        secureBytes.remove(0, bytes.size());
+        return bytes;
+    }
     double randomReal() override
     {
         if (!reals.isEmpty())
@@ -188,6 +197,7 @@ public:
         colourTitles.clear();
         dialogs.clear();
         ints.clear();
+        secureBytes.clear();
         intBounds.clear();
         reals.clear();
         menuSeen.clear();

@@ -15,10 +15,38 @@ QString typeWord(int type)
     return type == 0 ? QStringLiteral("HOME") : QStringLiteral("WORK");
 }
 
-// MECARD gives ";", ",", ":", quotes and the backslash a meaning.
+// MECARD gives ";", ",", ":", quotes and the backslash a meaning. The record is one line, so
+// a line break inside a value becomes a blank.
 QString me(const QString& value)
 {
-    return Escaping::backslashed(value, QStringLiteral("\\;,\":"));
+    const QString oneLine = Escaping::replaceLineEnds(value, QStringLiteral(" "));
+    return Escaping::backslashed(oneLine, QStringLiteral("\\;,\":"));
+}
+
+// MECARD's name is "last name,first name", and phones show "first last". The name field's
+// ";" after the last name becomes that comma (a comma inside a part stays escaped); the
+// further parts (additional first names, title) follow the first name, blank-separated.
+QString meName(const QString& name)
+{
+    QStringList parts = name.split(QLatin1Char(';'));
+    if (parts.size() == 1)
+        return me(name);
+    for (QString& part : parts)
+        part = part.trimmed();
+    const QString last = parts.takeFirst();
+    parts.removeAll(QString());
+    const QString first = parts.join(QLatin1Char(' '));
+    return first.isEmpty() ? me(last) : me(last) + QLatin1Char(',') + me(first);
+}
+
+// Importers take a birthday only in the standard's date forms: "1980-02-29" in vCard 3.0,
+// "19800229" in 4.0. A kept text that is no date goes in as it is.
+QString birthdayValue(const QString& stored, bool four)
+{
+    const QDate date = ContactExtras::parseBirthday(stored);
+    if (!date.isValid())
+        return Escaping::lineEndsAsBackslashN(stored);
+    return date.toString(four ? QStringLiteral("yyyyMMdd") : QStringLiteral("yyyy-MM-dd"));
 }
 
 // A vCard text value: backslash, comma and semicolon escaped, line breaks as "\n".
@@ -103,7 +131,7 @@ QString vCard(const ContactForm& form, const QDateTime& now, bool four)
     if (!t.web.isEmpty())
         lines << QStringLiteral("URL:") + Escaping::lineEndsAsBackslashN(t.web);
     if (!t.birthday.isEmpty())
-        lines << QStringLiteral("BDAY:") + Escaping::lineEndsAsBackslashN(t.birthday);
+        lines << QStringLiteral("BDAY:") + birthdayValue(t.birthday, four);
     const QString note = noteValue(form.note);
     if (!note.isEmpty())
         lines << QStringLiteral("NOTE") + charset + QLatin1Char(':') + note;
@@ -117,7 +145,7 @@ QString vCard(const ContactForm& form, const QDateTime& now, bool four)
 
 QString ContactPayload::meCard(const ContactForm& f)
 {
-    return QStringLiteral("MECARD:N:") + me(f.name) + QStringLiteral(";ADR:") + me(f.street)
+    return QStringLiteral("MECARD:N:") + meName(f.name) + QStringLiteral(";ADR:") + me(f.street)
         + QLatin1Char(' ') + me(f.postalCode) + QLatin1Char(' ') + me(f.city) + QLatin1Char(',')
         + me(f.country) + QStringLiteral(";TEL:") + me(f.phone) + QStringLiteral(";TEL:") + me(f.mobile)
         + QStringLiteral(";EMAIL:") + me(f.email) + QStringLiteral(";URL:") + me(f.web)

@@ -34,7 +34,7 @@ enum class ContactFormat { MeCard, VCard3, VCard4 };
 
 // The contact code's payload: a MECARD line or a vCard 3.0 / 4.0 text with CR LF line
 // ends. Values are escaped as each format requires, so a ";" or "," typed into a field
-// stays inside its field.
+// stays inside its field; the name's parts and the birthday take each format's own form.
 class ContactPayload
 {
 public:

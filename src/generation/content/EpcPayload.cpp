@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "generation/QrEncoder.h"
 #include "generation/content/BankTransfer.h"
 #include "generation/content/Characters.h"
 #include "generation/content/Escaping.h"
@@ -149,7 +150,21 @@ PayloadResult EpcPayload::build(const EpcForm& f)
         trimmedCut(f.notice, NoticeLimit),
     };
     result.payload = elements.join(QLatin1Char('\n'));
+    // Banking apps refuse a longer code; the long fields can reach it together.
+    const qsizetype bytes = codeBytes(result.payload);
+    if (bytes > MaximumCodeBytes) {
+        const QString tooLong = tr("Der Code ist %1 Bytes lang; Banking-Apps lesen EPC-QR-Codes nur bis %2 Bytes. "
+                                   "Kürzen Sie Kontoinhaber, Verwendungszweck oder Hinweis.")
+                                    .arg(bytes)
+                                    .arg(MaximumCodeBytes);
+        result.warning = result.warning.isEmpty() ? tooLong : result.warning + QLatin1Char(' ') + tooLong;
+    }
     return result;
+}
+
+qsizetype EpcPayload::codeBytes(const QString& payload)
+{
+    return QrEncoder::prepare(payload).toUtf8().size();
 }
 
 bool EpcPayload::noticeFull(const QString& notice)

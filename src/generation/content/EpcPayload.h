@@ -29,6 +29,7 @@ class EpcPayload
 public:
     static constexpr int NoticeLimit = 70;
     static constexpr double MaximumAmount = 999999999.99; // the most a code may ask for
+    static constexpr int MaximumCodeBytes = 331;          // the most a banking app reads
 
     // The 74 rows of the purpose-code box, the same in both languages: an empty row, then
     // "ACCT – (Kontenmanagement)  " and so on.
@@ -41,8 +42,11 @@ public:
     // Refuses an unknown purpose row, an IBAN of more than 34 characters and an amount
     // above MaximumAmount. When both a
     // reference and a remittance text are given, only one may go into the code: the
-    // reference is kept and the result's warning says so.
+    // reference is kept and the result's warning says so. A code over MaximumCodeBytes is
+    // built, and the warning says so too.
     static PayloadResult build(const EpcForm& form);
+    // The bytes the code holds: the payload in UTF-8, its line ends written as CR LF.
+    static qsizetype codeBytes(const QString& payload);
 
     // True when the notice has reached its limit; the page then warns.
     static bool noticeFull(const QString& notice);

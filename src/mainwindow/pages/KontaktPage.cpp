@@ -273,6 +273,12 @@ QString withSuffix(const QString& path, const QString& suffix)
     return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
 }
 
+// The name the save dialogs propose, the same in every language.
+QString proposedFileName()
+{
+    return QStringLiteral("Meine vCard");
+}
+
 } // namespace
 
 void KontaktPage::openDataFile()
@@ -290,7 +296,7 @@ void KontaktPage::openDataFile()
 
 void KontaktPage::saveDataFile()
 {
-    const QString path = Platform::instance().saveFileName(this, QString(), tr("Meine vCard"),
+    const QString path = Platform::instance().saveFileName(this, QString(), proposedFileName(),
                                                            tr("XML-Dateien (*.xml)"));
     if (path.isEmpty())
         return;
@@ -304,7 +310,7 @@ void KontaktPage::saveDataFile()
 
 void KontaktPage::exportVCard()
 {
-    const QString path = Platform::instance().saveFileName(this, QString(), tr("Meine vCard"),
+    const QString path = Platform::instance().saveFileName(this, QString(), proposedFileName(),
                                                            tr("vCard-Dateien (*.vcf)"));
     if (path.isEmpty())
         return;

@@ -9,6 +9,7 @@
 #include "mainwindow/pages/PageRows.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
+#include "widgets/ToastControl.h"
 
 using namespace ControlTable;
 using namespace PageRows;
@@ -53,12 +54,17 @@ void TotpPage::createControls(QWidget* root)
 void TotpPage::txtArtikelnr_TextChanged(QLineEdit*) {}
 void TotpPage::pbTOTPgen_Pressed(CustomButton*)
 {
-    presetScale(4);
     OtpForm form;
     form.account = txtTOTPmail->text();
     form.issuer = txtTOTPherausgeber->text();
     form.secret = txtTOTPschluessel->text();
-    setPayload(OtpPayload::build(form));
+    const PayloadResult result = OtpPayload::build(form);
+    if (!result.ok()) {
+        toast(ToastControl::Warning, tr("Sicherheitsschlüssel"), result.error);
+        return;
+    }
+    presetScale(4);
+    setPayload(result.payload);
 }
 
 void TotpPage::CheckBox3_ValueChanged(CustomCheckBox* sender, bool)

@@ -170,9 +170,8 @@ void frmFertigeTools::txtPlaintext_TextChanged(QPlainTextEdit* area)
 
 bool frmFertigeTools::QRencrypt()
 {
-    QByteArray prefix;
-    for (int n = 0; n < SecretText::PrefixSize; ++n)
-        prefix += char(Platform::instance().randomInt(0, 255));
+    // The prefix makes two links of one message differ, so it must not be guessable.
+    const QByteArray prefix = Platform::instance().secureRandomBytes(SecretText::PrefixSize);
     const std::optional<QString> scrambled =
         SecretText::scramble(txtPlaintext->toPlainText(), txtPasswort->text(), prefix);
     if (!scrambled)
