@@ -9,11 +9,15 @@
 #include <QProgressBar>
 #include <QTest>
 
+#include <memory>
+#include <utility>
+
 #include "canvas/BackgroundPicture.h"
 #include "canvas/frmLeinwand.h"
 #include "generation/QrCodeModel.h"
 #include "settings/RaziduzoSettings.h"
 #include "settings/ServiceAddresses.h"
+#include "support/EndlessHttpServer.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"
@@ -71,6 +75,38 @@ class TestCanvasOnline : public QObject
 private:
     TestPlatform platform;
 
+    // A load runs on while the event loop goes on; it has ended when the busy state has.
+    static bool loadEnded(frmLeinwand& window)
+    {
+        auto* online = window.findChild<PictureButton*>(QStringLiteral("pbOnline"));
+        return QTest::qWaitFor([online] { return online->isEnabled(); }, 30000);
+    }
+
+    // A window whose online library is at `base` and falls back on `fallback`.
+    struct Window
+    {
+        RaziduzoSettings settings{QFileInfo()};
+        LeinwandInput input;
+        std::unique_ptr<frmLeinwand> window;
+        Window(const QString& base, const QString& fallback)
+        {
+            settings.SetValue(QString::fromLatin1(ServiceAddresses::OnlineBaseURL.key), base);
+            settings.SetValue(QString::fromLatin1(ServiceAddresses::OnlineFallbackBaseURL.key), fallback);
+            input.settings = &settings;
+            window = std::make_unique<frmLeinwand>(input);
+        }
+        template<typename T> T* control(const char* name) const
+        {
+            return window->findChild<T*>(QString::fromLatin1(name));
+        }
+        void choose(const QString& row) const
+        {
+            for (QAction* action : control<QMenu>("pbOnlineMenu")->actions())
+                if (action->objectName() == row)
+                    action->trigger();
+        }
+    };
+
 private slots:
     void initTestCase()
     {
@@ -126,6 +162,7 @@ private slots:
         for (QAction* action : menu->actions())
             if (action->objectName() == QLatin1String("Herbst 1"))
                 action->trigger();
+        QVERIFY(loadEnded(window));
 
         QCOMPARE(primary.requested, QList<QByteArray>{"/sharing/qr_leinwand/spezial/herbst/herbst_1.webp"});
         QCOMPARE(second.requested.size(), fallbackRequests);
@@ -162,8 +199,104 @@ private slots:
         input.settings = &settings;
         frmLeinwand window(input);
         window.OnlineImage(QStringLiteral("http://media.example/sharing/qr_leinwand/qrweb_so_hg1.webp"));
+        QVERIFY(loadEnded(window));
         QCOMPARE(platform.messages.size(), 1);
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblFallback"))->text(), QStringLiteral("Server: Status"));
+    }
+
+    void redirectsStayOnTheServer_data()
+    {
+        QTest::addColumn<bool>("toOtherHost");
+        QTest::newRow("same server") << false;
+        QTest::newRow("127.0.0.2") << true;
+    }
+    void redirectsStayOnTheServer()
+    {
+        QFETCH(bool, toOtherHost);
+        LocalHttpServer first;
+        LocalHttpServer other{QHostAddress(QStringLiteral("127.0.0.2"))};
+        QVERIFY(other.port() != 0);
+        const QByteArray target = toOtherHost ? "http://127.0.0.2:" + QByteArray::number(other.port()) + "/moved.webp"
+                                              : first.base().toLatin1() + "/moved.webp";
+        first.route("*", HttpAnswer{302, "moved", true, -1, true, "Location: " + target + "\r\n"});
+        first.route("/moved.webp", HttpAnswer{200, webp(QSize(1200, 800))});
+        other.route("*", HttpAnswer{200, webp(QSize(1200, 800))});
+        platform.messages.clear();
+        Window designer(first.base(), first.base() + "/");
+        const QImage before = designer.control<Canvas>("canHintergrund")->Backdrop();
+
+        designer.choose(QStringLiteral("Herbst 1"));
+        QVERIFY(loadEnded(*designer.window));
+
+        // The other host is never asked, by the first request or by the retry.
+        QVERIFY(other.requested.isEmpty());
+        QCOMPARE(designer.control<QLabel>("lblFallback")->text(),
+                 toOtherHost ? QStringLiteral("Server: Status") : QStringLiteral("Server: OK"));
+        if (toOtherHost) {
+            QCOMPARE(platform.messages,
+                     QStringList{"Fehler beim Laden des Bildes (auch Fallback): Die Weiterleitung an „" + target
+                                 + "“ ist nicht erlaubt."});
+            QCOMPARE(designer.control<Canvas>("canHintergrund")->Backdrop(), before);
+        } else {
+            QVERIFY(platform.messages.isEmpty());
+        }
+    }
+
+    void sizeCapHoldsWithoutALengthHeader_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("chunked") << true;
+        QTest::newRow("to the end of the connection") << false;
+    }
+    void sizeCapHoldsWithoutALengthHeader()
+    {
+        QFETCH(bool, chunked);
+        constexpr qint64 total = 300LL * 1024 * 1024;
+        EndlessHttpServer server(total, chunked);
+        platform.messages.clear();
+        const QString base = server.url(QString());
+        Window designer(base, base + "/");
+        // Long enough for 20 MB on this machine, far too short for 300 MB.
+        const int timeout = std::exchange(BackgroundPicture::DownloadTimeoutMs, 20000);
+        designer.choose(QStringLiteral("Herbst 1"));
+        const bool ended = loadEnded(*designer.window);
+        BackgroundPicture::DownloadTimeoutMs = timeout;
+        QVERIFY(ended);
+        QCOMPARE(platform.messages, QStringList{"Fehler beim Laden des Bildes (auch Fallback): Das Bild ist größer als 20 MB."});
+        QVERIFY(server.sent < total);
+    }
+
+    void loadingLeavesTheWindowFree()
+    {
+        LocalHttpServer silent;
+        answerAll(silent, Answer::Silent);
+        platform.messages.clear();
+        Window designer(silent.base(), silent.base() + "/");
+        designer.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(designer.window.get()));
+        auto* background = designer.control<Canvas>("canHintergrund");
+        const QImage before = background->Backdrop();
+
+        designer.choose(QStringLiteral("Herbst 1"));
+        // The call has returned with the picture still on its way, and nothing waits for it.
+        QTRY_COMPARE(silent.requested.size(), 1);
+        QVERIFY(designer.control<QProgressBar>("ProgressBar1")->isVisible());
+        // The background choices wait meanwhile: a click on a tile does nothing, now or later.
+        for (const char* choice : {"pbOnline", "PictureButton2", "canMF1", "canEF1", "canFW1"})
+            QVERIFY2(!designer.control<QWidget>(choice)->isEnabled(), choice);
+        QTest::mouseClick(designer.control<QWidget>("canMF1"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(background->Backdrop(), before);
+
+        // Closing the window ends the load at once: no retry, no message, nothing held.
+        designer.window->close();
+        QTRY_COMPARE(silent.closed, 1);
+        QVERIFY(designer.control<QWidget>("pbOnline")->isEnabled());
+        QVERIFY(designer.control<QWidget>("canMF1")->isEnabled());
+        QTest::qWait(BackgroundPicture::DownloadTimeoutMs + 200);
+        QCOMPARE(silent.requested.size(), 1);
+        QVERIFY(platform.messages.isEmpty());
+        QCOMPARE(background->Backdrop(), before);
     }
 };
 

@@ -326,6 +326,43 @@ private slots:
         QVERIFY(m_server->requested.isEmpty());
     }
 
+    // A redirect obeys the same rule as the service's own address: the token goes on to
+    // another machine over https only. 0.0.0.0 is no loopback address, so the rule refuses
+    // plain http to it, yet Linux connects it to this machine: the test sees what would leak.
+    void redirectObeysTheAddressRule_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("plain http off this machine") << "0.0.0.0" << false;
+        QTest::newRow("another loopback address") << "127.0.0.2" << true;
+    }
+    void redirectObeysTheAddressRule()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, followed);
+        LocalHttpServer other{QHostAddress(host == QLatin1String("127.0.0.2") ? host : QStringLiteral("127.0.0.1"))};
+        QVERIFY(other.port() != 0);
+        const QByteArray target =
+            "http://" + host.toLatin1() + ':' + QByteArray::number(other.port()) + "/moved?signature=" + kToken.toLatin1();
+        m_server->route("*", HttpAnswer{302, "moved", true, -1, true, "Location: " + target + "\r\n"});
+        other.route("*", HttpAnswer{200, "https://s.example/weiter"});
+        QVERIFY(open(QStringLiteral("https://example.com/lang")));
+        QVERIFY(shorten());
+        QCOMPARE(other.requested.size(), followed ? 1 : 0);
+        QCOMPARE(m_window->Button1->isEnabled(), followed);
+        const QStringList notes = toasts(m_window);
+        if (followed) {
+            QCOMPARE(m_window->lblShort->text(), QStringLiteral("https://s.example/weiter"));
+            QVERIFY(notes.isEmpty());
+        } else {
+            QCOMPARE(m_window->lblShort->text(), kPlaceholder);
+            QCOMPARE(notes, QStringList{QStringLiteral("URL nicht gekürzt: Der Kürzungsdienst leitet an eine Adresse "
+                                                       "weiter, die nicht erlaubt ist (nur https). Dorthin wurde "
+                                                       "nichts gesendet.")});
+            QVERIFY(m_window->Button3->isEnabled());
+        }
+    }
+
     void toastWidthFollowsTheSetting_data()
     {
         QTest::addColumn<bool>("full");

@@ -280,6 +280,36 @@ private slots:
         QCOMPARE(CaptionFit::windowMisfits(m_window->PagePanel1->page(frmUpdate::Searching)), QString());
     }
 
+    // The version comes from the server the check asked: a redirect to another host is
+    // refused before that host is asked; one on the same server is followed.
+    void versionCheckStaysOnItsServer_data()
+    {
+        QTest::addColumn<bool>("toOtherHost");
+        QTest::newRow("same server") << false;
+        QTest::newRow("127.0.0.2") << true;
+    }
+    void versionCheckStaysOnItsServer()
+    {
+        QFETCH(bool, toOtherHost);
+        LocalHttpServer other{QHostAddress(QStringLiteral("127.0.0.2"))};
+        QVERIFY(other.port() != 0);
+        other.route("*", HttpAnswer{200, "7.8.1.2"});
+        m_server->route("/moved.txt", HttpAnswer{200, "7.8.1.2"});
+        const QByteArray target = toOtherHost ? "http://127.0.0.2:" + QByteArray::number(other.port()) + "/moved.txt"
+                                              : m_server->base().toLatin1() + "/moved.txt";
+        m_server->route("/vlnr_version.txt", HttpAnswer{302, "moved", true, -1, true, "Location: " + target + "\r\n"});
+        QVERIFY(open());
+        QVERIFY(settled());
+        QVERIFY(other.requested.isEmpty());
+        if (!toOtherHost) {
+            QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), int(frmUpdate::NewVersion));
+            return;
+        }
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), int(frmUpdate::Searching));
+        QCOMPARE(m_window->lblFehler->text(),
+                 QStringLiteral("Der Update-Server leitet an einen anderen Server weiter; das ist nicht erlaubt."));
+    }
+
     void noServerOrForbiddenAddress_data()
     {
         QTest::addColumn<QString>("address");
@@ -495,6 +525,43 @@ private slots:
         QCOMPARE(boxes().size(), 1);
         QVERIFY(boxes().first().contains(QStringLiteral("nicht erlaubt")));
         QVERIFY(!m_server->requested.contains("/vlnr.exe"));
+    }
+
+    // The installer comes from its own host: a redirect to another one is refused before
+    // that host is asked, and nothing is saved; one on the same server is followed.
+    void installerStaysOnItsHost_data()
+    {
+        QTest::addColumn<bool>("toOtherHost");
+        QTest::newRow("same server") << false;
+        QTest::newRow("127.0.0.2") << true;
+    }
+    void installerStaysOnItsHost()
+    {
+        QFETCH(bool, toOtherHost);
+        LocalHttpServer other{QHostAddress(QStringLiteral("127.0.0.2"))};
+        QVERIFY(other.port() != 0);
+        const QByteArray installer = installerBytes(4096);
+        other.route("*", HttpAnswer{200, installer});
+        m_server->route("/mirror/vlnr.exe", HttpAnswer{200, installer});
+        const QByteArray target = toOtherHost ? "http://127.0.0.2:" + QByteArray::number(other.port()) + "/vlnr.exe"
+                                              : m_server->base().toLatin1() + "/mirror/vlnr.exe";
+        QVERIFY(readyToDownload(HttpAnswer{302, "moved", true, -1, true, "Location: " + target + "\r\n"}));
+        QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
+        QTRY_VERIFY(!m_window->DownloadPending());
+        QVERIFY(other.requested.isEmpty());
+        if (!toOtherHost) {
+            QCOMPARE(readFile(TempFolder::filePath(QStringLiteral("vlnr.exe"))), installer);
+            QVERIFY(boxes().isEmpty());
+            return;
+        }
+        QCOMPARE(downloads(), QStringList());
+        QCOMPARE(boxes().size(), 1);
+        QVERIFY(boxes().first().startsWith(QStringLiteral("Der Download ist fehlgeschlagen.")));
+        QVERIFY2(boxes().first().endsWith(QStringLiteral("Der Download wird an einen anderen Server weitergeleitet "
+                                                          "(127.0.0.2); das ist nicht erlaubt.")),
+                 qPrintable(boxes().first()));
+        QVERIFY(m_window->pbDownload->isEnabled());
+        QVERIFY(!m_window->pbInstall->isEnabled());
     }
 
     void savedUnderTheAddressesLastSegment_data()

@@ -28,43 +28,47 @@
     <name>BackgroundPicture</name>
     <message>
         <source>Die Daten sind kein Bild in einem unterstützten Format.</source>
-        <translation>Die Daten sind kein Bild in einem unterstützten Format.</translation>
+        <translation>The data is not a picture in a supported format.</translation>
     </message>
     <message>
         <source>Das Bild ist zu groß (%1 × %2 Pixel).</source>
-        <translation>Das Bild ist zu groß (%1 × %2 Pixel).</translation>
+        <translation>The picture is too large (%1 × %2 pixels).</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht gelesen werden: %1</source>
-        <translation>Das Bild konnte nicht gelesen werden: %1</translation>
+        <translation>The picture could not be read: %1</translation>
     </message>
     <message>
         <source>Der Server hat keine Daten geliefert.</source>
-        <translation>Der Server hat keine Daten geliefert.</translation>
+        <translation>The server delivered no data.</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte nicht geöffnet werden: %2</source>
-        <translation>Die Datei „%1“ konnte nicht geöffnet werden: %2</translation>
+        <translation>The file “%1” could not be opened: %2</translation>
     </message>
     <message>
         <source>„%1“: %2</source>
-        <translation>„%1“: %2</translation>
+        <translation>“%1”: %2</translation>
     </message>
     <message>
         <source>Die Adresse „%1“ ist nicht erlaubt.</source>
-        <translation>Die Adresse „%1“ ist nicht erlaubt.</translation>
+        <translation>The address “%1” is not allowed.</translation>
     </message>
     <message>
         <source>Das Bild ist größer als %1 MB.</source>
-        <translation>Das Bild ist größer als %1 MB.</translation>
+        <translation>The picture is larger than %1 MB.</translation>
     </message>
     <message>
         <source>Der Server hat nicht innerhalb von %1 Sekunden geantwortet.</source>
-        <translation>Der Server hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+        <translation>The server did not answer within %1 seconds.</translation>
     </message>
     <message>
         <source>Der Server antwortete mit dem Status %1.</source>
-        <translation>Der Server antwortete mit dem Status %1.</translation>
+        <translation>The server answered with status %1.</translation>
+    </message>
+    <message>
+        <source>Die Weiterleitung an „%1“ ist nicht erlaubt.</source>
+        <translation>The redirect to “%1” is not allowed.</translation>
     </message>
 </context>
 <context>
@@ -4047,15 +4051,15 @@ logo support and great flexibility.</translation>
     </message>
     <message>
         <source>Das Hintergrundbild „%1“ konnte nicht geladen werden.</source>
-        <translation>Das Hintergrundbild „%1“ konnte nicht geladen werden.</translation>
+        <translation>The background picture “%1” could not be loaded.</translation>
     </message>
     <message>
         <source>Das Bild „%1“ ist zu klein.</source>
-        <translation>Das Bild „%1“ ist zu klein.</translation>
+        <translation>The picture “%1” is too small.</translation>
     </message>
     <message>
         <source>Das Bild ist zu klein.</source>
-        <translation>Das Bild ist zu klein.</translation>
+        <translation>The picture is too small.</translation>
     </message>
     <message>
         <source>Nur kurzfristig verfügbar</source>
@@ -5012,6 +5016,10 @@ This export takes a rasterized image file and converts it to SVG format.</transl
         <source>Hinweis zur URL-Kürzung</source>
         <translation>Information about URL Shortening</translation>
     </message>
+    <message>
+        <source>Der Kürzungsdienst leitet an eine Adresse weiter, die nicht erlaubt ist (nur https). Dorthin wurde nichts gesendet.</source>
+        <translation>The shortening service redirects to an address that is not allowed (https only). Nothing was sent there.</translation>
+    </message>
 </context>
 <context>
     <name>frmShorterURL</name>
@@ -5171,6 +5179,14 @@ This export takes a rasterized image file and converts it to SVG format.</transl
     <message>
         <source>Veltrano startet heruntergeladene Programme nicht selbst. Der Ordner mit dem Installationsprogramm „%1“ ist jetzt geöffnet. Kopieren Sie die Datei von dort an einen Ort Ihrer Wahl: Der Ordner wird beim Beenden von Veltrano gelöscht.</source>
         <translation>Veltrano does not start downloaded programs itself. The folder with the installer &quot;%1&quot; is now open. Copy the file from there to a place of your choice: the folder is deleted when Veltrano quits.</translation>
+    </message>
+    <message>
+        <source>Der Update-Server leitet an einen anderen Server weiter; das ist nicht erlaubt.</source>
+        <translation>The update server redirects to another server; that is not allowed.</translation>
+    </message>
+    <message>
+        <source>Der Download wird an einen anderen Server weitergeleitet (%1); das ist nicht erlaubt.</source>
+        <translation>The download is redirected to another server (%1); that is not allowed.</translation>
     </message>
 </context>
 <context>

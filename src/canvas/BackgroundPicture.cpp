@@ -1,22 +1,38 @@
 #include "canvas/BackgroundPicture.h"
 
 #include <QBuffer>
-#include <QEventLoop>
 #include <QFile>
-#include <QHostAddress>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 
-#include "platform/ReplyLimit.h"
+#include "platform/NetworkFetch.h"
 
 namespace {
 
 // A background never needs more than this; larger pictures are refused before decoding.
 constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;
 constexpr int kMaxSide = 16384;
+constexpr qint64 kMiB = 1024 * 1024;
+
+// Qt refuses to decode a picture whose memory exceeds its allocation limit, and its default
+// is smaller than a 32-bit background at the pixel limit above: the limit is raised to fit
+// (never lowered, so a larger one set elsewhere stays).
+void fitAllocationLimit()
+{
+    constexpr int needed = int(kMaxPixels * 4 / kMiB);
+    if (QImageReader::allocationLimit() > 0 && QImageReader::allocationLimit() < needed)
+        QImageReader::setAllocationLimit(needed);
+}
+
+// Whether Qt would refuse the decoded picture for its memory (a picture with 16 bits per
+// channel takes twice as much as one with 8).
+bool overAllocationLimit(const QImageReader& reader, const QSize& size)
+{
+    const int limit = QImageReader::allocationLimit();
+    if (limit <= 0 || !size.isValid() || reader.imageFormat() == QImage::Format_Invalid)
+        return false;
+    const qint64 bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    return qint64(size.width()) * size.height() * bits / 8 > qint64(limit) * kMiB;
+}
 
 } // namespace
 
@@ -46,11 +62,13 @@ BackgroundPicture::Result BackgroundPicture::read(QIODevice& device, const QStri
         result.error = tr("Die Daten sind kein Bild in einem unterstützten Format.");
         return result;
     }
+    fitAllocationLimit();
     QImageReader reader(&device, format);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid()
-        && (size.width() > kMaxSide || size.height() > kMaxSide || qint64(size.width()) * size.height() > kMaxPixels)) {
+        && (size.width() > kMaxSide || size.height() > kMaxSide || qint64(size.width()) * size.height() > kMaxPixels
+            || overAllocationLimit(reader, size))) {
         result.error = tr("Das Bild ist zu groß (%1 × %2 Pixel).").arg(size.width()).arg(size.height());
         return result;
     }
@@ -86,55 +104,5 @@ BackgroundPicture::Result BackgroundPicture::fromFile(const QString& path)
 
 bool BackgroundPicture::addressAllowed(const QUrl& address)
 {
-    if (!address.isValid() || address.host().isEmpty())
-        return false;
-    if (address.scheme() == QLatin1String("https"))
-        return true;
-    if (address.scheme() != QLatin1String("http"))
-        return false;
-    const QHostAddress host(address.host());
-    return address.host() == QLatin1String("localhost") || (!host.isNull() && host.isLoopback());
-}
-
-BackgroundPicture::Result BackgroundPicture::download(QNetworkAccessManager& network, const QUrl& address)
-{
-    if (!addressAllowed(address))
-        return {QImage(), tr("Die Adresse „%1“ ist nicht erlaubt.").arg(address.toDisplayString())};
-
-    QNetworkRequest request(address);
-    // Redirects may lead to another server of the same or a safer kind, never to plain http.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(3);
-    QNetworkReply* reply = network.get(request);
-    bool tooLarge = false;
-    bool timedOut = false;
-    // An oversized answer is broken off as soon as it shows, not buffered to the end.
-    limitReplySize(reply, MaxDownloadBytes, [&tooLarge] { tooLarge = true; });
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, reply, [reply, &timedOut] {
-        timedOut = true;
-        reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(DownloadTimeoutMs);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    timer.stop();
-
-    Result result;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (tooLarge)
-        result.error = tr("Das Bild ist größer als %1 MB.").arg(MaxDownloadBytes / (1024 * 1024));
-    else if (timedOut)
-        result.error = tr("Der Server hat nicht innerhalb von %1 Sekunden geantwortet.").arg(DownloadTimeoutMs / 1000);
-    else if (reply->error() != QNetworkReply::NoError && status == 0)
-        result.error = reply->errorString();
-    else if (status < 200 || status > 299)
-        result.error = tr("Der Server antwortete mit dem Status %1.").arg(status);
-    else
-        result = decode(reply->readAll(), onlineFormats());
-    reply->deleteLater();
-    return result;
+    return NetworkFetch::addressAllowed(address);
 }

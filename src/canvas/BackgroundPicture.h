@@ -8,7 +8,6 @@
 #include <QUrl>
 
 class QIODevice;
-class QNetworkAccessManager;
 
 // Pictures that come from outside to become the designer's background: a downloaded
 // online picture or a local file. Each is decoded by Qt's image reader restricted to the
@@ -40,10 +39,6 @@ public:
 
     // Only https, or http to this machine (a local test server), is fetched.
     static bool addressAllowed(const QUrl& address);
-    // Fetches and decodes one picture, waiting on the user-interface thread with user input
-    // held back. A status outside 2xx, an empty or oversized body, a time-out and a body
-    // that is no picture are failures.
-    static Result download(QNetworkAccessManager& network, const QUrl& address);
 
 private:
     static Result read(QIODevice& device, const QStringList& formats);

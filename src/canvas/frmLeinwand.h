@@ -12,6 +12,7 @@
 
 #include "canvas/Composition.h"
 
+class BackgroundPictureDownload;
 class BackgroundTile;
 class Canvas;
 class CustomCheckBox;
@@ -82,7 +83,7 @@ public:
     void Leinwand(const QImage& pic);
     void LeinwandFree(const QImage& pic);
     // Downloads a picture of the online library and makes it the background, retrying once
-    // on the fallback server.
+    // on the fallback server. The window stays responsive meanwhile; closing it cancels.
     void OnlineImage(const QString& url);
     // The notice about the seasonal online backgrounds.
     void SpezialNachricht();
@@ -147,6 +148,7 @@ private:
     void pbOnline_MenuAction(QAction* item);
     void canHelpLeinwand_MouseDown();
     void setBusy(bool busy);
+    void onlineAttempt(const QString& url, bool fallback);
     QString setting(int which) const;
 
     // --- output (frmLeinwand_Output.cpp) ---
@@ -158,6 +160,7 @@ private:
     LeinwandInput m_input;
     Model m_model;
     QNetworkAccessManager* m_network = nullptr;
+    QPointer<BackgroundPictureDownload> m_download; // the online picture on its way
     // Tooltips of the hover controls, in the interface language of the moment.
     QHash<QObject*, std::function<QString()>> m_hoverTexts;
 

@@ -11,6 +11,7 @@
 #include "app/FileTypes.h"
 #include "assets/Assets.h"
 #include "canvas/BackgroundPicture.h"
+#include "canvas/BackgroundPictureDownload.h"
 #include "canvas/BackgroundTile.h"
 #include "canvas/OnlineCatalogue.h"
 #include "platform/Platform.h"
@@ -146,7 +147,13 @@ void frmLeinwand::pbOnline_MenuAction(QAction* item)
 
 void frmLeinwand::setBusy(bool busy)
 {
+    // The background choices wait while a picture loads: one chosen meanwhile would be
+    // replaced by the picture that then arrives.
     pbOnline->setEnabled(!busy);
+    PictureButton2->setEnabled(!busy);
+    for (const QList<BackgroundTile*>& tiles : {canMF, canEF, canFW})
+        for (BackgroundTile* tile : tiles)
+            tile->setEnabled(!busy);
     ProgressBar1->setVisible(busy);
     if (busy)
         setCursor(Qt::WaitCursor);
@@ -156,38 +163,49 @@ void frmLeinwand::setBusy(bool busy)
 
 void frmLeinwand::OnlineImage(const QString& url)
 {
+    if (m_download)
+        return;
     leavePictureModeSwitch();
     setMode(false, false);
     setBusy(true);
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
+    onlineAttempt(url, false);
+}
 
-    const auto attempt = [this](const QString& address, QString& error) {
-        const BackgroundPicture::Result got = BackgroundPicture::download(*m_network, QUrl(address));
-        if (!got.ok()) {
-            error = got.error;
-            return false;
-        }
-        const QImage fitted = ProportionalScale(got.picture, canHintergrund->width(), canHintergrund->height());
-        if (fitted.isNull()) {
-            error = tr("Das Bild ist zu klein.");
-            return false;
-        }
-        canHintergrund->setBackdrop(fitted);
-        return true;
-    };
-
-    QString error;
-    if (attempt(url, error)) {
-        lblFallback->setText(QStringLiteral("Server: OK"));
-    } else if (attempt(OnlineCatalogue::fallbackAddress(url, setting(Base), setting(Fallback)), error)) {
-        lblFallback->setText(QStringLiteral("Server: Fallback"));
-    } else {
-        Platform::instance().messageBox(this, QString(),
-                                        QStringLiteral("Fehler beim Laden des Bildes (auch Fallback): ") + error,
-                                        Platform::Icon::Warning);
-    }
-    setBusy(false);
+void frmLeinwand::onlineAttempt(const QString& url, bool fallback)
+{
+    m_download = new BackgroundPictureDownload(*m_network, QUrl(url), this);
+    // Closing the window ends the load; nothing arrives in a closed window.
+    m_download->cancelWhenClosed(this);
+    connect(m_download, &BackgroundPictureDownload::cancelled, this, [this] {
+        m_download = nullptr;
+        setBusy(false);
+    });
+    connect(m_download, &BackgroundPictureDownload::finished, this,
+            [this, url, fallback](const BackgroundPicture::Result& got) {
+                m_download = nullptr;
+                QString error = got.error;
+                if (got.ok()) {
+                    const QImage fitted =
+                        ProportionalScale(got.picture, canHintergrund->width(), canHintergrund->height());
+                    if (!fitted.isNull()) {
+                        canHintergrund->setBackdrop(fitted);
+                        lblFallback->setText(fallback ? QStringLiteral("Server: Fallback") : QStringLiteral("Server: OK"));
+                        setBusy(false);
+                        return;
+                    }
+                    error = tr("Das Bild ist zu klein.");
+                }
+                if (!fallback) {
+                    onlineAttempt(OnlineCatalogue::fallbackAddress(url, setting(Base), setting(Fallback)), true);
+                    return;
+                }
+                Platform::instance().messageBox(this, QString(),
+                                                QStringLiteral("Fehler beim Laden des Bildes (auch Fallback): ") + error,
+                                                Platform::Icon::Warning);
+                setBusy(false);
+            });
 }
 
 void frmLeinwand::SpezialNachricht()

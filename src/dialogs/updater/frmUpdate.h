@@ -121,6 +121,7 @@ private:
     QNetworkReply* m_versionReply = nullptr;
     bool m_versionTooLarge = false;
     bool m_versionTimedOut = false;
+    bool m_versionRedirectRefused = false;
 
     QNetworkReply* m_downloadReply = nullptr;
     std::unique_ptr<QSaveFile> m_installer;

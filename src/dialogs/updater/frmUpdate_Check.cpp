@@ -10,8 +10,8 @@
 #include <QUrl>
 
 #include "app/App.h"
-#include "canvas/BackgroundPicture.h"
 #include "mainwindow/Window1.h"
+#include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
 #include "platform/ReplyLimit.h"
 #include "widgets/PagePanel.h"
@@ -22,17 +22,17 @@ void frmUpdate::startCheck()
     const QUrl address(Window1::exists() ? Window1::instance()->UpdateURL() : Window1::UpdateURLDefault);
     // The answer decides whether the user is sent to download a program: https only, plain
     // http from this machine alone.
-    if (!BackgroundPicture::addressAllowed(address)) {
+    if (!NetworkFetch::addressAllowed(address)) {
         checkFailed(tr("Die Adresse des Update-Servers ist nicht erlaubt: Es "
                        "werden nur https-Adressen verwendet."));
         return;
     }
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setMaximumRedirectsAllowed(3);
     m_versionTooLarge = false;
     m_versionTimedOut = false;
-    QNetworkReply* reply = FileDownloader->get(request);
+    m_versionRedirectRefused = false;
+    // A redirect may not lead the check to another server.
+    QNetworkReply* reply = NetworkFetch::get(*FileDownloader, address, NetworkFetch::Redirects::SameOrigin, 3,
+                                             [this](const QUrl&) { m_versionRedirectRefused = true; });
     m_versionReply = reply;
     // A longer answer is broken off as soon as it shows rather than read to its end.
     limitReplySize(reply, UpdateReply::MaxBytes, [this] { m_versionTooLarge = true; });
@@ -60,6 +60,10 @@ void frmUpdate::versionReply_Finished()
         return;
     if (m_versionTimedOut) {
         checkFailed(tr("Der Update-Server hat nicht rechtzeitig geantwortet."));
+        return;
+    }
+    if (m_versionRedirectRefused) {
+        checkFailed(tr("Der Update-Server leitet an einen anderen Server weiter; das ist nicht erlaubt."));
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

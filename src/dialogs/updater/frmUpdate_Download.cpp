@@ -20,8 +20,8 @@
 #include <cmath>
 
 #include "app/Language.h"
-#include "canvas/BackgroundPicture.h"
 #include "mainwindow/Window1.h"
+#include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
 #include "platform/TempFolder.h"
 #include "settings/ServiceAddresses.h"
@@ -63,7 +63,7 @@ void frmUpdate::Download(const QString& url)
     if (m_downloadReply)
         return;
     const QUrl address(url);
-    if (!BackgroundPicture::addressAllowed(address)) {
+    if (!NetworkFetch::addressAllowed(address)) {
         downloadFailed(tr("Die Adresse des Installationsprogramms ist nicht erlaubt: "
                           "Es werden nur https-Adressen verwendet."));
         return;
@@ -82,14 +82,17 @@ void frmUpdate::Download(const QString& url)
         downloadFailed(reason);
         return;
     }
-    QNetworkRequest request(address);
-    // A download server may hand over to a mirror, but never from https to plain http.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
     m_downloadFault.clear();
     m_downloadTimedOut = false;
     m_received = 0;
-    QNetworkReply* reply = FileDownloader->get(request);
+    // The installer comes from the address's own host: a redirect elsewhere is refused
+    // before anything is asked there.
+    QNetworkReply* reply = NetworkFetch::get(*FileDownloader, address, NetworkFetch::Redirects::SameHost, 5,
+                                             [this](const QUrl& hop) {
+                                                 m_downloadFault = tr("Der Download wird an einen anderen Server "
+                                                                      "weitergeleitet (%1); das ist nicht erlaubt.")
+                                                                       .arg(hop.host());
+                                             });
     m_downloadReply = reply;
     connect(reply, &QNetworkReply::readyRead, this, &frmUpdate::FileDownloader_ReadyRead);
     connect(reply, &QNetworkReply::finished, this, &frmUpdate::FileDownloader_Finished);

@@ -12,7 +12,7 @@
 #include "app/App.h"
 #include "app/Language.h"
 #include "assets/Assets.h"
-#include "canvas/BackgroundPicture.h"
+#include "platform/NetworkFetch.h"
 #include "mainwindow/ControlTable.h"
 #include "platform/Platform.h"
 #include "platform/ReplyLimit.h"
@@ -263,18 +263,19 @@ void frmShorter::Button3_Pressed(CustomButton*)
     const QUrl address = ShortenerService::requestUrl(setting(ServiceAddresses::ShortenerBaseURL), signature, link);
     // The link and the token leave the machine only over https (plain http to this machine
     // alone, for a local test service).
-    if (!BackgroundPicture::addressAllowed(address)) {
+    if (!NetworkFetch::addressAllowed(address)) {
         toast(ToastControl::Error, tr("URL-Kürzer nicht eingerichtet"),
               tr("Die Adresse des Kürzungsdienstes ist nicht erlaubt: Es werden nur https-Adressen verwendet."));
         return;
     }
 
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(3);
     m_timedOut = false;
     m_tooLarge = false;
-    QNetworkReply* reply = WebConnection->get(request);
+    m_redirectRefused = false;
+    // Every redirect obeys the same rule as the first address: the token never travels in
+    // clear to another machine.
+    QNetworkReply* reply = NetworkFetch::get(*WebConnection, address, NetworkFetch::Redirects::AllowedAddress, 3,
+                                             [this](const QUrl&) { m_redirectRefused = true; });
     m_reply = reply;
     // A longer answer is broken off as soon as it shows rather than read to its end.
     limitReplySize(reply, ShortenerService::MaxReplyBytes, [this] { m_tooLarge = true; });
@@ -299,6 +300,11 @@ void frmShorter::WebConnection_ContentReceived()
     }
     if (m_tooLarge) {
         failed(tr("Die Antwort des Kürzungsdienstes ist keine kurze URL."));
+        return;
+    }
+    if (m_redirectRefused) {
+        failed(tr("Der Kürzungsdienst leitet an eine Adresse weiter, die nicht erlaubt ist (nur https). Dorthin "
+                  "wurde nichts gesendet."));
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

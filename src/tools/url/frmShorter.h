@@ -128,5 +128,6 @@ private:
     QTimer* m_timeout = nullptr;
     bool m_timedOut = false;
     bool m_tooLarge = false;
+    bool m_redirectRefused = false;
     QString m_shortUrl;
 };
