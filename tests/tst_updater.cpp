@@ -164,8 +164,17 @@ private slots:
         QTest::newRow("redirect not followed") << 301 << QByteArray("") << int(O::BadStatus) << "";
         QTest::newRow("error page") << 200 << QByteArray("<html>502 Bad Gateway</html>") << int(O::NotVersion) << "";
         QTest::newRow("empty") << 200 << QByteArray() << int(O::NotVersion) << "";
-        QTest::newRow("three numbers") << 200 << QByteArray("7.8.1") << int(O::NotVersion) << "";
-        QTest::newRow("five numbers") << 200 << QByteArray("7.8.1.1.0") << int(O::NotVersion) << "";
+        // A part that one version lacks counts as 0.
+        QTest::newRow("three numbers") << 200 << QByteArray("7.8.1") << int(O::Older) << "7.8.1";
+        QTest::newRow("five numbers, trailing zero") << 200 << QByteArray("7.8.1.1.0") << int(O::Same) << "7.8.1.1.0";
+        QTest::newRow("five numbers, newer") << 200 << QByteArray("7.8.1.1.1") << int(O::Newer) << "7.8.1.1.1";
+        QTest::newRow("one number") << 200 << QByteArray("8") << int(O::Newer) << "8";
+        QTest::newRow("large part") << 200 << QByteArray("7.8.1.900000000000000000") << int(O::Newer)
+                                    << "7.8.1.900000000000000000";
+        QTest::newRow("part past 64 bits") << 200 << QByteArray("7.8.1.9223372036854775808") << int(O::NotVersion) << "";
+        QTest::newRow("empty part") << 200 << QByteArray("7..1.1") << int(O::NotVersion) << "";
+        QTest::newRow("final point") << 200 << QByteArray("7.8.1.1.") << int(O::NotVersion) << "";
+        QTest::newRow("signed part") << 200 << QByteArray("7.8.-1.1") << int(O::NotVersion) << "";
         QTest::newRow("binary") << 200 << QByteArray("\xff\xfe\x00\x37", 4) << int(O::NotVersion) << "";
         QTest::newRow("too large") << 200 << QByteArray(257, '7') << int(O::TooLarge) << "";
     }
@@ -230,6 +239,8 @@ private slots:
         QTest::newRow("two-digit part") << QByteArray("7.10.0.0\n") << int(frmUpdate::NewVersion) << "7.10.0.0";
         QTest::newRow("older") << QByteArray("7.8.0.9") << int(frmUpdate::FutureVersion) << "7.8.0.9";
         QTest::newRow("leading zero") << QByteArray("7.08.1.1") << int(frmUpdate::NoUpdate) << "7.8.1.1";
+        QTest::newRow("fourth part missing") << QByteArray("7.8.1") << int(frmUpdate::FutureVersion) << "7.8.1";
+        QTest::newRow("fifth part zero") << QByteArray("7.8.1.1.0\r\n") << int(frmUpdate::NoUpdate) << "7.8.1.1.0";
     }
     void publishedVersionChoosesThePage()
     {
