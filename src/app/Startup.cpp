@@ -2,9 +2,11 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <csignal>
 #include <exception>
 
 #include "app/App.h"
+#include "app/FileSizeLimitSignal.h"
 #include "app/FileTypes.h"
 #include "canvas/frmLeinwand.h"
 #include "dialogs/about/frmAbout.h"
@@ -171,8 +173,14 @@ QStringList Trace()
     return g_trace;
 }
 
+void SurviveFileSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 void Initialise(App& app)
 {
+    SurviveFileSizeLimit();
     // High-DPI drawing is always on in Qt 6; the plugin libraries are linked in.
     step("FileTypes");
     FileTypes::DateiTypenAnlegen();
