@@ -28,6 +28,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/RevealTestPlatform.h"
 #include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
@@ -64,7 +65,7 @@ class TestUpdater : public QObject
 {
     Q_OBJECT
 
-    TestPlatform m_platform;
+    RevealTestPlatform m_platform;
 
     // The message boxes' texts as the user reads them.
     QStringList boxes() const
@@ -130,7 +131,7 @@ private slots:
         setSetting("settUpdateURL", m_server->url(QStringLiteral("/vlnr_version.txt")));
         setSetting("settInstallerURL", m_server->url(QStringLiteral("/vlnr.exe")));
         useLanguage(QStringLiteral("DE"));
-        m_platform = TestPlatform();
+        m_platform = RevealTestPlatform();
         m_platform.intWhenEmpty = TestPlatform::lowest;
         for (const QString& file : downloads())
             QFile::remove(QDir(TempFolder::path()).filePath(file));
@@ -531,8 +532,19 @@ private slots:
         QCOMPARE(downloads(), QStringList{name});
     }
 
+    // Where no folder opens, the box says so and shows the path to copy instead.
+    void installOpensTheFolderAndRunsNothing_data()
+    {
+        QTest::addColumn<bool>("folderOpens");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("folder opens") << true << "Der Ordner mit dem Installationsprogramm „vlnr.exe“ ist jetzt geöffnet.";
+        QTest::newRow("nothing opens") << false << "der Ordner mit dem Installationsprogramm ließ sich nicht öffnen.";
+    }
     void installOpensTheFolderAndRunsNothing()
     {
+        QFETCH(bool, folderOpens);
+        QFETCH(QString, said);
+        m_platform.revealWorks = folderOpens;
         QVERIFY(readyToDownload(HttpAnswer{200, installerBytes(100)}));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
         QTRY_VERIFY(!m_window->DownloadPending());
@@ -541,7 +553,8 @@ private slots:
         QCOMPARE(m_platform.revealed, QStringList{saved});
         QCOMPARE(boxes().size(), 1);
         QVERIFY(boxes().first().contains(QStringLiteral("startet heruntergeladene Programme nicht selbst")));
-        QVERIFY(boxes().first().contains(QStringLiteral("vlnr.exe")));
+        QVERIFY2(boxes().first().contains(said), qPrintable(boxes().first()));
+        QCOMPARE(boxes().first().contains(QDir::toNativeSeparators(saved)), !folderOpens);
         // The program runs on, the window stays, the file stays.
         QVERIFY(m_window && m_window->isVisible());
         QVERIFY(QFileInfo::exists(saved));
