@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the EPC data file reader. Whatever it accepts must come back
-// unchanged after being written again.
+// unchanged after being written again, and the payment code built from it has its twelve
+// lines whatever the values hold.
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
 
 #include "generation/content/EpcFile.h"
+#include "generation/content/EpcPayload.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -14,6 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const EpcFile::Read again = EpcFile::parse(EpcFile::serialise(read.form));
     if (!again.ok() || !(again.form == read.form))
+        __builtin_trap();
+
+    const PayloadResult payment = EpcPayload::build(read.form);
+    if (payment.ok() == payment.payload.isEmpty())
+        __builtin_trap();
+    if (payment.ok()
+        && (payment.payload.count(QLatin1Char('\n')) != 11 || payment.payload.contains(QLatin1Char('\r'))
+            || !payment.payload.startsWith(QStringLiteral("BCD\n002\n1\nSCT\n"))))
         __builtin_trap();
     return 0;
 }

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QList<QByteArray> pairs = request.query(QUrl::FullyEncoded).toLatin1().split('&');
     if (pairs.size() != 4 || !pairs[2].startsWith("url="))
         __builtin_trap();
-    if (QUrl::fromPercentEncoding(pairs[2].mid(4)) != link)
+    // Bytes are compared: a decoding to text would drop a leading byte-order mark.
+    if (QByteArray::fromPercentEncoding(pairs[2].mid(4)) != link.toUtf8())
         __builtin_trap();
     return 0;
 }

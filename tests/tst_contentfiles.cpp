@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "app/FileSizeLimitSignal.h"
 #include "generation/content/ContactFile.h"
 #include "generation/content/DataFileXml.h"
 #include "generation/content/EpcFile.h"
@@ -129,6 +130,8 @@ private slots:
     {
         QCoreApplication::setApplicationVersion(QStringLiteral("7.8.1.1"));
         QVERIFY(m_dir.isValid());
+        // The part of the program's start-up that the full-disk cases rely on.
+        Startup::SurviveFileSizeLimit();
     }
 
     // --- contact data file ---
@@ -461,10 +464,16 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("full.xml"));
         QCOMPARE(ContactFile::write(path, fullContact()), QString());
         const QByteArray before = readFile(path);
+        QStringList errors;
         {
             FileSizeLimit limit(64);
-            QVERIFY(!EpcFile::write(path, fullEpc()).isEmpty());
-            QVERIFY(!ContactFile::write(path, fullContact()).isEmpty());
+            errors << EpcFile::write(path, fullEpc()) << ContactFile::write(path, fullContact());
+        }
+        // The message names the file and how far the write came, like every other save.
+        for (const QString& error : errors) {
+            QVERIFY2(error.startsWith(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: Nur 64 von ")
+                                          .arg(QDir::toNativeSeparators(path))),
+                     qPrintable(error));
         }
         QCOMPARE(readFile(path), before);
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("full.xml*")}, QDir::Files | QDir::Hidden).size(), 1);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include "app/App.h"
@@ -96,6 +97,7 @@ private slots:
     void init()
     {
         m_platform->forget();
+        m_platform->openUrlWorks = true;
         QVERIFY(Language::apply(QStringLiteral("DE")));
     }
 
@@ -446,6 +448,53 @@ private slots:
         QCOMPARE(m_platform->opened.size(), 2);
         QCOMPARE(m_platform->opened[0].scheme(), QStringLiteral("mailto"));
         QCOMPARE(m_platform->opened[1].toString(), App::WebAddress(QStringLiteral("KostenlosenNewsletter")));
+    }
+
+    // Without a mail program or a browser, the mail and the page's address are shown to
+    // copy, the typed message as plain text with its line breaks.
+    void failedHandOffsShowWhatToCopy_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("mailText");
+        QTest::addColumn<QString>("pageText");
+        QTest::newRow("German")
+            << "DE"
+            << "Das E-Mail-Programm ließ sich nicht öffnen. Sie können die Nachricht kopieren und selbst senden:\n\n"
+               "An: %1\nBetreff: Bewertung Veltrano (3 ⭐️)\n\n<b>Gut</b>\nzweite Zeile"
+            << "Die Seite konnte nicht im Browser geöffnet werden. Sie können die Adresse kopieren und selbst im "
+               "Browser öffnen:\n\n%1";
+        QTest::newRow("English")
+            << "EN"
+            << "The mail program could not be opened. You can copy the message and send it yourself:\n\n"
+               "To: %1\nSubject: Rating Veltrano (3 ⭐️)\n\n<b>Gut</b>\nzweite Zeile"
+            << "The page could not be opened in the browser. You can copy the address and open it in your browser "
+               "yourself:\n\n%1";
+    }
+    void failedHandOffsShowWhatToCopy()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, mailText);
+        QFETCH(QString, pageText);
+        App::instance()->Sprache = code;
+        m_platform->openUrlWorks = false;
+        frmBewertung* w = openRating();
+        QVERIFY(w);
+        w->RaziduzoRating1->setValue(3);
+        w->TextArea1->setPlainText(QStringLiteral("<b>Gut</b>\nzweite Zeile"));
+        QTest::mouseClick(w->chkNewsletter, Qt::LeftButton);
+        QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        QCOMPARE(m_platform->opened.size(), 2);
+        QCOMPARE(m_platform->messages.size(), 2);
+        QStringList read;
+        for (const QString& box : m_platform->messages) {
+            QString text = QTextDocumentFragment::fromHtml(box).toPlainText();
+            text.replace(QChar::LineSeparator, QLatin1Char('\n')).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            read << text;
+        }
+        QVERIFY2(read.first().startsWith(mailText.arg(AboutLinks::supportMail())), qPrintable(read.first()));
+        QCOMPARE(read.last(), pageText.arg(App::WebAddress(QStringLiteral("KostenlosenNewsletter"))));
+        QVERIFY(w->isVisible());
     }
 
     void closingKeepsTheStars_data()

@@ -510,6 +510,26 @@ private slots:
         QCOMPARE(m_platform.opened.first().scheme(), QStringLiteral("https"));
     }
 
+    // Typed text in markup: the markup characters as entities, what XML cannot hold left out,
+    // and every line end kept as one, even where a dropped character stood between CR and LF.
+    void xmlText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("markup") << "<a href=\"x\">&'</a>" << "&lt;a href=&quot;x&quot;&gt;&amp;&#39;&lt;/a&gt;";
+        QTest::newRow("control character") << "a\x01" "b" << "ab";
+        QTest::newRow("CR LF") << "a\r\nb" << "a\r\nb";
+        QTest::newRow("LF and CR alone") << "a\nb\rc" << "a\r\nb\r\nc";
+        QTest::newRow("control character between CR and LF") << "a\r\x01\nb" << "a\r\n\r\nb";
+        QTest::newRow("two control characters between CR and LF") << "a\r\x02\x03\nb" << "a\r\n\r\nb";
+    }
+    void xmlText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, escaped);
+        QCOMPARE(EmbedText::xmlEscaped(typed), escaped);
+    }
+
     void markdown_data()
     {
         QTest::addColumn<QString>("alt");

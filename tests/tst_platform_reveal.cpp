@@ -1,6 +1,8 @@
 // Showing a file in the file manager: the desktop's file-manager service is asked to show it
 // selected, and where that service is missing, fails or never answers, the folder opens
-// instead. A private message bus with a stand-in file manager plays the desktop.
+// instead; the caller learns whether anything opened. A private message bus with a stand-in
+// file manager, answering from a thread of its own as a separate program would, plays the
+// desktop.
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDesktopServices>
@@ -11,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include "platform/Platform.h"
 #include "support/TestMain.h"
@@ -67,6 +70,7 @@ class TestPlatformReveal : public QObject
     QTemporaryDir m_busFolder;
     QProcess m_bus;
     QString m_address;
+    QThread m_fileManagerThread;
     FakeFileManager m_fileManager;
     QList<QUrl> m_openedFolders;
 
@@ -95,10 +99,16 @@ private slots:
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
         QVERIFY(QDBusConnection::sessionBus().isConnected());
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openFolder");
+        // The program waits for the file manager's answer, so the file manager must answer
+        // from elsewhere than the program's own thread.
+        m_fileManager.moveToThread(&m_fileManagerThread);
+        m_fileManagerThread.start();
     }
 
     void cleanupTestCase()
     {
+        m_fileManagerThread.quit();
+        m_fileManagerThread.wait();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QDBusConnection::disconnectFromBus(QStringLiteral("filemanager"));
         if (m_bus.state() != QProcess::NotRunning) {
@@ -120,16 +130,31 @@ private slots:
         QTest::addColumn<bool>("present");
         QTest::addColumn<int>("reply");
         QTest::addColumn<bool>("folderOpens");
-        QTest::newRow("file manager shows it") << true << int(FakeFileManager::Reply::Shown) << false;
-        QTest::newRow("file manager fails") << true << int(FakeFileManager::Reply::Failed) << true;
-        QTest::newRow("no file manager") << false << int(FakeFileManager::Reply::Shown) << true;
-        QTest::newRow("file manager never answers") << true << int(FakeFileManager::Reply::Never) << true;
+        QTest::addColumn<bool>("folderCanOpen");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("file manager shows it") << true << int(FakeFileManager::Reply::Shown) << false << true << true;
+        QTest::newRow("file manager fails") << true << int(FakeFileManager::Reply::Failed) << true << true << true;
+        QTest::newRow("no file manager") << false << int(FakeFileManager::Reply::Shown) << true << true << true;
+        QTest::newRow("file manager never answers") << true << int(FakeFileManager::Reply::Never) << true << true
+                                                    << true;
+        QTest::newRow("nothing can open it") << false << int(FakeFileManager::Reply::Shown) << false << false
+                                             << false;
+        QTest::newRow("file manager fails, folder cannot open")
+            << true << int(FakeFileManager::Reply::Failed) << false << false << false;
     }
     void fileIsShownSelected()
     {
         QFETCH(bool, present);
         QFETCH(int, reply);
         QFETCH(bool, folderOpens);
+        QFETCH(bool, folderCanOpen);
+        QFETCH(bool, shown);
+
+        // A handler that cannot take the link: the desktop reports that the folder did not open.
+        if (!folderCanOpen)
+            QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "noFileManagerHere");
+        const auto restoreFolders = qScopeGuard(
+            [this] { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openFolder"); });
 
         QDBusConnection fileManager = QDBusConnection::connectToBus(m_address, QStringLiteral("filemanager"));
         QVERIFY(fileManager.isConnected());
@@ -146,13 +171,14 @@ private slots:
 
         QTemporaryDir folder;
         const QString path = QDir(folder.path()).filePath(QStringLiteral("Meine Liste ä.csv"));
-        QVERIFY(Platform::instance().revealFile(path));
+        QCOMPARE(Platform::instance().revealFile(path), shown);
 
         if (present)
             QTRY_COMPARE(m_fileManager.shown.size(), 1);
         if (folderOpens) {
-            // A file manager that never answers is given up after a few seconds.
-            QTRY_COMPARE_WITH_TIMEOUT(m_openedFolders.size(), 1, 10000);
+            // Before the call returns: a file manager that never answers is given up after a
+            // few seconds.
+            QCOMPARE(m_openedFolders.size(), 1);
             QCOMPARE(m_openedFolders.first(), QUrl::fromLocalFile(folder.path()));
         } else {
             // The answer takes a few milliseconds; nothing follows it.

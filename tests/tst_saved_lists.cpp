@@ -262,6 +262,22 @@ private slots:
         QCOMPARE(bytesOf(file.path() + QStringLiteral(".bad")), latin1);
     }
 
+    // A file far larger than any list is not read, and kept aside whole.
+    void oversizedFileIsKept()
+    {
+        QTemporaryDir folder;
+        SavedListFile file(QStringLiteral("liste.csv"), folder.path());
+        const QByteArray rows = QByteArray("\"a\";\"b\";\"c\"\r\n").repeated(SavedListFile::MaximumFileBytes / 13 + 1);
+        QVERIFY(rows.size() > SavedListFile::MaximumFileBytes);
+        putFile(file.path(), rows);
+        const SavedListFile::ReadResult read = file.read();
+        QCOMPARE(read.status, SavedListFile::ReadResult::Status::Failed);
+        QCOMPARE(read.error, QStringLiteral("Die Datei ist größer als 16 MB und wird nicht gelesen."));
+        QVERIFY(read.rows.isEmpty());
+        QCOMPARE(read.keptAs, QDir::toNativeSeparators(file.path() + QStringLiteral(".bad")));
+        QCOMPARE(bytesOf(file.path() + QStringLiteral(".bad")), rows);
+    }
+
     // Each failed read keeps a copy of its own; an earlier copy is never replaced.
     void backupsAreNeverReplaced()
     {

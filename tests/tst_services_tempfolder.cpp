@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -33,10 +34,27 @@ private slots:
         Platform::setInstance(nullptr);
     }
 
+    // The message names the folder that failed and what the program keeps there.
+    void noFolderIsReported_data()
+    {
+        QTest::addColumn<QString>("systemFolder");
+        QTest::newRow("missing") << QDir(QString::fromLocal8Bit(m_tmpdir)).filePath("missing/deeper");
+        // Refuses new folders to every user, the superuser too.
+        QTest::newRow("refuses new folders") << QStringLiteral("/sys");
+    }
     void noFolderIsReported()
     {
+        QFETCH(QString, systemFolder);
+        const QByteArray missing = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", missing); });
+        qputenv("TMPDIR", systemFolder.toLocal8Bit());
         QVERIFY(TempFolder::path().isEmpty());
-        QVERIFY(!TempFolder::errorString().isEmpty());
+        const QString error = TempFolder::errorString();
+        QVERIFY2(error.startsWith(QStringLiteral("Im temporären Ordner „%1“ kann der Ordner für heruntergeladene "
+                                                 "Dateien (Update-Prüfung, Installationsprogramm) nicht angelegt "
+                                                 "werden: ")
+                                      .arg(QDir::toNativeSeparators(systemFolder))),
+                 qPrintable(error));
         QVERIFY(Window1::VersionFilePath().isEmpty());
     }
 

@@ -546,6 +546,11 @@ private slots:
         QTest::newRow("cut off") << QByteArray("<settings><setting namestring=\"a\" valu") << true;
         QTest::newRow("two roots") << QByteArray("<settings/><settings/>") << true;
         QTest::newRow("broken later") << QByteArray("<settings><setting") << false;
+        // Well-formed, but far beyond any settings file: not read, kept like a broken one.
+        QTest::newRow("too large") << QByteArray("<settings><setting namestring=\"a\" valuestring=\"")
+                                          + QByteArray(RaziduzoSettings::MaximumFileBytes, 'x')
+                                          + QByteArray("\"/></settings>")
+                                   << true;
     }
     void brokenFile()
     {

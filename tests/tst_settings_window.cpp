@@ -22,6 +22,7 @@
 #include "support/CaptionFit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/RevealTestPlatform.h"
 #include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
@@ -90,7 +91,13 @@ class TestSettingsWindow : public QObject
 {
     Q_OBJECT
 
-    TestPlatform m_platform = TestPlatform::withStillClock();
+    RevealTestPlatform m_platform = stillClock();
+    static RevealTestPlatform stillClock()
+    {
+        RevealTestPlatform platform;
+        platform.micro = TestPlatform::withStillClock().micro;
+        return platform;
+    }
     QPointer<frmEinstellungen> m_window;
 
     // Opens the window through its menu command and lets the opening animation end.
@@ -165,6 +172,7 @@ private slots:
         m_platform.messages.clear();
         m_platform.opened.clear();
         m_platform.revealed.clear();
+        m_platform.revealWorks = true;
     }
 
     void cleanup()
@@ -492,16 +500,27 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<bool>("folderOpens");
         QTest::addColumn<QString>("message");
-        QTest::newRow("file there") << "DE" << true << "";
-        QTest::newRow("file gone, German") << "DE" << false << "Datei wurde nicht gefunden.";
-        QTest::newRow("file gone, English") << "EN" << false << "File not found.";
+        QTest::newRow("file there") << "DE" << true << true << "";
+        // Nothing opened: the path to copy (%1) instead.
+        QTest::newRow("folder does not open, German")
+            << "DE" << true << false
+            << "Der Ordner der Settings-Datei ließ sich nicht öffnen. Die Datei liegt hier, Sie können den Pfad "
+               "kopieren:\n\n%1";
+        QTest::newRow("folder does not open, English")
+            << "EN" << true << false
+            << "The folder of the settings file could not be opened. The file is here; you can copy its path:\n\n%1";
+        QTest::newRow("file gone, German") << "DE" << false << true << "Datei wurde nicht gefunden.";
+        QTest::newRow("file gone, English") << "EN" << false << true << "File not found.";
     }
     void folderButtonShowsTheStoresFile()
     {
         QFETCH(QString, language);
         QFETCH(bool, fileThere);
+        QFETCH(bool, folderOpens);
         QFETCH(QString, message);
+        m_platform.revealWorks = folderOpens;
         useLanguage(language);
         Window1::instance()->SettingsSpeichern();
         QVERIFY(open());
@@ -512,7 +531,10 @@ private slots:
         if (fileThere) {
             // The path of the file the store really writes, whole, as one argument.
             QCOMPARE(m_platform.revealed, QStringList{settingsFile()});
-            QVERIFY(m_platform.messages.isEmpty());
+            if (folderOpens)
+                QVERIFY(m_platform.messages.isEmpty());
+            else
+                QCOMPARE(m_platform.messages, QStringList{message.arg(QDir::toNativeSeparators(settingsFile()))});
         } else {
             QVERIFY(m_platform.revealed.isEmpty());
             QCOMPARE(m_platform.messages, QStringList{message});

@@ -28,6 +28,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/RevealTestPlatform.h"
 #include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
@@ -64,7 +65,7 @@ class TestUpdater : public QObject
 {
     Q_OBJECT
 
-    TestPlatform m_platform;
+    RevealTestPlatform m_platform;
 
     // The message boxes' texts as the user reads them.
     QStringList boxes() const
@@ -130,7 +131,7 @@ private slots:
         setSetting("settUpdateURL", m_server->url(QStringLiteral("/vlnr_version.txt")));
         setSetting("settInstallerURL", m_server->url(QStringLiteral("/vlnr.exe")));
         useLanguage(QStringLiteral("DE"));
-        m_platform = TestPlatform();
+        m_platform = RevealTestPlatform();
         m_platform.intWhenEmpty = TestPlatform::lowest;
         for (const QString& file : downloads())
             QFile::remove(QDir(TempFolder::path()).filePath(file));
@@ -164,8 +165,17 @@ private slots:
         QTest::newRow("redirect not followed") << 301 << QByteArray("") << int(O::BadStatus) << "";
         QTest::newRow("error page") << 200 << QByteArray("<html>502 Bad Gateway</html>") << int(O::NotVersion) << "";
         QTest::newRow("empty") << 200 << QByteArray() << int(O::NotVersion) << "";
-        QTest::newRow("three numbers") << 200 << QByteArray("7.8.1") << int(O::NotVersion) << "";
-        QTest::newRow("five numbers") << 200 << QByteArray("7.8.1.1.0") << int(O::NotVersion) << "";
+        // A part that one version lacks counts as 0.
+        QTest::newRow("three numbers") << 200 << QByteArray("7.8.1") << int(O::Older) << "7.8.1";
+        QTest::newRow("five numbers, trailing zero") << 200 << QByteArray("7.8.1.1.0") << int(O::Same) << "7.8.1.1.0";
+        QTest::newRow("five numbers, newer") << 200 << QByteArray("7.8.1.1.1") << int(O::Newer) << "7.8.1.1.1";
+        QTest::newRow("one number") << 200 << QByteArray("8") << int(O::Newer) << "8";
+        QTest::newRow("large part") << 200 << QByteArray("7.8.1.900000000000000000") << int(O::Newer)
+                                    << "7.8.1.900000000000000000";
+        QTest::newRow("part past 64 bits") << 200 << QByteArray("7.8.1.9223372036854775808") << int(O::NotVersion) << "";
+        QTest::newRow("empty part") << 200 << QByteArray("7..1.1") << int(O::NotVersion) << "";
+        QTest::newRow("final point") << 200 << QByteArray("7.8.1.1.") << int(O::NotVersion) << "";
+        QTest::newRow("signed part") << 200 << QByteArray("7.8.-1.1") << int(O::NotVersion) << "";
         QTest::newRow("binary") << 200 << QByteArray("\xff\xfe\x00\x37", 4) << int(O::NotVersion) << "";
         QTest::newRow("too large") << 200 << QByteArray(257, '7') << int(O::TooLarge) << "";
     }
@@ -230,6 +240,8 @@ private slots:
         QTest::newRow("two-digit part") << QByteArray("7.10.0.0\n") << int(frmUpdate::NewVersion) << "7.10.0.0";
         QTest::newRow("older") << QByteArray("7.8.0.9") << int(frmUpdate::FutureVersion) << "7.8.0.9";
         QTest::newRow("leading zero") << QByteArray("7.08.1.1") << int(frmUpdate::NoUpdate) << "7.8.1.1";
+        QTest::newRow("fourth part missing") << QByteArray("7.8.1") << int(frmUpdate::FutureVersion) << "7.8.1";
+        QTest::newRow("fifth part zero") << QByteArray("7.8.1.1.0\r\n") << int(frmUpdate::NoUpdate) << "7.8.1.1.0";
     }
     void publishedVersionChoosesThePage()
     {
@@ -587,8 +599,19 @@ private slots:
         QCOMPARE(downloads(), QStringList{name});
     }
 
+    // Where no folder opens, the box says so and shows the path to copy instead.
+    void installOpensTheFolderAndRunsNothing_data()
+    {
+        QTest::addColumn<bool>("folderOpens");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("folder opens") << true << "Der Ordner mit dem Installationsprogramm „vlnr.exe“ ist jetzt geöffnet.";
+        QTest::newRow("nothing opens") << false << "der Ordner mit dem Installationsprogramm ließ sich nicht öffnen.";
+    }
     void installOpensTheFolderAndRunsNothing()
     {
+        QFETCH(bool, folderOpens);
+        QFETCH(QString, said);
+        m_platform.revealWorks = folderOpens;
         QVERIFY(readyToDownload(HttpAnswer{200, installerBytes(100)}));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
         QTRY_VERIFY(!m_window->DownloadPending());
@@ -597,7 +620,8 @@ private slots:
         QCOMPARE(m_platform.revealed, QStringList{saved});
         QCOMPARE(boxes().size(), 1);
         QVERIFY(boxes().first().contains(QStringLiteral("startet heruntergeladene Programme nicht selbst")));
-        QVERIFY(boxes().first().contains(QStringLiteral("vlnr.exe")));
+        QVERIFY2(boxes().first().contains(said), qPrintable(boxes().first()));
+        QCOMPARE(boxes().first().contains(QDir::toNativeSeparators(saved)), !folderOpens);
         // The program runs on, the window stays, the file stays.
         QVERIFY(m_window && m_window->isVisible());
         QVERIFY(QFileInfo::exists(saved));

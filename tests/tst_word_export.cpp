@@ -598,6 +598,11 @@ private slots:
                 m_window->Button2->click();
             }
             QCOMPARE(m_platform.messages.size(), 1);
+            // The file and how far the write came, like every other save.
+            QVERIFY2(m_platform.messages.first().startsWith(
+                         QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: Nur 1024 von ")
+                             .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))),
+                     qPrintable(m_platform.messages.first()));
             QFile kept(path);
             QVERIFY(kept.open(QIODevice::ReadOnly));
             QCOMPARE(kept.readAll(), before);

@@ -394,10 +394,6 @@
         <translation>The file “%1” is too large for a data file.</translation>
     </message>
     <message>
-        <source>Die Datei „%1“ konnte nicht gespeichert werden: %2</source>
-        <translation>The file “%1” could not be saved: %2</translation>
-    </message>
-    <message>
         <source>Gespeichert</source>
         <translation>Saved</translation>
     </message>
@@ -422,14 +418,6 @@
     <message>
         <source>Das Bild des QR-Codes fehlt.</source>
         <translation>Das Bild des QR-Codes fehlt.</translation>
-    </message>
-    <message>
-        <source>Die Datei kann nicht angelegt werden: </source>
-        <translation>Die Datei kann nicht angelegt werden: </translation>
-    </message>
-    <message>
-        <source>Die Datei kann nicht geschrieben werden: </source>
-        <translation>Die Datei kann nicht geschrieben werden: </translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2030,10 @@
         <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
         <translation>The folder “%1” could not be created.</translation>
     </message>
+    <message>
+        <source>Die Datei ist größer als %1 MB und wird nicht gelesen.</source>
+        <translation>The file is larger than %1 MB and is not read.</translation>
+    </message>
 </context>
 <context>
     <name>SavedListWindow</name>
@@ -2323,6 +2315,21 @@
     <message>
         <source>Aktiv = Alle Werte dieses Tabs werden gespeichert.</source>
         <translation>Active = All values in this tab are saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolder</name>
+    <message>
+        <source>Im temporären Ordner „%1“ kann der Ordner für heruntergeladene Dateien (Update-Prüfung, Installationsprogramm) nicht angelegt werden: %2</source>
+        <translation>The folder for downloaded files (update check, installer) cannot be created in the temporary folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist nicht vorhanden.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Rechte des Ordners lassen sich nicht auf den Besitzer beschränken.</source>
+        <translation>The folder’s permissions cannot be restricted to its owner.</translation>
     </message>
 </context>
 <context>
@@ -3181,6 +3188,14 @@
         <source>Datei wurde nicht gefunden.</source>
         <translation>File not found.</translation>
     </message>
+    <message>
+        <source>Der Ordner der Settings-Datei ließ sich nicht öffnen. Die Datei liegt hier, Sie können den Pfad kopieren:
+
+%1</source>
+        <translation>The folder of the settings file could not be opened. The file is here; you can copy its path:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -3428,6 +3443,22 @@ logo support and great flexibility.</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Das E-Mail-Programm ließ sich nicht öffnen. Sie können die Nachricht kopieren und selbst senden:</source>
+        <translation>The mail program could not be opened. You can copy the message and send it yourself:</translation>
+    </message>
+    <message>
+        <source>An:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Betreff:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>Die Seite konnte nicht im Browser geöffnet werden. Sie können die Adresse kopieren und selbst im Browser öffnen:</source>
+        <translation>The page could not be opened in the browser. You can copy the address and open it in your browser yourself:</translation>
     </message>
 </context>
 <context>
@@ -5187,6 +5218,14 @@ This export takes a rasterized image file and converts it to SVG format.</transl
     <message>
         <source>Der Download wird an einen anderen Server weitergeleitet (%1); das ist nicht erlaubt.</source>
         <translation>The download is redirected to another server (%1); that is not allowed.</translation>
+    </message>
+    <message>
+        <source>Veltrano startet heruntergeladene Programme nicht selbst, und der Ordner mit dem Installationsprogramm ließ sich nicht öffnen. Kopieren Sie die Datei von hier an einen Ort Ihrer Wahl: Der Ordner wird beim Beenden von Veltrano gelöscht.
+
+%1</source>
+        <translation>Veltrano does not start downloaded programs itself, and the folder with the installer could not be opened. Copy the file from here to a place of your choice: the folder is deleted when Veltrano quits.
+
+%1</translation>
     </message>
 </context>
 <context>

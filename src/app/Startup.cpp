@@ -3,9 +3,11 @@
 #include <QImageReader>
 #include <QPointer>
 #include <QTimer>
+#include <csignal>
 #include <exception>
 
 #include "app/App.h"
+#include "app/FileSizeLimitSignal.h"
 #include "app/FileTypes.h"
 #include "canvas/frmLeinwand.h"
 #include "dialogs/about/frmAbout.h"
@@ -172,8 +174,14 @@ QStringList Trace()
     return g_trace;
 }
 
+void SurviveFileSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 void Initialise(App& app)
 {
+    SurviveFileSizeLimit();
     // High-DPI drawing is always on in Qt 6; the plugin libraries are linked in.
     // The largest picture the program takes (a canvas background or logo of 64 Mi pixels)
     // must fit Qt's reader, at up to 8 bytes a pixel for 16 bits a channel; the readers

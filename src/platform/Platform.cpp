@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -95,26 +94,21 @@ bool Platform::revealFile(const QString& path)
 {
     // Desktops with the freedesktop file-manager service open the folder with the file
     // selected; without a session bus or that service, or when the call fails, the folder
-    // alone opens, which works everywhere. The call does not wait for the answer: a file
-    // manager that the call itself starts may take a moment, and the window stays responsive
-    // meanwhile. The timeout only bounds how long the fallback may come late.
+    // alone opens. The answer is awaited, without running other events, so that the caller
+    // can tell the user what happened and show the path when nothing opened. A file manager
+    // that the call starts answers within moments; one that never answers is given up.
     constexpr int AnswerMilliseconds = 5000;
     const QFileInfo info(path);
-    const QUrl folder = QUrl::fromLocalFile(info.absolutePath());
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !QCoreApplication::instance())
-        return QDesktopServices::openUrl(folder);
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)} << QString();
-    auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(call, AnswerMilliseconds), QCoreApplication::instance());
-    QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer, [folder](QDBusPendingCallWatcher* done) {
-        if (done->isError())
-            QDesktopServices::openUrl(folder);
-        done->deleteLater();
-    });
-    return true;
+    if (bus.isConnected() && QCoreApplication::instance()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+        call << QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)} << QString();
+        if (bus.call(call, QDBus::Block, AnswerMilliseconds).type() == QDBusMessage::ReplyMessage)
+            return true;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
 }
 
 void Platform::playSound(const QString& fileName)

@@ -44,7 +44,8 @@ public:
     // The bare hand-off to the desktop; callers go through openLink.
     virtual bool openUrl(const QUrl& url);
     // Shows a file in the file manager, selected where the desktop offers that, else opens
-    // its folder. True when the request went out; the file manager may answer later.
+    // its folder. True when the file manager or the folder opened; false when neither did,
+    // and the caller then shows the path for the user to copy.
     virtual bool revealFile(const QString& path);
     // Plays a sound file of the resources folder if it exists; silent otherwise.
     virtual void playSound(const QString& fileName);

@@ -235,13 +235,20 @@ void RaziduzoSettings::Load()
 
             QList<std::pair<QString, QString>> found;
             int errorCode = 0;
+            bool tooLarge = false;
             QFile file(m_path);
+            QByteArray bytes;
             if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly)) {
                 errorCode = file.error() != QFileDevice::NoError ? int(file.error())
                                                                  : int(QFileDevice::OpenError);
+            } else if (bytes = file.read(MaximumFileBytes + 1); file.error() != QFileDevice::NoError) {
+                errorCode = int(file.error());
+            } else if (bytes.size() > MaximumFileBytes) {
+                errorCode = int(QFileDevice::ReadError);
+                tooLarge = true;
             } else {
                 // Every child element of the root is one setting, whatever its name.
-                QXmlStreamReader xml(&file);
+                QXmlStreamReader xml(bytes);
                 int depth = 0;
                 while (!xml.atEnd()) {
                     xml.readNext();
@@ -272,6 +279,8 @@ void RaziduzoSettings::Load()
                 file.close();
                 QString message = QStringLiteral("Could Not Load XML File: ") + native(m_path) + kNativeEol
                                   + kNativeEol + QStringLiteral("Error: ") + QString::number(errorCode);
+                if (tooLarge)
+                    message += QStringLiteral(" (the file is larger than %1 MB)").arg(MaximumFileBytes >> 20);
                 const QString kept = keepUnreadableFile();
                 if (!kept.isEmpty())
                     message += kNativeEol + kNativeEol + kept;

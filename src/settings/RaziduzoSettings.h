@@ -38,6 +38,10 @@ public:
     // A file of that name in the user's application-data folder.
     explicit RaziduzoSettings(const QString& fileName, QObject* parent = nullptr);
 
+    // A settings file is a few dozen kilobytes; a far larger one is not read but kept aside
+    // like any other unreadable file.
+    static constexpr qint64 MaximumFileBytes = 16 * 1024 * 1024;
+
     // When true, every write of a setting is followed by Save.
     bool AlwaysSave = true;
     // The settings, by name.

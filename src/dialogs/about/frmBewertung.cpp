@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QtDebug>
 
 #include "app/App.h"
@@ -41,6 +43,15 @@ const char* const kNewsletter =
     QT_TRANSLATE_NOOP("frmBewertung", "Möchten Sie sich auch unserem kostenlosen Newsletter anschließen?");
 const char* const kSend = QT_TRANSLATE_NOOP("frmBewertung", "Bewertung und Nachricht per E-Mail senden...");
 const char* const kClose = QT_TRANSLATE_NOOP("frmBewertung", "Schließen");
+const char* const kNoMailProgram = QT_TRANSLATE_NOOP(
+    "frmBewertung",
+    "Das E-Mail-Programm ließ sich nicht öffnen. Sie können die Nachricht kopieren und selbst senden:");
+const char* const kMailTo = QT_TRANSLATE_NOOP("frmBewertung", "An:");
+const char* const kMailSubject = QT_TRANSLATE_NOOP("frmBewertung", "Betreff:");
+const char* const kNoBrowser = QT_TRANSLATE_NOOP(
+    "frmBewertung",
+    "Die Seite konnte nicht im Browser geöffnet werden. Sie können die Adresse kopieren und selbst im Browser "
+    "öffnen:");
 
 const QColor kHeaderInk(204, 204, 204);
 
@@ -184,10 +195,42 @@ void frmBewertung::Button2_Pressed(CustomButton*)
     const QString link = AboutLinks::ratingMail(DialogText::language(), RaziduzoRating1->Value(),
                                                 TextArea1->toPlainText(), chkVeroeffentlicht->Value());
     // Every character of the subject and message is percent-encoded in the link already.
-    if (!link.isEmpty())
-        Platform::openLink(QUrl::fromEncoded(link.toLatin1(), QUrl::StrictMode), Platform::LinkSchemes::Web, this);
-    if (chkNewsletter->Value())
-        Platform::openLink(QUrl(AboutLinks::newsletter()), Platform::LinkSchemes::WebPages, this);
+    const QUrl mail = QUrl::fromEncoded(link.toLatin1(), QUrl::StrictMode);
+    if (!link.isEmpty() && !Platform::openLink(mail, Platform::LinkSchemes::Web, this)
+        && Platform::linkAllowed(mail, Platform::LinkSchemes::Web)) {
+        // No mail program took it: the mail is shown whole, to be copied and sent by hand.
+        const QUrlQuery fields(mail);
+        showToCopy(said(kNoMailProgram), said(kMailTo) + QLatin1Char(' ') + mail.path() + QLatin1Char('\n')
+                                             + said(kMailSubject) + QLatin1Char(' ')
+                                             + fields.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded)
+                                             + QStringLiteral("\n\n")
+                                             + fields.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded));
+    }
+    if (chkNewsletter->Value()) {
+        const QUrl page(AboutLinks::newsletter());
+        if (!Platform::openLink(page, Platform::LinkSchemes::WebPages, this)
+            && Platform::linkAllowed(page, Platform::LinkSchemes::WebPages))
+            showToCopy(said(kNoBrowser), page.toString(QUrl::FullyEncoded));
+    }
+}
+
+QString frmBewertung::said(const char* german)
+{
+    // In another language than the two with texts, the window keeps its German ones.
+    const QString text = DialogText::local(kContext, german);
+    return text.isNull() ? QString::fromUtf8(german) : text;
+}
+
+void frmBewertung::showToCopy(const QString& why, const QString& text)
+{
+    // The message is what the user typed: every character shown as written, every line
+    // break and empty line kept.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = (why + QStringLiteral("\n\n") + text).split(lineEnd);
+    for (QString& line : lines)
+        line = line.toHtmlEscaped();
+    const QString shown = QStringLiteral("<p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+    Platform::instance().messageBox(this, QString(), shown, Platform::Icon::Warning);
 }
 
 void frmBewertung::Button1_Pressed(CustomButton*)

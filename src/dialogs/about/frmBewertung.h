@@ -57,6 +57,10 @@ private:
 
     // A switch turned on opens the message for writing; either switch turned off closes it.
     void openForWriting(bool open);
+    // A text of the window in the user's language.
+    static QString said(const char* german);
+    // Says why a hand-off failed and shows what the user can copy instead.
+    void showToCopy(const QString& why, const QString& text);
 
     bool m_closed = false;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/settings/conEinstellungen2.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -128,5 +129,12 @@ void conEinstellungen2::btnOrdner_Pressed(PictureButton*)
         Platform::instance().messageBox(window(), QString(), missing, Platform::Icon::Warning);
         return;
     }
-    Platform::instance().revealFile(file.absoluteFilePath());
+    if (Platform::instance().revealFile(file.absoluteFilePath()))
+        return;
+    // Nothing opened: the user can still copy the file away by its path.
+    Platform::instance().messageBox(window(), QString(),
+                                    tr("Der Ordner der Settings-Datei ließ sich nicht öffnen. Die Datei liegt "
+                                       "hier, Sie können den Pfad kopieren:\n\n%1")
+                                        .arg(QDir::toNativeSeparators(file.absoluteFilePath())),
+                                    Platform::Icon::Warning);
 }

@@ -5,7 +5,7 @@
 
 // What the update server's answer to the version request means for this program. Only a
 // reply with HTTP status 200 whose body is a version text counts; the versions compare
-// number by number, as the main window's own check compares them.
+// number by number, and a part that one of them lacks counts as 0.
 struct UpdateReply
 {
     enum class Outcome {

@@ -237,13 +237,22 @@ void frmUpdate::pbInstall_Pressed(CustomButton*)
     }
     // A downloaded program is never run by this program: the user starts it from its
     // folder, after looking at it.
-    Platform::instance().revealFile(path);
+    if (Platform::instance().revealFile(path)) {
+        tell(this,
+             tr("Veltrano startet heruntergeladene Programme nicht selbst. Der Ordner mit dem "
+                "Installationsprogramm „%1“ ist jetzt geöffnet. Kopieren Sie die Datei von dort an "
+                "einen Ort Ihrer Wahl: Der Ordner wird beim Beenden von Veltrano gelöscht.")
+                 .arg(QFileInfo(path).fileName()),
+             Platform::Icon::Information);
+        return;
+    }
+    // Nothing opened: the path is shown to copy instead.
     tell(this,
-         tr("Veltrano startet heruntergeladene Programme nicht selbst. Der Ordner mit dem "
-            "Installationsprogramm „%1“ ist jetzt geöffnet. Kopieren Sie die Datei von dort an "
-            "einen Ort Ihrer Wahl: Der Ordner wird beim Beenden von Veltrano gelöscht.")
-             .arg(QFileInfo(path).fileName()),
-         Platform::Icon::Information);
+         tr("Veltrano startet heruntergeladene Programme nicht selbst, und der Ordner mit dem "
+            "Installationsprogramm ließ sich nicht öffnen. Kopieren Sie die Datei von hier an einen "
+            "Ort Ihrer Wahl: Der Ordner wird beim Beenden von Veltrano gelöscht.\n\n%1")
+             .arg(QDir::toNativeSeparators(path)),
+         Platform::Icon::Warning);
 }
 
 void frmUpdate::abortTransfers()

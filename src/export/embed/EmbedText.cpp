@@ -123,7 +123,9 @@ QString EmbedText::xmlEscaped(const QString& text)
 {
     QString out;
     out.reserve(text.size() + 16);
-    for (const char32_t c : text.toUcs4()) {
+    // Line ends first: a dropped character between CR and LF must not join two line ends
+    // into one.
+    for (const char32_t c : withCrLf(text).toUcs4()) {
         if (!allowedInXml(c))
             continue;
         switch (c) {

@@ -26,7 +26,7 @@ QString versionNumbers();
 
 // Text for XML and HTML: markup characters as entities and characters XML does not allow
 // (control characters, lone surrogates, U+FFFE/U+FFFF) left out, so no typed text can
-// change the document around it.
+// change the document around it. Every line end comes out as CR LF.
 QString xmlEscaped(const QString& text);
 // Text that must read as written inside a Markdown image's brackets (alt text) and inside
 // its double-quoted title, in CommonMark and in Python-Markdown alike.

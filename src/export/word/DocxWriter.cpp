@@ -2,12 +2,13 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 #include <cmath>
 #include <memory>
 #include <zip.h>
+
+#include "export/FileSaver.h"
 
 namespace {
 
@@ -592,17 +593,6 @@ bool DocxWriter::save(const DocxDocument& document, const QString& path, QString
     const QByteArray bytes = package(document, error);
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    // Unbuffered, so that a full disk shows in write()'s count instead of being lost in
-    // the flush inside commit().
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = tr("Die Datei kann nicht angelegt werden: ") + file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = tr("Die Datei kann nicht geschrieben werden: ") + file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    *error = FileSaver::save(path, bytes);
+    return error->isEmpty();
 }

@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include "export/FileSaver.h"
 
 namespace {
 
@@ -153,19 +154,7 @@ QString DataFileXml::unwritable(const QList<QPair<QString, QString>>& values)
 
 QString DataFileXml::write(const QString& path, const QByteArray& contents)
 {
-    QSaveFile file(path);
-    // Unbuffered: a buffered save flushes on commit and forgets a failed flush there, so a
-    // full disk would leave a cut-off file that commit calls written.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(contents) != contents.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return tr("Die Datei „%1“ konnte nicht gespeichert werden: %2")
-            .arg(QFileInfo(path).fileName(), reason);
-    }
-    if (!file.commit())
-        return tr("Die Datei „%1“ konnte nicht gespeichert werden: %2")
-            .arg(QFileInfo(path).fileName(), file.errorString());
-    return {};
+    return FileSaver::save(path, contents);
 }
 
 QString DataFileXml::savedTitle()

@@ -192,11 +192,17 @@ SavedListFile::ReadResult SavedListFile::read()
     } else if (!in.open(QIODevice::ReadOnly)) {
         result.error = in.errorString();
     } else {
-        const QByteArray bytes = in.readAll();
+        const QByteArray bytes = in.read(MaximumFileBytes + 1);
+        const bool tooLarge = bytes.size() > MaximumFileBytes;
         bool intact = true;
-        result.rows = parse(bytes, &intact);
+        if (!tooLarge)
+            result.rows = parse(bytes, &intact);
         if (in.error() != QFileDevice::NoError)
             result.error = in.errorString();
+        else if (tooLarge)
+            result.error = say(QT_TRANSLATE_NOOP("SavedListFile", "Die Datei ist größer als %1 MB und wird nicht "
+                                                                  "gelesen."))
+                               .arg(MaximumFileBytes >> 20);
         else if (!intact)
             result.error = say(QT_TRANSLATE_NOOP("SavedListFile", "Die Datei ist kein UTF-8-Text."));
         else

@@ -36,6 +36,9 @@ public:
     static QList<Row> parse(const QByteArray& bytes, bool* textIntact = nullptr);
 
     // --- the file ---
+    // A list of links or texts stays far below this; a larger file is not read but kept aside.
+    static constexpr qint64 MaximumFileBytes = 16 * 1024 * 1024;
+
     struct ReadResult
     {
         enum class Status { Missing, Read, Failed };
@@ -48,8 +51,8 @@ public:
         // not saved over it (see write()).
         QString keptAs;
     };
-    // A missing folder or file is no failure. A file that cannot be opened, read to its end
-    // or decoded is moved aside to "<name>.bad" ("<name>.bad1", … when that is taken) before
+    // A missing folder or file is no failure. A file that cannot be opened, read to its end,
+    // is larger than MaximumFileBytes or cannot be decoded is moved aside to "<name>.bad" ("<name>.bad1", … when that is taken) before
     // anything can replace it, and the rows read before the failure are written back in its
     // place.
     ReadResult read();
