@@ -12,7 +12,7 @@ Reading read(const QImage& picture, const QString& expected)
     // Flattened once; each reader then takes it without a copy.
     const QImage rgb = QrDecoder::flattened(picture);
     reading.zxing = QrDecoder::decode(rgb);
-    reading.zbar = ZBarDecoder::decode(rgb);
+    reading.zbar = ZBarDecoder::decodeQr(rgb);
     reading.exact = CheckVerdict::matches(reading.zxing, expected) && CheckVerdict::matches(reading.zbar, expected);
     return reading;
 }
@@ -24,7 +24,7 @@ bool readsExactly(const QImage& picture, const QString& expected)
     const QImage rgb = QrDecoder::flattened(picture);
     // The quicker reader first, so most failures cost one read.
     return CheckVerdict::matches(QrDecoder::decode(rgb), expected)
-           && CheckVerdict::matches(ZBarDecoder::decode(rgb), expected);
+           && CheckVerdict::matches(ZBarDecoder::decodeQr(rgb), expected);
 }
 
 } // namespace BothReaders

@@ -56,6 +56,16 @@ int formatOf(zbar_symbol_type_t type)
 
 DecodeResult ZBarDecoder::decode(const QImage& picture)
 {
+    return decode(picture, false);
+}
+
+DecodeResult ZBarDecoder::decodeQr(const QImage& picture)
+{
+    return decode(picture, true);
+}
+
+DecodeResult ZBarDecoder::decode(const QImage& picture, bool qrOnly)
+{
     DecodeResult out;
     const QImage rgb = QrDecoder::flattened(picture);
     if (rgb.isNull() || rgb.width() == 0 || rgb.height() == 0) {
@@ -69,7 +79,12 @@ DecodeResult ZBarDecoder::decode(const QImage& picture)
         out.errorText = QStringLiteral("ZBar could not start");
         return out;
     }
-    zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_ENABLE, 1);
+    if (qrOnly) {
+        zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
+        zbar_image_scanner_set_config(scanner.get(), ZBAR_QRCODE, ZBAR_CFG_ENABLE, 1);
+    } else {
+        zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_ENABLE, 1);
+    }
     // ZBar computes its own grey from the colours, as its command-line tool does; Qt's grey
     // weighs colours otherwise. 32-bit rows have no padding, so the picture goes in as it is.
     zbar_image_set_format(colour.get(), zbar_fourcc('B', 'G', 'R', '4'));
