@@ -662,6 +662,32 @@ private slots:
         QCOMPARE(held, before);
     }
 
+    // Work that a newer request has replaced learns so while it runs, and can stop early;
+    // the newest work is never told so.
+    void overtakenWorkKnowsIt()
+    {
+        PreviewRunner runner;
+        QSemaphore started, release;
+        std::atomic<int> olderOvertaken{-1}, newerOvertaken{-1};
+        runner.start([&] {
+            started.release();
+            release.acquire();
+            olderOvertaken = PreviewRunner::overtaken();
+            return PreviewCheck::Outcome();
+        });
+        started.acquire();
+        QVERIFY(!PreviewRunner::overtaken()); // outside any work
+        runner.start([&] {
+            newerOvertaken = PreviewRunner::overtaken();
+            return PreviewCheck::Outcome();
+        });
+        release.release();
+        QTRY_VERIFY(olderOvertaken != -1 && newerOvertaken != -1);
+        QCOMPARE(olderOvertaken.load(), 1);
+        QCOMPARE(newerOvertaken.load(), 0);
+        QTRY_VERIFY(!runner.busy());
+    }
+
     // Quick work runs at once on the caller's thread but answers on the next turn, as a
     // worker would; while a worker runs, it goes to a worker too and the older answer is
     // dropped; a throw comes back as a failed outcome.

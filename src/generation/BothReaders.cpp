@@ -6,12 +6,14 @@
 
 namespace BothReaders {
 
-Reading read(const QImage& picture, const QString& expected)
+Reading read(const QImage& picture, const QString& expected, const std::function<bool()>& stop)
 {
     Reading reading;
     // Flattened once; each reader then takes it without a copy.
     const QImage rgb = QrDecoder::flattened(picture);
     reading.zxing = QrDecoder::decode(rgb);
+    if (stop && stop())
+        return reading;
     reading.zbar = ZBarDecoder::decodeQr(rgb);
     reading.exact = CheckVerdict::matches(reading.zxing, expected) && CheckVerdict::matches(reading.zbar, expected);
     return reading;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 
 #include "generation/DecodeResult.h"
 
@@ -21,7 +22,9 @@ struct Reading
 
 // Both readers, both results kept (for showing what was read). `expected` is the payload
 // as the code holds it (QrEncoder::prepare).
-Reading read(const QImage& picture, const QString& expected);
+// `stop`, when given, is asked between the two readers: a reading nobody waits for any more
+// ends after the first (and is then not exact).
+Reading read(const QImage& picture, const QString& expected, const std::function<bool()>& stop = {});
 // The same verdict; stops after the first reader that fails.
 bool readsExactly(const QImage& picture, const QString& expected);
 

@@ -5,13 +5,17 @@
 
 #include "generation/BothReaders.h"
 #include "generation/PreviewBuffers.h"
+#include "generation/PreviewRunner.h"
 
 namespace {
 
 // Reads the picture as the user gets it and notes whether both readers find the payload.
 void readBack(PreviewCheck::Outcome& outcome)
 {
-    const BothReaders::Reading reading = BothReaders::read(outcome.shot, outcome.expected);
+    if (PreviewRunner::overtaken())
+        return; // a newer picture is on its way; nobody waits for this verdict
+    const BothReaders::Reading reading =
+        BothReaders::read(outcome.shot, outcome.expected, [] { return PreviewRunner::overtaken(); });
     outcome.result = reading.zxing;
     outcome.zbar = reading.zbar;
     outcome.matches = reading.exact;
