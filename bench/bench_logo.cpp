@@ -1,8 +1,9 @@
 // What the automatic logo-size test costs: the default code, the logo switched on with a
 // built-in template at its starting size (100 x 100), and "Autom. anpassen" pressed; the
-// time from the press until the test has settled on a size, each step drawing the logo
-// at its new size and checking the picture as the preview draws it. Beside it, one step's
-// check alone: the preview as drawn, read back by zxing-cpp. Target: under 1 s. Run:
+// time from the press until the test has settled on a size, each size checked on the full
+// picture (code, logo at that size, text line) by both readers. Beside it: one encode of
+// the code and one check of the picture found by both readers, and zxing-cpp alone on it.
+// Target: under 1 s. Run:
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_logo
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -18,7 +19,9 @@
 #include "BenchSetup.h"
 #include "app/App.h"
 #include "app/Startup.h"
+#include "generation/BothReaders.h"
 #include "generation/QrDecoder.h"
+#include "generation/QrEncoder.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/LogoPanel.h"
@@ -50,7 +53,8 @@ int main(int argc, char** argv)
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return 1;
-    window->textPage()->payloadArea()->setPlainText(QStringLiteral("Mein erster QR-Code!"));
+    const QString sample = QStringLiteral("Mein erster QR-Code!");
+    window->textPage()->payloadArea()->setPlainText(sample);
     settlePreview(window);
 
     auto* logoBox = control<CustomCheckBox>(window, "CheckBox2");
@@ -63,7 +67,19 @@ int main(int argc, char** argv)
     logoBox->setChecked(true);
 
     constexpr int Rounds = 5;
-    for (const char* name : {"Herz", "Telefon", "Scan me 3"}) {
+    struct Case
+    {
+        QString payload;
+        const char* name; // the template; "---": the default picture
+    };
+    const Case cases[] = {{QStringLiteral("https://example.org/export-test?id=4711"), "---"},
+                          {sample, "---"},
+                          {sample, "Herz"},
+                          {sample, "Telefon"},
+                          {sample, "Scan me 3"}};
+    for (const auto& [payload, name] : cases) {
+        window->textPage()->payloadArea()->setPlainText(payload);
+        settlePreview(window);
         templates->setCurrentIndex(templates->findText(QString::fromUtf8(name)));
         std::vector<qint64> runs;
         int found = -1;
@@ -97,13 +113,21 @@ int main(int argc, char** argv)
         settlePreview(window);
         const QImage shot = window->PreviewSnapshot();
         const double decode = medianMs(20, [&] { QrDecoder::decode(shot); });
+        const QString expected = QrEncoder::prepare(App::instance()->Code().payload());
+        const QrStyle style = App::instance()->Code().style();
+        const double encodeAndCheck = medianMs(20, [&] {
+            QrEncoder::raster(App::instance()->Code().payload(), style);
+            BothReaders::readsExactly(shot, expected);
+        });
 
-        const int steps = found - 10 + 2; // up from 10 past the size found, and one back
-        std::printf("== template \"%s\": size found %d px, %d steps\n", name, found, steps);
+        const int steps = found - 10 + 2; // sizes tried: up from 10 past the size found
+        std::printf("== \"%s\", template \"%s\": size found %d px, %d sizes tried\n", qPrintable(payload), name, found,
+                    steps);
         std::printf("   automatic test, median of %d:  %8.1f ms (best %.1f, worst %.1f; target < 1000)\n", Rounds,
                     ms(runs[Rounds / 2]), ms(runs.front()), ms(runs.back()));
         std::printf("   per step:                      %8.3f ms\n", ms(runs[Rounds / 2]) / steps);
         std::printf("   zxing-cpp on the full picture: %8.3f ms (%dx%d)\n", decode, shot.width(), shot.height());
+        std::printf("   one encode + both readers:     %8.3f ms\n", encodeAndCheck);
     }
     return 0;
 }

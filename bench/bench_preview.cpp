@@ -5,8 +5,8 @@
 //   (b) the time from the last key to the final verdict;
 //   (c) for the short payload, the time per key until that key's verdict, less what a
 //       bare text area takes for the key;
-// each beside the bare libraries: libzint encoding the same payload and zxing-cpp
-// decoding that picture, called directly. Run under offscreen:
+// each beside the bare libraries: libzint encoding the same payload and zxing-cpp and ZBar
+// decoding that full-size picture, the two readers the verdict rests on. Run under offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_preview [--per-key]
 #define ZX_USE_UTF8 1
 
@@ -28,6 +28,7 @@
 #include "BenchSetup.h"
 #include "app/App.h"
 #include "app/Startup.h"
+#include "generation/ZBarDecoder.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/StylePanel.h"
@@ -100,8 +101,8 @@ void typeKey(QWidget* area, QChar c)
     QTest::sendKeyEvent(QTest::Click, area, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-// libzint and zxing-cpp on their own: encode the payload as the window does and decode
-// the picture libzint made, with no copy, conversion or window in between.
+// libzint, zxing-cpp and ZBar on their own: encode the payload as the window does and
+// decode the full-size picture libzint made with both readers, with no window in between.
 qint64 bareNs(const QString& payload, int scale)
 {
     QElapsedTimer timer;
@@ -120,6 +121,11 @@ qint64 bareNs(const QString& payload, int scale)
     const ZXing::ImageView view(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, ZXing::ImageFormat::RGB);
     const ZXing::Result result = ZXing::ReadBarcode(view);
     if (!result.isValid() || result.text().size() != size_t(data.size()))
+        return -1;
+    // The verdict needs ZBar's reading of the same full-size picture too.
+    const QImage picture(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, 3 * symbol->bitmap_width,
+                         QImage::Format_RGB888);
+    if (!ZBarDecoder::decode(picture).valid)
         return -1;
     return timer.nsecsElapsed();
 }
@@ -207,7 +213,7 @@ int main(int argc, char** argv)
         std::printf("    UI thread per key press, longest:     %8.3f ms\n", ms(longestKey));
         std::printf("    longest busy stretch of the UI thread: %7.3f ms\n", ms(busy.longest));
         std::printf("(b) last key to final verdict, median:    %8.3f ms\n", ms(windowMedian));
-        std::printf("    bare libzint encode + zxing decode:   %8.3f ms\n", ms(bareMedian));
+        std::printf("    bare libzint encode + both decodes:   %8.3f ms\n", ms(bareMedian));
         std::printf("    ratio:                                %8.2f (target <= 1.2)\n",
                     double(windowMedian) / double(bareMedian));
     }
@@ -254,7 +260,7 @@ int main(int argc, char** argv)
     const double barePerKey = ms(median(bareRounds)) / keys;
     std::printf("== 100 characters, each key waiting for its verdict\n");
     std::printf("(c) key to its verdict, less a bare text area: %8.3f ms\n", perKey);
-    std::printf("    bare libzint encode + zxing decode:        %8.3f ms\n", barePerKey);
+    std::printf("    bare libzint encode + both decodes:        %8.3f ms\n", barePerKey);
     std::printf("    ratio:                                     %8.2f (target <= 1.2)\n", perKey / barePerKey);
     return 0;
 }

@@ -1,9 +1,10 @@
 // Pictures handed to both decoders: the first byte picks the width, the rest are grey
-// pixels, row after row. Pictures from files reach the decoders as such pixels too.
+// pixels, row after row, and the same bytes once more as colour pixels with alpha.
 #include <QImage>
 #include <cstring>
 
 #include "FuzzSupport.h"
+#include "generation/BothReaders.h"
 #include "generation/QrDecoder.h"
 #include "generation/ZBarDecoder.h"
 
@@ -22,5 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ZBarDecoder::decode(picture);
     // The same picture twice as large, as the preview hands it over at higher scales.
     QrDecoder::decode(picture.scaled(width * 2, height * 2));
+    // The same bytes as colour pixels with alpha, as pictures from files and the clipboard
+    // come: each reader computes its own grey from them.
+    if (width >= 4) {
+        QImage colour(width / 4, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            memcpy(colour.scanLine(y), data + 1 + size_t(y) * width, size_t(width / 4) * 4);
+        BothReaders::read(colour, QString());
+    }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,7 @@
 #include "widgets/ToastControl.h"
 #include "widgets/ToggleFace.h"
 #include "support/TestPlatform.h"
+#include "support/ToolReading.h"
 
 namespace {
 
@@ -41,6 +43,16 @@ const QString kPayload = QStringLiteral("Veltrano Leinwand 42");
 QString decoded(const QImage& picture)
 {
     return QrDecoder::decode(picture).text;
+}
+
+int notesTitled(const ToastControl* toast, const QString& title)
+{
+    int count = 0;
+    for (QFrame* note : toast->Notes()) {
+        for (QLabel* label : note->findChildren<QLabel*>())
+            count += label->text() == title;
+    }
+    return count;
 }
 
 } // namespace
@@ -285,6 +297,69 @@ private slots:
             control<PictureButton>("pbDrehenRechts")->click();
         QCOMPARE(background()->Backdrop(), backdrop);
         QCOMPARE(decoded(window->composedPicture()), kPayload);
+    }
+
+    // The code on the canvas is read as it is saved, by both readers and beside the window;
+    // the status line says whether it reads, and saving or copying a composition that does
+    // not read says so once more.
+    void statusLineTellsWhetherTheCodeReads_data()
+    {
+        QTest::addColumn<int>("side"); // 0: as the designer opens
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("as opened") << 0 << true;
+        QTest::newRow("10 px") << 10 << false;
+        QTest::newRow("30 px") << 30 << false;
+    }
+    void statusLineTellsWhetherTheCodeReads()
+    {
+        QFETCH(int, side);
+        QFETCH(bool, readable);
+        if (side > 0)
+            control<QSlider>("sliderPixelcanQR")->setValue(side);
+        using R = frmLeinwand::Readability;
+        QTRY_VERIFY_WITH_TIMEOUT(window->readability() == R::Readable || window->readability() == R::Unreadable,
+                                 30000);
+        auto* toast = window->findChild<ToastControl*>(QStringLiteral("NotificationProvider1"));
+        const QImage file = save(QStringLiteral("PNG"), QStringLiteral("status.png"));
+        QCOMPARE(ToolReading::read(file, kPayload).both(), readable);
+        QCOMPARE(window->readability(), readable ? R::Readable : R::Unreadable);
+        const QString status = control<QLabel>("lblLesbarkeit")->text();
+        QVERIFY2(status.startsWith(readable ? QLatin1String("Lesbar:") : QLatin1String("Nicht lesbar:")),
+                 qPrintable(status));
+        QTRY_COMPARE(notesTitled(toast, QStringLiteral("Nicht lesbar")), readable ? 0 : 1);
+        control<PictureButton>("PictureButton3")->click();
+        QTRY_COMPARE(notesTitled(toast, QStringLiteral("Nicht lesbar")), readable ? 0 : 2);
+    }
+
+    // A long link makes a canvas larger than the window: every part of it can be scrolled
+    // into view left of the side panel, and the saved picture keeps its full size.
+    void largeCanvasCanBeSeenWhole()
+    {
+        delete window;
+        App::instance()->Code().setPayload(QStringLiteral("https://example.org/?q=") + QString(300, QLatin1Char('a')));
+        window = frmLeinwand::instance();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QSize size = background()->size();
+        QVERIFY2(size.width() > window->width(), qPrintable(QString::number(size.width())));
+        QScrollArea* area = nullptr;
+        for (QWidget* up = background()->parentWidget(); up && !area; up = up->parentWidget())
+            area = qobject_cast<QScrollArea*>(up);
+        QVERIFY(area);
+        const QRect room(0, 0, control<QWidget>("canMenue")->x(), window->height());
+        const QRect whole = background()->rect();
+        for (const QPoint& corner : {whole.topLeft(), whole.topRight(), whole.bottomLeft(), whole.bottomRight()}) {
+            const QPoint inScene = background()->mapTo(area->widget(), corner);
+            area->ensureVisible(inScene.x(), inScene.y(), 1, 1);
+            const QPoint at = background()->mapTo(window, corner);
+            QVERIFY2(room.contains(at), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+            QVERIFY(area->viewport()->rect().contains(area->viewport()->mapFrom(window, at)));
+        }
+        area->ensureVisible(0, 0, 1, 1);
+        saveScreenshot(*window, QStringLiteral("canvas_large"));
+        const QImage file = save(QStringLiteral("PNG"), QStringLiteral("large.png"));
+        QCOMPARE(file.size(), size);
+        App::instance()->Code().setPayload(kPayload);
     }
 
     void saveFailureIsToldAndNothingRevealed_data()

@@ -591,8 +591,9 @@ private slots:
             QCOMPARE(verdict.content, read); // exactly as read, CR LF and all
     }
 
-    // The check reads a shrunk copy; it must come to the same verdict as the full picture.
-    void shrunkCopyReadsTheSame_data()
+    // The check reads the whole picture as the preview shows it, with both readers: its
+    // verdict is theirs on that picture, never one on a smaller or smoothed copy.
+    void checkReadsTheWholePicture_data()
     {
         QTest::addColumn<QString>("payload");
         QTest::addColumn<QrStyle>("look");
@@ -605,8 +606,11 @@ private slots:
         QTest::newRow("grey on white, scale 9") << Sample << style(0, 9, 2, Qt::white, QColor(90, 90, 90)) << false;
         QTest::newRow("faint, scale 9") << Sample << style(0, 9, 2, Qt::white, QColor(250, 250, 250)) << false;
         QTest::newRow("big logo, scale 8") << Sample << style(0, 8) << true;
+        QTest::newRow("brown on mauve, level H") << QStringLiteral("Hallo")
+                                                 << style(3, 7, 2, QColor(0xA3, 0x72, 0x5F), QColor(0xB7, 0x04, 0x74))
+                                                 << false;
     }
-    void shrunkCopyReadsTheSame()
+    void checkReadsTheWholePicture()
     {
         QFETCH(QString, payload);
         QFETCH(QrStyle, look);
@@ -621,48 +625,19 @@ private slots:
             logo.fill(QColor(200, 30, 30));
             layers.append({logo, QPoint(), true});
         }
-        const QImage shot = PreviewCheck::compose(picture.image, layers);
-        const int module = 2 * look.scale;
-        const QImage copy = PreviewCheck::decodeCopy(shot, module);
-        const int factor = PreviewCheck::shrinkFactor(module);
-        QCOMPARE(copy.width(), shot.width() / factor);
-        QVERIFY(module / factor >= 3 || factor == 1);
-        QCOMPARE(module % factor, 0);
-
-        const DecodeResult full = QrDecoder::decode(shot);
-        const DecodeResult shrunk = QrDecoder::decode(copy);
         const QString expected = QrEncoder::prepare(payload);
-        QCOMPARE(CheckVerdict::matches(shrunk, expected), CheckVerdict::matches(full, expected));
-        QCOMPARE(shrunk.valid, full.valid);
-        QCOMPARE(shrunk.text, full.text);
-    }
-
-    // With nothing on the code the copy is drawn from the modules; it must be the very copy
-    // the picture gives, pixel for pixel.
-    void copyFromModules_data()
-    {
-        QTest::addColumn<QString>("payload");
-        QTest::addColumn<QrStyle>("look");
-        for (int scale = 1; scale <= 20; ++scale)
-            QTest::addRow("scale %d", scale) << Sample << style(0, scale);
-        QTest::newRow("no border") << Sample << style(1, 7, 0);
-        QTest::newRow("widest border") << Sample << style(2, 3, 10);
-        QTest::newRow("grey on yellow") << Sample << style(0, 9, 2, QColor(255, 240, 0), QColor(90, 90, 90));
-        QTest::newRow("light on dark") << Sample << style(0, 6, 2, Qt::black, Qt::white);
-        QTest::newRow("see-through colours")
-            << Sample << style(3, 5, 4, QColor(255, 255, 255, 128), QColor(20, 40, 200, 100));
-        QTest::newRow("long, level H") << QStringLiteral("Straße ").repeated(150) << style(3, 4);
-    }
-    void copyFromModules()
-    {
-        QFETCH(QString, payload);
-        QFETCH(QrStyle, look);
-        const QrEncoder::Picture picture = QrEncoder::raster(payload, look);
-        QVERIFY(picture.ok());
-        const QImage fromModules = PreviewCheck::decodeCopy(picture.modules, look);
-        const QImage fromPicture = PreviewCheck::decodeCopy(picture.image, 2 * look.scale);
-        QCOMPARE(fromModules.size(), fromPicture.size());
-        QCOMPARE(fromModules, fromPicture);
+        const PreviewCheck::Outcome outcome = withLogo
+                                                  ? PreviewCheck::check({payload, picture.image, layers})
+                                                  : PreviewCheck::encodeAndCheck(payload, look, picture.image.size(), {});
+        QVERIFY(outcome.checked);
+        const QImage shot = PreviewCheck::compose(picture.image, layers);
+        QCOMPARE(outcome.shot.size(), shot.size());
+        QCOMPARE(outcome.shot.convertToFormat(QImage::Format_RGB32), shot);
+        const bool zxing = CheckVerdict::matches(QrDecoder::decode(shot), expected);
+        const bool zbar = CheckVerdict::matches(ZBarDecoder::decode(shot), expected);
+        QCOMPARE(outcome.matches, zxing && zbar);
+        QCOMPARE(CheckVerdict::matches(outcome.result, expected), zxing);
+        QCOMPARE(CheckVerdict::matches(outcome.zbar, expected), zbar);
     }
 
     // Preview pictures draw into memory that earlier pictures gave back; a picture still
@@ -677,11 +652,40 @@ private slots:
             const QrEncoder::Picture picture = QrEncoder::raster(payload, style());
             QVERIFY(picture.ok());
             others.append(picture.image.constBits());
-            const QImage copy = PreviewCheck::decodeCopy(picture.image, 14);
-            QVERIFY(!copy.isNull());
+            QImage logo(20, 20, QImage::Format_ARGB32_Premultiplied);
+            logo.fill(Qt::red);
+            const QImage shot = PreviewCheck::compose(picture.image, {{logo, QPoint(), true}});
+            QVERIFY(!shot.isNull());
+            others.append(shot.constBits());
         }
         QVERIFY(!others.contains(held.constBits()));
         QCOMPARE(held, before);
+    }
+
+    // Work that a newer request has replaced learns so while it runs, and can stop early;
+    // the newest work is never told so.
+    void overtakenWorkKnowsIt()
+    {
+        PreviewRunner runner;
+        QSemaphore started, release;
+        std::atomic<int> olderOvertaken{-1}, newerOvertaken{-1};
+        runner.start([&] {
+            started.release();
+            release.acquire();
+            olderOvertaken = PreviewRunner::overtaken();
+            return PreviewCheck::Outcome();
+        });
+        started.acquire();
+        QVERIFY(!PreviewRunner::overtaken()); // outside any work
+        runner.start([&] {
+            newerOvertaken = PreviewRunner::overtaken();
+            return PreviewCheck::Outcome();
+        });
+        release.release();
+        QTRY_VERIFY(olderOvertaken != -1 && newerOvertaken != -1);
+        QCOMPARE(olderOvertaken.load(), 1);
+        QCOMPARE(newerOvertaken.load(), 0);
+        QTRY_VERIFY(!runner.busy());
     }
 
     // Quick work runs at once on the caller's thread but answers on the next turn, as a

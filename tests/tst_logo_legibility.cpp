@@ -9,7 +9,10 @@
 #include <QTest>
 
 #include "app/App.h"
+#include <QTemporaryDir>
+
 #include "generation/LogoTemplates.h"
+#include "generation/QrEncoder.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
 #include "generation/ZBarDecoder.h"
@@ -18,6 +21,8 @@
 #include "mainwindow/panels/LogoPanel.h"
 #include "platform/Platform.h"
 #include "support/Shots.h"
+#include "support/TestPlatform.h"
+#include "support/ToolReading.h"
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
 #include "support/Toasts.h"
@@ -81,6 +86,15 @@ QPair<int, bool> runAutoTest()
     if (!finished.wait(60000) && finished.isEmpty())
         return {-1, false};
     return {finished.first().at(0).toInt(), finished.first().at(1).toBool()};
+}
+
+// The preview saved through the window's PNG export, read back from the file.
+QImage exportedPng(const QString& path)
+{
+    ScopedTestPlatform platform;
+    platform.fileAnswer = path;
+    window()->MenExport(QStringLiteral("PNG"));
+    return QImage(path);
 }
 
 } // namespace
@@ -151,6 +165,40 @@ private slots:
         QVERIFY(!(beyond.zxing && beyond.zbar && window()->CheckReadable()));
     }
 
+    // The size found is the largest at which both readers read the exported file, and one
+    // pixel more they do not both read it.
+    void autoTestSizeHoldsOnTheExportedFile_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QString>("logo");
+        QTest::newRow("link, default picture") << QStringLiteral("https://example.org/export-test?id=4711") << "---";
+        QTest::newRow("sample, default picture") << DefaultPayload << "---";
+        QTest::newRow("sample, template Herz") << DefaultPayload << "Herz";
+    }
+    void autoTestSizeHoldsOnTheExportedFile()
+    {
+        QFETCH(QString, payload);
+        QFETCH(QString, logo);
+        window()->textPage()->payloadArea()->setPlainText(payload);
+        templates()->setCurrentIndex(templates()->findText(logo));
+        settle();
+        const auto [size, readable] = runAutoTest();
+        QVERIFY(readable);
+        settle();
+        qInfo("%s: %d px", qPrintable(logo), size);
+        QTemporaryDir folder;
+        const QString expected = QrEncoder::prepare(payload);
+        const QImage at = exportedPng(folder.filePath(QStringLiteral("at.png")));
+        QCOMPARE(at.size(), window()->Canvas1->size());
+        QVERIFY2(ToolReading::read(at, expected).both(), qPrintable(QString::number(size)));
+        QCOMPARE(window()->TabPanel1->TabCaption(4), QStringLiteral("Überprüfung: OK"));
+        sizeSlider()->setValue(size + 1);
+        settle();
+        const QImage beyond = exportedPng(folder.filePath(QStringLiteral("beyond.png")));
+        QVERIFY2(!ToolReading::read(beyond, expected).both(), qPrintable(QString::number(size)));
+        QCOMPARE(window()->TabPanel1->TabCaption(4), QStringLiteral("Überprüfung: NICHT LESBAR"));
+    }
+
     void autoTestSaysSoWhenEvenTheSmallestLogoIsTooMuch()
     {
         // A code of white on white reads at no size.
@@ -172,12 +220,11 @@ private slots:
         QVERIFY(window()->logoPanel()->autoCheckRunning());
         QVERIFY(!windowControl<CustomButton>("btnAutoCheck")->isEnabled());
         QCOMPARE(window()->cursor().shape(), Qt::WaitCursor);
-        QTRY_VERIFY(sizeSlider()->value() > 12);
         logoBox()->setChecked(false);
         QVERIFY(!window()->logoPanel()->autoCheckRunning());
         QCOMPARE(window()->cursor().shape(), Qt::ArrowCursor);
         const int stopped = sizeSlider()->value();
-        QTest::qWait(50);
+        QTest::qWait(1500);
         QCOMPARE(sizeSlider()->value(), stopped);
         QVERIFY(finished.isEmpty());
         QCOMPARE(toastsTitled(QStringLiteral("Größe gefunden")), 0);
@@ -220,11 +267,10 @@ private slots:
     {
         windowControl<CustomButton>("btnAutoCheck")->click();
         QVERIFY(window()->logoPanel()->autoCheckRunning());
-        QTRY_VERIFY(sizeSlider()->value() > 11);
         window()->close();
         QVERIFY(!window()->logoPanel()->autoCheckRunning());
         const int stopped = sizeSlider()->value();
-        QTest::qWait(50);
+        QTest::qWait(1500);
         QCOMPARE(sizeSlider()->value(), stopped);
     }
 };

@@ -11,6 +11,7 @@
 #include <QTextCursor>
 
 #include "app/App.h"
+#include "generation/CheckVerdict.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
 #include "generation/QrEncoder.h"
@@ -21,6 +22,7 @@
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/ToolReading.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/TabPanel.h"
@@ -116,6 +118,7 @@ private slots:
     void init()
     {
         clearToasts();
+        windowControl<CustomCheckBox>("CheckBox2")->setChecked(false);
         QrCodeModel::Logo logo = code().logo();
         logo.enabled = false;
         code().setLogo(logo);
@@ -194,6 +197,48 @@ private slots:
         const DecodeResult zbar = ZBarDecoder::decode(shown);
         QVERIFY(zbar.valid);
         QCOMPARE(zbar.text, expected);
+    }
+
+    // The verdict is that of both readers on the very picture the copy command gives:
+    // full size, logo included. The three pictures read in one reader or in none.
+    void verdictIsThatOfBothReadersOnTheCopy_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("logo");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("foreground");
+        QTest::newRow("Hallo, default logo, level L")
+            << QStringLiteral("Hallo") << 0 << true << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("Hallo, level H, random colours")
+            << QStringLiteral("Hallo") << 3 << false << QColor(0xA3, 0x72, 0x5F) << QColor(0xB7, 0x04, 0x74);
+        QTest::newRow("sample, default logo, level L")
+            << QStringLiteral("Mein erster QR-Code!") << 0 << true << QColor(Qt::white) << QColor(Qt::black);
+    }
+    void verdictIsThatOfBothReadersOnTheCopy()
+    {
+        QFETCH(QString, payload);
+        QFETCH(int, level);
+        QFETCH(bool, logo);
+        QFETCH(QColor, background);
+        QFETCH(QColor, foreground);
+        setLevel(level);
+        setPayload(payload);
+        code().setColours(background, foreground);
+        auto* logoBox = windowControl<CustomCheckBox>("CheckBox2");
+        logoBox->setChecked(logo);
+        settle();
+        window()->CopyCode();
+        const QImage copy = QGuiApplication::clipboard()->image();
+        QCOMPARE(copy.size(), window()->Canvas1->size());
+        const ToolReading::Reading read = ToolReading::read(copy, payload);
+        const QString shownCaption = caption();
+        const bool shownReadable = window()->CheckReadable();
+        logoBox->setChecked(false);
+        qInfo("zxing-cpp %d, ZBar %d", read.zxing, read.zbar);
+        QVERIFY(!read.both());
+        QCOMPARE(shownCaption, NotReadable);
+        QVERIFY(!shownReadable);
     }
 
     // Copying from the content area gives the text as read, line ends and all.

@@ -3909,6 +3909,26 @@ logo support and great flexibility.</translation>
 <context>
     <name>frmLeinwand</name>
     <message>
+        <source>Lesbarkeit wird geprüft …</source>
+        <translation>Checking readability …</translation>
+    </message>
+    <message>
+        <source>Lesbar: zxing-cpp und ZBar lesen den Code auf der Leinwand.</source>
+        <translation>Readable: zxing-cpp and ZBar read the code on the canvas.</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar: Der Code auf der Leinwand lässt sich so nicht lesen. Vergrößern Sie den QR-Code.</source>
+        <translation>Not readable: the code on the canvas cannot be read like this. Make the QR code larger.</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar</source>
+        <translation>Not readable</translation>
+    </message>
+    <message>
+        <source>Der QR-Code auf dieser Leinwand ist nicht lesbar. Vergrößern Sie den QR-Code.</source>
+        <translation>The QR code on this canvas cannot be read. Make the QR code larger.</translation>
+    </message>
+    <message>
         <source>Hilfe zur Leinwand.</source>
         <translation>Help for Canvas.</translation>
     </message>

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QSlider>
 
 #include "app/App.h"
@@ -30,6 +31,8 @@ constexpr int kDesignWidth = 920;
 constexpr int kDesignHeight = 773;
 constexpr int kPanelLeft = 653;
 constexpr int kPanelWidth = 267;
+// The status line below the scene.
+constexpr int kStatusHeight = 26;
 const QColor kPanelColour(55, 72, 104);
 const QColor kGreyText(203, 203, 203);
 const QColor kStatusText(204, 204, 204);
@@ -132,20 +135,36 @@ void frmLeinwand::CreateControls()
     createFillControls();
     createOutputControls();
     createPreviewBox();
+    createReadabilityCheck();
     NotificationProvider1 = new ToastControl(this);
     NotificationProvider1->setObjectName(QStringLiteral("NotificationProvider1"));
 }
 
 void frmLeinwand::createScene()
 {
-    canHintergrund = new Canvas(this);
+    // A background larger than the room left of the side panel scrolls; it is never cut
+    // off or hidden under the panel, and it keeps its size for saving.
+    m_sceneArea = new QScrollArea(this);
+    m_sceneArea->setObjectName(QStringLiteral("sceneArea"));
+    m_sceneArea->setFrameShape(QFrame::NoFrame);
+    m_sceneArea->setWidgetResizable(false);
+    m_sceneArea->viewport()->setAutoFillBackground(false);
+    m_scene = new QWidget;
+    m_scene->setObjectName(QStringLiteral("scene"));
+    m_sceneArea->setWidget(m_scene);
+    m_sceneArea->setGeometry(0, 0, kPanelLeft, kDesignHeight);
+
+    canHintergrund = new Canvas(m_scene);
     canHintergrund->setObjectName(QStringLiteral("canHintergrund"));
-    place(this, canHintergrund, 20, 20, 500, 500);
+    // The scene's coordinates are the window's while it is not scrolled.
+    canHintergrund->setGeometry(20, 20, 500, 500);
     connect(canHintergrund, &Canvas::Paint, this, &frmLeinwand::canHintergrund_Paint);
+    canHintergrund->installEventFilter(this);
+    fitScene();
 
     canQR1 = new Canvas(canHintergrund);
     canQR1->setObjectName(QStringLiteral("canQR1"));
-    place(this, canQR1, 67, 67, 406, 406);
+    canQR1->setGeometry(67 - 20, 67 - 20, 406, 406);
 
     Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -165,6 +184,30 @@ void frmLeinwand::createScene()
     Label2->setWordWrap(true);
     place(this, Label2, 84, 649, 125, 25);
     Label2->hide();
+}
+
+void frmLeinwand::fitScene()
+{
+    // The background and the margin it has on the window at design size, on every side.
+    const QRect background = canHintergrund->geometry();
+    m_scene->resize(background.right() + 1 + background.left(), background.bottom() + 1 + background.top());
+}
+
+void frmLeinwand::layOutScene()
+{
+    if (!m_sceneArea || !lblLesbarkeit)
+        return;
+    const int room = qMax(0, width() - kPanelWidth);
+    m_sceneArea->setGeometry(0, 0, room, qMax(0, height() - kStatusHeight));
+    lblLesbarkeit->setGeometry(20, height() - kStatusHeight, qMax(0, room - 40), kStatusHeight - 4);
+}
+
+void frmLeinwand::createReadabilityCheck()
+{
+    lblLesbarkeit = makeLabel(this, "lblLesbarkeit", Qt::black);
+    lblLesbarkeit->setWordWrap(false);
+    startReadabilityCheck();
+    layOutScene();
 }
 
 void frmLeinwand::createPanel()
@@ -399,6 +442,8 @@ void frmLeinwand::bindHover(QWidget* control, std::function<QString()> tooltip, 
 
 bool frmLeinwand::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == canHintergrund && event->type() == QEvent::Resize)
+        fitScene();
     const auto it = m_hoverTexts.constFind(watched);
     if (it != m_hoverTexts.constEnd()) {
         auto* control = static_cast<QWidget*>(watched);
@@ -438,6 +483,7 @@ void frmLeinwand::retranslate()
     pbDrehenLinks->setAccessibleName(tr("Gegen den Uhrzeigersinn drehen."));
     if (!canQR1->Backdrop().isNull())
         showSizeText();
+    showReadability();
 }
 
 void frmLeinwand::changeEvent(QEvent* event)
@@ -485,4 +531,5 @@ void frmLeinwand::resizeEvent(QResizeEvent* event)
     const int right = width();
     canMenue->setGeometry(right - kPanelWidth, 0, kPanelWidth, height());
     recVorschau->move(right - (kDesignWidth - 573), 226);
+    layOutScene();
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "canvas/Composition.h"
+#include "generation/PreviewCheck.h"
 
 class BackgroundPictureDownload;
 class BackgroundTile;
@@ -19,6 +20,7 @@ class CustomCheckBox;
 class FilledShape;
 class Oval;
 class PictureButton;
+class PreviewRunner;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -27,7 +29,9 @@ class QNetworkAccessManager;
 class QPainter;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QSlider;
+class QTimer;
 class RaziduzoSettings;
 class ToastControl;
 
@@ -77,6 +81,10 @@ public:
     const Model& model() const { return m_model; }
     // The composition as it is saved and copied: the background with the code on it.
     QImage composedPicture() const;
+    // Whether the code on the composition reads, by both readers on the picture as saved;
+    // Checking while a change waits for its verdict.
+    enum class Readability { Unknown, Checking, Readable, Unreadable };
+    Readability readability() const;
 
     // Makes the picture the background behind the code, stretched to the code's size plus
     // the margin (built-in and free pictures; the two are the same).
@@ -124,6 +132,21 @@ private:
     static QImage Drehung90Uhrzeiger(const QImage& pic, bool clockwise);
     static QImage ProportionalScale(const QImage& pic, int w, int h);
 
+    // --- readability and the scrolled scene (frmLeinwand_Readability.cpp) ---
+    void createReadabilityCheck();
+    void startReadabilityCheck();
+    // The composition may have changed: it is checked again shortly.
+    void compositionChanged();
+    void checkComposition();
+    void compositionChecked(const PreviewCheck::Outcome& outcome);
+    void showReadability();
+    // Saving or copying: an unreadable composition is named once more (now, or when its
+    // check is in).
+    void warnIfUnreadable();
+    // The scrolled scene is as large as the background with its margin.
+    void fitScene();
+    void layOutScene();
+
     // --- fills (frmLeinwand_Fills.cpp) ---
     void pbEinfarbig_Pressed();
     void pbVerlauf_Pressed();
@@ -164,7 +187,9 @@ private:
     // Tooltips of the hover controls, in the interface language of the moment.
     QHash<QObject*, std::function<QString()>> m_hoverTexts;
 
-    // The scene.
+    // The scene, in an area that scrolls when the background is larger than the window.
+    QScrollArea* m_sceneArea = nullptr;
+    QWidget* m_scene = nullptr;
     Canvas* canHintergrund = nullptr;
     Canvas* canQR1 = nullptr;
     QPushButton* Button1 = nullptr;
@@ -210,4 +235,13 @@ private:
     QLabel* Label5 = nullptr;
     QMenu* onlineMenu = nullptr;
     QMenu* saveMenu = nullptr;
+
+    // The readability of the composition, in the status line below the scene.
+    QLabel* lblLesbarkeit = nullptr;
+    QTimer* m_checkDelay = nullptr;
+    PreviewRunner* m_checker = nullptr;
+    QImage m_checkedPicture;       // the composition the latest check was started on
+    Readability m_readability = Readability::Unknown;
+    mutable bool m_rendering = false; // the composition is being drawn into a picture
+    bool m_warnWhenChecked = false;
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSlider>
 
 #include "app/App.h"
@@ -193,6 +194,8 @@ void frmLeinwand::pbDrehenLinks_Pressed()
 
 QImage frmLeinwand::composedPicture() const
 {
+    // Drawing into a picture changes nothing on the canvas.
+    const QScopedValueRollback drawing(m_rendering, true);
     QImage picture(canHintergrund->size(), QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())
         return picture;

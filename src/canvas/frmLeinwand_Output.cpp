@@ -48,6 +48,7 @@ void frmLeinwand::PictureButton4_MenuAction(QAction* item)
         Platform::instance().messageBox(this, QString(), failure, Platform::Icon::Critical);
         return;
     }
+    warnIfUnreadable();
     if (!chkAnzeigen->isChecked())
         return;
     if (!QFileInfo::exists(path)) {
@@ -71,4 +72,5 @@ void frmLeinwand::PictureButton3_Pressed()
     Platform::instance().playSound(QStringLiteral("notification-1.mp3"));
     notify(ToastControl::Success, tr("Zwischenablage"),
            tr("Ihre Kreation wurde in die Zwischenablage kopiert und kann nun aus dieser verwendet werden."));
+    warnIfUnreadable();
 }

@@ -64,6 +64,14 @@ LocalText CheckVerdict::noCodeFound()
     return {QStringLiteral("Im Bild wurde kein Code gefunden."), QStringLiteral("No code was found in the picture.")};
 }
 
+LocalText CheckVerdict::secondReaderFails()
+{
+    return {QStringLiteral("Nur einer von zwei unabhängigen Lesern (zxing-cpp) liest diesen Code, ZBar nicht: "
+                           "viele Lesegeräte werden ihn nicht lesen."),
+            QStringLiteral("Only one of two independent readers (zxing-cpp) reads this code, ZBar does not: "
+                           "many scanners will not read it.")};
+}
+
 CheckVerdict CheckVerdict::of(const DecodeResult& result, const QString& language)
 {
     // A text of a language other than "DE" or "EN" is left alone, as the window's own
@@ -111,6 +119,24 @@ CheckVerdict CheckVerdict::of(const DecodeResult& result, const QString& languag
         if (!label.isNull())
             verdict.labelText = label;
     }
+    if (!caption.isNull())
+        verdict.tabCaption = caption;
+    return verdict;
+}
+
+CheckVerdict CheckVerdict::of(const DecodeResult& result, const DecodeResult& zbar, const QString& language,
+                              const QString& expected)
+{
+    if (!matches(result, expected) || matches(zbar, expected))
+        return of(result, language, expected);
+    // zxing-cpp reads the user's code, ZBar does not: not readable, and the user learns why.
+    CheckVerdict verdict;
+    verdict.labelColor = unreadableColor();
+    const QString label = unreadableLabel().in(language);
+    if (!label.isNull())
+        verdict.labelText = label;
+    verdict.content = secondReaderFails().in(language);
+    const QString caption = unreadableCaption().in(language);
     if (!caption.isNull())
         verdict.tabCaption = caption;
     return verdict;

@@ -24,6 +24,10 @@ public:
     // else, or as another kind, is not readable as the user's code; its kind and text are
     // still shown.
     static CheckVerdict of(const DecodeResult& result, const QString& language, const QString& expected);
+    // The verdict on what both readers made of one picture: OK only when zxing-cpp (`result`,
+    // whose kind and text are shown) and ZBar both read exactly `expected`.
+    static CheckVerdict of(const DecodeResult& result, const DecodeResult& zbar, const QString& language,
+                           const QString& expected);
     // True when the result is the user's code, read back exactly.
     static bool matches(const DecodeResult& result, const QString& expected);
 
@@ -41,6 +45,8 @@ public:
     static QColor checkingColor() { return QColor(128, 128, 128); }
     // The content shown when the decoder found nothing and has no words of its own for it.
     static LocalText noCodeFound();
+    // The content shown when zxing-cpp reads the code and ZBar does not.
+    static LocalText secondReaderFails();
 
     static constexpr int QrCodeFormat = formatFlag(ZXing::BarcodeFormat::QRCode);
     static QColor knownColor() { return QColor(0, 0, 255); }

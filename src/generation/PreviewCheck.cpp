@@ -1,41 +1,28 @@
 #include "generation/PreviewCheck.h"
 
-#include <QColor>
 #include <QPainter>
 #include <cstring>
-#include <vector>
 
-#include "generation/CheckVerdict.h"
+#include "generation/BothReaders.h"
 #include "generation/PreviewBuffers.h"
-#include "generation/QrDecoder.h"
+#include "generation/PreviewRunner.h"
 
 namespace {
 
-constexpr int SmallestModule = 3;
-
-inline int luma(QRgb p)
+// Reads the picture as the user gets it and notes whether both readers find the payload.
+void readBack(PreviewCheck::Outcome& outcome)
 {
-    return (qRed(p) * 77 + qGreen(p) * 150 + qBlue(p) * 29) >> 8;
-}
-
-// Reads the copy and notes whether it holds the payload as encoded.
-void readBack(PreviewCheck::Outcome& outcome, const QImage& copy)
-{
-    outcome.result = QrDecoder::decode(copy);
-    outcome.matches = CheckVerdict::matches(outcome.result, outcome.expected);
+    if (PreviewRunner::overtaken())
+        return; // a newer picture is on its way; nobody waits for this verdict
+    const BothReaders::Reading reading =
+        BothReaders::read(outcome.shot, outcome.expected, [] { return PreviewRunner::overtaken(); });
+    outcome.result = reading.zxing;
+    outcome.zbar = reading.zbar;
+    outcome.matches = reading.exact;
     outcome.checked = true;
 }
 
 } // namespace
-
-int PreviewCheck::shrinkFactor(int moduleSize)
-{
-    for (int factor = moduleSize / SmallestModule; factor > 1; --factor) {
-        if (moduleSize % factor == 0)
-            return factor;
-    }
-    return 1;
-}
 
 QImage PreviewCheck::compose(const QImage& code, const QList<Layer>& layers)
 {
@@ -64,63 +51,6 @@ QImage PreviewCheck::compose(const QImage& code, const QList<Layer>& layers)
     return shot;
 }
 
-QImage PreviewCheck::decodeCopy(const QImage& shot, int moduleSize)
-{
-    const QImage rgb = shot.format() == QImage::Format_RGB32 || shot.format() == QImage::Format_ARGB32
-                           ? shot
-                           : shot.convertToFormat(QImage::Format_RGB32);
-    const int factor = shrinkFactor(moduleSize);
-    const int width = rgb.width() / factor;
-    const int height = rgb.height() / factor;
-    QImage grey = PreviewBuffers::image(width, height, QImage::Format_Grayscale8);
-    if (grey.isNull())
-        return grey;
-    const int area = factor * factor;
-    std::vector<int> sums(size_t(width), 0);
-    for (int y = 0; y < height; ++y) {
-        std::fill(sums.begin(), sums.end(), 0);
-        for (int dy = 0; dy < factor; ++dy) {
-            const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y * factor + dy));
-            for (int x = 0; x < width; ++x) {
-                int sum = 0;
-                for (int dx = 0; dx < factor; ++dx)
-                    sum += luma(in[x * factor + dx]);
-                sums[size_t(x)] += sum;
-            }
-        }
-        uchar* out = grey.scanLine(y);
-        for (int x = 0; x < width; ++x)
-            out[x] = uchar(sums[size_t(x)] / area);
-    }
-    return grey;
-}
-
-QImage PreviewCheck::decodeCopy(const QrEncoder::Modules& modules, const QrStyle& style)
-{
-    // Every block of the shrunk copy lies inside one module, so its mean is that module's
-    // own grey.
-    const int module = 2 * style.scale;
-    const int side = module / shrinkFactor(module);
-    QImage grey = PreviewBuffers::image((modules.columns + 2 * style.border) * side,
-                                        (modules.rows + 2 * style.border) * side, QImage::Format_Grayscale8);
-    if (grey.isNull())
-        return grey;
-    const uchar light = uchar(luma(QColor(style.background).rgb()));
-    const uchar dark = uchar(luma(QColor(style.foreground).rgb()));
-    grey.fill(light);
-    for (int row = 0; row < modules.rows; ++row) {
-        const int top = (row + style.border) * side;
-        uchar* first = grey.scanLine(top);
-        for (int column = 0; column < modules.columns; ++column) {
-            if (modules.isDark(row, column))
-                std::memset(first + (column + style.border) * side, dark, size_t(side));
-        }
-        for (int y = top + 1; y < top + side; ++y)
-            std::memcpy(grey.scanLine(y), first, size_t(grey.width()));
-    }
-    return grey;
-}
-
 PreviewCheck::Outcome PreviewCheck::encode(const QString& payload, const QrStyle& style)
 {
     Outcome outcome;
@@ -139,7 +69,7 @@ PreviewCheck::Outcome PreviewCheck::check(const Job& job)
     outcome.expected = QrEncoder::prepare(job.payload);
     outcome.code = job.code;
     outcome.shot = compose(job.code, job.layers);
-    readBack(outcome, decodeCopy(outcome.shot, job.moduleSize));
+    readBack(outcome);
     return outcome;
 }
 
@@ -157,9 +87,9 @@ PreviewCheck::Outcome PreviewCheck::encodeAndCheck(const QString& payload, const
     if (outcome.code.size() != shownSize)
         return outcome;
     if (!layers.isEmpty())
-        return check({payload, 2 * style.scale, outcome.code, layers});
+        return check({payload, outcome.code, layers});
     // Nothing lies on the code: the preview shows the bare picture.
     outcome.shot = outcome.code;
-    readBack(outcome, decodeCopy(picture.modules, style));
+    readBack(outcome);
     return outcome;
 }

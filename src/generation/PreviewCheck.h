@@ -28,7 +28,6 @@ public:
     struct Job
     {
         QString payload; // as typed; the code must read as its encoded form
-        int moduleSize = 2; // pixels per module of `code`
         QImage code;
         QList<Layer> layers;
     };
@@ -38,16 +37,18 @@ public:
         QrEncoder::Error error; // encoding refused; nothing below is set
         QImage code;            // the bare code picture
         QImage shot;            // the code as the preview shows it, layers included
-        DecodeResult result;
+        DecodeResult result;    // zxing-cpp's reading of the shot
+        DecodeResult zbar;      // ZBar's reading of the shot
         QString expected;       // the payload as encoded
-        bool matches = false;
+        bool matches = false;   // both read exactly the payload
         bool checked = false;   // shot, result and matches are set
         bool failed = false;    // the work broke off; nothing is known
     };
 
     // The code picture of the payload (code, or error).
     static Outcome encode(const QString& payload, const QrStyle& style);
-    // Lays the layers on the code and reads it back (shot, result, matches).
+    // Lays the layers on the code and reads the whole picture back with both readers (shot,
+    // result, zbar, matches).
     static Outcome check(const Job& job);
     // Both in one: the new code is also checked with the layers when it comes out as large
     // as `shownSize` (so the layers lie on it where they lie now); otherwise it only is
@@ -57,14 +58,4 @@ public:
 
     // The code with its layers, as the preview canvas draws it.
     static QImage compose(const QImage& code, const QList<Layer>& layers);
-
-    // A grey copy for the decoder, shrunk by the largest whole factor that divides the
-    // module size and leaves modules of at least three pixels; each pixel of the copy is
-    // the mean of its block. Modules stay whole blocks, so the decoder sees the same code
-    // with far fewer pixels.
-    static QImage decodeCopy(const QImage& shot, int moduleSize);
-    // The same copy of the bare code picture, drawn straight from its modules: no pixel of
-    // the picture needs to be read.
-    static QImage decodeCopy(const QrEncoder::Modules& modules, const QrStyle& style);
-    static int shrinkFactor(int moduleSize);
 };

@@ -5,11 +5,25 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 
+namespace {
+
+// The piece of work running on this thread: its ticket and its runner's latest one.
+thread_local const std::atomic<quint64>* t_latest = nullptr;
+thread_local quint64 t_ticket = 0;
+
+} // namespace
+
 PreviewRunner::PreviewRunner(QObject* parent) : QObject(parent) {}
+
+bool PreviewRunner::overtaken()
+{
+    return t_latest && t_latest->load() != t_ticket;
+}
 
 void PreviewRunner::start(Work work, bool quick)
 {
     const quint64 ticket = ++m_ticket;
+    *m_latest = ticket;
     if (quick && m_running == 0) {
         m_waiting.reset();
         runHere(work, ticket);
@@ -33,21 +47,26 @@ void PreviewRunner::launch(Work work, quint64 ticket)
         ended(outcome, ticket);
     });
     watcher->setFuture(
-        QtConcurrent::run([cost = m_lastCost, work = std::move(work)] { return guarded(work, *cost); }));
+        QtConcurrent::run([cost = m_lastCost, latest = m_latest, ticket, work = std::move(work)] {
+            return guarded(work, *cost, latest.get(), ticket);
+        }));
 }
 
 void PreviewRunner::runHere(const Work& work, quint64 ticket)
 {
     ++m_running;
-    const PreviewCheck::Outcome outcome = guarded(work, *m_lastCost);
+    const PreviewCheck::Outcome outcome = guarded(work, *m_lastCost, m_latest.get(), ticket);
     QMetaObject::invokeMethod(
         this, [this, outcome, ticket] { ended(outcome, ticket); }, Qt::QueuedConnection);
 }
 
-PreviewCheck::Outcome PreviewRunner::guarded(const Work& work, std::atomic<double>& cost)
+PreviewCheck::Outcome PreviewRunner::guarded(const Work& work, std::atomic<double>& cost,
+                                             const std::atomic<quint64>* latest, quint64 ticket)
 {
     QElapsedTimer timer;
     timer.start();
+    t_latest = latest;
+    t_ticket = ticket;
     PreviewCheck::Outcome outcome;
     // Nothing thrown by the work may reach the event loop.
     try {
@@ -56,6 +75,7 @@ PreviewCheck::Outcome PreviewRunner::guarded(const Work& work, std::atomic<doubl
         outcome = {};
         outcome.failed = true;
     }
+    t_latest = nullptr;
     cost = double(timer.nsecsElapsed()) / 1e6;
     return outcome;
 }

@@ -29,6 +29,9 @@ public:
     bool busy() const { return m_answered != m_ticket; }
     // Milliseconds the last finished piece of work took; negative before the first.
     double lastCost() const { return *m_lastCost; }
+    // Asked from inside a piece of work: true once a newer request has replaced it, so that
+    // long work (reading a large picture twice) can stop early; its answer is dropped anyway.
+    static bool overtaken();
 
 signals:
     // On the thread that made the runner, for the latest request only.
@@ -39,7 +42,8 @@ private:
     void runHere(const Work& work, quint64 ticket);
     // Runs the work, on any thread, and notes its cost in `cost`, which outlives the runner
     // (a worker may still finish after the window is gone).
-    static PreviewCheck::Outcome guarded(const Work& work, std::atomic<double>& cost);
+    static PreviewCheck::Outcome guarded(const Work& work, std::atomic<double>& cost,
+                                         const std::atomic<quint64>* latest, quint64 ticket);
     void ended(const PreviewCheck::Outcome& outcome, quint64 ticket);
 
     static constexpr int MaxRunning = 2;
@@ -47,5 +51,7 @@ private:
     quint64 m_answered = 0;
     int m_running = 0;
     std::shared_ptr<std::atomic<double>> m_lastCost = std::make_shared<std::atomic<double>>(-1.0);
+    // The latest ticket, for workers to compare theirs with; outlives the runner as the cost does.
+    std::shared_ptr<std::atomic<quint64>> m_latest = std::make_shared<std::atomic<quint64>>(0);
     std::optional<std::pair<Work, quint64>> m_waiting;
 };

@@ -7,6 +7,9 @@
 #include <ZXing/ReadBarcode.h>
 #include <exception>
 
+// Format_RGB32 lies in memory as blue, green, red, unused on the machines we build for.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the decoders are handed 32-bit pixels in little-endian order");
+
 namespace {
 
 QPoint point(const ZXing::PointI& p)
@@ -21,18 +24,25 @@ QString fromStd(const std::string& s)
 
 } // namespace
 
-QImage QrDecoder::toGrey(const QImage& picture)
+QImage QrDecoder::flattened(const QImage& picture)
 {
     if (picture.isNull())
         return {};
     if (!picture.hasAlphaChannel())
-        return picture.convertToFormat(QImage::Format_Grayscale8);
+        return picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
     QImage flat(picture.size(), QImage::Format_RGB32);
+    if (flat.isNull())
+        return flat;
     flat.fill(Qt::white);
     QPainter painter(&flat);
     painter.drawImage(0, 0, picture);
     painter.end();
-    return flat.convertToFormat(QImage::Format_Grayscale8);
+    return flat;
+}
+
+QImage QrDecoder::toGrey(const QImage& picture)
+{
+    return flattened(picture).convertToFormat(QImage::Format_Grayscale8);
 }
 
 DecodeResult QrDecoder::decode(const QImage& picture)
@@ -43,8 +53,8 @@ DecodeResult QrDecoder::decode(const QImage& picture)
 DecodeResult QrDecoder::decode(const QImage& picture, const Options& options)
 {
     DecodeResult out;
-    const QImage grey = toGrey(picture);
-    if (grey.isNull() || grey.width() == 0 || grey.height() == 0) {
+    const QImage rgb = flattened(picture);
+    if (rgb.isNull() || rgb.width() == 0 || rgb.height() == 0) {
         out.errorText = QStringLiteral("empty picture");
         return out;
     }
@@ -58,8 +68,10 @@ DecodeResult QrDecoder::decode(const QImage& picture, const Options& options)
                      | ZXing::BarcodeFormat::PDF417 | ZXing::BarcodeFormat::QRCode);
     if (options.readEanAddOn)
         hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                int(grey.bytesPerLine()));
+    // The library's own luminance from the colours, not Qt's grey, which weighs colours
+    // otherwise and so disagrees with the library's own tools on coloured codes.
+    const ZXing::ImageView view(rgb.constBits(), rgb.width(), rgb.height(), ZXing::ImageFormat::BGRX,
+                                int(rgb.bytesPerLine()));
     ZXing::Result result;
     // Some detectors of the library throw on odd pictures (out_of_range from the Aztec
     // one); such a picture is simply not read.

@@ -22,8 +22,11 @@ public:
     // zxing-cpp's name of a format flag: "QRCode" for 8192, "None" for 0.
     static QString formatName(int format);
 
-    // The picture as the decoders see it: 8-bit grey, with transparent parts laid on white
+    // The picture as the decoders take it: 32-bit RGB with transparent parts laid on white
     // (a code saved with a transparent background has transparent black behind its
-    // modules, which would otherwise read as all black).
+    // modules, which would otherwise read as all black). Each decoder computes its own
+    // grey from it, as its command-line tool does, so a verdict here is the tool's verdict.
+    static QImage flattened(const QImage& picture);
+    // The flattened picture in 8-bit grey, for showing; no decoder reads this copy.
     static QImage toGrey(const QImage& picture);
 };

@@ -1,8 +1,5 @@
 #include "generation/ZBarDecoder.h"
 
-#include <QByteArray>
-#include <cstring>
-#include <exception>
 #include <memory>
 #include <zbar.h>
 
@@ -59,39 +56,46 @@ int formatOf(zbar_symbol_type_t type)
 
 DecodeResult ZBarDecoder::decode(const QImage& picture)
 {
+    return decode(picture, false);
+}
+
+DecodeResult ZBarDecoder::decodeQr(const QImage& picture)
+{
+    return decode(picture, true);
+}
+
+DecodeResult ZBarDecoder::decode(const QImage& picture, bool qrOnly)
+{
     DecodeResult out;
-    const QImage grey = QrDecoder::toGrey(picture);
-    if (grey.isNull() || grey.width() == 0 || grey.height() == 0) {
+    const QImage rgb = QrDecoder::flattened(picture);
+    if (rgb.isNull() || rgb.width() == 0 || rgb.height() == 0) {
         out.errorText = QStringLiteral("empty picture");
         return out;
     }
 
-    // ZBar wants the grey rows packed one after the other; QImage pads them to 4 bytes.
-    const int width = grey.width();
-    const int height = grey.height();
-    // ZBar itself is plain C; the copy is the one step that can throw (a picture too big
-    // for memory), and nothing may leave the decoder.
-    QByteArray packed;
-    try {
-        packed = QByteArray(qsizetype(width) * height, Qt::Uninitialized);
-    } catch (const std::exception& error) {
-        out.errorText = QStringLiteral("ZBar could not take the picture: ") + QString::fromLocal8Bit(error.what());
-        return out;
-    }
-    for (int y = 0; y < height; ++y)
-        std::memcpy(packed.data() + qsizetype(y) * width, grey.constScanLine(y), size_t(width));
-
     std::unique_ptr<zbar_image_scanner_t, ScannerDeleter> scanner(zbar_image_scanner_create());
-    std::unique_ptr<zbar_image_t, ImageDeleter> image(zbar_image_create());
-    if (!scanner || !image) {
+    std::unique_ptr<zbar_image_t, ImageDeleter> colour(zbar_image_create());
+    if (!scanner || !colour) {
         out.errorText = QStringLiteral("ZBar could not start");
         return out;
     }
-    zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_ENABLE, 1);
-    zbar_image_set_format(image.get(), zbar_fourcc('Y', '8', '0', '0'));
-    zbar_image_set_size(image.get(), unsigned(width), unsigned(height));
-    // No clean-up handler: the buffer belongs to us and outlives the image.
-    zbar_image_set_data(image.get(), packed.constData(), (unsigned long)(packed.size()), nullptr);
+    if (qrOnly) {
+        zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
+        zbar_image_scanner_set_config(scanner.get(), ZBAR_QRCODE, ZBAR_CFG_ENABLE, 1);
+    } else {
+        zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_ENABLE, 1);
+    }
+    // ZBar computes its own grey from the colours, as its command-line tool does; Qt's grey
+    // weighs colours otherwise. 32-bit rows have no padding, so the picture goes in as it is.
+    zbar_image_set_format(colour.get(), zbar_fourcc('B', 'G', 'R', '4'));
+    zbar_image_set_size(colour.get(), unsigned(rgb.width()), unsigned(rgb.height()));
+    // No clean-up handler: the pixels belong to the picture, which outlives the image.
+    zbar_image_set_data(colour.get(), rgb.constBits(), (unsigned long)(rgb.sizeInBytes()), nullptr);
+    std::unique_ptr<zbar_image_t, ImageDeleter> image(zbar_image_convert(colour.get(), zbar_fourcc('Y', '8', '0', '0')));
+    if (!image) {
+        out.errorText = QStringLiteral("ZBar could not take the picture");
+        return out;
+    }
 
     const int found = zbar_scan_image(scanner.get(), image.get());
     if (found < 0) {

@@ -13,4 +13,10 @@ public:
     // kind (QR Code 8192), or 0 for kinds that zxing-cpp does not name; formatName is
     // ZBar's own name ("QR-Code").
     static DecodeResult decode(const QImage& picture);
+    // The same, looking for QR codes only: the legibility verdict asks for nothing else,
+    // and the other kinds' line scanners cost most of ZBar's time.
+    static DecodeResult decodeQr(const QImage& picture);
+
+private:
+    static DecodeResult decode(const QImage& picture, bool qrOnly);
 };

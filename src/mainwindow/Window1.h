@@ -183,6 +183,17 @@ public:
     void Icon(const QString& name);
     // The preview as the user sees it, logo and text line included.
     QImage PreviewSnapshot() const;
+    // The preview with the logo left out, for laying the logo on it at other sizes: the
+    // code picture, what lies on it below and above the logo, and the preview's place in
+    // window coordinates (where a centred logo is centred).
+    struct PreviewParts
+    {
+        QImage code;
+        QList<PreviewCheck::Layer> belowLogo;
+        QList<PreviewCheck::Layer> aboveLogo;
+        QRect previewRect;
+    };
+    PreviewParts PreviewWithoutLogo() const;
 
     // (LogoIcon and ttQRinfo are members of the window's state above.)
     // ===== end of live preview =====

@@ -57,6 +57,25 @@ QList<PreviewCheck::Layer> Window1::previewLayers() const
     return layers;
 }
 
+Window1::PreviewParts Window1::PreviewWithoutLogo() const
+{
+    PreviewParts parts;
+    parts.code = Canvas1->Backdrop();
+    parts.previewRect = ControlTable::windowGeometry(Canvas1);
+    bool pastLogo = false;
+    for (QObject* child : Canvas1->children()) {
+        if (child == Canvas2) {
+            pastLogo = true;
+            continue;
+        }
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || !control->isVisibleTo(Canvas1) || control->size().isEmpty())
+            continue;
+        (pastLogo ? parts.aboveLogo : parts.belowLogo).append({drawnAlone(control), control->pos(), false});
+    }
+    return parts;
+}
+
 void Window1::CheckQR()
 {
     // Nothing of a failed check reaches the caller.
@@ -71,7 +90,6 @@ void Window1::CheckQR()
             return; // the first picture is on its way and is checked when it comes
         PreviewCheck::Job job;
         job.payload = m_shownPayload;
-        job.moduleSize = 2 * m_shownStyle.scale;
         job.code = code;
         job.layers = previewLayers();
         m_checker->start([job] { return PreviewCheck::check(job); });
@@ -96,7 +114,7 @@ void Window1::checkFinished(const PreviewCheck::Outcome& outcome)
 void Window1::showVerdict(const PreviewCheck::Outcome& outcome)
 {
     m_checkingDelay->stop();
-    m_checkReadable = !outcome.failed && CheckVerdict::matches(outcome.result, outcome.expected);
+    m_checkReadable = !outcome.failed && outcome.matches;
     if (outcome.failed) {
         // A check that broke off leaves no verdict on the picture; the old one no longer holds.
         showUnreadable(QString());
@@ -104,7 +122,8 @@ void Window1::showVerdict(const PreviewCheck::Outcome& outcome)
         // The well takes the picture over without a copy.
         QImage shot = outcome.shot;
         ImageWell1->setPixmap(QPixmap::fromImage(std::move(shot)));
-        const CheckVerdict verdict = CheckVerdict::of(outcome.result, App::instance()->Sprache, outcome.expected);
+        const CheckVerdict verdict =
+            CheckVerdict::of(outcome.result, outcome.zbar, App::instance()->Sprache, outcome.expected);
         if (verdict.labelColor)
             setVerdictColour(m_check->codeTypeLabel(), *verdict.labelColor);
         if (verdict.labelText)

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QTextDocument>
+#include <QFutureWatcher>
 #include <QTimer>
 #include <QUrl>
 
@@ -19,6 +20,7 @@
 #include "generation/LogoLegibility.h"
 #include "generation/LogoPicture.h"
 #include "generation/LogoTemplates.h"
+#include "generation/PreviewCheck.h"
 #include "generation/QrEncoder.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/Window1.h"
@@ -586,8 +588,10 @@ void LogoPanel::canHelpLogo1_MouseEnter(Canvas* sender)
 
 // ---------------------------------------------------------------------------------------
 // The automatic test: the logo grows one pixel at a time from its smallest size while the
-// code reads, then goes back to the last size that read. One step per verdict, driven by
-// a timer, so the window stays usable and nothing waits inside a handler.
+// code reads, and the last size that reads is kept. The sizes are tried on copies of the
+// preview (the code, the logo at that size, the text line) off the user-interface thread,
+// with the same check as the checker tab; the window then shows the size found and its own
+// check confirms it. The window stays usable and nothing waits inside a handler.
 
 void LogoPanel::btnAutoCheck_Pressed(CustomButton* sender)
 {
@@ -597,7 +601,7 @@ void LogoPanel::btnAutoCheck_Pressed(CustomButton* sender)
         m_autoTimer = new QTimer(this);
         m_autoTimer->setSingleShot(true);
         connect(m_autoTimer, &QTimer::timeout, this, &LogoPanel::autoCheckStep);
-        // A verdict is in: the next step at once, not at the next look.
+        // A verdict is in: the next stage at once, not at the next look.
         connect(mainWindow(), &Window1::CheckShown, this, [this] {
             if (autoCheckRunning() && !m_inAutoStep)
                 m_autoTimer->start(0);
@@ -608,9 +612,8 @@ void LogoPanel::btnAutoCheck_Pressed(CustomButton* sender)
     if (!chkChecker->isChecked())
         chkChecker->setChecked(true);
     sender->setEnabled(false);
-    m_auto = AutoCheck::Growing;
-    m_autoSteps = 0;
-    // The first verdict is that of the smallest logo.
+    m_auto = AutoCheck::Searching;
+    m_searchStarted = false;
     m_autoTimer->start(0);
 }
 
@@ -618,57 +621,122 @@ void LogoPanel::autoCheckStep()
 {
     if (!autoCheckRunning())
         return;
-    // A step still under way (a question about the file may be open), or its verdict
-    // still coming: look again shortly.
+    // A step still under way (a question about the file may be open), or the preview of
+    // the last change still coming: look again shortly.
     if (m_inAutoStep || mainWindow()->CheckPending()) {
         m_autoTimer->start(2);
         return;
     }
-    // The check tab's verdict, and both decoders on the preview as drawn: a size counts
-    // only when all of them read it, so the tab never contradicts the size found.
+    if (m_auto == AutoCheck::Searching) {
+        if (!m_searchStarted)
+            startSearch();
+        return;
+    }
+    // The check tab's verdict, and both readers on the preview as drawn: the tab never
+    // contradicts the size found.
     Window1* w = mainWindow();
     autoCheckVerdict(w->CheckReadable()
                      && LogoLegibility::readable(w->PreviewSnapshot(), QrEncoder::prepare(code().payload())));
 }
 
-void LogoPanel::autoCheckVerdict(bool readable)
+QImage LogoPanel::logoSource() const
 {
-    const int side = sliderPixelCanvas2->value();
-    int next = side;
-    if (m_auto == AutoCheck::Growing) {
-        if (!readable) {
-            if (side == sliderPixelCanvas2->minimum()) {
-                finishAutoCheck(false);
-                return;
-            }
-            m_auto = AutoCheck::SteppingBack;
-            next = side - 1;
-        } else {
-            // Readable up to the largest size: nothing was found, nothing to say.
-            if (side == sliderPixelCanvas2->maximum() || m_autoSteps >= 991) {
-                finishAutoCheck(true);
-                return;
-            }
-            next = side + 1;
-            ++m_autoSteps;
-        }
-    } else {
-        if (readable || side == sliderPixelCanvas2->minimum()) {
-            finishAutoCheck(readable);
+    const QString name = popIcon->currentText();
+    if (mainWindow()->LogoIcon == name && name != LogoTemplates::noTemplate()) {
+        const Picture& picture = Assets::picture(LogoTemplates::pictureName(name));
+        if (!picture.isNull())
+            return picture.representations().last().toImage();
+    }
+    const QString path = logoPath();
+    if (path.isEmpty()) {
+        const Picture& heart = Assets::picture(u"herz_intro_2_ai");
+        return heart.isNull() ? QImage() : heart.representations().last().toImage();
+    }
+    // A file that no longer reads keeps the picture it showed.
+    if (m_filePath == path && !m_file.isNull())
+        return m_file;
+    return code().logo().picture;
+}
+
+void LogoPanel::startSearch()
+{
+    m_searchStarted = true;
+    const Window1::PreviewParts parts = mainWindow()->PreviewWithoutLogo();
+    const QImage source = logoSource();
+    const bool centre = chkCenter->isChecked();
+    const QPoint place = code().logo().place;
+    auto pictureAt = [parts, source, centre, place](int side) {
+        const QPoint at = centre ? Centring::centredOver(parts.previewRect, QSize(side, side))
+                                       - parts.previewRect.topLeft()
+                                 : place;
+        QList<PreviewCheck::Layer> layers = parts.belowLogo;
+        layers.append({LogoPicture::fitted(source, side), at, false});
+        layers.append(parts.aboveLogo);
+        return PreviewCheck::compose(parts.code, layers);
+    };
+    const int from = sliderPixelCanvas2->value();
+    const int to = sliderPixelCanvas2->maximum();
+    const QString expected = QrEncoder::prepare(code().payload());
+    m_stopSearch = std::make_shared<std::atomic<bool>>(false);
+    m_searchRevision = code().revision();
+    const quint64 run = ++m_searchRun;
+    auto* watcher = new QFutureWatcher<int>(this);
+    connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher, run] {
+        const int found = watcher->result();
+        watcher->deleteLater();
+        if (run != m_searchRun || m_auto != AutoCheck::Searching || found < 0)
+            return;
+        if (code().revision() != m_searchRevision) {
+            // The code or its logo changed while the sizes were tried: try them on what is
+            // shown now.
+            m_searchStarted = false;
+            m_autoTimer->start(0);
             return;
         }
-        next = side - 1;
+        searchFinished(found);
+    });
+    watcher->setFuture(LogoLegibility::firstUnreadableLater(from, to, pictureAt, expected, m_stopSearch));
+}
+
+void LogoPanel::searchFinished(int firstUnreadable)
+{
+    const int smallest = sliderPixelCanvas2->minimum();
+    if (firstUnreadable <= smallest) {
+        finishAutoCheck(false, true);
+        return;
     }
+    if (firstUnreadable > sliderPixelCanvas2->maximum()) {
+        // Readable up to the largest size: nothing was found, nothing to say.
+        m_inAutoStep = true;
+        sliderPixelCanvas2->setValue(sliderPixelCanvas2->maximum());
+        m_inAutoStep = false;
+        finishAutoCheck(true, false);
+        return;
+    }
+    m_auto = AutoCheck::SteppingBack;
     m_inAutoStep = true;
-    sliderPixelCanvas2->setValue(next);
+    sliderPixelCanvas2->setValue(firstUnreadable - 1);
     m_inAutoStep = false;
     if (autoCheckRunning())
         m_autoTimer->start(2);
 }
 
-void LogoPanel::finishAutoCheck(bool readable)
+void LogoPanel::autoCheckVerdict(bool readable)
 {
-    const bool found = m_auto == AutoCheck::SteppingBack || !readable;
+    const int side = sliderPixelCanvas2->value();
+    if (readable || side == sliderPixelCanvas2->minimum()) {
+        finishAutoCheck(readable, true);
+        return;
+    }
+    m_inAutoStep = true;
+    sliderPixelCanvas2->setValue(side - 1);
+    m_inAutoStep = false;
+    if (autoCheckRunning())
+        m_autoTimer->start(2);
+}
+
+void LogoPanel::finishAutoCheck(bool readable, bool found)
+{
     stopAutoCheck();
     btnAutoCheck->setEnabled(CheckBox2->isChecked());
     if (found && readable) {
@@ -688,6 +756,9 @@ void LogoPanel::stopAutoCheck()
     if (!autoCheckRunning())
         return;
     m_auto = AutoCheck::Idle;
+    if (m_stopSearch)
+        *m_stopSearch = true;
+    ++m_searchRun;
     m_autoTimer->stop();
     window()->unsetCursor();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <atomic>
+#include <memory>
 
 #include "mainwindow/panels/DesignPanel.h"
 
@@ -128,17 +130,28 @@ private:
     // The logo's picture, square and place in one change of the model.
     void showLogo(const QImage& picture, int side, bool centre);
 
-    enum class AutoCheck { Idle, Growing, SteppingBack };
+    // Searching: the sizes are tried on copies of the preview off the user-interface thread;
+    // SteppingBack: the slider stands at the size found and the window's own check confirms
+    // it (or the test goes back a pixel at a time where it does not).
+    enum class AutoCheck { Idle, Searching, SteppingBack };
     void autoCheckStep();
+    void startSearch();
+    void searchFinished(int firstUnreadable);
     void autoCheckVerdict(bool readable);
     void stopAutoCheck();
-    void finishAutoCheck(bool readable);
+    void finishAutoCheck(bool readable, bool found);
+    // The picture the logo square stretches at any size: the template, the file or the
+    // default picture, as the size-change handling draws it.
+    QImage logoSource() const;
 
     QImage m_file;                  // the decoded logo file
     QString m_filePath;             // ... read from this path
     QString m_reportedPath;         // a path whose failure the user was told of
     AutoCheck m_auto = AutoCheck::Idle;
-    int m_autoSteps = 0;
+    bool m_searchStarted = false;
+    quint64 m_searchRun = 0;        // counts runs; a search answering for an older run is dropped
+    quint64 m_searchRevision = 0;   // the code's revision the search started from
+    std::shared_ptr<std::atomic<bool>> m_stopSearch;
     bool m_inAutoStep = false;      // a step is changing the size (a dialog may be open)
-    QTimer* m_autoTimer = nullptr;  // drives the automatic test, one step per verdict
+    QTimer* m_autoTimer = nullptr;  // drives the automatic test between its stages
 };
