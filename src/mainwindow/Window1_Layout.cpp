@@ -3,9 +3,11 @@
 
 #include <QEvent>
 #include <QPalette>
+#include <QScrollArea>
 #include <QTimer>
 
 #include "app/App.h"
+#include "mainwindow/WindowSplitter.h"
 #include "widgets/ToastControl.h"
 
 void Window1::setBackground()
@@ -28,6 +30,12 @@ bool Window1::eventFilter(QObject* watched, QEvent* event)
             connect(m_resizeSettled, &QTimer::timeout, this, &Window1::Event_Resized);
         }
         m_resizeSettled->start();
+    } else if (watched == m_previewArea && event->type() == QEvent::Resize) {
+        fitPreviewSheet();
+    } else if (watched == WindowSplitter1
+               && (event->type() == QEvent::Move || event->type() == QEvent::Show
+                   || event->type() == QEvent::Hide)) {
+        NotificationProvider1->Rearrange();
     }
     return QMainWindow::eventFilter(watched, event);
 }
