@@ -550,6 +550,42 @@ private slots:
         saveScreenshot(*w, QStringLiteral("preview_textline"));
     }
 
+    // The text line's label is as tall as its glyphs: none is cut at its upper or lower edge.
+    void textLineGlyphsAreWhole_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sans, 16 pt") << "Liberation Sans" << 16 << "Öpgjy ÄÖÜ";
+        QTest::newRow("mono, 40 pt") << "DejaVu Sans Mono" << 40 << "Öp ÄÖÜ";
+        QTest::newRow("serif, 100 pt") << "DejaVu Serif" << 100 << "Öp";
+    }
+    void textLineGlyphsAreWhole()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, size);
+        QFETCH(QString, text);
+        Window1* w = window();
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
+        auto* fonts = windowControl<QComboBox>("PopupMenu3");
+        const int row = fonts->findText(family);
+        QVERIFY2(row >= 0, qPrintable(family));
+        fonts->setCurrentIndex(row);
+        windowControl<QSlider>("sliderSchriftgroesse")->setValue(size);
+        windowControl<QLineEdit>("txtText")->setText(text);
+        settle();
+        // The label centres the font's line; the glyphs' marks lie within the label.
+        const QFontMetrics metrics(w->lblQRtext->font());
+        const int height = w->lblQRtext->height();
+        const int baseline = (height - metrics.height()) / 2 + metrics.ascent();
+        const QRect ink = metrics.boundingRect(text).translated(0, baseline);
+        QVERIFY2(ink.top() >= 0 && ink.bottom() < height,
+                 qPrintable(QStringLiteral("glyphs from %1 to %2 in a label of %3 px").arg(ink.top()).arg(ink.bottom()).arg(height)));
+        windowControl<QSlider>("sliderSchriftgroesse")->setValue(16);
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
+        settle();
+    }
+
     void tooWideTextIsRefusedWhole()
     {
         Window1* w = window();
