@@ -831,6 +831,12 @@ private slots:
         QCOMPARE(w->previewCorner(), corner);
         // The code on screen is the code that is read.
         QCOMPARE(readPreview().text, payload);
+        // With the tabs hidden the code has the whole window.
+        scrollPreview(QAbstractSlider::SliderToMinimum);
+        w->ToggleLowerControls();
+        QVERIFY(shownPart(w->Canvas1).contains(QRect(QPoint(), w->Canvas1->size())));
+        w->ToggleLowerControls();
+        QVERIFY(!shownPart(w->Canvas1).contains(QPoint(middle, height - 1)));
         scrollPreview(QAbstractSlider::SliderToMinimum);
         resetLook();
         QVERIFY(shownPart(w->Canvas1).contains(QRect(QPoint(), w->Canvas1->size())));

@@ -35,6 +35,10 @@ bool Window1::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == WindowSplitter1
                && (event->type() == QEvent::Move || event->type() == QEvent::Show
                    || event->type() == QEvent::Hide)) {
+        // The preview's room ends at the bar, or at the window's bottom while the tabs are
+        // hidden; the toasts stack in the same room.
+        const bool tabsShown = WindowSplitter1->isVisibleTo(centralWidget());
+        m_previewArea->resize(m_previewArea->width(), tabsShown ? WindowSplitter1->y() : centralWidget()->height());
         NotificationProvider1->Rearrange();
     }
     return QMainWindow::eventFilter(watched, event);
