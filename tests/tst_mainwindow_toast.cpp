@@ -138,6 +138,9 @@ private slots:
         QCOMPARE(note->geometry().bottom(), 300 - 10 - 1);
         w->WindowSplitter1->setPosition(425);
         QCOMPARE(note->geometry().bottom(), 425 - 10 - 1);
+        // The preview's room has followed the bar all the way.
+        const auto* room = w->findChild<QWidget*>(QStringLiteral("PreviewArea"));
+        QCOMPARE(room->geometry(), QRect(0, 0, w->centralWidget()->width(), 425));
     }
 
     // A failed action pressed again says the same once; its button stays within reach.

@@ -829,6 +829,14 @@ private slots:
                  qPrintable(QStringLiteral("rows %1 to %2 of %3 on screen")
                                 .arg(shownPart(w->Canvas1).top()).arg(shownPart(w->Canvas1).bottom()).arg(height)));
         QCOMPARE(w->previewCorner(), corner);
+        // A toast leaves the scroll bars free.
+        w->Toast(1, QStringLiteral("Titel"), QStringLiteral("Text"));
+        for (QScrollBar* bar : w->centralWidget()->findChildren<QScrollBar*>()) {
+            if (bar->isVisible()) {
+                const QRect place(bar->mapTo(w->centralWidget(), QPoint()), bar->size());
+                QVERIFY(!place.intersects(w->NotificationProvider1->Notes().last()->geometry()));
+            }
+        }
         // The code on screen is the code that is read.
         QCOMPARE(readPreview().text, payload);
         // With the tabs hidden the code has the whole window.
@@ -839,7 +847,10 @@ private slots:
         QVERIFY(!shownPart(w->Canvas1).contains(QPoint(middle, height - 1)));
         scrollPreview(QAbstractSlider::SliderToMinimum);
         resetLook();
+        // The sample code fits as it is, without scroll bars.
         QVERIFY(shownPart(w->Canvas1).contains(QRect(QPoint(), w->Canvas1->size())));
+        for (QScrollBar* bar : w->centralWidget()->findChildren<QScrollBar*>())
+            QVERIFY(!bar->isVisible() || !bar->parentWidget()->parentWidget()->isAncestorOf(w->Canvas1));
     }
 
     void resizingCentresThePreview()

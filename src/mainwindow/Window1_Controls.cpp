@@ -67,7 +67,13 @@ QRect Window1::toastArea() const
 {
     if (!WindowSplitter1 || !WindowSplitter1->isVisibleTo(centralWidget()))
         return {}; // the tabs are hidden: the whole window
-    return QRect(0, 0, centralWidget()->width(), WindowSplitter1->y());
+    // The preview's room less its scroll bars, which stay within reach.
+    QRect room = m_previewArea->geometry();
+    if (const QScrollBar* bar = m_previewArea->verticalScrollBar(); bar->isVisibleTo(m_previewArea))
+        room.setRight(room.right() - bar->width());
+    if (const QScrollBar* bar = m_previewArea->horizontalScrollBar(); bar->isVisibleTo(m_previewArea))
+        room.setBottom(room.bottom() - bar->height());
+    return room;
 }
 
 void Window1::CreateControls()
@@ -147,10 +153,9 @@ void Window1::fitPreviewSheet()
 {
     if (!m_previewSheet)
         return;
-    constexpr int kMargin = 12; // below the code, as above it
     const QRect code = Canvas1->geometry();
     const int needWidth = code.right() + 1;
-    const int needHeight = code.bottom() + 1 + kMargin;
+    const int needHeight = code.bottom() + 1;
     // The room without scroll bars; a bar that is needed takes its share of it.
     QSize room = m_previewArea->maximumViewportSize();
     if (needHeight > room.height())
@@ -160,6 +165,9 @@ void Window1::fitPreviewSheet()
     const QSize sheet(std::max(room.width(), needWidth), std::max(room.height(), needHeight));
     if (sheet != m_previewSheet->size())
         m_previewSheet->resize(sheet);
+    // Scroll bars that came or went change the toasts' room.
+    if (NotificationProvider1)
+        NotificationProvider1->Rearrange();
 }
 
 // The window's services: notes, toolbar, tooltips, the quit confirmation, the splitter and

@@ -35,10 +35,13 @@ bool Window1::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == WindowSplitter1
                && (event->type() == QEvent::Move || event->type() == QEvent::Show
                    || event->type() == QEvent::Hide)) {
-        // The preview's room ends at the bar, or at the window's bottom while the tabs are
-        // hidden; the toasts stack in the same room.
-        const bool tabsShown = WindowSplitter1->isVisibleTo(centralWidget());
-        m_previewArea->resize(m_previewArea->width(), tabsShown ? WindowSplitter1->y() : centralWidget()->height());
+        // The preview's room ends at the bar (which takes it along when dragged), or at the
+        // window's bottom while the tabs are hidden; the toasts stack in the same room.
+        if (event->type() != QEvent::Move) {
+            const bool tabsShown = event->type() == QEvent::Show;
+            m_previewArea->resize(m_previewArea->width(),
+                                  tabsShown ? WindowSplitter1->y() : centralWidget()->height());
+        }
         NotificationProvider1->Rearrange();
     }
     return QMainWindow::eventFilter(watched, event);
