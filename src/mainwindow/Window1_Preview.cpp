@@ -195,6 +195,9 @@ void Window1::layOutPreview()
     const int left = std::max(0, Centring::centredLeft(centralWidget()->width(), size.width()));
     Canvas1->setGeometry(left, Canvas1->y(), size.width(), size.height());
     ControlTable::rememberGeometry(Canvas1);
+    // What lies on the preview follows its new size now, not when the resize event comes:
+    // the preview's sheet is no anchored container that would pass the change on.
+    ControlTable::relayout(Canvas1);
     fitPreviewSheet();
     if (m_logo->keepsLogoCentred())
         centreLogo(Canvas1, Canvas2);
