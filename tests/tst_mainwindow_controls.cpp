@@ -123,7 +123,8 @@ private slots:
         // Preview area and tab panel.
         // The opening's first code (406 x 406) sizes and centres the preview; the text line
         // follows it, and the logo is centred over it.
-        row("Canvas1", "Canvas", "content", {222, 12, 406, 406}, "", "");
+        // The preview lies on the sheet that scrolls above the splitter.
+        row("Canvas1", "Canvas", "PreviewSheet", {222, 12, 406, 406}, "", "");
         row("lblQRtext", "QLabel", "Canvas1", {222, 398, 406, 20}, "Beispieltext", "hidden");
         row("Canvas2", "Canvas", "Canvas1", {375, 165, 100, 100}, "", "hidden");
         row("ImageWell1", "QLabel", "content", {366, 28, 150, 150}, "", "hidden");

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -35,6 +36,39 @@ void resizeContent(const QSize& size)
     QTRY_COMPARE(w->centralWidget()->size(), size);
 }
 
+// Pairs of sibling controls on the tabs that overlap, by object name.
+QSet<QString> overlappingControls()
+{
+    QSet<QString> pairs;
+    const QList<QWidget*> all = Window1::instance()->TabPanel1->findChildren<QWidget*>();
+    for (QWidget* a : all) {
+        if (a->objectName().isEmpty() || a->isWindow())
+            continue;
+        for (QWidget* b : all) {
+            if (b == a || b->parentWidget() != a->parentWidget() || b->objectName().isEmpty() || b->isWindow())
+                continue;
+            if (a->objectName() < b->objectName() && a->geometry().intersects(b->geometry()))
+                pairs << a->objectName() + QLatin1String(" / ") + b->objectName();
+        }
+    }
+    return pairs;
+}
+
+// Controls on the tabs that reach beyond the page or group they lie in.
+QStringList cutOffControls()
+{
+    QStringList cut;
+    for (QWidget* control : Window1::instance()->TabPanel1->findChildren<QWidget*>()) {
+        QWidget* parent = control->parentWidget();
+        if (control->objectName().isEmpty() || control->isWindow() || !parent
+            || parent->objectName().isEmpty() || control->size().isEmpty())
+            continue;
+        if (!parent->rect().contains(control->geometry()))
+            cut << control->objectName();
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestMainWindowLayout : public QObject
@@ -57,7 +91,7 @@ private slots:
         QCOMPARE(w->centralWidget()->size(), QSize(850, 698));
         // The menu bar lies above the content area, not in it.
         QVERIFY(w->menuWidget()->geometry().bottom() < w->centralWidget()->geometry().top());
-        QCOMPARE(w->centralWidget()->minimumSize(), QSize(64, 64));
+        QCOMPARE(w->centralWidget()->minimumSize(), QSize(850, 35 + 15 + 258));
     }
 
     // Each control's window geometry after the content area has grown by 100 pixels in
@@ -134,11 +168,28 @@ private slots:
     {
         for (int step = 1; step <= 12; ++step)
             resizeContent(QSize(850 + 37 * step % 200, 698 + 23 * step % 150));
-        resizeContent(QSize(700, 600));
+        resizeContent(Window1::instance()->centralWidget()->minimumSize());
         resizeContent(QSize(850, 698));
         QCOMPARE(placeOf("TextArea1"), QRect(32, 497, 788, 151));
         QCOMPARE(placeOf("cbVerschlWIFI"), QRect(536, 582, 142, 22));
         QCOMPARE(placeOf("TabPanel1"), QRect(20, 452, 810, 227));
+    }
+
+    // Made as small as it goes, the window keeps its controls apart and whole.
+    void smallestWindowKeepsItsControls()
+    {
+        Window1* w = Window1::instance();
+        const QSet<QString> designed = overlappingControls();
+        const QStringList designedCut = cutOffControls();
+        const QSize frame = w->size() - w->centralWidget()->size();
+        w->resize(QSize(400, 200) + frame);
+        QTRY_COMPARE(w->centralWidget()->size(), w->centralWidget()->minimumSize());
+        const QSet<QString> overlapping = overlappingControls() - designed;
+        QVERIFY2(overlapping.isEmpty(), qPrintable(QStringList(overlapping.values()).join(QLatin1String(", "))));
+        QCOMPARE(cutOffControls(), designedCut);
+        QVERIFY(w->WindowSplitter1->Position() >= 35);
+        resizeContent(QSize(850, 698));
+        QCOMPARE(placeOf("GroupBox1"), QRect(543, 490, 267, 179));
     }
 
     void splitterStartsAt425()
@@ -154,9 +205,10 @@ private slots:
         QTest::addColumn<int>("target");
         QTest::addColumn<int>("position");
         QTest::newRow("up") << 300 << 300;
-        QTest::newRow("down") << 430 << 430;
+        // Below its start the tabs would lose their bottom rows: the bar stays.
+        QTest::newRow("down") << 430 << 425;
         QTest::newRow("past the top") << 5 << 35;
-        QTest::newRow("past the bottom") << 690 << 698 - 242 - 15;
+        QTest::newRow("past the bottom") << 690 << 698 - 258 - 15;
     }
     void splitterDrag()
     {
@@ -169,6 +221,7 @@ private slots:
         const int start = bar->Position();
         const int gapBelow = w->TabPanel1->geometry().top() - (start + bar->height());
         const int tabsBottom = w->TabPanel1->geometry().bottom();
+        const QStringList designedCut = cutOffControls();
 
         const QPoint grip(400, 7);
         QTest::mousePress(bar, Qt::LeftButton, {}, grip);
@@ -186,6 +239,7 @@ private slots:
         QCOMPARE(w->Canvas1->height(), w->Canvas1->Backdrop().height());
         QCOMPARE(w->TabPanel1->geometry().top(), position + bar->height() + gapBelow);
         QCOMPARE(w->TabPanel1->geometry().bottom(), tabsBottom);
+        QCOMPARE(cutOffControls(), designedCut);
 
         bar->setPosition(425);
         w->QR();

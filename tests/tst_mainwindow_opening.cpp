@@ -38,7 +38,7 @@ private slots:
     void titleAndBackground()
     {
         Window1* w = Window1::instance();
-        QCOMPARE(w->windowTitle(), QStringLiteral("Veltrano V7.8.1.1  (Windows)"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Veltrano V7.8.1.1  (Linux)"));
         QCOMPARE(w->palette().color(QPalette::Window), QColor(208, 215, 226));
         QVERIFY(w->autoFillBackground());
         // What the user sees in an empty part of the window.

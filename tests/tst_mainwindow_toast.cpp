@@ -1,5 +1,6 @@
 // Toasts of the main window: width, colour per kind, place, stacking, display time.
 #include <QFrame>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -7,6 +8,10 @@
 #include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "support/TestMain.h"
+#include "support/Toasts.h"
+#include "mainwindow/WindowSplitter.h"
+#include "widgets/PagePanel.h"
+#include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
 
 class TestMainWindowToast : public QObject
@@ -64,12 +69,13 @@ private slots:
         QCOMPARE(note->findChild<QLabel*>(QStringLiteral("Title"))->text(), QStringLiteral("Zwischenablage"));
         QCOMPARE(note->findChild<QLabel*>(QStringLiteral("Message"))->text(),
                  QStringLiteral("QR-Code befindet sich in der Zwischenablage."));
-        // Bottom right of the content area, 300 pixels wide, for 10 seconds.
+        // Bottom right of the room above the splitter, off the tabs' controls, 300 pixels
+        // wide, for 10 seconds.
         const QWidget* content = Window1::instance()->centralWidget();
         QCOMPARE(note->parentWidget(), content);
         QCOMPARE(note->width(), 300);
         QCOMPARE(note->geometry().right(), content->width() - 10 - 1);
-        QCOMPARE(note->geometry().bottom(), content->height() - 10 - 1);
+        QCOMPARE(note->geometry().bottom(), Window1::instance()->WindowSplitter1->y() - 10 - 1);
         auto* expiry = note->findChild<QTimer*>(QStringLiteral("Expiry"));
         QVERIFY(expiry->isActive());
         QVERIFY(expiry->isSingleShot());
@@ -119,8 +125,66 @@ private slots:
         QFrame* note = toasts()->Notes().first();
         w->resize(w->width() + 100, w->height() + 50);
         QTRY_COMPARE(note->geometry().right(), w->centralWidget()->width() - 10 - 1);
-        QCOMPARE(note->geometry().bottom(), w->centralWidget()->height() - 10 - 1);
+        QCOMPARE(note->geometry().bottom(), w->WindowSplitter1->y() - 10 - 1);
         w->resize(w->width() - 100, w->height() - 50);
+        QTRY_COMPARE(note->geometry().bottom(), w->WindowSplitter1->y() - 10 - 1);
+        // The splitter dragged up takes the notes with it; with the tabs hidden they use the
+        // whole window.
+        w->WindowSplitter1->setPosition(300);
+        QCOMPARE(note->geometry().bottom(), 300 - 10 - 1);
+        w->ToggleLowerControls();
+        QCOMPARE(note->geometry().bottom(), w->centralWidget()->height() - 10 - 1);
+        w->ToggleLowerControls();
+        QCOMPARE(note->geometry().bottom(), 300 - 10 - 1);
+        w->WindowSplitter1->setPosition(425);
+        QCOMPARE(note->geometry().bottom(), 425 - 10 - 1);
+        // The preview's room has followed the bar all the way.
+        const auto* room = w->findChild<QWidget*>(QStringLiteral("PreviewArea"));
+        QCOMPARE(room->geometry(), QRect(0, 0, w->centralWidget()->width(), 425));
+    }
+
+    // A failed action pressed again says the same once; its button stays within reach.
+    void repeatedWarningsLeaveTheirButtonsFree_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("latitude");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("shortening a short link") << 1 << QString() << "https://a.de"
+                                                 << QStringList{"pbKuerzen"} << "URL zu kurz";
+        QTest::newRow("coordinates out of range") << 5 << "123" << QString()
+                                                  << QStringList{"pbGeoTest", "pbGeoGEN"} << "Koordinaten prüfen";
+    }
+    void repeatedWarningsLeaveTheirButtonsFree()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, latitude);
+        QFETCH(QString, link);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, title);
+        Window1* w = Window1::instance();
+        w->TabPanel1->setSelectedPanelIndex(0);
+        w->findChild<PagePanel*>(QStringLiteral("PagePanel1"))->setSelectedPanelIndex(page);
+        if (page == 1)
+            w->findChild<QLineEdit*>(QStringLiteral("txtLinks"))->setText(link);
+        else {
+            w->findChild<QLineEdit*>(QStringLiteral("txtBreitengrad"))->setText(latitude);
+            w->findChild<QLineEdit*>(QStringLiteral("txtLaengengrad"))->setText(QStringLiteral("11.5"));
+        }
+        QCoreApplication::processEvents();
+        for (int press = 0; press < 3; ++press) {
+            for (const QString& name : buttons) {
+                QWidget* button = w->findChild<QWidget*>(name);
+                QVERIFY(button && button->isVisible());
+                const QPoint centre = button->mapTo(w, button->rect().center());
+                // The press lands on the button, not on a note lying over it.
+                QCOMPARE(w->childAt(centre), button);
+                QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, centre);
+            }
+        }
+        QCOMPARE(toastsTitled(title), 1);
+        w->findChild<PagePanel*>(QStringLiteral("PagePanel1"))->setSelectedPanelIndex(0);
     }
 };
 

@@ -12,12 +12,14 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextCursor>
+#include <QScrollBar>
 
 #include "app/App.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
 #include "mainwindow/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
+#include "mainwindow/WindowSplitter.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/panels/StylePanel.h"
 #include "mainwindow/panels/TextLinePanel.h"
@@ -36,6 +38,7 @@
 #include "widgets/PictureButton.h"
 #include "widgets/PagePanel.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
+#include "widgets/tooltip/RaziduzoTooltipItem.h"
 #include "widgets/Oval.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
@@ -159,6 +162,35 @@ void resetLook()
     windowControl<CustomRadioButton>("optTXTtextfeld")->setValue(true);
     setPayload(QStringLiteral("Mein erster QR-Code!"));
     settle();
+}
+
+// The part of a control inside the preview that the user sees (the control's coordinates):
+// what the areas it lies in show of it, less what the splitter and the tabs cover.
+QRect shownPart(QWidget* control)
+{
+    Window1* w = window();
+    QWidget* content = w->centralWidget();
+    QRect shown = control->rect();
+    for (QWidget* at = control; at != content; at = at->parentWidget()) {
+        shown.translate(at->pos());
+        shown &= at->parentWidget()->rect();
+    }
+    for (QWidget* above : {static_cast<QWidget*>(w->WindowSplitter1), static_cast<QWidget*>(w->TabPanel1)}) {
+        if (above->isVisible() && shown.intersects(above->geometry()))
+            shown.setBottom(std::min(shown.bottom(), above->geometry().top() - 1));
+    }
+    return shown.translated(-control->mapTo(content, QPoint()));
+}
+
+// Moves the scroll bars beside and below the preview, where there are any, as a user drags
+// them to an end; without them nothing moves.
+void scrollPreview(QAbstractSlider::SliderAction action)
+{
+    for (QScrollBar* bar : window()->centralWidget()->findChildren<QScrollBar*>()) {
+        if (bar->isVisible() && bar->parentWidget()->parentWidget()->isAncestorOf(window()->Canvas1))
+            bar->triggerAction(action);
+    }
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -578,6 +610,42 @@ private slots:
         saveScreenshot(*w, QStringLiteral("preview_textline"));
     }
 
+    // The text line's label is as tall as its glyphs: none is cut at its upper or lower edge.
+    void textLineGlyphsAreWhole_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sans, 16 pt") << "Liberation Sans" << 16 << "Öpgjy ÄÖÜ";
+        QTest::newRow("mono, 40 pt") << "DejaVu Sans Mono" << 40 << "Öp ÄÖÜ";
+        QTest::newRow("serif, 100 pt") << "DejaVu Serif" << 100 << "Öp";
+    }
+    void textLineGlyphsAreWhole()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, size);
+        QFETCH(QString, text);
+        Window1* w = window();
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
+        auto* fonts = windowControl<QComboBox>("PopupMenu3");
+        const int row = fonts->findText(family);
+        QVERIFY2(row >= 0, qPrintable(family));
+        fonts->setCurrentIndex(row);
+        windowControl<QSlider>("sliderSchriftgroesse")->setValue(size);
+        windowControl<QLineEdit>("txtText")->setText(text);
+        settle();
+        // The label centres the font's line; the glyphs' marks lie within the label.
+        const QFontMetrics metrics(w->lblQRtext->font());
+        const int height = w->lblQRtext->height();
+        const int baseline = (height - metrics.height()) / 2 + metrics.ascent();
+        const QRect ink = metrics.boundingRect(text).translated(0, baseline);
+        QVERIFY2(ink.top() >= 0 && ink.bottom() < height,
+                 qPrintable(QStringLiteral("glyphs from %1 to %2 in a label of %3 px").arg(ink.top()).arg(ink.bottom()).arg(height)));
+        windowControl<QSlider>("sliderSchriftgroesse")->setValue(16);
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
+        settle();
+    }
+
     void tooWideTextIsRefusedWhole()
     {
         Window1* w = window();
@@ -818,6 +886,60 @@ private slots:
         QVERIFY(w->tooltipController->Item(w->Canvas1));
     }
 
+    // A code taller than the room above the tabs scrolls into view: every row of it can be
+    // brought on screen, and the places of what lies on it stay as they were.
+    void wholeCodeCanBeBroughtOnScreen_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("Wi-Fi code at the default scale")
+            << "WIFI:T:WPA;S:Heimnetz Erdgeschoss;P:Sommer-Sonne-2026!;H:false;;" << 7;
+        QTest::newRow("map link at scale 6")
+            << "https://maps.example.org/?ll=48.137154,11.576124&z=17&t=k&q=Marienplatz+1,+80331+M%C3%BCnchen"
+               "&title=Treffpunkt+am+Rathaus&subtitle=Eingang+links+vom+Glockenspiel&x=1" << 6;
+    }
+    void wholeCodeCanBeBroughtOnScreen()
+    {
+        QFETCH(QString, payload);
+        QFETCH(int, scale);
+        Window1* w = window();
+        windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(scale - 1);
+        setPayload(payload);
+        const QPoint corner = w->previewCorner();
+        QVERIFY(w->Canvas1->height() > w->WindowSplitter1->y());
+        const int height = w->Canvas1->height();
+        const int middle = w->Canvas1->width() / 2;
+        scrollPreview(QAbstractSlider::SliderToMinimum);
+        QVERIFY(shownPart(w->Canvas1).contains(QPoint(middle, 0)));
+        scrollPreview(QAbstractSlider::SliderToMaximum);
+        QVERIFY2(shownPart(w->Canvas1).contains(QPoint(middle, height - 1)),
+                 qPrintable(QStringLiteral("rows %1 to %2 of %3 on screen")
+                                .arg(shownPart(w->Canvas1).top()).arg(shownPart(w->Canvas1).bottom()).arg(height)));
+        QCOMPARE(w->previewCorner(), corner);
+        // A toast leaves the scroll bars free.
+        w->Toast(1, QStringLiteral("Titel"), QStringLiteral("Text"));
+        for (QScrollBar* bar : w->centralWidget()->findChildren<QScrollBar*>()) {
+            if (bar->isVisible()) {
+                const QRect place(bar->mapTo(w->centralWidget(), QPoint()), bar->size());
+                QVERIFY(!place.intersects(w->NotificationProvider1->Notes().last()->geometry()));
+            }
+        }
+        // The code on screen is the code that is read.
+        QCOMPARE(readPreview().text, payload);
+        // With the tabs hidden the code has the whole window.
+        scrollPreview(QAbstractSlider::SliderToMinimum);
+        w->ToggleLowerControls();
+        QVERIFY(shownPart(w->Canvas1).contains(QRect(QPoint(), w->Canvas1->size())));
+        w->ToggleLowerControls();
+        QVERIFY(!shownPart(w->Canvas1).contains(QPoint(middle, height - 1)));
+        scrollPreview(QAbstractSlider::SliderToMinimum);
+        resetLook();
+        // The sample code fits as it is, without scroll bars.
+        QVERIFY(shownPart(w->Canvas1).contains(QRect(QPoint(), w->Canvas1->size())));
+        for (QScrollBar* bar : w->centralWidget()->findChildren<QScrollBar*>())
+            QVERIFY(!bar->isVisible() || !bar->parentWidget()->parentWidget()->isAncestorOf(w->Canvas1));
+    }
+
     void resizingCentresThePreview()
     {
         Window1* w = window();
@@ -883,6 +1005,40 @@ private slots:
         QVERIFY(!item->IsShown);
         QTest::mouseMove(top->windowHandle(), outside);
         App::instance()->settToolTippQR = true;
+    }
+
+    // A menu or list that pops up over the preview takes its tooltip away with it.
+    void informationTooltipGivesWayToAPopup_data()
+    {
+        QTest::addColumn<bool>("previewMenu");
+        QTest::newRow("choice in the preview menu") << true;
+        QTest::newRow("emoji list") << false;
+    }
+    void informationTooltipGivesWayToAPopup()
+    {
+        QFETCH(bool, previewMenu);
+        Window1* w = window();
+        const RaziduzoTooltip::ItemPtr item = w->tooltipController->Item(w->Canvas1);
+        QWidget* top = w->window();
+        QTest::mouseMove(top->windowHandle(), w->Canvas1->mapTo(top, QPoint(100, 100)));
+        QVERIFY(item->IsShown);
+        if (previewMenu) {
+            fake.menuChoice = QStringLiteral("Farben und Größe");
+            clickOn(w->Canvas1, Qt::RightButton);
+            QCOMPARE(w->TabPanel1->SelectedPanelIndex(), 1);
+        } else {
+            windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
+            w->TabPanel1->setSelectedPanelIndex(3);
+            auto* emojis = windowControl<QComboBox>("popTXTEmojis");
+            emojis->showPopup();
+            QTRY_VERIFY(emojis->view()->isVisible());
+            emojis->hidePopup();
+            windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
+        }
+        QVERIFY(!item->IsShown);
+        QTest::mouseMove(top->windowHandle(), QPoint(5, 200));
+        w->TabPanel1->setSelectedPanelIndex(0);
+        settle();
     }
 
     void hoverTooltipOfAnIcon()

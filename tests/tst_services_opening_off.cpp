@@ -41,7 +41,7 @@ private slots:
         QVERIFY(!window->Timer1->isActive());
         QVERIFY(!window->UpdatecheckRunning());
         QCOMPARE(m_platform.intBounds.size(), 0);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Veltrano V7.8.1.1  (Windows)"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Veltrano V7.8.1.1  (Linux)"));
     }
 };
 

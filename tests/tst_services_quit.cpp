@@ -1,10 +1,12 @@
 // The quit confirmation, driven the way a user drives it: the menu or Ctrl+Q, then a
 // button, Return or Escape. The overlay's animations are stepped on a fake clock.
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/App.h"
 #include "mainwindow/MenuBar1.h"
@@ -20,6 +22,10 @@
 #include "widgets/TabPanel.h"
 #include "widgets/modal/RaziduzoModal.h"
 #include "widgets/modal/RaziduzoModalInstance.h"
+#include "widgets/tooltip/RaziduzoTooltip.h"
+#include "widgets/tooltip/RaziduzoTooltipItem.h"
+#include "widgets/tooltip/RaziduzoTooltipWindow.h"
+#include "widgets/Canvas.h"
 
 namespace {
 
@@ -146,6 +152,24 @@ private slots:
         answerAndWait(Qt::Key_Escape);
         QVERIFY(!App::instance()->settToolTippQR);
         App::instance()->settToolTippQR = true;
+    }
+
+    // Ctrl+Q with the pointer on the preview: its tooltip goes, so it covers no answer.
+    void previewTooltipMakesWayForTheQuestion()
+    {
+        const RaziduzoTooltip::ItemPtr tooltip = m_window->tooltipController->Item(m_window->Canvas1);
+        QVERIFY(tooltip);
+        QTest::mouseMove(m_window->windowHandle(), m_window->Canvas1->mapTo(m_window, QPoint(60, 60)));
+        QVERIFY(tooltip->IsShown);
+        askToQuit();
+        QVERIFY(!tooltip->IsShown);
+        QVERIFY(!tooltip->Window()->isVisible());
+        answerAndWait(Qt::Key_Escape);
+        QTest::mouseMove(m_window->windowHandle(), QPoint(5, 5));
+        // The test platform makes every window it shows the active one, tooltips too, and
+        // keeps it so after the tooltip has gone.
+        m_window->windowHandle()->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), m_window->windowHandle());
     }
 
     void pressOutsideChangesNothing()

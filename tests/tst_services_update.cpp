@@ -56,8 +56,8 @@ QString deadUrl()
     return QStringLiteral("http://127.0.0.1:%1/vlnr_version.txt").arg(port);
 }
 
-const QString kNormalTitle = QStringLiteral("Veltrano V7.8.1.1  (Windows)");
-const QString kAnnouncedTitle = QStringLiteral("Veltrano V7.8.1.1  (Windows)  - Update vorhanden!");
+const QString kNormalTitle = QStringLiteral("Veltrano V7.8.1.1  (Linux)");
+const QString kAnnouncedTitle = QStringLiteral("Veltrano V7.8.1.1  (Linux)  - Update vorhanden!");
 
 } // namespace
 

@@ -289,8 +289,7 @@ private slots:
             QCOMPARE(data.size(), 1);
             sent << data.value(QStringLiteral("button")).toString();
         });
-        content.show(); // opening: the texts are chosen now
-        useLanguage(QStringLiteral("DE"));
+        content.show();
         QCOMPARE(content.Label2()->text(), title);
         QCOMPARE(content.Label1()->text(), question);
         QCOMPARE(content.buttonAction(0)->text(), yes);
@@ -305,12 +304,19 @@ private slots:
         QTest::mouseClick(content.buttonAction(1), Qt::LeftButton);
         QCOMPARE(sent, QStringList({no, yes, yes, no}));
 
-        // Chosen once: a later change of language leaves the texts as they are.
+        // A later switch of language reaches the confirmation that was opened before it,
+        // and the answer is sent in the new language.
         content.hide();
-        useLanguage(language == QLatin1String("EN") ? QStringLiteral("DE") : QStringLiteral("EN"));
+        const bool toEnglish = language != QLatin1String("EN");
+        useLanguage(toEnglish ? QStringLiteral("EN") : QStringLiteral("DE"));
         content.show();
+        QCOMPARE(content.Label2()->text(), toEnglish ? QStringLiteral("Exit programme") : QStringLiteral("Programm beenden"));
+        QCOMPARE(content.buttonAction(0)->text(), toEnglish ? QStringLiteral("Yes") : QStringLiteral("Ja"));
+        QCOMPARE(content.buttonAction(1)->text(), toEnglish ? QStringLiteral("No") : QStringLiteral("Nein"));
+        sent.clear();
+        QTest::mouseClick(content.buttonAction(1), Qt::LeftButton);
+        QCOMPARE(sent, QStringList({toEnglish ? QStringLiteral("No") : QStringLiteral("Nein")}));
         useLanguage(QStringLiteral("DE"));
-        QCOMPARE(content.buttonAction(1)->text(), no);
     }
 
     // --- menu-item accessors ---

@@ -512,7 +512,8 @@ private slots:
         clickOn(m_window->canLinkliste);
         QVERIFY(m_platform.opened.isEmpty());
         QVERIFY(m_saved.isEmpty());
-        QCOMPARE(toasts(m_window).size(), 2);
+        // Both say the same: the second note takes the first one's place.
+        QCOMPARE(toasts(m_window).size(), 1);
         QVERIFY(toasts(m_window).first().startsWith(QStringLiteral("Noch keine kurze URL")));
 
         QVERIFY(shorten());

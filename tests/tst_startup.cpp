@@ -19,7 +19,7 @@ private slots:
     {
         Window1* window = Window1::instance();
         QCOMPARE(Window1::instance(), window); // one main window, however often asked
-        QCOMPARE(window->windowTitle(), QStringLiteral("Veltrano V7.8.1.1  (Windows)"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Veltrano V7.8.1.1  (Linux)"));
         QCOMPARE(window->palette().color(QPalette::Window), QColor(208, 215, 226));
         QCOMPARE(window->menuBar(), static_cast<QMenuBar*>(MenuBar1::instance()));
         QVERIFY(window->mySettings);

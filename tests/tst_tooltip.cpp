@@ -372,17 +372,30 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QColor>("band");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("firstLine");
         QTest::addColumn<QString>("lastLine");
         QTest::newRow("vCard 4, German") << "VC" << QSize(390, 204) << QColor(0x00, 0x96, 0xFF)
                                          << "Problem mit Umlauten behoben"
-                                         << "Die Faxnummer wird in der vCard 4.0 auch auf dem iPhone korrekt dargestellt.";
+                                         << "Bislang konnten Umlaute (ä, ö, ü) auf dem Smartphone mit der vCard 4 "
+                                            "nicht korrekt dargestellt werden."
+                                         << "Die Faxnummer wird in der vCard 4.0 auch auf dem Smartphone korrekt dargestellt.";
         QTest::newRow("vCard 4, English") << "VCen" << QSize(390, 204) << QColor(0x00, 0x96, 0xFF)
                                           << "Problem with umlauts fixed"
-                                          << "The fax number is also displayed correctly on the iPhone in vCard 4.0.";
+                                          << "Until now, umlauts (ä, ö, ü) could not be displayed correctly on "
+                                             "smartphones with vCard 4."
+                                          << "The fax number is also displayed correctly on smartphones in vCard 4.0.";
         QTest::newRow("name, German") << "VC2" << QSize(486, 198) << QColor(0xFF, 0x7E, 0x79)
-                                      << "Aufteilung durch Semikolon" << "Mustermann;Max;;Dr. med;";
+                                      << "Aufteilung durch Semikolon"
+                                      << "Wenn Sie Vor- und Nachname jeweils getrennt voneinander in die jeweils dafür "
+                                         "vorgesehenen Eingabefelder an das Smartphone übergeben wollen, dann geben Sie "
+                                         "(umgekehrt) Nach- und Vorname mit einem Semikolon (;) getrennt voneinander ein."
+                                      << "Mustermann;Max;;Dr. med;";
         QTest::newRow("name, English") << "VC2en" << QSize(486, 198) << QColor(0xFF, 0x7E, 0x79)
-                                       << "Division by semicolon" << "Mustermann;Max;;Dr. med;";
+                                       << "Division by semicolon"
+                                       << "If you want to enter the first name and surname separately in the respective "
+                                          "input fields on the smartphone, enter the surname and first name separated by "
+                                          "a semicolon (;)."
+                                       << "Mustermann;Max;;Dr. med;";
     }
     void contactNotes()
     {
@@ -390,6 +403,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QColor, band);
         QFETCH(QString, title);
+        QFETCH(QString, firstLine);
         QFETCH(QString, lastLine);
         ContactTooltipContent* content = nullptr;
         if (kind == QLatin1String("VC"))
@@ -411,6 +425,7 @@ private slots:
                  QRect(20, vcard ? 47 : 42, size.width() - 40, vcard ? 157 : 154));
         const QStringList lines = content->Label2()->text().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.first(), firstLine);
         QCOMPARE(lines.last(), lastLine);
         QVERIFY(lines[1].isEmpty());
         QVERIFY(!content->Label2()->text().endsWith(QLatin1Char('\n')));

@@ -57,7 +57,7 @@ Window1::Window1()
     content->installEventFilter(this);
     ControlTable::setContentRoot(content, QSize(850, 698));
     // The size limits are those of the content area; the menu bar and the toolbar come on top.
-    content->setMinimumSize(64, 64);
+    content->setMinimumSize(minimumContentSize());
     content->setMaximumSize(32000, 32000);
     CreateControls();
     composeToolbar();

@@ -17,6 +17,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QPainter;
 class QPlainTextEdit;
+class QScrollArea;
 class QTextEdit;
 class QTimer;
 class Canvas;
@@ -195,6 +196,10 @@ public:
     };
     PreviewParts PreviewWithoutLogo() const;
 
+    // The preview's top left in window coordinates as laid out, however far the user has
+    // scrolled the preview area.
+    QPoint previewCorner() const;
+
     // (LogoIcon and ttQRinfo are members of the window's state above.)
     // ===== end of live preview =====
 
@@ -242,6 +247,15 @@ private:
     TextLinePanel* m_textLine = nullptr;
     CheckPanel* m_check = nullptr;
 
+    // "Veltrano V" with the version numbers and the system the program runs on.
+    static QString TitleText();
+
+    // Where the toasts stack: the content area above the splitter while the tabs are shown.
+    QRect toastArea() const;
+
+    // The least size of the content area at which the anchored controls still fit.
+    static QSize minimumContentSize();
+
     // Builds every control: the frame, the panels of the tabs, then the window's services.
     void CreateControls();
     void CreateFrame();
@@ -285,6 +299,9 @@ private:
     void Canvas1_Opening(Canvas* sender);
     bool Canvas1_MouseDown(Canvas* sender, int x, int y);
     void Canvas2_Opening(Canvas* sender);
+    // Takes the preview's information tooltip off the screen, where a menu or the quit
+    // confirmation comes up instead.
+    void hidePreviewTooltip();
     void TabPanel1_PanelChanged(TabPanel* sender);
     bool TabPanel1_MouseDown(TabPanel* sender, int x, int y);
     void controller_NotePressed(RaziduzoWindowNotifier* sender, RaziduzoNote* note);
@@ -331,6 +348,13 @@ private:
     void showChecking();
     // Centres the preview (and the logo, when asked) in the window's current width.
     void layOutPreview();
+    // The preview lies on a sheet in a scrolling area above the splitter: a code taller or
+    // wider than that room can be scrolled into view instead of hiding behind the tabs.
+    QScrollArea* m_previewArea = nullptr;
+    QWidget* m_previewSheet = nullptr;
+    void createPreviewArea();
+    // Gives the sheet room for the preview and its margins, and at least the area's size.
+    void fitPreviewSheet();
     // The pictures that lie on the code as drawn now: the logo and the text line.
     QList<PreviewCheck::Layer> previewLayers() const;
     void startEncoding(const QString& payload);

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 
 #include "mainwindow/ControlTable.h"
@@ -31,6 +33,13 @@ namespace {
 
 const QColor kTextLine(255, 128, 255); // start colour of the text line
 
+// Below the splitter the tab panel keeps the height its controls are laid out for (227),
+// with its gap to the bar (12) and its margin to the window's edge (19): any lower, and the
+// tabs' bottom rows are cut off.
+constexpr int kTabsRoom = 12 + 227 + 19;
+constexpr int kPreviewRoom = 35; // the least of the preview the splitter leaves
+constexpr int kSplitterHeight = 15;
+
 // The tab captions, from 0.
 const char* const kTabs[] = {
     QT_TRANSLATE_NOOP("Window1", "Eingabe"),    QT_TRANSLATE_NOOP("Window1", "Farben und Größe"),
@@ -44,6 +53,27 @@ void Window1::showTabCaptions()
 {
     for (int tab = 0; tab < int(std::size(kTabs)); ++tab)
         TabPanel1->setTabCaption(tab, tr(kTabs[tab]));
+}
+
+QSize Window1::minimumContentSize()
+{
+    // Narrower than the width the tabs are laid out for, the controls locked to the right
+    // slide over those locked to the left (the "Position" group over the text line's
+    // controls); lower than this, the splitter has no room between its two limits.
+    return QSize(850, kPreviewRoom + kSplitterHeight + kTabsRoom);
+}
+
+QRect Window1::toastArea() const
+{
+    if (!WindowSplitter1 || !WindowSplitter1->isVisibleTo(centralWidget()))
+        return {}; // the tabs are hidden: the whole window
+    // The preview's room less its scroll bars, which stay within reach.
+    QRect room = m_previewArea->geometry();
+    if (const QScrollBar* bar = m_previewArea->verticalScrollBar(); bar->isVisibleTo(m_previewArea))
+        room.setRight(room.right() - bar->width());
+    if (const QScrollBar* bar = m_previewArea->horizontalScrollBar(); bar->isVisibleTo(m_previewArea))
+        room.setBottom(room.bottom() - bar->height());
+    return room;
 }
 
 void Window1::CreateControls()
@@ -90,6 +120,54 @@ void Window1::CreateFrame()
             .on(&TabPanel::PanelChanged, &Window1::TabPanel1_PanelChanged)
             .onMouseDown(&Window1::TabPanel1_MouseDown),
     });
+    createPreviewArea();
+}
+
+void Window1::createPreviewArea()
+{
+    // The room above the splitter; it keeps its bottom at the bar, as the bar keeps its
+    // distance to the window's bottom edge.
+    m_previewArea = new QScrollArea(centralWidget());
+    m_previewArea->setObjectName(QStringLiteral("PreviewArea"));
+    m_previewArea->setFrameShape(QFrame::NoFrame);
+    m_previewArea->setFocusPolicy(Qt::NoFocus);
+    m_previewArea->viewport()->setAutoFillBackground(false);
+    m_previewSheet = new QWidget;
+    m_previewSheet->setObjectName(QStringLiteral("PreviewSheet"));
+    m_previewArea->setWidget(m_previewSheet);
+    m_previewSheet->setAutoFillBackground(false); // the window's own background shows
+    place(m_previewArea, QRect(0, 0, 850, 425));
+    anchor(m_previewArea, L | T | R | B);
+    m_previewArea->lower();
+    // The preview keeps its window coordinates: the sheet starts where the content does.
+    const QPoint at = Canvas1->pos();
+    Canvas1->setParent(m_previewSheet);
+    Canvas1->move(at);
+    Canvas1->show();
+    rememberGeometry(Canvas1);
+    m_previewArea->installEventFilter(this);
+    fitPreviewSheet();
+}
+
+void Window1::fitPreviewSheet()
+{
+    if (!m_previewSheet)
+        return;
+    const QRect code = Canvas1->geometry();
+    const int needWidth = code.right() + 1;
+    const int needHeight = code.bottom() + 1;
+    // The room without scroll bars; a bar that is needed takes its share of it.
+    QSize room = m_previewArea->maximumViewportSize();
+    if (needHeight > room.height())
+        room.rwidth() -= m_previewArea->verticalScrollBar()->sizeHint().width();
+    if (needWidth > room.width())
+        room.rheight() -= m_previewArea->horizontalScrollBar()->sizeHint().height();
+    const QSize sheet(std::max(room.width(), needWidth), std::max(room.height(), needHeight));
+    if (sheet != m_previewSheet->size())
+        m_previewSheet->resize(sheet);
+    // Scroll bars that came or went change the toasts' room.
+    if (NotificationProvider1)
+        NotificationProvider1->Rearrange();
 }
 
 // The window's services: notes, toolbar, tooltips, the quit confirmation, the splitter and
@@ -119,17 +197,19 @@ void Window1::CreateServices()
         ctl(&Window1::modalAppBeenden, "modalAppBeenden")
             .on(&RaziduzoModal::DataAvailable, &Window1::modalAppBeenden_DataAvailable)
             .on(&RaziduzoModal::Hidden, &Window1::modalAppBeenden_Hidden),
-        ctl(&Window1::WindowSplitter1, "WindowSplitter1", content, 0, 425, 850, 15, L | R | B)
+        ctl(&Window1::WindowSplitter1, "WindowSplitter1", content, 0, 425, 850, kSplitterHeight, L | R | B)
             .with([](WindowSplitter* s) {
-                s->MinBeforeArea = 35;
-                s->MinAfterArea = 242;
+                s->MinBeforeArea = kPreviewRoom;
+                s->MinAfterArea = kTabsRoom;
             })
             .onOpening(&Window1::WindowSplitter1_Opening)
             .on(&WindowSplitter::InitialPosition, &Window1::WindowSplitter1_InitialPosition)
             .on(&WindowSplitter::MouseUp, &Window1::WindowSplitter1_MouseUp),
-        // Toasts appear at the bottom right, in a colour per kind, with dark text.
+        // Toasts appear at the bottom right of the preview area, above the splitter, so they
+        // never lie over the tabs' buttons; in a colour per kind, with dark text.
         ctl(&Window1::NotificationProvider1, "NotificationProvider1")
-            .with([](ToastControl* t) {
+            .with([this](ToastControl* t) {
+                t->Area = [this] { return toastArea(); };
                 t->NotificationWidth = 300;
                 t->Placement = 0;
                 t->InformationColor = QColor(179, 230, 245);
@@ -138,4 +218,6 @@ void Window1::CreateServices()
                 t->SuccessColor = QColor(183, 247, 196);
             }),
     });
+    // The toasts follow the bar.
+    WindowSplitter1->installEventFilter(this);
 }

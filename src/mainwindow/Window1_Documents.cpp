@@ -86,7 +86,7 @@ struct Controls
 // is given there, the model keeps it on the preview.
 QPoint previewCorner(const Window1& window)
 {
-    return ControlTable::windowGeometry(window.Canvas1).topLeft();
+    return window.previewCorner();
 }
 
 VlnrDocument currentDocument(Window1& window)

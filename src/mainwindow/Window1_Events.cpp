@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSlider>
 
 #include "app/App.h"
@@ -31,7 +32,9 @@
 
 void Window1::WindowSplitter1_Opening(WindowSplitter* sender)
 {
-    sender->AddControl(Canvas1, true);
+    // The preview's area, not the preview itself: the preview keeps its picture's size and
+    // the area scrolls it.
+    sender->AddControl(m_previewArea, true);
     sender->AddControl(TabPanel1, false);
 }
 

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QSysInfo>
 #include <QTextCursor>
 
 #include "app/App.h"
@@ -21,12 +22,27 @@
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 
+QString Window1::TitleText()
+{
+#if defined(Q_OS_WIN)
+    const QString system = QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    const QString system = QStringLiteral("macOS");
+#elif defined(Q_OS_LINUX)
+    const QString system = QStringLiteral("Linux");
+#else
+    const QString system = QSysInfo::kernelType();
+#endif
+    return QStringLiteral("Veltrano V") + App::instance()->VersionNumbers() + QStringLiteral("  (") + system
+           + QLatin1Char(')');
+}
+
 void Window1::Event_Opening()
 {
     App* app = App::instance();
 
     // Title and background.
-    setWindowTitle(QStringLiteral("Veltrano V") + app->VersionNumbers() + QStringLiteral("  (Windows)"));
+    setWindowTitle(TitleText());
     setBackground();
 
     createSettingsStore();

@@ -17,8 +17,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/App.h"
@@ -189,9 +191,14 @@ void Window1::layOutPreview()
     const QSize size = Canvas1->Backdrop().size();
     if (size.isEmpty())
         return;
-    const int left = Centring::centredLeft(centralWidget()->width(), size.width());
+    // A code wider than the window starts at its left edge, from where it scrolls.
+    const int left = std::max(0, Centring::centredLeft(centralWidget()->width(), size.width()));
     Canvas1->setGeometry(left, Canvas1->y(), size.width(), size.height());
     ControlTable::rememberGeometry(Canvas1);
+    // What lies on the preview follows its new size now, not when the resize event comes:
+    // the preview's sheet is no anchored container that would pass the change on.
+    ControlTable::relayout(Canvas1);
+    fitPreviewSheet();
     if (m_logo->keepsLogoCentred())
         centreLogo(Canvas1, Canvas2);
     App::instance()->Code().adoptPlaces(Canvas2->pos(), lblQRtext->pos());
@@ -256,6 +263,12 @@ void Window1::Canvas1_MouseExit(Canvas* sender)
         item->Hide();
 }
 
+void Window1::hidePreviewTooltip()
+{
+    if (const RaziduzoTooltip::ItemPtr item = tooltipController->Item(Canvas1); item && item->IsShown)
+        item->Hide();
+}
+
 void Window1::Canvas1_Paint(Canvas*, QPainter* g)
 {
     g->setRenderHint(QPainter::Antialiasing, true);
@@ -293,6 +306,11 @@ QImage Window1::PreviewSnapshot() const
     return snapshot;
 }
 
+QPoint Window1::previewCorner() const
+{
+    return m_previewArea->pos() + m_previewArea->viewport()->pos() + Canvas1->pos();
+}
+
 bool Window1::Canvas1_MouseDown(Canvas* sender, int, int)
 {
     const Qt::KeyboardModifiers keys = QGuiApplication::keyboardModifiers();
@@ -321,6 +339,7 @@ bool Window1::Canvas1_MouseDown(Canvas* sender, int, int)
     for (const Entry& entry : tabEntries)
         tabActions.append({settings->addAction(entry.caption), entry.tab});
 
+    hidePreviewTooltip();
     QAction* chosen = Platform::instance().popUp(menu, QCursor::pos());
     if (!chosen)
         return true;

@@ -66,6 +66,7 @@ void Window1::QuitRequest()
     if (!m_toolTipBeforeQuit)
         m_toolTipBeforeQuit = app->settToolTippQR;
     app->settToolTippQR = false;
+    hidePreviewTooltip();
     modalAppBeenden->Show(overlay);
 }
 

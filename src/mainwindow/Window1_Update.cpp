@@ -156,8 +156,7 @@ void Window1::Timer1_Action()
         // Stopped before pending events run, so no second tick can start meanwhile.
         Timer1->stop();
         app->DoEvents(-1);
-        setWindowTitle(QStringLiteral("Veltrano V") + app->VersionNumbers()
-                       + QStringLiteral("  (Windows)  - Update vorhanden!"));
+        setWindowTitle(TitleText() + QStringLiteral("  - Update vorhanden!"));
         App::OpenWindow(QStringLiteral("frmUpdate"));
     } catch (const std::exception& e) {
         // The poll stops rather than fail again every few seconds; the user is told once.

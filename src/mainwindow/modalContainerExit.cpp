@@ -1,6 +1,7 @@
 #include "mainwindow/modalContainerExit.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QVariantMap>
 
@@ -59,13 +60,20 @@ QPushButton* modalContainerExit::buttonAction(int index) const
     return index == 0 || index == 1 ? m_buttonAction[size_t(index)] : nullptr;
 }
 
-// In the language of the moment the confirmation opens.
+// The texts of the language on show; made once, the confirmation follows later switches too.
 void modalContainerExit::Event_Opening()
 {
     m_label2->setText(tr("Programm beenden"));
     m_label1->setText(tr("Wollen Sie das Programm komplett beenden?"));
     m_buttonAction[0]->setText(tr("Ja"));
     m_buttonAction[1]->setText(tr("Nein"));
+}
+
+void modalContainerExit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Event_Opening();
+    RaziduzoModalContainer::changeEvent(event);
 }
 
 void modalContainerExit::buttonAction_Pressed(int index)

@@ -23,6 +23,9 @@ public:
     // The two answer buttons share one handler and are told apart by their index.
     QPushButton* buttonAction(int index) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Event_Opening();
     void buttonAction_Pressed(int index);

@@ -64,6 +64,16 @@ void ToastControl::TimedNotify(NotifyType type, const QString& title, const QStr
     }
     const QColor text = light ? QColor(Qt::white) : QColor(33, 33, 33);
 
+    // The same note again (a button pressed again, an action failing again) replaces the
+    // one on show rather than piling up over the window.
+    for (QFrame* shown : Notes()) {
+        auto* shownTitle = shown->findChild<QLabel*>(QStringLiteral("Title"));
+        auto* shownMessage = shown->findChild<QLabel*>(QStringLiteral("Message"));
+        if (shown->property("notifyType").toInt() == int(type) && shownTitle && shownTitle->text() == title
+            && shownMessage && shownMessage->text() == message)
+            close(shown);
+    }
+
     auto* note = new QFrame(over);
     note->setObjectName(QStringLiteral("Toast"));
     note->setProperty("notifyType", int(type));
@@ -92,7 +102,7 @@ void ToastControl::TimedNotify(NotifyType type, const QString& title, const QStr
     layout->addWidget(messageLabel);
     layout->addStretch();
 
-    const int width = NotificationWidth > 0 ? NotificationWidth : over->width() - 2 * kMargin;
+    const int width = NotificationWidth > 0 ? NotificationWidth : area().width() - 2 * kMargin;
     int height = kMinimumHeight;
     if (allowVerticalGrow) {
         // Measured with the note's own font and frame.
@@ -124,23 +134,38 @@ void ToastControl::close(QFrame* note)
     arrange();
 }
 
+QRect ToastControl::area() const
+{
+    QWidget* over = host();
+    if (!over)
+        return {};
+    const QRect given = Area ? Area() & over->rect() : QRect();
+    return given.isEmpty() ? over->rect() : given;
+}
+
+void ToastControl::Rearrange()
+{
+    arrange();
+}
+
 void ToastControl::arrange()
 {
     QWidget* over = host();
     if (!over)
         return;
+    const QRect room = area();
     const bool top = Placement >= 3;
-    int y = top ? kMargin : over->height() - kMargin;
+    int y = top ? room.top() + kMargin : room.bottom() + 1 - kMargin;
     // The newest note sits in the corner; older ones move away from it.
     for (auto it = m_notes.crbegin(); it != m_notes.crend(); ++it) {
         QFrame* note = *it;
         if (!note)
             continue;
-        int x = over->width() - kMargin - note->width(); // right
+        int x = room.right() + 1 - kMargin - note->width(); // right
         if (Placement == 1 || Placement == 4)
-            x = kMargin;
+            x = room.left() + kMargin;
         else if (Placement == 2 || Placement == 5)
-            x = (over->width() - note->width()) / 2;
+            x = room.left() + (room.width() - note->width()) / 2;
         if (top) {
             note->move(x, y);
             y += note->height() + kMargin;

@@ -4,14 +4,17 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
+#include <functional>
 
 class QFrame;
 class QWidget;
 
 // Timed notes ("toasts") over a window: a coloured card with a bold title and a message,
-// shown in a corner of the window's content area for some seconds. Later notes stack on
-// earlier ones; a click on a note closes it at once.
+// shown in a corner of the window's content area (or of the part of it the window gives
+// them) for some seconds. Later notes stack on earlier ones; a note that says again what a
+// note on show says takes its place. A click on a note closes it at once.
 class ToastControl : public QObject
 {
     Q_OBJECT
@@ -37,6 +40,12 @@ public:
     bool ErrorLightForeground = false;
     bool SuccessLightForeground = false;
 
+    // The part of the host the notes stack in, in the host's coordinates; all of the host
+    // when unset or empty. A window keeps its notes off the controls the user needs next.
+    std::function<QRect()> Area;
+    // Lays the notes out again after the area has changed.
+    void Rearrange();
+
     // Shows a note for `seconds`. With allowVerticalGrow the note grows in height to fit
     // its whole message; without it, it keeps one standard height.
     void TimedNotify(NotifyType type, const QString& title, const QString& message,
@@ -50,6 +59,7 @@ protected:
 
 private:
     QWidget* host() const;
+    QRect area() const;
     void close(QFrame* note);
     void arrange();
 

@@ -1,6 +1,7 @@
 #include "widgets/tooltip/RaziduzoTooltipItem.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -95,6 +96,10 @@ void RaziduzoTooltipItem::Show()
         return;
     menuWindow->ShowInPlace(IsStatic);
     IsShown = true;
+    if (!watchingPopups) {
+        qApp->installEventFilter(this);
+        watchingPopups = true;
+    }
     if (mParent)
         mParent->Execute(QStringLiteral("show"), this);
 }
@@ -104,8 +109,20 @@ void RaziduzoTooltipItem::Hide()
     if (menuWindow)
         menuWindow->Hide(IsStatic);
     IsShown = false;
+    if (watchingPopups) {
+        qApp->removeEventFilter(this);
+        watchingPopups = false;
+    }
     if (mParent)
         mParent->Execute(QStringLiteral("hide"), this);
+}
+
+bool RaziduzoTooltipItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->windowType() == Qt::Popup && IsShown)
+        Hide();
+    return false;
 }
 
 void RaziduzoTooltipItem::Close()

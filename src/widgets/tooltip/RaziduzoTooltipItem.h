@@ -69,6 +69,8 @@ public:
     QVariant Tag;
 
     // Places the window at the pointer, shows it and reports "show" to the controller.
+    // A menu or list that pops up while the tooltip is on show hides it: the pointer has
+    // gone to the popup, and the control below never hears that it left.
     void Show();
     // Hides the window and reports "hide" to the controller.
     void Hide();
@@ -81,6 +83,9 @@ public:
     RaziduzoTooltipWindow* Window() const;
     // The measured size of the text, whole numbers; none for a container tooltip.
     std::optional<QSizeF> TextDimensions() const { return textDimensions; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class RaziduzoTooltip;
@@ -129,4 +134,5 @@ private:
     QTimer* sizeCorrection = nullptr;
     QSizeF pendingSize;
     QSet<QPair<int, int>> requestedSizes;
+    bool watchingPopups = false;
 };
