@@ -327,8 +327,12 @@ private slots:
         QVERIFY2(status.startsWith(readable ? QLatin1String("Lesbar:") : QLatin1String("Nicht lesbar:")),
                  qPrintable(status));
         QTRY_COMPARE(notesTitled(toast, QStringLiteral("Nicht lesbar")), readable ? 0 : 1);
+        // Copying warns again; the same warning takes the place of the one on show.
+        const QList<QFrame*> before = toast->Notes();
         control<PictureButton>("PictureButton3")->click();
-        QTRY_COMPARE(notesTitled(toast, QStringLiteral("Nicht lesbar")), readable ? 0 : 2);
+        QTRY_COMPARE(notesTitled(toast, QStringLiteral("Nicht lesbar")), readable ? 0 : 1);
+        if (!readable)
+            QVERIFY(!before.contains(toast->Notes().constLast()));
     }
 
     // A long link makes a canvas larger than the window: every part of it can be scrolled
