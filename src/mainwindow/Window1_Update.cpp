@@ -4,7 +4,6 @@
 #include "mainwindow/ControlTable.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -14,6 +13,7 @@
 
 #include "app/App.h"
 #include "mainwindow/VersionText.h"
+#include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
 #include "platform/TempFolder.h"
 #include "settings/RaziduzoSettings.h"
@@ -25,21 +25,6 @@ constexpr int kPollPeriodMs = 3000;
 constexpr int kDownloadTimeoutMs = 60000;
 // A version text is a few dozen bytes; anything much larger is not one and is not kept.
 constexpr qint64 kMaxVersionBytes = 256;
-
-// The version decides whether the user is sent to download something, so it comes over
-// https only; plain http is accepted from this machine alone (a test server).
-bool updateAddressAllowed(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    return url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
-           || QHostAddress(url.host()).isLoopback();
-}
 } // namespace
 
 QTimer* Window1::CreateTimer1()
@@ -78,8 +63,10 @@ void Window1::Updatecheck()
         return;
     }
     const QUrl address(UpdateURL());
-    // Like any other failed check, a refused address stays silent: no file, no announcement.
-    if (!updateAddressAllowed(address)) {
+    // The version decides whether the user is sent to download something, so it comes over
+    // https only (plain http from this machine alone, a test server). Like any other failed
+    // check, a refused address stays silent: no file, no announcement.
+    if (!NetworkFetch::addressAllowed(address)) {
         qWarning("Update check skipped: the address is neither https nor on this machine.");
         return;
     }
