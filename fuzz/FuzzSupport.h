@@ -21,4 +21,12 @@ QString scratchFolder();
 // Writes the bytes to a file of that name in the scratch folder and returns its path.
 QString writeScratchFile(const QString& name, const QByteArray& bytes);
 
+// Stops the run where a property the target checks does not hold, so the fuzzer keeps the
+// input as a finding.
+inline void check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
 } // namespace FuzzSupport

@@ -8,16 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "FuzzSupport.h"
 #include "generation/content/ContactFile.h"
 #include "generation/content/ContactPayload.h"
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
+using FuzzSupport::check;
 
 // The form with every value replaced by a plain one.
 ContactForm plainForm(ContactForm form)

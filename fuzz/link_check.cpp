@@ -12,11 +12,7 @@
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
+using FuzzSupport::check;
 
 bool schemeIn(const QUrl& url, std::initializer_list<const char*> schemes)
 {

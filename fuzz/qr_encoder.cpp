@@ -7,11 +7,7 @@
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
+using FuzzSupport::check;
 
 } // namespace
 

@@ -13,11 +13,7 @@
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
+using FuzzSupport::check;
 
 struct Shape
 {
