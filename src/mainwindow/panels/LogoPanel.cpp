@@ -320,9 +320,8 @@ void LogoPanel::switchOn()
 
 void LogoPanel::untickLogoBox()
 {
-    // Inside the box's own click a plain setChecked(false) is taken in silently, and the
-    // box would then swallow the user's next tick; setCheckState reports the change at once
-    // and the switch-off runs here, before the switch-on goes on.
+    // Refused inside the box's own click: the change is reported at once, so the switch-off
+    // runs here, before the switch-on goes on (the box itself keeps the refusal).
     CheckBox2->setCheckState(Qt::Unchecked);
 }
 
