@@ -29,7 +29,7 @@
 #include "checker/SplitButton.h"
 #include "checker/frmChecker.h"
 #include "generation/QrEncoder.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "widgets/CustomCheckBox.h"
 #include "support/TestPlatform.h"
 

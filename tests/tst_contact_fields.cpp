@@ -13,7 +13,7 @@
 
 #include "assets/Assets.h"
 #include "generation/content/ContactExtras.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/pages/KontaktPage.h"
 #include "support/CaptionFit.h"
 #include "support/FormKit.h"

@@ -21,7 +21,7 @@
 #include "export/VlnrDocument.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/panels/LogoPanel.h"
 #include "mainwindow/panels/StylePanel.h"

@@ -25,7 +25,7 @@
 #include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
 #include "generation/ZBarDecoder.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/LogoPanel.h"

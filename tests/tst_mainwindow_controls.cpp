@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/panels/CheckPanel.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
 #include "widgets/Canvas.h"

@@ -10,7 +10,7 @@
 #include <QSlider>
 #include <QTest>
 
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowSplitter.h"
 #include "support/TestMain.h"

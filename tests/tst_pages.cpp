@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QTextCursor>
 
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/Window1.h"
 #include "support/TestMain.h"
 #include "support/WindowControls.h"

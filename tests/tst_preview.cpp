@@ -17,7 +17,7 @@
 #include "app/App.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
 #include "mainwindow/WindowSplitter.h"
 #include "mainwindow/Window1.h"

@@ -21,7 +21,7 @@
 #include "export/ExportFormat.h"
 #include "export/word/frmWord.h"
 #include "generation/QrDecoder.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"

@@ -27,7 +27,7 @@
 #include "export/word/frmWordSettings.h"
 #include "generation/QrDecoder.h"
 #include "generation/QrEncoder.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"

@@ -20,7 +20,7 @@
 #include "checker/CheckZone.h"
 #include "checker/RadioGroup.h"
 #include "checker/SplitButton.h"
-#include "export/word/FixedDialog.h"
+#include "forms/FixedDialog.h"
 #include "platform/Platform.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"

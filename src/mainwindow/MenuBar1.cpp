@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "app/App.h"
-#include "mainwindow/MenuRows.h"
+#include "forms/MenuRows.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "app/App.h"
 #include "generation/PreviewRunner.h"
 #include "widgets/Canvas.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/panels/StylePanel.h"
 #include "platform/LineEnd.h"

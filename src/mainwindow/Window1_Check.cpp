@@ -10,7 +10,7 @@
 #include "app/App.h"
 #include "generation/CheckVerdict.h"
 #include "generation/PreviewRunner.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
 #include "widgets/Canvas.h"
 #include "widgets/TabPanel.h"

@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QToolBar>
 
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/WindowSplitter.h"
 #include "mainwindow/pages/ContentPage.h"
 #include "mainwindow/panels/DesignPanel.h"

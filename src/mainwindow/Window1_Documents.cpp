@@ -18,7 +18,7 @@
 #include "export/VlnDocument.h"
 #include "export/VlnrDocument.h"
 #include "generation/ColorText.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/NamedControl.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/LogoPanel.h"

@@ -6,7 +6,7 @@
 #include <QTextCursor>
 
 #include "app/Language.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/StylePanel.h"
 #include "widgets/tooltip/tooltipContainerVC3.h"

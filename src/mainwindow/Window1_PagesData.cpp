@@ -138,10 +138,5 @@ QStringList purposeCodeRows()
     return rows;
 }
 
-QImage picture(const QString& name)
-{
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    return Assets::picture(name).pixmap(ratio).toImage();
-}
 
 } // namespace PagesData

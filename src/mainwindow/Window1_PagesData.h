@@ -9,9 +9,6 @@
 // Read-only data of the content pages: popup rows, design values and colours.
 namespace PagesData {
 
-// Date both date pickers show until a page or the user sets another.
-inline const QDate DesignDate{2024, 3, 5};
-
 // Text colours of the small labels.
 inline const QColor CounterGrey{0x80, 0x80, 0x80};  // template and character counters
 inline const QColor CaptionGrey{0x81, 0x81, 0x81};  // caption of the purpose code
@@ -31,7 +28,5 @@ QStringList mapStyles();
 // index, so neither order nor number may change.
 QStringList purposeCodeRows();
 
-// A picture of the resources folder at the screen's resolution (null when missing).
-QImage picture(const QString& name);
 
 } // namespace PagesData

@@ -32,7 +32,7 @@
 #include "generation/LogoTemplates.h"
 #include "generation/PreviewRunner.h"
 #include "generation/QrEncoder.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The update check: a background download of the published version file, and the poll
 // timer that evaluates it once it has arrived.
 #include "mainwindow/Window1.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>

@@ -2,7 +2,7 @@
 
 #include <QPalette>
 
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/Window1.h"
 
 SettingsPage::SettingsPage(const QSize& designSize, QWidget* parent)

@@ -8,7 +8,7 @@
 #include "app/App.h"
 #include "assets/Assets.h"
 #include "dialogs/CommandWindow.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"

@@ -11,7 +11,7 @@
 
 #include "dialogs/settings/conEinstellungen1.h"
 #include "dialogs/settings/conEinstellungen2.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "tools/editor/SingleWindow.h"
 #include "widgets/ColorHelpers.h"
 #include "widgets/RaziduzoAccordion.h"

@@ -14,7 +14,7 @@
 #include "generation/ColorText.h"
 #include "generation/PreviewCheck.h"
 #include "generation/QrCodeModel.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/ToastControl.h"

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "assets/Assets.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"

@@ -7,7 +7,7 @@
 
 #include "app/FileTypes.h"
 #include "assets/Assets.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"

@@ -3,7 +3,7 @@
 #include <QComboBox>
 
 #include "app/FileTypes.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "widgets/ModalWindow.h"
 
 using namespace ControlTable;

@@ -12,7 +12,7 @@
 #include "export/embed/EmbedDialog.h"
 #include "export/embed/EmbedText.h"
 #include "export/pdf/PdfGraphics.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"

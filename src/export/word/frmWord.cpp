@@ -12,7 +12,7 @@
 #include "export/embed/EmbedDialog.h"
 #include "export/word/WordDocumentContent.h"
 #include "export/word/frmWordSettings.h"
-#include "export/word/FixedDialog.h"
+#include "forms/FixedDialog.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"

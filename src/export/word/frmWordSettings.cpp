@@ -8,7 +8,7 @@
 
 #include "app/App.h"
 #include "export/word/frmWord.h"
-#include "export/word/FixedDialog.h"
+#include "forms/FixedDialog.h"
 #include "widgets/CustomButton.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/App.h"
 #include "generation/content/LinkCheck.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/HoverHelp.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"

@@ -19,7 +19,8 @@
 #include "generation/content/BankTransfer.h"
 #include "generation/content/DataFileXml.h"
 #include "generation/content/EpcFile.h"
-#include "mainwindow/pages/PageRows.h"
+#include "forms/PageRows.h"
+#include "mainwindow/Window1_PagesData.h"
 #include "platform/Platform.h"
 #include "widgets/CharacterLimit.h"
 #include "widgets/ToastControl.h"
@@ -148,10 +149,10 @@ void GiroCodePage::fillFileMenu()
 {
     QMenu* menu = pbEPCDatei->DropDownMenu();
     menu->clear();
-    QAction* open = menu->addAction(QIcon(QPixmap::fromImage(PagesData::picture(QStringLiteral("FolderOpen")))),
+    QAction* open = menu->addAction(QIcon(QPixmap::fromImage(PageRows::screenPicture(QStringLiteral("FolderOpen")))),
                                     tr("EPC-Daten öffnen"));
     open->setObjectName(QLatin1String(OpenItem));
-    QAction* save = menu->addAction(QIcon(QPixmap::fromImage(PagesData::picture(QStringLiteral("FileTypeXml")))),
+    QAction* save = menu->addAction(QIcon(QPixmap::fromImage(PageRows::screenPicture(QStringLiteral("FileTypeXml")))),
                                     tr("EPC-Daten speichern unter..."));
     save->setObjectName(QLatin1String(SaveItem));
 }

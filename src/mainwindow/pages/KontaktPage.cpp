@@ -11,7 +11,7 @@
 #include "app/App.h"
 #include "app/Language.h"
 #include "generation/QrCodeModel.h"
-#include "mainwindow/pages/PageRows.h"
+#include "forms/PageRows.h"
 #include "platform/Platform.h"
 #include "tools/contactfields/frmMehrFelder.h"
 #include "widgets/CustomButton.h"
@@ -115,7 +115,7 @@ void KontaktPage::fillFileMenu()
     QMenu* menu = pbVCDatei->menu();
     menu->clear();
     auto add = [&](const char* name, const QString& caption, const char* picture) {
-        QAction* action = menu->addAction(QIcon(QPixmap::fromImage(PagesData::picture(QLatin1String(picture)))), caption);
+        QAction* action = menu->addAction(QIcon(QPixmap::fromImage(PageRows::screenPicture(QLatin1String(picture)))), caption);
         action->setObjectName(QLatin1String(name));
     };
     add(OpenAction, open, "FolderOpen");

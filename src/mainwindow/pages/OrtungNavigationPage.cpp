@@ -8,7 +8,8 @@
 
 #include "app/App.h"
 #include "generation/content/MapLinks.h"
-#include "mainwindow/pages/PageRows.h"
+#include "forms/PageRows.h"
+#include "mainwindow/Window1_PagesData.h"
 #include "platform/Platform.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomRadioButton.h"

@@ -7,7 +7,8 @@
 
 #include "generation/content/AmountFilter.h"
 #include "generation/content/PayPalLinks.h"
-#include "mainwindow/pages/PageRows.h"
+#include "forms/PageRows.h"
+#include "mainwindow/Window1_PagesData.h"
 #include "widgets/CustomButton.h"
 
 using namespace ControlTable;

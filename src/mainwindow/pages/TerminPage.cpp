@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "generation/content/CalendarPayload.h"
-#include "mainwindow/pages/PageRows.h"
+#include "forms/PageRows.h"
 #include "platform/Platform.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"

@@ -9,7 +9,8 @@
 #include "generation/content/TextPageTools.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
-#include "mainwindow/pages/PageRows.h"
+#include "forms/PageRows.h"
+#include "mainwindow/Window1_PagesData.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 

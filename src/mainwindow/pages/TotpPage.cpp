@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "generation/content/OtpPayload.h"
-#include "mainwindow/pages/PageRows.h"
+#include "forms/PageRows.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/ToastControl.h"

@@ -9,7 +9,8 @@
 
 #include "generation/content/TextPageTools.h"
 #include "generation/content/TweetPayload.h"
-#include "mainwindow/pages/PageRows.h"
+#include "forms/PageRows.h"
+#include "mainwindow/Window1_PagesData.h"
 #include "platform/Platform.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "generation/content/WifiPayload.h"
-#include "mainwindow/pages/PageRows.h"
+#include "forms/PageRows.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 

@@ -8,7 +8,7 @@
 #include "app/App.h"
 #include "checker/frmChecker.h"
 #include "mainwindow/Window1.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
 #include "widgets/CustomButton.h"
 #include "widgets/LinkLabel.h"

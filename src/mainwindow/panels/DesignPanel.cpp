@@ -10,7 +10,7 @@
 
 #include "app/App.h"
 #include "mainwindow/ColourNotation.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/HoverHelp.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/panels/InputPanel.h"
 
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/pages/GeodatenPage.h"
 #include "mainwindow/pages/GiroCodePage.h"
 #include "mainwindow/pages/IbanPage.h"

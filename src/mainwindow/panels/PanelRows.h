@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLatin1String>
 
-#include "mainwindow/Window1_PagesData.h"
+#include "forms/PageRows.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
 #include "widgets/PictureButton.h"
@@ -15,13 +15,13 @@ namespace PanelRows {
 // A canvas that shows a picture of the resources folder.
 inline auto backdrop(const char* asset)
 {
-    return [asset](Canvas* canvas) { canvas->setBackdrop(PagesData::picture(QLatin1String(asset))); };
+    return [asset](Canvas* canvas) { canvas->setBackdrop(PageRows::screenPicture(QLatin1String(asset))); };
 }
 
 // A picture button that shows a picture of the resources folder.
 inline auto icon(const char* asset)
 {
-    return [asset](PictureButton* button) { button->setIconImage(PagesData::picture(QLatin1String(asset))); };
+    return [asset](PictureButton* button) { button->setIconImage(PageRows::screenPicture(QLatin1String(asset))); };
 }
 
 // A colour dialog that offers the alpha channel too, over the window `owner`.

@@ -10,7 +10,7 @@
 #include "app/App.h"
 #include "generation/ColorText.h"
 #include "generation/QrCodeModel.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "mainwindow/panels/PanelRows.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 
 ContactDialog::ContactDialog(QWidget* parent)
     : QDialog(parent)

@@ -10,7 +10,7 @@
 #include "app/App.h"
 #include "assets/Assets.h"
 #include "generation/content/ContactExtras.h"
-#include "mainwindow/pages/PageRows.h"
+#include "forms/PageRows.h"
 #include "platform/Platform.h"
 #include "tools/contactfields/ContactFieldTexts.h"
 #include "tools/contactfields/frmNameHilfe.h"

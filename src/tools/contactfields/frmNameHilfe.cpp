@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "generation/content/ContactExtras.h"
-#include "mainwindow/pages/PageRows.h"
+#include "forms/PageRows.h"
 #include "tools/contactfields/ContactFieldTexts.h"
 #include "widgets/CustomButton.h"
 

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "app/App.h"
-#include "mainwindow/MenuRows.h"
+#include "forms/MenuRows.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
-#include "export/word/FixedDialog.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/FixedDialog.h"
+#include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"

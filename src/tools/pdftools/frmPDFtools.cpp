@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "assets/Assets.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "settings/ServiceAddresses.h"

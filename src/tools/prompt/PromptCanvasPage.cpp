@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "tools/prompt/PromptPickLists.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"

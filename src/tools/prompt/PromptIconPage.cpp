@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "tools/prompt/PromptPickLists.h"
 #include "tools/prompt/frmPrompt.h"
 #include "widgets/Canvas.h"

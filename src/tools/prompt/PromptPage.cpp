@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "assets/Assets.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "widgets/Canvas.h"
 #include "widgets/PagePanel.h"
 

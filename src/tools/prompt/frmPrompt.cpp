@@ -10,7 +10,7 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "settings/ServiceAddresses.h"

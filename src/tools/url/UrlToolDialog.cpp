@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QUrl>
 
-#include "export/word/FixedDialog.h"
+#include "forms/FixedDialog.h"
 #include "platform/Platform.h"
 #include "widgets/ModalWindow.h"
 

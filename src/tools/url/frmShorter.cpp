@@ -13,7 +13,7 @@
 #include "app/Language.h"
 #include "assets/Assets.h"
 #include "platform/NetworkFetch.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "platform/ReplyLimit.h"
 #include "settings/ServiceAddresses.h"

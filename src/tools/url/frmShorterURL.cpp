@@ -4,8 +4,8 @@
 #include <QLineEdit>
 
 #include "assets/Assets.h"
-#include "export/word/FixedDialog.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/FixedDialog.h"
+#include "forms/ControlTable.h"
 #include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"

@@ -10,8 +10,8 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
-#include "export/word/FixedDialog.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/FixedDialog.h"
+#include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "settings/ServiceAddresses.h"

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 
 #include "assets/Assets.h"
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 #include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 
 #include <QAbstractButton>
 #include <QApplication>

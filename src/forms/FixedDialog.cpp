@@ -1,4 +1,4 @@
-#include "export/word/FixedDialog.h"
+#include "forms/FixedDialog.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "mainwindow/ControlTable.h"
+#include "forms/ControlTable.h"
 
 // The frame and controls of the program's small fixed-size dialogs (Word export, its page
 // settings, the code checker): positions are given in window coordinates.

@@ -1,4 +1,4 @@
-#include "mainwindow/MenuRows.h"
+#include "forms/MenuRows.h"
 
 #include <QAction>
 #include <QApplication>

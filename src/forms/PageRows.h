@@ -6,11 +6,14 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QDate>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QTime>
 
-#include "mainwindow/ControlTable.h"
-#include "mainwindow/Window1_PagesData.h"
+#include "assets/Assets.h"
+#include "forms/ControlTable.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/DateControl.h"
@@ -25,6 +28,16 @@ using ControlTable::ctl;
 
 inline const QColor kBlack(0, 0, 0);
 inline const QColor kWhite(255, 255, 255);
+
+// Date both date pickers show until a page or the user sets another.
+inline const QDate kDesignDate{2024, 3, 5};
+
+// A picture of the resources folder at the screen's resolution (null when missing).
+inline QImage screenPicture(const QString& name)
+{
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return Assets::picture(name).pixmap(ratio).toImage();
+}
 
 template <typename Owner, typename T, typename P>
 Row<Owner, T> field(T* Owner::*member, const char* name, P parent, int left, int top, int width,
@@ -52,7 +65,7 @@ Row<Owner, Canvas> icon(Canvas* Owner::*member, const char* name, P parent, int 
 {
     const QString pictureName = QLatin1String(picture);
     return ctl(member, name, parent, left, top, 16, 16, locks)
-        .with([pictureName](Canvas* c) { c->setBackdrop(PagesData::picture(pictureName)); })
+        .with([pictureName](Canvas* c) { c->setBackdrop(screenPicture(pictureName)); })
         .tabIndex(tabIndex);
 }
 
@@ -79,7 +92,7 @@ Row<Owner, QComboBox> comboBox(QComboBox* Owner::*member, const char* name, P pa
 inline void dateDefaults(DateControl* picker)
 {
     picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    picker->setDate(PagesData::DesignDate);
+    picker->setDate(kDesignDate);
 }
 
 inline void timeDefaults(TimeControl* picker)
@@ -102,7 +115,7 @@ inline void menuButton(CustomButton* button)
 
 inline void arrowIcon(PictureButton* button, const char* picture)
 {
-    button->setIconImage(PagesData::picture(QLatin1String(picture)));
+    button->setIconImage(screenPicture(QLatin1String(picture)));
 }
 
 } // namespace PageRows
