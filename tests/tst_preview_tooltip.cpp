@@ -1,7 +1,7 @@
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
-#include "app/App.h"
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
 #include "widgets/tooltip/tooltipContainerVC3.h"
@@ -15,7 +15,6 @@ private slots:
     void init()
     {
         useLanguage(QStringLiteral("DE"));
-        App::instance()->QRinfo.clear();
     }
 
     void emptyBeforeAnyValue()
@@ -23,7 +22,7 @@ private slots:
         tooltipContainerVC3 content;
         QCOMPARE(content.size(), QSize(212, 185));
         QCOMPARE(content.Label1()->text(), QStringLiteral("Ihr QR-Code"));
-        QCOMPARE(App::instance()->QRinfo,
+        QCOMPARE(content.Text(),
                  QStringLiteral("Größe: \r\nScale-Faktor:  0\r\nRand: 0 px\r\nFehlerkorrektur: \r\n\r\n"
                                 "Farbe HG: \r\nFarbe VG: "));
     }
@@ -53,23 +52,25 @@ private slots:
         content.setPixelRand(28);
         content.setpuFehlerkorrektur(QStringLiteral("Hoch (H)"));
         content.setHGfarbe(QStringLiteral("&h00FFFFFF"));
+        QSignalSpy told(&content, &tooltipContainerVC3::TextChanged);
         content.setVGfarbe(QStringLiteral("&h00000000"));
         QCOMPARE(content.Label1()->text(), title);
-        QCOMPARE(App::instance()->QRinfo, text);
+        QCOMPARE(content.Text(), text);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.at(0).at(0).toString(), text);
         // The label breaks the same lines.
         QCOMPARE(content.Label2()->text(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
 
-    void otherLanguageKeepsTheLastText()
+    void languageWithoutTextsSpeaksGerman()
     {
-        tooltipContainerVC3 content;
-        content.setGroesse(QStringLiteral("58 x 58 px"));
-        const QString before = App::instance()->QRinfo;
+        // Like every other text of the program while the setting holds a code it has no
+        // texts for.
         useLanguage(QStringLiteral("FR"));
+        tooltipContainerVC3 content;
         content.setGroesse(QStringLiteral("99 x 99 px"));
-        QCOMPARE(App::instance()->QRinfo, before);
         QCOMPARE(content.Label1()->text(), QStringLiteral("Ihr QR-Code"));
-        QCOMPARE(content.Groesse(), QStringLiteral("99 x 99 px"));
+        QVERIFY(content.Text().startsWith(QStringLiteral("Größe: 99 x 99 px\r\n")));
     }
 };
 

@@ -5464,4 +5464,35 @@ This export takes a rasterized image file and converts it to SVG format.</transl
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>tooltipContainerVC3</name>
+    <message>
+        <source>Ihr QR-Code</source>
+        <translation>Your QR-Code</translation>
+    </message>
+    <message>
+        <source>Größe: %1</source>
+        <translation>Size: %1</translation>
+    </message>
+    <message>
+        <source>Scale-Faktor:  %1</source>
+        <translation>Scale factor:  %1</translation>
+    </message>
+    <message>
+        <source>Rand: %1 px</source>
+        <translation>Edge: %1 px</translation>
+    </message>
+    <message>
+        <source>Fehlerkorrektur: %1</source>
+        <translation>Error correction: %1</translation>
+    </message>
+    <message>
+        <source>Farbe HG: %1</source>
+        <translation>Color BG: %1</translation>
+    </message>
+    <message>
+        <source>Farbe VG: %1</source>
+        <translation>Color FG: %1</translation>
+    </message>
+</context>
 </TS>

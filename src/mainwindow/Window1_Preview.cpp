@@ -229,6 +229,9 @@ void Window1::Canvas1_Opening(Canvas* sender)
 {
     // The tooltip item embeds the content in its own window.
     ttQRinfo = new tooltipContainerVC3();
+    // The application keeps the tooltip's latest text.
+    connect(ttQRinfo, &tooltipContainerVC3::TextChanged, App::instance(),
+            [](const QString& text) { App::instance()->QRinfo = text; });
     ttQRinfo->setGroesse(m_style->pictureSizeText());
     const QrStyle& style = App::instance()->Code().style();
     ttQRinfo->setPixelRand(qint64(style.border) * 2 * style.scale);

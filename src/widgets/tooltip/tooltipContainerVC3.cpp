@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "app/App.h"
-
 namespace {
 
 void colour(QWidget* widget, QPalette::ColorRole role, const QColor& value)
@@ -92,28 +90,12 @@ void tooltipContainerVC3::setHGfarbe(const QString& value)
 
 void tooltipContainerVC3::UpdateLabel()
 {
-    App* app = App::instance();
-    const QString language = app ? app->Sprache : QString();
-    const bool german = language == QLatin1String("DE");
-    const bool english = language == QLatin1String("EN");
-    if (german || english) {
-        mLabel1->setText(german ? QStringLiteral("Ihr QR-Code") : QStringLiteral("Your QR-Code"));
-        static const char* const germanLabels[6] = {"Größe: ", "Scale-Faktor:  ", "Rand: ",
-                                                    "Fehlerkorrektur: ", "Farbe HG: ", "Farbe VG: "};
-        static const char* const englishLabels[6] = {"Size: ", "Scale factor:  ", "Edge: ",
-                                                     "Error correction: ", "Color BG: ", "Color FG: "};
-        const char* const* l = german ? germanLabels : englishLabels;
-        const QString eol = QStringLiteral("\r\n");
-        const QString body = QString::fromUtf8(l[0]) + mGroesse + eol
-                             + QString::fromUtf8(l[1]) + QString::number(mScale) + eol
-                             + QString::fromUtf8(l[2]) + QString::number(mPixelRand) + QStringLiteral(" px") + eol
-                             + QString::fromUtf8(l[3]) + mpuFehlerkorrektur + eol + eol
-                             + QString::fromUtf8(l[4]) + mHGfarbe + eol
-                             + QString::fromUtf8(l[5]) + mVGfarbe;
-        if (app)
-            app->QRinfo = body;
-    }
-    // The stored text keeps the CR LF line ends; the label breaks lines at LF.
-    QString shown = app ? app->QRinfo : QString();
-    mLabel2->setText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    mLabel1->setText(tr("Ihr QR-Code"));
+    const QString eol = QStringLiteral("\r\n");
+    mText = tr("Größe: %1").arg(mGroesse) + eol + tr("Scale-Faktor:  %1").arg(mScale) + eol
+            + tr("Rand: %1 px").arg(mPixelRand) + eol + tr("Fehlerkorrektur: %1").arg(mpuFehlerkorrektur) + eol
+            + eol + tr("Farbe HG: %1").arg(mHGfarbe) + eol + tr("Farbe VG: %1").arg(mVGfarbe);
+    // The text keeps the CR LF line ends; the label breaks lines at LF.
+    mLabel2->setText(QString(mText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    emit TextChanged(mText);
 }

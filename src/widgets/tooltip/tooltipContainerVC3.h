@@ -8,8 +8,7 @@ class QLabel;
 // The content of the information tooltip over the code preview: a title on a blue band
 // and the current look of the code (size, scale factor, border, error correction and the
 // two colours) in the interface language. The main window hands the values over; every
-// assignment rebuilds the title and the text at once. The text is also kept in
-// App::QRinfo.
+// assignment rebuilds the title and the text at once and tells the new text.
 class tooltipContainerVC3 : public QWidget
 {
     Q_OBJECT
@@ -30,15 +29,20 @@ public:
     QString HGfarbe() const { return mHGfarbe; }
     void setHGfarbe(const QString& value);
 
-    // Rebuilds title and text from the stored values and App::Sprache. A language other
-    // than "DE" or "EN" leaves the title and shows the text the last build left.
+    // Rebuilds title and text from the stored values, in the language of the texts.
     void UpdateLabel();
+    // The tooltip's text, lines ended by CR LF.
+    QString Text() const { return mText; }
 
     QWidget* Rectangle1() const { return mRectangle1; }
     QLabel* Label1() const { return mLabel1; }
     QLabel* Label2() const { return mLabel2; }
 
+signals:
+    void TextChanged(const QString& text);
+
 private:
+    QString mText;
     QString mpuFehlerkorrektur;
     qint64 mPixelRand = 0;
     QString mGroesse;
