@@ -51,7 +51,7 @@ private slots:
     void init()
     {
         m_platform = TestPlatform();
-        m_window = frmProgrammieren::instance();
+        m_window = frmProgrammieren::instance(&App::instance()->Services());
         m_window->show();
     }
     void cleanup()

@@ -59,7 +59,7 @@ private slots:
     void init()
     {
         useLanguage(QStringLiteral("DE"));
-        m_editor = frmProgrammieren::showEmpty();
+        m_editor = frmProgrammieren::showEmpty(&App::instance()->Services());
     }
 
     void cleanup()

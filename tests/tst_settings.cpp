@@ -751,8 +751,6 @@ private slots:
         ScopedTestPlatform platform;
         Window1* window = windowWithStore();
         const QString file = window->mySettings->FilePath();
-        delete window->mySettings;
-        window->mySettings = nullptr;
         writeFile(file, "<settings><setting namestring=");
 
         window->SettingsStoreCreate();
@@ -773,8 +771,6 @@ private slots:
         ScopedTestPlatform platform;
         Window1* window = windowWithStore();
         const QString file = window->mySettings->FilePath();
-        delete window->mySettings;
-        window->mySettings = nullptr;
         QFile::remove(file);
         QVERIFY(QDir().mkpath(file));
 
@@ -788,8 +784,6 @@ private slots:
         QCOMPARE(platform.messages.size(), 2); // the same causes are not told again
 
         QVERIFY(QDir(file).removeRecursively());
-        delete window->mySettings;
-        window->mySettings = nullptr;
         window->SettingsStoreCreate();
     }
 
@@ -801,8 +795,6 @@ private slots:
         Window1* window = windowWithStore();
         const QString file = window->mySettings->FilePath();
         const QString folder = QFileInfo(file).absolutePath();
-        delete window->mySettings;
-        window->mySettings = nullptr;
         // A plain file where the folder should be stops every write, also for root.
         const QString aside = folder + ".aside";
         QVERIFY(QDir().rename(folder, aside));
@@ -818,8 +810,6 @@ private slots:
 
         QVERIFY(QFile::remove(folder));
         QVERIFY(QDir().rename(aside, folder));
-        delete window->mySettings;
-        window->mySettings = nullptr;
         window->SettingsStoreCreate();
     }
 

@@ -22,7 +22,9 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Veltrano V7.8.1.1  (Linux)"));
         QCOMPARE(window->palette().color(QPalette::Window), QColor(208, 215, 226));
         QCOMPARE(window->menuBar(), static_cast<QMenuBar*>(MenuBar1::instance()));
+        // The program's one settings store, which every window gets from the start-up.
         QVERIFY(window->mySettings);
+        QCOMPARE(window->mySettings, App::instance()->Services().settings);
         QCOMPARE(window->mySettings->GetValue(QStringLiteral("Name")).toString(), QStringLiteral("VLNR"));
         // First start: the defaults stay in force.
         QCOMPARE(App::instance()->Sprache, QStringLiteral("DE"));

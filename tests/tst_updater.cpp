@@ -91,8 +91,8 @@ class TestUpdater : public QObject
     }
     frmUpdate* open()
     {
-        frmUpdate::openModal();
-        m_window = frmUpdate::instance();
+        frmUpdate::openModal(App::instance()->Services());
+        m_window = frmUpdate::instance(App::instance()->Services());
         if (!QTest::qWaitForWindowExposed(m_window))
             return nullptr;
         return m_window;

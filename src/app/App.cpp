@@ -16,7 +16,7 @@
 #include <QUrl>
 
 #include "mainwindow/MenuBar1.h"
-#include "mainwindow/Window1.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Platform.h"
 #include "platform/ResourceFolder.h"
 
@@ -240,14 +240,14 @@ QString App::WebAddress(const QString& key)
 bool App::forwardExport(const QString& kind)
 {
     emit commandForwarded(QStringLiteral("MenExport"), kind);
-    Window1::instance()->MenExport(kind);
+    MainWindow::MenExport(kind);
     return true;
 }
 
 bool App::forwardTemplate(const QString& kind)
 {
     emit commandForwarded(QStringLiteral("VorlageQR"), kind);
-    Window1::instance()->VorlageQR(kind);
+    MainWindow::VorlageQR(kind);
     return true;
 }
 
@@ -303,7 +303,7 @@ bool App::QRVorlagenQRCodeprogrammieren_Action() { return forwardTemplate(QStrin
 
 bool App::Update_Action()
 {
-    Window1::instance()->Updatecheck();
+    MainWindow::Updatecheck();
     return showWindow("frmUpdate", true);
 }
 bool App::EinstellungenEinstellungen_Action() { return showWindow("frmEinstellungen", true); }

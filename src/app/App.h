@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/AppServices.h"
+
 class QPageSetupDialog;
 class QPrinter;
 
@@ -41,6 +43,10 @@ public:
     // The code as the user shapes it. Scalefaktor and QRfehlerkorrektur below follow its
     // scale and level.
     QrCodeModel& Code() const { return *m_code; }
+
+    // The settings store and the main window's operations, as Startup made and bound them;
+    // Startup hands them on to every window it opens.
+    AppServices& Services() { return m_services; }
 
     // --- program-wide settings and state (initial values are the defaults) ---
     std::unique_ptr<QPrinter> p;            // page setup for printing; none until set up
@@ -189,6 +195,7 @@ signals:
 
 private:
     QrCodeModel* m_code = nullptr;
+    AppServices m_services;
     void bindMenuHandler(const QString& name, const QString& handler, MenuHandler call);
     bool openPage(const char* key);
     bool showWindow(const char* name, bool result);

@@ -5,49 +5,49 @@
 
 #include <QStringList>
 
-#include "mainwindow/Window1.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/LineEnd.h"
 #include "platform/Platform.h"
 
 bool App::DateiBeenden_Action()
 {
-    Window1::instance()->QuitRequest();
+    MainWindow::QuitRequest();
     return false;
 }
 
 bool App::AnsichtBedienelemneeunteneinausblenden_Action()
 {
-    Window1::instance()->ToggleLowerControls();
+    MainWindow::ToggleLowerControls();
     return true;
 }
 
 bool App::AnsichtFensterimmerimVordergrundhalten_Action()
 {
-    Window1::instance()->ToggleStayOnTop();
+    MainWindow::ToggleStayOnTop();
     return true;
 }
 
 bool App::DateiSpeichernunter_Action()
 {
-    Window1::instance()->SavePayloadText();
+    MainWindow::SavePayloadText();
     return true;
 }
 
 bool App::DateiÖffnen_Action()
 {
-    Window1::instance()->OpenPayloadText();
+    MainWindow::OpenPayloadText();
     return true;
 }
 
 bool App::BetaSpeichernunter_Action()
 {
-    Window1::instance()->SaveDocument();
+    MainWindow::SaveDocument();
     return true;
 }
 
 bool App::BetaÖffnen_Action()
 {
-    Window1::instance()->OpenDocument();
+    MainWindow::OpenDocument();
     return true;
 }
 
@@ -67,14 +67,14 @@ bool App::BetaWarumBeta_Action()
         for (const char* paragraph : paragraphs)
             text << tr(paragraph);
     }
-    Platform::instance().messageBox(Window1::instance(), QString(), text.join(kNativeEol + kNativeEol));
+    Platform::instance().messageBox(MainWindow::widget(), QString(), text.join(kNativeEol + kNativeEol));
     return true;
 }
 
-bool App::DateiDrucken_Action() { return Window1::instance()->PrintCode(); }
-bool App::DateiSeiteneinrichtung_Action() { return Window1::instance()->PageSetup(); }
+bool App::DateiDrucken_Action() { return MainWindow::PrintCode(); }
+bool App::DateiSeiteneinrichtung_Action() { return MainWindow::PageSetup(); }
 bool App::QRVorlagenKopieren_Action()
 {
-    Window1::instance()->CopyCode();
+    MainWindow::CopyCode();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "app/App.h"
+#include "app/AppServices.h"
 #include "app/FileSizeLimitSignal.h"
 #include "app/FileTypes.h"
 #include "canvas/frmLeinwand.h"
@@ -22,11 +23,11 @@
 #include "export/embed/frmSVG2.h"
 #include "export/pdf/frmPDF.h"
 #include "export/pdf/frmPDF2.h"
-#include "mainwindow/MenuBar1.h"
-#include "mainwindow/Window1.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/pages/LinkPage.h"
 #include "mainwindow/panels/TextLinePanel.h"
 #include "platform/Platform.h"
+#include "settings/RaziduzoSettings.h"
 #include "tools/editor/frmProgrammieren.h"
 #include "tools/editor/frmTesten.h"
 #include "tools/lists/frmLinksverwaltung.h"
@@ -49,7 +50,7 @@ void step(const char* name)
 // The exports take the preview as the user sees it and keep it in the main window.
 QImage capturePreview()
 {
-    return Window1::instance()->CapturePreview();
+    return MainWindow::CapturePreview();
 }
 
 template <typename Window, typename Input>
@@ -57,16 +58,15 @@ void openExport()
 {
     Input input;
     input.capturePreview = capturePreview;
-    Window::exportCode(Window1::instance(), input);
+    Window::exportCode(MainWindow::widget(), input);
 }
 
 // The saved-links window, whose chosen link goes into the link field (and so the payload).
-frmLinksverwaltung* linkList()
+frmLinksverwaltung* linkList(const AppServices& services)
 {
-    Window1* main = Window1::instance();
-    QPointer<LinkPage> page = main->findChild<LinkPage*>();
+    QPointer<LinkPage> page = MainWindow::linkPage();
     SavedListInput input;
-    input.settings = main->mySettings;
+    input.settings = services.settings;
     input.transfer = [page](const QString& link) {
         if (page)
             page->setLink(link);
@@ -75,12 +75,11 @@ frmLinksverwaltung* linkList()
 }
 
 // The saved-texts window, whose chosen text goes into the text-line field.
-frmWerbetextsammlung* textList()
+frmWerbetextsammlung* textList(const AppServices& services)
 {
-    Window1* main = Window1::instance();
-    QPointer<TextLinePanel> panel = main->textLinePanel();
+    QPointer<TextLinePanel> panel = MainWindow::textLinePanel();
     SavedListInput input;
-    input.settings = main->mySettings;
+    input.settings = services.settings;
     input.transfer = [panel](const QString& text) {
         if (panel)
             panel->setLineText(text);
@@ -88,33 +87,35 @@ frmWerbetextsammlung* textList()
     return frmWerbetextsammlung::instance(input);
 }
 
+// The settings store belongs to the application object, so it outlives every window; its
+// first load runs now, and the main window's opening loads it again once it listens.
+void createServices(App& app)
+{
+    AppServices& services = app.Services();
+    services.settings = new RaziduzoSettings(&app);
+    MainWindow::bindServices(services);
+}
+
 // The secondary windows that exist so far, opened by name from the menus and the toolbar.
 // Each shows itself modal without a nested event loop and deletes itself when it closes.
-void registerWindows()
+// The services live as long as the application object, so the openers keep a reference.
+void registerWindows(const AppServices& services)
 {
-    App::RegisterWindow(QStringLiteral("frmWerkzeuge"), [] {
-        frmWerkzeuge::instance(Window1::instance()->mySettings)->showModal();
-    });
-    App::RegisterWindow(QStringLiteral("frmPDFtools"),
-                        [] { frmPDFtools::open(Window1::instance()->mySettings); });
-    App::RegisterWindow(QStringLiteral("frmFertigeTools"), [] {
-        frmFertigeTools::openOnMenu(Window1::instance()->mySettings);
-    });
+    const AppServices* s = &services;
+    App::RegisterWindow(QStringLiteral("frmWerkzeuge"), [s] { frmWerkzeuge::instance(s->settings)->showModal(); });
+    App::RegisterWindow(QStringLiteral("frmPDFtools"), [s] { frmPDFtools::open(s->settings); });
+    App::RegisterWindow(QStringLiteral("frmFertigeTools"), [s] { frmFertigeTools::openOnMenu(*s); });
     // The prompt builder opens on the page of its opener: the start page (toolbar), the icon
     // page (logo tab) or the hook-text page with the text line as the user's text (text-line tab).
-    App::RegisterWindow(QStringLiteral("frmPrompt"),
-                        [] { frmPrompt::openOnStart(Window1::instance()->mySettings); });
-    App::RegisterWindow(QStringLiteral("frmPromptIcons"),
-                        [] { frmPrompt::openOnIcons(Window1::instance()->mySettings); });
-    App::RegisterWindow(QStringLiteral("frmPromptHook"), [] {
-        Window1* main = Window1::instance();
-        frmPrompt::openOnHook(main->mySettings, main->textLinePanel()->lineText());
+    App::RegisterWindow(QStringLiteral("frmPrompt"), [s] { frmPrompt::openOnStart(s->settings); });
+    App::RegisterWindow(QStringLiteral("frmPromptIcons"), [s] { frmPrompt::openOnIcons(s->settings); });
+    App::RegisterWindow(QStringLiteral("frmPromptHook"), [s] {
+        frmPrompt::openOnHook(s->settings, MainWindow::textLinePanel()->lineText());
     });
-    App::RegisterWindow(QStringLiteral("frmShorter"), [] {
-        Window1* main = Window1::instance();
-        QPointer<LinkPage> page = main->findChild<LinkPage*>();
+    App::RegisterWindow(QStringLiteral("frmShorter"), [s] {
+        QPointer<LinkPage> page = MainWindow::linkPage();
         ShortenerInput input;
-        input.settings = main->mySettings;
+        input.settings = s->settings;
         if (page) {
             input.link = page->link();
             input.takeOver = [page](const QString& shortUrl) {
@@ -122,8 +123,8 @@ void registerWindows()
                     page->setLink(shortUrl);
             };
         }
-        input.saveToLinkList = [](const QString& shortUrl, const QString& note) {
-            frmLinksverwaltung* list = linkList();
+        input.saveToLinkList = [s](const QString& shortUrl, const QString& note) {
+            frmLinksverwaltung* list = linkList(*s);
             list->fillEntry(shortUrl, note);
             list->showModal();
         };
@@ -131,40 +132,39 @@ void registerWindows()
     });
     // From the toolbar the lists open with empty fields; from the link page and the text-line
     // tab with that field's text ready to be entered.
-    App::RegisterWindow(QStringLiteral("frmLinksverwaltung"), [] { linkList()->showModal(); });
-    App::RegisterWindow(QStringLiteral("frmLinksverwaltungMitLink"), [] {
-        LinkPage* page = Window1::instance()->findChild<LinkPage*>();
-        frmLinksverwaltung* list = linkList();
+    App::RegisterWindow(QStringLiteral("frmLinksverwaltung"), [s] { linkList(*s)->showModal(); });
+    App::RegisterWindow(QStringLiteral("frmLinksverwaltungMitLink"), [s] {
+        LinkPage* page = MainWindow::linkPage();
+        frmLinksverwaltung* list = linkList(*s);
         list->fillEntry(page ? page->link() : QString());
         list->showModal();
     });
-    App::RegisterWindow(QStringLiteral("frmWerbetextsammlung"), [] { textList()->showModal(); });
-    App::RegisterWindow(QStringLiteral("frmWerbetextsammlungMitText"), [] {
-        frmWerbetextsammlung* list = textList();
-        list->fillEntry(Window1::instance()->textLinePanel()->lineText());
+    App::RegisterWindow(QStringLiteral("frmWerbetextsammlung"), [s] { textList(*s)->showModal(); });
+    App::RegisterWindow(QStringLiteral("frmWerbetextsammlungMitText"), [s] {
+        frmWerbetextsammlung* list = textList(*s);
+        list->fillEntry(MainWindow::textLinePanel()->lineText());
         list->showModal();
     });
-    App::RegisterWindow(QStringLiteral("frmEinstellungen"), [] { frmEinstellungen::openModal(); });
-    App::RegisterWindow(QStringLiteral("frmUpdate"), [] { frmUpdate::openModal(); });
-    App::RegisterWindow(QStringLiteral("frmProgrammieren"), frmProgrammieren::showEmpty);
-    App::RegisterWindow(QStringLiteral("frmProgrammierenMitCode"), frmProgrammieren::showWithPayload);
+    App::RegisterWindow(QStringLiteral("frmEinstellungen"), [s] { frmEinstellungen::openModal(*s); });
+    App::RegisterWindow(QStringLiteral("frmUpdate"), [s] { frmUpdate::openModal(*s); });
+    App::RegisterWindow(QStringLiteral("frmProgrammieren"), [s] { frmProgrammieren::showEmpty(s); });
+    App::RegisterWindow(QStringLiteral("frmProgrammierenMitCode"), [s] { frmProgrammieren::showWithPayload(s); });
     App::RegisterWindow(QStringLiteral("frmTesten"), frmTesten::openWindow);
     App::RegisterWindow(QStringLiteral("frmSVG2"), openExport<frmSVG2, EmbedExportInput>);
     App::RegisterWindow(QStringLiteral("frmBase64"), openExport<frmBase64, EmbedExportInput>);
     App::RegisterWindow(QStringLiteral("frmMD"), openExport<frmMD, EmbedExportInput>);
     App::RegisterWindow(QStringLiteral("frmPDF"), openExport<frmPDF, PdfExportInput>);
     App::RegisterWindow(QStringLiteral("frmPDF2"), openExport<frmPDF2, PdfExportInput>);
-    App::RegisterWindow(QStringLiteral("frmSprache"), frmSprache::openWindow);
-    App::RegisterWindow(QStringLiteral("frmNeu"), frmNeu::openModal);
-    App::RegisterWindow(QStringLiteral("frmBetatester"), frmBetatester::openModal);
+    App::RegisterWindow(QStringLiteral("frmSprache"), [s] { frmSprache::openWindow(*s); });
+    App::RegisterWindow(QStringLiteral("frmNeu"), [s] { frmNeu::openModal(*s); });
+    App::RegisterWindow(QStringLiteral("frmBetatester"), [s] { frmBetatester::openModal(s->settings); });
     App::RegisterWindow(QStringLiteral("frmAbout"), frmAbout::openModal);
-    App::RegisterWindow(QStringLiteral("frmBewertung"), frmBewertung::openModal);
-    App::RegisterWindow(QStringLiteral("frmLeinwand"), [] {
-        Window1* main = Window1::instance();
+    App::RegisterWindow(QStringLiteral("frmBewertung"), [s] { frmBewertung::openModal(*s); });
+    App::RegisterWindow(QStringLiteral("frmLeinwand"), [s] {
         LeinwandInput input;
         input.capturePreview = capturePreview;
-        input.settings = main->mySettings;
-        frmLeinwand::open(main, input);
+        input.settings = s->settings;
+        frmLeinwand::open(MainWindow::widget(), input);
     });
 }
 } // namespace
@@ -193,15 +193,15 @@ void Initialise(App& app)
     app.Register();
     step("MenuHandlers");
     app.AddMenuHandlers();
-    registerWindows();
+    createServices(app);
+    registerWindows(app.Services());
 }
 
 void OpenMainWindow()
 {
     step("Window1");
     // The opening loads the settings and applies the user-interface language they hold.
-    Window1* window = Window1::instance();
-    window->show();
+    MainWindow::show();
 }
 
 bool RunReported(const std::function<void()>& work)

@@ -43,6 +43,7 @@ void Window1::discard()
 }
 
 Window1::Window1()
+    : mySettings(App::instance()->Services().settings)
 {
     setObjectName(QStringLiteral("Window1"));
     setAttribute(Qt::WA_DeleteOnClose, false);

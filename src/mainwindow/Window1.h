@@ -101,7 +101,9 @@ public:
     // Puts the code back to a new one: level L, border 2, scale 7, black on white, no logo,
     // no text line, the sample payload on the Text page with the caret at its end.
     void ResetToNewCode();
-    RaziduzoSettings* mySettings = nullptr; // the settings store, made by SettingsStoreCreate
+    // The program's settings store, which Startup made; SettingsStoreCreate binds it to the
+    // window and loads it.
+    RaziduzoSettings* mySettings = nullptr;
 
     // --- the state of the current code that lives outside the controls ---
     QString LogoIcon;        // name of the built-in logo template last put on the code

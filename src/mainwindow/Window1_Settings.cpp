@@ -558,9 +558,11 @@ void assign(Window1& window, const Key& key, const QVariant& value)
 
 void Window1::SettingsStoreCreate()
 {
-    // The constructor already loads, but before anyone listens; the second load reports
-    // to the handlers (a broken file found by the first one included).
-    mySettings = new RaziduzoSettings(this);
+    // The store's first load ran before anyone listened; this one reports to the window
+    // (a broken file found by the first one included). A window opened anew binds it anew.
+    if (!mySettings)
+        return;
+    disconnect(mySettings, nullptr, this, nullptr);
     connect(mySettings, &RaziduzoSettings::Error, this,
             [this](RaziduzoSettings*, const QString& message) {
                 if (m_settingsBatch && m_settingsErrorShown)

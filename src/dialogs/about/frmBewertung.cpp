@@ -16,7 +16,6 @@
 #include "dialogs/small/DialogText.h"
 #include "forms/FixedDialog.h"
 #include "forms/ControlTable.h"
-#include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "tools/editor/SingleWindow.h"
 #include "tools/url/UrlToolDialog.h"
@@ -57,22 +56,23 @@ const QColor kHeaderInk(204, 204, 204);
 
 } // namespace
 
-frmBewertung::frmBewertung()
+frmBewertung::frmBewertung(const AppServices& services)
     : CommandWindow(nullptr, EscKey::Closes)
+    , m_services(services)
 {
     Layout();
     CreateControls();
     Event_Opening();
 }
 
-frmBewertung* frmBewertung::instance()
+frmBewertung* frmBewertung::instance(const AppServices& services)
 {
-    return SingleWindow<frmBewertung>::instance();
+    return SingleWindow<frmBewertung>::instance(services);
 }
 
-void frmBewertung::openModal()
+void frmBewertung::openModal(const AppServices& services)
 {
-    showModal(instance());
+    showModal(instance(services));
 }
 
 void frmBewertung::Layout()
@@ -258,7 +258,6 @@ void frmBewertung::Event_Closing()
     if (!app)
         return;
     app->Bewertung = RaziduzoRating1->Value();
-    if (Window1::exists())
-        Window1::instance()->SettingsSpeichern();
+    m_services.SaveSettings();
     qDebug().noquote() << AboutLinks::number(app->Bewertung);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "dialogs/CommandWindow.h"
 
 class Canvas;
@@ -18,10 +19,10 @@ class frmBewertung : public CommandWindow
     Q_OBJECT
 
 public:
-    frmBewertung();
+    explicit frmBewertung(const AppServices& services);
 
-    static frmBewertung* instance();
-    static void openModal();
+    static frmBewertung* instance(const AppServices& services);
+    static void openModal(const AppServices& services);
 
     RaziduzoRating* RaziduzoRating1 = nullptr;
     QPlainTextEdit* TextArea1 = nullptr;
@@ -42,6 +43,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    AppServices m_services;
     void Layout();
     void CreateControls();
     void Event_Opening();

@@ -3,10 +3,10 @@
 #include <QPalette>
 
 #include "forms/ControlTable.h"
-#include "mainwindow/Window1.h"
 
-SettingsPage::SettingsPage(const QSize& designSize, QWidget* parent)
+SettingsPage::SettingsPage(const QSize& designSize, const AppServices& services, QWidget* parent)
     : QWidget(parent)
+    , m_services(services)
 {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -16,11 +16,9 @@ SettingsPage::SettingsPage(const QSize& designSize, QWidget* parent)
     ControlTable::setContentRoot(this, designSize);
 }
 
-void SettingsPage::SaveSettings()
+void SettingsPage::SaveSettings() const
 {
-    // Without a main window there is no settings store to write to.
-    if (Window1::exists())
-        Window1::instance()->SettingsSpeichern();
+    m_services.SaveSettings();
 }
 
 void SettingsPage::paintTitleBar(QWidget* bar)

@@ -11,7 +11,6 @@
 #include "assets/Assets.h"
 #include "dialogs/CommandWindow.h"
 #include "forms/ControlTable.h"
-#include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "settings/ServiceAddresses.h"
 #include "widgets/Canvas.h"
@@ -48,8 +47,8 @@ const char* const kNoteGerman = QT_TRANSLATE_NOOP(
 
 } // namespace
 
-conEinstellungen1::conEinstellungen1(QWidget* parent)
-    : SettingsPage(QSize(DesignWidth, DesignHeight), parent)
+conEinstellungen1::conEinstellungen1(const AppServices& services, QWidget* parent)
+    : SettingsPage(QSize(DesignWidth, DesignHeight), services, parent)
 {
     setObjectName(QStringLiteral("conEinstellungen1"));
     CreateControls();
@@ -168,8 +167,7 @@ void conEinstellungen1::chkAutoUpdate_ValueChanged(CustomCheckBox* sender, bool)
 
 bool conEinstellungen1::canHelpScaleUeberschr_MouseDown(Canvas*, int, int)
 {
-    RaziduzoSettings* store = Window1::exists() ? Window1::instance()->mySettings : nullptr;
-    Platform::openLink(QUrl(ServiceAddresses::value(store, ServiceAddresses::SettingsHelpURL)),
+    Platform::openLink(QUrl(ServiceAddresses::value(m_services.settings, ServiceAddresses::SettingsHelpURL)),
                        Platform::LinkSchemes::Web, this);
     return false;
 }

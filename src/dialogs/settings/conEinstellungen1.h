@@ -18,7 +18,7 @@ public:
     static constexpr int DesignWidth = 665;
     static constexpr int DesignHeight = 769;
 
-    explicit conEinstellungen1(QWidget* parent = nullptr);
+    explicit conEinstellungen1(const AppServices& services, QWidget* parent = nullptr);
 
     void Event_Opening();
     void Event_Closing() override;

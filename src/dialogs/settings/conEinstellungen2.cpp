@@ -9,7 +9,6 @@
 #include "assets/Assets.h"
 #include "dialogs/CommandWindow.h"
 #include "forms/ControlTable.h"
-#include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "widgets/CustomCheckBox.h"
@@ -41,8 +40,8 @@ void pictureButton(PictureButton* button, QStringView icon)
 
 } // namespace
 
-conEinstellungen2::conEinstellungen2(QWidget* parent)
-    : SettingsPage(QSize(DesignWidth, DesignHeight), parent)
+conEinstellungen2::conEinstellungen2(const AppServices& services, QWidget* parent)
+    : SettingsPage(QSize(DesignWidth, DesignHeight), services, parent)
 {
     setObjectName(QStringLiteral("conEinstellungen2"));
     CreateControls();
@@ -112,16 +111,13 @@ void conEinstellungen2::BevelButton1_Pressed(PictureButton*)
     // the main window closes, whose closing saves once more, deletes the file and quits.
     if (QWidget* own = window(); own != this)
         own->close();
-    if (Window1::exists())
-        Window1::instance()->close();
-    else
-        app->quit();
+    m_services.CloseMainWindow();
 }
 
 void conEinstellungen2::btnOrdner_Pressed(PictureButton*)
 {
     // The store names its own file, so the page shows the file the program really uses.
-    const RaziduzoSettings* store = Window1::exists() ? Window1::instance()->mySettings : nullptr;
+    const RaziduzoSettings* store = m_services.settings;
     const QString path = store ? store->FilePath() : QString();
     const QFileInfo file(path);
     if (path.isEmpty() || !file.isFile()) {

@@ -16,7 +16,7 @@ public:
     static constexpr int DesignWidth = 665;
     static constexpr int DesignHeight = 434;
 
-    explicit conEinstellungen2(QWidget* parent = nullptr);
+    explicit conEinstellungen2(const AppServices& services, QWidget* parent = nullptr);
 
     void Event_Opening();
     void Event_Closing() override;

@@ -43,8 +43,9 @@ RaziduzoAccordionItemPtr section(const QString& caption, QWidget* page, bool exp
 
 } // namespace
 
-frmEinstellungen::frmEinstellungen(QWidget* parent)
+frmEinstellungen::frmEinstellungen(const AppServices& services, QWidget* parent)
     : CommandWindow(parent)
+    , m_services(services)
 {
     Layout();
     CreateControls();
@@ -53,14 +54,14 @@ frmEinstellungen::frmEinstellungen(QWidget* parent)
 
 frmEinstellungen::~frmEinstellungen() = default;
 
-frmEinstellungen* frmEinstellungen::instance()
+frmEinstellungen* frmEinstellungen::instance(const AppServices& services)
 {
-    return SingleWindow<frmEinstellungen>::instance();
+    return SingleWindow<frmEinstellungen>::instance(services);
 }
 
-void frmEinstellungen::openModal()
+void frmEinstellungen::openModal(const AppServices& services)
 {
-    showModal(instance());
+    showModal(instance(services));
 }
 
 void frmEinstellungen::Layout()
@@ -122,8 +123,8 @@ SettingsPage* frmEinstellungen::page(int index) const
 
 void frmEinstellungen::RaziduzoAccordion1_Opening()
 {
-    const auto general = section(tr("Allgemein"), new conEinstellungen1, true);
-    const auto file = section(tr("Settings-Datei"), new conEinstellungen2, false);
+    const auto general = section(tr("Allgemein"), new conEinstellungen1(m_services), true);
+    const auto file = section(tr("Settings-Datei"), new conEinstellungen2(m_services), false);
     RaziduzoAccordion1->AddItem(general);
     RaziduzoAccordion1->AddItem(file);
 }
@@ -197,5 +198,5 @@ void frmEinstellungen::closeEvent(QCloseEvent* event)
 
 void frmEinstellungen::Event_Closing()
 {
-    SettingsPage::SaveSettings();
+    m_services.SaveSettings();
 }

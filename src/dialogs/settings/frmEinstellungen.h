@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "app/AppServices.h"
 #include "dialogs/CommandWindow.h"
 
 class QPainter;
@@ -21,13 +22,13 @@ public:
     static constexpr int DesignWidth = 690;
     static constexpr int DesignHeight = 432;
 
-    explicit frmEinstellungen(QWidget* parent = nullptr);
+    explicit frmEinstellungen(const AppServices& services, QWidget* parent = nullptr);
     ~frmEinstellungen() override;
 
     // The open settings window, or a new one.
-    static frmEinstellungen* instance();
+    static frmEinstellungen* instance(const AppServices& services);
     // Opens it modally (the settings menu command).
-    static void openModal();
+    static void openModal(const AppServices& services);
 
     RaziduzoAccordion* RaziduzoAccordion1 = nullptr;
     QScrollBar* scroller = nullptr;
@@ -41,6 +42,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    AppServices m_services;
     void Layout();
     void CreateControls();
     void Event_Opening();

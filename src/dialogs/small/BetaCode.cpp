@@ -2,7 +2,6 @@
 
 #include <QCryptographicHash>
 
-#include "mainwindow/Window1.h"
 #include "settings/RaziduzoSettings.h"
 
 namespace BetaCode {
@@ -48,16 +47,14 @@ bool matches(const QString& entry, const QString& storedForm)
     return difference == 0;
 }
 
-QString current()
+QString current(RaziduzoSettings* settings)
 {
-    if (Window1::exists()) {
-        if (RaziduzoSettings* settings = Window1::instance()->mySettings) {
-            // Read without storing the default: the settings file only holds a code that
-            // was put there on purpose.
-            const QString value = settings->Values.value(settingsKey()).toString();
-            if (!value.isEmpty())
-                return value;
-        }
+    if (settings) {
+        // Read without storing the default: the settings file only holds a code that was
+        // put there on purpose.
+        const QString value = settings->Values.value(settingsKey()).toString();
+        if (!value.isEmpty())
+            return value;
     }
     return defaultValue();
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class RaziduzoSettings;
+
 // The function code that opens features still under test. The program never holds it in
 // clear: the setting keeps a salt and the SHA-256 of salt and lower-cased code, written
 // "<salt>$<hex digest>", so an entry is tested by hashing it the same way.
@@ -18,7 +20,8 @@ QString stored(const QString& code, const QString& salt);
 // A malformed stored form accepts nothing.
 bool matches(const QString& entry, const QString& storedForm);
 
-// The stored form the program uses now: the setting, or the default without one.
-QString current();
+// The stored form the program uses now: the setting, or the default without one (or
+// without a store).
+QString current(RaziduzoSettings* settings);
 
 } // namespace BetaCode

@@ -30,22 +30,23 @@ const char* const kTest = QT_TRANSLATE_NOOP("frmBetatester", "Funktion jetzt tes
 
 } // namespace
 
-frmBetatester::frmBetatester()
+frmBetatester::frmBetatester(RaziduzoSettings* settings)
     : CommandWindow(nullptr, EscKey::Closes)
+    , m_settings(settings)
 {
     Layout();
     CreateControls();
     Event_Opening();
 }
 
-frmBetatester* frmBetatester::instance()
+frmBetatester* frmBetatester::instance(RaziduzoSettings* settings)
 {
-    return SingleWindow<frmBetatester>::instance();
+    return SingleWindow<frmBetatester>::instance(settings);
 }
 
-void frmBetatester::openModal()
+void frmBetatester::openModal(RaziduzoSettings* settings)
 {
-    showModal(instance());
+    showModal(instance(settings));
 }
 
 void frmBetatester::Layout()
@@ -107,7 +108,7 @@ void frmBetatester::Button3_Pressed(CustomButton*)
 {
     const QString code = DialogText::language();
     // Taken exactly as typed: a blank before or after the code makes it another code.
-    const bool valid = BetaCode::matches(TextField1->text(), BetaCode::current());
+    const bool valid = BetaCode::matches(TextField1->text(), BetaCode::current(m_settings));
     QString message;
     if (!valid) {
         message = DialogText::in(code, kContext,

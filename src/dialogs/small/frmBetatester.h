@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
+
 #include "dialogs/CommandWindow.h"
+#include "settings/RaziduzoSettings.h"
 
 class CustomButton;
 class QLabel;
@@ -13,10 +16,11 @@ class frmBetatester : public CommandWindow
     Q_OBJECT
 
 public:
-    frmBetatester();
+    // The settings store may hold another function code than the built-in one.
+    explicit frmBetatester(RaziduzoSettings* settings);
 
-    static frmBetatester* instance();
-    static void openModal();
+    static frmBetatester* instance(RaziduzoSettings* settings);
+    static void openModal(RaziduzoSettings* settings);
 
     QLabel* Label3 = nullptr;
     QLabel* Label1 = nullptr;
@@ -25,6 +29,8 @@ public:
     CustomButton* Button3 = nullptr;
 
 private:
+    QPointer<RaziduzoSettings> m_settings;
+
     void Layout();
     void CreateControls();
     void Event_Opening();

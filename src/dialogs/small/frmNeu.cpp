@@ -10,13 +10,11 @@
 #include "dialogs/small/DialogText.h"
 #include "forms/FixedDialog.h"
 #include "forms/ControlTable.h"
-#include "mainwindow/Window1.h"
 #include "platform/LineEnd.h"
 #include "platform/Platform.h"
 #include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
-#include "widgets/TabPanel.h"
 
 namespace {
 
@@ -66,22 +64,23 @@ void setIfGiven(QLabel* label, const QString& text)
 
 } // namespace
 
-frmNeu::frmNeu()
+frmNeu::frmNeu(const AppServices& services)
     : CommandWindow(nullptr, EscKey::Closes)
+    , m_services(services)
 {
     Layout();
     CreateControls();
     Event_Opening();
 }
 
-frmNeu* frmNeu::instance()
+frmNeu* frmNeu::instance(const AppServices& services)
 {
-    return SingleWindow<frmNeu>::instance();
+    return SingleWindow<frmNeu>::instance(services);
 }
 
-void frmNeu::openModal()
+void frmNeu::openModal(const AppServices& services)
 {
-    showModal(instance());
+    showModal(instance(services));
 }
 
 void frmNeu::Layout()
@@ -155,11 +154,7 @@ void frmNeu::Button1_Pressed(CustomButton* sender)
     sender->setEnabled(false);
     Button2->setEnabled(false);
     // The whole reset happens now; the animation that follows only tells about it.
-    Window1* main = Window1::instance();
-    main->ResetToNewCode();
-    const QString input = DialogText::local(kContext, QT_TRANSLATE_NOOP("frmNeu", "Eingabe"));
-    if (!input.isNull())
-        main->TabPanel1->setTabCaption(0, input);
+    m_services.StartNewCode(DialogText::local(kContext, QT_TRANSLATE_NOOP("frmNeu", "Eingabe")));
     Timer1->start(500);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "dialogs/CommandWindow.h"
 
 class Canvas;
@@ -16,10 +17,10 @@ class frmNeu : public CommandWindow
     Q_OBJECT
 
 public:
-    frmNeu();
+    explicit frmNeu(const AppServices& services);
 
-    static frmNeu* instance();
-    static void openModal();
+    static frmNeu* instance(const AppServices& services);
+    static void openModal(const AppServices& services);
 
     QLabel* Label3 = nullptr;
     QLabel* Label1 = nullptr;
@@ -37,6 +38,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    AppServices m_services;
     void Layout();
     void CreateControls();
     void Event_Opening();

@@ -3,12 +3,10 @@
 #include <QLabel>
 
 #include "app/App.h"
-#include "app/Language.h"
 #include "assets/Assets.h"
 #include "dialogs/small/DialogText.h"
 #include "forms/FixedDialog.h"
 #include "forms/ControlTable.h"
-#include "mainwindow/Window1.h"
 #include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -25,22 +23,23 @@ QImage flag(const QString& code)
 
 } // namespace
 
-frmSprache::frmSprache()
+frmSprache::frmSprache(const AppServices& services)
     : CommandWindow(nullptr, EscKey::Closes)
+    , m_services(services)
 {
     Layout();
     CreateControls();
     Event_Opening();
 }
 
-frmSprache* frmSprache::instance()
+frmSprache* frmSprache::instance(const AppServices& services)
 {
-    return SingleWindow<frmSprache>::instance();
+    return SingleWindow<frmSprache>::instance(services);
 }
 
-void frmSprache::openWindow()
+void frmSprache::openWindow(const AppServices& services)
 {
-    showModal(instance());
+    showModal(instance(services));
 }
 
 void frmSprache::Layout()
@@ -135,12 +134,8 @@ void frmSprache::Button1_Pressed(CustomButton*)
     const QString code = DialogText::normalised(DialogText::language());
     // Every window rebuilds its texts in that language and the main window starts over with
     // its sample text; an unknown code changes nothing.
-    if (Window1::exists()) {
-        Window1::instance()->Sprache(code);
-        Window1::instance()->SettingsSpeichern();
-    } else {
-        Language::apply(code);
-    }
+    m_services.SwitchLanguage(code);
+    m_services.SaveSettings();
     close();
 }
 

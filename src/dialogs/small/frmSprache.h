@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "dialogs/CommandWindow.h"
 
 class Canvas;
@@ -15,12 +16,12 @@ class frmSprache : public CommandWindow
     Q_OBJECT
 
 public:
-    frmSprache();
+    explicit frmSprache(const AppServices& services);
 
     // The open language window, or a new one.
-    static frmSprache* instance();
+    static frmSprache* instance(const AppServices& services);
     // Shows it; a window already open is brought to the front.
-    static void openWindow();
+    static void openWindow(const AppServices& services);
 
     QLabel* Label1 = nullptr;
     Canvas* Canvas1 = nullptr;
@@ -30,6 +31,8 @@ public:
     CustomRadioButton* Radio2 = nullptr;
 
 private:
+    AppServices m_services;
+
     void Layout();
     void CreateControls();
     void Event_Opening();

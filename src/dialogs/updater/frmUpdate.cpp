@@ -55,8 +55,9 @@ void iconButton(CustomButton* button, const char16_t* icon)
 
 } // namespace
 
-frmUpdate::frmUpdate(QWidget* parent)
+frmUpdate::frmUpdate(const AppServices& services, QWidget* parent)
     : CommandWindow(parent)
+    , m_services(services)
 {
     Layout();
     CreateControls();
@@ -70,14 +71,14 @@ frmUpdate::~frmUpdate()
     abortTransfers();
 }
 
-frmUpdate* frmUpdate::instance()
+frmUpdate* frmUpdate::instance(const AppServices& services)
 {
-    return SingleWindow<frmUpdate>::instance();
+    return SingleWindow<frmUpdate>::instance(services);
 }
 
-void frmUpdate::openModal()
+void frmUpdate::openModal(const AppServices& services)
 {
-    showModal(instance());
+    showModal(instance(services));
 }
 
 void frmUpdate::Layout()

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/AppServices.h"
 #include "dialogs/CommandWindow.h"
 #include "dialogs/updater/UpdateReply.h"
 
@@ -34,13 +35,14 @@ public:
     // Pages of PagePanel1.
     enum Page { Searching = 0, NewVersion = 1, NoUpdate = 2, FutureVersion = 3 };
 
-    explicit frmUpdate(QWidget* parent = nullptr);
+    // The services give the version file's address and, in the settings, the installer's.
+    explicit frmUpdate(const AppServices& services, QWidget* parent = nullptr);
     ~frmUpdate() override;
 
     // The open update window, or a new one (which starts its check).
-    static frmUpdate* instance();
+    static frmUpdate* instance(const AppServices& services);
     // Opens it modally (the Update menu command, the main window's update poll).
-    static void openModal();
+    static void openModal(const AppServices& services);
 
     // How long the version check and a download may go without any data from the server
     // before they fail with a message.
@@ -90,6 +92,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    AppServices m_services;
     void Layout();
     void CreateControls();
     void Event_Opening();

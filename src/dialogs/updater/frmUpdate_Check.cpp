@@ -10,7 +10,6 @@
 #include <QUrl>
 
 #include "app/App.h"
-#include "mainwindow/Window1.h"
 #include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
 #include "platform/ReplyLimit.h"
@@ -19,7 +18,7 @@
 void frmUpdate::startCheck()
 {
     // The same address as the main window's own check.
-    const QUrl address(Window1::exists() ? Window1::instance()->UpdateURL() : Window1::UpdateURLDefault);
+    const QUrl address(m_services.UpdateAddress());
     // The answer decides whether the user is sent to download a program: https only, plain
     // http from this machine alone.
     if (!NetworkFetch::addressAllowed(address)) {

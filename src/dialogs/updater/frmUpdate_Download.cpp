@@ -20,7 +20,6 @@
 #include <cmath>
 
 #include "app/Language.h"
-#include "mainwindow/Window1.h"
 #include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
 #include "platform/TempFolder.h"
@@ -53,8 +52,7 @@ void tell(QWidget* parent, const QString& text, Platform::Icon icon)
 
 void frmUpdate::pbDownload_Pressed(CustomButton*)
 {
-    RaziduzoSettings* store = Window1::exists() ? Window1::instance()->mySettings : nullptr;
-    Download(ServiceAddresses::value(store, ServiceAddresses::InstallerURL));
+    Download(ServiceAddresses::value(m_services.settings, ServiceAddresses::InstallerURL));
 }
 
 void frmUpdate::Download(const QString& url)

@@ -19,9 +19,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "export/VlnDocument.h"
-#include "mainwindow/Window1.h"
-#include "mainwindow/pages/TextPage.h"
-#include "mainwindow/panels/StylePanel.h"
+#include "generation/QrCodeModel.h"
 #include "platform/Platform.h"
 #include "tools/editor/MenuBarProgrammieren.h"
 #include "tools/editor/SingleWindow.h"
@@ -162,9 +160,12 @@ QString rawText(const QPlainTextEdit* area)
 
 } // namespace
 
-frmProgrammieren* frmProgrammieren::instance()
+frmProgrammieren* frmProgrammieren::instance(const AppServices* services)
 {
-    return SingleWindow<frmProgrammieren>::instance();
+    frmProgrammieren* window = SingleWindow<frmProgrammieren>::instance();
+    if (services)
+        window->m_services = *services;
+    return window;
 }
 
 bool frmProgrammieren::isOpen()
@@ -172,16 +173,16 @@ bool frmProgrammieren::isOpen()
     return SingleWindow<frmProgrammieren>::isOpen();
 }
 
-frmProgrammieren* frmProgrammieren::showEmpty()
+frmProgrammieren* frmProgrammieren::showEmpty(const AppServices* services)
 {
-    frmProgrammieren* window = instance();
+    frmProgrammieren* window = instance(services);
     showModalWindow(window);
     return window;
 }
 
-frmProgrammieren* frmProgrammieren::showWithPayload()
+frmProgrammieren* frmProgrammieren::showWithPayload(const AppServices* services)
 {
-    frmProgrammieren* window = instance();
+    frmProgrammieren* window = instance(services);
     window->txtProgrammierung->setPlainText(App::instance()->Code().payload());
     showModalWindow(window);
     return window;
@@ -368,10 +369,7 @@ void frmProgrammieren::place()
 
 void frmProgrammieren::handOver(bool setScale)
 {
-    Window1* main = Window1::instance();
-    if (setScale)
-        main->stylePanel()->chooseScaleRow(kHandOverScaleRow);
-    main->textPage()->payloadArea()->setPlainText(text());
+    m_services.TakePayload(text(), setScale ? kHandOverScaleRow : -1);
 }
 
 void frmProgrammieren::pbAbbrechen_Pressed()

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "app/AppServices.h"
+
 class CustomButton;
 class PagePanel;
 class QLabel;
@@ -24,12 +26,13 @@ class frmProgrammieren : public QDialog
 
 public:
     // The one open editor, or a new one (not shown yet). A closed editor is gone: asking
-    // again builds a new, empty one.
-    static frmProgrammieren* instance();
+    // again builds a new, empty one. Services given replace the editor's: they take its text
+    // over into the main window.
+    static frmProgrammieren* instance(const AppServices* services = nullptr);
     static bool isOpen();
     // Shows the editor: as it is (a new one is empty), or with the main window's payload.
-    static frmProgrammieren* showEmpty();
-    static frmProgrammieren* showWithPayload();
+    static frmProgrammieren* showEmpty(const AppServices* services = nullptr);
+    static frmProgrammieren* showWithPayload(const AppServices* services = nullptr);
 
     ~frmProgrammieren() override;
 
@@ -73,6 +76,7 @@ protected:
 
 private:
     friend class SingleWindow<frmProgrammieren>;
+    AppServices m_services;
     frmProgrammieren();
     void CreateControls();
     void AddMenuHandlers();

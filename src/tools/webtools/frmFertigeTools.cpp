@@ -83,17 +83,17 @@ frmFertigeTools::frmFertigeTools()
     Event_Opening();
 }
 
-frmFertigeTools* frmFertigeTools::instance(RaziduzoSettings* settings)
+frmFertigeTools* frmFertigeTools::instance(const AppServices* services)
 {
     frmFertigeTools* window = SingleWindow<frmFertigeTools>::instance();
-    if (settings)
-        window->m_settings = settings;
+    if (services)
+        window->m_services = *services;
     return window;
 }
 
-frmFertigeTools* frmFertigeTools::openOnMenu(RaziduzoSettings* settings)
+frmFertigeTools* frmFertigeTools::openOnMenu(const AppServices& services)
 {
-    frmFertigeTools* window = instance(settings);
+    frmFertigeTools* window = instance(&services);
     window->btnHauptmenue->setEnabled(false);
     window->PagePanel1->setSelectedPanelIndex(0);
     window->showModal();

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "app/AppServices.h"
 #include "tools/url/UrlToolDialog.h"
 #include "tools/webtools/WebToolLinks.h"
 
@@ -29,12 +30,13 @@ class frmFertigeTools : public UrlToolDialog
     Q_OBJECT
 
 public:
-    // The open window, or a new one in its design state when none is open. The settings
-    // store gives the web site and the help page (their defaults without a store).
-    static frmFertigeTools* instance(RaziduzoSettings* settings = nullptr);
+    // The open window, or a new one in its design state when none is open. Services given
+    // replace the window's: their settings store gives the web site and the help page (their
+    // defaults without a store), and the main window takes the tools' links.
+    static frmFertigeTools* instance(const AppServices* services = nullptr);
     // Opens the window as the tools template does: on the menu page, modal, and the caller
     // goes on at once.
-    static frmFertigeTools* openOnMenu(RaziduzoSettings* settings = nullptr);
+    static frmFertigeTools* openOnMenu(const AppServices& services);
 
     // Controls, in the order they are made.
     CustomButton* btnClose = nullptr;
@@ -203,6 +205,6 @@ private:
     bool secretInputsComplete();
     void handOver(WebToolLinks::Tool tool, const QString& link);
 
-    QPointer<RaziduzoSettings> m_settings;
+    AppServices m_services;
     bool m_countShown = false; // the counter has shown its long form
 };

@@ -10,9 +10,6 @@
 #include <QUrl>
 
 #include "app/App.h"
-#include "mainwindow/Window1.h"
-#include "mainwindow/pages/LinkPage.h"
-#include "mainwindow/panels/StylePanel.h"
 #include "platform/Platform.h"
 #include "settings/ServiceAddresses.h"
 #include "tools/webtools/SecretText.h"
@@ -282,7 +279,7 @@ void frmFertigeTools::pbTest_MouseEnter(Canvas* icon)
 
 bool frmFertigeTools::canHelpPrompt_MouseDown(Canvas*, int, int)
 {
-    const QString address = ServiceAddresses::value(m_settings, ServiceAddresses::WebToolsHelpURL);
+    const QString address = ServiceAddresses::value(m_services.settings, ServiceAddresses::WebToolsHelpURL);
     Platform::openLink(QUrl::fromEncoded(address.toUtf8()), Platform::LinkSchemes::WebPages, this);
     return false;
 }
@@ -296,7 +293,7 @@ void frmFertigeTools::canHelpPrompt_MouseEnter(Canvas* icon)
 
 QString frmFertigeTools::siteBase() const
 {
-    return WebToolLinks::siteBase(ServiceAddresses::value(m_settings, ServiceAddresses::WebToolsBaseURL));
+    return WebToolLinks::siteBase(ServiceAddresses::value(m_services.settings, ServiceAddresses::WebToolsBaseURL));
 }
 
 WebToolLinks::Inputs frmFertigeTools::inputs(Tool tool) const
@@ -357,17 +354,14 @@ void frmFertigeTools::btnUebernehmen_Pressed(CustomButton*)
 
 void frmFertigeTools::handOver(Tool tool, const QString& link)
 {
-    Window1* main = Window1::instance();
     App* app = App::instance();
     // Each tool's page reads best at its own scale; the game keeps the user's.
-    if (app->settScaleUeberschreiben && tool != WebToolLinks::SnakeGame)
-        main->stylePanel()->chooseScaleRow(tool == WebToolLinks::SecretText ? 2 : 4);
-    // The link page as its template prepares it ("Internet", its help text and icons)...
-    main->VorlageQR(QStringLiteral("Link"));
-    // ...then the tool's link, which the link field makes the payload.
+    const bool ownScale = app->settScaleUeberschreiben && tool != WebToolLinks::SnakeGame;
+    const int scaleRow = !ownScale ? -1 : tool == WebToolLinks::SecretText ? 2 : 4;
+    // The link page as its template prepares it ("Internet", its help text and icons), then
+    // the tool's link, which the link field makes the payload.
     const bool shortens = tool == WebToolLinks::ColourPalette || tool == WebToolLinks::SnakeGame;
-    if (auto* linkPage = main->findChild<LinkPage*>())
-        linkPage->takeLink(link, shortens);
+    m_services.TakeLink(link, shortens, scaleRow);
     app->Zuletzt = QStringLiteral("Link");
     if (chkFensterClose->isChecked())
         close();
