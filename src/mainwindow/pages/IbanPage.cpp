@@ -56,6 +56,23 @@ void IbanPage::createControls(QWidget* root)
     });
 }
 
+IbanPage::Remembered IbanPage::remembered() const
+{
+    return {chkSaveIBAN->isChecked(), txtKtoInhaber->text(), txtVerwendungszweck->text(), txtIBAN->text(),
+            txtBIC->text(), txtIBANbetrag->text(), cbWaehrungIBAN->currentIndex()};
+}
+
+void IbanPage::setRemembered(const Remembered& values)
+{
+    chkSaveIBAN->setChecked(values.save);
+    txtKtoInhaber->setText(values.holder);
+    txtVerwendungszweck->setText(values.purpose);
+    txtIBAN->setText(values.iban);
+    txtBIC->setText(values.bic);
+    txtIBANbetrag->setText(values.amount);
+    cbWaehrungIBAN->setCurrentIndex(values.currency);
+}
+
 void IbanPage::txtIBAN_TextChanged(QLineEdit* sender)
 {
     upperCase(sender);

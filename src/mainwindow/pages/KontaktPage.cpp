@@ -199,6 +199,17 @@ void KontaktPage::setContactData(const ContactData& contact)
     m_noBirthday = contact.noBirthday;
 }
 
+KontaktPage::Remembered KontaktPage::remembered() const
+{
+    return {chkSaveKontakte->isChecked(), contactData()};
+}
+
+void KontaktPage::setRemembered(const Remembered& values)
+{
+    chkSaveKontakte->setChecked(values.save);
+    setContactData(values.contact);
+}
+
 void KontaktPage::txtName_TextChanged(QLineEdit* sender)
 {
     txtName_MouseExit(sender);

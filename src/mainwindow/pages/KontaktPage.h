@@ -31,6 +31,17 @@ public:
     static constexpr const char* ExportAction = "vCardExportieren";
     static constexpr const char* EditAction = "vCardProgrammieren";
 
+    // What the settings keep of the page: its save box and the whole contact.
+    struct Remembered
+    {
+        bool save = false;
+        ContactData contact;
+    };
+    Remembered remembered() const;
+    // Puts kept values back; a control whose value changes runs its change handler, as a
+    // change by the user would.
+    void setRemembered(const Remembered& values);
+
 protected:
     void tooltipsReady() override;
     void changeEvent(QEvent* event) override;
