@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "app/App.h"
+#include "generation/LocalText.h"
 #include "generation/content/MapLinks.h"
 #include "forms/PageRows.h"
 #include "mainwindow/Window1_PagesData.h"
@@ -68,6 +69,28 @@ void OrtungNavigationPage::createControls(QWidget* root)
 }
 
 // The heading and explanation that follow provider and mode are German in both languages.
+void OrtungNavigationPage::startWithFirstProvider(const QString& language)
+{
+    if (popOrtungAnbieter->count() > 0)
+        popOrtungAnbieter->setCurrentIndex(0);
+    RGortung1->setValue(true);
+    const QString name = popOrtungAnbieter->currentText();
+    const QString title = LocalText{QStringLiteral("Ort in ") + name + QStringLiteral(" anzeigen"),
+                                    QStringLiteral("Place in ") + name + QStringLiteral(" show")}
+                              .in(language);
+    if (!title.isNull())
+        lblOrtungTitel->setText(title);
+    const QString description =
+        LocalText{QStringLiteral("Erstellen Sie einen QR-Code, welcher direkt auf eine von Ihnen eingegebene Adresse "
+                                 "verweist (in ")
+                      + name + QStringLiteral(")."),
+                  QStringLiteral("Create a QR-Code that links directly to an address you have entered (in ") + name
+                      + QStringLiteral(").")}
+            .in(language);
+    if (!description.isNull())
+        lblOrtungText->setText(description);
+}
+
 void OrtungNavigationPage::showPlaceTexts()
 {
     const QString provider = popOrtungAnbieter->currentText();
