@@ -33,8 +33,8 @@ private:
     QComboBox* popOrtungAnbieter = nullptr;
     CustomButton* pbOrtungGEN = nullptr;
     CustomButton* pbOrtungTest = nullptr;
-    CustomRadioButton* RGortung1 = nullptr; // place link
-    CustomRadioButton* RGortung2 = nullptr; // route from the current location
+    CustomRadioButton* placeLink = nullptr;
+    CustomRadioButton* routeFromHere = nullptr;
     // Heading and explanation for the chosen provider and mode; the longer explanation of a
     // route names the phone's location.
     void showPlaceTexts();
@@ -46,6 +46,6 @@ private:
     void popOrtungAnbieter_SelectionChanged(QComboBox* sender, int row);
     void pbOrtungGEN_Pressed(CustomButton* sender);
     void pbOrtungTest_Pressed(CustomButton* sender);
-    void RGortung1_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
-    void RGortung2_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void placeLink_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void routeFromHere_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
 };
