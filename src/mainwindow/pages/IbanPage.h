@@ -45,9 +45,9 @@ private:
     QLineEdit* txtIBANbetrag = nullptr;
     QComboBox* cbWaehrungIBAN = nullptr;
     CustomCheckBox* chkSaveIBAN = nullptr;
-    CustomButton* pbPPSpendeGEN1 = nullptr; // generates the bank-transfer text
+    CustomButton* generateTransfer = nullptr;
 
     void txtIBAN_TextChanged(QLineEdit* sender);       // + txtBIC, txtIBANGC, txtBICGC
     void txtIBANbetrag_TextChanged(QLineEdit* sender); // + txtIBANbetragGC
-    void pbPPSpendeGEN1_Pressed(CustomButton* sender);
+    void generateTransfer_Pressed(CustomButton* sender);
 };
