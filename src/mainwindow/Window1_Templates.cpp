@@ -23,15 +23,6 @@ QString language()
     return App::instance()->Sprache.toUpper();
 }
 
-// Writes a text of the current language; with a language that has none, nothing.
-template <typename Setter>
-void writeLocal(const LocalText& text, Setter set)
-{
-    const QString chosen = text.in(language());
-    if (!chosen.isNull())
-        set(chosen);
-}
-
 template <typename Page>
 Page& pageOf(const Window1* window)
 {
@@ -41,8 +32,8 @@ Page& pageOf(const Window1* window)
 void prepareText(Window1* window)
 {
     QPlainTextEdit* payload = window->textPage()->payloadArea();
-    writeLocal({QStringLiteral("Mein erster QR-Code!"), QStringLiteral("My first QR code!")},
-               [payload](const QString& text) { payload->setPlainText(text); });
+    LocalText{QStringLiteral("Mein erster QR-Code!"), QStringLiteral("My first QR code!")}.writeIn(
+        language(), [payload](const QString& text) { payload->setPlainText(text); });
     payload->setFocus();
 }
 
@@ -111,7 +102,7 @@ void Window1::VorlageQR(const QString& name)
         if (untranslated(row.caption))
             TabPanel1->setTabCaption(0, row.caption.de);
         else
-            writeLocal(row.caption, [this](const QString& text) { TabPanel1->setTabCaption(0, text); });
+            row.caption.writeIn(language(), [this](const QString& text) { TabPanel1->setTabCaption(0, text); });
         if (row.prepare)
             row.prepare(this);
         App::instance()->Zuletzt = QString::fromUtf8(row.kind);

@@ -139,18 +139,13 @@ constexpr int kOptInNo = 1;
 
 void GeodatenPage::startWithFirstProvider(const QString& language)
 {
-    const QString title =
-        LocalText{QStringLiteral("Geodaten: Google Maps"), QStringLiteral("Geodata: Google Maps")}.in(language);
-    if (!title.isNull())
-        lblGeoTitel->setText(title);
-    const QString description =
-        LocalText{QStringLiteral("Erstellen Sie einen QR-Code, welcher eine Adresse direkt in Google Maps darstellt. "
-                                 "Bitte geben Sie dazu einmal den Breiten- und Längengrad ein."),
-                  QStringLiteral("Create a QR-Code that displays an address directly in Google Maps. Please enter "
-                                 "the latitude and longitude once.")}
-            .in(language);
-    if (!description.isNull())
-        lblGeoText->setText(description);
+    LocalText{QStringLiteral("Geodaten: Google Maps"), QStringLiteral("Geodata: Google Maps")}.writeIn(
+        language, [this](const QString& title) { lblGeoTitel->setText(title); });
+    LocalText{QStringLiteral("Erstellen Sie einen QR-Code, welcher eine Adresse direkt in Google Maps darstellt. "
+                             "Bitte geben Sie dazu einmal den Breiten- und Längengrad ein."),
+              QStringLiteral("Create a QR-Code that displays an address directly in Google Maps. Please enter the "
+                             "latitude and longitude once.")}
+        .writeIn(language, [this](const QString& description) { lblGeoText->setText(description); });
     if (popAnbieter->count() > 0)
         popAnbieter->setCurrentIndex(0);
     popZoomfaktor->setEnabled(false);

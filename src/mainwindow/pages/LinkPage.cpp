@@ -184,16 +184,13 @@ void LinkPage::startAddress(const QString& language)
     // Any neutral host serves as the example.
     const QString host = QStringLiteral("www.example.com");
     txtLinks->setFocus();
-    const QString help =
-        LocalText{QStringLiteral("Geben Sie nach dem <b>https://</b> eine URL ein, welche direkt nach dem Scannen des "
-                                 "Codes geöffnet werden soll. <br><br>Beispiel:<br><b>https://")
-                      + host + QStringLiteral(" </b>"),
-                  QStringLiteral("After <b>https://</b>, enter a URL that should be opened directly after scanning "
-                                 "the code. <br><br>Example:<br><b>https://")
-                      + host + QStringLiteral(" </b>")}
-            .in(language);
-    if (!help.isNull())
-        lblHilfstextLink->setText(help);
+    LocalText{QStringLiteral("Geben Sie nach dem <b>https://</b> eine URL ein, welche direkt nach dem Scannen des "
+                             "Codes geöffnet werden soll. <br><br>Beispiel:<br><b>https://")
+                  + host + QStringLiteral(" </b>"),
+              QStringLiteral("After <b>https://</b>, enter a URL that should be opened directly after scanning the "
+                             "code. <br><br>Example:<br><b>https://")
+                  + host + QStringLiteral(" </b>")}
+        .writeIn(language, [this](const QString& help) { lblHilfstextLink->setText(help); });
     // Row 22 is the plain web address ("Internet").
     if (cmbLinks->count() > 22)
         cmbLinks->setCurrentIndex(22);

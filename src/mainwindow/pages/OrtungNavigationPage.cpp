@@ -75,20 +75,15 @@ void OrtungNavigationPage::startWithFirstProvider(const QString& language)
         popOrtungAnbieter->setCurrentIndex(0);
     placeLink->setValue(true);
     const QString name = popOrtungAnbieter->currentText();
-    const QString title = LocalText{QStringLiteral("Ort in ") + name + QStringLiteral(" anzeigen"),
-                                    QStringLiteral("Place in ") + name + QStringLiteral(" show")}
-                              .in(language);
-    if (!title.isNull())
-        lblOrtungTitel->setText(title);
-    const QString description =
-        LocalText{QStringLiteral("Erstellen Sie einen QR-Code, welcher direkt auf eine von Ihnen eingegebene Adresse "
-                                 "verweist (in ")
-                      + name + QStringLiteral(")."),
-                  QStringLiteral("Create a QR-Code that links directly to an address you have entered (in ") + name
-                      + QStringLiteral(").")}
-            .in(language);
-    if (!description.isNull())
-        lblOrtungText->setText(description);
+    LocalText{QStringLiteral("Ort in ") + name + QStringLiteral(" anzeigen"),
+              QStringLiteral("Place in ") + name + QStringLiteral(" show")}
+        .writeIn(language, [this](const QString& title) { lblOrtungTitel->setText(title); });
+    LocalText{QStringLiteral("Erstellen Sie einen QR-Code, welcher direkt auf eine von Ihnen eingegebene Adresse "
+                             "verweist (in ")
+                  + name + QStringLiteral(")."),
+              QStringLiteral("Create a QR-Code that links directly to an address you have entered (in ") + name
+                  + QStringLiteral(").")}
+        .writeIn(language, [this](const QString& description) { lblOrtungText->setText(description); });
 }
 
 void OrtungNavigationPage::showPlaceTexts()
