@@ -23,6 +23,7 @@ QString language()
     return App::instance()->Sprache.toUpper();
 }
 
+// Each content page is one of a kind in the window: it is found by its class.
 template <typename Page>
 Page& pageOf(const Window1* window)
 {
