@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "app/App.h"
@@ -397,6 +398,113 @@ private slots:
         }
         QCOMPARE(file.value("Name"), QStringLiteral("VLNR")); // not one of ours: left alone
         QVERIFY(m_platform.messages.isEmpty());
+    }
+
+    // Each key on its own: the file holds a value that neither a new window nor the user's
+    // last change shows; the load must bring it to the control, and the save must write the
+    // control's value back over whatever the file held.
+    void eachKeyReachesItsControl_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("written");
+        const auto row = [](const char* key, const QString& stored, const QString& shown, const QString& written) {
+            QTest::newRow(key) << QString::fromLatin1(key) << stored << shown << written;
+        };
+        const auto same = [&row](const char* key, const QString& value) { row(key, value, value, value); };
+        for (const char* box : {"KontakteSave", "PPvkSave", "PPspSave", "FGsave", "IBANsave", "EPCsave", "TXTsave"})
+            same(box, "False");
+        same("Bewertung", "4.5");
+        same("Werbetext", "Heute geschlossen");
+        row("PfadLogo", "Pfad", "", "Pfad");
+        same("LogoCHK", "False");
+        same("LogoSlider", "300");
+        // The format that a new window shows comes first in the file, so each key has to
+        // move the choice itself.
+        same("vC_ME", "True");
+        same("vC_3", "True");
+        same("vC_4", "True");
+        same("vC_Name", "Gabler;Hans");
+        same("vC_Strasse", "Am Markt 3");
+        same("vC_PLZ", "04109");
+        same("vC_Wohnort", "Leipzig");
+        same("vC_Land", "Sachsen");
+        same("vC_Telefon", "+49 341 000000");
+        same("vC_Mobil", "+49 160 0000000");
+        same("vC_EMail", "hans@example.net");
+        same("vC_URL", "https://example.net/hans");
+        same("vC_Firma", "Gabler KG");
+        same("vC_Beruf", "Drucker");
+        same("vC_Abteilung", "Satz");
+        same("vC_Fax", "+49 341 000001");
+        same("vC_Geburtstag", "1971-2-3");
+        row("vC_chkGeb", "False", "False", "False");
+        same("vC_Notiz", "Nur vormittags");
+        for (const char* type : {"vC_PopAdr", "vC_PopTel", "vC_PopFax", "vC_PopMail"})
+            same(type, "0");
+        same("PPvkArtikelnr", "B-815");
+        same("PPvkArtikel", "Teller");
+        same("PPvkBetrag", "3.20");
+        same("PPvkWaehrung", "7");
+        same("PPvkMail", "laden@example.net");
+        same("PPspBeschreibung", "Bücherei");
+        same("PPspVerwendung", "Regale");
+        same("PPspWaehrung", "2");
+        same("PPspMail", "buecher@example.net");
+        same("Fehlerkorrektur", "2");
+        same("Rand", "8");
+        same("Scale", "15");
+        same("QRhg", "&h00102030");
+        same("QRvg", "&h00405060");
+        same("TXTcolor", "&h00708090");
+        same("IBANkontoinhaber", "Hans Gabler");
+        same("IBANverwendung", "Rechnung 12");
+        same("IBANiban", "DE02 1203 0000 0000 2020 51");
+        same("IBANbic", "BYLADEM1001");
+        same("IBANbetrag", "99,90");
+        same("IBANwaehrung", "3");
+        same("EPCkontoinhaber", "Bücherei e.V.");
+        same("EPCbank", "DE89 3704 0044 0532 0130 00");
+        same("EPCreferenz", "RF71 2348 231");
+        same("EPCverwendung", "Beitrag");
+        same("EPCbic", "COBADEFFXXX");
+        same("EPCiban", "5,00");
+        same("EPChinweis", "Vielen Dank");
+        row("settBewertung", "False", "false", "False");
+        row("settAutoUpdateCheck", "True", "true", "True");
+        row("settToolTippQR", "True", "true", "True");
+        row("settScaleUeberschreiben", "True", "true", "True");
+        row("settLetztePosition", "False", "false", "False");
+        same("settZuletzt", "Termin");
+        row("settNotifiFull", "False", "false", "False");
+        same("settSprache", "DE");
+        row("settCheckerQR", "False", "false", "False");
+    }
+    void eachKeyReachesItsControl()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, written);
+        const auto found = std::find_if(cases().begin(), cases().end(), [&key](const Case& c) { return key == c.key; });
+        QVERIFY(found != cases().end());
+
+        // A file of a new window with every group's box ticked, then the user's change, then
+        // the key's value in the file.
+        for (const char* name : {"chkSaveKontakte", "chkSavePPZahlung", "chkSavePPSpende", "chkFGsave", "chkSaveIBAN",
+                                 "chkSaveEPC", "chkTXTsave"})
+            box(name)->setChecked(true);
+        window()->SettingsSpeichern();
+        found->set();
+        window()->mySettings->SetValue(key, stored);
+
+        window()->SettingsLaden();
+        QCOMPARE(found->shown(), shown);
+
+        window()->mySettings->SetValue(key, QStringLiteral("überschrieben"));
+        window()->SettingsSpeichern();
+        QCOMPARE(fileEntries().value(key), written);
     }
 
     void brokenValuesFallBackOnTheirOwn_data()

@@ -15,6 +15,7 @@
 #include "support/UseLanguage.h"
 #include "widgets/CustomRadioButton.h"
 #include "widgets/PagePanel.h"
+#include "widgets/RaziduzoHTMLLabel.h"
 #include "widgets/TabPanel.h"
 #include "support/WindowControls.h"
 #include "support/TestPlatform.h"
@@ -228,6 +229,56 @@ private slots:
         const QString name = provider->itemText(0);
         QCOMPARE(control<QLabel>("lblOrtungTitel")->text(), QStringLiteral("Ort in ") + name + QStringLiteral(" anzeigen"));
         QVERIFY(control<QLabel>("lblOrtungText")->text().endsWith(QStringLiteral("(in ") + name + QStringLiteral(").")));
+    }
+
+    // The texts a template writes on its page are those of the program's language; the
+    // provider a heading names is the page's first one.
+    void templateTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text"); // %1: the first provider
+        QTest::newRow("Link, German") << "Link" << "DE" << "lblHilfstextLink"
+                                      << "Geben Sie nach dem <b>https://</b> eine URL ein, welche direkt nach dem "
+                                         "Scannen des Codes geöffnet werden soll. <br><br>Beispiel:<br><b>https://"
+                                         "www.example.com </b>";
+        QTest::newRow("Link, English") << "Link" << "EN" << "lblHilfstextLink"
+                                       << "After <b>https://</b>, enter a URL that should be opened directly after "
+                                          "scanning the code. <br><br>Example:<br><b>https://www.example.com </b>";
+        QTest::newRow("Geodaten, English title") << "Geodaten" << "EN" << "lblGeoTitel" << "Geodata: Google Maps";
+        QTest::newRow("Geodaten, English text")
+            << "Geodaten" << "EN" << "lblGeoText"
+            << "Create a QR-Code that displays an address directly in Google Maps. Please enter the latitude and "
+               "longitude once.";
+        QTest::newRow("OrtungNavigation, English title") << "OrtungNavigation" << "EN" << "lblOrtungTitel"
+                                                         << "Place in %1 show";
+        QTest::newRow("OrtungNavigation, German text")
+            << "OrtungNavigation" << "DE" << "lblOrtungText"
+            << "Erstellen Sie einen QR-Code, welcher direkt auf eine von Ihnen eingegebene Adresse verweist (in %1).";
+        QTest::newRow("OrtungNavigation, English text")
+            << "OrtungNavigation" << "EN" << "lblOrtungText"
+            << "Create a QR-Code that links directly to an address you have entered (in %1).";
+    }
+    void templateTextsFollowTheLanguage()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, language);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        useLanguage(language);
+        window()->VorlageQR(kind);
+        const QString shown = label == QLatin1String("lblHilfstextLink")
+                                  ? control<RaziduzoHTMLLabel>("lblHilfstextLink")->Text()
+                                  : control<QLabel>(qPrintable(label))->text();
+        const QString provider = control<QComboBox>("popOrtungAnbieter")->itemText(0);
+        QCOMPARE(shown, text.contains(QLatin1String("%1")) ? text.arg(provider) : text);
+    }
+
+    void tweetTakesTheFocus()
+    {
+        window()->VorlageQR(QStringLiteral("Tweet"));
+        QVERIFY(control<QWidget>("txtTweet")->hasFocus());
     }
 
     // Tool kinds open a window and leave the main window as it was; unknown kinds do nothing.

@@ -19,5 +19,14 @@ struct LocalText
         return {};
     }
 
+    // Hands the text of `language` to `write`; a language without one writes nothing.
+    template <typename Write>
+    void writeIn(const QString& language, Write write) const
+    {
+        const QString text = in(language);
+        if (!text.isNull())
+            write(text);
+    }
+
     bool operator==(const LocalText&) const = default;
 };

@@ -1,14 +1,11 @@
 // Moving the settings between the settings store, the application object and the
-// window's controls. Every remembered setting is one row of kKeys below; the load and the
-// save both walk that table.
+// window's pages and panels. Every remembered setting is one row of kKeys below; the load and
+// the save both walk that table, and each row reaches its value through the public methods
+// of the page or panel that owns it.
 #include "mainwindow/Window1.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
-#include <QSlider>
 #include <QTextCursor>
 #include <QUrl>
 #include <QUrlQuery>
@@ -20,7 +17,11 @@
 #include "app/App.h"
 #include "app/Language.h"
 #include "generation/content/ContactFile.h"
+#include "mainwindow/pages/GiroCodePage.h"
+#include "mainwindow/pages/IbanPage.h"
 #include "mainwindow/pages/KontaktPage.h"
+#include "mainwindow/pages/PPSpendePage.h"
+#include "mainwindow/pages/PPZahlungPage.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/InputPanel.h"
 #include "mainwindow/panels/LogoPanel.h"
@@ -82,9 +83,17 @@ enum class Kind { Boolean, Integer, Double, Colour, String };
 using ReadValue = QVariant (*)(Window1&);
 using WriteValue = void (*)(Window1&, const QVariant&);
 
-// One remembered setting. Its value lives either in a control of the main window (found by
-// its object name) or behind a read/write pair. A group key is loaded only while its save
-// box is ticked; while the box is not ticked the save writes `blank` in its place.
+// Where a remembered value lives: a read and a write through the public methods of the page
+// or panel that owns it. A read gives an invalid value when there is nothing to write this
+// time.
+struct Access
+{
+    ReadValue read;
+    WriteValue write;
+};
+
+// One remembered setting. A group key is loaded only while its save box is ticked; while
+// the box is not ticked the save writes `blank` in its place.
 struct Key
 {
     const char* name;
@@ -92,115 +101,140 @@ struct Key
     const char* defaultText; // what a missing key reads as (and is stored with)
     qint64 low = 0;          // range of a number; a value outside is brought inside
     qint64 high = 0;
-    const char* control = nullptr;
-    ReadValue read = nullptr;  // an invalid value: nothing to write this time
-    WriteValue write = nullptr;
-    const char* box = nullptr;   // object name of the group's save box
+    Access value = {};
+    ReadValue box = nullptr;     // the group's save box
     const char* blank = nullptr; // saved while the box is not ticked; a colour's fallback
 };
 
 // --- where values live ---
 
-// The window's own control of that object name (a dialog open over the window may have
-// controls of the same names).
-QWidget* control(Window1& window, const char* name)
+// Each page and panel is one of a kind in the window: it is found by its class.
+template <typename Part>
+Part* part(Window1& window)
 {
-    const QList<QWidget*> found = window.findChildren<QWidget*>(QLatin1String(name));
-    for (QWidget* widget : found) {
-        if (widget->window() == &window)
-            return widget;
-    }
-    return nullptr;
+    return window.findChild<Part*>();
 }
 
-QVariant controlValue(QWidget* widget)
+// A member's value as the settings store takes it, and back.
+template <typename T>
+QVariant stored(const T& value)
 {
-    if (auto* field = qobject_cast<QLineEdit*>(widget))
-        return field->text();
-    if (auto* popup = qobject_cast<QComboBox*>(widget))
-        return qint64(std::max(popup->currentIndex(), 0));
-    if (auto* slider = qobject_cast<QSlider*>(widget))
-        return qint64(slider->value());
-    if (auto* box = qobject_cast<QAbstractButton*>(widget))
-        return box->isChecked();
-    return {};
+    // Every number kept is a row of a popup or a slider's value; a popup without a chosen
+    // row counts as its first.
+    if constexpr (std::is_same_v<T, int>)
+        return qint64(std::max(value, 0));
+    else
+        return QVariant::fromValue(value);
 }
 
-// Changing a control runs its change handler, as a change by the user would.
-void setControlValue(QWidget* widget, const QVariant& value)
+template <typename T>
+T typed(const QVariant& value)
 {
-    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
-        field->setText(value.toString());
-    } else if (auto* popup = qobject_cast<QComboBox*>(widget)) {
-        if (popup->count() > 0)
-            popup->setCurrentIndex(int(std::clamp<qint64>(value.toLongLong(), 0, popup->count() - 1)));
-    } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
-        slider->setValue(int(value.toLongLong()));
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        // A radio button is chosen by its own key; a False leaves the choice to its siblings.
-        if (button->autoExclusive() && !value.toBool())
-            return;
-        button->setChecked(value.toBool());
-    }
+    if constexpr (std::is_same_v<T, int>)
+        return int(value.toLongLong());
+    else
+        return value.value<T>();
 }
 
-bool boxTicked(Window1& window, const char* box)
+// A member of a page's kept values (for the contact, a member of a member: `Path` is folded
+// left to right), read with all of them and written back with all of them.
+template <typename Page, auto... Path>
+QVariant pageValue(Window1& window)
 {
-    auto* button = qobject_cast<QAbstractButton*>(control(window, box));
-    return button && button->isChecked();
+    const Page* page = part<Page>(window);
+    if (!page)
+        return {};
+    const auto values = page->remembered();
+    return stored((values .* ... .* Path));
 }
+
+template <typename Page, auto... Path>
+void setPageValue(Window1& window, const QVariant& value)
+{
+    Page* page = part<Page>(window);
+    if (!page)
+        return;
+    auto values = page->remembered();
+    auto& member = (values .* ... .* Path);
+    member = typed<std::remove_cvref_t<decltype(member)>>(value);
+    page->setRemembered(values);
+}
+
+template <typename Page, auto... Path>
+constexpr Access onPage = {pageValue<Page, Path...>, setPageValue<Page, Path...>};
+
+// A value behind a panel's getter and setter.
+template <typename>
+struct Getter;
+template <typename Owner, typename Value>
+struct Getter<Value (Owner::*)() const>
+{
+    using Class = Owner;
+    using Type = std::remove_cvref_t<Value>;
+};
+
+template <auto Get, auto Set>
+QVariant panelValue(Window1& window)
+{
+    using Panel = typename Getter<decltype(Get)>::Class;
+    const Panel* panel = part<Panel>(window);
+    return panel ? stored((panel->*Get)()) : QVariant();
+}
+
+template <auto Get, auto Set>
+void setPanelValue(Window1& window, const QVariant& value)
+{
+    using Panel = typename Getter<decltype(Get)>::Class;
+    if (Panel* panel = part<Panel>(window))
+        (panel->*Set)(typed<typename Getter<decltype(Get)>::Type>(value));
+}
+
+template <auto Get, auto Set>
+constexpr Access onPanel = {panelValue<Get, Set>, setPanelValue<Get, Set>};
+
+using Contact = KontaktPage::Remembered;
+using Payment = PPZahlungPage::Remembered;
+using Donation = PPSpendePage::Remembered;
+using Transfer = IbanPage::Remembered;
+using GiroCode = GiroCodePage::Remembered;
+
+template <auto Member>
+constexpr Access contact = onPage<KontaktPage, &Contact::contact, &ContactData::form, Member>;
+template <auto Member>
+constexpr Access payment = onPage<PPZahlungPage, Member>;
+template <auto Member>
+constexpr Access donation = onPage<PPSpendePage, Member>;
+template <auto Member>
+constexpr Access transfer = onPage<IbanPage, Member>;
+template <auto Member>
+constexpr Access giroCode = onPage<GiroCodePage, &GiroCode::form, Member>;
+
+// The contact's format is one choice of three; each has a key of its own that says whether
+// it is the chosen one. A False leaves the choice to the others' keys.
+template <ContactFormat Format>
+QVariant formatChosen(Window1& window)
+{
+    const KontaktPage* page = part<KontaktPage>(window);
+    return page ? QVariant(page->remembered().contact.format == Format) : QVariant();
+}
+
+template <ContactFormat Format>
+void chooseFormat(Window1& window, const QVariant& value)
+{
+    KontaktPage* page = part<KontaktPage>(window);
+    if (!page || !value.toBool())
+        return;
+    Contact values = page->remembered();
+    values.contact.format = Format;
+    page->setRemembered(values);
+}
+
+template <ContactFormat Format>
+constexpr Access contactFormat = {formatChosen<Format>, chooseFormat<Format>};
 
 App& app()
 {
     return *App::instance();
-}
-
-KontaktPage* contactPage(Window1& window)
-{
-    return window.findChild<KontaktPage*>();
-}
-
-// One extra of the contact page, read and written through the page's whole contact.
-template <auto Member>
-QVariant contactExtra(Window1& window)
-{
-    const KontaktPage* page = contactPage(window);
-    if (!page)
-        return {};
-    const ContactData data = page->contactData();
-    if constexpr (std::is_same_v<decltype(data.form.*Member), const int&>)
-        return qint64(data.form.*Member);
-    else
-        return data.form.*Member;
-}
-
-template <auto Member>
-void setContactExtra(Window1& window, const QVariant& value)
-{
-    KontaktPage* page = contactPage(window);
-    if (!page)
-        return;
-    ContactData data = page->contactData();
-    if constexpr (std::is_same_v<decltype(data.form.*Member), int&>)
-        data.form.*Member = int(value.toLongLong());
-    else
-        data.form.*Member = value.toString();
-    page->setContactData(data);
-}
-
-QVariant noBirthday(Window1& window)
-{
-    const KontaktPage* page = contactPage(window);
-    return page ? QVariant(page->contactData().noBirthday) : QVariant();
-}
-
-void setNoBirthday(Window1& window, const QVariant& value)
-{
-    if (KontaktPage* page = contactPage(window)) {
-        ContactData data = page->contactData();
-        data.noBirthday = value.toBool();
-        page->setContactData(data);
-    }
 }
 
 template <auto Member>
@@ -218,6 +252,9 @@ void setAppValue(Window1&, const QVariant& value)
     using Type = std::remove_cvref_t<decltype(app().*Member)>;
     app().*Member = value.value<Type>();
 }
+
+template <auto Member>
+constexpr Access onApp = {appValue<Member>, setAppValue<Member>};
 
 // Wi-Fi access and a one-time-password key: a payload that hands over a secret.
 bool carriesSecret(const QString& payload)
@@ -254,21 +291,14 @@ bool carriesSecret(const QString& payload)
 // written to the file: the earlier line stays there.
 QVariant textLine(Window1& window)
 {
-    auto* field = qobject_cast<QLineEdit*>(control(window, "txtText"));
-    if (!field)
-        return {};
+    const QString line = window.textLinePanel()->lineText();
     const TextPage* page = window.textPage();
     if (page && page->takesOverPayload()) {
         const QString payload = page->payloadArea()->toPlainText();
-        if (field->text() == payload.trimmed() && carriesSecret(payload))
+        if (line == payload.trimmed() && carriesSecret(payload))
             return {};
     }
-    return field->text();
-}
-
-void setTextLine(Window1& window, const QVariant& value)
-{
-    setControlValue(control(window, "txtText"), value);
+    return line;
 }
 
 // "Pfad" is what the path caption shows while no file is chosen.
@@ -293,12 +323,10 @@ void setLogoPath(Window1& window, const QVariant& value)
 // or broken value comes to, so it starts at the usual 100.
 void setLogoSide(Window1& window, const QVariant& value)
 {
-    auto* slider = qobject_cast<QSlider*>(control(window, "sliderPixelCanvas2"));
-    if (!slider)
-        return;
-    slider->setValue(int(value.toLongLong()));
-    if (slider->value() == 10)
-        slider->setValue(100);
+    LogoPanel* logo = window.logoPanel();
+    logo->setLogoSide(int(value.toLongLong()));
+    if (logo->logoSide() == 10)
+        logo->setLogoSide(100);
 }
 
 QVariant background(Window1& window)
@@ -324,16 +352,6 @@ void setForeground(Window1& window, const QVariant& value)
     style->setCodeColours(style->background(), value.value<QColor>());
 }
 
-QVariant textColour(Window1& window)
-{
-    return window.textLinePanel()->textColour();
-}
-
-void setTextColour(Window1& window, const QVariant& value)
-{
-    window.textLinePanel()->setTextColour(value.value<QColor>());
-}
-
 // The language, then the window as at its opening: first tab, first page, the sample text
 // of that language in the payload and the caret after it.
 void setLanguage(Window1& window, const QVariant& value)
@@ -354,13 +372,14 @@ void setLanguage(Window1& window, const QVariant& value)
     payload->setTextCursor(caret);
 }
 
-constexpr const char* kContacts = "chkSaveKontakte";
-constexpr const char* kPayment = "chkSavePPZahlung";
-constexpr const char* kDonation = "chkSavePPSpende";
-constexpr const char* kStyle = "chkFGsave";
-constexpr const char* kTextColour = "chkTXTsave";
-constexpr const char* kTransfer = "chkSaveIBAN";
-constexpr const char* kGiroCode = "chkSaveEPC";
+// The save boxes of the groups.
+constexpr Access kContacts = onPage<KontaktPage, &Contact::save>;
+constexpr Access kPayment = onPage<PPZahlungPage, &Payment::save>;
+constexpr Access kDonation = onPage<PPSpendePage, &Donation::save>;
+constexpr Access kStyle = onPanel<&StylePanel::savesStyle, &StylePanel::setSavesStyle>;
+constexpr Access kTextColour = onPanel<&TextLinePanel::savesTextColour, &TextLinePanel::setSavesTextColour>;
+constexpr Access kTransfer = onPage<IbanPage, &Transfer::save>;
+constexpr Access kGiroCode = onPage<GiroCodePage, &GiroCode::save>;
 
 // Rows of a currency popup (EUR ... USD) and of a contact type popup (HOME, WORK).
 constexpr qint64 kLastCurrency = 22;
@@ -379,100 +398,88 @@ const Key kKeys[] = {
     {"IBANsave", K::Boolean, "", 0, 0, kTransfer},
     {"EPCsave", K::Boolean, "", 0, 0, kGiroCode},
     // Stars, -1 while not rated.
-    {"Bewertung", K::Double, "", -1, 5, nullptr, appValue<&App::Bewertung>, setAppValue<&App::Bewertung>},
+    {"Bewertung", K::Double, "", -1, 5, onApp<&App::Bewertung>},
     {"TXTsave", K::Boolean, "", 0, 0, kTextColour},
-    {"Werbetext", K::String, "Beispieltext", 0, 0, nullptr, textLine, setTextLine},
+    {"Werbetext", K::String, "Beispieltext", 0, 0,
+     {textLine, setPanelValue<&TextLinePanel::lineText, &TextLinePanel::setLineText>}},
     // The path before the switch, so that switching on finds the file; the size after it.
-    {"PfadLogo", K::String, "", 0, 0, nullptr, logoPath, setLogoPath},
-    {"LogoCHK", K::Boolean, "", 0, 0, "CheckBox2"},
-    {"LogoSlider", K::Integer, "", 10, 1000, "sliderPixelCanvas2", nullptr, setLogoSide},
+    {"PfadLogo", K::String, "", 0, 0, {logoPath, setLogoPath}},
+    {"LogoCHK", K::Boolean, "", 0, 0, onPanel<&LogoPanel::showsLogo, &LogoPanel::setShowsLogo>},
+    {"LogoSlider", K::Integer, "", 10, 1000,
+     {panelValue<&LogoPanel::logoSide, &LogoPanel::setLogoSide>, setLogoSide}},
 
-    {"vC_ME", K::Boolean, "", 0, 0, "RadioButton1", nullptr, nullptr, kContacts, "True"},
-    {"vC_3", K::Boolean, "", 0, 0, "RadioButton2", nullptr, nullptr, kContacts, "False"},
-    {"vC_4", K::Boolean, "", 0, 0, "RadioButton3", nullptr, nullptr, kContacts, "False"},
-    {"vC_Name", K::String, "", 0, 0, "txtName", nullptr, nullptr, kContacts, ""},
-    {"vC_Strasse", K::String, "", 0, 0, "txtStrasse", nullptr, nullptr, kContacts, ""},
-    {"vC_PLZ", K::String, "", 0, 0, "txtPLZ", nullptr, nullptr, kContacts, ""},
-    {"vC_Wohnort", K::String, "", 0, 0, "txtWohnort", nullptr, nullptr, kContacts, ""},
-    {"vC_Land", K::String, "", 0, 0, "txtLand", nullptr, nullptr, kContacts, ""},
-    {"vC_Telefon", K::String, "", 0, 0, "txtTelefon", nullptr, nullptr, kContacts, ""},
-    {"vC_Mobil", K::String, "", 0, 0, "txtMobil", nullptr, nullptr, kContacts, ""},
-    {"vC_EMail", K::String, "", 0, 0, "txtEMail", nullptr, nullptr, kContacts, ""},
-    {"vC_URL", K::String, "", 0, 0, "txtHTTP", nullptr, nullptr, kContacts, ""},
-    {"vC_Firma", K::String, "", 0, 0, nullptr, contactExtra<&ContactForm::organisation>,
-     setContactExtra<&ContactForm::organisation>, kContacts, ""},
-    {"vC_Beruf", K::String, "", 0, 0, nullptr, contactExtra<&ContactForm::title>,
-     setContactExtra<&ContactForm::title>, kContacts, ""},
-    {"vC_Abteilung", K::String, "", 0, 0, nullptr, contactExtra<&ContactForm::department>,
-     setContactExtra<&ContactForm::department>, kContacts, ""},
-    {"vC_Fax", K::String, "", 0, 0, nullptr, contactExtra<&ContactForm::fax>,
-     setContactExtra<&ContactForm::fax>, kContacts, ""},
-    {"vC_Geburtstag", K::String, "", 0, 0, nullptr, contactExtra<&ContactForm::birthday>,
-     setContactExtra<&ContactForm::birthday>, kContacts, ""},
-    {"vC_chkGeb", K::Boolean, "", 0, 0, nullptr, noBirthday, setNoBirthday, kContacts, "false"},
-    {"vC_Notiz", K::String, "", 0, 0, nullptr, contactExtra<&ContactForm::note>,
-     setContactExtra<&ContactForm::note>, kContacts, ""},
-    {"vC_PopAdr", K::Integer, "", 0, kLastType, nullptr, contactExtra<&ContactForm::addressType>,
-     setContactExtra<&ContactForm::addressType>, kContacts, "0"},
-    {"vC_PopTel", K::Integer, "", 0, kLastType, nullptr, contactExtra<&ContactForm::phoneType>,
-     setContactExtra<&ContactForm::phoneType>, kContacts, "0"},
-    {"vC_PopFax", K::Integer, "", 0, kLastType, nullptr, contactExtra<&ContactForm::faxType>,
-     setContactExtra<&ContactForm::faxType>, kContacts, "0"},
-    {"vC_PopMail", K::Integer, "", 0, kLastType, nullptr, contactExtra<&ContactForm::emailType>,
-     setContactExtra<&ContactForm::emailType>, kContacts, "0"},
+    {"vC_ME", K::Boolean, "", 0, 0, contactFormat<ContactFormat::MeCard>, kContacts.read, "True"},
+    {"vC_3", K::Boolean, "", 0, 0, contactFormat<ContactFormat::VCard3>, kContacts.read, "False"},
+    {"vC_4", K::Boolean, "", 0, 0, contactFormat<ContactFormat::VCard4>, kContacts.read, "False"},
+    {"vC_Name", K::String, "", 0, 0, contact<&ContactForm::name>, kContacts.read, ""},
+    {"vC_Strasse", K::String, "", 0, 0, contact<&ContactForm::street>, kContacts.read, ""},
+    {"vC_PLZ", K::String, "", 0, 0, contact<&ContactForm::postalCode>, kContacts.read, ""},
+    {"vC_Wohnort", K::String, "", 0, 0, contact<&ContactForm::city>, kContacts.read, ""},
+    {"vC_Land", K::String, "", 0, 0, contact<&ContactForm::country>, kContacts.read, ""},
+    {"vC_Telefon", K::String, "", 0, 0, contact<&ContactForm::phone>, kContacts.read, ""},
+    {"vC_Mobil", K::String, "", 0, 0, contact<&ContactForm::mobile>, kContacts.read, ""},
+    {"vC_EMail", K::String, "", 0, 0, contact<&ContactForm::email>, kContacts.read, ""},
+    {"vC_URL", K::String, "", 0, 0, contact<&ContactForm::web>, kContacts.read, ""},
+    {"vC_Firma", K::String, "", 0, 0, contact<&ContactForm::organisation>, kContacts.read, ""},
+    {"vC_Beruf", K::String, "", 0, 0, contact<&ContactForm::title>, kContacts.read, ""},
+    {"vC_Abteilung", K::String, "", 0, 0, contact<&ContactForm::department>, kContacts.read, ""},
+    {"vC_Fax", K::String, "", 0, 0, contact<&ContactForm::fax>, kContacts.read, ""},
+    {"vC_Geburtstag", K::String, "", 0, 0, contact<&ContactForm::birthday>, kContacts.read, ""},
+    {"vC_chkGeb", K::Boolean, "", 0, 0, onPage<KontaktPage, &Contact::contact, &ContactData::noBirthday>,
+     kContacts.read, "false"},
+    {"vC_Notiz", K::String, "", 0, 0, contact<&ContactForm::note>, kContacts.read, ""},
+    {"vC_PopAdr", K::Integer, "", 0, kLastType, contact<&ContactForm::addressType>, kContacts.read, "0"},
+    {"vC_PopTel", K::Integer, "", 0, kLastType, contact<&ContactForm::phoneType>, kContacts.read, "0"},
+    {"vC_PopFax", K::Integer, "", 0, kLastType, contact<&ContactForm::faxType>, kContacts.read, "0"},
+    {"vC_PopMail", K::Integer, "", 0, kLastType, contact<&ContactForm::emailType>, kContacts.read, "0"},
 
-    {"PPvkArtikelnr", K::String, "", 0, 0, "txtArtikelnr", nullptr, nullptr, kPayment, ""},
-    {"PPvkArtikel", K::String, "", 0, 0, "txtPPArtikel", nullptr, nullptr, kPayment, ""},
-    {"PPvkBetrag", K::String, "", 0, 0, "txtPPBetrag", nullptr, nullptr, kPayment, ""},
-    {"PPvkWaehrung", K::Integer, "", 0, kLastCurrency, "cbWaehrung", nullptr, nullptr, kPayment, "0"},
-    {"PPvkMail", K::String, "", 0, 0, "txtPPEMail", nullptr, nullptr, kPayment, ""},
+    {"PPvkArtikelnr", K::String, "", 0, 0, payment<&Payment::articleNumber>, kPayment.read, ""},
+    {"PPvkArtikel", K::String, "", 0, 0, payment<&Payment::article>, kPayment.read, ""},
+    {"PPvkBetrag", K::String, "", 0, 0, payment<&Payment::amount>, kPayment.read, ""},
+    {"PPvkWaehrung", K::Integer, "", 0, kLastCurrency, payment<&Payment::currency>, kPayment.read, "0"},
+    {"PPvkMail", K::String, "", 0, 0, payment<&Payment::email>, kPayment.read, ""},
 
-    {"PPspBeschreibung", K::String, "", 0, 0, "txtPPSpBeschreibung", nullptr, nullptr, kDonation, ""},
-    {"PPspVerwendung", K::String, "", 0, 0, "txtPPSpVerwendungszweck", nullptr, nullptr, kDonation, ""},
-    {"PPspWaehrung", K::Integer, "", 0, kLastCurrency, "cbWaehrung2", nullptr, nullptr, kDonation, "0"},
-    {"PPspMail", K::String, "", 0, 0, "txtPPEMail2", nullptr, nullptr, kDonation, ""},
+    {"PPspBeschreibung", K::String, "", 0, 0, donation<&Donation::description>, kDonation.read, ""},
+    {"PPspVerwendung", K::String, "", 0, 0, donation<&Donation::purpose>, kDonation.read, ""},
+    {"PPspWaehrung", K::Integer, "", 0, kLastCurrency, donation<&Donation::currency>, kDonation.read, "0"},
+    {"PPspMail", K::String, "", 0, 0, donation<&Donation::email>, kDonation.read, ""},
 
-    {"Fehlerkorrektur", K::Integer, "", 0, 3, "puFehlerkorrektur", nullptr, nullptr, kStyle, "0"},
-    {"Rand", K::Integer, "", 0, 10, "PopupMenu2", nullptr, nullptr, kStyle, "2"},
-    {"Scale", K::Integer, "", 0, 19, "PopupMenu1", nullptr, nullptr, kStyle, "6"},
-    {"QRhg", K::Colour, "", 0, 0, nullptr, background, setBackground, kStyle, "&h00FFFFFF"},
-    {"QRvg", K::Colour, "", 0, 0, nullptr, foreground, setForeground, kStyle, "&h00000000"},
+    {"Fehlerkorrektur", K::Integer, "", 0, 3, onPanel<&StylePanel::levelRow, &StylePanel::chooseLevelRow>,
+     kStyle.read, "0"},
+    {"Rand", K::Integer, "", 0, 10, onPanel<&StylePanel::borderRow, &StylePanel::chooseBorderRow>, kStyle.read, "2"},
+    {"Scale", K::Integer, "", 0, 19, onPanel<&StylePanel::scaleRow, &StylePanel::chooseScaleRow>, kStyle.read, "6"},
+    {"QRhg", K::Colour, "", 0, 0, {background, setBackground}, kStyle.read, "&h00FFFFFF"},
+    {"QRvg", K::Colour, "", 0, 0, {foreground, setForeground}, kStyle.read, "&h00000000"},
 
-    {"TXTcolor", K::Colour, "", 0, 0, nullptr, textColour, setTextColour, kTextColour, "&h00FF80FF"},
+    {"TXTcolor", K::Colour, "", 0, 0, onPanel<&TextLinePanel::textColour, &TextLinePanel::setTextColour>,
+     kTextColour.read, "&h00FF80FF"},
 
-    {"IBANkontoinhaber", K::String, "", 0, 0, "txtKtoInhaber", nullptr, nullptr, kTransfer, ""},
-    {"IBANverwendung", K::String, "", 0, 0, "txtVerwendungszweck", nullptr, nullptr, kTransfer, ""},
-    {"IBANiban", K::String, "", 0, 0, "txtIBAN", nullptr, nullptr, kTransfer, ""},
-    {"IBANbic", K::String, "", 0, 0, "txtBIC", nullptr, nullptr, kTransfer, ""},
-    {"IBANbetrag", K::String, "", 0, 0, "txtIBANbetrag", nullptr, nullptr, kTransfer, ""},
-    {"IBANwaehrung", K::Integer, "", 0, kLastCurrency, "cbWaehrungIBAN", nullptr, nullptr, kTransfer, "10"},
+    {"IBANkontoinhaber", K::String, "", 0, 0, transfer<&Transfer::holder>, kTransfer.read, ""},
+    {"IBANverwendung", K::String, "", 0, 0, transfer<&Transfer::purpose>, kTransfer.read, ""},
+    {"IBANiban", K::String, "", 0, 0, transfer<&Transfer::iban>, kTransfer.read, ""},
+    {"IBANbic", K::String, "", 0, 0, transfer<&Transfer::bic>, kTransfer.read, ""},
+    {"IBANbetrag", K::String, "", 0, 0, transfer<&Transfer::amount>, kTransfer.read, ""},
+    {"IBANwaehrung", K::Integer, "", 0, kLastCurrency, transfer<&Transfer::currency>, kTransfer.read, "10"},
 
     // The GiroCode keys do not say what they hold: "EPCbank" is the IBAN and "EPCiban" the
     // amount, as files written so far have them.
-    {"EPCkontoinhaber", K::String, "", 0, 0, "txtKtoInhaberGC", nullptr, nullptr, kGiroCode, ""},
-    {"EPCbank", K::String, "", 0, 0, "txtIBANGC", nullptr, nullptr, kGiroCode, ""},
-    {"EPCreferenz", K::String, "", 0, 0, "txtKtoReferenzGC", nullptr, nullptr, kGiroCode, ""},
-    {"EPCverwendung", K::String, "", 0, 0, "txtVerwendungszweckGC", nullptr, nullptr, kGiroCode, ""},
-    {"EPCbic", K::String, "", 0, 0, "txtBICGC", nullptr, nullptr, kGiroCode, ""},
-    {"EPCiban", K::String, "", 0, 0, "txtIBANbetragGC", nullptr, nullptr, kGiroCode, ""},
-    {"EPChinweis", K::String, "", 0, 0, "txtHinweisGC", nullptr, nullptr, kGiroCode, ""},
+    {"EPCkontoinhaber", K::String, "", 0, 0, giroCode<&EpcForm::holder>, kGiroCode.read, ""},
+    {"EPCbank", K::String, "", 0, 0, giroCode<&EpcForm::iban>, kGiroCode.read, ""},
+    {"EPCreferenz", K::String, "", 0, 0, giroCode<&EpcForm::reference>, kGiroCode.read, ""},
+    {"EPCverwendung", K::String, "", 0, 0, giroCode<&EpcForm::remittance>, kGiroCode.read, ""},
+    {"EPCbic", K::String, "", 0, 0, giroCode<&EpcForm::bic>, kGiroCode.read, ""},
+    {"EPCiban", K::String, "", 0, 0, giroCode<&EpcForm::amount>, kGiroCode.read, ""},
+    {"EPChinweis", K::String, "", 0, 0, giroCode<&EpcForm::notice>, kGiroCode.read, ""},
 
-    {"settBewertung", K::Boolean, "False", 0, 0, nullptr, appValue<&App::settBewertungszufall>,
-     setAppValue<&App::settBewertungszufall>},
-    {"settAutoUpdateCheck", K::Boolean, "True", 0, 0, nullptr, appValue<&App::settAutoUpdate>,
-     setAppValue<&App::settAutoUpdate>},
-    {"settToolTippQR", K::Boolean, "True", 0, 0, nullptr, appValue<&App::settToolTippQR>,
-     setAppValue<&App::settToolTippQR>},
-    {"settScaleUeberschreiben", K::Boolean, "True", 0, 0, nullptr, appValue<&App::settScaleUeberschreiben>,
-     setAppValue<&App::settScaleUeberschreiben>},
-    {"settLetztePosition", K::Boolean, "False", 0, 0, nullptr, appValue<&App::settLetztePosition>,
-     setAppValue<&App::settLetztePosition>},
-    {"settZuletzt", K::String, "", 0, 0, nullptr, appValue<&App::Zuletzt>, setAppValue<&App::Zuletzt>},
-    {"settNotifiFull", K::Boolean, "False", 0, 0, nullptr, appValue<&App::settNotifiFull>,
-     setAppValue<&App::settNotifiFull>},
-    {"settSprache", K::String, "DE", 0, 0, nullptr, appValue<&App::Sprache>, setLanguage},
-    {"settCheckerQR", K::Boolean, "False", 0, 0, nullptr, appValue<&App::CheckerQRuebernehmen>,
-     setAppValue<&App::CheckerQRuebernehmen>},
+    {"settBewertung", K::Boolean, "False", 0, 0, onApp<&App::settBewertungszufall>},
+    {"settAutoUpdateCheck", K::Boolean, "True", 0, 0, onApp<&App::settAutoUpdate>},
+    {"settToolTippQR", K::Boolean, "True", 0, 0, onApp<&App::settToolTippQR>},
+    {"settScaleUeberschreiben", K::Boolean, "True", 0, 0, onApp<&App::settScaleUeberschreiben>},
+    {"settLetztePosition", K::Boolean, "False", 0, 0, onApp<&App::settLetztePosition>},
+    {"settZuletzt", K::String, "", 0, 0, onApp<&App::Zuletzt>},
+    {"settNotifiFull", K::Boolean, "False", 0, 0, onApp<&App::settNotifiFull>},
+    {"settSprache", K::String, "DE", 0, 0, {appValue<&App::Sprache>, setLanguage}},
+    {"settCheckerQR", K::Boolean, "False", 0, 0, onApp<&App::CheckerQRuebernehmen>},
 };
 // clang-format on
 
@@ -539,21 +546,6 @@ QVariant loaded(const Key& key, const QVariant& stored)
     return *value;
 }
 
-QVariant currentValue(Window1& window, const Key& key)
-{
-    if (key.read)
-        return key.read(window);
-    return controlValue(control(window, key.control));
-}
-
-void assign(Window1& window, const Key& key, const QVariant& value)
-{
-    if (key.write)
-        key.write(window, value);
-    else
-        setControlValue(control(window, key.control), value);
-}
-
 } // namespace
 
 void Window1::SettingsStoreCreate()
@@ -589,12 +581,12 @@ void Window1::SettingsLaden()
 
     for (const Key& key : kKeys) {
         // The box's key comes first, so its group follows the box as just loaded.
-        if (key.box && key.blank && !boxTicked(*this, key.box))
+        if (key.box && key.blank && !key.box(*this).toBool())
             continue;
         const QString name = QString::fromLatin1(key.name);
         if (!store.Values.contains(name))
             save.changed(); // a missing key is stored with its default
-        assign(*this, key, loaded(key, store.GetValue(name, QString::fromLatin1(key.defaultText))));
+        key.value.write(*this, loaded(key, store.GetValue(name, QString::fromLatin1(key.defaultText))));
     }
 }
 
@@ -616,10 +608,10 @@ void Window1::SettingsSpeichern()
                     return;
             }
             const QString name = QString::fromLatin1(key.name);
-            if (key.box && key.blank && !boxTicked(*this, key.box)) {
+            if (key.box && key.blank && !key.box(*this).toBool()) {
                 store.SetValue(name, QString::fromLatin1(key.blank));
             } else {
-                const QVariant value = currentValue(*this, key);
+                const QVariant value = key.value.read(*this);
                 if (!value.isValid())
                     continue;
                 store.SetValue(name, value);

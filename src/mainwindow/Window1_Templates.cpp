@@ -2,185 +2,40 @@
 // it, or opens a tool window; at start-up the page or tab used last comes back.
 #include "mainwindow/Window1.h"
 
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QTimeEdit>
 
 #include "app/App.h"
 #include "generation/LocalText.h"
+#include "mainwindow/pages/GeodatenPage.h"
 #include "mainwindow/pages/LinkPage.h"
+#include "mainwindow/pages/OrtungNavigationPage.h"
+#include "mainwindow/pages/TerminPage.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/pages/TweetPage.h"
 #include "mainwindow/panels/InputPanel.h"
-#include "platform/Platform.h"
-#include "widgets/CustomRadioButton.h"
-#include "widgets/PagePanel.h"
-#include "widgets/RaziduzoHTMLLabel.h"
 #include "widgets/TabPanel.h"
 
 namespace {
-
-// The pages keep their controls private; a template reaches them by their object names,
-// which are fixed. A control that is not there is left out.
-template <typename T>
-T* control(const QWidget* window, const char* name)
-{
-    return window->findChild<T*>(QLatin1String(name));
-}
 
 QString language()
 {
     return App::instance()->Sprache.toUpper();
 }
 
-// Writes a text of the current language; with a language that has none, nothing.
-template <typename Setter>
-void writeLocal(const LocalText& text, Setter set)
+// Each content page is one of a kind in the window: it is found by its class.
+template <typename Page>
+Page& pageOf(const Window1* window)
 {
-    const QString chosen = text.in(language());
-    if (!chosen.isNull())
-        set(chosen);
-}
-
-void caretToEnd(QLineEdit* field)
-{
-    field->setCursorPosition(int(field->text().size()));
-}
-
-void caretToEnd(QPlainTextEdit* area)
-{
-    QTextCursor caret = area->textCursor();
-    caret.movePosition(QTextCursor::End);
-    area->setTextCursor(caret);
-}
-
-// The event page's four pickers at the clock's present moment, each read on its own.
-void pickersToNow(const QWidget* window)
-{
-    Platform& platform = Platform::instance();
-    if (auto* picker = control<QDateEdit>(window, "DateStart"))
-        picker->setDate(platform.now().date());
-    if (auto* picker = control<QDateEdit>(window, "DateEnde"))
-        picker->setDate(platform.now().date());
-    if (auto* picker = control<QTimeEdit>(window, "TimeStart"))
-        picker->setTime(platform.now().time());
-    if (auto* picker = control<QTimeEdit>(window, "TimeEnde"))
-        picker->setTime(platform.now().time());
-}
-
-// The compact labels the event payload is built from: dates as yyyyMMdd, times as HHmm00.
-void compactLabelsFromPickers(const QWidget* window)
-{
-    const auto date = [window](const char* picker, const char* label) {
-        auto* from = control<QDateEdit>(window, picker);
-        auto* to = control<QLabel>(window, label);
-        if (from && to)
-            to->setText(from->date().toString(QStringLiteral("yyyyMMdd")));
-    };
-    const auto time = [window](const char* picker, const char* label) {
-        auto* from = control<QTimeEdit>(window, picker);
-        auto* to = control<QLabel>(window, label);
-        if (from && to)
-            to->setText(from->time().toString(QStringLiteral("HHmm")) + QStringLiteral("00"));
-    };
-    date("DateStart", "engBeginn");
-    time("TimeStart", "engBeginnZeit");
-    date("DateEnde", "engEnd");
-    time("TimeEnde", "engEndZeit");
-    for (const char* name : {"DateStart", "DateEnde", "TimeStart", "TimeEnde"})
-        if (auto* picker = control<QWidget>(window, name))
-            picker->update();
+    return *window->findChild<Page*>();
 }
 
 void prepareText(Window1* window)
 {
     QPlainTextEdit* payload = window->textPage()->payloadArea();
-    writeLocal({QStringLiteral("Mein erster QR-Code!"), QStringLiteral("My first QR code!")},
-               [payload](const QString& text) { payload->setPlainText(text); });
+    LocalText{QStringLiteral("Mein erster QR-Code!"), QStringLiteral("My first QR code!")}.writeIn(
+        language(), [payload](const QString& text) { payload->setPlainText(text); });
     payload->setFocus();
-}
-
-// Any neutral host serves as the example of the link help.
-const QString kExampleHost = QStringLiteral("www.example.com");
-
-void prepareLink(Window1* window)
-{
-    auto* field = control<QLineEdit>(window, "txtLinks");
-    if (field)
-        field->setFocus();
-    if (auto* help = control<RaziduzoHTMLLabel>(window, "lblHilfstextLink"))
-        writeLocal({QStringLiteral("Geben Sie nach dem <b>https://</b> eine URL ein, welche direkt nach dem "
-                                   "Scannen des Codes geöffnet werden soll. <br><br>Beispiel:<br><b>https://")
-                        + kExampleHost + QStringLiteral(" </b>"),
-                    QStringLiteral("After <b>https://</b>, enter a URL that should be opened directly after "
-                                   "scanning the code. <br><br>Example:<br><b>https://")
-                        + kExampleHost + QStringLiteral(" </b>")},
-                   [help](const QString& text) { help->setText(text); });
-    // Row 22 is the plain web address ("Internet").
-    if (auto* templates = control<QComboBox>(window, "cmbLinks"); templates && templates->count() > 22)
-        templates->setCurrentIndex(22);
-    for (const char* icon : {"pbLinktest", "pbKuerzen"})
-        if (auto* widget = control<QWidget>(window, icon))
-            widget->setVisible(true);
-    if (field) {
-        field->setFocus();
-        field->setText(QStringLiteral("https://"));
-        caretToEnd(field);
-    }
-    if (auto* page = window->findChild<LinkPage*>())
-        page->resetLongLinkTip();
-}
-
-void prepareTweet(Window1* window)
-{
-    if (auto* tweet = control<QWidget>(window, "txtTweet"))
-        tweet->setFocus();
-}
-
-void prepareTermin(Window1* window)
-{
-    pickersToNow(window);
-}
-
-void prepareGeodaten(Window1* window)
-{
-    if (auto* title = control<QLabel>(window, "lblGeoTitel"))
-        writeLocal({QStringLiteral("Geodaten: Google Maps"), QStringLiteral("Geodata: Google Maps")},
-                   [title](const QString& text) { title->setText(text); });
-    if (auto* body = control<QLabel>(window, "lblGeoText"))
-        writeLocal({QStringLiteral("Erstellen Sie einen QR-Code, welcher eine Adresse direkt in Google Maps "
-                                   "darstellt. Bitte geben Sie dazu einmal den Breiten- und Längengrad ein."),
-                    QStringLiteral("Create a QR-Code that displays an address directly in Google Maps. Please "
-                                   "enter the latitude and longitude once.")},
-                   [body](const QString& text) { body->setText(text); });
-    if (auto* provider = control<QComboBox>(window, "popAnbieter"); provider && provider->count() > 0)
-        provider->setCurrentIndex(0);
-    if (auto* zoom = control<QWidget>(window, "popZoomfaktor"))
-        zoom->setEnabled(false);
-}
-
-void prepareOrtungNavigation(Window1* window)
-{
-    auto* provider = control<QComboBox>(window, "popOrtungAnbieter");
-    if (provider && provider->count() > 0)
-        provider->setCurrentIndex(0);
-    if (auto* place = control<CustomRadioButton>(window, "RGortung1"))
-        place->setValue(true);
-    const QString name = provider ? provider->currentText() : QString();
-    if (auto* title = control<QLabel>(window, "lblOrtungTitel"))
-        writeLocal({QStringLiteral("Ort in ") + name + QStringLiteral(" anzeigen"),
-                    QStringLiteral("Place in ") + name + QStringLiteral(" show")},
-                   [title](const QString& text) { title->setText(text); });
-    if (auto* body = control<QLabel>(window, "lblOrtungText"))
-        writeLocal({QStringLiteral("Erstellen Sie einen QR-Code, welcher direkt auf eine von Ihnen eingegebene "
-                                   "Adresse verweist (in ")
-                        + name + QStringLiteral(")."),
-                    QStringLiteral("Create a QR-Code that links directly to an address you have entered (in ")
-                        + name + QStringLiteral(").")},
-                   [body](const QString& text) { body->setText(text); });
 }
 
 struct ContentTemplate
@@ -193,16 +48,18 @@ struct ContentTemplate
 
 const ContentTemplate kContentTemplates[] = {
     {"Text", 0, {QStringLiteral("Eingabe"), QStringLiteral("Input")}, prepareText},
-    {"Link", 1, {QStringLiteral("Links"), QStringLiteral("Links")}, prepareLink},
+    {"Link", 1, {QStringLiteral("Links"), QStringLiteral("Links")},
+     [](Window1* window) { pageOf<LinkPage>(window).startAddress(language()); }},
     {"Tweet", 13, {QStringLiteral("X (ehemals Twitter) Tweet"), QStringLiteral("X (formerly Twitter) Tweet")},
-     prepareTweet},
+     [](Window1* window) { pageOf<TweetPage>(window).focusTweet(); }},
     {"Kontakt", 2, {QStringLiteral("Kontakt"), QStringLiteral("Contact")}, nullptr},
     {"WIFI", 3, {QStringLiteral("WiFi"), {}}, nullptr},
-    {"Termin", 4, {QStringLiteral("Termin"), QStringLiteral("Date")}, prepareTermin},
+    {"Termin", 4, {QStringLiteral("Termin"), QStringLiteral("Date")},
+     [](Window1* window) { pageOf<TerminPage>(window).pickersToNow(); }},
     {"Geodaten", 5, {QStringLiteral("Google Maps (Geodaten)"), QStringLiteral("Google Maps (geodata)")},
-     prepareGeodaten},
+     [](Window1* window) { pageOf<GeodatenPage>(window).startWithFirstProvider(language()); }},
     {"OrtungNavigation", 6, {QStringLiteral("Ortung und Navigation"), QStringLiteral("Localisation and navigation")},
-     prepareOrtungNavigation},
+     [](Window1* window) { pageOf<OrtungNavigationPage>(window).startWithFirstProvider(language()); }},
     {"PP Zahlung", 7, {QStringLiteral("PayPal Zahlungen"), QStringLiteral("PayPal Payments")}, nullptr},
     {"PP Spende", 8, {QStringLiteral("PayPal Spende"), QStringLiteral("PayPal Donation")}, nullptr},
     {"PP Me", 9, {QStringLiteral("PayPal.Me"), QStringLiteral("PayPal.Me")}, nullptr},
@@ -246,7 +103,7 @@ void Window1::VorlageQR(const QString& name)
         if (untranslated(row.caption))
             TabPanel1->setTabCaption(0, row.caption.de);
         else
-            writeLocal(row.caption, [this](const QString& text) { TabPanel1->setTabCaption(0, text); });
+            row.caption.writeIn(language(), [this](const QString& text) { TabPanel1->setTabCaption(0, text); });
         if (row.prepare)
             row.prepare(this);
         App::instance()->Zuletzt = QString::fromUtf8(row.kind);
@@ -285,10 +142,13 @@ void Window1::ZuletztAufgerufen(const QString& name)
         if (place.page == 0) {
             QPlainTextEdit* payload = textPage()->payloadArea();
             payload->setFocus();
-            caretToEnd(payload);
+            QTextCursor caret = payload->textCursor();
+            caret.movePosition(QTextCursor::End);
+            payload->setTextCursor(caret);
         } else if (place.page == 4) {
-            pickersToNow(this);
-            compactLabelsFromPickers(this);
+            TerminPage& event = pageOf<TerminPage>(this);
+            event.pickersToNow();
+            event.relabelPickers();
         }
         return;
     }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include "app/App.h"
+#include "generation/LocalText.h"
 #include "generation/content/MapLinks.h"
 #include "mainwindow/Window1.h"
 #include "forms/PageRows.h"
@@ -135,6 +136,20 @@ constexpr int kSiteZoomRow = MapLinks::DefaultSiteZoom; // row n of the zoom pop
 constexpr int kOptInNo = 1;
 
 } // namespace
+
+void GeodatenPage::startWithFirstProvider(const QString& language)
+{
+    LocalText{QStringLiteral("Geodaten: Google Maps"), QStringLiteral("Geodata: Google Maps")}.writeIn(
+        language, [this](const QString& title) { lblGeoTitel->setText(title); });
+    LocalText{QStringLiteral("Erstellen Sie einen QR-Code, welcher eine Adresse direkt in Google Maps darstellt. "
+                             "Bitte geben Sie dazu einmal den Breiten- und Längengrad ein."),
+              QStringLiteral("Create a QR-Code that displays an address directly in Google Maps. Please enter the "
+                             "latitude and longitude once.")}
+        .writeIn(language, [this](const QString& description) { lblGeoText->setText(description); });
+    if (popAnbieter->count() > 0)
+        popAnbieter->setCurrentIndex(0);
+    popZoomfaktor->setEnabled(false);
+}
 
 void GeodatenPage::changeEvent(QEvent* event)
 {

@@ -18,6 +18,9 @@ public:
     explicit GeodatenPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
     void createControls(QWidget* root);
+    // The page as the content template starts it: the first map service, its zoom off, and
+    // its heading and explanation in `language` ("DE" or "EN"; any other leaves them).
+    void startWithFirstProvider(const QString& language);
 
 protected:
     void changeEvent(QEvent* event) override;

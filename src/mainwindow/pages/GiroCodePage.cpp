@@ -157,6 +157,19 @@ void GiroCodePage::fillFileMenu()
     save->setObjectName(QLatin1String(SaveItem));
 }
 
+GiroCodePage::Remembered GiroCodePage::remembered() const
+{
+    return {chkSaveEPC->isChecked(), form()};
+}
+
+void GiroCodePage::setRemembered(const Remembered& values)
+{
+    chkSaveEPC->setChecked(values.save);
+    EpcForm kept = values.form;
+    kept.purposeRow = comZweckcodeGC->currentIndex();
+    fill(kept);
+}
+
 EpcForm GiroCodePage::form() const
 {
     EpcForm f;

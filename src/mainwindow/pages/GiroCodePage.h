@@ -22,6 +22,18 @@ public:
     // Makes the page's controls below the window's content area `root`.
     void createControls(QWidget* root);
 
+    // What the settings keep of the page: its save box and its seven text fields, as they
+    // stand. The purpose code is not kept: a write leaves it as it is.
+    struct Remembered
+    {
+        bool save = false;
+        EpcForm form;
+    };
+    Remembered remembered() const;
+    // Puts kept values back; a control whose value changes runs its change handler, as a
+    // change by the user would.
+    void setRemembered(const Remembered& values);
+
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -50,10 +50,27 @@ void IbanPage::createControls(QWidget* root)
             .cue(QT_TR_NOOP("Kontoinhaber")),
         plain(&P::chkSaveIBAN, "chkSaveIBAN", here, 708, 500, 100, 20, T | R, 9)
             .text(QT_TR_NOOP("Speichern")),
-        plain(&P::pbPPSpendeGEN1, "pbPPSpendeGEN1", here, 679, 564, 129, 22, T | R, 10)
+        plain(&P::generateTransfer, "pbPPSpendeGEN1", here, 679, 564, 129, 22, T | R, 10)
             .text(QT_TR_NOOP("Generieren"))
-            .on(&QAbstractButton::clicked, &P::pbPPSpendeGEN1_Pressed),
+            .on(&QAbstractButton::clicked, &P::generateTransfer_Pressed),
     });
+}
+
+IbanPage::Remembered IbanPage::remembered() const
+{
+    return {chkSaveIBAN->isChecked(), txtKtoInhaber->text(), txtVerwendungszweck->text(), txtIBAN->text(),
+            txtBIC->text(), txtIBANbetrag->text(), cbWaehrungIBAN->currentIndex()};
+}
+
+void IbanPage::setRemembered(const Remembered& values)
+{
+    chkSaveIBAN->setChecked(values.save);
+    txtKtoInhaber->setText(values.holder);
+    txtVerwendungszweck->setText(values.purpose);
+    txtIBAN->setText(values.iban);
+    txtBIC->setText(values.bic);
+    txtIBANbetrag->setText(values.amount);
+    cbWaehrungIBAN->setCurrentIndex(values.currency);
 }
 
 void IbanPage::txtIBAN_TextChanged(QLineEdit* sender)
@@ -66,7 +83,7 @@ void IbanPage::txtIBANbetrag_TextChanged(QLineEdit* sender)
     rewrite(sender, AmountFilter::bank(sender->text()));
 }
 
-void IbanPage::pbPPSpendeGEN1_Pressed(CustomButton*)
+void IbanPage::generateTransfer_Pressed(CustomButton*)
 {
     presetScale(4);
     BankTransferForm form;

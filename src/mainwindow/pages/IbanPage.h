@@ -19,6 +19,22 @@ public:
     // Makes the page's controls below the window's content area `root`.
     void createControls(QWidget* root);
 
+    // What the settings keep of the page: its save box and its fields, as they stand.
+    struct Remembered
+    {
+        bool save = false;
+        QString holder;
+        QString purpose;
+        QString iban;
+        QString bic;
+        QString amount;
+        int currency = 0; // row of the currency popup
+    };
+    Remembered remembered() const;
+    // Puts kept values back; a control whose value changes runs its change handler, as a
+    // change by the user would.
+    void setRemembered(const Remembered& values);
+
 private:
     QLabel* Label18 = nullptr;
     QLabel* Label19 = nullptr;
@@ -29,9 +45,9 @@ private:
     QLineEdit* txtIBANbetrag = nullptr;
     QComboBox* cbWaehrungIBAN = nullptr;
     CustomCheckBox* chkSaveIBAN = nullptr;
-    CustomButton* pbPPSpendeGEN1 = nullptr; // generates the bank-transfer text
+    CustomButton* generateTransfer = nullptr;
 
     void txtIBAN_TextChanged(QLineEdit* sender);       // + txtBIC, txtIBANGC, txtBICGC
     void txtIBANbetrag_TextChanged(QLineEdit* sender); // + txtIBANbetragGC
-    void pbPPSpendeGEN1_Pressed(CustomButton* sender);
+    void generateTransfer_Pressed(CustomButton* sender);
 };

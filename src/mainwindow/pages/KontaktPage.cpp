@@ -66,20 +66,20 @@ void KontaktPage::createControls(QWidget* root)
         plain(&P::pbKontaktGEN, "pbKontaktGEN", here, 679, 563, 129, 22, T | R, 17)
             .text(QT_TR_NOOP("Generieren"))
             .on(&QAbstractButton::clicked, &P::pbKontaktGEN_Pressed),
-        plain(&P::RadioButton1, "RadioButton1", here, 43, 567, 100, 22, L | T, 18)
+        plain(&P::meCard, "RadioButton1", here, 43, 567, 100, 22, L | T, 18)
             .text("ME Card")
             .checked()
-            .on(&CustomRadioButton::ValueChanged, &P::RadioButton1_ValueChanged),
-        plain(&P::RadioButton2, "RadioButton2", here, 155, 567, 100, 22, L | T, 19)
+            .on(&CustomRadioButton::ValueChanged, &P::meCard_ValueChanged),
+        plain(&P::vCard3, "RadioButton2", here, 155, 567, 100, 22, L | T, 19)
             .text("vCard 3")
-            .on(&CustomRadioButton::ValueChanged, &P::RadioButton2_ValueChanged),
-        plain(&P::RadioButton3, "RadioButton3", here, 267, 567, 100, 22, L | T, 20)
+            .on(&CustomRadioButton::ValueChanged, &P::vCard3_ValueChanged),
+        plain(&P::vCard4, "RadioButton3", here, 267, 567, 100, 22, L | T, 20)
             .text("vCard 4")
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::txtName_MouseExit)
             .onMouseEnter(&P::txtName_MouseEnter)
             .onOpening(&P::txtName_Opening)
-            .on(&CustomRadioButton::ValueChanged, &P::RadioButton3_ValueChanged),
+            .on(&CustomRadioButton::ValueChanged, &P::vCard4_ValueChanged),
         // the file menu's entries come with the language
         plain(&P::pbVCDatei, "pbVCDatei", here, 538, 500, 129, 22, T | R, 21)
             .text(QT_TR_NOOP("vCard Datei..."))
@@ -142,15 +142,15 @@ void KontaktPage::registerNotes()
         }
         controller->Add(std::make_shared<RaziduzoTooltipItem>(control, note));
     };
-    replace(RadioButton3, german ? static_cast<QWidget*>(new tooltipContainerVC) : new tooltipContainerVCen);
+    replace(vCard4, german ? static_cast<QWidget*>(new tooltipContainerVC) : new tooltipContainerVCen);
     replace(txtName, german ? static_cast<QWidget*>(new tooltipContainerVC2) : new tooltipContainerVC2en);
 }
 
 ContactFormat KontaktPage::chosenFormat() const
 {
-    if (RadioButton3->isChecked())
+    if (vCard4->isChecked())
         return ContactFormat::VCard4;
-    if (RadioButton2->isChecked())
+    if (vCard3->isChecked())
         return ContactFormat::VCard3;
     return ContactFormat::MeCard;
 }
@@ -177,13 +177,13 @@ void KontaktPage::setContactData(const ContactData& contact)
 {
     switch (contact.format) {
     case ContactFormat::MeCard:
-        RadioButton1->setChecked(true);
+        meCard->setChecked(true);
         break;
     case ContactFormat::VCard3:
-        RadioButton2->setChecked(true);
+        vCard3->setChecked(true);
         break;
     case ContactFormat::VCard4:
-        RadioButton3->setChecked(true);
+        vCard4->setChecked(true);
         break;
     }
     txtName->setText(contact.form.name);
@@ -197,6 +197,17 @@ void KontaktPage::setContactData(const ContactData& contact)
     txtHTTP->setText(contact.form.web);
     m_extras = contact.form;
     m_noBirthday = contact.noBirthday;
+}
+
+KontaktPage::Remembered KontaktPage::remembered() const
+{
+    return {chkSaveKontakte->isChecked(), contactData()};
+}
+
+void KontaktPage::setRemembered(const Remembered& values)
+{
+    chkSaveKontakte->setChecked(values.save);
+    setContactData(values.contact);
 }
 
 void KontaktPage::txtName_TextChanged(QLineEdit* sender)
@@ -233,19 +244,19 @@ void KontaktPage::pbKontaktGEN_Pressed(CustomButton*)
     setPayload(ContactPayload::build(contact.format, contact.form, Platform::instance().now()));
 }
 
-void KontaktPage::RadioButton1_ValueChanged(CustomRadioButton* sender, bool)
+void KontaktPage::meCard_ValueChanged(CustomRadioButton* sender, bool)
 {
     if (sender->isChecked())
         pbKontaktMehr->setEnabled(false);
 }
 
-void KontaktPage::RadioButton2_ValueChanged(CustomRadioButton* sender, bool)
+void KontaktPage::vCard3_ValueChanged(CustomRadioButton* sender, bool)
 {
     if (sender->isChecked())
         pbKontaktMehr->setEnabled(true);
 }
 
-void KontaktPage::RadioButton3_ValueChanged(CustomRadioButton* sender, bool)
+void KontaktPage::vCard4_ValueChanged(CustomRadioButton* sender, bool)
 {
     txtName_MouseExit(sender);
     if (sender->isChecked())

@@ -31,6 +31,17 @@ public:
     static constexpr const char* ExportAction = "vCardExportieren";
     static constexpr const char* EditAction = "vCardProgrammieren";
 
+    // What the settings keep of the page: its save box and the whole contact.
+    struct Remembered
+    {
+        bool save = false;
+        ContactData contact;
+    };
+    Remembered remembered() const;
+    // Puts kept values back; a control whose value changes runs its change handler, as a
+    // change by the user would.
+    void setRemembered(const Remembered& values);
+
 protected:
     void tooltipsReady() override;
     void changeEvent(QEvent* event) override;
@@ -64,9 +75,9 @@ private:
     CustomCheckBox* chkSaveKontakte = nullptr;
     CustomButton* pbKontaktMehr = nullptr;
     CustomButton* pbKontaktGEN = nullptr;
-    CustomRadioButton* RadioButton1 = nullptr; // MECARD
-    CustomRadioButton* RadioButton2 = nullptr; // vCard 3.0
-    CustomRadioButton* RadioButton3 = nullptr; // vCard 4.0
+    CustomRadioButton* meCard = nullptr;
+    CustomRadioButton* vCard3 = nullptr;
+    CustomRadioButton* vCard4 = nullptr;
     CustomButton* pbVCDatei = nullptr;
 
     void txtName_TextChanged(QLineEdit* sender);
@@ -74,8 +85,8 @@ private:
     void pbKontaktMehr_Pressed(CustomButton* sender);
     void takeExtras(const ContactForm& contact, bool noBirthday);
     void pbKontaktGEN_Pressed(CustomButton* sender);
-    void RadioButton1_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
-    void RadioButton2_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
-    void RadioButton3_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void meCard_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void vCard3_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void vCard4_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
     void pbVCDatei_MenuAction(CustomButton* sender, QAction* item);
 };

@@ -13,6 +13,7 @@
 #include "app/Language.h"
 #include "generation/content/LinkCheck.h"
 #include "generation/content/LinkTemplates.h"
+#include "generation/LocalText.h"
 #include "forms/PageRows.h"
 #include "mainwindow/Window1_PagesData.h"
 #include "platform/Platform.h"
@@ -175,6 +176,29 @@ QString LinkPage::link() const
 void LinkPage::setLink(const QString& link)
 {
     txtLinks->setText(link);
+    resetLongLinkTip();
+}
+
+void LinkPage::startAddress(const QString& language)
+{
+    // Any neutral host serves as the example.
+    const QString host = QStringLiteral("www.example.com");
+    txtLinks->setFocus();
+    LocalText{QStringLiteral("Geben Sie nach dem <b>https://</b> eine URL ein, welche direkt nach dem Scannen des "
+                             "Codes geöffnet werden soll. <br><br>Beispiel:<br><b>https://")
+                  + host + QStringLiteral(" </b>"),
+              QStringLiteral("After <b>https://</b>, enter a URL that should be opened directly after scanning the "
+                             "code. <br><br>Example:<br><b>https://")
+                  + host + QStringLiteral(" </b>")}
+        .writeIn(language, [this](const QString& help) { lblHilfstextLink->setText(help); });
+    // Row 22 is the plain web address ("Internet").
+    if (cmbLinks->count() > 22)
+        cmbLinks->setCurrentIndex(22);
+    pbLinktest->setVisible(true);
+    pbKuerzen->setVisible(true);
+    txtLinks->setFocus();
+    txtLinks->setText(QStringLiteral("https://"));
+    txtLinks->setCursorPosition(int(txtLinks->text().size()));
     resetLongLinkTip();
 }
 

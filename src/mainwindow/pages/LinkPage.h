@@ -31,6 +31,10 @@ public:
     // payload).
     QString link() const;
     void setLink(const QString& link);
+    // A new web address, as the content template starts it: the help text in `language`
+    // ("DE" or "EN"; any other leaves it), the plain web address template with both icons,
+    // and "https://" in the field with the caret after it.
+    void startAddress(const QString& language);
 
 protected:
     void changeEvent(QEvent* event) override;

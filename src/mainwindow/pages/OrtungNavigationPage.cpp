@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "app/App.h"
+#include "generation/LocalText.h"
 #include "generation/content/MapLinks.h"
 #include "forms/PageRows.h"
 #include "mainwindow/Window1_PagesData.h"
@@ -57,17 +58,34 @@ void OrtungNavigationPage::createControls(QWidget* root)
         plain(&P::pbOrtungTest, "pbOrtungTest", here, 538, 563, 129, 22, T | R, 13)
             .text(QT_TR_NOOP("Testen"))
             .on(&QAbstractButton::clicked, &P::pbOrtungTest_Pressed),
-        plain(&P::RGortung1, "RGortung1", here, 346, 615, 205, 22, R | B, 14)
+        plain(&P::placeLink, "RGortung1", here, 346, 615, 205, 22, R | B, 14)
             .text(QT_TR_NOOP("Ort anzeigen"))
             .checked()
-            .on(&CustomRadioButton::ValueChanged, &P::RGortung1_ValueChanged),
-        plain(&P::RGortung2, "RGortung2", here, 346, 649, 205, 22, R | B, 15)
+            .on(&CustomRadioButton::ValueChanged, &P::placeLink_ValueChanged),
+        plain(&P::routeFromHere, "RGortung2", here, 346, 649, 205, 22, R | B, 15)
             .text(QT_TR_NOOP("Navigation vom Standort"))
-            .on(&CustomRadioButton::ValueChanged, &P::RGortung2_ValueChanged),
+            .on(&CustomRadioButton::ValueChanged, &P::routeFromHere_ValueChanged),
     });
 }
 
 // The heading and explanation that follow provider and mode are German in both languages.
+void OrtungNavigationPage::startWithFirstProvider(const QString& language)
+{
+    if (popOrtungAnbieter->count() > 0)
+        popOrtungAnbieter->setCurrentIndex(0);
+    placeLink->setValue(true);
+    const QString name = popOrtungAnbieter->currentText();
+    LocalText{QStringLiteral("Ort in ") + name + QStringLiteral(" anzeigen"),
+              QStringLiteral("Place in ") + name + QStringLiteral(" show")}
+        .writeIn(language, [this](const QString& title) { lblOrtungTitel->setText(title); });
+    LocalText{QStringLiteral("Erstellen Sie einen QR-Code, welcher direkt auf eine von Ihnen eingegebene Adresse "
+                             "verweist (in ")
+                  + name + QStringLiteral(")."),
+              QStringLiteral("Create a QR-Code that links directly to an address you have entered (in ") + name
+                  + QStringLiteral(").")}
+        .writeIn(language, [this](const QString& description) { lblOrtungText->setText(description); });
+}
+
 void OrtungNavigationPage::showPlaceTexts()
 {
     const QString provider = popOrtungAnbieter->currentText();
@@ -93,7 +111,7 @@ void OrtungNavigationPage::showRouteTexts(bool fromLocation)
 QString OrtungNavigationPage::composeLink()
 {
     const int provider = popOrtungAnbieter->currentIndex();
-    if ((!RGortung1->Value() && !RGortung2->Value()) || provider < 0 || provider > 1)
+    if ((!placeLink->Value() && !routeFromHere->Value()) || provider < 0 || provider > 1)
         return {};
     const MapLinks::Address address{txtOrtungStrasse->text(), txtOrtungPLZ->text(), txtOrtungOrt->text(),
                                     txtOrtungLand->text()};
@@ -104,15 +122,15 @@ QString OrtungNavigationPage::composeLink()
         return {};
     }
     return MapLinks::addressLink(MapLinks::AddressProvider(provider),
-                                 RGortung1->Value() ? MapLinks::AddressMode::Place : MapLinks::AddressMode::Route,
+                                 placeLink->Value() ? MapLinks::AddressMode::Place : MapLinks::AddressMode::Route,
                                  address);
 }
 
 void OrtungNavigationPage::popOrtungAnbieter_SelectionChanged(QComboBox*, int)
 {
-    if (RGortung1->Value())
+    if (placeLink->Value())
         showPlaceTexts();
-    else if (RGortung2->Value())
+    else if (routeFromHere->Value())
         showRouteTexts(false);
 }
 
@@ -121,7 +139,7 @@ void OrtungNavigationPage::pbOrtungGEN_Pressed(CustomButton*)
     const QString link = composeLink();
     if (link.isEmpty())
         return;
-    presetScale(MapLinks::scaleRow(RGortung1->Value() ? MapLinks::AddressMode::Place : MapLinks::AddressMode::Route));
+    presetScale(MapLinks::scaleRow(placeLink->Value() ? MapLinks::AddressMode::Place : MapLinks::AddressMode::Route));
     setPayload(link);
 }
 
@@ -132,13 +150,13 @@ void OrtungNavigationPage::pbOrtungTest_Pressed(CustomButton*)
         Platform::openLink(QUrl::fromEncoded(link.toUtf8()), Platform::LinkSchemes::Web, this);
 }
 
-void OrtungNavigationPage::RGortung1_ValueChanged(CustomRadioButton* sender, bool)
+void OrtungNavigationPage::placeLink_ValueChanged(CustomRadioButton* sender, bool)
 {
     if (sender->Value())
         showPlaceTexts();
 }
 
-void OrtungNavigationPage::RGortung2_ValueChanged(CustomRadioButton* sender, bool)
+void OrtungNavigationPage::routeFromHere_ValueChanged(CustomRadioButton* sender, bool)
 {
     if (sender->Value())
         showRouteTexts(true);

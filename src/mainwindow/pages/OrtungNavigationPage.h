@@ -18,8 +18,10 @@ public:
     explicit OrtungNavigationPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
     void createControls(QWidget* root);
-
-protected:
+    // The page as the content template starts it: the first provider, a place link, and the
+    // heading and explanation naming the provider in `language` ("DE" or "EN"; any other
+    // leaves them).
+    void startWithFirstProvider(const QString& language);
 
 private:
     QLabel* lblOrtungText = nullptr;
@@ -31,8 +33,8 @@ private:
     QComboBox* popOrtungAnbieter = nullptr;
     CustomButton* pbOrtungGEN = nullptr;
     CustomButton* pbOrtungTest = nullptr;
-    CustomRadioButton* RGortung1 = nullptr; // place link
-    CustomRadioButton* RGortung2 = nullptr; // route from the current location
+    CustomRadioButton* placeLink = nullptr;
+    CustomRadioButton* routeFromHere = nullptr;
     // Heading and explanation for the chosen provider and mode; the longer explanation of a
     // route names the phone's location.
     void showPlaceTexts();
@@ -44,6 +46,6 @@ private:
     void popOrtungAnbieter_SelectionChanged(QComboBox* sender, int row);
     void pbOrtungGEN_Pressed(CustomButton* sender);
     void pbOrtungTest_Pressed(CustomButton* sender);
-    void RGortung1_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
-    void RGortung2_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void placeLink_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
+    void routeFromHere_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
 };

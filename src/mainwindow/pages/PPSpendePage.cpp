@@ -55,6 +55,21 @@ void PPSpendePage::createControls(QWidget* root)
     });
 }
 
+PPSpendePage::Remembered PPSpendePage::remembered() const
+{
+    return {chkSavePPSpende->isChecked(), txtPPSpBeschreibung->text(), txtPPSpVerwendungszweck->text(),
+            cbWaehrung2->currentIndex(), txtPPEMail2->text()};
+}
+
+void PPSpendePage::setRemembered(const Remembered& values)
+{
+    chkSavePPSpende->setChecked(values.save);
+    txtPPSpBeschreibung->setText(values.description);
+    txtPPSpVerwendungszweck->setText(values.purpose);
+    cbWaehrung2->setCurrentIndex(values.currency);
+    txtPPEMail2->setText(values.email);
+}
+
 void PPSpendePage::txtArtikelnr_TextChanged(QLineEdit*) {}
 QString PPSpendePage::link() const
 {

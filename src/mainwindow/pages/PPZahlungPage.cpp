@@ -56,6 +56,22 @@ void PPZahlungPage::createControls(QWidget* root)
     });
 }
 
+PPZahlungPage::Remembered PPZahlungPage::remembered() const
+{
+    return {chkSavePPZahlung->isChecked(), txtArtikelnr->text(), txtPPArtikel->text(), txtPPBetrag->text(),
+            cbWaehrung->currentIndex(), txtPPEMail->text()};
+}
+
+void PPZahlungPage::setRemembered(const Remembered& values)
+{
+    chkSavePPZahlung->setChecked(values.save);
+    txtArtikelnr->setText(values.articleNumber);
+    txtPPArtikel->setText(values.article);
+    txtPPBetrag->setText(values.amount);
+    cbWaehrung->setCurrentIndex(values.currency);
+    txtPPEMail->setText(values.email);
+}
+
 void PPZahlungPage::txtArtikelnr_TextChanged(QLineEdit*) {}
 void PPZahlungPage::txtPPBetrag_TextChanged(QLineEdit* sender)
 {

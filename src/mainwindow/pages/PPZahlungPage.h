@@ -19,6 +19,21 @@ public:
     // Makes the page's controls below the window's content area `root`.
     void createControls(QWidget* root);
 
+    // What the settings keep of the page: its save box and its fields, as they stand.
+    struct Remembered
+    {
+        bool save = false;
+        QString articleNumber;
+        QString article;
+        QString amount;
+        int currency = 0; // row of the currency popup
+        QString email;
+    };
+    Remembered remembered() const;
+    // Puts kept values back; a control whose value changes runs its change handler, as a
+    // change by the user would.
+    void setRemembered(const Remembered& values);
+
 private:
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;

@@ -77,10 +77,27 @@ void TerminPage::createControls(QWidget* root)
     });
     // The labels hold the pickers' values from the start, so an event made with untouched
     // pickers carries their dates and times, never the labels' placeholders.
+    relabelPickers();
+}
+
+void TerminPage::pickersToNow()
+{
+    Platform& platform = Platform::instance();
+    DateStart->setDate(platform.now().date());
+    DateEnde->setDate(platform.now().date());
+    TimeStart->setTime(platform.now().time());
+    TimeEnde->setTime(platform.now().time());
+}
+
+void TerminPage::relabelPickers()
+{
     DateStart_ValueChanged(DateStart);
     TimeStart_ValueChanged(TimeStart);
     DateEnde_ValueChanged(DateEnde);
     TimeEnde_ValueChanged(TimeEnde);
+    for (QWidget* picker : {static_cast<QWidget*>(DateStart), static_cast<QWidget*>(DateEnde),
+                            static_cast<QWidget*>(TimeStart), static_cast<QWidget*>(TimeEnde)})
+        picker->update();
 }
 
 void TerminPage::TimeStart_ValueChanged(TimeControl* sender)

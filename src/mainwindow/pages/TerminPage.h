@@ -21,6 +21,10 @@ public:
     explicit TerminPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
     void createControls(QWidget* root);
+    // The four pickers at the clock's present moment, each read on its own.
+    void pickersToNow();
+    // The hidden labels the event is built from, written again from the pickers.
+    void relabelPickers();
 
 private:
     QLabel* Label13 = nullptr;

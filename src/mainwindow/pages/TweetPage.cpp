@@ -82,6 +82,11 @@ void TweetPage::showCount()
     txtZeichenTweet->setText(tr("%1 Zeichen").arg(TextPageTools::characterCount(txtTweet->toPlainText())));
 }
 
+void TweetPage::focusTweet()
+{
+    txtTweet->setFocus();
+}
+
 QString TweetPage::composeLink() const
 {
     // The service has moved hosts before; the setting follows it without a new program.

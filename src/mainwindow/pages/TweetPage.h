@@ -19,6 +19,8 @@ public:
     explicit TweetPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
     void createControls(QWidget* root);
+    // The post's text takes the keyboard focus.
+    void focusTweet();
 
 protected:
     void changeEvent(QEvent* event) override;

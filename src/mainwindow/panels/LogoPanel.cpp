@@ -226,6 +226,26 @@ void LogoPanel::setLogoPath(const QString& path)
     code().setLogo(logo);
 }
 
+bool LogoPanel::showsLogo() const
+{
+    return CheckBox2->isChecked();
+}
+
+void LogoPanel::setShowsLogo(bool on)
+{
+    CheckBox2->setChecked(on);
+}
+
+int LogoPanel::logoSide() const
+{
+    return sliderPixelCanvas2->value();
+}
+
+void LogoPanel::setLogoSide(int side)
+{
+    sliderPixelCanvas2->setValue(side);
+}
+
 QImage LogoPanel::defaultPicture(int side)
 {
     const Picture& heart = Assets::picture(u"herz_intro_2_ai");

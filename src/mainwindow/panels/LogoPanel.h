@@ -52,6 +52,12 @@ public:
     static QPoint centredPlace(const QWidget* preview, int side);
 
     bool autoCheckRunning() const { return m_auto != AutoCheck::Idle; }
+    // The logo switch and the logo square's side, as the user sets them: a change runs the
+    // switch's or the slider's handler.
+    bool showsLogo() const;
+    void setShowsLogo(bool on);
+    int logoSide() const;
+    void setLogoSide(int side);
 
 signals:
     // The automatic test has ended and left the logo at `size` pixels; `readable` tells

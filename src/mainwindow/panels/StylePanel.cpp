@@ -185,6 +185,41 @@ QString StylePanel::pictureSizeText() const
     return lblPix->text();
 }
 
+bool StylePanel::savesStyle() const
+{
+    return chkFGsave->isChecked();
+}
+
+void StylePanel::setSavesStyle(bool on)
+{
+    chkFGsave->setChecked(on);
+}
+
+int StylePanel::scaleRow() const
+{
+    return PopupMenu1->currentIndex();
+}
+
+int StylePanel::borderRow() const
+{
+    return PopupMenu2->currentIndex();
+}
+
+void StylePanel::chooseBorderRow(int row)
+{
+    PopupMenu2->setCurrentIndex(row);
+}
+
+int StylePanel::levelRow() const
+{
+    return puFehlerkorrektur->currentIndex();
+}
+
+void StylePanel::chooseLevelRow(int row)
+{
+    puFehlerkorrektur->setCurrentIndex(row);
+}
+
 // ---------------------------------------------------------------------------------------
 // Colour pickers
 

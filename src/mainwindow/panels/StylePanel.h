@@ -40,6 +40,15 @@ public:
     // The size of the picture on show, and its caption.
     void showPictureSize(const QSize& size);
     QString pictureSizeText() const;
+    // What the settings keep of the tab besides the colours: its save box and the rows of
+    // its three popups (-1: none chosen). A choice runs the popup's handler.
+    bool savesStyle() const;
+    void setSavesStyle(bool on);
+    int scaleRow() const;
+    int borderRow() const;
+    void chooseBorderRow(int row);
+    int levelRow() const;
+    void chooseLevelRow(int row);
 
 signals:
     // The user's choice of scale factor (1 to 20) and of error correction (its caption),

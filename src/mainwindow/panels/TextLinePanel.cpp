@@ -707,6 +707,16 @@ void TextLinePanel::setLineText(const QString& text)
     txtText->setText(text);
 }
 
+bool TextLinePanel::savesTextColour() const
+{
+    return chkTXTsave->isChecked();
+}
+
+void TextLinePanel::setSavesTextColour(bool on)
+{
+    chkTXTsave->setChecked(on);
+}
+
 void TextLinePanel::canTextListe_MouseEnter(Canvas* sender)
 {
     pointWithTip(sender, tr("Werbetext speichern/öffnen."));

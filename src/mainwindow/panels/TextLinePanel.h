@@ -45,6 +45,9 @@ public:
     // The text-line field; a text written here by a tool window is shown as the field's own.
     QString lineText() const;
     void setLineText(const QString& text);
+    // The save box of the line's colour.
+    bool savesTextColour() const;
+    void setSavesTextColour(bool on);
 
 protected:
     void changeEvent(QEvent* event) override;
