@@ -27,6 +27,11 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 
+QrCodeModel& code()
+{
+    return App::instance()->Code();
+}
+
 bool isBlack(const QColor& colour)
 {
     return colour.red() == 0 && colour.green() == 0 && colour.blue() == 0;
@@ -140,6 +145,8 @@ void StylePanel::createControls(QWidget* root)
             .onMouseEnter(&P::chkFGsave_MouseEnter)
             .on(&CustomCheckBox::ValueChanged, &P::chkFGsave_ValueChanged),
     });
+    // Whoever changes the code, the tab shows it.
+    connect(&code(), &QrCodeModel::styleSet, this, &StylePanel::showStyle);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -147,27 +154,58 @@ void StylePanel::createControls(QWidget* root)
 
 void StylePanel::setCodeColours(QColor back, QColor fore)
 {
-    // Model, property, caption and swatch of one colour always agree.
+    code().setColours(back, fore);
+    // Also when the model had these colours already: a caption written in another notation
+    // goes back to the program's own.
+    showColours(back, fore);
+}
+
+void StylePanel::showStyle(const QrStyle& style)
+{
+    if (style.background != QRhg || style.foreground != QRvg)
+        showColours(style.background, style.foreground);
+    const int scaleRow = PopupMenu1->currentIndex();
+    showRow(PopupMenu1, style.scale - 1);
+    if (PopupMenu1->currentIndex() != scaleRow && PopupMenu1->currentIndex() >= 0)
+        emit scaleChosen(style.scale);
+    showRow(PopupMenu2, style.border);
+    const int levelRow = puFehlerkorrektur->currentIndex();
+    showRow(puFehlerkorrektur, style.level);
+    if (puFehlerkorrektur->currentIndex() != levelRow)
+        emit levelChosen(puFehlerkorrektur->currentText());
+}
+
+void StylePanel::showColours(const QColor& back, const QColor& fore)
+{
+    // Property, caption and swatch of one colour always agree.
     QRhg = back;
     QRvg = fore;
     lblFarbwert->setText(ColorText::format(back));
     lblFarbwert2->setText(ColorText::format(fore));
     ovalHG->setFillColor(back);
     ovalVG->setFillColor(fore);
-    App::instance()->Code().setColours(back, fore);
+}
+
+void StylePanel::showRow(QComboBox* popup, int row)
+{
+    const QSignalBlocker quiet(popup);
+    popup->setCurrentIndex(row >= 0 && row < popup->count() ? row : -1);
 }
 
 void StylePanel::offerScales()
 {
-    const QSignalBlocker filling(PopupMenu1);
-    for (int n = 1; n <= 20; ++n)
-        PopupMenu1->addItem(QString::number(n));
-    PopupMenu1->setCurrentIndex(-1);
+    {
+        const QSignalBlocker filling(PopupMenu1);
+        for (int n = 1; n <= 20; ++n)
+            PopupMenu1->addItem(QString::number(n));
+        PopupMenu1->setCurrentIndex(-1);
+    }
+    showStyle(code().style());
 }
 
 void StylePanel::chooseScaleRow(int row)
 {
-    PopupMenu1->setCurrentIndex(row);
+    code().setScale(row + 1);
 }
 
 QString StylePanel::levelCaption() const
@@ -266,7 +304,7 @@ void StylePanel::PopupMenu1_SelectionChanged(QComboBox*, int row)
 {
     if (row < 0)
         return;
-    App::instance()->Code().setScale(row + 1);
+    code().setScale(row + 1);
     emit scaleChosen(row + 1);
 }
 
@@ -274,7 +312,7 @@ void StylePanel::PopupMenu2_Opening(QComboBox* sender)
 {
     for (int n = 0; n <= 10; ++n)
         sender->addItem(QString::number(n));
-    sender->setCurrentIndex(2);
+    sender->setCurrentIndex(code().style().border);
 }
 
 void StylePanel::PopupMenu2_SelectionChanged(QComboBox* sender, int row)
@@ -282,7 +320,7 @@ void StylePanel::PopupMenu2_SelectionChanged(QComboBox* sender, int row)
     if (row < 0)
         return;
     // The rows are the borders 0 to 10.
-    App::instance()->Code().setBorder(sender->itemText(row).toInt());
+    code().setBorder(sender->itemText(row).toInt());
 }
 
 void StylePanel::puFehlerkorrektur_Opening(QComboBox* sender)
@@ -291,13 +329,13 @@ void StylePanel::puFehlerkorrektur_Opening(QComboBox* sender)
     ControlTable::setTranslatedRows(sender, "StylePanel",
                                     {QT_TR_NOOP("Niedrig (L)"), QT_TR_NOOP("Mittel (M)"),
                                      QT_TR_NOOP("Besser (Q)"), QT_TR_NOOP("Hoch (H)")});
-    sender->setCurrentIndex(0);
+    sender->setCurrentIndex(code().style().level);
 }
 
 void StylePanel::puFehlerkorrektur_SelectionChanged(QComboBox* sender, int row)
 {
     if (row >= 0 && row <= 3)
-        App::instance()->Code().setLevel(row);
+        code().setLevel(row);
     emit levelChosen(sender->currentText());
 }
 
@@ -330,7 +368,7 @@ void StylePanel::chkFGsave_MouseEnter(CustomCheckBox* sender)
 
 void StylePanel::chkFGsave_ValueChanged(CustomCheckBox*, bool)
 {
-    const QrStyle& style = App::instance()->Code().style();
+    const QrStyle& style = code().style();
     QRhg = style.background;
     QRvg = style.foreground;
 }

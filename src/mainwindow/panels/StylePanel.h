@@ -13,6 +13,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QSize;
+struct QrStyle;
 
 // The colours-and-size tab: the code's two colours, its scale, border and error correction.
 class StylePanel : public DesignPanel
@@ -27,13 +28,13 @@ public:
     // The code's background and module colours as the tab shows them.
     QColor background() const { return QRhg; }
     QColor foreground() const { return QRvg; }
-    // Writes the code's colours to the model and to their captions and swatches.
+    // Gives the code these colours; the captions and swatches follow the model.
     void setCodeColours(QColor back, QColor fore); // by value: callers pass the members
 
-    // Fills the scale popup with the factors 1 to 20 without choosing one: a combo box
-    // would pick its first row by itself, which is no choice of the user.
+    // Fills the scale popup with the factors 1 to 20 and shows the code's scale on it; a
+    // combo box left to itself would pick its first row, which is no choice of the user.
     void offerScales();
-    // Chooses row `row` of the scale popup (row n is scale n + 1).
+    // Gives the code the scale of row `row` of the scale popup (row n is scale n + 1).
     void chooseScaleRow(int row);
     // The error correction as its popup reads ("Niedrig (L)").
     QString levelCaption() const;
@@ -42,8 +43,8 @@ public:
     QString pictureSizeText() const;
 
 signals:
-    // The user's choice of scale factor (1 to 20) and of error correction (its caption),
-    // for the preview's information tooltip.
+    // The scale factor (1 to 20) and the error correction (its caption) the popups show
+    // now, for the preview's information tooltip.
     void scaleChosen(int scale);
     void levelChosen(const QString& caption);
 
@@ -77,6 +78,12 @@ private:
     CustomCheckBox* chkFGsave = nullptr;
     ColorPicker* ColorPicker1 = nullptr;      // background colour
     ColorPicker* ColorPicker2 = nullptr;      // foreground colour
+
+    // Brings colours, captions, swatches and popup rows to what the code's model holds;
+    // the popups' own handlers stay quiet, since the model has the values already.
+    void showStyle(const QrStyle& style);
+    void showColours(const QColor& back, const QColor& fore);
+    void showRow(QComboBox* popup, int row);
 
     void pbFarbeHG_Pressed(CustomButton* sender);
     void pbFarbeVG_Pressed(CustomButton* sender);
