@@ -480,7 +480,7 @@ void TextLinePanel::CheckBox1_ValueChanged(CustomCheckBox* sender, bool)
 {
     const QScopedValueRollback switching(m_switching, true);
     const bool on = sender->isChecked();
-    if (on && m_text->payloadArea()->toPlainText().isEmpty()) {
+    if (on && App::instance()->Code().payload().isEmpty()) {
         sender->setChecked(false);
         const QString title = tr("Keine Daten!");
         const QString message = tr("Bitte geben Sie zuerst einen Wert ein, damit der QR-Code generiert werden kann.");
