@@ -310,9 +310,11 @@ void StylePanel::PopupMenu1_SelectionChanged(QComboBox*, int row)
 
 void StylePanel::PopupMenu2_Opening(QComboBox* sender)
 {
+    // Read first: the first row added becomes the current one and writes its border.
+    const int border = code().style().border;
     for (int n = 0; n <= 10; ++n)
         sender->addItem(QString::number(n));
-    sender->setCurrentIndex(code().style().border);
+    sender->setCurrentIndex(border);
 }
 
 void StylePanel::PopupMenu2_SelectionChanged(QComboBox* sender, int row)
@@ -326,10 +328,11 @@ void StylePanel::PopupMenu2_SelectionChanged(QComboBox* sender, int row)
 void StylePanel::puFehlerkorrektur_Opening(QComboBox* sender)
 {
     // Row i is level i; a switch of language renames the rows and keeps the chosen one.
+    const int level = code().style().level;
     ControlTable::setTranslatedRows(sender, "StylePanel",
                                     {QT_TR_NOOP("Niedrig (L)"), QT_TR_NOOP("Mittel (M)"),
                                      QT_TR_NOOP("Besser (Q)"), QT_TR_NOOP("Hoch (H)")});
-    sender->setCurrentIndex(code().style().level);
+    sender->setCurrentIndex(level);
 }
 
 void StylePanel::puFehlerkorrektur_SelectionChanged(QComboBox* sender, int row)
