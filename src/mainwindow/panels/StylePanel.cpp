@@ -61,81 +61,81 @@ void StylePanel::createControls(QWidget* root)
 {
     using P = StylePanel;
     build(*this, root, {
-        ctl(&P::ColorPicker1, "ColorPicker1")
+        ctl(&P::backgroundPicker, "ColorPicker1")
             .with(colourDialogOver(window()))
-            .on(&ColorPicker::ColorSelected, &P::ColorPicker1_ColorSelected)
-            .on(&ColorPicker::Closed, &P::ColorPicker1_Closed),
-        ctl(&P::ColorPicker2, "ColorPicker2")
+            .on(&ColorPicker::ColorSelected, &P::backgroundPicker_ColorSelected)
+            .on(&ColorPicker::Closed, &P::picker_Closed),
+        ctl(&P::foregroundPicker, "ColorPicker2")
             .with(colourDialogOver(window()))
-            .on(&ColorPicker::ColorSelected, &P::ColorPicker2_ColorSelected)
-            .on(&ColorPicker::Closed, &P::ColorPicker1_Closed),
+            .on(&ColorPicker::ColorSelected, &P::foregroundPicker_ColorSelected)
+            .on(&ColorPicker::Closed, &P::picker_Closed),
 
-        ctl(&P::GroupBox3, "GroupBox3", here, 543, 490, 267, 179, T | R)
+        ctl(&P::colourGroup, "GroupBox3", here, 543, 490, 267, 179, T | R)
             .text(QT_TR_NOOP("Farbe des QR-Codes")),
-        ctl(&P::ovalVG, "ovalVG", in(&P::GroupBox3), 679, 580, 18, 18, R | B)
+        ctl(&P::ovalVG, "ovalVG", in(&P::colourGroup), 679, 580, 18, 18, R | B)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kBlack); }),
-        ctl(&P::lblFarbwert2, "lblFarbwert2", in(&P::GroupBox3), 709, 581, 81, 20, R | B)
+        ctl(&P::lblFarbwert2, "lblFarbwert2", in(&P::colourGroup), 709, 581, 81, 20, R | B)
             .textColor(kBlack).text(QStringLiteral("&h00000000"))
             .onMouseDown(&P::lblFarbwert2_MouseDown),
-        ctl(&P::lblFarbwert, "lblFarbwert", in(&P::GroupBox3), 709, 547, 81, 20, R | B)
+        ctl(&P::lblFarbwert, "lblFarbwert", in(&P::colourGroup), 709, 547, 81, 20, R | B)
             .textColor(kBlack).text(QStringLiteral("&h00FFFFFF")).tooltip(QT_TR_NOOP("Hex-Farbwert"))
             .onMouseDown(&P::lblFarbwert_MouseDown),
-        ctl(&P::ovalHG, "ovalHG", in(&P::GroupBox3), 679, 547, 18, 18, R | B)
+        ctl(&P::ovalHG, "ovalHG", in(&P::colourGroup), 679, 547, 18, 18, R | B)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kWhite); }),
-        ctl(&P::pbFarbeHG, "pbFarbeHG", in(&P::GroupBox3), 563, 547, 91, 22, R | B)
+        ctl(&P::pbFarbeHG, "pbFarbeHG", in(&P::colourGroup), 563, 547, 91, 22, R | B)
             .text(QT_TR_NOOP("Farbe HG"))
             .on(&CustomButton::clicked, &P::pbFarbeHG_Pressed),
-        ctl(&P::pbFarbeVG, "pbFarbeVG", in(&P::GroupBox3), 563, 580, 91, 22, R | B)
+        ctl(&P::pbFarbeVG, "pbFarbeVG", in(&P::colourGroup), 563, 580, 91, 22, R | B)
             .text(QT_TR_NOOP("Farbe VG"))
             .on(&CustomButton::clicked, &P::pbFarbeVG_Pressed),
-        ctl(&P::canQRcolorSwitch, "canQRcolorSwitch", in(&P::GroupBox3), 591, 610, 16, 16, T | R)
+        ctl(&P::canQRcolorSwitch, "canQRcolorSwitch", in(&P::colourGroup), 591, 610, 16, 16, T | R)
             .with(backdrop("SwitchVertical"))
             .onMouseDown(&P::canQRcolorSwitch_MouseDown)
             .onMouseEnter(&P::canQRcolorSwitch_MouseEnter)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
-        ctl(&P::canZufallsfarbe, "canZufallsfarbe", in(&P::GroupBox3), 563, 610, 16, 16, T | R)
+        ctl(&P::canZufallsfarbe, "canZufallsfarbe", in(&P::colourGroup), 563, 610, 16, 16, T | R)
             .with(backdrop("gpt_randomicon"))
             .onMouseDown(&P::canZufallsfarbe_MouseDown)
             .onMouseEnter(&P::canZufallsfarbe_MouseEnter)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
-        ctl(&P::lblHinweisZufFarben, "lblHinweisZufFarben", in(&P::GroupBox3), 563, 631, 227, 28, L | T | R)
+        ctl(&P::lblHinweisZufFarben, "lblHinweisZufFarben", in(&P::colourGroup), 563, 631, 227, 28, L | T | R)
             .textColor(QColor(129, 129, 129)).font(10).multiline()
             .text(QT_TR_NOOP("Versuchen Sie es doch einmal mit Zufallsfarben. Nutzen Sie die Icons.")),
 
-        ctl(&P::GroupBox4, "GroupBox4", here, 40, 490, 267, 179, L | T)
+        ctl(&P::matrixGroup, "GroupBox4", here, 40, 490, 267, 179, L | T)
             .text(QT_TR_NOOP("Einstellung der Matrix")),
-        ctl(&P::lblScale, "lblScale", in(&P::GroupBox4), 59, 597, 97, 20, L | B)
+        ctl(&P::lblScale, "lblScale", in(&P::matrixGroup), 59, 597, 97, 20, L | B)
             .textColor(kBlack).text(QT_TR_NOOP("Scale-Faktor:")).align(Qt::AlignRight),
-        ctl(&P::PopupMenu1, "PopupMenu1", in(&P::GroupBox4), 168, 597, 80, 22, L | B)
+        ctl(&P::scalePopup, "PopupMenu1", in(&P::matrixGroup), 168, 597, 80, 22, L | B)
             .onOpening(&P::txtName_Opening)
-            .on(&QComboBox::currentIndexChanged, &P::PopupMenu1_SelectionChanged),
-        ctl(&P::PopupMenu2, "PopupMenu2", in(&P::GroupBox4), 168, 564, 80, 22, L | B)
-            .onOpening(&P::PopupMenu2_Opening)
-            .on(&QComboBox::currentIndexChanged, &P::PopupMenu2_SelectionChanged),
-        ctl(&P::lblRand, "lblRand", in(&P::GroupBox4), 59, 564, 97, 20, L | B)
+            .on(&QComboBox::currentIndexChanged, &P::scalePopup_SelectionChanged),
+        ctl(&P::borderPopup, "PopupMenu2", in(&P::matrixGroup), 168, 564, 80, 22, L | B)
+            .onOpening(&P::borderPopup_Opening)
+            .on(&QComboBox::currentIndexChanged, &P::borderPopup_SelectionChanged),
+        ctl(&P::lblRand, "lblRand", in(&P::matrixGroup), 59, 564, 97, 20, L | B)
             .textColor(kBlack).text(QT_TR_NOOP("Rand:")).align(Qt::AlignRight),
-        ctl(&P::puFehlerkorrektur, "puFehlerkorrektur", in(&P::GroupBox4), 168, 530, 80, 22, L | B)
+        ctl(&P::puFehlerkorrektur, "puFehlerkorrektur", in(&P::matrixGroup), 168, 530, 80, 22, L | B)
             .onOpening(&P::puFehlerkorrektur_Opening)
             .on(&QComboBox::currentIndexChanged, &P::puFehlerkorrektur_SelectionChanged),
-        ctl(&P::lblRand1, "lblRand1", in(&P::GroupBox4), 48, 530, 108, 20, L | B)
+        ctl(&P::lblRand1, "lblRand1", in(&P::matrixGroup), 48, 530, 108, 20, L | B)
             .textColor(kBlack).text(QT_TR_NOOP("Fehlerkorrektur:")).align(Qt::AlignRight),
-        ctl(&P::canHelpFehlerkorr, "canHelpFehlerkorr", in(&P::GroupBox4), 252, 533, 16, 16, L | T)
+        ctl(&P::canHelpFehlerkorr, "canHelpFehlerkorr", in(&P::matrixGroup), 252, 533, 16, 16, L | T)
             .with(backdrop("questionmark2x"))
             .onMouseDown(&P::canHelpFehlerkorr_MouseDown)
             .onMouseEnter(&P::canHelpFehlerkorr_MouseEnter)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
-        ctl(&P::canHelpScale, "canHelpScale", in(&P::GroupBox4), 252, 600, 16, 16, L | T)
+        ctl(&P::canHelpScale, "canHelpScale", in(&P::matrixGroup), 252, 600, 16, 16, L | T)
             .with(backdrop("questionmark2x"))
             .onMouseDown(&P::canHelpScale_MouseDown)
             .onMouseEnter(&P::canHelpScale_MouseEnter)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
-        ctl(&P::lblPix, "lblPix", in(&P::GroupBox4), 168, 629, 118, 20, L | B)
+        ctl(&P::lblPix, "lblPix", in(&P::matrixGroup), 168, 629, 118, 20, L | B)
             .textColor(kBlack).text(QStringLiteral("Untitled")),
-        ctl(&P::lblScale1, "lblScale1", in(&P::GroupBox4), 59, 629, 97, 20, L | B)
+        ctl(&P::lblScale1, "lblScale1", in(&P::matrixGroup), 59, 629, 97, 20, L | B)
             .textColor(kBlack).text(QT_TR_NOOP("Größe:")).align(Qt::AlignRight),
 
         ctl(&P::chkFGsave, "chkFGsave", here, 370, 649, 100, 22, L | T)
@@ -164,11 +164,11 @@ void StylePanel::showStyle(const QrStyle& style)
 {
     if (style.background != QRhg || style.foreground != QRvg)
         showColours(style.background, style.foreground);
-    const int scaleRow = PopupMenu1->currentIndex();
-    showRow(PopupMenu1, style.scale - 1);
-    if (PopupMenu1->currentIndex() != scaleRow && PopupMenu1->currentIndex() >= 0)
+    const int scaleRow = scalePopup->currentIndex();
+    showRow(scalePopup, style.scale - 1);
+    if (scalePopup->currentIndex() != scaleRow && scalePopup->currentIndex() >= 0)
         emit scaleChosen(style.scale);
-    showRow(PopupMenu2, style.border);
+    showRow(borderPopup, style.border);
     const int levelRow = puFehlerkorrektur->currentIndex();
     showRow(puFehlerkorrektur, style.level);
     if (puFehlerkorrektur->currentIndex() != levelRow)
@@ -195,10 +195,10 @@ void StylePanel::showRow(QComboBox* popup, int row)
 void StylePanel::offerScales()
 {
     {
-        const QSignalBlocker filling(PopupMenu1);
+        const QSignalBlocker filling(scalePopup);
         for (int n = 1; n <= 20; ++n)
-            PopupMenu1->addItem(QString::number(n));
-        PopupMenu1->setCurrentIndex(-1);
+            scalePopup->addItem(QString::number(n));
+        scalePopup->setCurrentIndex(-1);
     }
     showStyle(code().style());
 }
@@ -228,25 +228,25 @@ QString StylePanel::pictureSizeText() const
 
 void StylePanel::pbFarbeHG_Pressed(CustomButton*)
 {
-    ColorPicker1->Show(isBlack(QRhg) ? QColor(Qt::white) : QRhg, QStringLiteral("QRvg"));
+    backgroundPicker->Show(isBlack(QRhg) ? QColor(Qt::white) : QRhg, QStringLiteral("QRvg"));
 }
 
 void StylePanel::pbFarbeVG_Pressed(CustomButton*)
 {
-    ColorPicker2->Show(isBlack(QRvg) ? QColor(Qt::black) : QRvg, QStringLiteral("QRhg"));
+    foregroundPicker->Show(isBlack(QRvg) ? QColor(Qt::black) : QRvg, QStringLiteral("QRhg"));
 }
 
-void StylePanel::ColorPicker1_ColorSelected(ColorPicker*, const QColor& color)
+void StylePanel::backgroundPicker_ColorSelected(ColorPicker*, const QColor& color)
 {
     setCodeColours(color, QRvg);
 }
 
-void StylePanel::ColorPicker2_ColorSelected(ColorPicker*, const QColor& color)
+void StylePanel::foregroundPicker_ColorSelected(ColorPicker*, const QColor& color)
 {
     setCodeColours(QRhg, color);
 }
 
-void StylePanel::ColorPicker1_Closed(ColorPicker*)
+void StylePanel::picker_Closed(ColorPicker*)
 {
     // A chosen colour has arrived through ColorSelected already.
 }
@@ -300,7 +300,7 @@ void StylePanel::canZufallsfarbe_MouseEnter(Canvas* sender)
 // ---------------------------------------------------------------------------------------
 // Scale, border, error correction
 
-void StylePanel::PopupMenu1_SelectionChanged(QComboBox*, int row)
+void StylePanel::scalePopup_SelectionChanged(QComboBox*, int row)
 {
     if (row < 0)
         return;
@@ -308,7 +308,7 @@ void StylePanel::PopupMenu1_SelectionChanged(QComboBox*, int row)
     emit scaleChosen(row + 1);
 }
 
-void StylePanel::PopupMenu2_Opening(QComboBox* sender)
+void StylePanel::borderPopup_Opening(QComboBox* sender)
 {
     // Read first: the first row added becomes the current one and writes its border.
     const int border = code().style().border;
@@ -317,7 +317,7 @@ void StylePanel::PopupMenu2_Opening(QComboBox* sender)
     sender->setCurrentIndex(border);
 }
 
-void StylePanel::PopupMenu2_SelectionChanged(QComboBox* sender, int row)
+void StylePanel::borderPopup_SelectionChanged(QComboBox* sender, int row)
 {
     if (row < 0)
         return;

@@ -53,7 +53,7 @@ private:
     QColor QRvg{0, 0, 0};
 
     // code colour group
-    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* colourGroup = nullptr;
     Oval* ovalVG = nullptr;
     QLabel* lblFarbwert2 = nullptr;           // foreground colour text
     QLabel* lblFarbwert = nullptr;            // background colour text
@@ -64,10 +64,10 @@ private:
     Canvas* canZufallsfarbe = nullptr;
     QLabel* lblHinweisZufFarben = nullptr;
     // matrix group
-    QGroupBox* GroupBox4 = nullptr;
+    QGroupBox* matrixGroup = nullptr;
     QLabel* lblScale = nullptr;
-    QComboBox* PopupMenu1 = nullptr;          // scale factor, rows "1" to "20"
-    QComboBox* PopupMenu2 = nullptr;          // border, rows "0" to "10"
+    QComboBox* scalePopup = nullptr;         // rows "1" to "20"
+    QComboBox* borderPopup = nullptr;        // rows "0" to "10"
     QLabel* lblRand = nullptr;
     QComboBox* puFehlerkorrektur = nullptr;   // error correction L, M, Q, H
     QLabel* lblRand1 = nullptr;
@@ -76,8 +76,8 @@ private:
     QLabel* lblPix = nullptr;
     QLabel* lblScale1 = nullptr;
     CustomCheckBox* chkFGsave = nullptr;
-    ColorPicker* ColorPicker1 = nullptr;      // background colour
-    ColorPicker* ColorPicker2 = nullptr;      // foreground colour
+    ColorPicker* backgroundPicker = nullptr;
+    ColorPicker* foregroundPicker = nullptr;
 
     // Brings colours, captions, swatches and popup rows to what the code's model holds;
     // the popups' own handlers stay quiet, since the model has the values already.
@@ -87,16 +87,16 @@ private:
 
     void pbFarbeHG_Pressed(CustomButton* sender);
     void pbFarbeVG_Pressed(CustomButton* sender);
-    void ColorPicker1_ColorSelected(ColorPicker* sender, const QColor& color);
-    void ColorPicker2_ColorSelected(ColorPicker* sender, const QColor& color);
-    void ColorPicker1_Closed(ColorPicker* sender); // also ColorPicker2_Closed
+    void backgroundPicker_ColorSelected(ColorPicker* sender, const QColor& color);
+    void foregroundPicker_ColorSelected(ColorPicker* sender, const QColor& color);
+    void picker_Closed(ColorPicker* sender); // both pickers
     bool canQRcolorSwitch_MouseDown(Canvas* sender, int x, int y);
     void canQRcolorSwitch_MouseEnter(Canvas* sender);
     bool canZufallsfarbe_MouseDown(Canvas* sender, int x, int y);
     void canZufallsfarbe_MouseEnter(Canvas* sender);
-    void PopupMenu1_SelectionChanged(QComboBox* sender, int row);
-    void PopupMenu2_Opening(QComboBox* sender);
-    void PopupMenu2_SelectionChanged(QComboBox* sender, int row);
+    void scalePopup_SelectionChanged(QComboBox* sender, int row);
+    void borderPopup_Opening(QComboBox* sender);
+    void borderPopup_SelectionChanged(QComboBox* sender, int row);
     void puFehlerkorrektur_Opening(QComboBox* sender);
     void puFehlerkorrektur_SelectionChanged(QComboBox* sender, int row);
     bool canHelpFehlerkorr_MouseDown(Canvas* sender, int x, int y);
