@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/Startup.h"
+#include "generation/QrCodeModel.h"
 #include "mainwindow/MenuBar1.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
@@ -29,8 +30,8 @@ private slots:
         // No test before this one changes the application object's state.
         const App& app = *App::instance();
         QCOMPARE(app.Sprache, QStringLiteral("DE"));
-        QCOMPARE(app.Scalefaktor, 7);
-        QCOMPARE(app.QRfehlerkorrektur, 0);
+        QCOMPARE(app.Code().style().scale, 7);
+        QCOMPARE(app.Code().style().level, 0);
         QCOMPARE(app.Bewertung, 0.0);
         QVERIFY(app.settAutoUpdate);
         QVERIFY(app.settToolTippQR);

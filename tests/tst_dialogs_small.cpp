@@ -247,10 +247,10 @@ private slots:
         QVERIFY(!w->Button2->isEnabled());
         QCOMPARE(w->Progress(), 0.0);
         QCOMPARE(windowControl<QComboBox>("puFehlerkorrektur")->currentIndex(), 0);
-        QCOMPARE(App::instance()->QRfehlerkorrektur, 0);
+        QCOMPARE(App::instance()->Code().style().level, 0);
         QCOMPARE(windowControl<QComboBox>("PopupMenu2")->currentText(), QStringLiteral("2"));
         QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentText(), QStringLiteral("7"));
-        QCOMPARE(App::instance()->Scalefaktor, 7);
+        QCOMPARE(App::instance()->Code().style().scale, 7);
         QCOMPARE(windowControl<QLabel>("lblFarbwert")->text(), QStringLiteral("&h00FFFFFF"));
         QCOMPARE(windowControl<QLabel>("lblFarbwert2")->text(), QStringLiteral("&h00000000"));
         QVERIFY(!windowControl<CustomCheckBox>("CheckBox1")->isChecked());
@@ -336,7 +336,7 @@ private slots:
             QTest::mouseClick(w->Button2, Qt::LeftButton);
         QTRY_VERIFY(!w);
         QCOMPARE(payload(), QStringLiteral("Bleibt so"));
-        QCOMPARE(App::instance()->QRfehlerkorrektur, 2);
+        QCOMPARE(App::instance()->Code().style().level, 2);
         // A new window starts asking again.
         QVERIFY(App::OpenWindow(QStringLiteral("frmNeu")));
         frmNeu* again = openedWindow<frmNeu>();

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/App.h"
+#include "generation/QrCodeModel.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
@@ -62,7 +63,8 @@ private slots:
         QCOMPARE(windowControl<QComboBox>("PopupMenu1")->count(), 20);
         QCOMPARE(windowControl<QComboBox>("PopupMenu1")->itemText(0), QStringLiteral("1"));
         QCOMPARE(windowControl<QComboBox>("PopupMenu1")->itemText(19), QStringLiteral("20"));
-        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentText(), QString::number(App::instance()->Scalefaktor));
+        QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentText(),
+                 QString::number(App::instance()->Code().style().scale));
     }
 
     void captionsOfTheOpening()

@@ -359,8 +359,8 @@ private slots:
         windowControl<QComboBox>("PopupMenu2")->setCurrentIndex(border);
         windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(level);
         settle();
-        QCOMPARE(App::instance()->Scalefaktor, scaleRow + 1);
-        QCOMPARE(App::instance()->QRfehlerkorrektur, level);
+        QCOMPARE(App::instance()->Code().style().scale, scaleRow + 1);
+        QCOMPARE(App::instance()->Code().style().level, level);
         QCOMPARE(w->Canvas1->Backdrop().size(), QSize(side, side));
         QCOMPARE(windowControl<QLabel>("lblPix")->text(), QStringLiteral("%1 x %1 px").arg(side));
         const DecodeResult read = readPreview();
@@ -384,7 +384,7 @@ private slots:
         clearPayload();
         windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(11); // scale 12
         settle();
-        QCOMPARE(App::instance()->Scalefaktor, 12);
+        QCOMPARE(App::instance()->Code().style().scale, 12);
         QVERIFY(w->textPage()->payloadArea()->toPlainText().isEmpty());
         QCOMPARE(w->Canvas1->width(), 29 * 24);
         QCOMPARE(readPreview().text, QStringLiteral("Mein erster QR-Code!"));

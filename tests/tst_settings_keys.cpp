@@ -19,6 +19,7 @@
 
 #include "app/App.h"
 #include "app/Language.h"
+#include "generation/QrCodeModel.h"
 #include "generation/content/ContactFile.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/KontaktPage.h"
@@ -381,8 +382,8 @@ private slots:
             QVERIFY2(back[c.key] == (remembered ? chosen[c.key] : initial[c.key]),
                      qPrintable(QStringLiteral("%1: %2").arg(c.key, back[c.key])));
         }
-        QCOMPARE(app().Scalefaktor, qint64(boxesOn ? 12 : 7));
-        QCOMPARE(app().QRfehlerkorrektur, qint64(boxesOn ? 3 : 0));
+        QCOMPARE(app().Code().style().scale, boxesOn ? 12 : 7);
+        QCOMPARE(app().Code().style().level, boxesOn ? 3 : 0);
         QCOMPARE(window()->textPage()->payloadArea()->toPlainText(), QStringLiteral("My first QR code!"));
         QCOMPARE(Language::current(), QStringLiteral("EN"));
 

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/Startup.h"
+#include "generation/QrCodeModel.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "settings/RaziduzoSettings.h"
@@ -28,7 +29,7 @@ private slots:
         QCOMPARE(window->mySettings->GetValue(QStringLiteral("Name")).toString(), QStringLiteral("VLNR"));
         // First start: the defaults stay in force.
         QCOMPARE(App::instance()->Sprache, QStringLiteral("DE"));
-        QCOMPARE(App::instance()->Scalefaktor, 7);
+        QCOMPARE(App::instance()->Code().style().scale, 7);
     }
 
     void closingSavesTheSettings()

@@ -71,14 +71,6 @@ App::App(int& argc, char** argv)
     setWindowIcon(programIcon());
 
     m_code = new QrCodeModel(this);
-    QrStyle style = m_code->style();
-    style.scale = int(Scalefaktor);
-    style.level = int(QRfehlerkorrektur);
-    m_code->setStyle(style);
-    connect(m_code, &QrCodeModel::styleSet, this, [this](const QrStyle& now) {
-        Scalefaktor = now.scale;
-        QRfehlerkorrektur = now.level;
-    });
 }
 
 App::~App()

@@ -40,8 +40,7 @@ public:
     void Register();
     void AddMenuHandlers();
 
-    // The code as the user shapes it. Scalefaktor and QRfehlerkorrektur below follow its
-    // scale and level.
+    // The code as the user shapes it.
     QrCodeModel& Code() const { return *m_code; }
 
     // The settings store and the main window's operations, as Startup made and bound them;
@@ -50,9 +49,7 @@ public:
 
     // --- program-wide settings and state (initial values are the defaults) ---
     std::unique_ptr<QPrinter> p;            // page setup for printing; none until set up
-    qint64 QRfehlerkorrektur = 0;           // 0 = L, 1 = M, 2 = Q, 3 = H
     double Bewertung = 0;                   // last rating given
-    qint64 Scalefaktor = 7;                 // module size factor, 1 to 20
     bool settBewertungszufall = false;      // false: the opening may ask for a rating
     bool settAutoUpdate = true;             // look for a new version at start
     bool settLoeschen = false;              // delete the settings file at the next save

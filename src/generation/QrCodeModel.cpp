@@ -30,6 +30,7 @@ void QrCodeModel::setPayload(const QString& payload)
         return;
     m_payload = payload;
     touch(PayloadChange);
+    emit payloadSet(m_payload);
 }
 
 void QrCodeModel::setStyle(const QrStyle& style)

@@ -74,6 +74,7 @@ signals:
     // Once per event-loop turn in which something changed; what changed is in the flags.
     void changed(QrCodeModel::Changes what);
     // At once, for views that must follow without waiting for the turn to end.
+    void payloadSet(const QString& payload);
     void styleSet(const QrStyle& style);
     void textLineSet(const QrCodeModel::TextLine& line);
     void logoSet(const QrCodeModel::Logo& logo);

@@ -220,7 +220,7 @@ void applyDocument(Window1& window, const VlnrDocument& d)
     c.logo->setChecked(false);
     c.line->setChecked(false);
 
-    window.textPage()->payloadArea()->setPlainText(d.Eingabe);
+    window.textPage()->setPayload(d.Eingabe);
     const QrStyle unchosen;
     chooseRow(c.level, d.Fehlerkorrektur, [&] { code.setLevel(unchosen.level); });
     chooseRow(c.border, d.Rand, [&] { code.setBorder(unchosen.border); });
@@ -349,5 +349,5 @@ void Window1::OpenPayloadText()
         Platform::instance().messageBox(this, tr("Öffnen"), read.error, Platform::Icon::Warning);
         return;
     }
-    textPage()->payloadArea()->setPlainText(read.text);
+    textPage()->setPayload(read.text);
 }

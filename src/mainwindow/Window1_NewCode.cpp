@@ -1,11 +1,11 @@
 // Back to the look of a new code, as the "Neu" command asks.
 #include "mainwindow/Window1.h"
 
-#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
 #include "app/App.h"
+#include "generation/QrCodeModel.h"
 #include "mainwindow/NamedControl.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/InputPanel.h"
@@ -17,10 +17,10 @@
 
 void Window1::ResetToNewCode()
 {
-    namedControl<QComboBox>(m_style, "puFehlerkorrektur")->setCurrentIndex(0); // L
-    namedControl<QComboBox>(m_style, "PopupMenu2")->setCurrentIndex(2);        // border 2
-    m_style->chooseScaleRow(6);                                                // scale 7
-    m_style->setCodeColours(Qt::white, Qt::black);
+    // The look of a new code (level L, border 2, scale 7, black on white); the tab follows.
+    const QrStyle fresh;
+    App::instance()->Code().setStyle(fresh);
+    m_style->setCodeColours(fresh.background, fresh.foreground);
     namedControl<CustomCheckBox>(m_logo, "CheckBox2")->setChecked(false);
     namedControl<CustomCheckBox>(m_textLine, "CheckBox1")->setChecked(false);
     // The German sample in either language: a new code starts from the program's own text.

@@ -48,7 +48,7 @@ void Window1::Event_Opening()
     createSettingsStore();
 
     // Payload and captions.
-    textPage()->payloadArea()->setPlainText(tr("Mein erster QR-Code!"));
+    textPage()->setPayload(tr("Mein erster QR-Code!"));
     m_logo->showSliderCaptions();
     m_textLine->showSliderCaptions();
 
@@ -60,12 +60,10 @@ void Window1::Event_Opening()
     caret.movePosition(QTextCursor::End);
     textPage()->payloadArea()->setTextCursor(caret);
 
-    // Scale factor 1 to 20. The stored settings are not read yet, so the row is the one of
-    // the start value.
-    const int scale = int(app->Scalefaktor);
+    // Scale factor 1 to 20. The stored settings are not read yet, so the popup shows the
+    // code's start value.
     m_style->offerScales();
     app->DoEvents(-1);
-    m_style->chooseScaleRow(scale - 1);
 
     // From here on the application's switches hold their stored values; the stored
     // language puts its texts and its sample payload in place.

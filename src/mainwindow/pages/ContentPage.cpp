@@ -5,12 +5,12 @@
 #include <QUrl>
 
 #include "app/App.h"
-#include "generation/content/LinkCheck.h"
 #include "forms/ControlTable.h"
+#include "generation/QrCodeModel.h"
+#include "generation/content/LinkCheck.h"
 #include "mainwindow/HoverHelp.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
-#include "mainwindow/panels/StylePanel.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "widgets/PagePanel.h"
@@ -47,16 +47,14 @@ Window1* ContentPage::mainWindow() const
 
 void ContentPage::setPayload(const QString& payload)
 {
-    if (Window1* w = mainWindow())
-        w->textPage()->payloadArea()->setPlainText(payload);
+    App::instance()->Code().setPayload(TextPage::asTyped(payload));
 }
 
 void ContentPage::presetScale(int row)
 {
     if (!App::instance()->settScaleUeberschreiben)
         return;
-    if (Window1* w = mainWindow())
-        w->stylePanel()->chooseScaleRow(row);
+    App::instance()->Code().setScale(row + 1);
 }
 
 void ContentPage::toast(int kind, const QString& title, const QString& message)

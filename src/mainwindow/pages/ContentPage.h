@@ -23,6 +23,9 @@ public:
     void takePlace(PagePanel* panel, int index);
     // The hover help shows the items of this tooltip controller (made after the pages).
     void setTooltips(RaziduzoTooltip* tooltips);
+    // Gives the code this payload, as the payload area would hold it typed; the text page
+    // shows it, and the window regenerates and checks the code.
+    void setPayload(const QString& payload);
 
 protected:
     // The tooltip controller arrived; pages with tooltips of their own register them here.
@@ -31,10 +34,8 @@ protected:
 
     // The window this page lives in; nullptr for a page shown on its own.
     Window1* mainWindow() const;
-    // Replaces the whole payload; the payload area regenerates and checks the code.
-    void setPayload(const QString& payload);
-    // While the settings ask for it, a generate button first selects its row of the scale
-    // popup (row n is scale n + 1).
+    // While the settings ask for it, a generate button first gives the code the scale of its
+    // row of the scale popup (row n is scale n + 1).
     void presetScale(int row);
     // A toast of the window: 0 information, 1 warning, 2 error, 3 success.
     void toast(int kind, const QString& title, const QString& message);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextDocument>
 
 #include "app/App.h"
@@ -49,6 +50,7 @@ void TextPage::createControls(QWidget* root)
             .text(QT_TR_NOOP("Eingabe als \"Text im QR\" übernehmen"))
             .on(&CustomCheckBox::ValueChanged, &P::chkWerbetextUebernehmen_ValueChanged),
     });
+    connect(&App::instance()->Code(), &QrCodeModel::payloadSet, this, &TextPage::Code_PayloadSet);
 }
 
 bool TextPage::takesOverPayload() const
@@ -56,13 +58,29 @@ bool TextPage::takesOverPayload() const
     return chkWerbetextUebernehmen->isChecked();
 }
 
+namespace {
+
 // Taken raw: a no-break space and a line separator stay what they are; only the breaks
 // between paragraphs become line ends.
+QString rawText(const QTextDocument* document)
+{
+    QString text = document->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
 QString TextPage::rawPayload(const QPlainTextEdit* area)
 {
-    QString payload = area->document()->toRawText();
-    payload.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return payload;
+    return rawText(area->document());
+}
+
+QString TextPage::asTyped(const QString& text)
+{
+    QTextDocument document;
+    document.setPlainText(text);
+    return rawText(&document);
 }
 
 void TextPage::showCount(const QString& payload)
@@ -77,14 +95,31 @@ void TextPage::changeEvent(QEvent* event)
     ContentPage::changeEvent(event);
 }
 
+void TextPage::enableButtons(bool any)
+{
+    PushButton1->setEnabled(any);
+    pbVorlesen->setEnabled(any);
+}
+
 void TextPage::TextArea1_TextChanged(QPlainTextEdit* sender)
 {
     const QString payload = rawPayload(sender);
-    const bool any = !payload.isEmpty();
-    PushButton1->setEnabled(any);
-    pbVorlesen->setEnabled(any);
+    enableButtons(!payload.isEmpty());
     showCount(payload);
     App::instance()->Code().setPayload(payload);
+    emit payloadChanged(payload);
+}
+
+void TextPage::Code_PayloadSet(const QString& payload)
+{
+    if (rawPayload(TextArea1) == payload)
+        return; // typed here, or nothing the area would show differently
+    {
+        const QSignalBlocker quiet(TextArea1);
+        TextArea1->setPlainText(payload);
+    }
+    enableButtons(!payload.isEmpty());
+    showCount(payload);
     emit payloadChanged(payload);
 }
 

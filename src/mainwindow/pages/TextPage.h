@@ -21,6 +21,8 @@ public:
     QPlainTextEdit* payloadArea() const { return TextArea1; }
     // The payload as typed: a no-break space or a line separator stays what it is.
     static QString rawPayload(const QPlainTextEdit* area);
+    // What the payload area makes of `text` put into it: every kind of line end becomes LF.
+    static QString asTyped(const QString& text);
     // True while the payload is taken over as the text line.
     bool takesOverPayload() const;
 
@@ -44,7 +46,10 @@ private:
     // Counts the payload, enables the clear and read-aloud buttons while there is one, and
     // hands it to the code's model.
     void TextArea1_TextChanged(QPlainTextEdit* sender);
+    // The area shows the payload the code's model was given elsewhere.
+    void Code_PayloadSet(const QString& payload);
     void showCount(const QString& payload);
+    void enableButtons(bool any);
     void chkWerbetextUebernehmen_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
     void pbVorlesen1_MouseEnter(CustomButton* sender);
     void pbVorlesen1_Pressed(CustomButton* sender);

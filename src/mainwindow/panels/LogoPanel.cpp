@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QSlider>
 #include <QTextDocument>
@@ -162,6 +164,32 @@ void LogoPanel::createControls(QWidget* root)
             .onMouseExit(&P::canHelpTweet_MouseExit),
     });
     root->window()->installEventFilter(this);
+    // Whoever changes the logo, the tab shows it.
+    connect(&code(), &QrCodeModel::logoSet, this, &LogoPanel::Code_LogoSet);
+}
+
+void LogoPanel::Code_LogoSet(const QrCodeModel::Logo& logo)
+{
+    // While the switch's own handler works, the box says what the user asked for; the
+    // handler ticks it off itself where it refuses.
+    if (!m_switching && CheckBox2->isChecked() != logo.enabled) {
+        {
+            const QSignalBlocker quiet(CheckBox2);
+            CheckBox2->setChecked(logo.enabled);
+        }
+        enableLogoControls(logo.enabled);
+    }
+    if (logo.size >= sliderPixelCanvas2->minimum() && logo.size <= sliderPixelCanvas2->maximum()
+        && logo.size != sliderPixelCanvas2->value()) {
+        {
+            const QSignalBlocker quiet(sliderPixelCanvas2);
+            sliderPixelCanvas2->setValue(logo.size);
+        }
+        showSizeCaption();
+    }
+    const QString shown = logo.path.isEmpty() ? NoPath : logo.path;
+    if (lblPfad->text() != shown)
+        lblPfad->setText(shown);
 }
 
 bool LogoPanel::keepsLogoCentred() const
@@ -288,6 +316,7 @@ void LogoPanel::showLogo(const QImage& picture, int side, bool centre)
 
 void LogoPanel::CheckBox2_ValueChanged(CustomCheckBox* sender, bool)
 {
+    const QScopedValueRollback switching(m_switching, true);
     if (sender->isChecked())
         switchOn();
     else

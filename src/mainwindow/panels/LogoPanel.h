@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 
+#include "generation/QrCodeModel.h"
 #include "mainwindow/panels/DesignPanel.h"
 
 class Canvas;
@@ -110,6 +111,8 @@ private:
     void UpDownPixelCanvas2_DownPressed(UpDownArrows* sender);
     void UpDownPixelCanvas2_UpPressed(UpDownArrows* sender);
     void CheckBox2_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+    // The switch, the size and the path show the logo the code's model holds.
+    void Code_LogoSet(const QrCodeModel::Logo& logo);
     void chkCenter_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
     void pbBildauswaehlen_Pressed(CustomButton* sender);
     void pbBildloeschen_Pressed(CustomButton* sender);
@@ -158,6 +161,7 @@ private:
     quint64 m_searchRun = 0;        // counts runs; a search answering for an older run is dropped
     quint64 m_searchRevision = 0;   // the code's revision the search started from
     std::shared_ptr<std::atomic<bool>> m_stopSearch;
+    bool m_switching = false;       // the switch's own handler is at work
     bool m_inAutoStep = false;      // a step is changing the size (a dialog may be open)
     QTimer* m_autoTimer = nullptr;  // drives the automatic test between its stages
 };

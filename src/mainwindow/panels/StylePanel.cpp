@@ -27,6 +27,11 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 
+QrCodeModel& code()
+{
+    return App::instance()->Code();
+}
+
 bool isBlack(const QColor& colour)
 {
     return colour.red() == 0 && colour.green() == 0 && colour.blue() == 0;
@@ -56,81 +61,81 @@ void StylePanel::createControls(QWidget* root)
 {
     using P = StylePanel;
     build(*this, root, {
-        ctl(&P::ColorPicker1, "ColorPicker1")
+        ctl(&P::backgroundPicker, "ColorPicker1")
             .with(colourDialogOver(window()))
-            .on(&ColorPicker::ColorSelected, &P::ColorPicker1_ColorSelected)
-            .on(&ColorPicker::Closed, &P::ColorPicker1_Closed),
-        ctl(&P::ColorPicker2, "ColorPicker2")
+            .on(&ColorPicker::ColorSelected, &P::backgroundPicker_ColorSelected)
+            .on(&ColorPicker::Closed, &P::picker_Closed),
+        ctl(&P::foregroundPicker, "ColorPicker2")
             .with(colourDialogOver(window()))
-            .on(&ColorPicker::ColorSelected, &P::ColorPicker2_ColorSelected)
-            .on(&ColorPicker::Closed, &P::ColorPicker1_Closed),
+            .on(&ColorPicker::ColorSelected, &P::foregroundPicker_ColorSelected)
+            .on(&ColorPicker::Closed, &P::picker_Closed),
 
-        ctl(&P::GroupBox3, "GroupBox3", here, 543, 490, 267, 179, T | R)
+        ctl(&P::colourGroup, "GroupBox3", here, 543, 490, 267, 179, T | R)
             .text(QT_TR_NOOP("Farbe des QR-Codes")),
-        ctl(&P::ovalVG, "ovalVG", in(&P::GroupBox3), 679, 580, 18, 18, R | B)
+        ctl(&P::ovalVG, "ovalVG", in(&P::colourGroup), 679, 580, 18, 18, R | B)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kBlack); }),
-        ctl(&P::lblFarbwert2, "lblFarbwert2", in(&P::GroupBox3), 709, 581, 81, 20, R | B)
+        ctl(&P::lblFarbwert2, "lblFarbwert2", in(&P::colourGroup), 709, 581, 81, 20, R | B)
             .textColor(kBlack).text(QStringLiteral("&h00000000"))
             .onMouseDown(&P::lblFarbwert2_MouseDown),
-        ctl(&P::lblFarbwert, "lblFarbwert", in(&P::GroupBox3), 709, 547, 81, 20, R | B)
+        ctl(&P::lblFarbwert, "lblFarbwert", in(&P::colourGroup), 709, 547, 81, 20, R | B)
             .textColor(kBlack).text(QStringLiteral("&h00FFFFFF")).tooltip(QT_TR_NOOP("Hex-Farbwert"))
             .onMouseDown(&P::lblFarbwert_MouseDown),
-        ctl(&P::ovalHG, "ovalHG", in(&P::GroupBox3), 679, 547, 18, 18, R | B)
+        ctl(&P::ovalHG, "ovalHG", in(&P::colourGroup), 679, 547, 18, 18, R | B)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(kWhite); }),
-        ctl(&P::pbFarbeHG, "pbFarbeHG", in(&P::GroupBox3), 563, 547, 91, 22, R | B)
+        ctl(&P::pbFarbeHG, "pbFarbeHG", in(&P::colourGroup), 563, 547, 91, 22, R | B)
             .text(QT_TR_NOOP("Farbe HG"))
             .on(&CustomButton::clicked, &P::pbFarbeHG_Pressed),
-        ctl(&P::pbFarbeVG, "pbFarbeVG", in(&P::GroupBox3), 563, 580, 91, 22, R | B)
+        ctl(&P::pbFarbeVG, "pbFarbeVG", in(&P::colourGroup), 563, 580, 91, 22, R | B)
             .text(QT_TR_NOOP("Farbe VG"))
             .on(&CustomButton::clicked, &P::pbFarbeVG_Pressed),
-        ctl(&P::canQRcolorSwitch, "canQRcolorSwitch", in(&P::GroupBox3), 591, 610, 16, 16, T | R)
+        ctl(&P::canQRcolorSwitch, "canQRcolorSwitch", in(&P::colourGroup), 591, 610, 16, 16, T | R)
             .with(backdrop("SwitchVertical"))
             .onMouseDown(&P::canQRcolorSwitch_MouseDown)
             .onMouseEnter(&P::canQRcolorSwitch_MouseEnter)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
-        ctl(&P::canZufallsfarbe, "canZufallsfarbe", in(&P::GroupBox3), 563, 610, 16, 16, T | R)
+        ctl(&P::canZufallsfarbe, "canZufallsfarbe", in(&P::colourGroup), 563, 610, 16, 16, T | R)
             .with(backdrop("gpt_randomicon"))
             .onMouseDown(&P::canZufallsfarbe_MouseDown)
             .onMouseEnter(&P::canZufallsfarbe_MouseEnter)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
-        ctl(&P::lblHinweisZufFarben, "lblHinweisZufFarben", in(&P::GroupBox3), 563, 631, 227, 28, L | T | R)
+        ctl(&P::lblHinweisZufFarben, "lblHinweisZufFarben", in(&P::colourGroup), 563, 631, 227, 28, L | T | R)
             .textColor(QColor(129, 129, 129)).font(10).multiline()
             .text(QT_TR_NOOP("Versuchen Sie es doch einmal mit Zufallsfarben. Nutzen Sie die Icons.")),
 
-        ctl(&P::GroupBox4, "GroupBox4", here, 40, 490, 267, 179, L | T)
+        ctl(&P::matrixGroup, "GroupBox4", here, 40, 490, 267, 179, L | T)
             .text(QT_TR_NOOP("Einstellung der Matrix")),
-        ctl(&P::lblScale, "lblScale", in(&P::GroupBox4), 59, 597, 97, 20, L | B)
+        ctl(&P::lblScale, "lblScale", in(&P::matrixGroup), 59, 597, 97, 20, L | B)
             .textColor(kBlack).text(QT_TR_NOOP("Scale-Faktor:")).align(Qt::AlignRight),
-        ctl(&P::PopupMenu1, "PopupMenu1", in(&P::GroupBox4), 168, 597, 80, 22, L | B)
+        ctl(&P::scalePopup, "PopupMenu1", in(&P::matrixGroup), 168, 597, 80, 22, L | B)
             .onOpening(&P::txtName_Opening)
-            .on(&QComboBox::currentIndexChanged, &P::PopupMenu1_SelectionChanged),
-        ctl(&P::PopupMenu2, "PopupMenu2", in(&P::GroupBox4), 168, 564, 80, 22, L | B)
-            .onOpening(&P::PopupMenu2_Opening)
-            .on(&QComboBox::currentIndexChanged, &P::PopupMenu2_SelectionChanged),
-        ctl(&P::lblRand, "lblRand", in(&P::GroupBox4), 59, 564, 97, 20, L | B)
+            .on(&QComboBox::currentIndexChanged, &P::scalePopup_SelectionChanged),
+        ctl(&P::borderPopup, "PopupMenu2", in(&P::matrixGroup), 168, 564, 80, 22, L | B)
+            .onOpening(&P::borderPopup_Opening)
+            .on(&QComboBox::currentIndexChanged, &P::borderPopup_SelectionChanged),
+        ctl(&P::lblRand, "lblRand", in(&P::matrixGroup), 59, 564, 97, 20, L | B)
             .textColor(kBlack).text(QT_TR_NOOP("Rand:")).align(Qt::AlignRight),
-        ctl(&P::puFehlerkorrektur, "puFehlerkorrektur", in(&P::GroupBox4), 168, 530, 80, 22, L | B)
+        ctl(&P::puFehlerkorrektur, "puFehlerkorrektur", in(&P::matrixGroup), 168, 530, 80, 22, L | B)
             .onOpening(&P::puFehlerkorrektur_Opening)
             .on(&QComboBox::currentIndexChanged, &P::puFehlerkorrektur_SelectionChanged),
-        ctl(&P::lblRand1, "lblRand1", in(&P::GroupBox4), 48, 530, 108, 20, L | B)
+        ctl(&P::lblRand1, "lblRand1", in(&P::matrixGroup), 48, 530, 108, 20, L | B)
             .textColor(kBlack).text(QT_TR_NOOP("Fehlerkorrektur:")).align(Qt::AlignRight),
-        ctl(&P::canHelpFehlerkorr, "canHelpFehlerkorr", in(&P::GroupBox4), 252, 533, 16, 16, L | T)
+        ctl(&P::canHelpFehlerkorr, "canHelpFehlerkorr", in(&P::matrixGroup), 252, 533, 16, 16, L | T)
             .with(backdrop("questionmark2x"))
             .onMouseDown(&P::canHelpFehlerkorr_MouseDown)
             .onMouseEnter(&P::canHelpFehlerkorr_MouseEnter)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
-        ctl(&P::canHelpScale, "canHelpScale", in(&P::GroupBox4), 252, 600, 16, 16, L | T)
+        ctl(&P::canHelpScale, "canHelpScale", in(&P::matrixGroup), 252, 600, 16, 16, L | T)
             .with(backdrop("questionmark2x"))
             .onMouseDown(&P::canHelpScale_MouseDown)
             .onMouseEnter(&P::canHelpScale_MouseEnter)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
-        ctl(&P::lblPix, "lblPix", in(&P::GroupBox4), 168, 629, 118, 20, L | B)
+        ctl(&P::lblPix, "lblPix", in(&P::matrixGroup), 168, 629, 118, 20, L | B)
             .textColor(kBlack).text(QStringLiteral("Untitled")),
-        ctl(&P::lblScale1, "lblScale1", in(&P::GroupBox4), 59, 629, 97, 20, L | B)
+        ctl(&P::lblScale1, "lblScale1", in(&P::matrixGroup), 59, 629, 97, 20, L | B)
             .textColor(kBlack).text(QT_TR_NOOP("Größe:")).align(Qt::AlignRight),
 
         ctl(&P::chkFGsave, "chkFGsave", here, 370, 649, 100, 22, L | T)
@@ -140,6 +145,8 @@ void StylePanel::createControls(QWidget* root)
             .onMouseEnter(&P::chkFGsave_MouseEnter)
             .on(&CustomCheckBox::ValueChanged, &P::chkFGsave_ValueChanged),
     });
+    // Whoever changes the code, the tab shows it.
+    connect(&code(), &QrCodeModel::styleSet, this, &StylePanel::showStyle);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -147,27 +154,58 @@ void StylePanel::createControls(QWidget* root)
 
 void StylePanel::setCodeColours(QColor back, QColor fore)
 {
-    // Model, property, caption and swatch of one colour always agree.
+    code().setColours(back, fore);
+    // Also when the model had these colours already: a caption written in another notation
+    // goes back to the program's own.
+    showColours(back, fore);
+}
+
+void StylePanel::showStyle(const QrStyle& style)
+{
+    if (style.background != QRhg || style.foreground != QRvg)
+        showColours(style.background, style.foreground);
+    const int scaleRow = scalePopup->currentIndex();
+    showRow(scalePopup, style.scale - 1);
+    if (scalePopup->currentIndex() != scaleRow && scalePopup->currentIndex() >= 0)
+        emit scaleChosen(style.scale);
+    showRow(borderPopup, style.border);
+    const int levelRow = puFehlerkorrektur->currentIndex();
+    showRow(puFehlerkorrektur, style.level);
+    if (puFehlerkorrektur->currentIndex() != levelRow)
+        emit levelChosen(puFehlerkorrektur->currentText());
+}
+
+void StylePanel::showColours(const QColor& back, const QColor& fore)
+{
+    // Property, caption and swatch of one colour always agree.
     QRhg = back;
     QRvg = fore;
     lblFarbwert->setText(ColorText::format(back));
     lblFarbwert2->setText(ColorText::format(fore));
     ovalHG->setFillColor(back);
     ovalVG->setFillColor(fore);
-    App::instance()->Code().setColours(back, fore);
+}
+
+void StylePanel::showRow(QComboBox* popup, int row)
+{
+    const QSignalBlocker quiet(popup);
+    popup->setCurrentIndex(row >= 0 && row < popup->count() ? row : -1);
 }
 
 void StylePanel::offerScales()
 {
-    const QSignalBlocker filling(PopupMenu1);
-    for (int n = 1; n <= 20; ++n)
-        PopupMenu1->addItem(QString::number(n));
-    PopupMenu1->setCurrentIndex(-1);
+    {
+        const QSignalBlocker filling(scalePopup);
+        for (int n = 1; n <= 20; ++n)
+            scalePopup->addItem(QString::number(n));
+        scalePopup->setCurrentIndex(-1);
+    }
+    showStyle(code().style());
 }
 
 void StylePanel::chooseScaleRow(int row)
 {
-    PopupMenu1->setCurrentIndex(row);
+    code().setScale(row + 1);
 }
 
 QString StylePanel::levelCaption() const
@@ -225,25 +263,25 @@ void StylePanel::chooseLevelRow(int row)
 
 void StylePanel::pbFarbeHG_Pressed(CustomButton*)
 {
-    ColorPicker1->Show(isBlack(QRhg) ? QColor(Qt::white) : QRhg, QStringLiteral("QRvg"));
+    backgroundPicker->Show(isBlack(QRhg) ? QColor(Qt::white) : QRhg, QStringLiteral("QRvg"));
 }
 
 void StylePanel::pbFarbeVG_Pressed(CustomButton*)
 {
-    ColorPicker2->Show(isBlack(QRvg) ? QColor(Qt::black) : QRvg, QStringLiteral("QRhg"));
+    foregroundPicker->Show(isBlack(QRvg) ? QColor(Qt::black) : QRvg, QStringLiteral("QRhg"));
 }
 
-void StylePanel::ColorPicker1_ColorSelected(ColorPicker*, const QColor& color)
+void StylePanel::backgroundPicker_ColorSelected(ColorPicker*, const QColor& color)
 {
     setCodeColours(color, QRvg);
 }
 
-void StylePanel::ColorPicker2_ColorSelected(ColorPicker*, const QColor& color)
+void StylePanel::foregroundPicker_ColorSelected(ColorPicker*, const QColor& color)
 {
     setCodeColours(QRhg, color);
 }
 
-void StylePanel::ColorPicker1_Closed(ColorPicker*)
+void StylePanel::picker_Closed(ColorPicker*)
 {
     // A chosen colour has arrived through ColorSelected already.
 }
@@ -297,42 +335,45 @@ void StylePanel::canZufallsfarbe_MouseEnter(Canvas* sender)
 // ---------------------------------------------------------------------------------------
 // Scale, border, error correction
 
-void StylePanel::PopupMenu1_SelectionChanged(QComboBox*, int row)
+void StylePanel::scalePopup_SelectionChanged(QComboBox*, int row)
 {
     if (row < 0)
         return;
-    App::instance()->Code().setScale(row + 1);
+    code().setScale(row + 1);
     emit scaleChosen(row + 1);
 }
 
-void StylePanel::PopupMenu2_Opening(QComboBox* sender)
+void StylePanel::borderPopup_Opening(QComboBox* sender)
 {
+    // Read first: the first row added becomes the current one and writes its border.
+    const int border = code().style().border;
     for (int n = 0; n <= 10; ++n)
         sender->addItem(QString::number(n));
-    sender->setCurrentIndex(2);
+    sender->setCurrentIndex(border);
 }
 
-void StylePanel::PopupMenu2_SelectionChanged(QComboBox* sender, int row)
+void StylePanel::borderPopup_SelectionChanged(QComboBox* sender, int row)
 {
     if (row < 0)
         return;
     // The rows are the borders 0 to 10.
-    App::instance()->Code().setBorder(sender->itemText(row).toInt());
+    code().setBorder(sender->itemText(row).toInt());
 }
 
 void StylePanel::puFehlerkorrektur_Opening(QComboBox* sender)
 {
     // Row i is level i; a switch of language renames the rows and keeps the chosen one.
+    const int level = code().style().level;
     ControlTable::setTranslatedRows(sender, "StylePanel",
                                     {QT_TR_NOOP("Niedrig (L)"), QT_TR_NOOP("Mittel (M)"),
                                      QT_TR_NOOP("Besser (Q)"), QT_TR_NOOP("Hoch (H)")});
-    sender->setCurrentIndex(0);
+    sender->setCurrentIndex(level);
 }
 
 void StylePanel::puFehlerkorrektur_SelectionChanged(QComboBox* sender, int row)
 {
     if (row >= 0 && row <= 3)
-        App::instance()->Code().setLevel(row);
+        code().setLevel(row);
     emit levelChosen(sender->currentText());
 }
 
@@ -365,7 +406,7 @@ void StylePanel::chkFGsave_MouseEnter(CustomCheckBox* sender)
 
 void StylePanel::chkFGsave_ValueChanged(CustomCheckBox*, bool)
 {
-    const QrStyle& style = App::instance()->Code().style();
+    const QrStyle& style = code().style();
     QRhg = style.background;
     QRvg = style.foreground;
 }

@@ -13,6 +13,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QSize;
+struct QrStyle;
 
 // The colours-and-size tab: the code's two colours, its scale, border and error correction.
 class StylePanel : public DesignPanel
@@ -27,13 +28,13 @@ public:
     // The code's background and module colours as the tab shows them.
     QColor background() const { return QRhg; }
     QColor foreground() const { return QRvg; }
-    // Writes the code's colours to the model and to their captions and swatches.
+    // Gives the code these colours; the captions and swatches follow the model.
     void setCodeColours(QColor back, QColor fore); // by value: callers pass the members
 
-    // Fills the scale popup with the factors 1 to 20 without choosing one: a combo box
-    // would pick its first row by itself, which is no choice of the user.
+    // Fills the scale popup with the factors 1 to 20 and shows the code's scale on it; a
+    // combo box left to itself would pick its first row, which is no choice of the user.
     void offerScales();
-    // Chooses row `row` of the scale popup (row n is scale n + 1).
+    // Gives the code the scale of row `row` of the scale popup (row n is scale n + 1).
     void chooseScaleRow(int row);
     // The error correction as its popup reads ("Niedrig (L)").
     QString levelCaption() const;
@@ -51,8 +52,8 @@ public:
     void chooseLevelRow(int row);
 
 signals:
-    // The user's choice of scale factor (1 to 20) and of error correction (its caption),
-    // for the preview's information tooltip.
+    // The scale factor (1 to 20) and the error correction (its caption) the popups show
+    // now, for the preview's information tooltip.
     void scaleChosen(int scale);
     void levelChosen(const QString& caption);
 
@@ -61,7 +62,7 @@ private:
     QColor QRvg{0, 0, 0};
 
     // code colour group
-    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* colourGroup = nullptr;
     Oval* ovalVG = nullptr;
     QLabel* lblFarbwert2 = nullptr;           // foreground colour text
     QLabel* lblFarbwert = nullptr;            // background colour text
@@ -72,10 +73,10 @@ private:
     Canvas* canZufallsfarbe = nullptr;
     QLabel* lblHinweisZufFarben = nullptr;
     // matrix group
-    QGroupBox* GroupBox4 = nullptr;
+    QGroupBox* matrixGroup = nullptr;
     QLabel* lblScale = nullptr;
-    QComboBox* PopupMenu1 = nullptr;          // scale factor, rows "1" to "20"
-    QComboBox* PopupMenu2 = nullptr;          // border, rows "0" to "10"
+    QComboBox* scalePopup = nullptr;         // rows "1" to "20"
+    QComboBox* borderPopup = nullptr;        // rows "0" to "10"
     QLabel* lblRand = nullptr;
     QComboBox* puFehlerkorrektur = nullptr;   // error correction L, M, Q, H
     QLabel* lblRand1 = nullptr;
@@ -84,21 +85,27 @@ private:
     QLabel* lblPix = nullptr;
     QLabel* lblScale1 = nullptr;
     CustomCheckBox* chkFGsave = nullptr;
-    ColorPicker* ColorPicker1 = nullptr;      // background colour
-    ColorPicker* ColorPicker2 = nullptr;      // foreground colour
+    ColorPicker* backgroundPicker = nullptr;
+    ColorPicker* foregroundPicker = nullptr;
+
+    // Brings colours, captions, swatches and popup rows to what the code's model holds;
+    // the popups' own handlers stay quiet, since the model has the values already.
+    void showStyle(const QrStyle& style);
+    void showColours(const QColor& back, const QColor& fore);
+    void showRow(QComboBox* popup, int row);
 
     void pbFarbeHG_Pressed(CustomButton* sender);
     void pbFarbeVG_Pressed(CustomButton* sender);
-    void ColorPicker1_ColorSelected(ColorPicker* sender, const QColor& color);
-    void ColorPicker2_ColorSelected(ColorPicker* sender, const QColor& color);
-    void ColorPicker1_Closed(ColorPicker* sender); // also ColorPicker2_Closed
+    void backgroundPicker_ColorSelected(ColorPicker* sender, const QColor& color);
+    void foregroundPicker_ColorSelected(ColorPicker* sender, const QColor& color);
+    void picker_Closed(ColorPicker* sender); // both pickers
     bool canQRcolorSwitch_MouseDown(Canvas* sender, int x, int y);
     void canQRcolorSwitch_MouseEnter(Canvas* sender);
     bool canZufallsfarbe_MouseDown(Canvas* sender, int x, int y);
     void canZufallsfarbe_MouseEnter(Canvas* sender);
-    void PopupMenu1_SelectionChanged(QComboBox* sender, int row);
-    void PopupMenu2_Opening(QComboBox* sender);
-    void PopupMenu2_SelectionChanged(QComboBox* sender, int row);
+    void scalePopup_SelectionChanged(QComboBox* sender, int row);
+    void borderPopup_Opening(QComboBox* sender);
+    void borderPopup_SelectionChanged(QComboBox* sender, int row);
     void puFehlerkorrektur_Opening(QComboBox* sender);
     void puFehlerkorrektur_SelectionChanged(QComboBox* sender, int row);
     bool canHelpFehlerkorr_MouseDown(Canvas* sender, int x, int y);

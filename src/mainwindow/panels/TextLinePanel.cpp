@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -327,6 +328,8 @@ void TextLinePanel::createControls(QWidget* root)
             .on(&ColorPicker::ColorSelected, &P::ColorPicker3_ColorSelected)
             .on(&ColorPicker::Closed, &P::ColorPicker3_Closed),
     });
+    // Whoever changes the line, the tab shows it.
+    connect(&App::instance()->Code(), &QrCodeModel::textLineSet, this, &TextLinePanel::Code_TextLineSet);
 }
 
 void TextLinePanel::showLineOn(Canvas* preview, QLabel* line, TextPage* text)
@@ -475,8 +478,9 @@ void TextLinePanel::optTXTgross_ValueChanged(CustomRadioButton* sender, bool)
 
 void TextLinePanel::CheckBox1_ValueChanged(CustomCheckBox* sender, bool)
 {
+    const QScopedValueRollback switching(m_switching, true);
     const bool on = sender->isChecked();
-    if (on && m_text->payloadArea()->toPlainText().isEmpty()) {
+    if (on && App::instance()->Code().payload().isEmpty()) {
         sender->setChecked(false);
         const QString title = tr("Keine Daten!");
         const QString message = tr("Bitte geben Sie zuerst einen Wert ein, damit der QR-Code generiert werden kann.");
@@ -499,6 +503,15 @@ void TextLinePanel::CheckBox1_ValueChanged(CustomCheckBox* sender, bool)
     } else {
         editTextLine([](QrCodeModel::TextLine& line) { line.enabled = false; });
     }
+    enableLineControls(on);
+    if (on) {
+        txtText->setFocus();
+        txtText->setCursorPosition(int(txtText->text().size()));
+    }
+}
+
+void TextLinePanel::enableLineControls(bool on)
+{
     QWidget* const controls[] = {txtText, lblSchriftart, PopupMenu3, GroupBox1,
                                  lblSchriftgroesse, sliderSchriftgroesse, pbTextfarbe, ovalTextfarbe,
                                  lblFarbwertText, chkFett, chkKursiv, chkUnterstrichen, lblBuchstaben,
@@ -511,10 +524,21 @@ void TextLinePanel::CheckBox1_ValueChanged(CustomCheckBox* sender, bool)
                               canTextListe};
     for (QWidget* icon : icons)
         icon->setVisible(on);
-    if (on) {
-        txtText->setFocus();
-        txtText->setCursorPosition(int(txtText->text().size()));
+}
+
+void TextLinePanel::Code_TextLineSet(const QrCodeModel::TextLine& line)
+{
+    // While the switch's own handler works, the box says what the user asked for.
+    if (!m_switching && CheckBox1->isChecked() != line.enabled) {
+        {
+            const QSignalBlocker quiet(CheckBox1);
+            CheckBox1->setChecked(line.enabled);
+        }
+        enableLineControls(line.enabled);
     }
+    // A line that is off keeps the colour of the tab: black there means "not chosen yet".
+    if (line.enabled && line.colour != TextFarbe)
+        showTextColour(line.colour);
 }
 
 void TextLinePanel::chkFett_ValueChanged(CustomCheckBox* sender, bool)
@@ -545,10 +569,15 @@ void TextLinePanel::chkTXTsave_MouseEnter(CustomCheckBox* sender)
 
 void TextLinePanel::setTextColour(const QColor& colour)
 {
+    showTextColour(colour);
+    editTextLine([&colour](QrCodeModel::TextLine& line) { line.colour = colour; });
+}
+
+void TextLinePanel::showTextColour(const QColor& colour)
+{
     TextFarbe = colour;
     lblFarbwertText->setText(ColorText::format(colour));
     ovalTextfarbe->setFillColor(colour);
-    editTextLine([&colour](QrCodeModel::TextLine& line) { line.colour = colour; });
 }
 
 void TextLinePanel::pbTextfarbe_Pressed(CustomButton*)

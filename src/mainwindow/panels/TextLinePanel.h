@@ -57,6 +57,7 @@ private:
     // "Textlänge!" said for the present text line: once while the line stays full, not
     // once per refused key.
     bool m_lineRefusalShown = false;
+    bool m_switching = false; // the switch's own handler is at work
     Canvas* m_preview = nullptr;
     QLabel* m_line = nullptr;
     TextPage* m_text = nullptr;
@@ -98,6 +99,11 @@ private:
     ColorPicker* ColorPicker3 = nullptr;      // text-line colour
 
     void CheckBox1_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+    // The controls that work only while the line is on.
+    void enableLineControls(bool on);
+    // The switch and the colour show the line the code's model holds.
+    void Code_TextLineSet(const QrCodeModel::TextLine& line);
+    void showTextColour(const QColor& colour);
     void txtText_TextChanged(QLineEdit* sender);
     bool txtText_KeyDown(QLineEdit* sender, QKeyEvent* key);
     void TextPage_PayloadChanged(const QString& payload);
