@@ -3,7 +3,7 @@
 # Does nothing when all of them are present.
 set -euo pipefail
 PACKAGES=(
-  clang lld g++ cmake ninja-build pkg-config
+  clang lld g++ cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins
   qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-multimedia-dev qt6-l10n-tools qt6-tools-dev
   libgl-dev libstb-dev libzint-dev libzxing-dev libzbar-dev libzip-dev zlib1g-dev libgif-dev
