@@ -15,13 +15,15 @@
 #include "platform/Platform.h"
 
 // A benchmark run starts like a first start of the program, on its own empty home folder,
-// answers no dialog and never reaches the product's update server.
+// answers no dialog and never reaches the product's update server. A benchmark that starts
+// others names the home they share in VELTRANO_BENCH_HOME.
 class BenchHome
 {
 public:
     BenchHome()
     {
-        const QByteArray root = QDir(m_home.path()).absolutePath().toLocal8Bit();
+        const QByteArray given = qgetenv("VELTRANO_BENCH_HOME");
+        const QByteArray root = given.isEmpty() ? QDir(m_home.path()).absolutePath().toLocal8Bit() : given;
         qputenv("HOME", root);
         qputenv("XDG_DATA_HOME", root + "/.local/share");
         qputenv("XDG_CONFIG_HOME", root + "/.config");

@@ -359,16 +359,24 @@ private slots:
 
     void menuIcons()
     {
+        // A menu entry's picture is read when the entry is first drawn, not when it is made:
+        // most menus are never opened in a run.
         QAction open;
         MenuIcons::apply(&open, QStringLiteral("FolderOpen"));
+        QVERIFY(m_reads.isEmpty());
+        const Picture& picture = Assets::picture(u"FolderOpen");
+        m_reads.clear();
         QVERIFY(!open.icon().isNull());
-        QCOMPARE(open.icon().cacheKey(), Assets::picture(u"FolderOpen").icon().cacheKey());
+        for (int ratio = 1; ratio <= 3; ++ratio) {
+            const QImage drawn = open.icon().pixmap(picture.size(), qreal(ratio)).toImage();
+            QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32),
+                     picture.representations().at(ratio - 1).toImage().convertToFormat(QImage::Format_ARGB32));
+        }
 
         // Two entries with the same picture share it; the file was read once.
         QAction again;
-        m_reads.clear();
         MenuIcons::apply(&again, QStringLiteral("FolderOpen"));
-        QCOMPARE(again.icon().cacheKey(), open.icon().cacheKey());
+        QCOMPARE(again.icon().pixmap(picture.size()).toImage(), open.icon().pixmap(picture.size()).toImage());
         QVERIFY(m_reads.isEmpty());
 
         QAction none;

@@ -37,6 +37,11 @@ private slots:
                             QStringLiteral("http://127.0.0.1:%1/vlnr_version.txt").arg(server.serverPort()));
         }
         Window1* window = Window1::instance();
+        // Nothing follows the first frame either.
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         QVERIFY(!App::instance()->settAutoUpdate);
         QVERIFY(!window->Timer1->isActive());
         QVERIFY(!window->UpdatecheckRunning());

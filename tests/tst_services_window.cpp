@@ -52,11 +52,17 @@ private slots:
         Platform::setInstance(&m_platform);
         App::RegisterWindow(QStringLiteral("frmBewertung"), [this] { ++m_ratingWindows; });
         m_window = Window1::instance();
-        // With the switches at their defaults the opening checks for updates, leaves the
-        // poll running and draws once for the rating prompt.
+        // The window's first frame waits for neither the update check nor the rating draw.
+        QVERIFY(m_platform.intBounds.isEmpty());
+        QVERIFY(!m_window->UpdatecheckRunning());
+        // With the switches at their defaults, once the window has drawn itself, the opening
+        // checks for updates, leaves the poll running and draws once for the rating prompt.
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_COMPARE(m_platform.intBounds, (QList<QPair<int, int>>{{0, 9}}));
         QVERIFY(m_window->Timer1->isActive());
         QCOMPARE(m_window->Timer1->interval(), 3000);
-        QCOMPARE(m_platform.intBounds, (QList<QPair<int, int>>{{0, 9}}));
+        QTRY_VERIFY(!m_window->UpdatecheckRunning());
         m_window->Timer1->stop();
     }
 

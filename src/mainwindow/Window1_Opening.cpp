@@ -1,6 +1,7 @@
 // Opening the main window: title and background, settings, the first page and the scale
-// choices, the stored settings, the update check, the rating prompt, the quit
-// confirmation, the last place and the first legibility check, in that order.
+// choices, the stored settings, the quit confirmation, the last place and the first
+// legibility check, in that order; the update check and the rating prompt once the window
+// has drawn its first frame.
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/InputPanel.h"
@@ -9,18 +10,60 @@
 #include "mainwindow/panels/TextLinePanel.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSysInfo>
 #include <QTextCursor>
+#include <QTimer>
+
+#include <functional>
 
 #include "app/App.h"
 #include "widgets/RaziduzoWindowNotifier.h"
 #include "widgets/modal/RaziduzoModal.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
+
+namespace {
+
+// Runs the work once, right after the window has drawn its first frame.
+class FirstFrameWait : public QObject
+{
+public:
+    FirstFrameWait(QWidget* window, std::function<void()> work)
+        : QObject(window)
+        , m_work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_work) {
+            watched->removeEventFilter(this);
+            // Queued, so the frame is on the screen first.
+            QTimer::singleShot(0, this, [this] {
+                const std::function<void()> work = std::move(m_work);
+                deleteLater();
+                work();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+void afterFirstFrame(QWidget* window, std::function<void()> work)
+{
+    new FirstFrameWait(window, std::move(work));
+}
+
+} // namespace
 
 QString Window1::TitleText()
 {
@@ -70,13 +113,18 @@ void Window1::Event_Opening()
     SettingsLaden();
     Sprache(app->Sprache);
 
-    if (app->settAutoUpdate)
-        Updatecheck();
-    else
+    // The window's first frame needs neither the update check nor the rating draw: both
+    // follow it, and a rating prompt opens over the shown window.
+    const bool checkForUpdate = app->settAutoUpdate;
+    const bool drawForRating = !app->settBewertungszufall;
+    if (!checkForUpdate)
         stopUpdatePoll();
-
-    if (!app->settBewertungszufall)
-        askForRating();
+    afterFirstFrame(this, [this, checkForUpdate, drawForRating] {
+        if (checkForUpdate)
+            Updatecheck();
+        if (drawForRating)
+            askForRating();
+    });
 
     m_logo->showTemplateCount();
 
