@@ -168,13 +168,20 @@ private slots:
         QCOMPARE(enter.size(), 1);
     }
 
+    // With no one listening, the three channels fail quietly and leave everything as it was.
     void contentWithoutHandlers()
     {
         Question content;
-        QVariantMap empty;
-        emit content.Action(empty);
-        content.onKeyUp(QStringLiteral("x"));
-        content.RaiseShown();
+        QVariantMap data{{QStringLiteral("button"), QStringLiteral("OK")}};
+        const QVariantMap sent = data;
+        QVERIFY_THROWS_NO_EXCEPTION(emit content.Action(data));
+        QCOMPARE(data, sent);
+        for (const QString& key : {QStringLiteral("x"), QString(QChar(13)), QString(QChar(27)), QString()})
+            QVERIFY_THROWS_NO_EXCEPTION(content.onKeyUp(key));
+        QVERIFY_THROWS_NO_EXCEPTION(content.RaiseShown());
+        // Shown tells of a showing; it does not bring the content into view by itself.
+        QVERIFY(!content.isVisible());
+        QVERIFY(!content.parentWidget());
     }
 
     // --- data ---

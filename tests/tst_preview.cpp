@@ -765,6 +765,13 @@ private slots:
         chooseRow(emojis, 1); // the left hand, at the caret
         chooseRow(emojis, 0); // the right hand, after it
         QCOMPARE(field->text(), QString::fromUtf8("Ha\U0001F448\U0001F449llo"));
+        // A selection gives way to the emoji, and the caret stands after it.
+        field->setText(QStringLiteral("Hallo"));
+        field->setSelection(1, 3);
+        chooseRow(emojis, 1);
+        QCOMPARE(field->text(), QString::fromUtf8("H\U0001F448o"));
+        QVERIFY(!field->hasSelectedText());
+        QCOMPARE(field->cursorPosition(), 3);
         field->setText(QStringLiteral("x"));
         chooseRow(emojis, 4); // the raised finger, without its variation selector
         QCOMPARE(field->text(), QString::fromUtf8("x\u261D"));

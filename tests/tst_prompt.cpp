@@ -586,6 +586,9 @@ private slots:
         QCOMPARE(icon->txtPrompt->toPlainText(), QStringLiteral("ab") + row + QStringLiteral("ef"));
         QCOMPARE(icon->txtPrompt->textCursor().position(), 2 + int(row.size()));
         QVERIFY(!icon->txtPrompt->textCursor().hasSelection());
+        // The insertion is one step of the area's undo.
+        icon->txtPrompt->undo();
+        QCOMPARE(icon->txtPrompt->toPlainText(), QStringLiteral("abcdef"));
 
         icon->btnPrompt->click();
         QVERIFY(icon->txtPrompt->toPlainText().contains(QStringLiteral("Symbol [\u2764\uFE0F], dargestellt")));

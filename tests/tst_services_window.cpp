@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -112,10 +113,16 @@ private slots:
             cursor.setPosition(anchor);
             cursor.setPosition(position, QTextCursor::KeepAnchor);
             area->setTextCursor(cursor);
+            QSignalSpy changes(area, &std::remove_pointer_t<decltype(area)>::textChanged);
             m_window->InsertAtCursorTXTAREA(area, insert);
-            QCOMPARE(area->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), expected);
+            const auto shown = [area] { return area->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'); };
+            QCOMPARE(shown(), expected);
             QCOMPARE(area->textCursor().position(), caret);
             QVERIFY(!area->textCursor().hasSelection());
+            QCOMPARE(changes.size(), 1);
+            // One step back brings the text before the insertion again.
+            area->undo();
+            QCOMPARE(shown(), text);
         };
         QPlainTextEdit plain;
         check(&plain);

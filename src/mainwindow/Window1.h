@@ -151,9 +151,9 @@ public:
     void Bewertung_zufall(bool unused);
 
     // Put a text in place of the selection, or at the caret.
-    void InsertAtCursorTXTAREA(QPlainTextEdit* area, const QString& text);
-    void InsertAtCursorTXTAREA(QTextEdit* area, const QString& text);
-    void InsertAtCursorTXT(QLineEdit* field, const QString& text);
+    static void InsertAtCursorTXTAREA(QPlainTextEdit* area, const QString& text);
+    static void InsertAtCursorTXTAREA(QTextEdit* area, const QString& text);
+    static void InsertAtCursorTXT(QLineEdit* field, const QString& text);
 
     // True while the view menu keeps the splitter and the tab panel hidden.
     bool LowerControlsHidden();

@@ -20,6 +20,7 @@
 #include "generation/TextLine.h"
 #include "forms/ControlTable.h"
 #include "forms/PageRows.h"
+#include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/PanelRows.h"
 #include "platform/Platform.h"
@@ -703,7 +704,7 @@ void TextLinePanel::popTXTEmojis_SelectionChanged(QComboBox* sender, int row)
     // One code point: a symbol beyond U+FFFF is a surrogate pair, and a variation selector
     // after it is left behind.
     const qsizetype length = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
-    txtText->insert(text.left(length));
+    Window1::InsertAtCursorTXT(txtText, text.left(length));
 }
 
 bool TextLinePanel::canEinfTXT_MouseDown(Canvas*, int, int)

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "export/VlnDocument.h"
+#include "forms/ControlTable.h"
 #include "generation/QrCodeModel.h"
 #include "platform/Platform.h"
 #include "tools/editor/MenuBarProgrammieren.h"
@@ -26,7 +26,6 @@
 #include "widgets/CustomButton.h"
 #include "widgets/ModalWindow.h"
 #include "widgets/PagePanel.h"
-#include "widgets/htmlarea/HTMLColoredTextArea.h"
 
 namespace {
 
@@ -34,30 +33,6 @@ constexpr int kDesignWidth = 600;
 constexpr int kDesignHeight = 400;
 // Row of the main window's scale popup that the hand-over chooses: scale factor 3.
 constexpr int kHandOverScaleRow = 2;
-
-enum Lock { Left = 1, Top = 2, Right = 4, Bottom = 8 };
-
-struct Placement
-{
-    const char* name;
-    QRect design;
-    int locks;
-};
-
-const Placement kPlacements[] = {
-    {"txtProgrammierung", {0, 0, 600, 341}, Left | Top | Right | Bottom},
-    {"Label1", {20, 20, 560, 20}, Left | Top | Right},
-    {"Label2", {20, 52, 560, 20}, Left | Top | Right},
-    {"txtSuchbegriff", {20, 84, 560, 22}, Left | Top | Right},
-    {"Label3", {20, 141, 560, 20}, Left | Top | Right},
-    {"Label4", {20, 173, 560, 36}, Left | Top | Right},
-    {"txtErsetzung", {20, 221, 560, 107}, Left | Top | Right | Bottom},
-    {"pbAbbrechen", {20, 358, 155, 22}, Left | Bottom},
-    {"pbTesten", {258, 358, 155, 22}, Right | Bottom},
-    {"pbGenerieren", {425, 358, 155, 22}, Right | Bottom},
-    {"Button2", {20, 358, 155, 22}, Left | Bottom},
-    {"Button1", {425, 358, 155, 22}, Right | Bottom},
-};
 
 // The texts the opening sets in the user's language. The window's own texts come first,
 // then those of the shared menu bar, which carry no access keys here.
@@ -99,48 +74,6 @@ const TextRow kTexts[] = {
     {Target::Item, "EditSelectAll", QT_TRANSLATE_NOOP("frmProgrammieren", "Alles auswählen")},
     {Target::Item, "BearbeitenSuchenundersetzen", QT_TRANSLATE_NOOP("frmProgrammieren", "Suchen und ersetzen")},
 };
-
-// Keeps a control's distances to the edges it is locked to; an edge pair that is locked
-// on both sides stretches it.
-QRect anchored(const QRect& design, int locks, const QSize& now)
-{
-    const int dx = now.width() - kDesignWidth;
-    const int dy = now.height() - kDesignHeight;
-    QRect r = design;
-    if ((locks & Left) && (locks & Right))
-        r.setWidth(design.width() + dx);
-    else if (locks & Right)
-        r.moveLeft(design.left() + dx);
-    if ((locks & Top) && (locks & Bottom))
-        r.setHeight(design.height() + dy);
-    else if (locks & Bottom)
-        r.moveTop(design.top() + dy);
-    return r;
-}
-
-QLabel* makeLabel(QWidget* page, const char* name, bool bold, bool wrap, const QString& text)
-{
-    auto* label = new QLabel(page);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(wrap);
-    label->setStyleSheet(QStringLiteral("color: black;"));
-    label->setText(text);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
-}
-
-CustomButton* makeButton(QWidget* page, const char* name, const QString& caption)
-{
-    auto* button = new CustomButton(page);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(caption);
-    return button;
-}
 
 QString documentFilter()
 {
@@ -207,6 +140,11 @@ frmProgrammieren::frmProgrammieren()
     // editor's texts for it win.
     connect(MenuBarProgrammieren::instance(), &MenuBarProgrammieren::Retranslated, this, &frmProgrammieren::Sprache);
 
+    // The controls' places count from the top left corner below the menu bar.
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("Content"));
+    ControlTable::setContentRoot(m_content, QSize(kDesignWidth, kDesignHeight));
+    m_layout->addWidget(m_content);
     CreateControls();
     AddMenuHandlers();
     resize(kDesignWidth, kDesignHeight + MenuBarProgrammieren::instance()->sizeHint().height());
@@ -230,58 +168,75 @@ QString frmProgrammieren::text() const
 
 void frmProgrammieren::CreateControls()
 {
-    PagePanel1 = new PagePanel(this);
-    PagePanel1->setObjectName(QStringLiteral("PagePanel1"));
-    PagePanel1->setPanelCount(2);
-    PagePanel1->setFocusPolicy(Qt::NoFocus);
-    m_layout->addWidget(PagePanel1);
-    QWidget* editorPage = PagePanel1->page(0);
-    QWidget* searchPage = PagePanel1->page(1);
-
-    // Payloads are often HTML snippets; the colours never change the text itself.
-    txtProgrammierung = new HTMLColoredTextArea(editorPage);
-    txtProgrammierung->setObjectName(QStringLiteral("txtProgrammierung"));
-    QFont editorFont = txtProgrammierung->font();
-    editorFont.setPointSize(15);
-    editorFont.setBold(true);
-    txtProgrammierung->setFont(editorFont);
-    txtProgrammierung->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { color: rgb(0, 143, 0); background: rgb(192, 192, 192); }"));
-    txtProgrammierung->setTabChangesFocus(true);
-    txtProgrammierung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtProgrammierung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
+    using namespace ControlTable;
+    using W = frmProgrammieren;
+    const auto oneLine = [](QLabel* label) { label->setTextFormat(Qt::PlainText); };
+    const auto wrapped = [](QLabel* label) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    };
+    // Style sheets rather than palettes, so the scroll bars and frames keep the system's look.
+    const auto whiteField = [](QLineEdit* field) {
+        field->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
+    };
+    const auto whiteArea = [](QPlainTextEdit* area) {
+        area->setStyleSheet(QStringLiteral("QPlainTextEdit { color: black; background: white; }"));
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    };
+    const auto editorPage = in(&W::PagePanel1, 1);
+    const auto searchPage = in(&W::PagePanel1, 2);
     // The design-time texts are the German ones; the opening puts the user's language in.
-    Label1 = makeLabel(searchPage, "Label1", true, false, tr("Wonach suchen Sie (Suchbegriff)?"));
-    Label2 = makeLabel(searchPage, "Label2", false, true,
-                       tr("Geben Sie hier ein Wort oder einen Platzhalter ein, welcher ersetzt werden soll."));
-    txtSuchbegriff = new QLineEdit(searchPage);
-    txtSuchbegriff->setObjectName(QStringLiteral("txtSuchbegriff"));
-    txtSuchbegriff->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
-    txtSuchbegriff->setPlaceholderText(tr("Suchbegriff / Platzhalter <NAME>, Textpassage"));
-    Label3 = makeLabel(searchPage, "Label3", true, false, tr("Ersetzen durch..."));
-    Label4 = makeLabel(searchPage, "Label4", false, true,
-                       tr("Geben Sie hier den Text ein, welcher durch den zuvor gesuchten Begriff / Platzhalter "
-                          "ersetzt werden soll."));
-    txtErsetzung = new QPlainTextEdit(searchPage);
-    txtErsetzung->setObjectName(QStringLiteral("txtErsetzung"));
-    txtErsetzung->setStyleSheet(QStringLiteral("QPlainTextEdit { color: black; background: white; }"));
-    txtErsetzung->setTabChangesFocus(true);
-    txtErsetzung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtErsetzung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    pbAbbrechen = makeButton(editorPage, "pbAbbrechen", tr("Abbrechen"));
-    pbTesten = makeButton(editorPage, "pbTesten", tr("QR-Code testen..."));
-    pbGenerieren = makeButton(editorPage, "pbGenerieren", tr("QR-Code generieren..."));
-    Button2 = makeButton(searchPage, "Button2", tr("Abbrechen"));
-    Button1 = makeButton(searchPage, "Button1", tr("Alle ersetzen"));
-
-    connect(pbAbbrechen, &CustomButton::clicked, this, &frmProgrammieren::pbAbbrechen_Pressed);
-    connect(pbTesten, &CustomButton::clicked, this, &frmProgrammieren::pbTesten_Pressed);
-    connect(pbGenerieren, &CustomButton::clicked, this, &frmProgrammieren::pbGenerieren_Pressed);
-    connect(Button2, &CustomButton::clicked, this, &frmProgrammieren::Button2_Pressed);
-    connect(Button1, &CustomButton::clicked, this, &frmProgrammieren::Button1_Pressed);
-    setTabOrder(txtSuchbegriff, txtErsetzung);
+    build(*this, m_content, {
+        ctl(&W::PagePanel1, "PagePanel1", content, 0, 0, kDesignWidth, kDesignHeight, L | T | R | B)
+            .with([](PagePanel* panel) {
+                panel->setPanelCount(2);
+                panel->setFocusPolicy(Qt::NoFocus);
+            }),
+        // Payloads are often HTML snippets; the colours never change the text itself.
+        ctl(&W::txtProgrammierung, "txtProgrammierung", editorPage, 0, 0, 600, 341, L | T | R | B)
+            .font(15, Bold)
+            .with([](QPlainTextEdit* area) {
+                area->setStyleSheet(
+                    QStringLiteral("QPlainTextEdit { color: rgb(0, 143, 0); background: rgb(192, 192, 192); }"));
+                area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            })
+            .tabIndex(4),
+        ctl(&W::Label1, "Label1", searchPage, 20, 20, 560, 20, L | T | R)
+            .with(oneLine).font(0, Bold).textColor(Qt::black)
+            .text(QT_TR_NOOP("Wonach suchen Sie (Suchbegriff)?")).tabIndex(2),
+        ctl(&W::Label2, "Label2", searchPage, 20, 52, 560, 20, L | T | R)
+            .with(wrapped).textColor(Qt::black)
+            .text(QT_TR_NOOP("Geben Sie hier ein Wort oder einen Platzhalter ein, welcher ersetzt werden soll."))
+            .tabIndex(3),
+        ctl(&W::txtSuchbegriff, "txtSuchbegriff", searchPage, 20, 84, 560, 22, L | T | R)
+            .with(whiteField)
+            .cue(QT_TR_NOOP("Suchbegriff / Platzhalter <NAME>, Textpassage")).tabIndex(4),
+        ctl(&W::Label3, "Label3", searchPage, 20, 141, 560, 20, L | T | R)
+            .with(oneLine).font(0, Bold).textColor(Qt::black).text(QT_TR_NOOP("Ersetzen durch...")).tabIndex(5),
+        ctl(&W::Label4, "Label4", searchPage, 20, 173, 560, 36, L | T | R)
+            .with(wrapped).textColor(Qt::black)
+            .text(QT_TR_NOOP("Geben Sie hier den Text ein, welcher durch den zuvor gesuchten Begriff / "
+                             "Platzhalter ersetzt werden soll."))
+            .tabIndex(6),
+        ctl(&W::txtErsetzung, "txtErsetzung", searchPage, 20, 221, 560, 107, L | T | R | B)
+            .with(whiteArea).tabIndex(7),
+        ctl(&W::pbAbbrechen, "pbAbbrechen", editorPage, 20, 358, 155, 22, L | B)
+            .text(QT_TR_NOOP("Abbrechen")).tabIndex(5)
+            .on(&QAbstractButton::clicked, &W::pbAbbrechen_Pressed),
+        ctl(&W::pbTesten, "pbTesten", editorPage, 258, 358, 155, 22, R | B)
+            .text(QT_TR_NOOP("QR-Code testen...")).tabIndex(6)
+            .on(&QAbstractButton::clicked, &W::pbTesten_Pressed),
+        ctl(&W::pbGenerieren, "pbGenerieren", editorPage, 425, 358, 155, 22, R | B)
+            .text(QT_TR_NOOP("QR-Code generieren...")).tabIndex(7)
+            .on(&QAbstractButton::clicked, &W::pbGenerieren_Pressed),
+        ctl(&W::Button2, "Button2", searchPage, 20, 358, 155, 22, L | B)
+            .text(QT_TR_NOOP("Abbrechen")).tabIndex(8)
+            .on(&QAbstractButton::clicked, &W::Button2_Pressed),
+        ctl(&W::Button1, "Button1", searchPage, 425, 358, 155, 22, R | B)
+            .text(QT_TR_NOOP("Alle ersetzen")).tabIndex(9)
+            .on(&QAbstractButton::clicked, &W::Button1_Pressed),
+    });
+    applyTabOrder(m_content);
 }
 
 void frmProgrammieren::AddMenuHandlers()
@@ -342,12 +297,6 @@ void frmProgrammieren::changeEvent(QEvent* event)
         Sprache();
 }
 
-void frmProgrammieren::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    place();
-}
-
 void frmProgrammieren::keyPressEvent(QKeyEvent* event)
 {
     // Esc closes the whole editor from any of its fields, the search page included.
@@ -358,38 +307,29 @@ void frmProgrammieren::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void frmProgrammieren::place()
-{
-    const QSize now = PagePanel1->size();
-    for (const Placement& row : kPlacements) {
-        if (auto* control = PagePanel1->findChild<QWidget*>(QString::fromLatin1(row.name)))
-            control->setGeometry(anchored(row.design, row.locks, now));
-    }
-}
-
 void frmProgrammieren::handOver(bool setScale)
 {
     m_services.TakePayload(text(), setScale ? kHandOverScaleRow : -1);
 }
 
-void frmProgrammieren::pbAbbrechen_Pressed()
+void frmProgrammieren::pbAbbrechen_Pressed(CustomButton*)
 {
     close();
 }
 
-void frmProgrammieren::pbTesten_Pressed()
+void frmProgrammieren::pbTesten_Pressed(CustomButton*)
 {
     handOver(true);
     App::OpenWindow(QStringLiteral("frmTesten"));
 }
 
-void frmProgrammieren::pbGenerieren_Pressed()
+void frmProgrammieren::pbGenerieren_Pressed(CustomButton*)
 {
     handOver(App::instance()->settScaleUeberschreiben);
     close();
 }
 
-void frmProgrammieren::Button1_Pressed()
+void frmProgrammieren::Button1_Pressed(CustomButton*)
 {
     // An empty search term would match between every character: it changes nothing.
     const QString term = txtSuchbegriff->text();
@@ -398,10 +338,10 @@ void frmProgrammieren::Button1_Pressed()
         replaced.replace(term, rawText(txtErsetzung));
         txtProgrammierung->setPlainText(replaced);
     }
-    Button2_Pressed();
+    Button2_Pressed(Button2);
 }
 
-void frmProgrammieren::Button2_Pressed()
+void frmProgrammieren::Button2_Pressed(CustomButton*)
 {
     txtSuchbegriff->clear();
     txtErsetzung->clear();

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "app/AppServices.h"
+#include "widgets/htmlarea/HTMLColoredTextArea.h"
 
 class CustomButton;
 class PagePanel;
@@ -40,7 +41,7 @@ public:
     QString text() const;
 
     PagePanel* PagePanel1 = nullptr;
-    QPlainTextEdit* txtProgrammierung = nullptr;
+    HTMLColoredTextArea* txtProgrammierung = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLineEdit* txtSuchbegriff = nullptr;
@@ -53,11 +54,11 @@ public:
     CustomButton* Button2 = nullptr;
     CustomButton* Button1 = nullptr;
 
-    void pbAbbrechen_Pressed();
-    void pbTesten_Pressed();
-    void pbGenerieren_Pressed();
-    void Button2_Pressed();
-    void Button1_Pressed();
+    void pbAbbrechen_Pressed(CustomButton* sender);
+    void pbTesten_Pressed(CustomButton* sender);
+    void pbGenerieren_Pressed(CustomButton* sender);
+    void Button2_Pressed(CustomButton* sender);
+    void Button1_Pressed(CustomButton* sender);
 
     // Menu commands; each reports the item as handled.
     bool DateiFensterschliessen_Action();
@@ -71,7 +72,6 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -83,7 +83,8 @@ private:
     void Event_Opening();
     void Sprache();
     void handOver(bool setScale);
-    void place();
 
     QVBoxLayout* m_layout = nullptr;
+    // Window coordinate (0, 0): the top left corner below the menu bar.
+    QWidget* m_content = nullptr;
 };

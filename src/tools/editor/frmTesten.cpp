@@ -1,11 +1,11 @@
 #include "tools/editor/frmTesten.h"
 
-#include <QEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 #include "app/App.h"
 #include "canvas/Composition.h"
+#include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "generation/PreviewCheck.h"
 #include "generation/QrCodeModel.h"
 #include "tools/editor/SingleWindow.h"
@@ -37,23 +37,26 @@ frmTesten* frmTesten::openWindow()
 
 frmTesten::frmTesten()
 {
-    setObjectName(QStringLiteral("frmTesten"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // A small fixed frame with a close box only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(tr("Testen"));
-    setFixedSize(kSide, kSide);
+    Layout();
     CreateControls();
     Event_Opening();
 }
 
+// A small fixed frame with a close box only.
+void frmTesten::Layout()
+{
+    FixedDialog::setUp(this, "frmTesten", tr("Testen"), QSize(kSide, kSide));
+}
+
 void frmTesten::CreateControls()
 {
-    Canvas1 = new Canvas(this);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(0, 0, kSide, kSide);
-    Canvas1->installEventFilter(this);
+    using namespace ControlTable;
+    build(*this, this, {
+        ctl(&frmTesten::Canvas1, "Canvas1", content, 0, 0, kSide, kSide, L | T | R | B)
+            .onMouseDown(&frmTesten::Canvas1_MouseDown)
+            .onMouseEnter(&frmTesten::Canvas1_MouseEnter),
+    });
 }
 
 void frmTesten::Event_Opening()
@@ -74,20 +77,6 @@ QImage frmTesten::codePicture()
     if (code.payload().isEmpty())
         return {};
     return PreviewCheck::encode(code.payload(), code.style()).code;
-}
-
-bool frmTesten::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Canvas1) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            Canvas1_MouseDown(Canvas1, at.x(), at.y());
-            return true;
-        }
-        if (event->type() == QEvent::Enter)
-            Canvas1_MouseEnter(Canvas1);
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 bool frmTesten::Canvas1_MouseDown(Canvas*, int, int)

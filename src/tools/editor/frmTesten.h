@@ -27,12 +27,12 @@ public:
     Canvas* Canvas1 = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class SingleWindow<frmTesten>;
     frmTesten();
+    void Layout();
     void CreateControls();
     void Event_Opening();
     bool Canvas1_MouseDown(Canvas* sender, int x, int y);

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 
 #include "app/App.h"
 #include "assets/Assets.h"
@@ -20,6 +19,7 @@
 #include "tools/prompt/PromptIconPage.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
+#include "widgets/InsertAtCaret.h"
 #include "widgets/PagePanel.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ToastControl.h"
@@ -123,15 +123,12 @@ PromptPage* frmPrompt::shownPromptPage() const
 
 void frmPrompt::InsertAtCursorTXTAREA(QPlainTextEdit* area, const QString& text)
 {
-    QTextCursor cursor = area->textCursor();
-    cursor.insertText(text);
-    area->setTextCursor(cursor);
+    InsertAtCaret::intoArea(area, text);
 }
 
 void frmPrompt::InsertAtCursorTXT(QLineEdit* field, const QString& text)
 {
-    field->insert(text);
-    field->deselect();
+    InsertAtCaret::intoField(field, text);
 }
 
 void frmPrompt::CreateControls()
