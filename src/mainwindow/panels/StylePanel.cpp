@@ -235,17 +235,17 @@ void StylePanel::setSavesStyle(bool on)
 
 int StylePanel::scaleRow() const
 {
-    return PopupMenu1->currentIndex();
+    return scalePopup->currentIndex();
 }
 
 int StylePanel::borderRow() const
 {
-    return PopupMenu2->currentIndex();
+    return borderPopup->currentIndex();
 }
 
 void StylePanel::chooseBorderRow(int row)
 {
-    PopupMenu2->setCurrentIndex(row);
+    borderPopup->setCurrentIndex(row);
 }
 
 int StylePanel::levelRow() const
