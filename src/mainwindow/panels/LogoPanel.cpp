@@ -87,32 +87,32 @@ void LogoPanel::createControls(QWidget* root)
             .align(Qt::AlignHCenter)
             .disabled(),
 
-        ctl(&P::GroupBox2, "GroupBox2", here, 543, 490, 267, 179, T | R)
+        ctl(&P::placeGroup, "GroupBox2", here, 543, 490, 267, 179, T | R)
             .text(QT_TR_NOOP("Position")).disabled(),
-        ctl(&P::lblPixel, "lblPixel", in(&P::GroupBox2), 563, 614, 227, 20, R | B)
+        ctl(&P::lblPixel, "lblPixel", in(&P::placeGroup), 563, 614, 227, 20, R | B)
             .textColor(kBlack).text(QStringLiteral("Pixel pro Klick")).font(11).align(Qt::AlignHCenter),
-        ctl(&P::sliderPixel, "sliderPixel", in(&P::GroupBox2), 563, 638, 227, 24, R | B)
+        ctl(&P::sliderPixel, "sliderPixel", in(&P::placeGroup), 563, 638, 227, 24, R | B)
             .range(1, 100, 1)
             .on(&QSlider::valueChanged, &P::sliderPixel_ValueChanged),
-        ctl(&P::PushButton9, "PushButton9", in(&P::GroupBox2), 637, 514, 80, 33, L | B)
+        ctl(&P::upButton, "PushButton9", in(&P::placeGroup), 637, 514, 80, 33, L | B)
             .tooltip(QT_TR_NOOP("Hoch"))
             .with(icon("chevrontop2x"))
-            .on(&PictureButton::clicked, &P::PushButton9_Pressed),
-        ctl(&P::PushButton10, "PushButton10", in(&P::GroupBox2), 637, 548, 80, 33, L | B)
+            .on(&PictureButton::clicked, &P::upButton_Pressed),
+        ctl(&P::downButton, "PushButton10", in(&P::placeGroup), 637, 548, 80, 33, L | B)
             .tooltip(QT_TR_NOOP("Runter"))
             .with(icon("chevronbottom2x"))
-            .on(&PictureButton::clicked, &P::PushButton10_Pressed),
-        ctl(&P::PushButton11, "PushButton11", in(&P::GroupBox2), 722, 514, 80, 67, L | B)
+            .on(&PictureButton::clicked, &P::downButton_Pressed),
+        ctl(&P::rightButton, "PushButton11", in(&P::placeGroup), 722, 514, 80, 67, L | B)
             .tooltip(QT_TR_NOOP("Rechts"))
             .with(icon("chevronright2x"))
-            .on(&PictureButton::clicked, &P::PushButton11_Pressed),
-        ctl(&P::PushButton12, "PushButton12", in(&P::GroupBox2), 552, 514, 80, 67, L | B)
+            .on(&PictureButton::clicked, &P::rightButton_Pressed),
+        ctl(&P::leftButton, "PushButton12", in(&P::placeGroup), 552, 514, 80, 67, L | B)
             .tooltip(QT_TR_NOOP("Links"))
             .with(icon("chevronleft2x"))
-            .on(&PictureButton::clicked, &P::PushButton12_Pressed),
-        ctl(&P::PushButton13, "PushButton13", in(&P::GroupBox2), 552, 585, 250, 22, L | B)
+            .on(&PictureButton::clicked, &P::leftButton_Pressed),
+        ctl(&P::centreButton, "PushButton13", in(&P::placeGroup), 552, 585, 250, 22, L | B)
             .text(QT_TR_NOOP("Zentrieren"))
-            .on(&PictureButton::clicked, &P::PushButton13_Pressed),
+            .on(&PictureButton::clicked, &P::centreButton_Pressed),
 
         ctl(&P::canHelpLogo, "canHelpLogo", here, 434, 493, 16, 16, L | T)
             .with(backdrop("questionmark2x")).hidden()
@@ -132,9 +132,9 @@ void LogoPanel::createControls(QWidget* root)
             .disabled().tooltip(QT_TR_NOOP("Pixelgenaue Vergößerung/Verkleinerung"))
             .on(&UpDownArrows::DownPressed, &P::UpDownPixelCanvas2_DownPressed)
             .on(&UpDownArrows::UpPressed, &P::UpDownPixelCanvas2_UpPressed),
-        ctl(&P::CheckBox2, "CheckBox2", here, 40, 490, 98, 22, L | T)
+        ctl(&P::logoSwitch, "CheckBox2", here, 40, 490, 98, 22, L | T)
             .text(QT_TR_NOOP("Bild an/aus"))
-            .on(&CustomCheckBox::ValueChanged, &P::CheckBox2_ValueChanged),
+            .on(&CustomCheckBox::ValueChanged, &P::logoSwitch_ValueChanged),
         ctl(&P::chkCenter, "chkCenter", here, 40, 642, 266, 22, L | T)
             .text(QT_TR_NOOP("Beim Vergrößern zentriert halten")).checked()
             .on(&CustomCheckBox::ValueChanged, &P::chkCenter_ValueChanged),
@@ -172,10 +172,10 @@ void LogoPanel::Code_LogoSet(const QrCodeModel::Logo& logo)
 {
     // While the switch's own handler works, the box says what the user asked for; the
     // handler ticks it off itself where it refuses.
-    if (!m_switching && CheckBox2->isChecked() != logo.enabled) {
+    if (!m_switching && logoSwitch->isChecked() != logo.enabled) {
         {
-            const QSignalBlocker quiet(CheckBox2);
-            CheckBox2->setChecked(logo.enabled);
+            const QSignalBlocker quiet(logoSwitch);
+            logoSwitch->setChecked(logo.enabled);
         }
         enableLogoControls(logo.enabled);
     }
@@ -314,7 +314,7 @@ void LogoPanel::showLogo(const QImage& picture, int side, bool centre)
 // ---------------------------------------------------------------------------------------
 // Switching the logo on and off
 
-void LogoPanel::CheckBox2_ValueChanged(CustomCheckBox* sender, bool)
+void LogoPanel::logoSwitch_ValueChanged(CustomCheckBox* sender, bool)
 {
     const QScopedValueRollback switching(m_switching, true);
     if (sender->isChecked())
@@ -371,7 +371,7 @@ void LogoPanel::untickLogoBox()
 {
     // Refused inside the box's own click: the change is reported at once, so the switch-off
     // runs here, before the switch-on goes on (the box itself keeps the refusal).
-    CheckBox2->setCheckState(Qt::Unchecked);
+    logoSwitch->setCheckState(Qt::Unchecked);
 }
 
 void LogoPanel::switchOff()
@@ -404,13 +404,13 @@ void LogoPanel::enableLogoControls(bool on)
     UpDownPixelCanvas2->setEnabled(on);
     chkChecker->setEnabled(on);
     btnAutoCheck->setEnabled(on && !autoCheckRunning());
-    GroupBox2->setEnabled(on && !chkCenter->isChecked());
+    placeGroup->setEnabled(on && !chkCenter->isChecked());
 }
 
 void LogoPanel::chkCenter_ValueChanged(CustomCheckBox* sender, bool)
 {
     // Takes effect at the next centring; the logo stays where it is until then.
-    GroupBox2->setEnabled(!sender->isChecked());
+    placeGroup->setEnabled(!sender->isChecked());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -566,27 +566,27 @@ void LogoPanel::moveLogo(int dx, int dy)
     mainWindow()->QR();
 }
 
-void LogoPanel::PushButton9_Pressed(PictureButton*)
+void LogoPanel::upButton_Pressed(PictureButton*)
 {
     moveLogo(0, -1);
 }
 
-void LogoPanel::PushButton10_Pressed(PictureButton*)
+void LogoPanel::downButton_Pressed(PictureButton*)
 {
     moveLogo(0, 1);
 }
 
-void LogoPanel::PushButton11_Pressed(PictureButton*)
+void LogoPanel::rightButton_Pressed(PictureButton*)
 {
     moveLogo(1, 0);
 }
 
-void LogoPanel::PushButton12_Pressed(PictureButton*)
+void LogoPanel::leftButton_Pressed(PictureButton*)
 {
     moveLogo(-1, 0);
 }
 
-void LogoPanel::PushButton13_Pressed(PictureButton*)
+void LogoPanel::centreButton_Pressed(PictureButton*)
 {
     QrCodeModel::Logo logo = code().logo();
     logo.place = centredPlace(mainWindow()->Canvas1, logo.size);
@@ -786,7 +786,7 @@ void LogoPanel::autoCheckVerdict(bool readable)
 void LogoPanel::finishAutoCheck(bool readable, bool found)
 {
     stopAutoCheck();
-    btnAutoCheck->setEnabled(CheckBox2->isChecked());
+    btnAutoCheck->setEnabled(logoSwitch->isChecked());
     if (found && readable) {
         say(ToastControl::Success, tr("Größe gefunden"),
             tr("Lesbarkeitstest erfolgreich bei maximaler Größe des Logos. Wenn Sie das Logo weiter vergrößern, dann "

@@ -73,20 +73,20 @@ private:
     QLabel* lblPfad = nullptr;               // the chosen picture's path, as typed
     QSlider* sliderPixelCanvas2 = nullptr;   // logo size
     QLabel* lblPixelCanvas2 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;          // logo position
+    QGroupBox* placeGroup = nullptr;         // the logo's place
     QLabel* lblPixel = nullptr;
     QSlider* sliderPixel = nullptr;          // pixels per click
-    PictureButton* PushButton9 = nullptr;    // up
-    PictureButton* PushButton10 = nullptr;   // down
-    PictureButton* PushButton11 = nullptr;   // right
-    PictureButton* PushButton12 = nullptr;   // left
-    PictureButton* PushButton13 = nullptr;   // centre
+    PictureButton* upButton = nullptr;
+    PictureButton* downButton = nullptr;
+    PictureButton* rightButton = nullptr;
+    PictureButton* leftButton = nullptr;
+    PictureButton* centreButton = nullptr;
     Canvas* canHelpLogo = nullptr;
     QComboBox* popIcon = nullptr;            // built-in logo templates
     QLabel* lblLogovorlagen = nullptr;
     QLabel* lblVorlagenzaehler = nullptr;
     UpDownArrows* UpDownPixelCanvas2 = nullptr;
-    CustomCheckBox* CheckBox2 = nullptr;     // logo on/off
+    CustomCheckBox* logoSwitch = nullptr;
     CustomCheckBox* chkCenter = nullptr;
     CustomButton* pbBildauswaehlen = nullptr;
     CustomButton* pbBildloeschen = nullptr;
@@ -100,17 +100,17 @@ private:
 
     void sliderPixelCanvas2_ValueChanged(QSlider* sender);
     void sliderPixel_ValueChanged(QSlider* sender);
-    void PushButton9_Pressed(PictureButton* sender);
-    void PushButton10_Pressed(PictureButton* sender);
-    void PushButton11_Pressed(PictureButton* sender);
-    void PushButton12_Pressed(PictureButton* sender);
-    void PushButton13_Pressed(PictureButton* sender);
+    void upButton_Pressed(PictureButton* sender);
+    void downButton_Pressed(PictureButton* sender);
+    void rightButton_Pressed(PictureButton* sender);
+    void leftButton_Pressed(PictureButton* sender);
+    void centreButton_Pressed(PictureButton* sender);
     bool canHelpLogo_MouseDown(Canvas* sender, int x, int y);
     void canHelpLogo_MouseEnter(Canvas* sender);
     void popIcon_SelectionChanged(QComboBox* sender, int row);
     void UpDownPixelCanvas2_DownPressed(UpDownArrows* sender);
     void UpDownPixelCanvas2_UpPressed(UpDownArrows* sender);
-    void CheckBox2_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+    void logoSwitch_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
     // The switch, the size and the path show the logo the code's model holds.
     void Code_LogoSet(const QrCodeModel::Logo& logo);
     void chkCenter_ValueChanged(CustomCheckBox* sender, bool invokedByUser);

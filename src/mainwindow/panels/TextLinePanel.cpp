@@ -208,39 +208,39 @@ void TextLinePanel::createControls(QWidget* root)
             .with([](Oval* o) { o->setBorderColor(kBlack); o->setFillColor(DefaultTextColour); })
             .disabled(),
 
-        plain(&P::PopupMenu3, "PopupMenu3", here, 138, 524, 222, 22, L | T, 18)
+        plain(&P::fontPopup, "PopupMenu3", here, 138, 524, 222, 22, L | T, 18)
             .disabled()
-            .onOpening(&P::PopupMenu3_Opening)
-            .on(&QComboBox::currentIndexChanged, &P::PopupMenu3_SelectionChanged),
-        plain(&P::GroupBox1, "GroupBox1", here, 543, 490, 267, 179, T | R, 19)
+            .onOpening(&P::fontPopup_Opening)
+            .on(&QComboBox::currentIndexChanged, &P::fontPopup_SelectionChanged),
+        plain(&P::placeGroup, "GroupBox1", here, 543, 490, 267, 179, T | R, 19)
             .text(QT_TR_NOOP("Position"))
             .disabled(),
-        plain(&P::sliderPixelText, "sliderPixelText", in(&P::GroupBox1), 563, 638, 227, 24, L | T, 5)
+        plain(&P::sliderPixelText, "sliderPixelText", in(&P::placeGroup), 563, 638, 227, 24, L | T, 5)
             .range(1, 100, 1)
             .on(&QSlider::valueChanged, &P::sliderPixelText_ValueChanged),
-        label(&P::lblPixelText, "lblPixelText", in(&P::GroupBox1), 563, 614, 227, 20, L | T, 6)
+        label(&P::lblPixelText, "lblPixelText", in(&P::placeGroup), 563, 614, 227, 20, L | T, 6)
             .text(QT_TR_NOOP("Pixel pro Klick"))
             .align(Qt::AlignHCenter)
             .font(11),
-        plain(&P::PushButton14, "PushButton14", in(&P::GroupBox1), 637, 514, 80, 33, L | B, 7)
+        plain(&P::upButton, "PushButton14", in(&P::placeGroup), 637, 514, 80, 33, L | B, 7)
             .tooltip(QT_TR_NOOP("Hoch"))
             .with(icon("chevrontop2x"))
-            .on(&QAbstractButton::clicked, &P::PushButton14_Pressed),
-        plain(&P::PushButton15, "PushButton15", in(&P::GroupBox1), 637, 548, 80, 33, L | B, 8)
+            .on(&QAbstractButton::clicked, &P::upButton_Pressed),
+        plain(&P::downButton, "PushButton15", in(&P::placeGroup), 637, 548, 80, 33, L | B, 8)
             .tooltip(QT_TR_NOOP("Runter"))
             .with(icon("chevronbottom2x"))
-            .on(&QAbstractButton::clicked, &P::PushButton15_Pressed),
-        plain(&P::PushButton16, "PushButton16", in(&P::GroupBox1), 722, 514, 80, 67, L | B, 9)
+            .on(&QAbstractButton::clicked, &P::downButton_Pressed),
+        plain(&P::rightButton, "PushButton16", in(&P::placeGroup), 722, 514, 80, 67, L | B, 9)
             .tooltip(QT_TR_NOOP("Rechts"))
             .with(icon("chevronright2x"))
-            .on(&QAbstractButton::clicked, &P::PushButton16_Pressed),
-        plain(&P::PushButton17, "PushButton17", in(&P::GroupBox1), 552, 514, 80, 67, L | B, 10)
+            .on(&QAbstractButton::clicked, &P::rightButton_Pressed),
+        plain(&P::leftButton, "PushButton17", in(&P::placeGroup), 552, 514, 80, 67, L | B, 10)
             .tooltip(QT_TR_NOOP("Links"))
             .with(icon("chevronleft2x"))
-            .on(&QAbstractButton::clicked, &P::PushButton17_Pressed),
-        plain(&P::PushButton18, "PushButton18", in(&P::GroupBox1), 552, 585, 250, 22, L | B, 11)
+            .on(&QAbstractButton::clicked, &P::leftButton_Pressed),
+        plain(&P::centreButton, "PushButton18", in(&P::placeGroup), 552, 585, 250, 22, L | B, 11)
             .text(QT_TR_NOOP("Zentrieren"))
-            .on(&QAbstractButton::clicked, &P::PushButton18_Pressed),
+            .on(&QAbstractButton::clicked, &P::centreButton_Pressed),
         label(&P::lblSchriftart, "lblSchriftart", here, 40, 524, 91, 20, L | T, 20)
             .text(QT_TR_NOOP("Schriftart:"))
             .align(Qt::AlignRight)
@@ -252,9 +252,9 @@ void TextLinePanel::createControls(QWidget* root)
         ctl(&P::lblBuchstaben, "lblBuchstaben", here, 40, 557, 91, 20, L | T)
             .textColor(kBlack).text(QT_TR_NOOP("Buchstaben:")).disabled().align(Qt::AlignRight),
 
-        ctl(&P::CheckBox1, "CheckBox1", here, 40, 490, 98, 22, L | T)
+        ctl(&P::lineSwitch, "CheckBox1", here, 40, 490, 98, 22, L | T)
             .text(QT_TR_NOOP("Text an/aus"))
-            .on(&CustomCheckBox::ValueChanged, &P::CheckBox1_ValueChanged),
+            .on(&CustomCheckBox::ValueChanged, &P::lineSwitch_ValueChanged),
         ctl(&P::chkTXTsave, "chkTXTsave", here, 40, 624, 91, 22, L | T)
             .text(QT_TR_NOOP("Speichern")).disabled()
             .onMouseMove(&P::txtName_MouseMove)
@@ -324,10 +324,10 @@ void TextLinePanel::createControls(QWidget* root)
             .onMouseEnter(&P::canEinfTXT_MouseEnter)
             .onMouseExit(&P::canEinfLinks_MouseExit),
 
-        ctl(&P::ColorPicker3, "ColorPicker3")
+        ctl(&P::colourPicker, "ColorPicker3")
             .with(colourDialogOver(window()))
-            .on(&ColorPicker::ColorSelected, &P::ColorPicker3_ColorSelected)
-            .on(&ColorPicker::Closed, &P::ColorPicker3_Closed),
+            .on(&ColorPicker::ColorSelected, &P::colourPicker_ColorSelected)
+            .on(&ColorPicker::Closed, &P::colourPicker_Closed),
     });
     // Whoever changes the line, the tab shows it.
     connect(&App::instance()->Code(), &QrCodeModel::textLineSet, this, &TextLinePanel::Code_TextLineSet);
@@ -430,11 +430,11 @@ void TextLinePanel::TextPage_TakeOverSwitched(bool on)
     if (!on) {
         // The line goes off and forgets the payload; switched on again it starts empty,
         // never with a sample text the user did not type.
-        CheckBox1->setChecked(false);
+        lineSwitch->setChecked(false);
         txtText->clear();
         return;
     }
-    CheckBox1->setChecked(true);
+    lineSwitch->setChecked(true);
     txtText->setText(TextPage::rawPayload(m_text->payloadArea()).trimmed());
     if (txtText->text().size() > 60) {
         const QString title = tr("Textlänge!");
@@ -477,7 +477,7 @@ void TextLinePanel::optTXTgross_ValueChanged(CustomRadioButton* sender, bool)
 // ---------------------------------------------------------------------------------------
 // Switch and style
 
-void TextLinePanel::CheckBox1_ValueChanged(CustomCheckBox* sender, bool)
+void TextLinePanel::lineSwitch_ValueChanged(CustomCheckBox* sender, bool)
 {
     const QScopedValueRollback switching(m_switching, true);
     const bool on = sender->isChecked();
@@ -513,7 +513,7 @@ void TextLinePanel::CheckBox1_ValueChanged(CustomCheckBox* sender, bool)
 
 void TextLinePanel::enableLineControls(bool on)
 {
-    QWidget* const controls[] = {txtText, lblSchriftart, PopupMenu3, GroupBox1,
+    QWidget* const controls[] = {txtText, lblSchriftart, fontPopup, placeGroup,
                                  lblSchriftgroesse, sliderSchriftgroesse, pbTextfarbe, ovalTextfarbe,
                                  lblFarbwertText, chkFett, chkKursiv, chkUnterstrichen, lblBuchstaben,
                                  optTXTtextfeld, optTXTklein, optTXTgross, chkAbstand, chkTXTsave, popTXTEmojis};
@@ -530,10 +530,10 @@ void TextLinePanel::enableLineControls(bool on)
 void TextLinePanel::Code_TextLineSet(const QrCodeModel::TextLine& line)
 {
     // While the switch's own handler works, the box says what the user asked for.
-    if (!m_switching && CheckBox1->isChecked() != line.enabled) {
+    if (!m_switching && lineSwitch->isChecked() != line.enabled) {
         {
-            const QSignalBlocker quiet(CheckBox1);
-            CheckBox1->setChecked(line.enabled);
+            const QSignalBlocker quiet(lineSwitch);
+            lineSwitch->setChecked(line.enabled);
         }
         enableLineControls(line.enabled);
     }
@@ -584,10 +584,10 @@ void TextLinePanel::showTextColour(const QColor& colour)
 void TextLinePanel::pbTextfarbe_Pressed(CustomButton*)
 {
     const bool black = TextFarbe.red() == 0 && TextFarbe.green() == 0 && TextFarbe.blue() == 0;
-    ColorPicker3->Show(black ? DefaultTextColour : TextFarbe, QStringLiteral("WerbeTXTcolor"));
+    colourPicker->Show(black ? DefaultTextColour : TextFarbe, QStringLiteral("WerbeTXTcolor"));
 }
 
-void TextLinePanel::ColorPicker3_ColorSelected(ColorPicker*, const QColor& color)
+void TextLinePanel::colourPicker_ColorSelected(ColorPicker*, const QColor& color)
 {
     setTextColour(color);
 }
@@ -630,7 +630,7 @@ void TextLinePanel::sliderSchriftgroesse_ValueChanged(QSlider* sender)
     editTextLine([size](QrCodeModel::TextLine& line) { line.font.setPointSize(size); });
 }
 
-void TextLinePanel::PopupMenu3_Opening(QComboBox* sender)
+void TextLinePanel::fontPopup_Opening(QComboBox* sender)
 {
     // The system's first font is not offered. Filling selects nothing: a combo box would
     // pick its first row by itself and change the line's font.
@@ -641,7 +641,7 @@ void TextLinePanel::PopupMenu3_Opening(QComboBox* sender)
     sender->setCurrentIndex(-1);
 }
 
-void TextLinePanel::PopupMenu3_SelectionChanged(QComboBox* sender, int row)
+void TextLinePanel::fontPopup_SelectionChanged(QComboBox* sender, int row)
 {
     if (row < 0)
         return;
@@ -662,27 +662,27 @@ void TextLinePanel::moveTextLine(int dx, int dy)
     editTextLine([dx, dy](QrCodeModel::TextLine& line) { line.place += QPoint(dx, dy); });
 }
 
-void TextLinePanel::PushButton14_Pressed(PictureButton*)
+void TextLinePanel::upButton_Pressed(PictureButton*)
 {
     moveTextLine(0, -sliderPixelText->value());
 }
 
-void TextLinePanel::PushButton15_Pressed(PictureButton*)
+void TextLinePanel::downButton_Pressed(PictureButton*)
 {
     moveTextLine(0, sliderPixelText->value());
 }
 
-void TextLinePanel::PushButton16_Pressed(PictureButton*)
+void TextLinePanel::rightButton_Pressed(PictureButton*)
 {
     moveTextLine(sliderPixelText->value(), 0);
 }
 
-void TextLinePanel::PushButton17_Pressed(PictureButton*)
+void TextLinePanel::leftButton_Pressed(PictureButton*)
 {
     moveTextLine(-sliderPixelText->value(), 0);
 }
 
-void TextLinePanel::PushButton18_Pressed(PictureButton*)
+void TextLinePanel::centreButton_Pressed(PictureButton*)
 {
     // Middle on middle, in window coordinates; the label lies inside the preview canvas.
     const QRect preview = ControlTable::windowGeometry(m_preview);
@@ -786,7 +786,7 @@ void TextLinePanel::setTextLineText(const QString& text)
     editTextLine([&text](QrCodeModel::TextLine& line) { line.text = text; });
 }
 
-void TextLinePanel::ColorPicker3_Closed(ColorPicker*)
+void TextLinePanel::colourPicker_Closed(ColorPicker*)
 {
     // A chosen colour has arrived through ColorSelected already.
 }

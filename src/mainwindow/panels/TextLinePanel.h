@@ -62,10 +62,10 @@ private:
     QLabel* m_line = nullptr;
     TextPage* m_text = nullptr;
 
-    CustomCheckBox* CheckBox1 = nullptr;      // text line on/off
+    CustomCheckBox* lineSwitch = nullptr;
     QLineEdit* txtText = nullptr;
     QLabel* lblSchriftart = nullptr;
-    QComboBox* PopupMenu3 = nullptr;          // font
+    QComboBox* fontPopup = nullptr;
     QLabel* lblBuchstaben = nullptr;
     CustomRadioButton* optTXTtextfeld = nullptr;
     CustomRadioButton* optTXTklein = nullptr;
@@ -87,18 +87,17 @@ private:
     Canvas* canPromptGen1 = nullptr;
     Canvas* canZufallsfarbeTXT = nullptr;
     Canvas* canMatrix2Textcolor = nullptr;
-    // position group
-    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* placeGroup = nullptr; // the line's place
     QLabel* lblPixelText = nullptr;
     QSlider* sliderPixelText = nullptr;       // pixels per click
-    PictureButton* PushButton14 = nullptr;    // up
-    PictureButton* PushButton15 = nullptr;    // down
-    PictureButton* PushButton16 = nullptr;    // right
-    PictureButton* PushButton17 = nullptr;    // left
-    PictureButton* PushButton18 = nullptr;    // centre
-    ColorPicker* ColorPicker3 = nullptr;      // text-line colour
+    PictureButton* upButton = nullptr;
+    PictureButton* downButton = nullptr;
+    PictureButton* rightButton = nullptr;
+    PictureButton* leftButton = nullptr;
+    PictureButton* centreButton = nullptr;
+    ColorPicker* colourPicker = nullptr;
 
-    void CheckBox1_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
+    void lineSwitch_ValueChanged(CustomCheckBox* sender, bool invokedByUser);
     // The controls that work only while the line is on.
     void enableLineControls(bool on);
     // The switch and the colour show the line the code's model holds.
@@ -117,18 +116,18 @@ private:
     void optTXTgross_ValueChanged(CustomRadioButton* sender, bool invokedByUser);
     void chkTXTsave_MouseEnter(CustomCheckBox* sender);
     void pbTextfarbe_Pressed(CustomButton* sender);
-    void ColorPicker3_ColorSelected(ColorPicker* sender, const QColor& color);
-    void ColorPicker3_Closed(ColorPicker* sender);
+    void colourPicker_ColorSelected(ColorPicker* sender, const QColor& color);
+    void colourPicker_Closed(ColorPicker* sender);
     bool lblFarbwertText_MouseDown(QLabel* sender, int x, int y);
     void sliderSchriftgroesse_ValueChanged(QSlider* sender);
-    void PopupMenu3_Opening(QComboBox* sender);
-    void PopupMenu3_SelectionChanged(QComboBox* sender, int row);
+    void fontPopup_Opening(QComboBox* sender);
+    void fontPopup_SelectionChanged(QComboBox* sender, int row);
     void sliderPixelText_ValueChanged(QSlider* sender);
-    void PushButton14_Pressed(PictureButton* sender);
-    void PushButton15_Pressed(PictureButton* sender);
-    void PushButton16_Pressed(PictureButton* sender);
-    void PushButton17_Pressed(PictureButton* sender);
-    void PushButton18_Pressed(PictureButton* sender);
+    void upButton_Pressed(PictureButton* sender);
+    void downButton_Pressed(PictureButton* sender);
+    void rightButton_Pressed(PictureButton* sender);
+    void leftButton_Pressed(PictureButton* sender);
+    void centreButton_Pressed(PictureButton* sender);
     void popTXTEmojis_SelectionChanged(QComboBox* sender, int row);
     bool canHelpText_MouseDown(Canvas* sender, int x, int y);
     void canHelpText_MouseEnter(Canvas* sender);
