@@ -1,5 +1,6 @@
 // Opening the main window: what the user finds when the program has started.
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "platform/Platform.h"
 #include "support/TestMain.h"
 #include "support/WindowControls.h"
 #include "widgets/PagePanel.h"
@@ -27,6 +29,25 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTRY_VERIFY(w->isActiveWindow());
+    }
+
+    // Sound and speech are loaded when first used: the open window holds neither the
+    // multimedia nor the speech libraries. A sound asked for brings them.
+    void soundAndSpeechLoadOnFirstUse()
+    {
+        const auto mapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+        };
+        const QByteArray before = mapped();
+        QVERIFY(before.contains("libQt6Widgets"));
+        QVERIFY(!before.contains("libQt6Multimedia"));
+        QVERIFY(!before.contains("libQt6TextToSpeech"));
+        Platform::instance().playSound(QStringLiteral("no-such-sound.mp3"));
+        const QByteArray after = mapped();
+        QVERIFY(after.contains("libveltrano_media"));
+        QVERIFY(after.contains("libQt6Multimedia"));
+        QVERIFY(after.contains("libQt6TextToSpeech"));
     }
 
     void oneWindow()

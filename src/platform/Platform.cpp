@@ -20,8 +20,7 @@
 
 #include <chrono>
 
-#include "platform/Sound.h"
-#include "platform/Speech.h"
+#include "platform/MediaModule.h"
 
 namespace {
 Platform* g_override = nullptr;
@@ -113,17 +112,20 @@ bool Platform::revealFile(const QString& path)
 
 void Platform::playSound(const QString& fileName)
 {
-    Sound::play(fileName);
+    if (const MediaModule::Functions* media = MediaModule::functions())
+        media->play(fileName);
 }
 
 void Platform::speak(const QString& text, const QString& language)
 {
-    Speech::say(text, language);
+    if (const MediaModule::Functions* media = MediaModule::functions())
+        media->say(text, language);
 }
 
 bool Platform::speechAvailable()
 {
-    return Speech::available();
+    const MediaModule::Functions* media = MediaModule::functions();
+    return media && media->speechAvailable();
 }
 
 void Platform::messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon)

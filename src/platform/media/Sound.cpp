@@ -1,4 +1,4 @@
-#include "platform/Sound.h"
+#include "platform/media/Sound.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
