@@ -256,12 +256,12 @@ void LogoPanel::setLogoPath(const QString& path)
 
 bool LogoPanel::showsLogo() const
 {
-    return CheckBox2->isChecked();
+    return logoSwitch->isChecked();
 }
 
 void LogoPanel::setShowsLogo(bool on)
 {
-    CheckBox2->setChecked(on);
+    logoSwitch->setChecked(on);
 }
 
 int LogoPanel::logoSide() const
