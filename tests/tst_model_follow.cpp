@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/App.h"
 #include "export/VlnrDocument.h"
 #include "generation/ColorText.h"
 #include "generation/content/TextPageTools.h"
@@ -91,7 +92,7 @@ class TestModelFollow : public QObject
 
     void throughEditor()
     {
-        QPointer<frmProgrammieren> editor = frmProgrammieren::instance();
+        QPointer<frmProgrammieren> editor = frmProgrammieren::instance(&App::instance()->Services());
         editor->show();
         editor->txtProgrammierung->setPlainText(QStringLiteral("Aus dem Editor"));
         QTest::mouseClick(editor->pbGenerieren, Qt::LeftButton);
