@@ -144,11 +144,6 @@ bool App::HasMenuHandler(const QString& name) const
     return m_handlers.contains(name);
 }
 
-QString App::MenuHandlerName(const QString& name) const
-{
-    return m_handlers.value(name).handler;
-}
-
 bool App::HandleMenu(const QString& name)
 {
     const auto it = m_handlers.constFind(name);

@@ -89,9 +89,6 @@ public:
     using MenuHandler = std::function<bool()>;
     void AddMenuHandler(const QString& name, MenuHandler handler);
     bool HasMenuHandler(const QString& name) const;
-    // The name of the handler bound to an item ("ExportQRCodePDFnurQR_Action" for
-    // "PDFPDFnurQR"); empty when none is bound.
-    QString MenuHandlerName(const QString& name) const;
     // Runs the handler bound to a menu item's name; false when none is bound. A handler that
     // throws is reported in a message box and gives false.
     bool HandleMenu(const QString& name);

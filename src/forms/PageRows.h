@@ -18,7 +18,6 @@
 #include "widgets/CustomButton.h"
 #include "widgets/DateControl.h"
 #include "widgets/IbanValidator.h"
-#include "widgets/PictureButton.h"
 #include "widgets/TimeControl.h"
 
 namespace PageRows {
@@ -111,11 +110,6 @@ inline void ibanInput(QLineEdit* field)
 inline void menuButton(CustomButton* button)
 {
     button->setButtonType(4);
-}
-
-inline void arrowIcon(PictureButton* button, const char* picture)
-{
-    button->setIconImage(screenPicture(QLatin1String(picture)));
 }
 
 } // namespace PageRows

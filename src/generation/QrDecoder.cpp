@@ -40,11 +40,6 @@ QImage QrDecoder::flattened(const QImage& picture)
     return flat;
 }
 
-QImage QrDecoder::toGrey(const QImage& picture)
-{
-    return flattened(picture).convertToFormat(QImage::Format_Grayscale8);
-}
-
 DecodeResult QrDecoder::decode(const QImage& picture)
 {
     return decode(picture, Options());

@@ -27,6 +27,4 @@ public:
     // modules, which would otherwise read as all black). Each decoder computes its own
     // grey from it, as its command-line tool does, so a verdict here is the tool's verdict.
     static QImage flattened(const QImage& picture);
-    // The flattened picture in 8-bit grey, for showing; no decoder reads this copy.
-    static QImage toGrey(const QImage& picture);
 };

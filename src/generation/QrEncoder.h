@@ -46,7 +46,6 @@ public:
         int columns = 0;
         int rows = 0;
         QBitArray dark;
-        bool isDark(int row, int column) const { return dark.testBit(row * columns + column); }
     };
 
     struct Picture

@@ -30,7 +30,6 @@ public:
 
     // Draws the page; a later call draws a new page in place of the earlier one.
     void draw(const std::function<void(PdfGraphics&)>& page);
-    bool isDrawn() const { return !m_page.isEmpty(); }
 
     // The whole file.
     QByteArray bytes() const;

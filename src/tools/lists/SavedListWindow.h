@@ -85,7 +85,6 @@ public:
     bool Bearbeiten = false;
 
     const SavedListKind& kind() const { return m_kind; }
-    SavedListFile& listFile() { return m_file; }
 
     // Fills the two entry fields before the window shows; the note field takes the focus.
     void fillEntry(const QString& value, const QString& note = QString());
