@@ -511,6 +511,41 @@ private slots:
         verifyPreviewReads(kSaved.payload);
     }
 
+    // A popup that shows no row, as the font popup of a new window does, is saved as -1.
+    // Such a document opens with no row shown and the code at what it has while nothing is
+    // chosen, and a save right after writes the same file again.
+    void popupWithNoRow_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QByteArray>("popup");
+        QTest::newRow("Fehlerkorrektur") << QStringLiteral("Fehlerkorrektur") << QByteArray("puFehlerkorrektur");
+        QTest::newRow("Rand") << QStringLiteral("Rand") << QByteArray("PopupMenu2");
+        QTest::newRow("Scale") << QStringLiteral("Scale") << QByteArray("PopupMenu1");
+        QTest::newRow("Schriftart") << QStringLiteral("Schriftart") << QByteArray("PopupMenu3");
+    }
+
+    void popupWithNoRow()
+    {
+        QFETCH(QString, element);
+        QFETCH(QByteArray, popup);
+        const QString file = path(QStringLiteral("keine Zeile.vlnr"));
+        saveDocumentAs(file);
+        const QByteArray xml = withElement(fileBytes(file), element, QStringLiteral("-1"));
+        QVERIFY(writeFile(file, xml));
+        const QString fontBefore = code().textLine().font.family();
+
+        openDocument(file);
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(u'\n')));
+        QCOMPARE(windowControl<QComboBox>(popup.constData())->currentIndex(), -1);
+        QVERIFY(code().style() == QrStyle());
+        QCOMPARE(code().textLine().font.family(), fontBefore);
+
+        const QString again = path(QStringLiteral("keine Zeile wieder.vlnr"));
+        saveDocumentAs(again);
+        QCOMPARE(elementText(fileBytes(again), element), QStringLiteral("-1"));
+        QCOMPARE(fileBytes(again), xml);
+    }
+
     void missingOrOddFileChangesNothing_data()
     {
         QTest::addColumn<QString>("name");

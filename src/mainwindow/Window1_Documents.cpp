@@ -2,12 +2,8 @@
 // (the format of the earlier version). The formats themselves live in src/export.
 #include "mainwindow/Window1.h"
 
-#include <QComboBox>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSlider>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -18,15 +14,12 @@
 #include "export/VlnDocument.h"
 #include "export/VlnrDocument.h"
 #include "generation/ColorText.h"
-#include "forms/ControlTable.h"
-#include "mainwindow/NamedControl.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/LogoPanel.h"
 #include "mainwindow/panels/StylePanel.h"
 #include "mainwindow/panels/TextLinePanel.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
-#include "widgets/CustomCheckBox.h"
 #include "widgets/ToastControl.h"
 
 namespace {
@@ -38,50 +31,6 @@ const QString kSuggestedName = QStringLiteral("Mein Code");
 // A text line further out than this lies nowhere on any screen.
 constexpr int kFarthestPlace = 32767;
 
-// The controls a document fills, by name. Each value goes in through its control, so the
-// control's own handler brings the model and the other controls along.
-struct Controls
-{
-    explicit Controls(Window1& window)
-        : level(namedControl<QComboBox>(window.stylePanel(), "puFehlerkorrektur")),
-          border(namedControl<QComboBox>(window.stylePanel(), "PopupMenu2")),
-          scale(namedControl<QComboBox>(window.stylePanel(), "PopupMenu1")),
-          backgroundCaption(namedControl<QLabel>(window.stylePanel(), "lblFarbwert")),
-          foregroundCaption(namedControl<QLabel>(window.stylePanel(), "lblFarbwert2")),
-          logo(namedControl<CustomCheckBox>(window.logoPanel(), "CheckBox2")),
-          logoTemplate(namedControl<QComboBox>(window.logoPanel(), "popIcon")),
-          logoSize(namedControl<QSlider>(window.logoPanel(), "sliderPixelCanvas2")),
-          line(namedControl<CustomCheckBox>(window.textLinePanel(), "CheckBox1")),
-          lineText(namedControl<QLineEdit>(window.textLinePanel(), "txtText")),
-          font(namedControl<QComboBox>(window.textLinePanel(), "PopupMenu3")),
-          spacing(namedControl<CustomCheckBox>(window.textLinePanel(), "chkAbstand")),
-          fontSize(namedControl<QSlider>(window.textLinePanel(), "sliderSchriftgroesse")),
-          lineColourCaption(namedControl<QLabel>(window.textLinePanel(), "lblFarbwertText")),
-          bold(namedControl<CustomCheckBox>(window.textLinePanel(), "chkFett")),
-          italic(namedControl<CustomCheckBox>(window.textLinePanel(), "chkKursiv")),
-          underline(namedControl<CustomCheckBox>(window.textLinePanel(), "chkUnterstrichen"))
-    {
-    }
-
-    QComboBox* level;
-    QComboBox* border;
-    QComboBox* scale;
-    QLabel* backgroundCaption;
-    QLabel* foregroundCaption;
-    CustomCheckBox* logo;
-    QComboBox* logoTemplate;
-    QSlider* logoSize;
-    CustomCheckBox* line;
-    QLineEdit* lineText;
-    QComboBox* font;
-    CustomCheckBox* spacing;
-    QSlider* fontSize;
-    QLabel* lineColourCaption;
-    CustomCheckBox* bold;
-    CustomCheckBox* italic;
-    CustomCheckBox* underline;
-};
-
 // The top left of the preview in window coordinates: the text line's place in a document
 // is given there, the model keeps it on the preview.
 QPoint previewCorner(const Window1& window)
@@ -91,32 +40,33 @@ QPoint previewCorner(const Window1& window)
 
 VlnrDocument currentDocument(Window1& window)
 {
-    const Controls c(window);
     const App& app = *App::instance();
     const QrCodeModel::TextLine& line = app.Code().textLine();
+    const StylePanel::Document style = window.stylePanel()->document();
+    const LogoPanel::Document logo = window.logoPanel()->document();
+    const TextLinePanel::Document text = window.textLinePanel()->document();
     VlnrDocument d;
     d.Eingabe = TextPage::rawPayload(window.textPage()->payloadArea());
-    d.Fehlerkorrektur = c.level->currentIndex();
-    d.Rand = c.border->currentIndex();
-    d.Scale = c.scale->currentIndex();
-    d.QRhg = window.stylePanel()->background();
-    d.QRvg = window.stylePanel()->foreground();
-    d.QRhgTxt = c.backgroundCaption->text();
-    d.QRvgTxt = c.foregroundCaption->text();
-    d.Logo = c.logo->isChecked();
-    const QString logoPath = window.logoPanel()->logoPath();
-    d.Pfad = logoPath.isEmpty() ? kNoLogoFile : logoPath;
-    d.LogoGr = c.logoSize->value();
-    d.Werbetext = c.line->isChecked();
-    d.Textzeile = c.lineText->text();
-    d.Schriftart = c.font->currentIndex();
-    d.Abstand = c.spacing->isChecked();
-    d.Schriftgr = c.fontSize->value();
-    d.Textfarbe = window.textLinePanel()->textColour();
-    d.TextfarbeTxt = c.lineColourCaption->text();
-    d.Fett = c.bold->isChecked();
-    d.Kursiv = c.italic->isChecked();
-    d.Unterstrichen = c.underline->isChecked();
+    d.Fehlerkorrektur = style.levelRow;
+    d.Rand = style.borderRow;
+    d.Scale = style.scaleRow;
+    d.QRhg = style.background;
+    d.QRvg = style.foreground;
+    d.QRhgTxt = style.backgroundCaption;
+    d.QRvgTxt = style.foregroundCaption;
+    d.Logo = window.logoPanel()->showsLogo();
+    d.Pfad = logo.path.isEmpty() ? kNoLogoFile : logo.path;
+    d.LogoGr = logo.side;
+    d.Werbetext = window.textLinePanel()->showsLine();
+    d.Textzeile = text.text;
+    d.Schriftart = text.fontRow;
+    d.Abstand = text.spacing;
+    d.Schriftgr = text.fontSize;
+    d.Textfarbe = text.colour;
+    d.TextfarbeTxt = text.colourCaption;
+    d.Fett = text.bold;
+    d.Kursiv = text.italic;
+    d.Unterstrichen = text.underline;
     const QPoint place = previewCorner(window) + line.place;
     d.TxtOben = place.y();
     d.TxtLinks = place.x();
@@ -138,13 +88,13 @@ QString outsideRange(const char* element, int value, int low, int high)
 // no fault of the document (the fonts differ between machines) and is left to applyDocument.
 QString refusal(Window1& window, const VlnrDocument& d)
 {
-    const Controls c(window);
     if (d.Schriftart < -1)
-        return outsideRange("Schriftart", d.Schriftart, -1, c.font->count() - 1);
-    if (d.LogoGr < c.logoSize->minimum() || d.LogoGr > c.logoSize->maximum())
-        return outsideRange("LogoGr", d.LogoGr, c.logoSize->minimum(), c.logoSize->maximum());
-    if (d.Schriftgr < c.fontSize->minimum() || d.Schriftgr > c.fontSize->maximum())
-        return outsideRange("Schriftgr", d.Schriftgr, c.fontSize->minimum(), c.fontSize->maximum());
+        return outsideRange("Schriftart", d.Schriftart, -1, window.textLinePanel()->fontCount() - 1);
+    if (d.LogoGr < LogoPanel::SmallestSide || d.LogoGr > LogoPanel::LargestSide)
+        return outsideRange("LogoGr", d.LogoGr, LogoPanel::SmallestSide, LogoPanel::LargestSide);
+    if (d.Schriftgr < TextLinePanel::SmallestFontSize || d.Schriftgr > TextLinePanel::LargestFontSize)
+        return outsideRange("Schriftgr", d.Schriftgr, TextLinePanel::SmallestFontSize,
+                            TextLinePanel::LargestFontSize);
     if (std::abs(d.TxtOben) > kFarthestPlace)
         return outsideRange("TxtOben", d.TxtOben, -kFarthestPlace, kFarthestPlace);
     if (std::abs(d.TxtLinks) > kFarthestPlace)
@@ -153,18 +103,9 @@ QString refusal(Window1& window, const VlnrDocument& d)
 }
 
 // Whether the document's font row is one of this machine's fonts, or no choice (-1).
-bool hasFontRow(const Controls& c, const VlnrDocument& d)
+bool hasFontRow(Window1& window, const VlnrDocument& d)
 {
-    return d.Schriftart < c.font->count();
-}
-
-// A popup row of the document. No row chosen (-1) leaves the code at what it takes while
-// nothing is chosen, as a window that never had a choice shows it.
-void chooseRow(QComboBox* popup, int row, const std::function<void()>& noChoice)
-{
-    popup->setCurrentIndex(row);
-    if (row < 0)
-        noChoice();
+    return d.Schriftart < window.textLinePanel()->fontCount();
 }
 
 // The code takes its colours from the captions, so where a document's caption names a
@@ -178,9 +119,9 @@ QColor captionColour(const QString& caption, const QColor& stored)
 
 // A colour caption as the document has it, if it is a colour text; anything else in its
 // place is not shown, and the caption tells the colour itself.
-void showCaption(QLabel* caption, const QString& stored, const QColor& colour)
+QString shownCaption(const QString& stored, const QColor& colour)
 {
-    caption->setText(ColorText::parse(stored) ? stored : ColorText::format(colour));
+    return ColorText::parse(stored) ? stored : ColorText::format(colour);
 }
 
 // Puts the text line at a place in window coordinates, where the preview lies now.
@@ -211,51 +152,43 @@ void placeTextLineWhenShown(Window1& window, const QPoint& place)
 // the ones the window had before.
 void applyDocument(Window1& window, const VlnrDocument& d)
 {
-    const Controls c(window);
-    QrCodeModel& code = App::instance()->Code();
-    StylePanel* style = window.stylePanel();
     LogoPanel* logo = window.logoPanel();
     TextLinePanel* textLine = window.textLinePanel();
 
-    c.logo->setChecked(false);
-    c.line->setChecked(false);
+    logo->setShowsLogo(false);
+    textLine->setShowsLine(false);
 
     window.textPage()->setPayload(d.Eingabe);
-    const QrStyle unchosen;
-    chooseRow(c.level, d.Fehlerkorrektur, [&] { code.setLevel(unchosen.level); });
-    chooseRow(c.border, d.Rand, [&] { code.setBorder(unchosen.border); });
-    chooseRow(c.scale, d.Scale, [&] { code.setScale(unchosen.scale); });
-    // The window's own colours as well: a save right after writes what the code shows.
     const QColor back = captionColour(d.QRhgTxt, d.QRhg);
     const QColor fore = captionColour(d.QRvgTxt, d.QRvg);
-    style->setCodeColours(back, fore);
-    showCaption(c.backgroundCaption, d.QRhgTxt, back);
-    showCaption(c.foregroundCaption, d.QRvgTxt, fore);
+    window.stylePanel()->showDocument({.levelRow = d.Fehlerkorrektur,
+                                       .borderRow = d.Rand,
+                                       .scaleRow = d.Scale,
+                                       .background = back,
+                                       .foreground = fore,
+                                       .backgroundCaption = shownCaption(d.QRhgTxt, back),
+                                       .foregroundCaption = shownCaption(d.QRvgTxt, fore)});
 
-    // The logo's size with no file and no template, so the resizing reads nothing; the
-    // document's file is only named here and is read when the logo is switched on.
-    logo->setLogoPath(QString());
-    c.logoTemplate->setCurrentIndex(0);
-    c.logoSize->setValue(d.LogoGr);
-    logo->setLogoPath(d.Pfad.compare(kNoLogoFile, Qt::CaseInsensitive) == 0 ? QString() : d.Pfad);
+    // The document's file is only named here and is read when the logo is switched on.
+    const bool noFile = d.Pfad.compare(kNoLogoFile, Qt::CaseInsensitive) == 0;
+    logo->showDocument({.path = noFile ? QString() : d.Pfad, .side = d.LogoGr});
 
-    c.lineText->setText(d.Textzeile);
-    // A font this machine does not have leaves the popup, and with it the line's font, as
-    // it is; the caller says so once the document is open.
-    if (hasFontRow(c, d))
-        c.font->setCurrentIndex(d.Schriftart);
-    c.spacing->setChecked(d.Abstand);
-    c.fontSize->setValue(d.Schriftgr);
+    // A font this machine does not have leaves the line's font as it is; the caller says so
+    // once the document is open.
     const QColor lineColour = captionColour(d.TextfarbeTxt, d.Textfarbe);
-    textLine->setTextColour(lineColour);
-    showCaption(c.lineColourCaption, d.TextfarbeTxt, lineColour);
-    c.bold->setChecked(d.Fett);
-    c.italic->setChecked(d.Kursiv);
-    c.underline->setChecked(d.Unterstrichen);
+    textLine->showDocument({.text = d.Textzeile,
+                            .fontRow = d.Schriftart,
+                            .spacing = d.Abstand,
+                            .fontSize = d.Schriftgr,
+                            .colour = lineColour,
+                            .colourCaption = shownCaption(d.TextfarbeTxt, lineColour),
+                            .bold = d.Fett,
+                            .italic = d.Kursiv,
+                            .underline = d.Unterstrichen});
     placeTextLine(window, QPoint(d.TxtLinks, d.TxtOben));
 
-    c.logo->setChecked(d.Logo);
-    c.line->setChecked(d.Werbetext);
+    logo->setShowsLogo(d.Logo);
+    textLine->setShowsLine(d.Werbetext);
 }
 
 // The chosen file with the type's extension where the user typed none, so the file opens
@@ -326,7 +259,7 @@ void Window1::OpenDocument()
     applyDocument(*this, read.document);
     QR();
     placeTextLineWhenShown(*this, QPoint(read.document.TxtLinks, read.document.TxtOben));
-    if (!hasFontRow(Controls(*this), read.document))
+    if (!hasFontRow(*this, read.document))
         Platform::instance().messageBox(
             this, tr("Öffnen"),
             tr("Die Schriftart des Dokuments gibt es auf diesem Rechner nicht; die bisherige Schriftart bleibt."),

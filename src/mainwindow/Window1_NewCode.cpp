@@ -6,13 +6,11 @@
 
 #include "app/App.h"
 #include "generation/QrCodeModel.h"
-#include "mainwindow/NamedControl.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/InputPanel.h"
 #include "mainwindow/panels/LogoPanel.h"
 #include "mainwindow/panels/StylePanel.h"
 #include "mainwindow/panels/TextLinePanel.h"
-#include "widgets/CustomCheckBox.h"
 #include "widgets/TabPanel.h"
 
 void Window1::ResetToNewCode()
@@ -21,11 +19,11 @@ void Window1::ResetToNewCode()
     const QrStyle fresh;
     App::instance()->Code().setStyle(fresh);
     m_style->setCodeColours(fresh.background, fresh.foreground);
-    namedControl<CustomCheckBox>(m_logo, "CheckBox2")->setChecked(false);
-    namedControl<CustomCheckBox>(m_textLine, "CheckBox1")->setChecked(false);
+    m_logo->setShowsLogo(false);
+    m_textLine->setShowsLine(false);
     // The German sample in either language: a new code starts from the program's own text.
+    textPage()->setPayload(QStringLiteral("Mein erster QR-Code!"));
     QPlainTextEdit* payload = textPage()->payloadArea();
-    payload->setPlainText(QStringLiteral("Mein erster QR-Code!"));
     TabPanel1->setSelectedPanelIndex(0);
     m_input->showPage(0);
     payload->setFocus();

@@ -79,7 +79,7 @@ void LogoPanel::createControls(QWidget* root)
             .textColor(kBlack).text(QStringLiteral("Pfad")).font(10).disabled().with(plainText)
             .onMouseEnter(&P::lblPfad_MouseEnter),
         plain(&P::sliderPixelCanvas2, "sliderPixelCanvas2", here, 40, 610, 273, 24, L | T, 12)
-            .range(10, 1000, 100)
+            .range(SmallestSide, LargestSide, 100)
             .disabled()
             .on(&QSlider::valueChanged, &P::sliderPixelCanvas2_ValueChanged),
         label(&P::lblPixelCanvas2, "lblPixelCanvas2", here, 40, 586, 273, 20, L | T, 13)
@@ -272,6 +272,19 @@ int LogoPanel::logoSide() const
 void LogoPanel::setLogoSide(int side)
 {
     sliderPixelCanvas2->setValue(side);
+}
+
+LogoPanel::Document LogoPanel::document() const
+{
+    return {.path = logoPath(), .side = logoSide()};
+}
+
+void LogoPanel::showDocument(const Document& document)
+{
+    setLogoPath(QString());
+    popIcon->setCurrentIndex(0);
+    setLogoSide(document.side);
+    setLogoPath(document.path);
 }
 
 QImage LogoPanel::defaultPicture(int side)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <atomic>
 #include <memory>
 
@@ -59,6 +60,22 @@ public:
     void setShowsLogo(bool on);
     int logoSide() const;
     void setLogoSide(int side);
+    // The sides of the logo square the size slider offers.
+    static constexpr int SmallestSide = 10;
+    static constexpr int LargestSide = 1000;
+
+    // What a document keeps of the tab besides the switch: the chosen file (empty: none)
+    // and the logo square's side.
+    struct Document
+    {
+        QString path;
+        int side = 0;
+    };
+    Document document() const;
+    // Takes a document's file and side with no template, without reading the file: the side
+    // goes in while no file is named, so the resizing reads nothing, and the next switch-on
+    // reads the file.
+    void showDocument(const Document& document);
 
 signals:
     // The automatic test has ended and left the logo at `size` pixels; `readable` tells

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QSize>
 #include <cmath>
+#include <functional>
 
 #include "app/App.h"
 #include "generation/ColorText.h"
@@ -48,6 +49,15 @@ const char* const Schemes[] = {
 int fractionChannel()
 {
     return int(std::floor(Platform::instance().randomReal() * 255.0));
+}
+
+// A popup row as a document has it. No row chosen (-1) leaves the code at what it takes
+// while nothing is chosen, as a window that never had a choice shows it.
+void chooseRow(QComboBox* popup, int row, const std::function<void()>& noChoice)
+{
+    popup->setCurrentIndex(row);
+    if (row < 0)
+        noChoice();
 }
 
 } // namespace
@@ -256,6 +266,29 @@ int StylePanel::levelRow() const
 void StylePanel::chooseLevelRow(int row)
 {
     puFehlerkorrektur->setCurrentIndex(row);
+}
+
+StylePanel::Document StylePanel::document() const
+{
+    return {.levelRow = puFehlerkorrektur->currentIndex(),
+            .borderRow = borderPopup->currentIndex(),
+            .scaleRow = scalePopup->currentIndex(),
+            .background = QRhg,
+            .foreground = QRvg,
+            .backgroundCaption = lblFarbwert->text(),
+            .foregroundCaption = lblFarbwert2->text()};
+}
+
+void StylePanel::showDocument(const Document& document)
+{
+    const QrStyle unchosen;
+    chooseRow(puFehlerkorrektur, document.levelRow, [&] { code().setLevel(unchosen.level); });
+    chooseRow(borderPopup, document.borderRow, [&] { code().setBorder(unchosen.border); });
+    chooseRow(scalePopup, document.scaleRow, [&] { code().setScale(unchosen.scale); });
+    // The tab's own colours as well: a save right after writes what the code shows.
+    setCodeColours(document.background, document.foreground);
+    lblFarbwert->setText(document.backgroundCaption);
+    lblFarbwert2->setText(document.foregroundCaption);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 #include "mainwindow/panels/DesignPanel.h"
 
@@ -50,6 +51,24 @@ public:
     void chooseBorderRow(int row);
     int levelRow() const;
     void chooseLevelRow(int row);
+
+    // What a document keeps of the tab: the rows of its three popups (-1: none chosen), the
+    // code's colours and their captions as they read.
+    struct Document
+    {
+        int levelRow = -1;
+        int borderRow = -1;
+        int scaleRow = -1;
+        QColor background;
+        QColor foreground;
+        QString backgroundCaption;
+        QString foregroundCaption;
+    };
+    Document document() const;
+    // Shows a document: each row goes in through its popup, whose handler brings the code
+    // along; no row (-1) gives the code what it has while nothing is chosen. The captions
+    // read as given, so a colour keeps the notation the document wrote it in.
+    void showDocument(const Document& document);
 
 signals:
     // The scale factor (1 to 20) and the error correction (its caption) the popups show

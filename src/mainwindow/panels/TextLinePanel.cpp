@@ -199,7 +199,7 @@ void TextLinePanel::createControls(QWidget* root)
             .on(&QLineEdit::textChanged, &P::txtText_TextChanged)
             .onKeyDown(&P::txtText_KeyDown),
         ctl(&P::sliderSchriftgroesse, "sliderSchriftgroesse", here, 309, 650, 222, 24, L | T | R)
-            .range(1, 100, 16).disabled()
+            .range(SmallestFontSize, LargestFontSize, 16).disabled()
             .on(&QSlider::valueChanged, &P::sliderSchriftgroesse_ValueChanged),
         ctl(&P::lblFarbwertText, "lblFarbwertText", here, 165, 649, 76, 20, L | T)
             .textColor(kBlack).text(QStringLiteral("&h00FF80FF")).disabled()
@@ -745,6 +745,48 @@ bool TextLinePanel::savesTextColour() const
 void TextLinePanel::setSavesTextColour(bool on)
 {
     chkTXTsave->setChecked(on);
+}
+
+bool TextLinePanel::showsLine() const
+{
+    return lineSwitch->isChecked();
+}
+
+void TextLinePanel::setShowsLine(bool on)
+{
+    lineSwitch->setChecked(on);
+}
+
+int TextLinePanel::fontCount() const
+{
+    return fontPopup->count();
+}
+
+TextLinePanel::Document TextLinePanel::document() const
+{
+    return {.text = txtText->text(),
+            .fontRow = fontPopup->currentIndex(),
+            .spacing = chkAbstand->isChecked(),
+            .fontSize = sliderSchriftgroesse->value(),
+            .colour = TextFarbe,
+            .colourCaption = lblFarbwertText->text(),
+            .bold = chkFett->isChecked(),
+            .italic = chkKursiv->isChecked(),
+            .underline = chkUnterstrichen->isChecked()};
+}
+
+void TextLinePanel::showDocument(const Document& document)
+{
+    txtText->setText(document.text);
+    if (document.fontRow < fontPopup->count())
+        fontPopup->setCurrentIndex(document.fontRow);
+    chkAbstand->setChecked(document.spacing);
+    sliderSchriftgroesse->setValue(document.fontSize);
+    setTextColour(document.colour);
+    lblFarbwertText->setText(document.colourCaption);
+    chkFett->setChecked(document.bold);
+    chkKursiv->setChecked(document.italic);
+    chkUnterstrichen->setChecked(document.underline);
 }
 
 void TextLinePanel::canTextListe_MouseEnter(Canvas* sender)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <functional>
 
 #include "generation/QrCodeModel.h"
@@ -48,6 +49,32 @@ public:
     // The save box of the line's colour.
     bool savesTextColour() const;
     void setSavesTextColour(bool on);
+    // The line's switch, as the user sets it: a change runs the switch's handler.
+    bool showsLine() const;
+    void setShowsLine(bool on);
+    // How many fonts the font popup offers, and the sizes its slider offers.
+    int fontCount() const;
+    static constexpr int SmallestFontSize = 1;
+    static constexpr int LargestFontSize = 100;
+
+    // What a document keeps of the line besides its switch and place.
+    struct Document
+    {
+        QString text;
+        int fontRow = -1; // of the font popup; -1: none chosen
+        bool spacing = false;
+        int fontSize = 0;
+        QColor colour;
+        QString colourCaption;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+    };
+    Document document() const;
+    // Shows a document through the controls, whose handlers bring the line along. A font
+    // row this machine does not have leaves the font as it is; the colour's caption reads as
+    // given, so the colour keeps the notation the document wrote it in.
+    void showDocument(const Document& document);
 
 protected:
     void changeEvent(QEvent* event) override;
