@@ -1,7 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QCoreApplication>
-#include <QPlainTextEdit>
 
 #include "app/AppServices.h"
 #include "app/Language.h"
@@ -54,7 +53,7 @@ void bindServices(AppServices& services)
         Window1* main = Window1::instance();
         if (scaleRow >= 0)
             main->stylePanel()->chooseScaleRow(scaleRow);
-        main->textPage()->payloadArea()->setPlainText(payload);
+        main->textPage()->setPayload(payload);
     };
     services.takeLink = [](const QString& link, bool offerShortening, int scaleRow) {
         Window1* main = Window1::instance();

@@ -21,9 +21,8 @@ void Window1::Sprache(const QString& code)
     showTabCaptions();
     // The sample payload of the language, with the caret after it; the preview and its
     // check follow it.
-    QPlainTextEdit* payload = textPage()->payloadArea();
-    payload->setPlainText(tr("Mein erster QR-Code!"));
-    payload->moveCursor(QTextCursor::End);
+    textPage()->setPayload(tr("Mein erster QR-Code!"));
+    textPage()->payloadArea()->moveCursor(QTextCursor::End);
     update();
 }
 
