@@ -518,7 +518,8 @@ private slots:
     {
         QTest::addColumn<QString>("element");
         QTest::addColumn<QByteArray>("popup");
-        QTest::newRow("Fehlerkorrektur") << QStringLiteral("Fehlerkorrektur") << QByteArray("puFehlerkorrektur");
+        QTest::newRow("Fehlerkorrektur") << QStringLiteral("Fehlerkorrektur")
+                                         << QByteArray("puFehlerkorrektur");
         QTest::newRow("Rand") << QStringLiteral("Rand") << QByteArray("PopupMenu2");
         QTest::newRow("Scale") << QStringLiteral("Scale") << QByteArray("PopupMenu1");
         QTest::newRow("Schriftart") << QStringLiteral("Schriftart") << QByteArray("PopupMenu3");
