@@ -23,13 +23,9 @@ void Window1::ResetToNewCode()
     m_textLine->setShowsLine(false);
     // The German sample in either language: a new code starts from the program's own text.
     textPage()->setPayload(QStringLiteral("Mein erster QR-Code!"));
-    QPlainTextEdit* payload = textPage()->payloadArea();
     TabPanel1->setSelectedPanelIndex(0);
     m_input->showPage(0);
-    payload->setFocus();
-    QTextCursor caret = payload->textCursor();
-    caret.movePosition(QTextCursor::End);
-    payload->setTextCursor(caret);
+    textPage()->focusAtEnd();
     // When the code looked like a new one already, nothing above changed the model and
     // nothing would check it; the user asked for a fresh start, so the preview is checked
     // all the same.

@@ -98,10 +98,7 @@ void Window1::Event_Opening()
     // First tab, first page, focus and caret in the payload.
     TabPanel1->setSelectedPanelIndex(0);
     m_input->showPage(0);
-    textPage()->payloadArea()->setFocus();
-    QTextCursor caret = textPage()->payloadArea()->textCursor();
-    caret.movePosition(QTextCursor::End);
-    textPage()->payloadArea()->setTextCursor(caret);
+    textPage()->focusAtEnd();
 
     // Scale factor 1 to 20. The stored settings are not read yet, so the popup shows the
     // code's start value.

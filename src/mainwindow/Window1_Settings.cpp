@@ -361,15 +361,11 @@ void setLanguage(Window1& window, const QVariant& value)
     if (!Language::apply(code))
         app().Sprache = Language::current();
     const bool english = app().Sprache == QLatin1String("EN");
-    QPlainTextEdit* payload = window.textPage()->payloadArea();
-    payload->setPlainText(english ? QStringLiteral("My first QR code!") : QStringLiteral("Mein erster QR-Code!"));
+    window.textPage()->setPayload(english ? QStringLiteral("My first QR code!") : QStringLiteral("Mein erster QR-Code!"));
 
     window.TabPanel1->setSelectedPanelIndex(0);
     window.inputPanel()->showPage(0);
-    payload->setFocus();
-    QTextCursor caret = payload->textCursor();
-    caret.movePosition(QTextCursor::End);
-    payload->setTextCursor(caret);
+    window.textPage()->focusAtEnd();
 }
 
 // The save boxes of the groups.

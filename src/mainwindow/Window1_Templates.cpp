@@ -32,10 +32,10 @@ Page& pageOf(const Window1* window)
 
 void prepareText(Window1* window)
 {
-    QPlainTextEdit* payload = window->textPage()->payloadArea();
+    TextPage* page = window->textPage();
     LocalText{QStringLiteral("Mein erster QR-Code!"), QStringLiteral("My first QR code!")}.writeIn(
-        language(), [payload](const QString& text) { payload->setPlainText(text); });
-    payload->setFocus();
+        language(), [page](const QString& text) { page->setPayload(text); });
+    page->payloadArea()->setFocus();
 }
 
 struct ContentTemplate
@@ -140,11 +140,7 @@ void Window1::ZuletztAufgerufen(const QString& name)
         if (place.page >= 0)
             m_input->showPage(place.page);
         if (place.page == 0) {
-            QPlainTextEdit* payload = textPage()->payloadArea();
-            payload->setFocus();
-            QTextCursor caret = payload->textCursor();
-            caret.movePosition(QTextCursor::End);
-            payload->setTextCursor(caret);
+            textPage()->focusAtEnd();
         } else if (place.page == 4) {
             TerminPage& event = pageOf<TerminPage>(this);
             event.pickersToNow();

@@ -1,5 +1,6 @@
 #include "mainwindow/pages/TextPage.h"
 
+#include <QTextCursor>
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -81,6 +82,14 @@ QString TextPage::asTyped(const QString& text)
     QTextDocument document;
     document.setPlainText(text);
     return rawText(&document);
+}
+
+void TextPage::focusAtEnd()
+{
+    TextArea1->setFocus();
+    QTextCursor caret = TextArea1->textCursor();
+    caret.movePosition(QTextCursor::End);
+    TextArea1->setTextCursor(caret);
 }
 
 void TextPage::showCount(const QString& payload)

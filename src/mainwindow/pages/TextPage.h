@@ -23,6 +23,8 @@ public:
     static QString rawPayload(const QPlainTextEdit* area);
     // What the payload area makes of `text` put into it: every kind of line end becomes LF.
     static QString asTyped(const QString& text);
+    // The keyboard focus in the payload area, with the caret after its last character.
+    void focusAtEnd();
     // True while the payload is taken over as the text line.
     bool takesOverPayload() const;
 
