@@ -14,6 +14,7 @@ set(program ${PREFIX}/${LIBEXECDIR}/veltrano/Veltrano)
 set(expected
   ${program}
   ${PREFIX}/${LIBEXECDIR}/veltrano/libveltrano_media.so
+  ${PREFIX}/${LIBEXECDIR}/veltrano/libveltrano_word.so
   ${PREFIX}/${LIBEXECDIR}/veltrano/Resources/vlnr7_logo_b.png
   ${PREFIX}/${LIBEXECDIR}/veltrano/Resources/de_stadt.txt
   ${PREFIX}/${LIBEXECDIR}/veltrano/Resources/appicon/veltrano-48.png

@@ -1,6 +1,5 @@
 // Opening the main window: what the user finds when the program has started.
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -12,6 +11,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
+#include "support/MappedFiles.h"
 #include "support/TestMain.h"
 #include "support/WindowControls.h"
 #include "widgets/PagePanel.h"
@@ -35,16 +35,12 @@ private slots:
     // multimedia nor the speech libraries. A sound asked for brings them.
     void soundAndSpeechLoadOnFirstUse()
     {
-        const auto mapped = [] {
-            QFile maps(QStringLiteral("/proc/self/maps"));
-            return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
-        };
-        const QByteArray before = mapped();
+        const QByteArray before = mappedFiles();
         QVERIFY(before.contains("libQt6Widgets"));
         QVERIFY(!before.contains("libQt6Multimedia"));
         QVERIFY(!before.contains("libQt6TextToSpeech"));
         Platform::instance().playSound(QStringLiteral("no-such-sound.mp3"));
-        const QByteArray after = mapped();
+        const QByteArray after = mappedFiles();
         QVERIFY(after.contains("libveltrano_media"));
         QVERIFY(after.contains("libQt6Multimedia"));
         QVERIFY(after.contains("libQt6TextToSpeech"));

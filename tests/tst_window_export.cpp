@@ -34,6 +34,7 @@
 #include "widgets/CustomCheckBox.h"
 #include "widgets/ToastControl.h"
 #include "support/WindowControls.h"
+#include "support/MappedFiles.h"
 #include "support/TestPlatform.h"
 
 Q_DECLARE_METATYPE(ExportKind)
@@ -129,6 +130,29 @@ private slots:
         fake.sounds.clear();
         window()->textPage()->payloadArea()->setPlainText(Payload);
         settle();
+    }
+
+    // The Word writer, with the zip library and the compression and crypto libraries behind
+    // it, is loaded by the first Word export, not by the open window; that export is whole.
+    void wordLoadsItsLibrariesOnFirstExport()
+    {
+        const QByteArray before = mappedFiles();
+        QVERIFY(before.contains("libveltrano_core"));
+        QVERIFY(!before.contains("libveltrano_word"));
+        QVERIFY(!before.contains("libzip"));
+        QVERIFY(!before.contains("libcrypto"));
+        window()->MenExport(QStringLiteral("word"));
+        frmWord* word = nullptr;
+        QTRY_VERIFY((word = openedWindow<frmWord>()));
+        const QString docx = path(QStringLiteral("first.docx"));
+        fake.fileAnswer = docx;
+        word->Button2->click();
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(QLatin1Char('\n'))));
+        QVERIFY(fileBytes(docx).startsWith("PK\x03\x04"));
+        QVERIFY(closeModalWindows());
+        const QByteArray after = mappedFiles();
+        QVERIFY(after.contains("libveltrano_word"));
+        QVERIFY(after.contains("libzip"));
     }
 
     // Every file kind from the window: the dialog's texts, and a file that a reader of its

@@ -419,6 +419,10 @@
         <source>Das Bild des QR-Codes fehlt.</source>
         <translation>Das Bild des QR-Codes fehlt.</translation>
     </message>
+    <message>
+        <source>Das Word-Modul kann nicht geladen werden: %1</source>
+        <translation>Das Word-Modul kann nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>EmbedDialog</name>

@@ -1,8 +1,8 @@
 #include "platform/MediaModule.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+
+#include "platform/ModuleLoader.h"
 
 namespace MediaModule {
 
@@ -13,12 +13,12 @@ const Functions* functions()
     if (tried || !QCoreApplication::instance())
         return table;
     tried = true;
-    // Loaded for the rest of the run: the players it makes live as long as the application.
-    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("veltrano_media")));
+    QString error;
     using Entry = const Functions* (*)();
-    const auto entry = reinterpret_cast<Entry>(module.resolve("veltrano_media_functions"));
+    const auto entry
+        = reinterpret_cast<Entry>(ModuleLoader::entry("veltrano_media", "veltrano_media_functions", &error));
     if (!entry) {
-        qWarning("No sound or speech in this run: %s", qPrintable(module.errorString()));
+        qWarning("No sound or speech in this run: %s", qPrintable(error));
         return nullptr;
     }
     table = entry();

@@ -71,6 +71,9 @@ struct DocxDocument
 class DocxWriter
 {
 public:
+    // Word refuses margins beyond 22 inches; larger values would make the file unreadable.
+    static constexpr int MaxMarginTwips = 31680;
+
     // The package as bytes; empty with the reason in error when the document cannot be
     // written (a link that is not http or https, a picture that is not PNG, a zip failure).
     static QByteArray package(const DocxDocument& document, QString* error);

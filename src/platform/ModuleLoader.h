@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Parts of the program that pull in large libraries few runs need are modules of their own
+// beside the program file, loaded the first time they are used instead of at every start.
+namespace ModuleLoader {
+
+// The entry point symbol of the module name (without "lib" and ".so") beside the program,
+// loaded for the rest of the run: what it hands out lives as long as the application. nullptr,
+// with the reason in error, when the module cannot be loaded or the application does not exist.
+QFunctionPointer entry(const char* name, const char* symbol, QString* error);
+
+} // namespace ModuleLoader
