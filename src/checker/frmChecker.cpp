@@ -44,7 +44,7 @@ frmChecker::frmChecker(const CheckerInput& input, QWidget* parent)
     , m_input(input)
 {
     FixedDialog::setUp(this, "frmChecker", QStringLiteral("QR-Code Überprüfung"), QSize(WindowWidth, 341));
-    createControls();
+    CreateControls();
     Event_Opening();
 }
 
@@ -64,7 +64,7 @@ frmChecker* frmChecker::showPlain(QWidget* parent, const CheckerInput& input)
     return openModalWindow<frmChecker>(input, parent);
 }
 
-void frmChecker::createControls()
+void frmChecker::CreateControls()
 {
     ImageCanvas = FixedDialog::make<CheckZone>(this, "ImageCanvas", {20, 20, 200, 200});
     ImageCanvas->setBackdrop(Assets::picture(u"qrdropper").image());

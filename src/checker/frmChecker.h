@@ -92,7 +92,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createControls();
+    void CreateControls();
     void Event_Opening();
     void ImageCanvas_Paint(QPainter* g);
     void ImageCanvas_MouseDrag();

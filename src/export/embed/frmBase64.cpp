@@ -48,7 +48,7 @@ void textArea(QPlainTextEdit* area, const char* name, const QRect& rect)
 frmBase64::frmBase64(const EmbedExportInput& input, QWidget* parent)
     : EmbedDialog(input, "frmBase64", tr("Export als Base64"), QSize(960, 534), parent)
 {
-    createControls();
+    CreateControls();
     Event_Opening();
 }
 
@@ -57,7 +57,7 @@ frmBase64* frmBase64::exportCode(QWidget* parent, const EmbedExportInput& input)
     return openModalWindow<frmBase64>(input, parent);
 }
 
-void frmBase64::createControls()
+void frmBase64::CreateControls()
 {
     using EmbedControls::label;
     GroupBox1 = EmbedControls::make<QGroupBox>(this, "GroupBox1", {496, 20, 444, 457}, T | R);

@@ -64,7 +64,7 @@ public:
     void btnHilfeExportB64_Pressed();
 
 private:
-    void createControls();
+    void CreateControls();
     void Event_Opening();
 
     QPlainTextEdit* m_html = nullptr;

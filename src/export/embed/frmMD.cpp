@@ -23,7 +23,7 @@ const QString HelpPage = QStringLiteral("https://help.veltrano.example/VLNR/expo
 frmMD::frmMD(const EmbedExportInput& input, QWidget* parent)
     : RasterEmbedDialog(input, "frmMD", tr("Export als MarkDown"), QSize(667, 465), parent)
 {
-    createControls();
+    CreateControls();
     Event_Opening();
 }
 
@@ -32,7 +32,7 @@ frmMD* frmMD::exportCode(QWidget* parent, const EmbedExportInput& input)
     return openModalWindow<frmMD>(input, parent);
 }
 
-void frmMD::createControls()
+void frmMD::CreateControls()
 {
     using EmbedControls::label;
     using EmbedControls::make;

@@ -38,5 +38,5 @@ protected:
     const FileType* documentType() const override;
 
 private:
-    void createControls();
+    void CreateControls();
 };

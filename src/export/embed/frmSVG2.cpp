@@ -11,7 +11,7 @@ using namespace ControlTable;
 frmSVG2::frmSVG2(const EmbedExportInput& input, QWidget* parent)
     : RasterEmbedDialog(input, "frmSVG2", tr("Export als SVG"), QSize(667, 433), parent)
 {
-    createControls();
+    CreateControls();
     Event_Opening();
 }
 
@@ -20,7 +20,7 @@ frmSVG2* frmSVG2::exportCode(QWidget* parent, const EmbedExportInput& input)
     return openModalWindow<frmSVG2>(input, parent);
 }
 
-void frmSVG2::createControls()
+void frmSVG2::CreateControls()
 {
     createPanel({359, L | T | R | B, 57, L | T | B, L | T | B, 149,
                  tr("Bitte beachten Sie, dass bei diesem Export auch ein möglicherweise eingefügtes Logo, das Pixeldaten "

@@ -25,5 +25,5 @@ protected:
     const FileType* documentType() const override;
 
 private:
-    void createControls();
+    void CreateControls();
 };

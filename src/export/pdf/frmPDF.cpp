@@ -82,7 +82,7 @@ frmPDF::frmPDF(const PdfExportInput& input, QWidget* parent)
     setContentRoot(this, QSize(1054, 562));
     resize(1054, 562);
     setMinimumSize(64, 64);
-    createControls();
+    CreateControls();
     Event_Opening();
 }
 
@@ -91,7 +91,7 @@ frmPDF* frmPDF::exportCode(QWidget* parent, const PdfExportInput& input)
     return openModalWindow<frmPDF>(input, parent);
 }
 
-void frmPDF::createControls()
+void frmPDF::CreateControls()
 {
     const int widens = L | T | R;
     Rectangle1 = control<QFrame>(this, "Rectangle1", {20, 20, 353, 471});

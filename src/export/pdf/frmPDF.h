@@ -52,7 +52,7 @@ public:
     void Button2_Pressed();
 
 private:
-    void createControls();
+    void CreateControls();
     void Event_Opening();
     void sizeChanged(QLineEdit* changed, QLineEdit* partner);
     void chkNurQR_ValueChanged();

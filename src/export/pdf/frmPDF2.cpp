@@ -25,7 +25,7 @@ frmPDF2::frmPDF2(const PdfExportInput& input, QWidget* parent)
     : PdfExportDialog(input, parent)
 {
     FixedDialog::setUp(this, "frmPDF2", tr("PDF-Export (nur QR-Code)"), QSize(797, 439));
-    createControls();
+    CreateControls();
     Event_Opening();
 }
 
@@ -45,7 +45,7 @@ QString frmPDF2::centimetres(double pixels)
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
-void frmPDF2::createControls()
+void frmPDF2::CreateControls()
 {
     const auto right = Qt::AlignRight;
     GroupBox1 = make<QGroupBox>(this, "GroupBox1", {20, 20, 341, 356});

@@ -41,6 +41,6 @@ public:
     static QString centimetres(double pixels);
 
 private:
-    void createControls();
+    void CreateControls();
     void Event_Opening();
 };

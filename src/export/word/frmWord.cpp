@@ -42,7 +42,7 @@ frmWord::frmWord(const WordExportInput& input, QWidget* parent)
     , m_input(input)
 {
     FixedDialog::setUp(this, "frmWord", QStringLiteral("Export als Word-Datei"), QSize(797, 452));
-    createControls();
+    CreateControls();
     Event_Opening();
 }
 
@@ -61,7 +61,7 @@ QString frmWord::versionText()
     return QStringLiteral("Veltrano V") + app->VersionNumbers();
 }
 
-void frmWord::createControls()
+void frmWord::CreateControls()
 {
     const auto left = Qt::AlignLeft;
     const auto right = Qt::AlignRight;

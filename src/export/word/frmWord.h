@@ -91,7 +91,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createControls();
+    void CreateControls();
     void Event_Opening();
 
     WordExportInput m_input;

@@ -30,7 +30,7 @@ GeodatenPage::GeodatenPage(QWidget* parent)
 {
 }
 
-void GeodatenPage::createControls(QWidget* root)
+void GeodatenPage::CreateControls(QWidget* root)
 {
     using P = GeodatenPage;
     build(*this, root, {

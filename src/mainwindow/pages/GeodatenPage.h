@@ -17,7 +17,7 @@ class GeodatenPage : public ContentPage
 public:
     explicit GeodatenPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
     // The page as the content template starts it: the first map service, its zoom off, and
     // its heading and explanation in `language` ("DE" or "EN"; any other leaves them).
     void startWithFirstProvider(const QString& language);

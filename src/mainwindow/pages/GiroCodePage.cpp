@@ -36,7 +36,7 @@ GiroCodePage::GiroCodePage(QWidget* parent)
 {
 }
 
-void GiroCodePage::createControls(QWidget* root)
+void GiroCodePage::CreateControls(QWidget* root)
 {
     using P = GiroCodePage;
     build(*this, root, {

@@ -20,7 +20,7 @@ class GiroCodePage : public ContentPage
 public:
     explicit GiroCodePage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
     // What the settings keep of the page: its save box and its seven text fields, as they
     // stand. The purpose code is not kept: a write leaves it as it is.

@@ -20,7 +20,7 @@ IbanPage::IbanPage(QWidget* parent)
 {
 }
 
-void IbanPage::createControls(QWidget* root)
+void IbanPage::CreateControls(QWidget* root)
 {
     using P = IbanPage;
     build(*this, root, {

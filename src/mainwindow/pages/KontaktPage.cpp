@@ -31,7 +31,7 @@ KontaktPage::KontaktPage(QWidget* parent)
 {
 }
 
-void KontaktPage::createControls(QWidget* root)
+void KontaktPage::CreateControls(QWidget* root)
 {
     using P = KontaktPage;
     build(*this, root, {

@@ -18,7 +18,7 @@ class KontaktPage : public ContentPage
 public:
     explicit KontaktPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
     // Everything the page and its extra fields hold: the format, the nine fields and the
     // extras (organisation, department, title, fax, birthday, note, the four type rows).

@@ -30,7 +30,7 @@ LinkPage::LinkPage(QWidget* parent)
 {
 }
 
-void LinkPage::createControls(QWidget* root)
+void LinkPage::CreateControls(QWidget* root)
 {
     using P = LinkPage;
     build(*this, root, {

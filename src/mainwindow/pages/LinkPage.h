@@ -18,7 +18,7 @@ class LinkPage : public ContentPage
 public:
     explicit LinkPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
     // Whoever writes a new link into the field (a content template, a tool window) calls
     // this after the write, so that the next long link brings the shortening tip again.

@@ -24,7 +24,7 @@ OrtungNavigationPage::OrtungNavigationPage(QWidget* parent)
 {
 }
 
-void OrtungNavigationPage::createControls(QWidget* root)
+void OrtungNavigationPage::CreateControls(QWidget* root)
 {
     using P = OrtungNavigationPage;
     build(*this, root, {

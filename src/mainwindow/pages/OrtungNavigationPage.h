@@ -17,7 +17,7 @@ class OrtungNavigationPage : public ContentPage
 public:
     explicit OrtungNavigationPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
     // The page as the content template starts it: the first provider, a place link, and the
     // heading and explanation naming the provider in `language` ("DE" or "EN"; any other
     // leaves them).

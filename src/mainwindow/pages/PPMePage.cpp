@@ -19,7 +19,7 @@ PPMePage::PPMePage(QWidget* parent)
 {
 }
 
-void PPMePage::createControls(QWidget* root)
+void PPMePage::CreateControls(QWidget* root)
 {
     using P = PPMePage;
     build(*this, root, {

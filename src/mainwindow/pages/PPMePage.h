@@ -16,7 +16,7 @@ class PPMePage : public ContentPage
 public:
     explicit PPMePage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
 private:
     QLabel* Label10 = nullptr;

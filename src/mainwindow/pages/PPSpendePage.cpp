@@ -20,7 +20,7 @@ PPSpendePage::PPSpendePage(QWidget* parent)
 {
 }
 
-void PPSpendePage::createControls(QWidget* root)
+void PPSpendePage::CreateControls(QWidget* root)
 {
     using P = PPSpendePage;
     build(*this, root, {

@@ -17,7 +17,7 @@ class PPSpendePage : public ContentPage
 public:
     explicit PPSpendePage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
     // What the settings keep of the page: its save box and its fields, as they stand.
     struct Remembered

@@ -20,7 +20,7 @@ PPZahlungPage::PPZahlungPage(QWidget* parent)
 {
 }
 
-void PPZahlungPage::createControls(QWidget* root)
+void PPZahlungPage::CreateControls(QWidget* root)
 {
     using P = PPZahlungPage;
     build(*this, root, {

@@ -17,7 +17,7 @@ class PPZahlungPage : public ContentPage
 public:
     explicit PPZahlungPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
     // What the settings keep of the page: its save box and its fields, as they stand.
     struct Remembered

@@ -22,7 +22,7 @@ TerminPage::TerminPage(QWidget* parent)
 {
 }
 
-void TerminPage::createControls(QWidget* root)
+void TerminPage::CreateControls(QWidget* root)
 {
     using P = TerminPage;
     build(*this, root, {

@@ -20,7 +20,7 @@ class TerminPage : public ContentPage
 public:
     explicit TerminPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
     // The four pickers at the clock's present moment, each read on its own.
     void pickersToNow();
     // The hidden labels the event is built from, written again from the pickers.

@@ -24,7 +24,7 @@ TextPage::TextPage(QWidget* parent)
 {
 }
 
-void TextPage::createControls(QWidget* root)
+void TextPage::CreateControls(QWidget* root)
 {
     using P = TextPage;
     build(*this, root, {

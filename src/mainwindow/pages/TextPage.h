@@ -15,7 +15,7 @@ class TextPage : public ContentPage
 public:
     explicit TextPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
     // The area that holds the code's payload.
     QPlainTextEdit* payloadArea() const { return TextArea1; }

@@ -19,7 +19,7 @@ TotpPage::TotpPage(QWidget* parent)
 {
 }
 
-void TotpPage::createControls(QWidget* root)
+void TotpPage::CreateControls(QWidget* root)
 {
     using P = TotpPage;
     build(*this, root, {

@@ -17,7 +17,7 @@ class TotpPage : public ContentPage
 public:
     explicit TotpPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
 private:
     QLabel* Label22 = nullptr;

@@ -24,7 +24,7 @@ TweetPage::TweetPage(QWidget* parent)
 {
 }
 
-void TweetPage::createControls(QWidget* root)
+void TweetPage::CreateControls(QWidget* root)
 {
     using P = TweetPage;
     build(*this, root, {

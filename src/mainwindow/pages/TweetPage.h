@@ -18,7 +18,7 @@ class TweetPage : public ContentPage
 public:
     explicit TweetPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
     // The post's text takes the keyboard focus.
     void focusTweet();
 

@@ -18,7 +18,7 @@ WifiPage::WifiPage(QWidget* parent)
 {
 }
 
-void WifiPage::createControls(QWidget* root)
+void WifiPage::CreateControls(QWidget* root)
 {
     using P = WifiPage;
     build(*this, root, {

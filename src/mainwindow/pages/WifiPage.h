@@ -17,7 +17,7 @@ class WifiPage : public ContentPage
 public:
     explicit WifiPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
 private:
     QLabel* Label1 = nullptr;

@@ -41,7 +41,7 @@ void CheckPanel::takePlace(TabPanel* panel, int index)
     adoptPage(panel, this);
 }
 
-void CheckPanel::createControls(QWidget* root)
+void CheckPanel::CreateControls(QWidget* root)
 {
     using P = CheckPanel;
     build(*this, root, {

@@ -20,7 +20,7 @@ public:
     // Takes the place of tab `index` (from 0) of `panel`; the controls are made after.
     void takePlace(TabPanel* panel, int index);
     // Makes the panel's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
     // The verdict's label (kind of code, or why nothing was read) and the text read.
     QLabel* codeTypeLabel() const { return lblCodeType; }

@@ -33,7 +33,7 @@ void InputPanel::takePlace(TabPanel* panel, int index)
     adoptPage(panel, this);
 }
 
-void InputPanel::createControls(QWidget* root)
+void InputPanel::CreateControls(QWidget* root)
 {
     using P = InputPanel;
     build(*this, root, {

@@ -17,7 +17,7 @@ public:
     // Takes the place of tab `index` (from 0) of `panel`; the controls are made after.
     void takePlace(TabPanel* panel, int index);
     // Makes the page panel and its pages below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
     // The text page, whose payload area holds the code's text.
     TextPage* textPage() const { return m_text; }

@@ -71,7 +71,7 @@ LogoPanel::LogoPanel(QWidget* parent)
 {
 }
 
-void LogoPanel::createControls(QWidget* root)
+void LogoPanel::CreateControls(QWidget* root)
 {
     using P = LogoPanel;
     build(*this, root, {

@@ -32,7 +32,7 @@ class LogoPanel : public DesignPanel
 public:
     explicit LogoPanel(QWidget* parent = nullptr);
     // Makes the panel's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
     // True while the logo is kept on the middle of the code as it grows or shrinks.
     bool keepsLogoCentred() const;

@@ -40,7 +40,7 @@ P* makeOn(Container* container, int index, QWidget* root)
 {
     auto* made = new P;
     made->takePlace(container, index);
-    made->createControls(root);
+    made->CreateControls(root);
     return made;
 }
 

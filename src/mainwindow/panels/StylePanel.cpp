@@ -67,7 +67,7 @@ StylePanel::StylePanel(QWidget* parent)
 {
 }
 
-void StylePanel::createControls(QWidget* root)
+void StylePanel::CreateControls(QWidget* root)
 {
     using P = StylePanel;
     build(*this, root, {

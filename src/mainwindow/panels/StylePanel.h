@@ -24,7 +24,7 @@ class StylePanel : public DesignPanel
 public:
     explicit StylePanel(QWidget* parent = nullptr);
     // Makes the panel's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
     // The code's background and module colours as the tab shows them.
     QColor background() const { return QRhg; }

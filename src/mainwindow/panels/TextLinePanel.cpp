@@ -190,7 +190,7 @@ TextLinePanel::TextLinePanel(QWidget* parent)
 {
 }
 
-void TextLinePanel::createControls(QWidget* root)
+void TextLinePanel::CreateControls(QWidget* root)
 {
     using P = TextLinePanel;
     build(*this, root, {

@@ -31,7 +31,7 @@ class TextLinePanel : public DesignPanel
 public:
     explicit TextLinePanel(QWidget* parent = nullptr);
     // Makes the panel's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
     // The line is drawn by `line` over the code preview `preview`; `text` is the text page,
     // whose payload the line may take over.
     void showLineOn(Canvas* preview, QLabel* line, TextPage* text);

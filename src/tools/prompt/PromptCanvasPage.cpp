@@ -18,7 +18,7 @@ PromptCanvasPage::PromptCanvasPage(QWidget* parent)
 {
 }
 
-void PromptCanvasPage::createControls(QWidget* root)
+void PromptCanvasPage::CreateControls(QWidget* root)
 {
     using P = PromptCanvasPage;
     build(*this, root, {

@@ -18,7 +18,7 @@ class PromptCanvasPage : public PromptPage
 public:
     explicit PromptCanvasPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
     QPlainTextEdit* promptArea() const override { return txtPrompt2; }
     void buildPrompt() override;

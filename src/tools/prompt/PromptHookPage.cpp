@@ -18,7 +18,7 @@ PromptHookPage::PromptHookPage(QWidget* parent)
 {
 }
 
-void PromptHookPage::createControls(QWidget* root)
+void PromptHookPage::CreateControls(QWidget* root)
 {
     using P = PromptHookPage;
     build(*this, root, {

@@ -18,7 +18,7 @@ class PromptHookPage : public PromptPage
 public:
     explicit PromptHookPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
     QPlainTextEdit* promptArea() const override { return txtPrompt1; }
     void buildPrompt() override;

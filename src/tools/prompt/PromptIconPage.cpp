@@ -18,7 +18,7 @@ PromptIconPage::PromptIconPage(QWidget* parent)
 {
 }
 
-void PromptIconPage::createControls(QWidget* root)
+void PromptIconPage::CreateControls(QWidget* root)
 {
     using P = PromptIconPage;
     build(*this, root, {

@@ -17,7 +17,7 @@ class PromptIconPage : public PromptPage
 public:
     explicit PromptIconPage(QWidget* parent = nullptr);
     // Makes the page's controls below the window's content area `root`.
-    void createControls(QWidget* root);
+    void CreateControls(QWidget* root);
 
     QPlainTextEdit* promptArea() const override { return txtPrompt; }
     void buildPrompt() override;

@@ -151,10 +151,10 @@ void frmPrompt::CreateControls()
 
     m_icon = new PromptIconPage(PagePanel1);
     m_icon->takePlace(PagePanel1, IconPage);
-    m_icon->createControls(this);
+    m_icon->CreateControls(this);
     m_hook = new PromptHookPage(PagePanel1);
     m_hook->takePlace(PagePanel1, HookPage);
-    m_hook->createControls(this);
+    m_hook->CreateControls(this);
 
     build(*this, this, {
         ctl(&W::lblTextMenu, "lblTextMenu", in(&W::PagePanel1, 4), 20, 89, 636, 20, L | T)
@@ -184,7 +184,7 @@ void frmPrompt::CreateControls()
 
     m_canvas = new PromptCanvasPage(PagePanel1);
     m_canvas->takePlace(PagePanel1, CanvasPage);
-    m_canvas->createControls(this);
+    m_canvas->CreateControls(this);
 
     build(*this, this, {
         ctl(&W::canHeader, "canHeader", content, 0, 0, 676, 85, L | T | R),
