@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -46,6 +47,41 @@ private slots:
         m_tabs = w->findChild<TabPanel*>();
         QVERIFY(m_pages);
         QVERIFY(m_tabs);
+    }
+
+    // A list is measured only when it first opens: it opens then as wide as its widest
+    // row, below the box's left edge and within the screen. (Before the captions below, which
+    // open every list again.)
+    void listFitsWhenFirstOpened_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("link templates") << QStringLiteral("cmbLinks") << 1 << 0;
+        QTest::newRow("emoji") << QStringLiteral("popTXTEmojis") << 0 << 3;
+    }
+    void listFitsWhenFirstOpened()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, page);
+        QFETCH(int, tab);
+        m_pages->setSelectedPanelIndex(page);
+        m_tabs->setSelectedPanelIndex(tab);
+        QCoreApplication::processEvents();
+        auto* combo = Window1::instance()->findChild<QComboBox*>(name);
+        QVERIFY(combo);
+        const std::optional<Misfit> widest = widestRow(combo);
+        QVERIFY(widest);
+        QVERIFY(widest->needed.width() > combo->width()); // else the case proves nothing
+
+        combo->showPopup();
+        const QRect list = combo->view()->window()->geometry();
+        combo->hidePopup();
+        QVERIFY2(list.width() >= widest->needed.width(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px, the list has %3")
+                                .arg(widest->text).arg(widest->needed.width()).arg(list.width())));
+        QCOMPARE(list.left(), combo->mapToGlobal(QPoint(0, 0)).x());
+        QVERIFY(combo->screen()->availableGeometry().contains(list));
     }
 
     void everyCaptionFits_data()

@@ -194,6 +194,24 @@ inline std::optional<Misfit> lineEditMisfit(const QLineEdit* edit)
                       Qt::AlignLeft);
 }
 
+// The widest row of a popup, as the width of a combo box that shows that row whole.
+inline std::optional<Misfit> widestRow(const QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    std::optional<Misfit> widest;
+    for (int row = 0; row < combo->count(); ++row) {
+        int text = combo->fontMetrics().horizontalAdvance(combo->itemText(row));
+        if (!combo->itemIcon(row).isNull())
+            text += combo->iconSize().width() + 4;
+        const QSize needed = combo->style()->sizeFromContents(
+            QStyle::CT_ComboBox, &option, QSize(text, combo->fontMetrics().height()), combo);
+        if (!widest || needed.width() > widest->needed.width())
+            widest = Misfit{combo->itemText(row), needed, QSize()};
+    }
+    return widest;
+}
+
 // The open list: every row fits the list as the popup shows it, which may be wider than the
 // closed box. A row fits when the list is as wide as a combo box that shows that row whole.
 inline std::optional<Misfit> popupRowsMisfit(const QComboBox* combo)
@@ -204,18 +222,10 @@ inline std::optional<Misfit> popupRowsMisfit(const QComboBox* combo)
     box->showPopup();
     const QSize room = box->view()->window()->size();
     box->hidePopup();
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    std::optional<Misfit> widest;
-    for (int row = 0; row < combo->count(); ++row) {
-        int text = combo->fontMetrics().horizontalAdvance(combo->itemText(row));
-        if (!combo->itemIcon(row).isNull())
-            text += combo->iconSize().width() + 4;
-        const QSize needed = combo->style()->sizeFromContents(
-            QStyle::CT_ComboBox, &option, QSize(text, combo->fontMetrics().height()), combo);
-        if (needed.width() > room.width() && (!widest || needed.width() > widest->needed.width()))
-            widest = Misfit{combo->itemText(row), needed, room};
-    }
+    std::optional<Misfit> widest = widestRow(combo);
+    if (!widest || widest->needed.width() <= room.width())
+        return std::nullopt;
+    widest->room = room;
     return widest;
 }
 

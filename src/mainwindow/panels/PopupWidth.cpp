@@ -1,8 +1,11 @@
 #include "mainwindow/panels/PopupWidth.h"
 
 #include <QAbstractItemView>
+#include <QChildEvent>
 #include <QComboBox>
+#include <QLayout>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -42,9 +45,8 @@ void fit(QComboBox* combo)
     view->setMinimumWidth(width);
 }
 
-} // namespace
-
-void follow(QComboBox* combo)
+// Measures the rows from now on, as they change.
+void followRows(QComboBox* combo)
 {
     // Rows often arrive one by one: the width is measured once they are all there.
     auto pending = std::make_shared<bool>(false);
@@ -65,6 +67,69 @@ void follow(QComboBox* combo)
     QObject::connect(model, &QAbstractItemModel::modelReset, combo, schedule);
     QObject::connect(model, &QAbstractItemModel::dataChanged, combo, schedule);
     fit(combo);
+}
+
+// The box makes its list on the first opening and places it before showing it: the list is
+// measured as it shows, widened in place and kept on the screen, before it reaches the screen.
+class FirstOpening : public QObject
+{
+public:
+    explicit FirstOpening(QComboBox* combo)
+        : QObject(combo)
+        , m_combo(combo)
+    {
+        combo->installEventFilter(this);
+        for (QObject* child : combo->children()) {
+            if (child->isWidgetType())
+                child->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_combo) {
+            if (event->type() == QEvent::ChildAdded) {
+                QObject* child = static_cast<QChildEvent*>(event)->child();
+                if (child->isWidgetType())
+                    child->installEventFilter(this);
+            }
+            return false;
+        }
+        auto* list = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && list->isWindow() && list == m_combo->view()->window()) {
+            followRows(m_combo);
+            widenInPlace(list);
+            m_combo->removeEventFilter(this);
+            list->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void widenInPlace(QWidget* list) const
+    {
+        if (list->layout())
+            list->layout()->activate(); // takes on the list's new minimum width
+        QRect frame = list->geometry();
+        frame.setWidth(std::max(frame.width(), list->minimumWidth()));
+        const QRect screen = m_combo->screen()->availableGeometry();
+        if (frame.right() > screen.right())
+            frame.moveRight(screen.right());
+        if (frame.left() < screen.left())
+            frame.moveLeft(screen.left());
+        list->setGeometry(frame);
+    }
+
+    QComboBox* m_combo;
+};
+
+} // namespace
+
+void follow(QComboBox* combo)
+{
+    new FirstOpening(combo);
 }
 
 } // namespace PopupWidth
