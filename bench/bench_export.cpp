@@ -14,11 +14,11 @@
 // disk to see it without).
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_export
 #include <QBuffer>
-#include <QFile>
 #include <QElapsedTimer>
-#include <QTest>
+#include <QFile>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -197,11 +197,11 @@ int main(int argc, char** argv)
             if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 out.write(bytes);
         });
-        const double bareSafeMs =
-            medianMs(Rounds, [&] { FileSaver::save(bareFile + QStringLiteral(".safe"), row.bare()); });
-        std::printf("%-6s %10.2f %10.2f %10.2f %10.2f %10.2f %12.2f %12.2f %16.2f %16.2f %12.2f %10lld\n",
-                    format.name, windowMs, exportMs, encodeMs, fileMs, bareMs, bareFileMs, bareSafeMs,
-                    windowMs / bareFileMs, windowMs / bareSafeMs, encodeMs / bareMs, (long long)encoded.size());
+        const double bareSafeMs = medianMs(Rounds,
+                                           [&] { FileSaver::save(bareFile + QStringLiteral(".safe"), row.bare()); });
+        std::printf("%-6s %10.2f %10.2f %10.2f %10.2f %10.2f %12.2f %12.2f %16.2f %16.2f %12.2f %10lld\n", format.name,
+                    windowMs, exportMs, encodeMs, fileMs, bareMs, bareFileMs, bareSafeMs, windowMs / bareFileMs,
+                    windowMs / bareSafeMs, encodeMs / bareMs, (long long)encoded.size());
     }
     Platform::setInstance(nullptr);
     return failures + dialog.failures == 0 ? 0 : 1;

@@ -38,9 +38,9 @@ double meanMicroseconds(Work work)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QString payload =
-        QStringLiteral("https://example.org/veltrano/qr?text=Mein+erster+QR-Code&lang=de&v=7.8.1.1&x=")
-            .leftJustified(100, QLatin1Char('x'));
+    const QString payload = QStringLiteral(
+                                "https://example.org/veltrano/qr?text=Mein+erster+QR-Code&lang=de&v=7.8.1.1&x=")
+                                .leftJustified(100, QLatin1Char('x'));
     const QrStyle style; // the program's defaults
 
     const QrEncoder::Picture picture = QrEncoder::raster(payload, style);

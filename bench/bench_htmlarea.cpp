@@ -24,8 +24,9 @@ QString htmlDocument(int characters)
 {
     QString text = QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\">\n<body>\n");
     for (int i = 0; text.size() < characters; ++i)
-        text += QStringLiteral("<p class=\"absatz\" id='p%1'>\nZeile %1 mit\n<a href=\"https://example.org/?a=%1&amp;b=2\"\n"
-                               "title=\u201CLink\u201D>Verweis</a>,\nGr&uuml;&szlig;e &amp; mehr&nbsp;\n</p>\n")
+        text += QStringLiteral(
+                    "<p class=\"absatz\" id='p%1'>\nZeile %1 mit\n<a href=\"https://example.org/?a=%1&amp;b=2\"\n"
+                    "title=\u201CLink\u201D>Verweis</a>,\nGr&uuml;&szlig;e &amp; mehr&nbsp;\n</p>\n")
                     .arg(i);
     text.truncate(characters);
     return text;

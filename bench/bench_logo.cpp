@@ -88,12 +88,12 @@ int main(int argc, char** argv)
             settlePreview(window);
             QEventLoop loop;
             bool readable = false;
-            const QMetaObject::Connection done =
-                QObject::connect(panel, &LogoPanel::autoCheckFinished, &loop, [&](int size, bool reads) {
-                    found = size;
-                    readable = reads;
-                    loop.quit();
-                });
+            const QMetaObject::Connection done = QObject::connect(panel, &LogoPanel::autoCheckFinished, &loop,
+                                                                  [&](int size, bool reads) {
+                                                                      found = size;
+                                                                      readable = reads;
+                                                                      loop.quit();
+                                                                  });
             QTimer::singleShot(60000, &loop, &QEventLoop::quit);
             QElapsedTimer timer;
             timer.start();

@@ -12,11 +12,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QComboBox>
-#include <QEventLoop>
-#include <QTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <ZXing/ReadBarcode.h>
 #include <algorithm>
 #include <cstdio>
@@ -116,7 +116,8 @@ qint64 bareNs(const QString& payload, int scale)
     symbol->input_mode = UNICODE_MODE;
     const QByteArray data = payload.toUtf8();
     if (ZBarcode_Encode_and_Buffer(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()),
-                                   int(data.size()), 0) >= ZINT_ERROR)
+                                   int(data.size()), 0)
+        >= ZINT_ERROR)
         return -1;
     const ZXing::ImageView view(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, ZXing::ImageFormat::RGB);
     const ZXing::Result result = ZXing::ReadBarcode(view);

@@ -59,8 +59,8 @@ int inside(int argc, char** argv)
     const qint64 shown = clock.nsecsElapsed();
     std::printf("platform_ms %.1f file_types_app_menu_ms %.1f window_opening_ms %.1f until_shown_ms %.1f "
                 "startup_to_window_ms %.1f\n",
-                platform / 1e6, (initialised - platform) / 1e6, (opened - initialised) / 1e6,
-                (shown - opened) / 1e6, shown / 1e6);
+                platform / 1e6, (initialised - platform) / 1e6, (opened - initialised) / 1e6, (shown - opened) / 1e6,
+                shown / 1e6);
     return 0;
 }
 
@@ -207,8 +207,22 @@ int main(int argc, char** argv)
 
     Starter starter(scratch.path());
     Side sides[] = {
-        {"bare window", {bin + QStringLiteral("/bare_window")}, homeEnvironment + QList<QByteArray>{probe}, {}, {}, {}, {}, {}},
-        {"Veltrano", {bin + QStringLiteral("/Veltrano")}, homeEnvironment + QList<QByteArray>{probe}, {}, {}, {}, {}, {}},
+        {"bare window",
+         {bin + QStringLiteral("/bare_window")},
+         homeEnvironment + QList<QByteArray>{probe},
+         {},
+         {},
+         {},
+         {},
+         {}},
+        {"Veltrano",
+         {bin + QStringLiteral("/Veltrano")},
+         homeEnvironment + QList<QByteArray>{probe},
+         {},
+         {},
+         {},
+         {},
+         {}},
     };
     // In turn, so that both see the same load of the machine; the first round warms up.
     for (int round = 0; round <= runs; ++round) {
@@ -233,8 +247,8 @@ int main(int argc, char** argv)
     std::printf("== exec to first window drawn, and resident memory 3 s later (medians of %d runs each)\n", runs);
     for (const Side& side : sides)
         std::printf("%-12s start-up %7.1f ms (exposed %7.1f ms)   resident %6.1f MB (anonymous %5.1f, files %5.1f)\n",
-                    side.name, median(side.drawnMs), median(side.exposedMs), median(side.rssMb),
-                    median(side.anonMb), median(side.fileMb));
+                    side.name, median(side.drawnMs), median(side.exposedMs), median(side.rssMb), median(side.anonMb),
+                    median(side.fileMb));
     const Side& bare = sides[0];
     const Side& program = sides[1];
     std::printf("ratio        start-up %7.2f (target <= 1.5)          resident %6.2f (target <= 1.5)\n",

@@ -75,8 +75,8 @@ private:
     {
         const qint64 t0 = qgetenv("STARTUP_PROBE_T0_NS").toLongLong();
         const QByteArray line = QByteArray("exposed_ms ") + QByteArray::number((m_exposedNs - t0) / 1e6, 'f', 1)
-                                + " drawn_ms " + QByteArray::number((m_drawnNs - t0) / 1e6, 'f', 1)
-                                + " rss_kb " + QByteArray::number(statusKb("VmRSS")) + " anon_kb "
+                                + " drawn_ms " + QByteArray::number((m_drawnNs - t0) / 1e6, 'f', 1) + " rss_kb "
+                                + QByteArray::number(statusKb("VmRSS")) + " anon_kb "
                                 + QByteArray::number(statusKb("RssAnon")) + " file_kb "
                                 + QByteArray::number(statusKb("RssFile")) + '\n';
         QFile out(qEnvironmentVariable("STARTUP_PROBE_REPORT"));

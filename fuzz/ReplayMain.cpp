@@ -1,13 +1,13 @@
 // Without libFuzzer: feeds every file named on the command line (or found in a folder named
 // there) to the target once, so the corpus is replayed as an ordinary test. Options that
 // begin with "-" are libFuzzer's and are ignored.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <algorithm>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);

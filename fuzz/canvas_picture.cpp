@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "FuzzSupport.h"
 #include "canvas/BackgroundPicture.h"
 #include "canvas/Composition.h"
-#include "FuzzSupport.h"
 
 namespace {
 

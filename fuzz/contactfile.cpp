@@ -46,11 +46,11 @@ void checkVCard(const QString& payload)
     QString unfolded = payload;
     unfolded.replace(QStringLiteral("\r\n "), QString());
     const QStringList lines = unfolded.split(QStringLiteral("\r\n"));
-    static const QStringList properties = {
-        QStringLiteral("VERSION"), QStringLiteral("PRODID"), QStringLiteral("N"),    QStringLiteral("FN"),
-        QStringLiteral("ORG"),     QStringLiteral("TITLE"),  QStringLiteral("TEL"),  QStringLiteral("ADR"),
-        QStringLiteral("EMAIL"),   QStringLiteral("URL"),    QStringLiteral("BDAY"), QStringLiteral("NOTE"),
-        QStringLiteral("REV")};
+    static const QStringList properties = {QStringLiteral("VERSION"), QStringLiteral("PRODID"), QStringLiteral("N"),
+                                           QStringLiteral("FN"),      QStringLiteral("ORG"),    QStringLiteral("TITLE"),
+                                           QStringLiteral("TEL"),     QStringLiteral("ADR"),    QStringLiteral("EMAIL"),
+                                           QStringLiteral("URL"),     QStringLiteral("BDAY"),   QStringLiteral("NOTE"),
+                                           QStringLiteral("REV")};
     check(lines.size() >= 3 && lines.first() == QLatin1String("BEGIN:VCARD")
           && lines.last() == QLatin1String("END:VCARD"));
     for (qsizetype i = 1; i + 1 < lines.size(); ++i) {

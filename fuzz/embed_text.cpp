@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The Markdown escape never leaves a line end or a quote that would end the title.
     const QString markdown = EmbedText::markdownEscaped(text);
-    if (markdown.contains(QLatin1Char('\n')) || markdown.contains(QLatin1Char('\r')) || markdown.contains(QLatin1Char('"')))
+    if (markdown.contains(QLatin1Char('\n')) || markdown.contains(QLatin1Char('\r'))
+        || markdown.contains(QLatin1Char('"')))
         __builtin_trap();
 
     EmbedText::Base642Pic(text);

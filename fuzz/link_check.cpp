@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (Platform::linkAllowed(url, Platform::LinkSchemes::Web))
             check(schemeIn(url, {"http", "https", "mailto"}));
         if (Platform::linkAllowed(url, Platform::LinkSchemes::LinkTemplates))
-            check(schemeIn(url, {"http", "https", "mailto", "tel", "smsto", "facetime", "market", "viber",
-                                 "whatsapp"}));
+            check(
+                schemeIn(url, {"http", "https", "mailto", "tel", "smsto", "facetime", "market", "viber", "whatsapp"}));
     }
 
     // Letters, digits, "-._~", the escapes and the few characters kept for reading.

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "FuzzSupport.h"
 #include "export/LogoFile.h"
 #include "generation/LogoPicture.h"
-#include "FuzzSupport.h"
 
 namespace {
 

@@ -29,8 +29,8 @@ struct Shape
 Shape shapeOf(const QUrl& url)
 {
     check(url.isValid());
-    Shape shape{url.scheme(), url.host(), url.port(), url.path(QUrl::FullyEncoded).count(QLatin1Char('/')), {},
-                url.hasFragment()};
+    Shape shape{url.scheme(), url.host(),       url.port(), url.path(QUrl::FullyEncoded).count(QLatin1Char('/')),
+                {},           url.hasFragment()};
     if (url.hasQuery()) {
         for (const QByteArray& pair : url.query(QUrl::FullyEncoded).toLatin1().split('&'))
             shape.keys << pair.left(pair.indexOf('='));

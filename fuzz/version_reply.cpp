@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                         || reply.outcome == UpdateReply::Outcome::Older;
     if (counts != !reply.version.isEmpty())
         __builtin_trap();
-    if (counts && UpdateReply::evaluate(200, reply.version.toUtf8(), reply.version).outcome != UpdateReply::Outcome::Same)
+    if (counts
+        && UpdateReply::evaluate(200, reply.version.toUtf8(), reply.version).outcome != UpdateReply::Outcome::Same)
         __builtin_trap();
     return 0;
 }

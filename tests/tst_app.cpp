@@ -96,8 +96,7 @@ private slots:
             if (action->objectName().startsWith(QLatin1String("Edit")))
                 continue;
             ++commands;
-            QVERIFY2(App::instance()->HasMenuHandler(action->objectName()),
-                     qPrintable(action->objectName()));
+            QVERIFY2(App::instance()->HasMenuHandler(action->objectName()), qPrintable(action->objectName()));
         }
         QVERIFY(commands > 0);
     }
@@ -108,15 +107,35 @@ private slots:
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("query");
-        QTest::newRow("website") << "Website" << "http" << "" << "";
-        QTest::newRow("help") << "Hilfe" << "https" << "/VLNR" << "";
-        QTest::newRow("what is new") << "Wasistneu" << "https"
-                                     << "/VLNR/x/C3D52159-812C-4B16-A4CB-80541433DA6A" << "";
-        QTest::newRow("donation, encoded once") << "Kaffeespende" << "https"
-            << "/VLNR/b/CF21960B-F545-41AA-A1A9-261558F1A04D/%E2%98%95%EF%B8%8F-Kaffeespende" << "";
-        QTest::newRow("forum") << "Supportforum" << "https" << "/forum/index.php" << "board/1-veltrano/";
-        QTest::newRow("videos") << "Videoanleitungen" << "https" << "/showcase/10000001" << "";
-        QTest::newRow("newsletter") << "KostenlosenNewsletter" << "https" << "/f/0a1b2c3d" << "";
+        QTest::newRow("website") << "Website"
+                                 << "http"
+                                 << ""
+                                 << "";
+        QTest::newRow("help") << "Hilfe"
+                              << "https"
+                              << "/VLNR"
+                              << "";
+        QTest::newRow("what is new") << "Wasistneu"
+                                     << "https"
+                                     << "/VLNR/x/C3D52159-812C-4B16-A4CB-80541433DA6A"
+                                     << "";
+        QTest::newRow("donation, encoded once")
+            << "Kaffeespende"
+            << "https"
+            << "/VLNR/b/CF21960B-F545-41AA-A1A9-261558F1A04D/%E2%98%95%EF%B8%8F-Kaffeespende"
+            << "";
+        QTest::newRow("forum") << "Supportforum"
+                               << "https"
+                               << "/forum/index.php"
+                               << "board/1-veltrano/";
+        QTest::newRow("videos") << "Videoanleitungen"
+                                << "https"
+                                << "/showcase/10000001"
+                                << "";
+        QTest::newRow("newsletter") << "KostenlosenNewsletter"
+                                    << "https"
+                                    << "/f/0a1b2c3d"
+                                    << "";
     }
     void webPages()
     {
@@ -150,11 +169,16 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("result");
-        QTest::newRow("settings") << "EinstellungenEinstellungen" << "frmEinstellungen" << true;
-        QTest::newRow("new code") << "DateiNeu" << "frmNeu" << true;
-        QTest::newRow("beta testers") << "Betatester" << "frmBetatester" << true;
-        QTest::newRow("about") << "Cop" << "frmAbout" << true;
-        QTest::newRow("rating") << "Bewertung" << "frmBewertung" << true;
+        QTest::newRow("settings") << "EinstellungenEinstellungen"
+                                  << "frmEinstellungen" << true;
+        QTest::newRow("new code") << "DateiNeu"
+                                  << "frmNeu" << true;
+        QTest::newRow("beta testers") << "Betatester"
+                                      << "frmBetatester" << true;
+        QTest::newRow("about") << "Cop"
+                               << "frmAbout" << true;
+        QTest::newRow("rating") << "Bewertung"
+                                << "frmBewertung" << true;
     }
     void windowCommands()
     {
@@ -229,16 +253,29 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("keys");
         const char* rows[][2] = {
-            {"DateiNeu", "Ctrl+N"}, {"DateiSeiteneinrichtung", "Ctrl+Shift+P"},
-            {"DateiDrucken", "Ctrl+P"}, {"Update", "F12"}, {"DateiBeenden", "Ctrl+Q"},
-            {"EditUndo", "Ctrl+Z"}, {"EditCut", "Ctrl+X"}, {"EditCopy", "Ctrl+C"},
-            {"EditPaste", "Ctrl+V"}, {"EditClear", ""}, {"EditSelectAll", "Ctrl+A"},
-            {"QRVorlagenKopieren", "Ctrl+Shift+C"}, {"QRVorlagenText", ""},
+            {"DateiNeu", "Ctrl+N"},
+            {"DateiSeiteneinrichtung", "Ctrl+Shift+P"},
+            {"DateiDrucken", "Ctrl+P"},
+            {"Update", "F12"},
+            {"DateiBeenden", "Ctrl+Q"},
+            {"EditUndo", "Ctrl+Z"},
+            {"EditCut", "Ctrl+X"},
+            {"EditCopy", "Ctrl+C"},
+            {"EditPaste", "Ctrl+V"},
+            {"EditClear", ""},
+            {"EditSelectAll", "Ctrl+A"},
+            {"QRVorlagenKopieren", "Ctrl+Shift+C"},
+            {"QRVorlagenText", ""},
             {"QRVorlagenQRCodeprogrammieren", "Ctrl+Alt+P"},
             {"AnsichtBedienelemneeunteneinausblenden", "Ctrl+Alt+A"},
             {"AnsichtFensterimmerimVordergrundhalten", "Ctrl+Alt+V"},
-            {"EinstellungenEinstellungen", "Ctrl+,"}, {"Hilfe", "F1"}, {"Cop", "Ctrl+I"},
-            {"Supportforum", "Ctrl+F1"}, {"Website", ""}, {"ExportQRPNG", ""}, {"BetaÖffnen", ""},
+            {"EinstellungenEinstellungen", "Ctrl+,"},
+            {"Hilfe", "F1"},
+            {"Cop", "Ctrl+I"},
+            {"Supportforum", "Ctrl+F1"},
+            {"Website", ""},
+            {"ExportQRPNG", ""},
+            {"BetaÖffnen", ""},
         };
         for (const auto& row : rows)
             QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);

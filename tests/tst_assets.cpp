@@ -26,8 +26,7 @@ private:
     static void copyInto(const QString& folder, const QStringList& files)
     {
         for (const QString& file : files)
-            QVERIFY2(QFile::copy(QDir(realFolder()).filePath(file), QDir(folder).filePath(file)),
-                     qPrintable(file));
+            QVERIFY2(QFile::copy(QDir(realFolder()).filePath(file), QDir(folder).filePath(file)), qPrintable(file));
     }
 
     static void writeFile(const QString& path, const QByteArray& bytes)
@@ -81,8 +80,7 @@ private slots:
         QTest::newRow("thumbnail") << "lw09_klein" << QStringList{"lw09_klein.png"};
         QTest::newRow("single JPEG") << "lw1" << QStringList{"lw1.jpg"};
         QTest::newRow("single WebP") << "lw51" << QStringList{"lw51.webp"};
-        QTest::newRow("single WebP ending in _3x") << "VLNR_Icon_Brot_3x"
-                                                   << QStringList{"VLNR_Icon_Brot_3x.webp"};
+        QTest::newRow("single WebP ending in _3x") << "VLNR_Icon_Brot_3x" << QStringList{"VLNR_Icon_Brot_3x.webp"};
         QTest::newRow("single PNG") << "update0_2" << QStringList{"update0_2.png"};
         QTest::newRow("checker JPEG, not the toolbar set") << "qrdropper" << QStringList{"qrdropper.jpg"};
     }
@@ -213,7 +211,8 @@ private slots:
         QVERIFY(m_reads.isEmpty());
 
         // The other list has its own first read.
-        writeFile(dir.filePath(QStringLiteral("de_laender.txt")), "\xEF\xBB\xBF" "Dänemark\r\nÖsterreich");
+        writeFile(dir.filePath(QStringLiteral("de_laender.txt")), "\xEF\xBB\xBF"
+                                                                  "Dänemark\r\nÖsterreich");
         QCOMPARE(Assets::de_laender(), QString::fromUtf8("Dänemark\r\nÖsterreich")); // BOM dropped
         QCOMPARE(m_reads, QStringList{"de_laender.txt"});
     }
@@ -280,7 +279,10 @@ private slots:
     // once, with the mode and format each is read in.
     void catalogueShape()
     {
-        struct Count { int three = 0, one = 0, single = 0, text = 0; };
+        struct Count
+        {
+            int three = 0, one = 0, single = 0, text = 0;
+        };
         QHash<int, Count> counts;
         QSet<QString> names;
         int jpeg = 0, webp = 0;
@@ -292,10 +294,21 @@ private slots:
             QVERIFY2(file.startsWith(name + QLatin1Char('.')), entry.name);
             Count& c = counts[int(entry.group)];
             switch (entry.mode) {
-            case AssetMode::ThreeFileSet: ++c.three; QVERIFY(file.endsWith(QLatin1String(".png"))); break;
-            case AssetMode::OneFileSet: ++c.one; QVERIFY(file.endsWith(QLatin1String(".png"))); break;
-            case AssetMode::SinglePicture: ++c.single; break;
-            case AssetMode::TextList: ++c.text; QVERIFY(file.endsWith(QLatin1String(".txt"))); break;
+            case AssetMode::ThreeFileSet:
+                ++c.three;
+                QVERIFY(file.endsWith(QLatin1String(".png")));
+                break;
+            case AssetMode::OneFileSet:
+                ++c.one;
+                QVERIFY(file.endsWith(QLatin1String(".png")));
+                break;
+            case AssetMode::SinglePicture:
+                ++c.single;
+                break;
+            case AssetMode::TextList:
+                ++c.text;
+                QVERIFY(file.endsWith(QLatin1String(".txt")));
+                break;
             }
             jpeg += file.endsWith(QLatin1String(".jpg"));
             webp += file.endsWith(QLatin1String(".webp"));
@@ -315,8 +328,7 @@ private slots:
 
         QCOMPARE(AssetCatalogue::fileNames(*AssetCatalogue::find(u"chevronleft2x")),
                  (QStringList{"chevronleft2x.png", "chevronleft2x@2x.png", "chevronleft2x@3x.png"}));
-        QCOMPARE(AssetCatalogue::fileNames(*AssetCatalogue::find(u"FileTypeSVG3x")),
-                 QStringList{"FileTypeSVG3x.png"});
+        QCOMPARE(AssetCatalogue::fileNames(*AssetCatalogue::find(u"FileTypeSVG3x")), QStringList{"FileTypeSVG3x.png"});
         QCOMPARE(AssetCatalogue::find(u"lw10_klein")->file, "lw10_klein.png");
         QCOMPARE(AssetCatalogue::find(u"lw_einf3_kl")->file, "lw_einf3_kl.png");
         QVERIFY(AssetCatalogue::find(u"filecode") != AssetCatalogue::find(u"FileCode2x"));

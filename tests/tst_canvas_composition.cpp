@@ -3,10 +3,10 @@
 // online catalogue and the decoding of outside pictures.
 #include <QBuffer>
 #include <QFile>
-#include <QRandomGenerator>
-#include <QSet>
 #include <QImageWriter>
 #include <QPainter>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,11 +106,14 @@ private slots:
         QTest::newRow("U row 0") << c1 << c2 << 3 << 100 << 0 << QColor(255, 39, 0);
         QTest::newRow("U row 1") << c1 << c2 << 3 << 100 << 1 << QColor(254, 40, 0);
         QTest::newRow("U row 99") << c1 << c2 << 3 << 100 << 99 << QColor(254, 189, 47);
-        QTest::newRow("grey O row 1 of 3") << QColor(Qt::black) << QColor(Qt::white) << 0 << 3 << 1 << QColor(85, 85, 85);
-        QTest::newRow("grey O row 2 of 3") << QColor(Qt::black) << QColor(Qt::white) << 0 << 3 << 2
-                                            << QColor(170, 170, 170);
-        QTest::newRow("grey O row 1 of 5") << QColor(Qt::black) << QColor(Qt::white) << 0 << 5 << 1 << QColor(51, 51, 51);
-        QTest::newRow("grey U row 4 of 5") << QColor(Qt::black) << QColor(Qt::white) << 3 << 5 << 4 << QColor(50, 50, 50);
+        QTest::newRow("grey O row 1 of 3")
+            << QColor(Qt::black) << QColor(Qt::white) << 0 << 3 << 1 << QColor(85, 85, 85);
+        QTest::newRow("grey O row 2 of 3")
+            << QColor(Qt::black) << QColor(Qt::white) << 0 << 3 << 2 << QColor(170, 170, 170);
+        QTest::newRow("grey O row 1 of 5")
+            << QColor(Qt::black) << QColor(Qt::white) << 0 << 5 << 1 << QColor(51, 51, 51);
+        QTest::newRow("grey U row 4 of 5")
+            << QColor(Qt::black) << QColor(Qt::white) << 3 << 5 << 4 << QColor(50, 50, 50);
     }
     void gradientRows()
     {
@@ -142,14 +145,15 @@ private slots:
         QTest::addColumn<QColor>("topLeft");
         QTest::addColumn<QColor>("bottomRight");
         const QColor c1(254, 191, 48);
-        QTest::newRow("both flags: colour 1 only") << true << true << QList<bool>{true, false, false, false} << c1 << c1;
-        QTest::newRow("picture mode paints nothing") << false << false << QList<bool>{true, false, false, false}
-                                                     << QColor(Qt::magenta) << QColor(Qt::magenta);
-        QTest::newRow("gradient, no direction down") << false << true << QList<bool>{false, false, false, false}
-                                                     << QColor(Qt::magenta) << QColor(Qt::magenta);
+        QTest::newRow("both flags: colour 1 only")
+            << true << true << QList<bool>{true, false, false, false} << c1 << c1;
+        QTest::newRow("picture mode paints nothing")
+            << false << false << QList<bool>{true, false, false, false} << QColor(Qt::magenta) << QColor(Qt::magenta);
+        QTest::newRow("gradient, no direction down")
+            << false << true << QList<bool>{false, false, false, false} << QColor(Qt::magenta) << QColor(Qt::magenta);
         // O then R: the R pass runs last and shows, colour 2 at the left.
-        QTest::newRow("O and R down: R shows") << false << true << QList<bool>{true, false, true, false}
-                                               << QColor(255, 39, 0) << QColor(254, 189, 47);
+        QTest::newRow("O and R down: R shows")
+            << false << true << QList<bool>{true, false, true, false} << QColor(255, 39, 0) << QColor(254, 189, 47);
     }
     void fillModes()
     {
@@ -184,8 +188,8 @@ private slots:
     void quarterTurns()
     {
         QImage two(2, 1, QImage::Format_ARGB32);
-        two.setPixelColor(0, 0, QColor(255, 0, 0, 255));  // A
-        two.setPixelColor(1, 0, QColor(0, 0, 255, 128));  // B, half transparent
+        two.setPixelColor(0, 0, QColor(255, 0, 0, 255)); // A
+        two.setPixelColor(1, 0, QColor(0, 0, 255, 128)); // B, half transparent
         const QImage right = Composition::quarterTurn(two, true);
         QCOMPARE(right.size(), QSize(1, 2));
         QCOMPARE(right.pixelColor(0, 0), two.pixelColor(0, 0));
@@ -346,21 +350,36 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("path");
-        QTest::newRow("L16") << "Leinwand 16" << "qrweb_so_hg16.webp";
-        QTest::newRow("L17") << "Leinwand 17" << "spezial/qrweb_ai_hg17.webp";
-        QTest::newRow("L28") << "Leinwand 28" << "spezial/qrweb_ai_hg28.webp";
-        QTest::newRow("L1") << "Leinwand 1" << "qrweb_so_hg1.webp";
-        QTest::newRow("L1 MO") << "Leinwand 1 (MO)" << "qrweb_mo_hg1.webp";
-        QTest::newRow("Metall 1") << "Metall und Schiefer 1" << "spezial/metall/metallschiefer_ai_01.webp";
-        QTest::newRow("Winter 9") << "Winter 9" << "spezial/winter/winter_ai_09.webp";
-        QTest::newRow("Xmas 10") << "Weihnachten spezial 10" << "spezial/xmas/xmas_ai_10.webp";
-        QTest::newRow("Xmas 11") << "Weihnachten spezial 11" << "spezial/xmas/xmas_ai_11.webp";
-        QTest::newRow("Herbst 9") << "Herbst 9" << "spezial/herbst/herbst_9.webp";
-        QTest::newRow("Farbexplosion 3") << "Farbexplosion 3" << "spezial/colorful/colorful_3.webp";
-        QTest::newRow("Fluid 8") << "Fluid Glassmorphismus 8" << "spezial/fluidglass/fluidglass_ai_8.webp";
-        QTest::newRow("letter case ignored") << "herbst 1" << "spezial/herbst/herbst_1.webp";
-        QTest::newRow("not a caption") << "Leinwand 29" << "";
-        QTest::newRow("separator") << "-" << "";
+        QTest::newRow("L16") << "Leinwand 16"
+                             << "qrweb_so_hg16.webp";
+        QTest::newRow("L17") << "Leinwand 17"
+                             << "spezial/qrweb_ai_hg17.webp";
+        QTest::newRow("L28") << "Leinwand 28"
+                             << "spezial/qrweb_ai_hg28.webp";
+        QTest::newRow("L1") << "Leinwand 1"
+                            << "qrweb_so_hg1.webp";
+        QTest::newRow("L1 MO") << "Leinwand 1 (MO)"
+                               << "qrweb_mo_hg1.webp";
+        QTest::newRow("Metall 1") << "Metall und Schiefer 1"
+                                  << "spezial/metall/metallschiefer_ai_01.webp";
+        QTest::newRow("Winter 9") << "Winter 9"
+                                  << "spezial/winter/winter_ai_09.webp";
+        QTest::newRow("Xmas 10") << "Weihnachten spezial 10"
+                                 << "spezial/xmas/xmas_ai_10.webp";
+        QTest::newRow("Xmas 11") << "Weihnachten spezial 11"
+                                 << "spezial/xmas/xmas_ai_11.webp";
+        QTest::newRow("Herbst 9") << "Herbst 9"
+                                  << "spezial/herbst/herbst_9.webp";
+        QTest::newRow("Farbexplosion 3") << "Farbexplosion 3"
+                                         << "spezial/colorful/colorful_3.webp";
+        QTest::newRow("Fluid 8") << "Fluid Glassmorphismus 8"
+                                 << "spezial/fluidglass/fluidglass_ai_8.webp";
+        QTest::newRow("letter case ignored") << "herbst 1"
+                                             << "spezial/herbst/herbst_1.webp";
+        QTest::newRow("not a caption") << "Leinwand 29"
+                                       << "";
+        QTest::newRow("separator") << "-"
+                                   << "";
     }
     void cataloguePaths()
     {
@@ -403,7 +422,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, online);
         QFETCH(bool, local);
-        const BackgroundPicture::Result fromServer = BackgroundPicture::decode(bytes, BackgroundPicture::onlineFormats());
+        const BackgroundPicture::Result fromServer = BackgroundPicture::decode(bytes,
+                                                                               BackgroundPicture::onlineFormats());
         QCOMPARE(fromServer.ok(), online);
         QCOMPARE(fromServer.error.isEmpty(), online);
         if (online)

@@ -3,10 +3,10 @@
 // refused with a message in the interface language, and the background stays as it was.
 #include <QBuffer>
 #include <QFile>
-#include <QtEndian>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include "app/App.h"
 #include "canvas/frmLeinwand.h"
@@ -95,11 +95,12 @@ private slots:
         QTest::newRow("DE, too wide") << "DE" << File::TooWide << "Das Bild ist zu groß (16400 × 1 Pixel).";
         QTest::newRow("EN, too wide") << "EN" << File::TooWide << "The picture is too large (16400 × 1 pixels).";
         QTest::newRow("EN, too tall") << "EN" << File::TooTall << "The picture is too large (1 × 16400 pixels).";
-        QTest::newRow("EN, 16 bits per channel") << "EN" << File::SixteenBitsPerChannel
-                                                 << "The picture is too large (8200 × 8200 pixels).";
+        QTest::newRow("EN, 16 bits per channel")
+            << "EN" << File::SixteenBitsPerChannel << "The picture is too large (8200 × 8200 pixels).";
         QTest::newRow("DE, no picture") << "DE" << File::NoPicture
                                         << "Die Daten sind kein Bild in einem unterstützten Format.";
-        QTest::newRow("EN, no picture") << "EN" << File::NoPicture << "The data is not a picture in a supported format.";
+        QTest::newRow("EN, no picture") << "EN" << File::NoPicture
+                                        << "The data is not a picture in a supported format.";
     }
     void refusedInTheInterfaceLanguage()
     {
@@ -123,7 +124,8 @@ private slots:
         Designer designer;
         const QImage before = designer.background()->Backdrop();
         designer.choose();
-        const QString quoted = language == QLatin1String("EN") ? QStringLiteral("“%1”: %2") : QStringLiteral("„%1“: %2");
+        const QString quoted = language == QLatin1String("EN") ? QStringLiteral("“%1”: %2")
+                                                               : QStringLiteral("„%1“: %2");
         QCOMPARE(m_platform.messages, QStringList{quoted.arg(path, message)});
         QCOMPARE(designer.background()->Backdrop(), before);
     }

@@ -20,10 +20,10 @@
 #include "support/EndlessHttpServer.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/PictureButton.h"
-#include "support/TestPlatform.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ private:
             input.settings = &settings;
             window = std::make_unique<frmLeinwand>(input);
         }
-        template<typename T> T* control(const char* name) const
+        template <typename T>
+        T* control(const char* name) const
         {
             return window->findChild<T*>(QString::fromLatin1(name));
         }
@@ -121,7 +122,7 @@ private slots:
     {
         QTest::addColumn<Answer>("main");
         QTest::addColumn<Answer>("fallback");
-        QTest::addColumn<QString>("status");   // lblFallback afterwards
+        QTest::addColumn<QString>("status"); // lblFallback afterwards
         QTest::addColumn<bool>("pictureShown");
         QTest::addColumn<int>("fallbackRequests");
         QTest::addColumn<bool>("message");
@@ -182,7 +183,8 @@ private slots:
         }
         QCOMPARE(platform.messages.size(), message ? 1 : 0);
         if (message)
-            QVERIFY(platform.messages.first().startsWith(QLatin1String("Fehler beim Laden des Bildes (auch Fallback): ")));
+            QVERIFY(
+                platform.messages.first().startsWith(QLatin1String("Fehler beim Laden des Bildes (auch Fallback): ")));
         // The busy state has ended in every case.
         QVERIFY(window.findChild<PictureButton*>(QStringLiteral("pbOnline"))->isEnabled());
         QVERIFY(window.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->isHidden());
@@ -192,8 +194,10 @@ private slots:
     void plainHttpElsewhereIsRefused()
     {
         RaziduzoSettings settings{QFileInfo()};
-        settings.SetValue(QString::fromLatin1(ServiceAddresses::OnlineBaseURL.key), QStringLiteral("http://media.example"));
-        settings.SetValue(QString::fromLatin1(ServiceAddresses::OnlineFallbackBaseURL.key), QStringLiteral("ftp://x.example"));
+        settings.SetValue(QString::fromLatin1(ServiceAddresses::OnlineBaseURL.key),
+                          QStringLiteral("http://media.example"));
+        settings.SetValue(QString::fromLatin1(ServiceAddresses::OnlineFallbackBaseURL.key),
+                          QStringLiteral("ftp://x.example"));
         platform.messages.clear();
         LeinwandInput input;
         input.settings = &settings;
@@ -262,7 +266,8 @@ private slots:
         const bool ended = loadEnded(*designer.window);
         BackgroundPicture::DownloadTimeoutMs = timeout;
         QVERIFY(ended);
-        QCOMPARE(platform.messages, QStringList{"Fehler beim Laden des Bildes (auch Fallback): Das Bild ist größer als 20 MB."});
+        QCOMPARE(platform.messages,
+                 QStringList{"Fehler beim Laden des Bildes (auch Fallback): Das Bild ist größer als 20 MB."});
         QVERIFY(server.sent < total);
     }
 

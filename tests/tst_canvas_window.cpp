@@ -26,6 +26,8 @@
 #include "generation/QrDecoder.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
+#include "support/ToolReading.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
@@ -33,8 +35,6 @@
 #include "widgets/PictureButton.h"
 #include "widgets/ToastControl.h"
 #include "widgets/ToggleFace.h"
-#include "support/TestPlatform.h"
-#include "support/ToolReading.h"
 
 namespace {
 
@@ -135,11 +135,10 @@ private slots:
         QCOMPARE(slider->minimum(), 10);
         QCOMPARE(slider->maximum(), background()->width());
         QCOMPARE(slider->value(), preview.width());
-        QCOMPARE(control<QLabel>("Label1")->text(),
-                 QStringLiteral("Leiwand: %1 x %2px - QR: %3 x %3px")
-                     .arg(background()->width())
-                     .arg(background()->height())
-                     .arg(preview.width()));
+        QCOMPARE(control<QLabel>("Label1")->text(), QStringLiteral("Leiwand: %1 x %2px - QR: %3 x %3px")
+                                                        .arg(background()->width())
+                                                        .arg(background()->height())
+                                                        .arg(preview.width()));
         QCOMPARE(window->windowTitle(), QStringLiteral("Leinwände"));
         QCOMPARE(control<QLabel>("Label7")->text(), QStringLiteral("137 Online:"));
         QCOMPARE(window->model().AnzahlOnline, qint64(137));
@@ -205,7 +204,7 @@ private slots:
         }
         QVERIFY(platform->messages.isEmpty());
         const QImage file = save(kind, kind == QLatin1String("PNG") ? QStringLiteral("Mein QR Code.png")
-                                                                      : QStringLiteral("Mein QR Code.jpeg"));
+                                                                    : QStringLiteral("Mein QR Code.jpeg"));
         QCOMPARE(platform->lastCaption(), QStringLiteral("Speichern als %1-Datei").arg(kind));
         QCOMPARE(file.size(), background()->size());
         QCOMPARE(decoded(file), kPayload);
@@ -317,8 +316,7 @@ private slots:
         if (side > 0)
             control<QSlider>("sliderPixelcanQR")->setValue(side);
         using R = frmLeinwand::Readability;
-        QTRY_VERIFY_WITH_TIMEOUT(window->readability() == R::Readable || window->readability() == R::Unreadable,
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->readability() == R::Readable || window->readability() == R::Unreadable, 30000);
         auto* toast = window->findChild<ToastControl*>(QStringLiteral("NotificationProvider1"));
         const QImage file = save(QStringLiteral("PNG"), QStringLiteral("status.png"));
         QCOMPARE(ToolReading::read(file, kPayload).both(), readable);
@@ -379,7 +377,8 @@ private slots:
         platform->fileAnswer = dir.filePath(QStringLiteral("no such folder/Mein QR Code.png"));
         choose("PictureButton4Menu", QStringLiteral("PNG"));
         QCOMPARE(platform->messages.size(), 1);
-        QVERIFY2(platform->messages.first().contains(QLatin1String("Mein QR Code.png")), qPrintable(platform->messages.first()));
+        QVERIFY2(platform->messages.first().contains(QLatin1String("Mein QR Code.png")),
+                 qPrintable(platform->messages.first()));
         QVERIFY(platform->revealed.isEmpty());
     }
 
@@ -473,8 +472,9 @@ private slots:
 
         QTest::mouseClick(control<QWidget>("canHelpLeinwand"), Qt::LeftButton);
         QCOMPARE(platform->opened.size(), 1);
-        QCOMPARE(platform->opened.first().toEncoded(),
-                 QByteArray("https://help.veltrano.example/VLNR/b/BE562643-1B1F-4295-A0E6-DD56E1F87C35/Leinw%C3%A4nde"));
+        QCOMPARE(
+            platform->opened.first().toEncoded(),
+            QByteArray("https://help.veltrano.example/VLNR/b/BE562643-1B1F-4295-A0E6-DD56E1F87C35/Leinw%C3%A4nde"));
     }
 
     void singleInstanceStartsAfresh()
@@ -542,16 +542,14 @@ private slots:
             } else if (auto* button = qobject_cast<QPushButton*>(w)) {
                 text = button->text();
                 // Icon, gap, frame and the menu arrow take their share.
-                room -= (button->icon().isNull() ? 0 : button->iconSize().width() + 4) + 8
-                        + (button->menu() ? 16 : 0);
+                room -= (button->icon().isNull() ? 0 : button->iconSize().width() + 4) + 8 + (button->menu() ? 16 : 0);
             }
             if (text.isEmpty())
                 continue;
-            QVERIFY2(fm.horizontalAdvance(text) <= room,
-                     qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
-                                    .arg(w->objectName(), text)
-                                    .arg(fm.horizontalAdvance(text))
-                                    .arg(room)));
+            QVERIFY2(fm.horizontalAdvance(text) <= room, qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                                                        .arg(w->objectName(), text)
+                                                                        .arg(fm.horizontalAdvance(text))
+                                                                        .arg(room)));
         }
     }
 };

@@ -79,7 +79,9 @@ private slots:
         combo->hidePopup();
         QVERIFY2(list.width() >= widest->needed.width(),
                  qPrintable(QStringLiteral("\"%1\" needs %2 px, the list has %3")
-                                .arg(widest->text).arg(widest->needed.width()).arg(list.width())));
+                                .arg(widest->text)
+                                .arg(widest->needed.width())
+                                .arg(list.width())));
         QCOMPARE(list.left(), combo->mapToGlobal(QPoint(0, 0)).x());
         QVERIFY(combo->screen()->availableGeometry().contains(list));
     }

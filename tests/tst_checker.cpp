@@ -28,10 +28,10 @@
 #include "checker/RadioGroup.h"
 #include "checker/SplitButton.h"
 #include "checker/frmChecker.h"
-#include "generation/QrEncoder.h"
 #include "forms/ControlTable.h"
-#include "widgets/CustomCheckBox.h"
+#include "generation/QrEncoder.h"
 #include "support/TestPlatform.h"
+#include "widgets/CustomCheckBox.h"
 
 namespace {
 
@@ -80,7 +80,9 @@ QImage code128()
     symbol->whitespace_width = 10;
     const QByteArray data("ABC-123");
     QImage bars;
-    if (ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()), 0) < 5)
+    if (ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()),
+                                   0)
+        < 5)
         bars = QImage(reinterpret_cast<const uchar*>(symbol->bitmap), symbol->bitmap_width, symbol->bitmap_height,
                       symbol->bitmap_width * 3, QImage::Format_RGB888)
                    .copy();
@@ -243,18 +245,24 @@ private slots:
             if (!writable.contains(format))
                 continue; // Qt writes no GIF
             QTest::addRow("code as %s", format) << QStringLiteral("code.") + QString::fromLatin1(format) << ok1 << true
-                                                << Payload << ok2 << true << Payload << "QRCode" << "True";
+                                                << Payload << ok2 << true << Payload << "QRCode"
+                                                << "True";
         }
-        QTest::newRow("photo with a small turned code") << "photo.png" << ok1 << true << Payload << ok2 << true
-                                                        << Payload << "QRCode" << "True";
+        QTest::newRow("photo with a small turned code")
+            << "photo.png" << ok1 << true << Payload << ok2 << true << Payload << "QRCode"
+            << "True";
         // Checked on white, as it is shown everywhere, not over what lay behind it.
-        QTest::newRow("transparent background") << "transparent.png" << ok1 << true << Payload << ok2 << true
-                                                << Payload << "QRCode" << "True";
-        QTest::newRow("no code") << "nocode.png" << none1 << false << "" << none2 << false << "" << "None"
+        QTest::newRow("transparent background")
+            << "transparent.png" << ok1 << true << Payload << ok2 << true << Payload << "QRCode"
+            << "True";
+        QTest::newRow("no code") << "nocode.png" << none1 << false << "" << none2 << false << ""
+                                 << "None"
                                  << "False";
-        QTest::newRow("Code 128") << "code128.png" << "Kein QR-Code: Code128 erkannt im Testverfahren 1." << false
-                                  << "ABC-123" << "Kein QR-Code: Code128 erkannt im Testverfahren 2." << false
-                                  << "ABC-123" << "Code128" << "False";
+        QTest::newRow("Code 128") << "code128.png"
+                                  << "Kein QR-Code: Code128 erkannt im Testverfahren 1." << false << "ABC-123"
+                                  << "Kein QR-Code: Code128 erkannt im Testverfahren 2." << false << "ABC-123"
+                                  << "Code128"
+                                  << "False";
     }
 
     void pictures()
@@ -292,11 +300,13 @@ private slots:
         if (ok2) {
             QVERIFY(rowValue(QStringLiteral("Identifier")).startsWith(QStringLiteral("]Q")));
             QVERIFY(!rowValue(QStringLiteral("ecLevel")).isEmpty());
-            QCOMPARE(rowValue(QStringLiteral("orientation")), name.startsWith(QStringLiteral("photo")) ? QStringLiteral("12") : QStringLiteral("0"));
+            QCOMPARE(rowValue(QStringLiteral("orientation")),
+                     name.startsWith(QStringLiteral("photo")) ? QStringLiteral("12") : QStringLiteral("0"));
             // The corners lie inside the picture and span the code.
             const QRect inside(QPoint(0, 0), m_window->picture().size());
             QList<QPoint> corners;
-            for (const char* key : {"Position TopLeft", "Position TopRight", "Position BottomLeft", "Position BottomRight"}) {
+            for (const char* key :
+                 {"Position TopLeft", "Position TopRight", "Position BottomLeft", "Position BottomRight"}) {
                 const QStringList xy = rowValue(QString::fromLatin1(key)).split(QLatin1Char('/'));
                 QCOMPARE(xy.size(), 2);
                 corners << QPoint(xy[0].toInt(), xy[1].toInt());

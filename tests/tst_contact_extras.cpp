@@ -56,11 +56,16 @@ private slots:
             QTest::addRow("%d-%d", c.month, c.lastDay + 1)
                 << last.addDays(1) << QString::fromUtf8(c.after) << QString::fromUtf8(c.afterEn);
         }
-        QTest::newRow("first of January") << QDate(2000, 1, 1) << "Steinbock" << "Capricorn";
-        QTest::newRow("last of December") << QDate(1999, 12, 31) << "Steinbock" << "Capricorn";
-        QTest::newRow("29 February") << QDate(2024, 2, 29) << "Fische" << "Pisces";
-        QTest::newRow("1 March") << QDate(2023, 3, 1) << "Fische" << "Pisces";
-        QTest::newRow("mid-July") << QDate(1985, 7, 15) << "Krebs" << "Cancer";
+        QTest::newRow("first of January") << QDate(2000, 1, 1) << "Steinbock"
+                                          << "Capricorn";
+        QTest::newRow("last of December") << QDate(1999, 12, 31) << "Steinbock"
+                                          << "Capricorn";
+        QTest::newRow("29 February") << QDate(2024, 2, 29) << "Fische"
+                                     << "Pisces";
+        QTest::newRow("1 March") << QDate(2023, 3, 1) << "Fische"
+                                 << "Pisces";
+        QTest::newRow("mid-July") << QDate(1985, 7, 15) << "Krebs"
+                                  << "Cancer";
     }
 
     void zodiacSign()
@@ -79,10 +84,12 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("value");
-        QTest::newRow("5 March 2024") << QDate(2024, 3, 5) << "DE: 5.3.2024  /  EN: 3-5-2024" << "2024-3-5";
+        QTest::newRow("5 March 2024") << QDate(2024, 3, 5) << "DE: 5.3.2024  /  EN: 3-5-2024"
+                                      << "2024-3-5";
         QTest::newRow("12 November 2024") << QDate(2024, 11, 12) << "DE: 12.11.2024  /  EN: 11-12-2024"
                                           << "2024-11-12";
-        QTest::newRow("year below 1000") << QDate(987, 1, 2) << "DE: 2.1.987  /  EN: 1-2-987" << "987-1-2";
+        QTest::newRow("year below 1000") << QDate(987, 1, 2) << "DE: 2.1.987  /  EN: 1-2-987"
+                                         << "987-1-2";
     }
 
     void birthdayForms()
@@ -125,14 +132,30 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("back"); // the text again, line ends as CR LF
-        QTest::newRow("three lines") << "a\r\nb\r\nc" << "a\\nb\\nc" << "a\r\nb\r\nc";
-        QTest::newRow("every kind of line end once") << "a\nb\rc\r\n" << "a\\nb\\nc\\n" << "a\r\nb\r\nc\r\n";
-        QTest::newRow("two line ends") << "a\n\nb" << "a\\n\\nb" << "a\r\n\r\nb";
-        QTest::newRow("typed backslash and n") << "C:\\neu" << "C:\\\\neu" << "C:\\neu";
-        QTest::newRow("backslash before a line end") << "Ende\\\nweiter" << "Ende\\\\\\nweiter" << "Ende\\\r\nweiter";
-        QTest::newRow("backslashes only") << "\\\\" << "\\\\\\\\" << "\\\\";
-        QTest::newRow("separators stay") << "a;b,c" << "a;b,c" << "a;b,c";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("three lines") << "a\r\nb\r\nc"
+                                     << "a\\nb\\nc"
+                                     << "a\r\nb\r\nc";
+        QTest::newRow("every kind of line end once") << "a\nb\rc\r\n"
+                                                     << "a\\nb\\nc\\n"
+                                                     << "a\r\nb\r\nc\r\n";
+        QTest::newRow("two line ends") << "a\n\nb"
+                                       << "a\\n\\nb"
+                                       << "a\r\n\r\nb";
+        QTest::newRow("typed backslash and n") << "C:\\neu"
+                                               << "C:\\\\neu"
+                                               << "C:\\neu";
+        QTest::newRow("backslash before a line end") << "Ende\\\nweiter"
+                                                     << "Ende\\\\\\nweiter"
+                                                     << "Ende\\\r\nweiter";
+        QTest::newRow("backslashes only") << "\\\\"
+                                          << "\\\\\\\\"
+                                          << "\\\\";
+        QTest::newRow("separators stay") << "a;b,c"
+                                         << "a;b,c"
+                                         << "a;b,c";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
 
     void noteKeptForm()
@@ -149,10 +172,14 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("text");
-        QTest::newRow("capital N") << "a\\Nb" << "a\r\nb";
-        QTest::newRow("other escape") << "a\\qb" << "a\\qb";
-        QTest::newRow("trailing backslash") << "ab\\" << "ab\\";
-        QTest::newRow("real line end") << "a\r\nb" << "a\r\nb";
+        QTest::newRow("capital N") << "a\\Nb"
+                                   << "a\r\nb";
+        QTest::newRow("other escape") << "a\\qb"
+                                      << "a\\qb";
+        QTest::newRow("trailing backslash") << "ab\\"
+                                            << "ab\\";
+        QTest::newRow("real line end") << "a\r\nb"
+                                       << "a\r\nb";
     }
 
     void noteFromOlderForm()
@@ -168,8 +195,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("last and first") << QStringList{"Berg", "Anna", "", "", ""} << "Berg;Anna;;;";
         QTest::newRow("prefix and suffix") << QStringList{"Berg", "Anna", "", "Dr.", "jun."} << "Berg;Anna;;Dr.;jun.";
-        QTest::newRow("additional names") << QStringList{"Berg", "Anna", "Maria Luise", "Prof. Dr.", ""}
-                                          << "Berg;Anna;Maria Luise;Prof. Dr.;";
+        QTest::newRow("additional names")
+            << QStringList{"Berg", "Anna", "Maria Luise", "Prof. Dr.", ""} << "Berg;Anna;Maria Luise;Prof. Dr.;";
         QTest::newRow("all empty") << QStringList{"", "", "", "", ""} << ";;;;";
         QTest::newRow("blanks kept") << QStringList{" Berg ", "Anna", "", "", ""} << " Berg ;Anna;;;";
         QTest::newRow("typed semicolon") << QStringList{"Berg;Tal", "Anna", "", "", ""} << "Berg;Tal;Anna;;;";
@@ -227,17 +254,28 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("opened"); // empty: refused
-        QTest::newRow("no scheme") << "www.example.com/a?b=1" << "https://www.example.com/a?b=1";
-        QTest::newRow("blanks around") << "  example.org " << "https://example.org";
-        QTest::newRow("http") << "http://example.org/x" << "http://example.org/x";
-        QTest::newRow("https in capitals") << "HTTPS://EXAMPLE.ORG" << "https://example.org";
-        QTest::newRow("host and port") << "localhost:8080/x" << "https://localhost:8080/x";
-        QTest::newRow("script") << "javascript:alert(1)" << "";
-        QTest::newRow("local file") << "file:///etc/passwd" << "";
-        QTest::newRow("mail") << "mailto:a@example.org" << "";
-        QTest::newRow("ftp") << "ftp://example.org" << "";
-        QTest::newRow("no host") << "https://" << "";
-        QTest::newRow("blanks") << "   " << "";
+        QTest::newRow("no scheme") << "www.example.com/a?b=1"
+                                   << "https://www.example.com/a?b=1";
+        QTest::newRow("blanks around") << "  example.org "
+                                       << "https://example.org";
+        QTest::newRow("http") << "http://example.org/x"
+                              << "http://example.org/x";
+        QTest::newRow("https in capitals") << "HTTPS://EXAMPLE.ORG"
+                                           << "https://example.org";
+        QTest::newRow("host and port") << "localhost:8080/x"
+                                       << "https://localhost:8080/x";
+        QTest::newRow("script") << "javascript:alert(1)"
+                                << "";
+        QTest::newRow("local file") << "file:///etc/passwd"
+                                    << "";
+        QTest::newRow("mail") << "mailto:a@example.org"
+                              << "";
+        QTest::newRow("ftp") << "ftp://example.org"
+                             << "";
+        QTest::newRow("no host") << "https://"
+                                 << "";
+        QTest::newRow("blanks") << "   "
+                                << "";
     }
 
     void webAddress()
@@ -279,7 +317,8 @@ private slots:
         QFETCH(ContactForm, form);
         QFETCH(QStringList, lines);
         QStringList expected{"BEGIN:VCARD", "VERSION:3.0", "PRODID:-//Veltrano//V7.8.1.1//DE"};
-        expected << lines << "REV:20250314T090507Z" << "END:VCARD";
+        expected << lines << "REV:20250314T090507Z"
+                 << "END:VCARD";
         QCOMPARE(ContactPayload::vCard3(form, Pressed), crlf(expected));
     }
 
@@ -295,12 +334,10 @@ private slots:
         QTest::newRow("three lines") << a75 + b74 + "cc" << QStringList{a75, " " + b74, " cc"};
         QTest::newRow("umlaut at the edge")
             << QString(74, QLatin1Char('a')) + QStringLiteral("ä") << QStringList{QString(74, QLatin1Char('a')), " ä"};
-        QTest::newRow("umlaut that fits")
-            << QString(73, QLatin1Char('a')) + QStringLiteral("äb")
-            << QStringList{QString(73, QLatin1Char('a')) + QStringLiteral("ä"), " b"};
-        QTest::newRow("four-octet character")
-            << QString(72, QLatin1Char('a')) + QStringLiteral("😀")
-            << QStringList{QString(72, QLatin1Char('a')), QStringLiteral(" 😀")};
+        QTest::newRow("umlaut that fits") << QString(73, QLatin1Char('a')) + QStringLiteral("äb")
+                                          << QStringList{QString(73, QLatin1Char('a')) + QStringLiteral("ä"), " b"};
+        QTest::newRow("four-octet character") << QString(72, QLatin1Char('a')) + QStringLiteral("😀")
+                                              << QStringList{QString(72, QLatin1Char('a')), QStringLiteral(" 😀")};
     }
 
     void fold()

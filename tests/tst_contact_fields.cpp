@@ -2,18 +2,18 @@
 // contact page: what the opening shows, Esc and Close, Apply back into the page, the
 // birthday with its date text and sign, the city and country type-ahead, the web icon, the
 // example contact, the assistant, and the captions and layout in both languages.
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QApplication>
 #include <QTest>
 
 #include "assets/Assets.h"
-#include "generation/content/ContactExtras.h"
 #include "forms/ControlTable.h"
+#include "generation/content/ContactExtras.h"
 #include "mainwindow/pages/KontaktPage.h"
 #include "support/CaptionFit.h"
 #include "support/FormKit.h"
@@ -85,12 +85,25 @@ ContactData fullContact()
 {
     ContactData data;
     data.format = ContactFormat::VCard3;
-    data.form = {QStringLiteral("Berg;Anna"), QStringLiteral("Weg 5"), QStringLiteral("64521"),
-                 QStringLiteral("Groß-Gerau"), QStringLiteral("DE"), QStringLiteral("06152 1"),
-                 QStringLiteral("0170 2"), QStringLiteral("anna@example.org"), QStringLiteral("www.example.org"),
-                 QStringLiteral("Firma"), QStringLiteral("Einkauf"), QStringLiteral("Leitung"),
-                 QStringLiteral("06152 3"), QStringLiteral("1980-5-7"), QStringLiteral("Zeile 1\\nZeile 2"),
-                 1, 0, 7, 1};
+    data.form = {QStringLiteral("Berg;Anna"),
+                 QStringLiteral("Weg 5"),
+                 QStringLiteral("64521"),
+                 QStringLiteral("Groß-Gerau"),
+                 QStringLiteral("DE"),
+                 QStringLiteral("06152 1"),
+                 QStringLiteral("0170 2"),
+                 QStringLiteral("anna@example.org"),
+                 QStringLiteral("www.example.org"),
+                 QStringLiteral("Firma"),
+                 QStringLiteral("Einkauf"),
+                 QStringLiteral("Leitung"),
+                 QStringLiteral("06152 3"),
+                 QStringLiteral("1980-5-7"),
+                 QStringLiteral("Zeile 1\\nZeile 2"),
+                 1,
+                 0,
+                 7,
+                 1};
     return data;
 }
 
@@ -144,11 +157,11 @@ private slots:
         const ContactData data = fullContact();
         page()->setContactData(data);
         openExtras();
-        const char* const names[] = {"txtName", "txtStrasse", "txtPLZ", "txtWohnort", "txtLand", "txtTelefon",
-                                     "txtMobil", "txtEMail", "txtHTTP", "txtFirma", "txtAbteilung", "txtBeruf",
-                                     "txtFax"};
-        const QStringList values{data.form.name,   data.form.street,       data.form.postalCode, data.form.city,
-                                 data.form.country, data.form.phone,       data.form.mobile,     data.form.email,
+        const char* const names[] = {"txtName",      "txtStrasse", "txtPLZ",   "txtWohnort", "txtLand",
+                                     "txtTelefon",   "txtMobil",   "txtEMail", "txtHTTP",    "txtFirma",
+                                     "txtAbteilung", "txtBeruf",   "txtFax"};
+        const QStringList values{data.form.name,    data.form.street,       data.form.postalCode, data.form.city,
+                                 data.form.country, data.form.phone,        data.form.mobile,     data.form.email,
                                  data.form.web,     data.form.organisation, data.form.department, data.form.title,
                                  data.form.fax};
         for (int i = 0; i < values.size(); ++i)
@@ -177,15 +190,27 @@ private slots:
         QTest::addColumn<QString>("nameCue");
         QTest::addColumn<QString>("noteCaption");
         QTest::addColumn<QString>("example");
-        QTest::newRow("DE") << "DE" << "Schließen" << "Nachname; Vorname; zus. Vorname; Titel"
-                            << "Notiz (z. B. LinkedIn-Profil)" << "Allgemeine KOV Vorlage";
-        QTest::newRow("EN") << "EN" << "Close" << "Last name; First name; additional first name; Title"
-                            << "Note (e.g. LinkedIn profile)" << "General KOV template";
+        QTest::newRow("DE") << "DE"
+                            << "Schließen"
+                            << "Nachname; Vorname; zus. Vorname; Titel"
+                            << "Notiz (z. B. LinkedIn-Profil)"
+                            << "Allgemeine KOV Vorlage";
+        QTest::newRow("EN") << "EN"
+                            << "Close"
+                            << "Last name; First name; additional first name; Title"
+                            << "Note (e.g. LinkedIn profile)"
+                            << "General KOV template";
         // A code the program has no texts for (a small "en" among them) shows the German ones.
-        QTest::newRow("en in small letters") << "en" << "Schließen" << "Nachname; Vorname; zus. Vorname; Titel"
-                                             << "Notiz (z. B. LinkedIn-Profil)" << "Allgemeine KOV Vorlage";
-        QTest::newRow("other code") << "FR" << "Schließen" << "Nachname; Vorname; zus. Vorname; Titel"
-                                    << "Notiz (z. B. LinkedIn-Profil)" << "Allgemeine KOV Vorlage";
+        QTest::newRow("en in small letters") << "en"
+                                             << "Schließen"
+                                             << "Nachname; Vorname; zus. Vorname; Titel"
+                                             << "Notiz (z. B. LinkedIn-Profil)"
+                                             << "Allgemeine KOV Vorlage";
+        QTest::newRow("other code") << "FR"
+                                    << "Schließen"
+                                    << "Nachname; Vorname; zus. Vorname; Titel"
+                                    << "Notiz (z. B. LinkedIn-Profil)"
+                                    << "Allgemeine KOV Vorlage";
     }
 
     void openingTexts()
@@ -216,9 +241,12 @@ private slots:
     {
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("applied");
-        QTest::newRow("none") << "" << "";
-        QTest::newRow("not a date") << "gestern" << "";
-        QTest::newRow("30 February") << "2024-2-30" << "";
+        QTest::newRow("none") << ""
+                              << "";
+        QTest::newRow("not a date") << "gestern"
+                                    << "";
+        QTest::newRow("30 February") << "2024-2-30"
+                                     << "";
     }
 
     void openingNeverWritesTheBirthday()
@@ -264,10 +292,13 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("sign");
-        QTest::newRow("DE") << "DE" << QDate(2024, 3, 5) << "DE: 5.3.2024  /  EN: 3-5-2024" << "Fische";
-        QTest::newRow("EN") << "EN" << QDate(2024, 11, 12) << "DE: 12.11.2024  /  EN: 11-12-2024" << "Scorpio";
+        QTest::newRow("DE") << "DE" << QDate(2024, 3, 5) << "DE: 5.3.2024  /  EN: 3-5-2024"
+                            << "Fische";
+        QTest::newRow("EN") << "EN" << QDate(2024, 11, 12) << "DE: 12.11.2024  /  EN: 11-12-2024"
+                            << "Scorpio";
         QTest::newRow("other code names the sign in German")
-            << "XX" << QDate(2024, 7, 1) << "DE: 1.7.2024  /  EN: 7-1-2024" << "Krebs";
+            << "XX" << QDate(2024, 7, 1) << "DE: 1.7.2024  /  EN: 7-1-2024"
+            << "Krebs";
     }
 
     void dateChangeWritesAtOnce()
@@ -374,10 +405,10 @@ private slots:
     {
         payloadArea()->setPlainText(QStringLiteral("bleibt"));
         openExtras();
-        const char* const names[] = {"txtName", "txtStrasse", "txtPLZ", "txtTelefon", "txtMobil", "txtEMail",
-                                     "txtHTTP", "txtFirma", "txtBeruf", "txtAbteilung", "txtFax"};
-        const QStringList values{"Berg;Anna", "Weg 5", "64521", "1", "2", "a@example.org", "example.org",
-                                 "Firma", "Chef", "Einkauf", "3"};
+        const char* const names[] = {"txtName", "txtStrasse", "txtPLZ",   "txtTelefon",   "txtMobil", "txtEMail",
+                                     "txtHTTP", "txtFirma",   "txtBeruf", "txtAbteilung", "txtFax"};
+        const QStringList values{"Berg;Anna",   "Weg 5", "64521", "1",       "2", "a@example.org",
+                                 "example.org", "Firma", "Chef",  "Einkauf", "3"};
         for (int i = 0; i < values.size(); ++i)
             type(inExtras(names[i]), values[i]);
         inExtras<QPlainTextEdit>("txtNotiz")->setPlainText(QStringLiteral("a\nb\r\nc\\n"));
@@ -464,21 +495,66 @@ private slots:
         QTest::addColumn<QString>("keys"); // \b Backspace, \x7f Delete
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("first letter only arms") << "txtWohnort" << "B" << "B" << "";
-        QTest::newRow("second letter completes") << "txtWohnort" << "Be" << "Berlin" << "rlin";
-        QTest::newRow("typing over the rest") << "txtWohnort" << "Ber" << "Berlin" << "lin";
-        QTest::newRow("Backspace takes it back") << "txtWohnort" << "Ber\b" << "Ber" << "";
-        QTest::newRow("further Backspaces") << "txtWohnort" << "Ber\b\b" << "Be" << "";
-        QTest::newRow("a letter after Backspace") << "txtWohnort" << "Ber\b\br" << "Berlin" << "lin";
-        QTest::newRow("Delete completes again") << "txtWohnort" << "Ber\x7f" << "Berlin" << "lin";
-        QTest::newRow("list order counts") << "txtWohnort" << "Berling" << "Berlingen" << "en";
-        QTest::newRow("space pauses") << "txtWohnort" << "Bad " << "Bad " << "";
-        QTest::newRow("next word completes") << "txtWohnort" << "Bad H" << "Bad Homburg" << "omburg";
-        QTest::newRow("Backspace, space, a letter") << "txtWohnort" << "Bad\b H" << "Bad H" << "";
-        QTest::newRow("Backspace, space, two letters") << "txtWohnort" << "Bad\b Ho" << "Bad Homburg" << "mburg";
-        QTest::newRow("nothing matches") << "txtWohnort" << "Xyz" << "Xyz" << "";
-        QTest::newRow("country") << "txtLand" << "dä" << "Dänemark" << "nemark";
-        QTest::newRow("capital letters from the list") << "txtLand" << "deu" << "Deutschland" << "tschland";
+        QTest::newRow("first letter only arms") << "txtWohnort"
+                                                << "B"
+                                                << "B"
+                                                << "";
+        QTest::newRow("second letter completes") << "txtWohnort"
+                                                 << "Be"
+                                                 << "Berlin"
+                                                 << "rlin";
+        QTest::newRow("typing over the rest") << "txtWohnort"
+                                              << "Ber"
+                                              << "Berlin"
+                                              << "lin";
+        QTest::newRow("Backspace takes it back") << "txtWohnort"
+                                                 << "Ber\b"
+                                                 << "Ber"
+                                                 << "";
+        QTest::newRow("further Backspaces") << "txtWohnort"
+                                            << "Ber\b\b"
+                                            << "Be"
+                                            << "";
+        QTest::newRow("a letter after Backspace") << "txtWohnort"
+                                                  << "Ber\b\br"
+                                                  << "Berlin"
+                                                  << "lin";
+        QTest::newRow("Delete completes again") << "txtWohnort"
+                                                << "Ber\x7f"
+                                                << "Berlin"
+                                                << "lin";
+        QTest::newRow("list order counts") << "txtWohnort"
+                                           << "Berling"
+                                           << "Berlingen"
+                                           << "en";
+        QTest::newRow("space pauses") << "txtWohnort"
+                                      << "Bad "
+                                      << "Bad "
+                                      << "";
+        QTest::newRow("next word completes") << "txtWohnort"
+                                             << "Bad H"
+                                             << "Bad Homburg"
+                                             << "omburg";
+        QTest::newRow("Backspace, space, a letter") << "txtWohnort"
+                                                    << "Bad\b H"
+                                                    << "Bad H"
+                                                    << "";
+        QTest::newRow("Backspace, space, two letters") << "txtWohnort"
+                                                       << "Bad\b Ho"
+                                                       << "Bad Homburg"
+                                                       << "mburg";
+        QTest::newRow("nothing matches") << "txtWohnort"
+                                         << "Xyz"
+                                         << "Xyz"
+                                         << "";
+        QTest::newRow("country") << "txtLand"
+                                 << "dä"
+                                 << "Dänemark"
+                                 << "nemark";
+        QTest::newRow("capital letters from the list") << "txtLand"
+                                                       << "deu"
+                                                       << "Deutschland"
+                                                       << "tschland";
     }
 
     void typeAhead()
@@ -569,10 +645,20 @@ private slots:
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("mobileCue");
         QTest::addColumn<QString>("noteCaption");
-        QTest::newRow("DE") << "DE" << "Nachname; Vorname; zus. Vorname; Titel" << "Bärengasse 12" << "Köln"
-                            << "Deutschland" << "+49 Mobilnr." << "Notiz (z. B. LinkedIn-Profil)";
-        QTest::newRow("EN") << "EN" << "Last name; First name; additional first name; Title" << "Baerengasse 12"
-                            << "Cologne" << "Germany" << "+49 Mobile no." << "Note (e.g. LinkedIn profile)";
+        QTest::newRow("DE") << "DE"
+                            << "Nachname; Vorname; zus. Vorname; Titel"
+                            << "Bärengasse 12"
+                            << "Köln"
+                            << "Deutschland"
+                            << "+49 Mobilnr."
+                            << "Notiz (z. B. LinkedIn-Profil)";
+        QTest::newRow("EN") << "EN"
+                            << "Last name; First name; additional first name; Title"
+                            << "Baerengasse 12"
+                            << "Cologne"
+                            << "Germany"
+                            << "+49 Mobile no."
+                            << "Note (e.g. LinkedIn profile)";
     }
 
     void exampleContact()
@@ -645,7 +731,8 @@ private slots:
         QTest::newRow("DE") << "DE" << QStringList{"Dr.", "Anna", "", "Berg", "jun."} << "Berg;Anna;;Dr.;jun."
                             << "vCard - Hilfe bei der Namenseingabe";
         QTest::newRow("EN, blanks kept") << "EN" << QStringList{"Prof. Dr.", "Anna", "Maria Luise", " Berg", ""}
-                                         << " Berg;Anna;Maria Luise;Prof. Dr.;" << "vCard - Help with entering names";
+                                         << " Berg;Anna;Maria Luise;Prof. Dr.;"
+                                         << "vCard - Help with entering names";
         QTest::newRow("all empty") << "DE" << QStringList{"", "", "", "", ""} << ";;;;"
                                    << "vCard - Hilfe bei der Namenseingabe";
     }
@@ -718,9 +805,9 @@ private slots:
     void tabOrder()
     {
         openExtras();
-        const QStringList expected{"txtName", "txtStrasse", "txtPLZ", "txtWohnort", "txtLand", "txtTelefon",
-                                   "txtFax", "txtMobil", "txtEMail", "txtHTTP", "txtFirma", "txtBeruf",
-                                   "txtAbteilung", "txtNotiz"};
+        const QStringList expected{"txtName",    "txtStrasse", "txtPLZ",       "txtWohnort", "txtLand",
+                                   "txtTelefon", "txtFax",     "txtMobil",     "txtEMail",   "txtHTTP",
+                                   "txtFirma",   "txtBeruf",   "txtAbteilung", "txtNotiz"};
         QCOMPARE(focusOrder(inExtras("txtName"), int(expected.size())), expected);
         press(inExtras<PictureButton>("btnMoreName"));
         const QStringList assistant{"txtPraefix", "txtVorname", "txtVorname2", "txtNachname", "txtSuffix"};
@@ -787,7 +874,8 @@ private:
     {
         QStringList names{first->objectName()};
         for (QWidget* w = first->nextInFocusChain(); w != first && names.size() < stops; w = w->nextInFocusChain()) {
-            if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty()
+                && !w->objectName().startsWith(QLatin1String("qt_")))
                 names << w->objectName();
         }
         return names;

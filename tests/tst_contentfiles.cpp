@@ -176,10 +176,11 @@ private slots:
         data.noBirthday = true;
         const QByteArray document = ContactFile::serialise(data);
         const auto children = recordChildren(document, QStringLiteral("vCard"));
-        const QStringList names = {"MeCard", "vCard3", "vCard4", "Name", "Strasse", "PLZ", "Ort", "Land",
-                                   "Telefon", "Mobil", "EMail", "HTTP", "Firma", "Beruf", "Abteilung", "Fax",
-                                   "Geburtstag", "chkGeburtstag", "Notiz", "vCardArtAdr", "vCardArtTel",
-                                   "vCardArtFax", "vCardArtMail", "Version"};
+        const QStringList names = {"MeCard",      "vCard3",      "vCard4",        "Name",    "Strasse",
+                                   "PLZ",         "Ort",         "Land",          "Telefon", "Mobil",
+                                   "EMail",       "HTTP",        "Firma",         "Beruf",   "Abteilung",
+                                   "Fax",         "Geburtstag",  "chkGeburtstag", "Notiz",   "vCardArtAdr",
+                                   "vCardArtTel", "vCardArtFax", "vCardArtMail",  "Version"};
         QCOMPARE(children.size(), names.size());
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(children.at(i).first, names.at(i));
@@ -204,12 +205,13 @@ private slots:
         {
             const auto children = recordChildren(ContactFile::serialise(fullContact()), QStringLiteral("vCard"));
             for (auto it = children.crbegin(); it != children.crend(); ++it)
-                reversed += "<" + it->first.toUtf8() + ">" + it->second.toHtmlEscaped().toUtf8() + "</" + it->first.toUtf8() + ">";
+                reversed += "<" + it->first.toUtf8() + ">" + it->second.toHtmlEscaped().toUtf8() + "</"
+                            + it->first.toUtf8() + ">";
         }
         QTest::newRow("elements reversed") << contactDocument(reversed) << "Last;First";
-        QTest::newRow("other version, extra elements, repeated name")
-            << contactDocument("<Extra><Deep>x</Deep></Extra>" + validContactInner() + "<Name>second</Name><Version>9.9</Version>")
-            << "N";
+        QTest::newRow("other version, extra elements, repeated name") << contactDocument(
+            "<Extra><Deep>x</Deep></Extra>" + validContactInner() + "<Name>second</Name><Version>9.9</Version>")
+                                                                      << "N";
         QTest::newRow("no version") << contactDocument(validContactInner()) << "N";
     }
     void contactReadsAnyOrder()
@@ -246,20 +248,20 @@ private slots:
         QTest::newRow("type not a number")
             << contactDocument(inner.replace("<vCardArtTel>0", "<vCardArtTel>x").toUtf8());
         inner = QString::fromUtf8(validContactInner());
-        QTest::newRow("two formats")
-            << contactDocument(inner.replace("<vCard4>False", "<vCard4>True").toUtf8());
+        QTest::newRow("two formats") << contactDocument(inner.replace("<vCard4>False", "<vCard4>True").toUtf8());
         inner = QString::fromUtf8(validContactInner());
-        QTest::newRow("no format")
-            << contactDocument(inner.replace("<MeCard>True", "<MeCard>False").toUtf8());
+        QTest::newRow("no format") << contactDocument(inner.replace("<MeCard>True", "<MeCard>False").toUtf8());
         inner = QString::fromUtf8(validContactInner());
         QTest::newRow("markup inside a value")
             << contactDocument(inner.replace("<Name>N</Name>", "<Name>N<b>x</b></Name>").toUtf8());
-        QTest::newRow("entity expansion")
-            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE VLNR [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
-                          "<VLNR><vCard>" + validContactInner().replace("<Name>N</Name>", "<Name>&b;</Name>") + "</vCard></VLNR>");
-        QTest::newRow("external entity")
-            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE VLNR [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
-                          "<VLNR><vCard>" + validContactInner().replace("<Name>N</Name>", "<Name>&e;</Name>") + "</vCard></VLNR>");
+        QTest::newRow("entity expansion") << QByteArray(
+            "<?xml version=\"1.0\"?><!DOCTYPE VLNR [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+            "<VLNR><vCard>"
+            + validContactInner().replace("<Name>N</Name>", "<Name>&b;</Name>") + "</vCard></VLNR>");
+        QTest::newRow("external entity") << QByteArray(
+            "<?xml version=\"1.0\"?><!DOCTYPE VLNR [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+            "<VLNR><vCard>"
+            + validContactInner().replace("<Name>N</Name>", "<Name>&e;</Name>") + "</vCard></VLNR>");
         QTest::newRow("undeclared entity")
             << contactDocument(validContactInner().replace("<Name>N</Name>", "<Name>&nbsp;</Name>"));
         QTest::newRow("second root") << valid + "<VLNR/>";
@@ -347,8 +349,8 @@ private slots:
         for (const char c : document)
             QVERIFY(uchar(c) < 0x80);
         const auto children = recordChildren(document, QStringLiteral("EPC"));
-        const QStringList names = {"Kontoinhaber", "Verwendungszweck", "IBAN", "BIC", "Betrag",
-                                   "Referenz", "Hinweis", "Zweckcode", "Version"};
+        const QStringList names = {"Kontoinhaber", "Verwendungszweck", "IBAN",      "BIC",    "Betrag",
+                                   "Referenz",     "Hinweis",          "Zweckcode", "Version"};
         QCOMPARE(children.size(), names.size());
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(children.at(i).first, names.at(i));
@@ -406,8 +408,8 @@ private slots:
         QTest::newRow("purpose row not a number") << epcDocument(inner.replace("MA==", "YWJj"));
         inner = validEpcInner();
         QTest::newRow("purpose row empty") << epcDocument(inner.replace("MA==", ""));
-        QTest::newRow("entity declaration")
-            << QByteArray("<!DOCTYPE VLNR [<!ENTITY a \"TQ==\">]>" + epcDocument(validEpcInner().replace("TQ==", "&a;")).mid(21));
+        QTest::newRow("entity declaration") << QByteArray(
+            "<!DOCTYPE VLNR [<!ENTITY a \"TQ==\">]>" + epcDocument(validEpcInner().replace("TQ==", "&a;")).mid(21));
     }
     void epcRefused()
     {

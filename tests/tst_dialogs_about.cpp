@@ -164,9 +164,15 @@ private slots:
         QTest::addColumn<QString>("dated");
         QTest::addColumn<QString>("plugins");
         QTest::addColumn<QString>("pictures");
-        QTest::newRow("German") << "DE" << "Lizenzen & Plugins" << "Stand vom: " << "Verwendete Plugins:"
+        QTest::newRow("German") << "DE"
+                                << "Lizenzen & Plugins"
+                                << "Stand vom: "
+                                << "Verwendete Plugins:"
                                 << "Hinweis zu den verwendeten Grafiken und Bildern:";
-        QTest::newRow("English") << "EN" << "Licences & Plugins" << "Status from: " << "Plugins used:"
+        QTest::newRow("English") << "EN"
+                                 << "Licences & Plugins"
+                                 << "Status from: "
+                                 << "Plugins used:"
                                  << "Notice Regarding Images and Graphics Used:";
     }
     void aboutOpensInBothLanguages()
@@ -208,8 +214,10 @@ private slots:
         // From left to right: licences, sounds, pictures.
         QVERIFY(w->PictureButton1->x() < w->PictureButton3->x());
         QVERIFY(w->PictureButton3->x() < w->PictureButton2->x());
-        const QList<QPair<PictureButton*, int>> presses = {
-            {w->PictureButton1, 2}, {w->PictureButton2, 1}, {w->PictureButton3, 3}, {w->PictureButton3, 3}};
+        const QList<QPair<PictureButton*, int>> presses = {{w->PictureButton1, 2},
+                                                           {w->PictureButton2, 1},
+                                                           {w->PictureButton3, 3},
+                                                           {w->PictureButton3, 3}};
         for (const auto& [button, page] : presses) {
             QTest::mouseClick(button, Qt::LeftButton);
             QCOMPARE(w->PagePanel1->SelectedPanelIndex(), page);
@@ -244,16 +252,26 @@ private slots:
     {
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("licence");
-        QTest::newRow("Qt") << "Qt 6" << "GNU Lesser General Public License v3";
-        QTest::newRow("zxing-cpp") << "ZXing-C++" << "Apache License 2.0";
-        QTest::newRow("ZBar") << "ZBar" << "GNU Lesser General Public License v2.1 or later";
-        QTest::newRow("libzint") << "libzint" << "BSD 3-Clause License";
-        QTest::newRow("libzip") << "libzip" << "BSD 3-Clause License";
-        QTest::newRow("stb") << "stb_image_write" << "MIT License";
-        QTest::newRow("giflib") << "giflib" << "MIT License";
-        QTest::newRow("zlib") << "zlib" << "zlib License";
-        QTest::newRow("icon font") << "Fork Awesome" << "SIL Open Font License 1.1";
-        QTest::newRow("letters in the pictures") << "DejaVu Sans" << "Bitstream Vera License";
+        QTest::newRow("Qt") << "Qt 6"
+                            << "GNU Lesser General Public License v3";
+        QTest::newRow("zxing-cpp") << "ZXing-C++"
+                                   << "Apache License 2.0";
+        QTest::newRow("ZBar") << "ZBar"
+                              << "GNU Lesser General Public License v2.1 or later";
+        QTest::newRow("libzint") << "libzint"
+                                 << "BSD 3-Clause License";
+        QTest::newRow("libzip") << "libzip"
+                                << "BSD 3-Clause License";
+        QTest::newRow("stb") << "stb_image_write"
+                             << "MIT License";
+        QTest::newRow("giflib") << "giflib"
+                                << "MIT License";
+        QTest::newRow("zlib") << "zlib"
+                              << "zlib License";
+        QTest::newRow("icon font") << "Fork Awesome"
+                                   << "SIL Open Font License 1.1";
+        QTest::newRow("letters in the pictures") << "DejaVu Sans"
+                                                 << "Bitstream Vera License";
     }
     void noticesNameWhatTheProgramShips()
     {
@@ -274,15 +292,21 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
-        QTest::newRow("web site") << "lblURLDeveloper" << "https://www.veltrano.example"
-                                  << "Gehe zur Website des Herstellers." << "Go to the website of the developer.";
-        QTest::newRow("mail") << "lblMailDeveloper" << "mailto:support@veltrano.example?subject=Veltrano%20V7.8.1.1"
+        QTest::newRow("web site") << "lblURLDeveloper"
+                                  << "https://www.veltrano.example"
+                                  << "Gehe zur Website des Herstellers."
+                                  << "Go to the website of the developer.";
+        QTest::newRow("mail") << "lblMailDeveloper"
+                              << "mailto:support@veltrano.example?subject=Veltrano%20V7.8.1.1"
                               << "Öffne eine neue E-Mail im E-Mail-Programm."
                               << "Open a new email in the email programme.";
-        QTest::newRow("code name") << "lblCodename" << "https://notes.veltrano.example/VLNR/lagune"
+        QTest::newRow("code name") << "lblCodename"
+                                   << "https://notes.veltrano.example/VLNR/lagune"
                                    << "Öffnet die Informationsseite im Browser."
                                    << "Opens the information page in the browser.";
-        QTest::newRow("framework") << "lblURLMonkeybread" << "https://www.qt.io" << "Gehe zur Website des Plugins"
+        QTest::newRow("framework") << "lblURLMonkeybread"
+                                   << "https://www.qt.io"
+                                   << "Gehe zur Website des Plugins"
                                    << "Go to the website of the plugin.";
     }
     void linkLabels()
@@ -338,28 +362,37 @@ private slots:
         const QString to = QStringLiteral("mailto:support@veltrano.example?subject=");
         QTest::newRow("German, 3.5 stars, no publication")
             << "DE" << 3.5 << "" << false
-            << to + "Bewertung%20Veltrano%20%283.5%20%E2%AD%90%EF%B8%8F%29&body=%0D%0A%0D%0A%0D%0A"
-                    "Ver%C3%B6ffentlichung%3A%20KEINE%20VER%C3%96FFENTLICHUNG%0D%0A" + kTail + "Sterne%3A%203.5";
+            << to
+                   + "Bewertung%20Veltrano%20%283.5%20%E2%AD%90%EF%B8%8F%29&body=%0D%0A%0D%0A%0D%0A"
+                     "Ver%C3%B6ffentlichung%3A%20KEINE%20VER%C3%96FFENTLICHUNG%0D%0A"
+                   + kTail + "Sterne%3A%203.5";
         QTest::newRow("English, 4 stars, publication")
             << "EN" << 4.0 << "Great" << true
-            << to + "Rating%20Veltrano%20%284%20%E2%AD%90%EF%B8%8F%29&body=Great%0D%0A%0D%0A%0D%0A"
-                    "Publication%3A%20Anonymized%20publication%20approved.%0D%0A" + kTail + "Stars%3A%204";
+            << to
+                   + "Rating%20Veltrano%20%284%20%E2%AD%90%EF%B8%8F%29&body=Great%0D%0A%0D%0A%0D%0A"
+                     "Publication%3A%20Anonymized%20publication%20approved.%0D%0A"
+                   + kTail + "Stars%3A%204";
         QTest::newRow("characters that would end or add a field")
             << "EN" << 5.0 << "Tom & Jerry #1, 100% a+b=c?x" << false
-            << to + "Rating%20Veltrano%20%285%20%E2%AD%90%EF%B8%8F%29&body="
-                    "Tom%20%26%20Jerry%20%231%2C%20100%25%20a%2Bb%3Dc%3Fx%0D%0A%0D%0A%0D%0A"
-                    "Publication%3A%20NO%20PUBLICATION%0D%0A" + kTail + "Stars%3A%205";
+            << to
+                   + "Rating%20Veltrano%20%285%20%E2%AD%90%EF%B8%8F%29&body="
+                     "Tom%20%26%20Jerry%20%231%2C%20100%25%20a%2Bb%3Dc%3Fx%0D%0A%0D%0A%0D%0A"
+                     "Publication%3A%20NO%20PUBLICATION%0D%0A"
+                   + kTail + "Stars%3A%205";
         QTest::newRow("every kind of line break")
-            << "DE" << 0.0 << "eins\nzwei\r\ndrei\rvier\n" << true
-            << to + "Bewertung%20Veltrano%20%280%20%E2%AD%90%EF%B8%8F%29&body="
-                    "eins%0D%0Azwei%0D%0Adrei%0D%0Avier%0D%0A%0D%0A%0D%0A%0D%0A"
-                    "Ver%C3%B6ffentlichung%3A%20Anonymisierte%20Ver%C3%B6ffentlichung%20genehmigt.%0D%0A" + kTail
-                    + "Sterne%3A%200";
+            << "DE" << 0.0 << "eins\nzwei\r\ndrei\rvier\n"
+            << true
+            << to
+                   + "Bewertung%20Veltrano%20%280%20%E2%AD%90%EF%B8%8F%29&body="
+                     "eins%0D%0Azwei%0D%0Adrei%0D%0Avier%0D%0A%0D%0A%0D%0A%0D%0A"
+                     "Ver%C3%B6ffentlichung%3A%20Anonymisierte%20Ver%C3%B6ffentlichung%20genehmigt.%0D%0A"
+                   + kTail + "Sterne%3A%200";
         QTest::newRow("umlauts and emoji")
             << "de" << 2.5 << "Grüße 😀" << false
-            << to + "Bewertung%20Veltrano%20%282.5%20%E2%AD%90%EF%B8%8F%29&body=Gr%C3%BC%C3%9Fe%20%F0%9F%98%80"
-                    "%0D%0A%0D%0A%0D%0AVer%C3%B6ffentlichung%3A%20KEINE%20VER%C3%96FFENTLICHUNG%0D%0A" + kTail
-                    + "Sterne%3A%202.5";
+            << to
+                   + "Bewertung%20Veltrano%20%282.5%20%E2%AD%90%EF%B8%8F%29&body=Gr%C3%BC%C3%9Fe%20%F0%9F%98%80"
+                     "%0D%0A%0D%0A%0D%0AVer%C3%B6ffentlichung%3A%20KEINE%20VER%C3%96FFENTLICHUNG%0D%0A"
+                   + kTail + "Sterne%3A%202.5";
         QTest::newRow("unknown language sends nothing") << "FR" << 3.0 << "x" << true << "";
     }
     void ratingMailLink()
@@ -393,8 +426,12 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("send");
-        QTest::newRow("German") << "DE" << "Bewertung" << "Bewertung und Nachricht per E-Mail senden...";
-        QTest::newRow("English") << "EN" << "Rating" << "Send rating and message by e-mail...";
+        QTest::newRow("German") << "DE"
+                                << "Bewertung"
+                                << "Bewertung und Nachricht per E-Mail senden...";
+        QTest::newRow("English") << "EN"
+                                 << "Rating"
+                                 << "Send rating and message by e-mail...";
     }
     void ratingOpensInBothLanguages()
     {

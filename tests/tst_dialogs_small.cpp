@@ -51,10 +51,7 @@ class TestDialogsSmall : public QObject
     ScopedTestPlatform* m_platform = nullptr;
     Window1* m_window = nullptr;
 
-    void setLanguage(const QString& code)
-    {
-        QVERIFY(Language::apply(code));
-    }
+    void setLanguage(const QString& code) { QVERIFY(Language::apply(code)); }
 
 private slots:
     void initTestCase()
@@ -92,13 +89,23 @@ private slots:
         QTest::addColumn<QString>("apply");
         QTest::addColumn<QString>("flag");
         QTest::addColumn<QString>("chosen"); // the code once the window is open
-        QTest::newRow("German") << "DE" << false << "Sprache im Programm" << "Übernehmen" << "german" << "DE";
-        QTest::newRow("English") << "EN" << true << "Language in the programme" << "Apply" << "english" << "EN";
+        QTest::newRow("German") << "DE" << false << "Sprache im Programm"
+                                << "Übernehmen"
+                                << "german"
+                                << "DE";
+        QTest::newRow("English") << "EN" << true << "Language in the programme"
+                                 << "Apply"
+                                 << "english"
+                                 << "EN";
         // Its radio button is ticked, which chooses English as a click would.
-        QTest::newRow("English in small letters") << "en" << true << "Language in the programme" << "Apply"
-                                                  << "english" << "EN";
-        QTest::newRow("unknown code keeps German") << "FR" << false << "Sprache im Programm" << "Übernehmen"
-                                                   << "german" << "FR";
+        QTest::newRow("English in small letters") << "en" << true << "Language in the programme"
+                                                  << "Apply"
+                                                  << "english"
+                                                  << "EN";
+        QTest::newRow("unknown code keeps German") << "FR" << false << "Sprache im Programm"
+                                                   << "Übernehmen"
+                                                   << "german"
+                                                   << "FR";
     }
     void languageWindowOpensInTheChosenLanguage()
     {
@@ -155,9 +162,15 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("sample");
-        QTest::newRow("to English") << "DE" << "EN" << "My first QR code!";
-        QTest::newRow("back to German") << "EN" << "DE" << "Mein erster QR-Code!";
-        QTest::newRow("same language again") << "DE" << "DE" << "Mein erster QR-Code!";
+        QTest::newRow("to English") << "DE"
+                                    << "EN"
+                                    << "My first QR code!";
+        QTest::newRow("back to German") << "EN"
+                                        << "DE"
+                                        << "Mein erster QR-Code!";
+        QTest::newRow("same language again") << "DE"
+                                             << "DE"
+                                             << "Mein erster QR-Code!";
     }
     void applyingSwitchesTheMainWindowAndSaves()
     {
@@ -211,8 +224,14 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("starts");
         QTest::addColumn<QString>("tab");
-        QTest::newRow("German") << "DE" << "Neu" << "Bereinigung startet..." << "Eingabe";
-        QTest::newRow("English") << "EN" << "New" << "Cleanup starts..." << "Input";
+        QTest::newRow("German") << "DE"
+                                << "Neu"
+                                << "Bereinigung startet..."
+                                << "Eingabe";
+        QTest::newRow("English") << "EN"
+                                 << "New"
+                                 << "Cleanup starts..."
+                                 << "Input";
     }
     void resetRestoresTheSampleCode()
     {
@@ -275,14 +294,22 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("German") << "DE"
-                                << QStringList{"Korrektur-Level wird zurückgesetzt", "Rand wird zurückgesetzt",
-                                               "Größe wird zurückgesetzt", "Hintergrundfarbe wird zurückgesetzt",
-                                               "Vordergrundfarbe wird zurückgesetzt", "Logo wird deaktiviert",
-                                               "Werbetext wird deaktiviert", "Werbetext wird deaktiviert"};
+                                << QStringList{"Korrektur-Level wird zurückgesetzt",
+                                               "Rand wird zurückgesetzt",
+                                               "Größe wird zurückgesetzt",
+                                               "Hintergrundfarbe wird zurückgesetzt",
+                                               "Vordergrundfarbe wird zurückgesetzt",
+                                               "Logo wird deaktiviert",
+                                               "Werbetext wird deaktiviert",
+                                               "Werbetext wird deaktiviert"};
         QTest::newRow("English") << "EN"
-                                 << QStringList{"Correction level is reset", "Border is reset", "Size is reset",
-                                                "Background color is reset", "Foreground color is reset",
-                                                "Logo is deactivated", "Advertising text is deactivated",
+                                 << QStringList{"Correction level is reset",
+                                                "Border is reset",
+                                                "Size is reset",
+                                                "Background color is reset",
+                                                "Foreground color is reset",
+                                                "Logo is deactivated",
+                                                "Advertising text is deactivated",
                                                 "Advertising text is deactivated"};
     }
     void animationNamesTheStepsAndCloses()
@@ -380,15 +407,25 @@ private slots:
                                                "with the next updates.\n\n"
                                                "Thank you for your support \u2764\uFE0F");
         const QString invalid = QStringLiteral("Sie haben keinen gültigen Testcode eingegeben.");
-        QTest::newRow("as delivered") << "DE" << "Kilo4wPost" << valid;
-        QTest::newRow("small letters") << "DE" << "kilo4wpost" << valid;
-        QTest::newRow("capitals") << "DE" << "KILO4WPOST" << valid;
-        QTest::newRow("English") << "EN" << "Kilo4wPost" << validEn;
-        QTest::newRow("empty") << "DE" << "" << invalid;
-        QTest::newRow("empty, English") << "EN" << "" << "You have not entered a valid test code.";
-        QTest::newRow("blank before") << "DE" << " Kilo4wPost" << invalid;
-        QTest::newRow("blank after") << "DE" << "Kilo4wPost " << invalid;
-        QTest::newRow("one letter short") << "DE" << "Kilo4wPos" << invalid;
+        QTest::newRow("as delivered") << "DE"
+                                      << "Kilo4wPost" << valid;
+        QTest::newRow("small letters") << "DE"
+                                       << "kilo4wpost" << valid;
+        QTest::newRow("capitals") << "DE"
+                                  << "KILO4WPOST" << valid;
+        QTest::newRow("English") << "EN"
+                                 << "Kilo4wPost" << validEn;
+        QTest::newRow("empty") << "DE"
+                               << "" << invalid;
+        QTest::newRow("empty, English") << "EN"
+                                        << ""
+                                        << "You have not entered a valid test code.";
+        QTest::newRow("blank before") << "DE"
+                                      << " Kilo4wPost" << invalid;
+        QTest::newRow("blank after") << "DE"
+                                     << "Kilo4wPost " << invalid;
+        QTest::newRow("one letter short") << "DE"
+                                          << "Kilo4wPos" << invalid;
         QTest::newRow("the stored form itself") << "DE" << BetaCode::defaultValue() << invalid;
     }
     void betaCodeIsTested()
@@ -433,7 +470,8 @@ private slots:
     void betaCodeComesFromTheSettings()
     {
         RaziduzoSettings* settings = m_window->mySettings;
-        settings->Values.insert(BetaCode::settingsKey(), BetaCode::stored(QStringLiteral("Neu7Code"), QStringLiteral("s1")));
+        settings->Values.insert(BetaCode::settingsKey(),
+                                BetaCode::stored(QStringLiteral("Neu7Code"), QStringLiteral("s1")));
         QVERIFY(App::OpenWindow(QStringLiteral("frmBetatester")));
         frmBetatester* w = openedWindow<frmBetatester>();
         w->TextField1->setText(QStringLiteral("NEU7CODE"));

@@ -21,7 +21,10 @@ using Change = std::function<void(VlnrDocument&)>;
 const QList<std::pair<const char*, Change>>& changes()
 {
     static const QList<std::pair<const char*, Change>> list = {
-        {"Eingabe", [](VlnrDocument& d) { d.Eingabe = QStringLiteral("Grüße <&> \"zurück\" ']]>'\nZeile 2\r\nZeile 3\rEnde\t€"); }},
+        {"Eingabe",
+         [](VlnrDocument& d) {
+             d.Eingabe = QStringLiteral("Grüße <&> \"zurück\" ']]>'\nZeile 2\r\nZeile 3\rEnde\t€");
+         }},
         {"Fehlerkorrektur", [](VlnrDocument& d) { d.Fehlerkorrektur = 3; }},
         {"Rand", [](VlnrDocument& d) { d.Rand = 10; }},
         {"Scale", [](VlnrDocument& d) { d.Scale = 19; }},
@@ -236,27 +239,37 @@ private slots:
         QTest::newRow("not XML") << QByteArray("Mein erster QR-Code!") << "Offset:";
         QTest::newRow("cut short") << saved.left(saved.size() / 2) << "Offset:";
         QTest::newRow("cut before the end") << saved.left(saved.lastIndexOf("</VLNR>")) << "Offset:";
-        QTest::newRow("not UTF-8") << QByteArray(saved).replace("Grüße", "Gr\xFC\xDF" "e") << "Offset:";
-        QTest::newRow("settings file") << QByteArray("<settings><setting namestring=\"a\" valuestring=\"b\"/></settings>") << "";
+        QTest::newRow("not UTF-8") << QByteArray(saved).replace("Grüße", "Gr\xFC\xDF"
+                                                                         "e")
+                                   << "Offset:";
+        QTest::newRow("settings file") << QByteArray(
+            "<settings><setting namestring=\"a\" valuestring=\"b\"/></settings>")
+                                       << "";
         QTest::newRow("no Datei") << QByteArray("<VLNR><Akte/></VLNR>") << "Datei";
         QTest::newRow("text root only") << QByteArray("<VLNR/>") << "Datei";
-        QTest::newRow("garbage after") << saved + "<VLNR/>" << "Offset:";
-        QTest::newRow("element in value") << QByteArray(saved).replace("<Rand>10</Rand>", "<Rand><b>10</b></Rand>") << "Rand";
+        QTest::newRow("garbage after") << saved + "<VLNR/>"
+                                       << "Offset:";
+        QTest::newRow("element in value")
+            << QByteArray(saved).replace("<Rand>10</Rand>", "<Rand><b>10</b></Rand>") << "Rand";
         QTest::newRow("word for number") << withElement(QStringLiteral("Rand"), QStringLiteral("zehn")) << "Rand";
-        QTest::newRow("number too big") << withElement(QStringLiteral("TxtOben"), QStringLiteral("99999999999")) << "TxtOben";
-        QTest::newRow("level beyond H") << withElement(QStringLiteral("Fehlerkorrektur"), QStringLiteral("4")) << "Fehlerkorrektur";
+        QTest::newRow("number too big") << withElement(QStringLiteral("TxtOben"), QStringLiteral("99999999999"))
+                                        << "TxtOben";
+        QTest::newRow("level beyond H") << withElement(QStringLiteral("Fehlerkorrektur"), QStringLiteral("4"))
+                                        << "Fehlerkorrektur";
         QTest::newRow("border beyond 10") << withElement(QStringLiteral("Rand"), QStringLiteral("11")) << "Rand";
         QTest::newRow("scale beyond 20") << withElement(QStringLiteral("Scale"), QStringLiteral("20")) << "Scale";
         QTest::newRow("scale below none") << withElement(QStringLiteral("Scale"), QStringLiteral("-2")) << "Scale";
         QTest::newRow("yes for Boolean") << withElement(QStringLiteral("Logo"), QStringLiteral("Ja")) << "Logo";
         QTest::newRow("empty Boolean") << withElement(QStringLiteral("Kursiv"), QString()) << "Kursiv";
         QTest::newRow("colour not hex") << withElement(QStringLiteral("QRvg"), QStringLiteral("00ZZ0000")) << "QRvg";
-        QTest::newRow("outside entity") << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE VLNR [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n")
-                                               + QByteArray(saved).mid(saved.indexOf("<VLNR>")).replace("<Pfad>", "<Pfad>&x;")
-                                        << "";
-        QTest::newRow("entity expansion") << QByteArray("<!DOCTYPE VLNR [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>")
-                                                 + QByteArray(saved).mid(saved.indexOf("<VLNR>")).replace("<Eingabe>", "<Eingabe>&b;")
-                                          << "";
+        QTest::newRow("outside entity")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE VLNR [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n")
+                   + QByteArray(saved).mid(saved.indexOf("<VLNR>")).replace("<Pfad>", "<Pfad>&x;")
+            << "";
+        QTest::newRow("entity expansion")
+            << QByteArray("<!DOCTYPE VLNR [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>")
+                   + QByteArray(saved).mid(saved.indexOf("<VLNR>")).replace("<Eingabe>", "<Eingabe>&b;")
+            << "";
         QTest::newRow("unknown entity") << QByteArray(saved).replace("<Textzeile>", "<Textzeile>&nbsp;") << "";
         for (const auto& change : changes())
             QTest::addRow("without %s", change.first)
@@ -278,7 +291,8 @@ private slots:
 
     void missingFile()
     {
-        QCOMPARE(VlnrDocument::load(path(QStringLiteral("nirgends.vlnr"))).error, QStringLiteral("Die Datei existiert nicht!"));
+        QCOMPARE(VlnrDocument::load(path(QStringLiteral("nirgends.vlnr"))).error,
+                 QStringLiteral("Die Datei existiert nicht!"));
         QVERIFY(!VlnrDocument::load(m_folder.path()).ok()); // a folder
     }
 
@@ -318,13 +332,20 @@ private slots:
         QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << "a\n\nb";
         QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFÄpfel") << "Äpfel";
         QTest::newRow("empty") << QByteArray() << "";
-        QTest::newRow("emoji and tabs") << QByteArray("\tQR \xF0\x9F\x98\x80") << QString::fromUtf8("\tQR \xF0\x9F\x98\x80");
+        QTest::newRow("emoji and tabs") << QByteArray("\tQR \xF0\x9F\x98\x80")
+                                        << QString::fromUtf8("\tQR \xF0\x9F\x98\x80");
         // Not UTF-8: an older file in the Windows code page.
-        QTest::newRow("Latin-1") << QByteArray("Gr\xFC\xDF" "e\r\nK\xF6ln") << "Grüße\nKöln";
-        QTest::newRow("Windows-1252") << QByteArray("10 \x80 \x84Gr\xFC\xDF" "e\x93") << "10 € „Grüße“";
+        QTest::newRow("Latin-1") << QByteArray("Gr\xFC\xDF"
+                                               "e\r\nK\xF6ln")
+                                 << "Grüße\nKöln";
+        QTest::newRow("Windows-1252") << QByteArray("10 \x80 \x84Gr\xFC\xDF"
+                                                    "e\x93")
+                                      << "10 € „Grüße“";
         QTest::newRow("cut inside a character") << QByteArray("Gr\xC3") << "GrÃ";
         QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << "À¯";
-        QTest::newRow("mark, then Latin-1") << QByteArray("\xEF\xBB\xBF" "K\xF6ln") << "Köln";
+        QTest::newRow("mark, then Latin-1") << QByteArray("\xEF\xBB\xBF"
+                                                          "K\xF6ln")
+                                            << "Köln";
     }
     void vlnRead()
     {
@@ -367,7 +388,9 @@ private slots:
         QTest::addColumn<QString>("payload");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << "" << QByteArray();
-        QTest::newRow("one line, no end added") << "Grüße" << QByteArray("Gr\xC3\xBC\xC3\x9F" "e");
+        QTest::newRow("one line, no end added") << "Grüße"
+                                                << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                                              "e");
         QTest::newRow("LF becomes CR LF") << "a\nb\n" << QByteArray("a\r\nb\r\n");
         QTest::newRow("CR LF stays") << "a\r\nb" << QByteArray("a\r\nb");
         QTest::newRow("lone CR") << "a\rb" << QByteArray("a\r\nb");

@@ -19,9 +19,9 @@
 
 #include "app/App.h"
 #include "export/VlnrDocument.h"
+#include "forms/ControlTable.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
-#include "forms/ControlTable.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/panels/LogoPanel.h"
 #include "mainwindow/panels/StylePanel.h"
@@ -87,14 +87,42 @@ struct Look
 };
 
 const Look kSaved{QStringLiteral("Grüße aus Köln <&>\nZeile\u00A02"),
-                  3, 3, 3, QColor(255, 255, 200), QColor(0, 0, 160),
-                  true, true, 60,
-                  true, QStringLiteral("Besuchen Sie uns"), 2, true, 12, QColor(200, 0, 100), true, true, true,
+                  3,
+                  3,
+                  3,
+                  QColor(255, 255, 200),
+                  QColor(0, 0, 160),
+                  true,
+                  true,
+                  60,
+                  true,
+                  QStringLiteral("Besuchen Sie uns"),
+                  2,
+                  true,
+                  12,
+                  QColor(200, 0, 100),
+                  true,
+                  true,
+                  true,
                   QPoint(7, -9)};
 const Look kOther{QStringLiteral("Etwas ganz anderes"),
-                  0, 2, 6, QColor(Qt::white), QColor(Qt::black),
-                  false, false, 100,
-                  false, QString(), 0, false, 16, QColor(Qt::black), false, false, false,
+                  0,
+                  2,
+                  6,
+                  QColor(Qt::white),
+                  QColor(Qt::black),
+                  false,
+                  false,
+                  100,
+                  false,
+                  QString(),
+                  0,
+                  false,
+                  16,
+                  QColor(Qt::black),
+                  false,
+                  false,
+                  false,
                   QPoint(0, 0)};
 
 // A picture the logo cannot be mistaken for: solid red.
@@ -143,8 +171,7 @@ const QList<Element>& elements()
          [] {
              // The picture on show is the document's own: red in the middle.
              const QImage& picture = code().logo().picture;
-             const QString middle = picture.isNull() ? QString()
-                                                     : picture.pixelColor(picture.rect().center()).name();
+             const QString middle = picture.isNull() ? QString() : picture.pixelColor(picture.rect().center()).name();
              return flag("CheckBox2") + u'|' + QString::number(code().logo().enabled) + u'|' + middle;
          }},
         {"Pfad", [] { return windowControl<QLabel>("lblPfad")->text() + u'|' + code().logo().path; }},
@@ -299,14 +326,28 @@ private slots:
         QTest::addColumn<QString>("fileText");
         const QStringList texts = {
             QStringLiteral("Grüße aus Köln &lt;&amp;&gt;\nZeile\u00A02"),
-            QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("3"),
-            QStringLiteral("FFFFC800"), QStringLiteral("0000A000"),
-            QStringLiteral("h00FFFFC8"), QStringLiteral("h000000A0"),
-            QStringLiteral("True"), logoPath, QStringLiteral("60"),
-            QStringLiteral("True"), QStringLiteral("Besuchen Sie uns"), QStringLiteral("2"), QStringLiteral("True"),
-            QStringLiteral("12"), QStringLiteral("C8006400"), QStringLiteral("h00C80064"),
-            QStringLiteral("True"), QStringLiteral("True"), QStringLiteral("True"),
-            QString(), QString(), // the place: compared with the window's own below
+            QStringLiteral("3"),
+            QStringLiteral("3"),
+            QStringLiteral("3"),
+            QStringLiteral("FFFFC800"),
+            QStringLiteral("0000A000"),
+            QStringLiteral("h00FFFFC8"),
+            QStringLiteral("h000000A0"),
+            QStringLiteral("True"),
+            logoPath,
+            QStringLiteral("60"),
+            QStringLiteral("True"),
+            QStringLiteral("Besuchen Sie uns"),
+            QStringLiteral("2"),
+            QStringLiteral("True"),
+            QStringLiteral("12"),
+            QStringLiteral("C8006400"),
+            QStringLiteral("h00C80064"),
+            QStringLiteral("True"),
+            QStringLiteral("True"),
+            QStringLiteral("True"),
+            QString(),
+            QString(), // the place: compared with the window's own below
         };
         for (int i = 0; i < elements().size(); ++i)
             QTest::newRow(elements().at(i).name) << i << texts.at(i);
@@ -378,8 +419,8 @@ private slots:
             << QStringList{"FFFFFF00", "0000A000", "h00FFFFC8", "h000000A0", "C8006400", "h00C80064"};
         QTest::newRow("foreground differs")
             << QStringList{"FFFFC800", "00000000", "h00FFFFC8", "h000000A0", "C8006400", "h00C80064"};
-        QTest::newRow("both differ")
-            << QStringList{"00000000", "FFFFFF00", "h00FFFFC8", "h000000A0", "C8006400", "h00C80064"};
+        QTest::newRow("both differ") << QStringList{"00000000",  "FFFFFF00", "h00FFFFC8",
+                                                    "h000000A0", "C8006400", "h00C80064"};
         QTest::newRow("text colour differs")
             << QStringList{"FFFFC800", "0000A000", "h00FFFFC8", "h000000A0", "00000000", "h00C80064"};
         QTest::newRow("captions name no colour")
@@ -428,17 +469,20 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not XML") << QString() << QStringLiteral("Das ist kein Dokument.") << QStringLiteral(" - Offset:");
-        QTest::newRow("cut short") << QStringLiteral("</Eingabe>") << QStringLiteral("</Eing") << QStringLiteral(" - Offset:");
-        QTest::newRow("element missing") << QStringLiteral("<Fett>True</Fett>") << QString() << QStringLiteral("„Fett“");
+        QTest::newRow("not XML") << QString() << QStringLiteral("Das ist kein Dokument.")
+                                 << QStringLiteral(" - Offset:");
+        QTest::newRow("cut short") << QStringLiteral("</Eingabe>") << QStringLiteral("</Eing")
+                                   << QStringLiteral(" - Offset:");
+        QTest::newRow("element missing") << QStringLiteral("<Fett>True</Fett>") << QString()
+                                         << QStringLiteral("„Fett“");
         QTest::newRow("not a number") << QStringLiteral("<Rand>3</Rand>") << QStringLiteral("<Rand>drei</Rand>")
                                       << QStringLiteral("„Rand“");
         QTest::newRow("not a Boolean") << QStringLiteral("<Logo>True</Logo>") << QStringLiteral("<Logo>ja</Logo>")
                                        << QStringLiteral("„Logo“");
         QTest::newRow("level row") << QStringLiteral("<Fehlerkorrektur>3<") << QStringLiteral("<Fehlerkorrektur>4<")
                                    << QStringLiteral("„Fehlerkorrektur“");
-        QTest::newRow("font row below none") << QStringLiteral("<Schriftart>2<") << QStringLiteral("<Schriftart>-2<")
-                                             << QStringLiteral("„Schriftart“");
+        QTest::newRow("font row below none")
+            << QStringLiteral("<Schriftart>2<") << QStringLiteral("<Schriftart>-2<") << QStringLiteral("„Schriftart“");
         QTest::newRow("logo size") << QStringLiteral("<LogoGr>60<") << QStringLiteral("<LogoGr>5000<")
                                    << QStringLiteral("„LogoGr“");
         QTest::newRow("text size") << QStringLiteral("<Schriftgr>12<") << QStringLiteral("<Schriftgr>0<")
@@ -518,8 +562,7 @@ private slots:
     {
         QTest::addColumn<QString>("element");
         QTest::addColumn<QByteArray>("popup");
-        QTest::newRow("Fehlerkorrektur") << QStringLiteral("Fehlerkorrektur")
-                                         << QByteArray("puFehlerkorrektur");
+        QTest::newRow("Fehlerkorrektur") << QStringLiteral("Fehlerkorrektur") << QByteArray("puFehlerkorrektur");
         QTest::newRow("Rand") << QStringLiteral("Rand") << QByteArray("PopupMenu2");
         QTest::newRow("Scale") << QStringLiteral("Scale") << QByteArray("PopupMenu1");
         QTest::newRow("Schriftart") << QStringLiteral("Schriftart") << QByteArray("PopupMenu3");
@@ -551,7 +594,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << QStringLiteral("gibt es nicht.vlnr") << QStringLiteral("Die Datei existiert nicht!");
+        QTest::newRow("missing") << QStringLiteral("gibt es nicht.vlnr")
+                                 << QStringLiteral("Die Datei existiert nicht!");
         QTest::newRow("folder") << QString() << QDir::toNativeSeparators(folder.path());
     }
 
@@ -696,13 +740,17 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("umlauts and lines") << QStringLiteral("Grüße aus Köln\nÄÖÜ äöü ß\n10 €")
-                                           << QByteArray("Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln\r\n"
-                                                         "\xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC \xC3\x9F\r\n"
-                                                         "10 \xE2\x82\xAC");
+        QTest::newRow("umlauts and lines")
+            << QStringLiteral("Grüße aus Köln\nÄÖÜ äöü ß\n10 €")
+            << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                          "e aus K\xC3\xB6ln\r\n"
+                          "\xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC \xC3\x9F\r\n"
+                          "10 \xE2\x82\xAC");
         QTest::newRow("empty") << QString() << QByteArray();
         QTest::newRow("no-break space, line separator") << QStringLiteral("a\u00A0b\u2028c")
-                                                        << QByteArray("a\xC2\xA0" "b\xE2\x80\xA8" "c");
+                                                        << QByteArray("a\xC2\xA0"
+                                                                      "b\xE2\x80\xA8"
+                                                                      "c");
     }
 
     void textDocumentRoundTrip()
@@ -717,7 +765,8 @@ private slots:
         QCOMPARE(fake.lastSuggestedName(), QStringLiteral("Mein Code"));
         QVERIFY(fake.lastFilter().contains(QLatin1String("*.vln)")));
         QCOMPARE(fileBytes(file), bytes);
-        QCOMPARE(toastMessage(QStringLiteral("Gespeichert")), QStringLiteral("Die von Ihnen angelegte Datei wurde gespeichert."));
+        QCOMPARE(toastMessage(QStringLiteral("Gespeichert")),
+                 QStringLiteral("Die von Ihnen angelegte Datei wurde gespeichert."));
 
         payloadArea()->setPlainText(QStringLiteral("vorher"));
         settle();
@@ -733,7 +782,8 @@ private slots:
     void textDocumentInWindowsCodePage()
     {
         const QString file = path(QStringLiteral("älter.vln"));
-        QVERIFY(writeFile(file, QByteArray("Gr\xFC\xDF" "e aus K\xF6ln\r\n10 \x80")));
+        QVERIFY(writeFile(file, QByteArray("Gr\xFC\xDF"
+                                           "e aus K\xF6ln\r\n10 \x80")));
         fake.fileAnswers << file;
         choose(window()->DateiÖffnen());
         QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(u'\n')));

@@ -4,15 +4,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPageLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QPointer>
 #include <QTest>
 
 #include "app/App.h"
@@ -77,8 +77,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), m_window->txtProgrammierung);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("QR-Code programmieren"));
         QCOMPARE(m_window->pbGenerieren->text(), QStringLiteral("QR-Code generieren"));
-        QCOMPARE(MenuBarProgrammieren::instance()->Item(QStringLiteral("DateiÖffnen"))->text(), QStringLiteral("Öffnen"));
-        QCOMPARE(MenuBarProgrammieren::instance()->Item(QStringLiteral("EditUndo"))->text(), QStringLiteral("Widerrufen"));
+        QCOMPARE(MenuBarProgrammieren::instance()->Item(QStringLiteral("DateiÖffnen"))->text(),
+                 QStringLiteral("Öffnen"));
+        QCOMPARE(MenuBarProgrammieren::instance()->Item(QStringLiteral("EditUndo"))->text(),
+                 QStringLiteral("Widerrufen"));
     }
 
     void controlsFollowTheEdges()
@@ -104,12 +106,30 @@ private slots:
         QTest::addColumn<QString>("term");
         QTest::addColumn<QString>("replacement");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("placeholder") << "Hallo <NAME>, <NAME>!" << "<NAME>" << "Anna" << "Hallo Anna, Anna!";
-        QTest::newRow("inserted text is not searched again") << "banana" << "a" << "aa" << "baanaanaa";
-        QTest::newRow("empty replacement removes") << "a-b-c" << "-" << "" << "abc";
-        QTest::newRow("empty term changes nothing") << "banana" << "" << "x" << "banana";
-        QTest::newRow("absent term changes nothing") << "banana" << "kiwi" << "x" << "banana";
-        QTest::newRow("line breaks in the replacement") << "Name: <N>" << "<N>" << "Anna\nBerg" << "Name: Anna\nBerg";
+        QTest::newRow("placeholder") << "Hallo <NAME>, <NAME>!"
+                                     << "<NAME>"
+                                     << "Anna"
+                                     << "Hallo Anna, Anna!";
+        QTest::newRow("inserted text is not searched again") << "banana"
+                                                             << "a"
+                                                             << "aa"
+                                                             << "baanaanaa";
+        QTest::newRow("empty replacement removes") << "a-b-c"
+                                                   << "-"
+                                                   << ""
+                                                   << "abc";
+        QTest::newRow("empty term changes nothing") << "banana"
+                                                    << ""
+                                                    << "x"
+                                                    << "banana";
+        QTest::newRow("absent term changes nothing") << "banana"
+                                                     << "kiwi"
+                                                     << "x"
+                                                     << "banana";
+        QTest::newRow("line breaks in the replacement") << "Name: <N>"
+                                                        << "<N>"
+                                                        << "Anna\nBerg"
+                                                        << "Name: Anna\nBerg";
     }
     void replaceAll()
     {
@@ -192,8 +212,7 @@ private slots:
         windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(7);
         App::instance()->settScaleUeberschreiben = overrideScale;
         int previews = 0;
-        const App::WindowOpener preview =
-            App::RegisterWindow(QStringLiteral("frmTesten"), [&previews] { ++previews; });
+        const App::WindowOpener preview = App::RegisterWindow(QStringLiteral("frmTesten"), [&previews] { ++previews; });
         m_window->txtProgrammierung->setPlainText(QStringLiteral("Zeile 1\nZeile 2 äöü"));
         QTest::mouseClick(test ? m_window->pbTesten : m_window->pbGenerieren, Qt::LeftButton);
         App::RegisterWindow(QStringLiteral("frmTesten"), preview);
@@ -311,7 +330,8 @@ private slots:
         m_platform.pageSetupAnswer = [](QPrinter& printer) {
             const QPrinter offered(QPrinter::HighResolution);
             printer.setPrinterName(offered.printerName());
-            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)));
+            printer.setPageLayout(
+                QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)));
             return true;
         };
         if (!QPrinterInfo::availablePrinters().isEmpty())
@@ -342,8 +362,7 @@ private slots:
         static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
         for (const QRegularExpressionMatch& m : word.globalMatch(page))
             left.insert(m.captured(2), m.captured(1).toDouble());
-        QCOMPARE(QStringList(left.keys()),
-                 (QStringList{"A", "B", "C", "Erste", "Zeile", "Zweite", "äöü"}));
+        QCOMPARE(QStringList(left.keys()), (QStringList{"A", "B", "C", "Erste", "Zeile", "Zweite", "äöü"}));
         const double tab = m_window->txtProgrammierung->tabStopDistance() * 72.0
                            / m_window->txtProgrammierung->logicalDpiX();
         QVERIFY2(qAbs(left.value("B") - left.value("A") - tab) < 1.0, qPrintable(page));
@@ -368,17 +387,29 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("texts"); // title, three buttons, cue, paste, clear
         QTest::newRow("DE") << "DE"
-                            << QStringList{"QR-Code programmieren", "Abbrechen", "QR-Code testen...",
-                                           "QR-Code generieren", "Suchbegriff / Platzhalter <NAME>, Textpassage",
-                                           "Einfügen", "Löschen"};
-        QTest::newRow("EN") << "EN"
-                            << QStringList{"Program QR code", "Cancel", "Test QR-Code...", "Generate QR-Code",
-                                           "Search term / placeholder <NAME>, text passage", "Insert", "Delete"};
+                            << QStringList{"QR-Code programmieren",
+                                           "Abbrechen",
+                                           "QR-Code testen...",
+                                           "QR-Code generieren",
+                                           "Suchbegriff / Platzhalter <NAME>, Textpassage",
+                                           "Einfügen",
+                                           "Löschen"};
+        QTest::newRow("EN") << "EN" << QStringList{"Program QR code",
+                                                   "Cancel",
+                                                   "Test QR-Code...",
+                                                   "Generate QR-Code",
+                                                   "Search term / placeholder <NAME>, text passage",
+                                                   "Insert",
+                                                   "Delete"};
         // A code the program has no texts for shows the German ones.
         QTest::newRow("other") << "FR"
-                               << QStringList{"QR-Code programmieren", "Abbrechen", "QR-Code testen...",
-                                              "QR-Code generieren", "Suchbegriff / Platzhalter <NAME>, Textpassage",
-                                              "Einfügen", "Löschen"};
+                               << QStringList{"QR-Code programmieren",
+                                              "Abbrechen",
+                                              "QR-Code testen...",
+                                              "QR-Code generieren",
+                                              "Suchbegriff / Platzhalter <NAME>, Textpassage",
+                                              "Einfügen",
+                                              "Löschen"};
     }
     void textsInTheUsersLanguage()
     {

@@ -165,10 +165,16 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("DE") << "DE" << "Testen" << "Klicken zum Schließen.";
-        QTest::newRow("EN") << "EN" << "Testing" << "Click to close.";
+        QTest::newRow("DE") << "DE"
+                            << "Testen"
+                            << "Klicken zum Schließen.";
+        QTest::newRow("EN") << "EN"
+                            << "Testing"
+                            << "Click to close.";
         // A code the program has no texts for shows the German ones.
-        QTest::newRow("other") << "FR" << "Testen" << "Klicken zum Schließen.";
+        QTest::newRow("other") << "FR"
+                               << "Testen"
+                               << "Klicken zum Schließen.";
     }
     void titleAndTooltip()
     {

@@ -13,13 +13,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSvgRenderer>
-#include <QKeySequence>
 
 #include "support/ExportReadBack.h"
 #include "support/ExportWindowFixture.h"
@@ -161,14 +161,20 @@ private slots:
         QTest::addColumn<bool>("picture");
         QTest::addColumn<QString>("quality");
         QTest::addColumn<QString>("expected"); // "code": Base64 of a JPEG that reads back
-        QTest::newRow("no picture") << false << "medium" << "Nichts";
-        QTest::newRow("no picture, unknown name") << false << "bogus" << "Nichts";
+        QTest::newRow("no picture") << false << "medium"
+                                    << "Nichts";
+        QTest::newRow("no picture, unknown name") << false << "bogus"
+                                                  << "Nichts";
         for (const QString& name : EmbedText::qualityNames())
             QTest::newRow(qPrintable(name)) << true << name << "code";
-        QTest::newRow("high without t") << true << "high" << "";
-        QTest::newRow("empty name") << true << "" << "";
-        QTest::newRow("trailing blank") << true << "medium " << "";
-        QTest::newRow("upper case") << true << "MAX" << "";
+        QTest::newRow("high without t") << true << "high"
+                                        << "";
+        QTest::newRow("empty name") << true << ""
+                                    << "";
+        QTest::newRow("trailing blank") << true << "medium "
+                                        << "";
+        QTest::newRow("upper case") << true << "MAX"
+                                    << "";
     }
 
     void base64Conversion()
@@ -193,7 +199,9 @@ private slots:
     void base64QualityOrder()
     {
         const QImage code = ExportReadBack::previewPicture(Payload);
-        const auto size = [&](const char* name) { return EmbedText::P2Base64(&code, QString::fromLatin1(name)).size(); };
+        const auto size = [&](const char* name) {
+            return EmbedText::P2Base64(&code, QString::fromLatin1(name)).size();
+        };
         QVERIFY(size("min") < size("low"));
         QVERIFY(size("low") < size("medium"));
         QVERIFY(size("medium") < size("hight"));
@@ -201,7 +209,9 @@ private slots:
         // A picture with transparency is laid on white, as the preview shows it.
         QImage clear(40, 40, QImage::Format_ARGB32);
         clear.fill(Qt::transparent);
-        QCOMPARE(EmbedText::Base642Pic(EmbedText::P2Base64(&clear, QStringLiteral("max"))).pixelColor(20, 20).lightness(), 255);
+        QCOMPARE(
+            EmbedText::Base642Pic(EmbedText::P2Base64(&clear, QStringLiteral("max"))).pixelColor(20, 20).lightness(),
+            255);
     }
 
     void svgWindowOpens()
@@ -213,7 +223,8 @@ private slots:
             rows << window.PopupMenu1->itemText(i);
         QCOMPARE(rows, QStringList({"default", "low", "hight", "min", "medium", "max"}));
         QCOMPARE(window.PopupMenu1->currentText(), QStringLiteral("medium"));
-        QCOMPARE(window.GroupBox1->title(), QStringLiteral("Vorschau (Qualität kann abweichen (%1 px)):").arg(m_preview.width()));
+        QCOMPARE(window.GroupBox1->title(),
+                 QStringLiteral("Vorschau (Qualität kann abweichen (%1 px)):").arg(m_preview.width()));
         const int medium = int(EmbedText::P2Base64(&m_preview, QStringLiteral("medium")).size());
         QCOMPARE(window.Label1->text(), QStringLiteral("Zeichen im String: %1").arg(medium));
         QCOMPARE(window.Canvas1->Backdrop().size(), QSize(301, 302));
@@ -250,12 +261,14 @@ private slots:
         const QString height = QString::number(m_preview.height());
         QCOMPARE(svg.attribute(QStringLiteral("width")), width);
         QCOMPARE(svg.attribute(QStringLiteral("height")), height);
-        QCOMPARE(svg.firstChildElement(QStringLiteral("desc")).text(),
-                 QStringLiteral("Veltrano V%1\nhttps://www.veltrano.example/?a=1&b=2").arg(EmbedText::versionNumbers()));
+        QCOMPARE(
+            svg.firstChildElement(QStringLiteral("desc")).text(),
+            QStringLiteral("Veltrano V%1\nhttps://www.veltrano.example/?a=1&b=2").arg(EmbedText::versionNumbers()));
         const QDomElement image = svg.firstChildElement(QStringLiteral("image"));
         QCOMPARE(image.attribute(QStringLiteral("width")), width);
         QCOMPARE(image.attribute(QStringLiteral("height")), height);
-        const QString base64 = base64Of(image.attributeNS(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href")));
+        const QString base64 = base64Of(
+            image.attributeNS(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href")));
         QCOMPARE(window.Label1->text(), QStringLiteral("Zeichen im String: %1").arg(base64.size()));
         QCOMPARE(decodedPayload(base64), Payload);
 
@@ -283,7 +296,8 @@ private slots:
         m_platform.fileAnswer = target(QStringLiteral("missing/code.svg"));
         window.Button2->click();
         QCOMPARE(m_platform.messages.size(), 1);
-        QVERIFY2(m_platform.messages.first().contains(QStringLiteral("code.svg")), qPrintable(m_platform.messages.first()));
+        QVERIFY2(m_platform.messages.first().contains(QStringLiteral("code.svg")),
+                 qPrintable(m_platform.messages.first()));
         QVERIFY(!QFile::exists(m_platform.fileAnswer));
 
         // No picture of the code: nothing to export, and the user hears why.
@@ -300,30 +314,35 @@ private slots:
         QTest::addColumn<bool>("ownSize");
         QTest::addColumn<bool>("displayBlock");
         QTest::addColumn<QString>("description");
-        QTest::addColumn<QString>("style");     // of the picture, as a browser reads it
+        QTest::addColumn<QString>("style"); // of the picture, as a browser reads it
         QTest::addColumn<int>("paragraphs");
-        QTest::addColumn<QString>("shown"); // the description as a browser shows it
+        QTest::addColumn<QString>("shown");       // the description as a browser shows it
         QTest::addColumn<QStringList>("ownTags"); // tags of the description
 
-        QTest::newRow("single tag") << false << false << false << "" << "" << 0 << "" << QStringList();
+        QTest::newRow("single tag") << false << false << false << ""
+                                    << "" << 0 << "" << QStringList();
         // The boxes and the description play no part without the page.
-        QTest::newRow("single tag, boxes ticked") << false << true << true << "Text" << "" << 0 << "" << QStringList();
-        QTest::newRow("page") << true << false << false << "" << "" << 0 << "" << QStringList();
-        QTest::newRow("page, own size") << true << true << false << "" << "width:640px;height:640px;" << 0 << ""
-                                        << QStringList();
-        QTest::newRow("page, block") << true << false << true << "" << "display:block;" << 0 << "" << QStringList();
-        QTest::newRow("page, both") << true << true << true << "" << "display:block; width:640px;height:640px;" << 0
-                                    << "" << QStringList();
-        QTest::newRow("blank description") << true << false << false << " " << "" << 4 << " " << QStringList();
-        QTest::newRow("umlauts, two lines") << true << false << false << "Grüße\naus Köln" << "" << 4
-                                            << "Grüße\naus Köln" << QStringList();
+        QTest::newRow("single tag, boxes ticked") << false << true << true << "Text"
+                                                  << "" << 0 << "" << QStringList();
+        QTest::newRow("page") << true << false << false << ""
+                              << "" << 0 << "" << QStringList();
+        QTest::newRow("page, own size") << true << true << false << ""
+                                        << "width:640px;height:640px;" << 0 << "" << QStringList();
+        QTest::newRow("page, block") << true << false << true << ""
+                                     << "display:block;" << 0 << "" << QStringList();
+        QTest::newRow("page, both") << true << true << true << ""
+                                    << "display:block; width:640px;height:640px;" << 0 << "" << QStringList();
+        QTest::newRow("blank description") << true << false << false << " "
+                                           << "" << 4 << " " << QStringList();
+        QTest::newRow("umlauts, two lines") << true << false << false << "Grüße\naus Köln"
+                                            << "" << 4 << "Grüße\naus Köln" << QStringList();
         // The description is the user's own HTML: its markup works on the page.
-        QTest::newRow("the user's own markup") << true << false << false
-                                               << "<b>fett</b> &amp; <i>kursiv</i> &quot;zitiert&quot;" << "" << 4
-                                               << "fett & kursiv \"zitiert\"" << QStringList({"b", "i"});
+        QTest::newRow("the user's own markup")
+            << true << false << false << "<b>fett</b> &amp; <i>kursiv</i> &quot;zitiert&quot;"
+            << "" << 4 << "fett & kursiv \"zitiert\"" << QStringList({"b", "i"});
         // A description that holds what the style once was patched into stays as typed.
-        QTest::newRow("style-like text") << true << true << false << "a ' b  width" << "width:640px;height:640px;" << 4
-                                         << "a ' b  width" << QStringList();
+        QTest::newRow("style-like text") << true << true << false << "a ' b  width"
+                                         << "width:640px;height:640px;" << 4 << "a ' b  width" << QStringList();
     }
 
     void htmlPage()
@@ -389,7 +408,8 @@ private slots:
                      .arg(m_preview.width())
                      .arg(m_preview.height()));
         QCOMPARE(texts.at(2).toString(), QStringLiteral("Veltrano (Windows) V") + EmbedText::versionNumbers());
-        QCOMPARE(page[QStringLiteral("links")].toArray(), QJsonArray({QStringLiteral("https://www.veltrano.example/?a=1&b=2")}));
+        QCOMPARE(page[QStringLiteral("links")].toArray(),
+                 QJsonArray({QStringLiteral("https://www.veltrano.example/?a=1&b=2")}));
         QCOMPARE(page[QStringLiteral("comments")].toArray().first().toString(),
                  QStringLiteral(" Erstellt am 1.1.2026 um 9:5 Uhr mit dem Veltrano "));
     }
@@ -400,10 +420,18 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("HTML page") << "frmBase64" << "Meine Website" << "Meine Website.html";
-        QTest::newRow("SVG") << "frmSVG2" << "Mein QR Code" << "Mein QR Code.svg";
-        QTest::newRow("Markdown") << "frmMD" << "Mein QR Code" << "Mein QR Code.md";
-        QTest::newRow("an extension of the user's own stays") << "frmMD" << "notiz.txt" << "notiz.txt";
+        QTest::newRow("HTML page") << "frmBase64"
+                                   << "Meine Website"
+                                   << "Meine Website.html";
+        QTest::newRow("SVG") << "frmSVG2"
+                             << "Mein QR Code"
+                             << "Mein QR Code.svg";
+        QTest::newRow("Markdown") << "frmMD"
+                                  << "Mein QR Code"
+                                  << "Mein QR Code.md";
+        QTest::newRow("an extension of the user's own stays") << "frmMD"
+                                                              << "notiz.txt"
+                                                              << "notiz.txt";
     }
 
     void nameWithoutExtensionGetsTheDocuments()
@@ -516,12 +544,19 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("escaped");
-        QTest::newRow("markup") << "<a href=\"x\">&'</a>" << "&lt;a href=&quot;x&quot;&gt;&amp;&#39;&lt;/a&gt;";
-        QTest::newRow("control character") << "a\x01" "b" << "ab";
-        QTest::newRow("CR LF") << "a\r\nb" << "a\r\nb";
-        QTest::newRow("LF and CR alone") << "a\nb\rc" << "a\r\nb\r\nc";
-        QTest::newRow("control character between CR and LF") << "a\r\x01\nb" << "a\r\n\r\nb";
-        QTest::newRow("two control characters between CR and LF") << "a\r\x02\x03\nb" << "a\r\n\r\nb";
+        QTest::newRow("markup") << "<a href=\"x\">&'</a>"
+                                << "&lt;a href=&quot;x&quot;&gt;&amp;&#39;&lt;/a&gt;";
+        QTest::newRow("control character") << "a\x01"
+                                              "b"
+                                           << "ab";
+        QTest::newRow("CR LF") << "a\r\nb"
+                               << "a\r\nb";
+        QTest::newRow("LF and CR alone") << "a\nb\rc"
+                                         << "a\r\nb\r\nc";
+        QTest::newRow("control character between CR and LF") << "a\r\x01\nb"
+                                                             << "a\r\n\r\nb";
+        QTest::newRow("two control characters between CR and LF") << "a\r\x02\x03\nb"
+                                                                  << "a\r\n\r\nb";
     }
     void xmlText()
     {

@@ -6,13 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QKeySequence>
 
 #include "support/ExportReadBack.h"
 #include "support/ExportWindowFixture.h"
@@ -37,7 +37,8 @@ const QString Payload = QStringLiteral("Grüße aus Köln & <Bonn>");
 QMap<QString, QString> info(const QString& pdf)
 {
     QMap<QString, QString> fields;
-    const QString out = QString::fromUtf8(ExportReadBack::run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf}));
+    const QString out = QString::fromUtf8(
+        ExportReadBack::run(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf}));
     for (const QString& line : out.split(QLatin1Char('\n'))) {
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon > 0)
@@ -48,8 +49,8 @@ QMap<QString, QString> info(const QString& pdf)
 
 QString pageText(const QString& pdf)
 {
-    return QString::fromUtf8(ExportReadBack::run(QStringLiteral("pdftotext"),
-                                                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
+    return QString::fromUtf8(ExportReadBack::run(
+        QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
 }
 
 QImage drawnPage(const QString& pdf, int dpi)
@@ -105,9 +106,16 @@ private slots:
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("keywords");
         QTest::newRow("defaults") << QString() << QString() << QString() << QString() << QString();
-        QTest::newRow("umlauts") << "Über die Straße" << "Größe und Maß" << "Grüße" << "Äpfel & Öl" << "ä, ö, ü, ß";
-        QTest::newRow("markup characters") << "a < b & c > d" << "\"zitiert\" 'so'" << "<Titel> & \"x\""
-                                           << "(Klammern) \\ /" << "<, &, \"";
+        QTest::newRow("umlauts") << "Über die Straße"
+                                 << "Größe und Maß"
+                                 << "Grüße"
+                                 << "Äpfel & Öl"
+                                 << "ä, ö, ü, ß";
+        QTest::newRow("markup characters") << "a < b & c > d"
+                                           << "\"zitiert\" 'so'"
+                                           << "<Titel> & \"x\""
+                                           << "(Klammern) \\ /"
+                                           << "<, &, \"";
     }
 
     void pageWithDescription()
@@ -158,10 +166,12 @@ private slots:
         // pdftotext guesses the blanks from the gaps between glyphs, so they are left out.
         const auto squeezed = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
         const QString text = pageText(m_platform.fileAnswer);
-        for (const QString& expected : {QStringLiteral("Veltrano"), QStringLiteral("V") + EmbedText::versionNumbers(),
-                                        above, below, QStringLiteral("https://www.veltrano.example"),
-                                        QStringLiteral("Erstellt am: 05.03.2026 um 9:07 Uhr"), QStringLiteral("© 2026")})
-            QVERIFY2(squeezed(text).contains(squeezed(expected)), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+        for (const QString& expected :
+             {QStringLiteral("Veltrano"), QStringLiteral("V") + EmbedText::versionNumbers(), above, below,
+              QStringLiteral("https://www.veltrano.example"), QStringLiteral("Erstellt am: 05.03.2026 um 9:07 Uhr"),
+              QStringLiteral("© 2026")})
+            QVERIFY2(squeezed(text).contains(squeezed(expected)),
+                     qPrintable(expected + QStringLiteral(" not in:\n") + text));
 
         const QImage page = drawnPage(m_platform.fileAnswer, 144);
         QCOMPARE(page.size(), QSize(1224, 1584));
@@ -269,8 +279,8 @@ private slots:
         frmPDF window(input());
         window.TextArea1->setPlainText(QStringLiteral("Überschrift"));
         window.TextArea2->setPlainText(QStringLiteral("Text"));
-        const QList<QWidget*> fields{window.txtTitel, window.txtSubtitle, window.txtKeywords,
-                                     window.TextArea1, window.TextArea2};
+        const QList<QWidget*> fields{window.txtTitel, window.txtSubtitle, window.txtKeywords, window.TextArea1,
+                                     window.TextArea2};
         QList<QImage> enabled;
         for (QWidget* field : fields)
             enabled << field->grab().toImage();
@@ -331,7 +341,8 @@ private slots:
         m_platform.fileAnswer = target(QStringLiteral("missing/page.pdf"));
         window.Button2->click();
         QCOMPARE(m_platform.messages.size(), 1);
-        QVERIFY2(m_platform.messages.first().contains(QStringLiteral("page.pdf")), qPrintable(m_platform.messages.first()));
+        QVERIFY2(m_platform.messages.first().contains(QStringLiteral("page.pdf")),
+                 qPrintable(m_platform.messages.first()));
         QVERIFY(m_platform.opened.isEmpty());
         QVERIFY(!QFile::exists(m_platform.fileAnswer));
 
@@ -358,9 +369,15 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("keywords");
-        QTest::newRow("defaults") << "Mein QR-Code" << "Exportierter QR-Code als PDF." << "QR, Matrix, Druck";
-        QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("umlauts and markup") << "Grüße <&>" << "\"Zitat\" (x)" << "ä, \\, ß";
+        QTest::newRow("defaults") << "Mein QR-Code"
+                                  << "Exportierter QR-Code als PDF."
+                                  << "QR, Matrix, Druck";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("umlauts and markup") << "Grüße <&>"
+                                            << "\"Zitat\" (x)"
+                                            << "ä, \\, ß";
     }
 
     void codeOnlyPage()
@@ -385,8 +402,9 @@ private slots:
         QCOMPARE(m_captures, before + 2); // a new snapshot for each drawing of the page
 
         const auto fields = info(m_platform.fileAnswer);
-        QVERIFY2(fields.value(QStringLiteral("Page size")).startsWith(QStringLiteral("%1 x %2 pts").arg(width).arg(height)),
-                 qPrintable(fields.value(QStringLiteral("Page size"))));
+        QVERIFY2(
+            fields.value(QStringLiteral("Page size")).startsWith(QStringLiteral("%1 x %2 pts").arg(width).arg(height)),
+            qPrintable(fields.value(QStringLiteral("Page size"))));
         QCOMPARE(fields.value(QStringLiteral("Title")), title);
         QCOMPARE(fields.value(QStringLiteral("Subject")), subject);
         QCOMPARE(fields.value(QStringLiteral("Keywords")), keywords);
@@ -420,14 +438,22 @@ private slots:
         QTest::addColumn<double>("pixels");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
-        QTest::newRow("300") << 300.0 << "C" << "10.58";
-        QTest::newRow("340") << 340.0 << "C" << "11.99";
-        QTest::newRow("72") << 72.0 << "C" << "2.54";
-        QTest::newRow("360, no trailing zero") << 360.0 << "C" << "12.7";
-        QTest::newRow("36") << 36.0 << "C" << "1.27";
-        QTest::newRow("21, no leading zero") << 21.0 << "C" << ".74";
-        QTest::newRow("3600, whole") << 3600.0 << "C" << "127";
-        QTest::newRow("German") << 300.0 << "de_DE" << "10,58";
+        QTest::newRow("300") << 300.0 << "C"
+                             << "10.58";
+        QTest::newRow("340") << 340.0 << "C"
+                             << "11.99";
+        QTest::newRow("72") << 72.0 << "C"
+                            << "2.54";
+        QTest::newRow("360, no trailing zero") << 360.0 << "C"
+                                               << "12.7";
+        QTest::newRow("36") << 36.0 << "C"
+                            << "1.27";
+        QTest::newRow("21, no leading zero") << 21.0 << "C"
+                                             << ".74";
+        QTest::newRow("3600, whole") << 3600.0 << "C"
+                                     << "127";
+        QTest::newRow("German") << 300.0 << "de_DE"
+                                << "10,58";
     }
 
     void centimetres()

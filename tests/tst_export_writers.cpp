@@ -13,7 +13,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-
 #include "app/FileTypes.h"
 #include "export/ClipboardPicture.h"
 #include "export/ExportFormat.h"
@@ -91,10 +90,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
-        QTest::newRow("PNG") << "PNG" << "PNG";
-        QTest::newRow("letter case") << "png" << "PNG";
-        QTest::newRow("WebP any case") << "WEBP" << "WebP";
-        QTest::newRow("EPS") << "eps" << "EPS";
+        QTest::newRow("PNG") << "PNG"
+                             << "PNG";
+        QTest::newRow("letter case") << "png"
+                                     << "PNG";
+        QTest::newRow("WebP any case") << "WEBP"
+                                       << "WebP";
+        QTest::newRow("EPS") << "eps"
+                             << "EPS";
         QTest::newRow("window kind") << "PDF2" << QString();
         QTest::newRow("SVG embedded") << "SVGgerastert" << QString();
         QTest::newRow("empty") << "" << QString();

@@ -11,11 +11,10 @@ private slots:
     void allTypesFilter()
     {
         const QString all = FileTypes::AlleDateiTypen();
-        QCOMPARE(all,
-                 QStringLiteral("Veltrano Datei (VLN);image/svg+xml;image/x-bmp;image/jpeg;image/png;"
-                                "image/x-tiff;text/html;application/pdf;application/postscript;image/gif;"
-                                "text/plain;image/hdr;Veltrano Datei (VLNR);image/webp;image/x-targa;"
-                                "image/x-dcraw;application/msword;text/xml;text/markdown;text/x-vcard"));
+        QCOMPARE(all, QStringLiteral("Veltrano Datei (VLN);image/svg+xml;image/x-bmp;image/jpeg;image/png;"
+                                     "image/x-tiff;text/html;application/pdf;application/postscript;image/gif;"
+                                     "text/plain;image/hdr;Veltrano Datei (VLNR);image/webp;image/x-targa;"
+                                     "image/x-dcraw;application/msword;text/xml;text/markdown;text/x-vcard"));
         QCOMPARE(all.count(QLatin1Char(';')), 19);
         QVERIFY(!all.contains(QLatin1String("; ")) && !all.contains(QLatin1String(" ;")));
         QCOMPARE(FileTypes::AlleDateiTypen(), all);
@@ -45,17 +44,38 @@ private slots:
         QTest::addColumn<QString>("mime");
         QTest::addColumn<bool>("imported");
         QTest::addColumn<QString>("conformsTo");
-        QTest::newRow("plain document") << "Veltrano Datei (VLN)" << ".vln" << "VLN" << "text/plain" << false << "";
-        QTest::newRow("xml document") << "Veltrano Datei (VLNR)" << ".vlnr" << "VLNR" << "application/xml" << true << "";
-        QTest::newRow("pdf keeps its blank") << "application/pdf" << ".pdf" << "PDF " << "application/pdf" << true
-                                             << "public.data, public.composite-content";
-        QTest::newRow("markdown two letters") << "text/markdown" << ".md;.markdown" << "MD" << "text/markdown" << true << "";
-        QTest::newRow("jpeg") << "image/jpeg" << ".jfif;.jpe;.jpeg;.jpg" << "JPEG" << "image/jpeg" << true << "public.image";
+        QTest::newRow("plain document") << "Veltrano Datei (VLN)"
+                                        << ".vln"
+                                        << "VLN"
+                                        << "text/plain" << false << "";
+        QTest::newRow("xml document") << "Veltrano Datei (VLNR)"
+                                      << ".vlnr"
+                                      << "VLNR"
+                                      << "application/xml" << true << "";
+        QTest::newRow("pdf keeps its blank") << "application/pdf"
+                                             << ".pdf"
+                                             << "PDF "
+                                             << "application/pdf" << true << "public.data, public.composite-content";
+        QTest::newRow("markdown two letters") << "text/markdown"
+                                              << ".md;.markdown"
+                                              << "MD"
+                                              << "text/markdown" << true << "";
+        QTest::newRow("jpeg") << "image/jpeg"
+                              << ".jfif;.jpe;.jpeg;.jpg"
+                              << "JPEG"
+                              << "image/jpeg" << true << "public.image";
         QTest::newRow("text") << "text/plain"
                               << ".asc;.ascii;.bas;.c;.class;.cp;.cpp;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt"
-                              << "TEXT" << "text/plain" << true << "public.data, public.content";
-        QTest::newRow("html shares TEXT") << "text/html" << ".htm;.html" << "TEXT" << "text/html" << true << "";
-        QTest::newRow("raw") << "image/x-dcraw" << ".raw" << "RAW" << "image/x-dcraw" << true << "";
+                              << "TEXT"
+                              << "text/plain" << true << "public.data, public.content";
+        QTest::newRow("html shares TEXT") << "text/html"
+                                          << ".htm;.html"
+                                          << "TEXT"
+                                          << "text/html" << true << "";
+        QTest::newRow("raw") << "image/x-dcraw"
+                             << ".raw"
+                             << "RAW"
+                             << "image/x-dcraw" << true << "";
     }
     void fields()
     {
@@ -69,10 +89,7 @@ private slots:
         QTEST(t->ConformsTo, "conformsTo");
     }
 
-    void textTypeHasSeventeenExtensions()
-    {
-        QCOMPARE(FileTypes::TextPlain()->extensionList().size(), 17);
-    }
+    void textTypeHasSeventeenExtensions() { QCOMPARE(FileTypes::TextPlain()->extensionList().size(), 17); }
 
     void utiOnlyWhereGiven()
     {
@@ -89,9 +106,15 @@ private slots:
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("right");
         QTest::addColumn<QString>("joined");
-        QTest::newRow("two names") << "image/jpeg" << "image/png" << "image/jpeg;image/png";
-        QTest::newRow("trailing separator folds") << "image/jpeg;" << "image/png" << "image/jpeg;image/png";
-        QTest::newRow("one pass only") << "a;;" << "b" << "a;;b";
+        QTest::newRow("two names") << "image/jpeg"
+                                   << "image/png"
+                                   << "image/jpeg;image/png";
+        QTest::newRow("trailing separator folds") << "image/jpeg;"
+                                                  << "image/png"
+                                                  << "image/jpeg;image/png";
+        QTest::newRow("one pass only") << "a;;"
+                                       << "b"
+                                       << "a;;b";
     }
     void joining()
     {

@@ -22,19 +22,19 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
-#include "support/Shots.h"
 #include "support/FormKit.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
+#include "support/WindowControls.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
-#include "support/WindowControls.h"
-#include "support/TestPlatform.h"
 
 using namespace FormKit;
 
@@ -56,8 +56,8 @@ struct EpcFields
     bool operator==(const EpcFields&) const = default;
 };
 
-const char* const EpcTextFields[] = {"txtKtoInhaberGC", "txtVerwendungszweckGC", "txtIBANGC", "txtBICGC",
-                                     "txtIBANbetragGC", "txtKtoReferenzGC", "txtHinweisGC"};
+const char* const EpcTextFields[] = {"txtKtoInhaberGC", "txtVerwendungszweckGC", "txtIBANGC",   "txtBICGC",
+                                     "txtIBANbetragGC", "txtKtoReferenzGC",      "txtHinweisGC"};
 
 EpcFields epcFields()
 {
@@ -111,9 +111,9 @@ QByteArray epcFile(const QByteArray& iban, const QByteArray& purposeRow, const Q
                    const QByteArray& reference = QByteArray())
 {
     return "<?xml version=\"1.0\"?>\n<VLNR><EPC><Kontoinhaber>" + b64("Verein") + "</Kontoinhaber><Verwendungszweck>"
-        + remittance + "</Verwendungszweck><IBAN>" + iban + "</IBAN><BIC>" + b64("ABCDDEFF") + "</BIC><Betrag>"
-        + b64("5") + "</Betrag><Referenz>" + reference + "</Referenz><Hinweis></Hinweis><Zweckcode>" + purposeRow
-        + "</Zweckcode><Version>7.8.1.1</Version></EPC></VLNR>\n";
+           + remittance + "</Verwendungszweck><IBAN>" + iban + "</IBAN><BIC>" + b64("ABCDDEFF") + "</BIC><Betrag>"
+           + b64("5") + "</Betrag><Referenz>" + reference + "</Referenz><Hinweis></Hinweis><Zweckcode>" + purposeRow
+           + "</Zweckcode><Version>7.8.1.1</Version></EPC></VLNR>\n";
 }
 
 } // namespace
@@ -164,10 +164,10 @@ private slots:
         QTest::addColumn<int>("currency");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");
-        QTest::newRow("example")
-            << QStringList{"Verein e.V.", "DE89370400440532013000", "abcddeff", "Spende", "25,00"} << 0 << "DE"
-            << crlf({"Inhaber: Verein e.V.", "IBAN: DE89 3704 0044 0532 0130 00", "BIC: ABCDDEFF",
-                     "Verwendungszweck: Spende", "Betrag: 25,00 EUR"});
+        QTest::newRow("example") << QStringList{"Verein e.V.", "DE89370400440532013000", "abcddeff", "Spende", "25,00"}
+                                 << 0 << "DE"
+                                 << crlf({"Inhaber: Verein e.V.", "IBAN: DE89 3704 0044 0532 0130 00", "BIC: ABCDDEFF",
+                                          "Verwendungszweck: Spende", "Betrag: 25,00 EUR"});
         QTest::newRow("German labels in English too")
             << QStringList{"Verein e.V.", "de89 3704 0044 0532 0130 00", "ABCDDEFF", "Spende", "25.00"} << 0 << "EN"
             << crlf({"Inhaber: Verein e.V.", "IBAN: DE89 3704 0044 0532 0130 00", "BIC: ABCDDEFF",
@@ -204,21 +204,31 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("point becomes the comma") << "12.5" << "12,5";
-        QTest::newRow("third decimal refused, not rounded") << "12,567" << "12,56";
-        QTest::newRow("the often-typed three decimals") << "12,345" << "12,34";
-        QTest::newRow("letters refused") << "1a2b" << "12";
-        QTest::newRow("first separator is the comma") << "1.234,56" << "1,23";
-        QTest::newRow("sign, blank and euro sign") << "- 5 €" << "5";
-        QTest::newRow("letters only") << "abc" << "";
-        QTest::newRow("trailing comma stays") << "12," << "12,";
-        QTest::newRow("leading comma stays") << ",5" << ",5";
+        QTest::newRow("point becomes the comma") << "12.5"
+                                                 << "12,5";
+        QTest::newRow("third decimal refused, not rounded") << "12,567"
+                                                            << "12,56";
+        QTest::newRow("the often-typed three decimals") << "12,345"
+                                                        << "12,34";
+        QTest::newRow("letters refused") << "1a2b"
+                                         << "12";
+        QTest::newRow("first separator is the comma") << "1.234,56"
+                                                      << "1,23";
+        QTest::newRow("sign, blank and euro sign") << "- 5 €"
+                                                   << "5";
+        QTest::newRow("letters only") << "abc"
+                                      << "";
+        QTest::newRow("trailing comma stays") << "12,"
+                                              << "12,";
+        QTest::newRow("leading comma stays") << ",5"
+                                             << ",5";
     }
     void amountFields()
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        for (const auto& [page, name] : {std::pair{kBankPage, "txtIBANbetrag"}, std::pair{kEpcPage, "txtIBANbetragGC"}}) {
+        for (const auto& [page, name] :
+             {std::pair{kBankPage, "txtIBANbetrag"}, std::pair{kEpcPage, "txtIBANbetragGC"}}) {
             showPage(page);
             auto* field = find<QLineEdit>(name);
             typeInto(field, typed);
@@ -255,8 +265,8 @@ private slots:
 
     void ibanAndBicInCapitals()
     {
-        for (const auto& [page, iban, bic] : {std::tuple{kBankPage, "txtIBAN", "txtBIC"},
-                                              std::tuple{kEpcPage, "txtIBANGC", "txtBICGC"}}) {
+        for (const auto& [page, iban, bic] :
+             {std::tuple{kBankPage, "txtIBAN", "txtBIC"}, std::tuple{kEpcPage, "txtIBANGC", "txtBICGC"}}) {
             showPage(page);
             typeInto(find<QLineEdit>(iban), QStringLiteral("de89"));
             QCOMPARE(find<QLineEdit>(iban)->text(), QStringLiteral("DE89"));
@@ -273,32 +283,67 @@ private slots:
         QTest::addColumn<QStringList>("elements");
         QTest::newRow("example")
             << EpcFields{"Muster GmbH", "Spende 2024", "DE89370400440532013000", "ABCDDEFF", "12,5", "", "", 27}
-            << QStringList{"BCD", "002", "1", "SCT", "ABCDDEFF", "Muster GmbH", "DE89370400440532013000",
-                           "EUR12.50", "CHAR", "", "Spende 2024", ""};
+            << QStringList{"BCD",      "002",  "1", "SCT",         "ABCDDEFF", "Muster GmbH", "DE89370400440532013000",
+                           "EUR12.50", "CHAR", "",  "Spende 2024", ""};
         QTest::newRow("all empty") << EpcFields{}
                                    << QStringList{"BCD", "002", "1", "SCT", "", "", "", "", "", "", "", ""};
-        QTest::newRow("umlauts, sharp s, euro, separators, quotes")
-            << EpcFields{"Jörg Weiß; \"Café\" € \\ x:y,z", "Miete März: 5 €, \"Nr\" \\ 3;", "AT611904300234573201",
-                         "bkauatww", "1234,56", "", "Danke schön! ß €", 55}
-            << QStringList{"BCD", "002", "1", "SCT", "BKAUATWW", "Jörg Weiß; \"Café\" € \\ x:y,z",
-                           "AT611904300234573201", "EUR1234.56", "OTHR", "", "Miete März: 5 €, \"Nr\" \\ 3;",
-                           "Danke schön! ß €"};
-        QTest::newRow("reference")
-            << EpcFields{"Verein", "", "DE89370400440532013000", "ABCDDEFF", ",5", "RF18539007547034", "", 0}
-            << QStringList{"BCD", "002", "1", "SCT", "ABCDDEFF", "Verein", "DE89370400440532013000", "EUR0.50", "",
-                           "RF18 5390 0754 7034", "", ""};
+        QTest::newRow("umlauts, sharp s, euro, separators, quotes") << EpcFields{"Jörg Weiß; \"Café\" € \\ x:y,z",
+                                                                                 "Miete März: 5 €, \"Nr\" \\ 3;",
+                                                                                 "AT611904300234573201",
+                                                                                 "bkauatww",
+                                                                                 "1234,56",
+                                                                                 "",
+                                                                                 "Danke schön! ß €",
+                                                                                 55}
+                                                                    << QStringList{"BCD",
+                                                                                   "002",
+                                                                                   "1",
+                                                                                   "SCT",
+                                                                                   "BKAUATWW",
+                                                                                   "Jörg Weiß; \"Café\" € \\ x:y,z",
+                                                                                   "AT611904300234573201",
+                                                                                   "EUR1234.56",
+                                                                                   "OTHR",
+                                                                                   "",
+                                                                                   "Miete März: 5 €, \"Nr\" \\ 3;",
+                                                                                   "Danke schön! ß €"};
+        QTest::newRow("reference") << EpcFields{"Verein",   "",   "DE89370400440532013000",
+                                                "ABCDDEFF", ",5", "RF18539007547034",
+                                                "",         0}
+                                   << QStringList{"BCD",
+                                                  "002",
+                                                  "1",
+                                                  "SCT",
+                                                  "ABCDDEFF",
+                                                  "Verein",
+                                                  "DE89370400440532013000",
+                                                  "EUR0.50",
+                                                  "",
+                                                  "RF18 5390 0754 7034",
+                                                  "",
+                                                  ""};
         QTest::newRow("cut to the code's lengths")
             << EpcFields{QString(75, QLatin1Char('N')), QString(150, QLatin1Char('V')), "", "", "0", "", "", 73}
-            << QStringList{"BCD", "002", "1", "SCT", "", QString(70, QLatin1Char('N')), "", "", "WHLD", "",
-                           QString(140, QLatin1Char('V')), ""};
+            << QStringList{"BCD",
+                           "002",
+                           "1",
+                           "SCT",
+                           "",
+                           QString(70, QLatin1Char('N')),
+                           "",
+                           "",
+                           "WHLD",
+                           "",
+                           QString(140, QLatin1Char('V')),
+                           ""};
     }
     void epcCode()
     {
         QFETCH(EpcFields, typed);
         QFETCH(QStringList, elements);
         showPage(kEpcPage);
-        const QStringList t{typed.holder, typed.remittance, typed.iban, typed.bic, typed.amount, typed.reference,
-                            typed.notice};
+        const QStringList t{typed.holder, typed.remittance, typed.iban,  typed.bic,
+                            typed.amount, typed.reference,  typed.notice};
         for (int i = 0; i < t.size(); ++i)
             typeInto(find<QLineEdit>(EpcTextFields[i]), t.at(i));
         find<QComboBox>("comZweckcodeGC")->setCurrentIndex(typed.row);
@@ -409,7 +454,8 @@ private slots:
         typeInto(find<QLineEdit>("txtHinweisGC"), QString(length, QLatin1Char('x')));
         QCOMPARE(toastTexts().contains(QStringLiteral("Eingabelänge")), warned);
         if (warned) {
-            QVERIFY(toastTexts().contains(QStringLiteral("Sie haben die maximale Eingabelänge von 70 Zeichen erreicht.")));
+            QVERIFY(
+                toastTexts().contains(QStringLiteral("Sie haben die maximale Eingabelänge von 70 Zeichen erreicht.")));
         }
     }
 
@@ -418,12 +464,14 @@ private slots:
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("lower case with a hyphen") << "de89 3704-0044 0532 0130 00" << "DE89 3704 0044 0532 0130 00"
-                                                  << false;
-        QTest::newRow("five characters") << "AB123" << "AB12 3" << false;
-        QTest::newRow("punctuation only empties the field") << " -./" << "" << false;
+        QTest::newRow("lower case with a hyphen") << "de89 3704-0044 0532 0130 00"
+                                                  << "DE89 3704 0044 0532 0130 00" << false;
+        QTest::newRow("five characters") << "AB123"
+                                         << "AB12 3" << false;
+        QTest::newRow("punctuation only empties the field") << " -./"
+                                                            << "" << false;
         QTest::newRow("31 characters kept whole") << "MT84MALT011000012345MTLCAST001S"
-                                                 << "MT84 MALT 0110 0001 2345 MTLC AST0 01S" << false;
+                                                  << "MT84 MALT 0110 0001 2345 MTLC AST0 01S" << false;
         QTest::newRow("too long: refused, never cut") << QString(35, QLatin1Char('1')) << "AT61" << true;
     }
     void pasteIban()
@@ -500,9 +548,14 @@ private slots:
     void dataFileRoundTrip_data()
     {
         QTest::addColumn<EpcFields>("fields");
-        QTest::newRow("umlauts, euro, separators")
-            << EpcFields{"Jörg Weiß; \"Café\" €", QString(), "DE89 3704 0044 0532 0130 00", "ABCDDEFF", "12,50",
-                         "RF18 5390 0754 7034", "Danke \\ schön: ß", 27};
+        QTest::newRow("umlauts, euro, separators") << EpcFields{"Jörg Weiß; \"Café\" €",
+                                                                QString(),
+                                                                "DE89 3704 0044 0532 0130 00",
+                                                                "ABCDDEFF",
+                                                                "12,50",
+                                                                "RF18 5390 0754 7034",
+                                                                "Danke \\ schön: ß",
+                                                                27};
         QTest::newRow("long remittance text on several lines")
             << EpcFields{"Verein", QString(140, QChar(0x00E4)), "AT61", "", "", "", "", 73};
         QTest::newRow("all empty") << EpcFields{};
@@ -526,7 +579,8 @@ private slots:
         const QDomElement record = document.documentElement().firstChildElement(QStringLiteral("EPC"));
         QCOMPARE(record.firstChildElement(QStringLiteral("Zweckcode")).text(),
                  QString::fromLatin1(QByteArray::number(fields.row).toBase64()));
-        for (const QString& line : record.firstChildElement(QStringLiteral("Verwendungszweck")).text().split(QLatin1Char('\n')))
+        for (const QString& line :
+             record.firstChildElement(QStringLiteral("Verwendungszweck")).text().split(QLatin1Char('\n')))
             QVERIFY(line.trimmed().size() <= 76);
 
         clearEpcPage();
@@ -557,8 +611,7 @@ private slots:
         QTest::addColumn<QString>("message"); // a part of the message
         const QByteArray iban = b64("DE89370400440532013000");
         const QByteArray good = epcFile(iban, b64("27"));
-        QTest::newRow("contact data file") << QByteArray("<VLNR><vCard><Name>TQ==</Name></vCard></VLNR>")
-                                           << "EPC";
+        QTest::newRow("contact data file") << QByteArray("<VLNR><vCard><Name>TQ==</Name></vCard></VLNR>") << "EPC";
         QTest::newRow("truncated") << good.left(good.size() / 2) << "Offset:";
         QTest::newRow("malformed") << QByteArray("<VLNR><EPC><IBAN>x</BIC></EPC></VLNR>") << "Offset:";
         QTest::newRow("bad Base64") << epcFile("@@not base64@@", b64("27")) << "Base64";
@@ -589,11 +642,11 @@ private slots:
         showPage(kEpcPage);
         // Elements in another order, no version, line breaks inside the Base64 text.
         fake.fileAnswer = folder.filePath(QStringLiteral("other.xml"));
-        writeFile(fake.fileAnswer,
-                  "<VLNR><EPC><Zweckcode>" + b64("-1") + "</Zweckcode><Hinweis/><Referenz></Referenz><Betrag>"
-                      + b64("7,5") + "</Betrag><BIC></BIC><IBAN>" + b64("AT61") + "</IBAN><Verwendungszweck>"
-                      + b64("Spende").insert(4, "\r\n") + "</Verwendungszweck><Kontoinhaber>" + b64("Ä")
-                      + "</Kontoinhaber><Extra>x</Extra></EPC></VLNR>");
+        writeFile(fake.fileAnswer, "<VLNR><EPC><Zweckcode>" + b64("-1")
+                                       + "</Zweckcode><Hinweis/><Referenz></Referenz><Betrag>" + b64("7,5")
+                                       + "</Betrag><BIC></BIC><IBAN>" + b64("AT61") + "</IBAN><Verwendungszweck>"
+                                       + b64("Spende").insert(4, "\r\n") + "</Verwendungszweck><Kontoinhaber>"
+                                       + b64("Ä") + "</Kontoinhaber><Extra>x</Extra></EPC></VLNR>");
         chooseFileMenu(0);
         QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(QLatin1Char('\n'))));
         QCOMPARE(epcFields(), (EpcFields{"Ä", "Spende", "AT61", "", "7,5", "", "", -1}));

@@ -4,9 +4,9 @@
 // the name field and the vCard 4 option.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QComboBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -15,12 +15,13 @@
 #include <QTest>
 
 #include "mainwindow/pages/KontaktPage.h"
-#include "tools/contactfields/frmMehrFelder.h"
-#include "tools/editor/frmProgrammieren.h"
 #include "support/FormKit.h"
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
+#include "support/WindowControls.h"
+#include "tools/contactfields/frmMehrFelder.h"
+#include "tools/editor/frmProgrammieren.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomRadioButton.h"
 #include "widgets/DateControl.h"
@@ -29,7 +30,6 @@
 #include "widgets/tooltip/tooltipContainerVC2.h"
 #include "widgets/tooltip/tooltipContainerVC2en.h"
 #include "widgets/tooltip/tooltipContainerVCen.h"
-#include "support/WindowControls.h"
 
 using namespace FormKit;
 
@@ -102,8 +102,9 @@ print(json.dumps(out))
 // The reader comes from Debian's python3-vobject; without it the read-back is skipped.
 bool vobjectInstalled()
 {
-    static const bool installed =
-        QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import vobject")}) == 0;
+    static const bool installed = QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                                    {QStringLiteral("-c"), QStringLiteral("import vobject")})
+                                  == 0;
     return installed;
 }
 
@@ -160,12 +161,12 @@ private slots:
         QTest::addColumn<QStringList>("readBack"); // vobject key=value, for vCard
 
         QTest::newRow("MECARD, all empty")
-            << 0 << QStringList() << ContactForm()
-            << QStringLiteral("MECARD:N:;ADR:  ,;TEL:;TEL:;EMAIL:;URL:;;") << QStringList();
+            << 0 << QStringList() << ContactForm() << QStringLiteral("MECARD:N:;ADR:  ,;TEL:;TEL:;EMAIL:;URL:;;")
+            << QStringList();
         QTest::newRow("MECARD, separators escaped")
-            << 0
-            << QStringList{"Mustermann,Max", "Hauptstraße 1; Hof", "50667", "Köln", "Deutschland",
-                           "+49 221 1234", "+49 170 5678", "max@example.com", "https://example.com/a:b"}
+            << 0 << QStringList{"Mustermann,Max", "Hauptstraße 1; Hof", "50667",
+                                "Köln",           "Deutschland",        "+49 221 1234",
+                                "+49 170 5678",   "max@example.com",    "https://example.com/a:b"}
             << ContactForm()
             << QStringLiteral("MECARD:N:Mustermann\\,Max;ADR:Hauptstraße 1\\; Hof 50667 Köln,Deutschland;"
                               "TEL:+49 221 1234;TEL:+49 170 5678;EMAIL:max@example.com;"
@@ -173,12 +174,10 @@ private slots:
             << QStringList();
         QTest::newRow("MECARD, name typed as the pattern shows it")
             << 0 << QStringList{"Berg; Anna", "", "", "", "", "", "", "anna@example.org"} << ContactForm()
-            << QStringLiteral("MECARD:N:Berg,Anna;ADR:  ,;TEL:;TEL:;EMAIL:anna@example.org;URL:;;")
-            << QStringList();
+            << QStringLiteral("MECARD:N:Berg,Anna;ADR:  ,;TEL:;TEL:;EMAIL:anna@example.org;URL:;;") << QStringList();
         QTest::newRow("MECARD, quote, backslash, euro")
             << 0 << QStringList{"Groß \"Maxi\" \\ 5 €"} << ContactForm()
-            << QStringLiteral("MECARD:N:Groß \\\"Maxi\\\" \\\\ 5 €;ADR:  ,;TEL:;TEL:;EMAIL:;URL:;;")
-            << QStringList();
+            << QStringLiteral("MECARD:N:Groß \\\"Maxi\\\" \\\\ 5 €;ADR:  ,;TEL:;TEL:;EMAIL:;URL:;;") << QStringList();
 
         ContactForm extras;
         extras.organisation = QStringLiteral("A; B & Co");
@@ -191,9 +190,8 @@ private slots:
         extras.faxType = 1;
         extras.emailType = 1;
         QTest::newRow("vCard 3, extras and separators")
-            << 1
-            << QStringList{" Müller;Jürgen ", "Weg 5, Hinterhaus", "64521", "Groß-Gerau", "DE", "06152 1", "",
-                           "j@x.de", "https://example.com/"}
+            << 1 << QStringList{" Müller;Jürgen ", "Weg 5, Hinterhaus",   "64521", "Groß-Gerau", "DE", "06152 1", "",
+                                "j@x.de",          "https://example.com/"}
             << extras
             << lines({"BEGIN:VCARD", "VERSION:3.0", "PRODID:-//Veltrano//V7.8.1.1//DE", "N:Müller;Jürgen",
                       "FN:Jürgen Müller", "ORG:A\\; B & Co;Einkauf", "TITLE:Leiter \"Einkauf\"",
@@ -201,42 +199,42 @@ private slots:
                       "ADR;TYPE=WORK:;;Weg 5\\, Hinterhaus;Groß-Gerau;;64521;DE", "EMAIL;WORK;PREF;INTERNET:j@x.de",
                       "URL:https://example.com/", "BDAY:1980-05-17", "NOTE:Zeile 1\\nZeile 2: 5 € ß",
                       "REV:20250314T090507Z", "END:VCARD"})
-            << QStringList{"n=Müller|Jürgen|||", "fn=Jürgen Müller", "org=A; B & Co|Einkauf",
-                           "title=Leiter \"Einkauf\"", "tel=06152 1|06152 2", "adr=||Weg 5, Hinterhaus|Groß-Gerau||64521|DE",
-                           "email=j@x.de", "url=https://example.com/", "bday=1980-05-17",
-                           "note=Zeile 1\nZeile 2: 5 € ß", "rev=20250314T090507Z", "version=3.0"};
+            << QStringList{"n=Müller|Jürgen|||",    "fn=Jürgen Müller",
+                           "org=A; B & Co|Einkauf", "title=Leiter \"Einkauf\"",
+                           "tel=06152 1|06152 2",   "adr=||Weg 5, Hinterhaus|Groß-Gerau||64521|DE",
+                           "email=j@x.de",          "url=https://example.com/",
+                           "bday=1980-05-17",       "note=Zeile 1\nZeile 2: 5 € ß",
+                           "rev=20250314T090507Z",  "version=3.0"};
 
         QTest::newRow("vCard 3, worked example")
-            << 1
-            << QStringList{"Last;First", "Street 1", "12345", "Town", "Land A", "+00 11 1111", "+00 22 2222"}
-            << [] {
-                   ContactForm f;
-                   f.organisation = QStringLiteral("Org A");
-                   f.department = QStringLiteral("Dept B");
-                   f.phoneType = 1;
-                   return f;
-               }()
-            << lines({"BEGIN:VCARD", "VERSION:3.0", "PRODID:-//Veltrano//V7.8.1.1//DE", "N:Last;First",
-                      "FN:First Last", "ORG:Org A;Dept B", "TEL;WORK;VOICE:+00 11 1111", "TEL;TYPE=CELL:+00 22 2222",
+            << 1 << QStringList{"Last;First", "Street 1", "12345", "Town", "Land A", "+00 11 1111", "+00 22 2222"} <<
+            [] {
+                ContactForm f;
+                f.organisation = QStringLiteral("Org A");
+                f.department = QStringLiteral("Dept B");
+                f.phoneType = 1;
+                return f;
+            }()
+            << lines({"BEGIN:VCARD", "VERSION:3.0", "PRODID:-//Veltrano//V7.8.1.1//DE", "N:Last;First", "FN:First Last",
+                      "ORG:Org A;Dept B", "TEL;WORK;VOICE:+00 11 1111", "TEL;TYPE=CELL:+00 22 2222",
                       "ADR;TYPE=HOME:;;Street 1;Town;;12345;Land A", "REV:20250314T090507Z", "END:VCARD"})
             << QStringList{"n=Last|First|||", "fn=First Last", "org=Org A|Dept B", "tel=+00 11 1111|+00 22 2222",
                            "adr=||Street 1|Town||12345|Land A"};
 
         QTest::newRow("vCard 4, umlauts and note line breaks")
-            << 2
-            << QStringList{"Doe;Jane;;Dr.;", "", "", "", "Österreich", "+1 555", "+1 556", "", ""}
-            << [] {
-                   ContactForm f;
-                   f.title = QStringLiteral("Ärztin, Süd");
-                   f.note = QStringLiteral("a\\nb\\c");
-                   return f;
-               }()
-            << lines({"BEGIN:VCARD", "VERSION:4.0", "PRODID:-//Veltrano//V7.8.1.1//DE", "N;CHARSET=UTF-8:Doe;Jane;;Dr.;",
-                      "FN;CHARSET=UTF-8:Jane Doe", "TITLE;CHARSET=UTF-8:Ärztin\\, Süd",
-                      "TEL;HOME;VOICE;CHARSET=UTF-8:+1 555", "TEL;CELL;CHARSET=UTF-8:+1 556",
-                      "ADR;HOME;CHARSET=UTF-8:;;;;;;Österreich", "NOTE;CHARSET=UTF-8:a\\nb\\\\c",
-                      "REV:20250314T090507Z", "END:VCARD"})
-            << QStringList{"n=Doe|Jane||Dr.|", "fn=Jane Doe", "title=Ärztin, Süd", "tel=+1 555|+1 556",
+            << 2 << QStringList{"Doe;Jane;;Dr.;", "", "", "", "Österreich", "+1 555", "+1 556", "", ""} <<
+            [] {
+                ContactForm f;
+                f.title = QStringLiteral("Ärztin, Süd");
+                f.note = QStringLiteral("a\\nb\\c");
+                return f;
+            }()
+            << lines({"BEGIN:VCARD", "VERSION:4.0", "PRODID:-//Veltrano//V7.8.1.1//DE",
+                      "N;CHARSET=UTF-8:Doe;Jane;;Dr.;", "FN;CHARSET=UTF-8:Jane Doe",
+                      "TITLE;CHARSET=UTF-8:Ärztin\\, Süd", "TEL;HOME;VOICE;CHARSET=UTF-8:+1 555",
+                      "TEL;CELL;CHARSET=UTF-8:+1 556", "ADR;HOME;CHARSET=UTF-8:;;;;;;Österreich",
+                      "NOTE;CHARSET=UTF-8:a\\nb\\\\c", "REV:20250314T090507Z", "END:VCARD"})
+            << QStringList{"n=Doe|Jane||Dr.|",     "fn=Jane Doe",  "title=Ärztin, Süd", "tel=+1 555|+1 556",
                            "adr=||||||Österreich", "note=a\nb\\c", "version=4.0"};
     }
 
@@ -317,7 +315,7 @@ private slots:
 
         press(find<CustomButton>("pbKontaktGEN"));
         const QString card = payload();
-        QVERIFY(card.contains(QStringLiteral("\n ")));  // the long note is folded
+        QVERIFY(card.contains(QStringLiteral("\n "))); // the long note is folded
         verifyPreviewReads(card);
         if (!vobjectInstalled())
             QSKIP("python3-vobject is not installed");
@@ -368,11 +366,25 @@ private slots:
     {
         ContactData data;
         data.format = ContactFormat::VCard4;
-        data.form = {QStringLiteral("Müller;Jürgen"), QStringLiteral("A <b> & \"c\""), QStringLiteral("01234"),
-                     QStringLiteral("Köln"), QStringLiteral("DE"), QStringLiteral("1"), QStringLiteral("2"),
-                     QStringLiteral("m@x.de"), QStringLiteral("https://x.de/?a=1&b=2"), QStringLiteral("Firma €"),
-                     QStringLiteral("Abt."), QStringLiteral("Chef"), QStringLiteral("3"), QString(),
-                     QStringLiteral("Zeile\\nzwei"), 1, 0, 1, 0};
+        data.form = {QStringLiteral("Müller;Jürgen"),
+                     QStringLiteral("A <b> & \"c\""),
+                     QStringLiteral("01234"),
+                     QStringLiteral("Köln"),
+                     QStringLiteral("DE"),
+                     QStringLiteral("1"),
+                     QStringLiteral("2"),
+                     QStringLiteral("m@x.de"),
+                     QStringLiteral("https://x.de/?a=1&b=2"),
+                     QStringLiteral("Firma €"),
+                     QStringLiteral("Abt."),
+                     QStringLiteral("Chef"),
+                     QStringLiteral("3"),
+                     QString(),
+                     QStringLiteral("Zeile\\nzwei"),
+                     1,
+                     0,
+                     1,
+                     0};
         data.noBirthday = true;
         page()->setContactData(data);
         payloadArea()->setPlainText(QStringLiteral("bleibt"));
@@ -519,7 +531,10 @@ private slots:
         Enter(name);
         type(static_cast<QLineEdit*>(name), QStringLiteral("x"));
         QVERIFY(!tooltips->Item(name)->IsShown);
-        QCOMPARE(find<CustomButton>("pbVCDatei")->menu()->findChild<QAction*>(QLatin1String(KontaktPage::OpenAction))->text(),
+        QCOMPARE(find<CustomButton>("pbVCDatei")
+                     ->menu()
+                     ->findChild<QAction*>(QLatin1String(KontaktPage::OpenAction))
+                     ->text(),
                  QStringLiteral("vCard open"));
     }
 };

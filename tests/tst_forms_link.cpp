@@ -17,13 +17,13 @@
 #include "platform/Platform.h"
 #include "support/FormKit.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
+#include "support/WindowControls.h"
 #include "widgets/Canvas.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
-#include "support/WindowControls.h"
-#include "support/TestPlatform.h"
 
 using namespace FormKit;
 
@@ -199,11 +199,18 @@ private slots:
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
-        QTest::newRow("paste") << "canEinfLinks" << "Link aus der Zwischenablage einfügen."
+        QTest::newRow("paste") << "canEinfLinks"
+                               << "Link aus der Zwischenablage einfügen."
                                << "Paste link from the clipboard.";
-        QTest::newRow("list") << "canLinkliste" << "Linkliste speichern/öffnen." << "Save/open link list.";
-        QTest::newRow("shorten") << "pbKuerzen" << "Link kürzen." << "Shorten link.";
-        QTest::newRow("test") << "pbLinktest" << "Link im Browser öffnen." << "Open link in browser.";
+        QTest::newRow("list") << "canLinkliste"
+                              << "Linkliste speichern/öffnen."
+                              << "Save/open link list.";
+        QTest::newRow("shorten") << "pbKuerzen"
+                                 << "Link kürzen."
+                                 << "Shorten link.";
+        QTest::newRow("test") << "pbLinktest"
+                              << "Link im Browser öffnen."
+                              << "Open link in browser.";
     }
     void helpTags()
     {

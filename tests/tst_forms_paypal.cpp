@@ -18,12 +18,12 @@
 #include "settings/RaziduzoSettings.h"
 #include "support/FormKit.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
+#include "support/WindowControls.h"
 #include "widgets/CustomButton.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
-#include "support/WindowControls.h"
-#include "support/TestPlatform.h"
 
 using namespace FormKit;
 
@@ -70,22 +70,33 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("comma becomes the point") << "12,5" << "12.5";
-        QTest::newRow("third decimal refused") << "12,345" << "12.34";
-        QTest::newRow("letters refused") << "1a2b" << "12";
-        QTest::newRow("first separator is the point") << "1,2,3" << "1.23";
-        QTest::newRow("thousands point") << "1.000,50" << "1.00";
-        QTest::newRow("sign dropped") << "-5" << "5";
-        QTest::newRow("letters only") << "abc" << "";
-        QTest::newRow("leading point") << ".5" << ".5";
-        QTest::newRow("trailing point") << "5." << "5.";
-        QTest::newRow("euro sign and blanks") << " 5 € " << "5";
+        QTest::newRow("comma becomes the point") << "12,5"
+                                                 << "12.5";
+        QTest::newRow("third decimal refused") << "12,345"
+                                               << "12.34";
+        QTest::newRow("letters refused") << "1a2b"
+                                         << "12";
+        QTest::newRow("first separator is the point") << "1,2,3"
+                                                      << "1.23";
+        QTest::newRow("thousands point") << "1.000,50"
+                                         << "1.00";
+        QTest::newRow("sign dropped") << "-5"
+                                      << "5";
+        QTest::newRow("letters only") << "abc"
+                                      << "";
+        QTest::newRow("leading point") << ".5"
+                                       << ".5";
+        QTest::newRow("trailing point") << "5."
+                                        << "5.";
+        QTest::newRow("euro sign and blanks") << " 5 € "
+                                              << "5";
     }
     void amountFields()
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        for (const auto& [page, name] : {std::pair{kPaymentPage, "txtPPBetrag"}, std::pair{kPayPalMePage, "txtPPMEBetrag"}}) {
+        for (const auto& [page, name] :
+             {std::pair{kPaymentPage, "txtPPBetrag"}, std::pair{kPayPalMePage, "txtPPMEBetrag"}}) {
             showPage(page);
             auto* field = find<QLineEdit>(name);
             typeInto(field, typed);
@@ -112,12 +123,26 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("currency");
         QTest::addColumn<QString>("amountInLink");
-        QTest::newRow("plain") << "shop@example.com" << "9.99" << "Blue mug" << "EUR" << "9.99";
-        QTest::newRow("empty fields") << "" << "" << "" << "EUR" << "";
-        QTest::newRow("umlauts, sharp s, euro") << "jörg@bäckerei.de" << "12,5" << "Brötchen für 5 € (groß)" << "CHF"
+        QTest::newRow("plain") << "shop@example.com"
+                               << "9.99"
+                               << "Blue mug"
+                               << "EUR"
+                               << "9.99";
+        QTest::newRow("empty fields") << ""
+                                      << ""
+                                      << ""
+                                      << "EUR"
+                                      << "";
+        QTest::newRow("umlauts, sharp s, euro") << "jörg@bäckerei.de"
+                                                << "12,5"
+                                                << "Brötchen für 5 € (groß)"
+                                                << "CHF"
                                                 << "12.5";
-        QTest::newRow("separators and quotes") << "a&b=c@x.de" << "1a2b" << "Tasse; \"rot\", 0,5 l: A\\B #1 ?x=y&z"
-                                               << "eur " << "12";
+        QTest::newRow("separators and quotes") << "a&b=c@x.de"
+                                               << "1a2b"
+                                               << "Tasse; \"rot\", 0,5 l: A\\B #1 ?x=y&z"
+                                               << "eur "
+                                               << "12";
     }
     void paymentCode()
     {
@@ -175,10 +200,21 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("purpose");
         QTest::addColumn<QString>("currency");
-        QTest::newRow("plain") << "verein@example.org" << "Spende" << "Projekt 7" << "EUR";
-        QTest::newRow("empty fields") << "" << "" << "" << "EUR";
-        QTest::newRow("umlauts, sharp s, euro") << "grün@straße.de" << "Bäume für 100 €" << "Süd" << "USD";
-        QTest::newRow("separators and quotes") << "x&y@z.de" << "\"Wald\"; Nord, Süd: 1\\2" << "a=b&lc=EN#x"
+        QTest::newRow("plain") << "verein@example.org"
+                               << "Spende"
+                               << "Projekt 7"
+                               << "EUR";
+        QTest::newRow("empty fields") << ""
+                                      << ""
+                                      << ""
+                                      << "EUR";
+        QTest::newRow("umlauts, sharp s, euro") << "grün@straße.de"
+                                                << "Bäume für 100 €"
+                                                << "Süd"
+                                                << "USD";
+        QTest::newRow("separators and quotes") << "x&y@z.de"
+                                               << "\"Wald\"; Nord, Süd: 1\\2"
+                                               << "a=b&lc=EN#x"
                                                << "GBP";
     }
     void donationCode()
@@ -222,12 +258,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("link");
-        QTest::newRow("name with a blank") << "my shop" << "5" << "https://www.paypal.me/my%20shop/5";
-        QTest::newRow("no amount") << "shop" << "" << "https://www.paypal.me/shop/";
-        QTest::newRow("umlauts, sharp s, comma amount")
-            << "Jörg Weiß" << "12,50" << "https://www.paypal.me/J%C3%B6rg%20Wei%C3%9F/12.50";
+        QTest::newRow("name with a blank") << "my shop"
+                                           << "5"
+                                           << "https://www.paypal.me/my%20shop/5";
+        QTest::newRow("no amount") << "shop"
+                                   << ""
+                                   << "https://www.paypal.me/shop/";
+        QTest::newRow("umlauts, sharp s, comma amount") << "Jörg Weiß"
+                                                        << "12,50"
+                                                        << "https://www.paypal.me/J%C3%B6rg%20Wei%C3%9F/12.50";
         QTest::newRow("separators cannot add a path or query")
-            << "a/b?c=\"d\";e,f:g\\h€" << "7"
+            << "a/b?c=\"d\";e,f:g\\h€"
+            << "7"
             << "https://www.paypal.me/a%2Fb%3Fc%3D%22d%22%3Be%2Cf%3Ag%5Ch%E2%82%AC/7";
     }
     void payPalMeCode()
@@ -240,7 +282,8 @@ private slots:
         typeInto(find<QLineEdit>("txtPPMEBetrag"), amount);
         press("pbPPMEGEN");
         verifyPreviewReads(link);
-        QCOMPARE(QUrl(link, QUrl::StrictMode).path(QUrl::FullyDecoded), QLatin1Char('/') + name + QLatin1Char('/') + AmountFilter::payPal(amount));
+        QCOMPARE(QUrl(link, QUrl::StrictMode).path(QUrl::FullyDecoded),
+                 QLatin1Char('/') + name + QLatin1Char('/') + AmountFilter::payPal(amount));
         QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 5);
 
         // The browser gets the address the code holds, not a differently encoded one.
@@ -252,8 +295,9 @@ private slots:
     void scaleLeftAloneWhenSwitchedOff()
     {
         App::instance()->settScaleUeberschreiben = false;
-        for (const auto& [page, button] : {std::pair{kPaymentPage, "pbPPZahlungGEN"}, std::pair{kDonationPage, "pbPPSpendeGEN"},
-                                           std::pair{kPayPalMePage, "pbPPMEGEN"}}) {
+        for (const auto& [page, button] :
+             {std::pair{kPaymentPage, "pbPPZahlungGEN"}, std::pair{kDonationPage, "pbPPSpendeGEN"},
+              std::pair{kPayPalMePage, "pbPPMEGEN"}}) {
             showPage(page);
             press(button);
             QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 6);
@@ -266,10 +310,14 @@ private slots:
     {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("link");
-        QTest::newRow("another https host") << "https://pay.example.test/" << "https://pay.example.test/shop/";
-        QTest::newRow("not https") << "http://pay.example.test" << "https://www.paypal.me/shop/";
-        QTest::newRow("another scheme") << "javascript:alert(1)" << "https://www.paypal.me/shop/";
-        QTest::newRow("with a path") << "https://pay.example.test/x?y" << "https://www.paypal.me/shop/";
+        QTest::newRow("another https host") << "https://pay.example.test/"
+                                            << "https://pay.example.test/shop/";
+        QTest::newRow("not https") << "http://pay.example.test"
+                                   << "https://www.paypal.me/shop/";
+        QTest::newRow("another scheme") << "javascript:alert(1)"
+                                        << "https://www.paypal.me/shop/";
+        QTest::newRow("with a path") << "https://pay.example.test/x?y"
+                                     << "https://www.paypal.me/shop/";
     }
     void serviceAddressFromTheSettings()
     {

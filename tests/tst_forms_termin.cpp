@@ -7,11 +7,11 @@
 
 #include "support/FormKit.h"
 #include "support/TestMain.h"
+#include "support/WindowControls.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/DateControl.h"
 #include "widgets/TimeControl.h"
-#include "support/WindowControls.h"
 
 using namespace FormKit;
 
@@ -58,7 +58,9 @@ private slots:
         press(find<CustomButton>("pbTerminGen"));
         const QString untouched = payload();
         const QString start = find<DateControl>("DateStart")->date().toString(QStringLiteral("yyyyMMdd"))
-            + QLatin1Char('T') + find<TimeControl>("TimeStart")->time().toString(QStringLiteral("HHmm")) + QStringLiteral("00");
+                              + QLatin1Char('T')
+                              + find<TimeControl>("TimeStart")->time().toString(QStringLiteral("HHmm"))
+                              + QStringLiteral("00");
         QVERIFY2(untouched.contains(QStringLiteral("\nDTSTART:") + start + QStringLiteral("\n")),
                  qPrintable(untouched));
         settle();
@@ -84,24 +86,40 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("readDescription");
 
-        QTest::newRow("timed, plain") << "Treffen" << "Büro" << "" << false
+        QTest::newRow("timed, plain") << "Treffen"
+                                      << "Büro"
+                                      << "" << false
                                       << QStringList{"DTSTART:20240305T090500", "DTEND:20240305T103000",
                                                      "SUMMARY:Treffen", "LOCATION:Büro", "DESCRIPTION:"}
-                                      << "2024-03-05T09:05:00" << "2024-03-05T10:30:00" << "";
+                                      << "2024-03-05T09:05:00"
+                                      << "2024-03-05T10:30:00"
+                                      << "";
         QTest::newRow("separators escaped")
-            << "Essen, Trinken; Feiern" << "Straße 1\\2: Köln" << "Preis: 5 € \"p.P.\"" << false
-            << QStringList{"DTSTART:20240305T090500", "DTEND:20240305T103000",
-                           "SUMMARY:Essen\\, Trinken\\; Feiern", "LOCATION:Straße 1\\\\2: Köln",
-                           "DESCRIPTION:Preis: 5 € \"p.P.\""}
-            << "2024-03-05T09:05:00" << "2024-03-05T10:30:00" << "Preis: 5 € \"p.P.\"";
-        QTest::newRow("description lines") << "Ü" << "ß" << "a\nb\r\nc\n" << false
+            << "Essen, Trinken; Feiern"
+            << "Straße 1\\2: Köln"
+            << "Preis: 5 € \"p.P.\"" << false
+            << QStringList{"DTSTART:20240305T090500", "DTEND:20240305T103000", "SUMMARY:Essen\\, Trinken\\; Feiern",
+                           "LOCATION:Straße 1\\\\2: Köln", "DESCRIPTION:Preis: 5 € \"p.P.\""}
+            << "2024-03-05T09:05:00"
+            << "2024-03-05T10:30:00"
+            << "Preis: 5 € \"p.P.\"";
+        QTest::newRow("description lines") << "Ü"
+                                           << "ß"
+                                           << "a\nb\r\nc\n"
+                                           << false
                                            << QStringList{"DTSTART:20240305T090500", "DTEND:20240305T103000",
                                                           "SUMMARY:Ü", "LOCATION:ß", "DESCRIPTION:a\\nb\\nc\\n"}
-                                           << "2024-03-05T09:05:00" << "2024-03-05T10:30:00" << "a\nb\nc\n";
-        QTest::newRow("all day") << "Urlaub" << "" << "" << true
-                                 << QStringList{"DTSTART:20240305", "DTEND:20240305", "SUMMARY:Urlaub", "LOCATION:",
-                                                "DESCRIPTION:"}
-                                 << "2024-03-05" << "2024-03-05" << "";
+                                           << "2024-03-05T09:05:00"
+                                           << "2024-03-05T10:30:00"
+                                           << "a\nb\nc\n";
+        QTest::newRow("all day") << "Urlaub"
+                                 << ""
+                                 << "" << true
+                                 << QStringList{"DTSTART:20240305", "DTEND:20240305", "SUMMARY:Urlaub",
+                                                "LOCATION:", "DESCRIPTION:"}
+                                 << "2024-03-05"
+                                 << "2024-03-05"
+                                 << "";
     }
 
     void eventFromTheForm()
@@ -126,11 +144,9 @@ private slots:
         windowControl<QComboBox>("PopupMenu1")->setCurrentIndex(8);
         press(find<CustomButton>("pbTerminGen"));
 
-        const QString expected = lines(QStringList{"BEGIN:VCALENDAR", "PRODID:-//Veltrano/", "VERSION:2.0",
-                                                   "METHOD:PUBLISH", "BEGIN:VEVENT"}
-                                       + middle
-                                       + QStringList{"TZID:Europe/Berlin", "PRIORITY:3", "End:VEVENT",
-                                                     "End:VCALENDAR"});
+        const QString expected = lines(
+            QStringList{"BEGIN:VCALENDAR", "PRODID:-//Veltrano/", "VERSION:2.0", "METHOD:PUBLISH", "BEGIN:VEVENT"}
+            + middle + QStringList{"TZID:Europe/Berlin", "PRIORITY:3", "End:VEVENT", "End:VCALENDAR"});
         QCOMPARE(payload(), asTyped(expected));
         QCOMPARE(windowControl<QComboBox>("PopupMenu1")->currentIndex(), 2);
         verifyPreviewReads(expected);

@@ -68,16 +68,34 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("empty") << "DE" << "" << "0 Zeichen";
-        QTest::newRow("empty, English") << "EN" << "" << "0 Chars";
-        QTest::newRow("one") << "DE" << "x" << "1 Zeichen";
-        QTest::newRow("umlaut and sharp s") << "DE" << "äß" << "2 Zeichen";
-        QTest::newRow("emoji") << "DE" << "😀" << "1 Zeichen";
-        QTest::newRow("blanks") << "DE" << "   " << "3 Zeichen";
-        QTest::newRow("lower-case code") << "de" << "ab" << "2 Zeichen";
-        QTest::newRow("English") << "EN" << "abc" << "3 Chars";
+        QTest::newRow("empty") << "DE"
+                               << ""
+                               << "0 Zeichen";
+        QTest::newRow("empty, English") << "EN"
+                                        << ""
+                                        << "0 Chars";
+        QTest::newRow("one") << "DE"
+                             << "x"
+                             << "1 Zeichen";
+        QTest::newRow("umlaut and sharp s") << "DE"
+                                            << "äß"
+                                            << "2 Zeichen";
+        QTest::newRow("emoji") << "DE"
+                               << "😀"
+                               << "1 Zeichen";
+        QTest::newRow("blanks") << "DE"
+                                << "   "
+                                << "3 Zeichen";
+        QTest::newRow("lower-case code") << "de"
+                                         << "ab"
+                                         << "2 Zeichen";
+        QTest::newRow("English") << "EN"
+                                 << "abc"
+                                 << "3 Chars";
         // A code without texts of its own shows the German ones.
-        QTest::newRow("unknown code") << "FR" << "abcd" << "4 Zeichen";
+        QTest::newRow("unknown code") << "FR"
+                                      << "abcd"
+                                      << "4 Zeichen";
     }
 
     void counterAndButtons()
@@ -128,8 +146,8 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("expected");
         QTest::newRow("plain") << QByteArray("Hallo Welt") << QStringLiteral("Hallo Welt");
-        QTest::newRow("umlauts, sharp s, euro") << QByteArray("Grüße aus Köln: 5 € für Maß")
-                                                << QStringLiteral("Grüße aus Köln: 5 € für Maß");
+        QTest::newRow("umlauts, sharp s, euro")
+            << QByteArray("Grüße aus Köln: 5 € für Maß") << QStringLiteral("Grüße aus Köln: 5 € für Maß");
         QTest::newRow("separators") << QByteArray("a;b,c:d\\e\"f\"") << QStringLiteral("a;b,c:d\\e\"f\"");
         QTest::newRow("LF lines") << QByteArray("eins\nzwei\n") << QStringLiteral("eins\nzwei\n");
         QTest::newRow("CR LF lines") << QByteArray("eins\r\nzwei") << QStringLiteral("eins\nzwei");

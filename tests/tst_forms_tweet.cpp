@@ -4,19 +4,19 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QTextCursor>
 #include <QTest>
+#include <QTextCursor>
 
-#include "support/FormKit.h"
 #include "settings/RaziduzoSettings.h"
+#include "support/FormKit.h"
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
+#include "support/WindowControls.h"
 #include "widgets/BoundedTextArea.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
-#include "support/WindowControls.h"
 
 using namespace FormKit;
 
@@ -66,11 +66,12 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::newRow("blank and line break") << QStringLiteral("a b\nc") << QStringLiteral("a%20b%0Ac");
         QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QStringLiteral("a%0Ab");
-        QTest::newRow("umlauts") << QStringLiteral("Grüße aus Köln") << QStringLiteral("Gr%C3%BC%C3%9Fe%20aus%20K%C3%B6ln");
+        QTest::newRow("umlauts") << QStringLiteral("Grüße aus Köln")
+                                 << QStringLiteral("Gr%C3%BC%C3%9Fe%20aus%20K%C3%B6ln");
         QTest::newRow("euro") << QStringLiteral("5 €") << QStringLiteral("5%20%E2%82%AC");
         // Characters that would end or change the query stay part of the text.
-        QTest::newRow("query characters") << QStringLiteral("a&b=c#d+e%f?")
-                                         << QStringLiteral("a%26b%3Dc%23d%2Be%25f%3F");
+        QTest::newRow("query characters")
+            << QStringLiteral("a&b=c#d+e%f?") << QStringLiteral("a%26b%3Dc%23d%2Be%25f%3F");
         QTest::newRow("separators") << QStringLiteral(";,:\\\"") << QStringLiteral("%3B%2C%3A%5C%22");
     }
 
@@ -107,8 +108,10 @@ private slots:
     {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("origin");
-        QTest::newRow("other host") << QStringLiteral("https://twitter.example") << QStringLiteral("https://twitter.example");
-        QTest::newRow("trailing slash") << QStringLiteral("https://twitter.example/") << QStringLiteral("https://twitter.example");
+        QTest::newRow("other host") << QStringLiteral("https://twitter.example")
+                                    << QStringLiteral("https://twitter.example");
+        QTest::newRow("trailing slash") << QStringLiteral("https://twitter.example/")
+                                        << QStringLiteral("https://twitter.example");
         QTest::newRow("plain http") << QStringLiteral("http://twitter.example") << QStringLiteral("https://x.com");
         QTest::newRow("with a path") << QStringLiteral("https://twitter.example/a") << QStringLiteral("https://x.com");
         QTest::newRow("other scheme") << QStringLiteral("javascript:alert(1)") << QStringLiteral("https://x.com");

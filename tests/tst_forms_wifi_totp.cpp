@@ -13,14 +13,14 @@
 #include "generation/ZBarDecoder.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
-#include "support/Shots.h"
 #include "support/FormKit.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/WindowControls.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
-#include "support/WindowControls.h"
 
 using namespace FormKit;
 
@@ -85,15 +85,30 @@ private slots:
         QTest::addColumn<QString>("encryption"); // typed into the box
         QTest::addColumn<bool>("hidden");
         QTest::addColumn<QString>("type");
-        QTest::newRow("open network") << "Gast" << "" << "KEINE" << false << "nopass";
-        QTest::newRow("WPA, hidden") << "Home" << "secret12" << "WPA/WPA2" << true << "WPA";
-        QTest::newRow("rows typed in lower case") << "Home" << "x" << "wpa/wpa2" << false << "WPA";
-        QTest::newRow("WEP") << "Net" << "k" << "WEP" << false << "WEP";
-        QTest::newRow("typed type stays") << "Net" << "k" << "WPA2" << false << "WPA2";
-        QTest::newRow("umlauts, sharp s, euro") << "Straße € Café" << "Ärger ß" << "WPA/WPA2" << false << "WPA";
-        QTest::newRow("separators and quotes") << "Büro;2,OG: \"A\"" << "a;b,c:d\\e\"f" << "WPA/WPA2" << true
-                                               << "WPA";
-        QTest::newRow("blanks kept") << " Net " << " k " << "WEP" << false << "WEP";
+        QTest::newRow("open network") << "Gast"
+                                      << ""
+                                      << "KEINE" << false << "nopass";
+        QTest::newRow("WPA, hidden") << "Home"
+                                     << "secret12"
+                                     << "WPA/WPA2" << true << "WPA";
+        QTest::newRow("rows typed in lower case") << "Home"
+                                                  << "x"
+                                                  << "wpa/wpa2" << false << "WPA";
+        QTest::newRow("WEP") << "Net"
+                             << "k"
+                             << "WEP" << false << "WEP";
+        QTest::newRow("typed type stays") << "Net"
+                                          << "k"
+                                          << "WPA2" << false << "WPA2";
+        QTest::newRow("umlauts, sharp s, euro") << "Straße € Café"
+                                                << "Ärger ß"
+                                                << "WPA/WPA2" << false << "WPA";
+        QTest::newRow("separators and quotes") << "Büro;2,OG: \"A\""
+                                               << "a;b,c:d\\e\"f"
+                                               << "WPA/WPA2" << true << "WPA";
+        QTest::newRow("blanks kept") << " Net "
+                                     << " k "
+                                     << "WEP" << false << "WEP";
     }
     void wifiCode()
     {
@@ -186,12 +201,26 @@ private slots:
         QTest::addColumn<QString>("issuer");
         QTest::addColumn<QString>("secret");
         QTest::addColumn<QString>("key"); // as an authenticator reads it
-        QTest::newRow("plain") << "alice@example.com" << "ACME Co" << "JBSWY3DPEHPK3PXP" << "JBSWY3DPEHPK3PXP";
-        QTest::newRow("umlauts, sharp s, euro") << "jörg.weiß@example.com" << "Bäcker € GmbH" << "JBSWY3DP"
+        QTest::newRow("plain") << "alice@example.com"
+                               << "ACME Co"
+                               << "JBSWY3DPEHPK3PXP"
+                               << "JBSWY3DPEHPK3PXP";
+        QTest::newRow("umlauts, sharp s, euro") << "jörg.weiß@example.com"
+                                                << "Bäcker € GmbH"
+                                                << "JBSWY3DP"
                                                 << "JBSWY3DP";
-        QTest::newRow("separators and quotes") << "a;b,c:d@x" << "\"Q\" & Söhne \\ #1 ?x=y" << "AB CD" << "ABCD";
-        QTest::newRow("key as services show it") << "a@x" << "X" << "jbsw y3dp ehpk 3pxp" << "JBSWY3DPEHPK3PXP";
-        QTest::newRow("key with hyphens and padding") << "a@x" << "X" << "jbsw-y3dp==" << "JBSWY3DP==";
+        QTest::newRow("separators and quotes") << "a;b,c:d@x"
+                                               << "\"Q\" & Söhne \\ #1 ?x=y"
+                                               << "AB CD"
+                                               << "ABCD";
+        QTest::newRow("key as services show it") << "a@x"
+                                                 << "X"
+                                                 << "jbsw y3dp ehpk 3pxp"
+                                                 << "JBSWY3DPEHPK3PXP";
+        QTest::newRow("key with hyphens and padding") << "a@x"
+                                                      << "X"
+                                                      << "jbsw-y3dp=="
+                                                      << "JBSWY3DP==";
     }
     void otpCode()
     {

@@ -144,8 +144,8 @@ private slots:
         // modules are right, as its negative shows.
         const QrEncoder::Picture picture = QrEncoder::raster(Sample, style(0, 7, 2, Qt::black, Qt::white));
         QVERIFY(picture.ok());
-        QCOMPARE(picture.image.pixelColor(0, 0), QColor(Qt::black));     // quiet zone
-        QCOMPARE(picture.image.pixelColor(28, 28), QColor(Qt::white));   // finder corner
+        QCOMPARE(picture.image.pixelColor(0, 0), QColor(Qt::black));   // quiet zone
+        QCOMPARE(picture.image.pixelColor(28, 28), QColor(Qt::white)); // finder corner
         QImage negative = picture.image;
         negative.invertPixels();
         const DecodeResult result = QrDecoder::decode(negative);
@@ -285,14 +285,22 @@ private slots:
     {
         QTest::addColumn<QString>("payload");
         QTest::addColumn<QString>("prepared");
-        QTest::newRow("LF") << "A\nB" << "A\r\nB";
-        QTest::newRow("CR LF stays one") << "A\r\nB" << "A\r\nB";
-        QTest::newRow("lone CR") << "A\rB" << "A\r\nB";
-        QTest::newRow("CR CR LF") << "A\r\r\nB" << "A\r\n\r\nB";
-        QTest::newRow("LF CR") << "A\n\rB" << "A\r\n\r\nB";
-        QTest::newRow("trailing LF") << "A\n" << "A\r\n";
-        QTest::newRow("blanks kept") << "  A  " << "  A  ";
-        QTest::newRow("tab kept") << "A\tB" << "A\tB";
+        QTest::newRow("LF") << "A\nB"
+                            << "A\r\nB";
+        QTest::newRow("CR LF stays one") << "A\r\nB"
+                                         << "A\r\nB";
+        QTest::newRow("lone CR") << "A\rB"
+                                 << "A\r\nB";
+        QTest::newRow("CR CR LF") << "A\r\r\nB"
+                                  << "A\r\n\r\nB";
+        QTest::newRow("LF CR") << "A\n\rB"
+                               << "A\r\n\r\nB";
+        QTest::newRow("trailing LF") << "A\n"
+                                     << "A\r\n";
+        QTest::newRow("blanks kept") << "  A  "
+                                     << "  A  ";
+        QTest::newRow("tab kept") << "A\tB"
+                                  << "A\tB";
     }
     void prepare()
     {
@@ -337,8 +345,8 @@ private slots:
 
     void vectorEps()
     {
-        const QrEncoder::Vector eps =
-            QrEncoder::vector(Sample, style(0, 7, 2, Qt::white, QColor(0, 0, 128)), QrEncoder::VectorFormat::Eps);
+        const QrEncoder::Vector eps = QrEncoder::vector(Sample, style(0, 7, 2, Qt::white, QColor(0, 0, 128)),
+                                                        QrEncoder::VectorFormat::Eps);
         QVERIFY2(eps.ok(), qPrintable(eps.error.zintText));
         QVERIFY(eps.data.startsWith("%!PS-Adobe"));
         QVERIFY(eps.data.contains("%%BoundingBox: 0 0 406 406"));
@@ -411,18 +419,18 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("zbarReads");
 
-        QTest::newRow("Data Matrix") << BARCODE_DATAMATRIX << QByteArray("Hallo Matrix") << 128
-                                     << "DataMatrix" << "DataMatrix erkannt" << false;
+        QTest::newRow("Data Matrix") << BARCODE_DATAMATRIX << QByteArray("Hallo Matrix") << 128 << "DataMatrix"
+                                     << "DataMatrix erkannt" << false;
         QTest::newRow("Code 128") << BARCODE_CODE128 << QByteArray("VLN-128") << 16 << "Code128"
                                   << "CODE_128 erkannt" << true;
         QTest::newRow("Code 39") << BARCODE_CODE39 << QByteArray("CODE39") << 4 << "Code39"
                                  << "CODE_39 erkannt" << true;
         QTest::newRow("EAN-13") << BARCODE_EANX << QByteArray("400638133393") << 512 << "EAN-13"
                                 << "EAN13 erkannt" << true;
-        QTest::newRow("EAN-8") << BARCODE_EANX << QByteArray("9638507") << 256 << "EAN-8" << "EAN8 erkannt"
-                               << true;
-        QTest::newRow("PDF417, not in the table") << BARCODE_PDF417 << QByteArray("Hallo PDF") << 4096
-                                                  << "PDF417" << "" << false;
+        QTest::newRow("EAN-8") << BARCODE_EANX << QByteArray("9638507") << 256 << "EAN-8"
+                               << "EAN8 erkannt" << true;
+        QTest::newRow("PDF417, not in the table") << BARCODE_PDF417 << QByteArray("Hallo PDF") << 4096 << "PDF417"
+                                                  << "" << false;
     }
     void otherKinds()
     {
@@ -519,7 +527,8 @@ private slots:
                       look.background.green(), look.background.blue());
         const QByteArray data = text.toUtf8();
         QVERIFY(ZBarcode_Encode_and_Buffer(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()),
-                                           int(data.size()), 0) < ZINT_ERROR);
+                                           int(data.size()), 0)
+                < ZINT_ERROR);
         QImage zint(symbol->bitmap_width, symbol->bitmap_height, QImage::Format_RGB888);
         for (int y = 0; y < zint.height(); ++y)
             memcpy(zint.scanLine(y), symbol->bitmap + qsizetype(y) * zint.width() * 3, size_t(zint.width()) * 3);
@@ -606,9 +615,8 @@ private slots:
         QTest::newRow("grey on white, scale 9") << Sample << style(0, 9, 2, Qt::white, QColor(90, 90, 90)) << false;
         QTest::newRow("faint, scale 9") << Sample << style(0, 9, 2, Qt::white, QColor(250, 250, 250)) << false;
         QTest::newRow("big logo, scale 8") << Sample << style(0, 8) << true;
-        QTest::newRow("brown on mauve, level H") << QStringLiteral("Hallo")
-                                                 << style(3, 7, 2, QColor(0xA3, 0x72, 0x5F), QColor(0xB7, 0x04, 0x74))
-                                                 << false;
+        QTest::newRow("brown on mauve, level H")
+            << QStringLiteral("Hallo") << style(3, 7, 2, QColor(0xA3, 0x72, 0x5F), QColor(0xB7, 0x04, 0x74)) << false;
     }
     void checkReadsTheWholePicture()
     {
@@ -626,9 +634,9 @@ private slots:
             layers.append({logo, QPoint(), true});
         }
         const QString expected = QrEncoder::prepare(payload);
-        const PreviewCheck::Outcome outcome = withLogo
-                                                  ? PreviewCheck::check({payload, picture.image, layers})
-                                                  : PreviewCheck::encodeAndCheck(payload, look, picture.image.size(), {});
+        const PreviewCheck::Outcome outcome = withLogo ? PreviewCheck::check({payload, picture.image, layers})
+                                                       : PreviewCheck::encodeAndCheck(payload, look,
+                                                                                      picture.image.size(), {});
         QVERIFY(outcome.checked);
         const QImage shot = PreviewCheck::compose(picture.image, layers);
         QCOMPARE(outcome.shot.size(), shot.size());
@@ -705,10 +713,12 @@ private slots:
         };
         const QThread* here = QThread::currentThread();
         std::atomic<bool> ranHere{false};
-        runner.start([&] {
-            ranHere = QThread::currentThread() == here;
-            return answer("a");
-        }, true);
+        runner.start(
+            [&] {
+                ranHere = QThread::currentThread() == here;
+                return answer("a");
+            },
+            true);
         QVERIFY(ranHere);
         QVERIFY(runner.busy());
         QVERIFY(answers.isEmpty());
@@ -721,10 +731,12 @@ private slots:
             gate.acquire();
             return answer("slow");
         });
-        runner.start([&] {
-            ranHere = QThread::currentThread() == here;
-            return answer("b");
-        }, true);
+        runner.start(
+            [&] {
+                ranHere = QThread::currentThread() == here;
+                return answer("b");
+            },
+            true);
         gate.release();
         QThreadPool::globalInstance()->waitForDone();
         QTRY_VERIFY(!runner.busy());
@@ -742,24 +754,38 @@ private slots:
     {
         QTest::addColumn<int>("format");
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("label");       // empty: left as it was
+        QTest::addColumn<QString>("label"); // empty: left as it was
         QTest::addColumn<bool>("blue");
-        QTest::addColumn<QString>("caption");     // empty: left as it was
+        QTest::addColumn<QString>("caption"); // empty: left as it was
 
-        QTest::newRow("QR DE") << 8192 << "DE" << "QR-Code erkannt" << true << "Überprüfung: OK";
-        QTest::newRow("QR EN") << 8192 << "EN" << "QR-Code recognized" << true << "Verification: OK";
-        QTest::newRow("QR, other language") << 8192 << "FR" << "" << true << "";
-        QTest::newRow("kind 0") << 0 << "DE" << "CODE_128 erkannt" << true << "";
-        QTest::newRow("Code 128") << 16 << "EN" << "CODE_128 recognized" << true << "";
-        QTest::newRow("Code 39") << 4 << "DE" << "CODE_39 erkannt" << true << "";
-        QTest::newRow("Data Matrix") << 128 << "EN" << "DataMatrix recognized" << true << "";
-        QTest::newRow("EAN-8") << 256 << "DE" << "EAN8 erkannt" << true << "";
-        QTest::newRow("EAN-13") << 512 << "EN" << "EAN13 recognized" << true << "";
-        QTest::newRow("ITF") << 1024 << "DE" << "ITF erkannt" << true << "";
-        QTest::newRow("UPC-A") << 16384 << "EN" << "UPC_A recognized" << true << "";
-        QTest::newRow("UPC-E") << 32768 << "DE" << "UPC_E erkannt" << true << "";
-        QTest::newRow("Aztec, not listed") << 1 << "DE" << "" << false << "";
-        QTest::newRow("Micro QR, not listed") << 65536 << "EN" << "" << false << "";
+        QTest::newRow("QR DE") << 8192 << "DE"
+                               << "QR-Code erkannt" << true << "Überprüfung: OK";
+        QTest::newRow("QR EN") << 8192 << "EN"
+                               << "QR-Code recognized" << true << "Verification: OK";
+        QTest::newRow("QR, other language") << 8192 << "FR"
+                                            << "" << true << "";
+        QTest::newRow("kind 0") << 0 << "DE"
+                                << "CODE_128 erkannt" << true << "";
+        QTest::newRow("Code 128") << 16 << "EN"
+                                  << "CODE_128 recognized" << true << "";
+        QTest::newRow("Code 39") << 4 << "DE"
+                                 << "CODE_39 erkannt" << true << "";
+        QTest::newRow("Data Matrix") << 128 << "EN"
+                                     << "DataMatrix recognized" << true << "";
+        QTest::newRow("EAN-8") << 256 << "DE"
+                               << "EAN8 erkannt" << true << "";
+        QTest::newRow("EAN-13") << 512 << "EN"
+                                << "EAN13 recognized" << true << "";
+        QTest::newRow("ITF") << 1024 << "DE"
+                             << "ITF erkannt" << true << "";
+        QTest::newRow("UPC-A") << 16384 << "EN"
+                               << "UPC_A recognized" << true << "";
+        QTest::newRow("UPC-E") << 32768 << "DE"
+                               << "UPC_E erkannt" << true << "";
+        QTest::newRow("Aztec, not listed") << 1 << "DE"
+                                           << "" << false << "";
+        QTest::newRow("Micro QR, not listed") << 65536 << "EN"
+                                              << "" << false << "";
     }
     void verdict()
     {
@@ -949,19 +975,32 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("first") << "Ausrufezeichen" << "VLNR_Icon_Ausrufe";
-        QTest::newRow("umlaut") << "Kontakt männlich" << "VLNR_Icon_AvatarMale";
-        QTest::newRow("3x set") << "Bewölkt" << "VLNR_Icon_Bewoelkt_3x";
-        QTest::newRow("series start") << "Kaffee" << "VLNR_Icon_Kaffee";
-        QTest::newRow("series") << "Kaffee 2" << "VLNR_Icon_Kaffee2";
-        QTest::newRow("ai picture") << "Scan me 21" << "VLNR_Icon_ScanMe21_ai";
-        QTest::newRow("English picture name") << "Teilen" << "VLNR_Icon_Share";
-        QTest::newRow("vCard 3") << "vCard 3" << "VLNR_Icon_vCard3";
-        QTest::newRow("last") << "Zitat" << "VLNR_Icon_Zitat";
-        QTest::newRow("no template") << "---" << "";
-        QTest::newRow("other case") << "kaffee" << "";
-        QTest::newRow("no blank before number") << "Kaffee2" << "";
-        QTest::newRow("missing vCard 2") << "vCard 2" << "";
+        QTest::newRow("first") << "Ausrufezeichen"
+                               << "VLNR_Icon_Ausrufe";
+        QTest::newRow("umlaut") << "Kontakt männlich"
+                                << "VLNR_Icon_AvatarMale";
+        QTest::newRow("3x set") << "Bewölkt"
+                                << "VLNR_Icon_Bewoelkt_3x";
+        QTest::newRow("series start") << "Kaffee"
+                                      << "VLNR_Icon_Kaffee";
+        QTest::newRow("series") << "Kaffee 2"
+                                << "VLNR_Icon_Kaffee2";
+        QTest::newRow("ai picture") << "Scan me 21"
+                                    << "VLNR_Icon_ScanMe21_ai";
+        QTest::newRow("English picture name") << "Teilen"
+                                              << "VLNR_Icon_Share";
+        QTest::newRow("vCard 3") << "vCard 3"
+                                 << "VLNR_Icon_vCard3";
+        QTest::newRow("last") << "Zitat"
+                              << "VLNR_Icon_Zitat";
+        QTest::newRow("no template") << "---"
+                                     << "";
+        QTest::newRow("other case") << "kaffee"
+                                    << "";
+        QTest::newRow("no blank before number") << "Kaffee2"
+                                                << "";
+        QTest::newRow("missing vCard 2") << "vCard 2"
+                                         << "";
     }
     void logoTemplatePicture()
     {
@@ -983,13 +1022,20 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("one character") << "A" << "A";
-        QTest::newRow("word") << "Hallo" << "H a l l o";
-        QTest::newRow("blank counts as a character") << "a b" << "a   b";
-        QTest::newRow("umlauts") << "Grüß" << "G r ü ß";
-        QTest::newRow("emoji with skin tone") << "👍🏽!" << "👍🏽 !";
-        QTest::newRow("flag") << "🇩🇪🇦🇹" << "🇩🇪 🇦🇹";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("one character") << "A"
+                                       << "A";
+        QTest::newRow("word") << "Hallo"
+                              << "H a l l o";
+        QTest::newRow("blank counts as a character") << "a b"
+                                                     << "a   b";
+        QTest::newRow("umlauts") << "Grüß"
+                                 << "G r ü ß";
+        QTest::newRow("emoji with skin tone") << "👍🏽!"
+                                              << "👍🏽 !";
+        QTest::newRow("flag") << "🇩🇪🇦🇹"
+                              << "🇩🇪 🇦🇹";
         QTest::newRow("combining accent") << QStringLiteral("e\u0301x") << QStringLiteral("e\u0301 x");
     }
     void spaced()
@@ -1026,12 +1072,18 @@ private slots:
         QTest::addColumn<bool>("spacing");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("storedAfter");
-        QTest::newRow("empty, on") << "" << LetterCase::AsTyped << true << "" << "";
-        QTest::newRow("empty, off") << "" << LetterCase::Upper << false << "" << "";
-        QTest::newRow("one character") << "x" << LetterCase::AsTyped << true << "x" << "x";
-        QTest::newRow("off is the text") << "Hallo" << LetterCase::AsTyped << false << "Hallo" << "Hallo";
-        QTest::newRow("lower stored") << "Hallo" << LetterCase::Lower << true << "h a l l o" << "hallo";
-        QTest::newRow("upper stored") << "Hallo" << LetterCase::Upper << false << "HALLO" << "HALLO";
+        QTest::newRow("empty, on") << "" << LetterCase::AsTyped << true << ""
+                                   << "";
+        QTest::newRow("empty, off") << "" << LetterCase::Upper << false << ""
+                                    << "";
+        QTest::newRow("one character") << "x" << LetterCase::AsTyped << true << "x"
+                                       << "x";
+        QTest::newRow("off is the text") << "Hallo" << LetterCase::AsTyped << false << "Hallo"
+                                         << "Hallo";
+        QTest::newRow("lower stored") << "Hallo" << LetterCase::Lower << true << "h a l l o"
+                                      << "hallo";
+        QTest::newRow("upper stored") << "Hallo" << LetterCase::Upper << false << "HALLO"
+                                      << "HALLO";
     }
     void textabstand()
     {
@@ -1056,28 +1108,41 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("field");
 
-        QTest::newRow("cases, spacing off") << QStringList{"type Hallo", "klein"} << "hallo" << "hallo" << "Hallo";
-        QTest::newRow("klein then GROSS") << QStringList{"type Hallo", "klein", "GROSS"} << "HALLO" << "HALLO"
+        QTest::newRow("cases, spacing off") << QStringList{"type Hallo", "klein"} << "hallo"
+                                            << "hallo"
+                                            << "Hallo";
+        QTest::newRow("klein then GROSS") << QStringList{"type Hallo", "klein", "GROSS"} << "HALLO"
+                                          << "HALLO"
                                           << "Hallo";
         QTest::newRow("back to as typed") << QStringList{"type Hallo", "klein", "GROSS", "Textfeld"} << "Hallo"
-                                          << "Hallo" << "Hallo";
+                                          << "Hallo"
+                                          << "Hallo";
         QTest::newRow("klein, spacing on") << QStringList{"type Hallo", "klein", "spacing on"} << "h a l l o"
-                                           << "hallo" << "Hallo";
+                                           << "hallo"
+                                           << "Hallo";
         QTest::newRow("klein, spacing on and off")
-            << QStringList{"type Hallo", "klein", "spacing on", "spacing off"} << "hallo" << "hallo" << "Hallo";
+            << QStringList{"type Hallo", "klein", "spacing on", "spacing off"} << "hallo"
+            << "hallo"
+            << "Hallo";
         QTest::newRow("spacing toggled many times")
             << QStringList{"type Hallo Welt", "spacing on", "spacing off", "spacing on", "spacing off", "spacing on"}
-            << "H a l l o   W e l t" << "Hallo Welt" << "Hallo Welt";
+            << "H a l l o   W e l t"
+            << "Hallo Welt"
+            << "Hallo Welt";
         QTest::newRow("case changes while spaced")
             << QStringList{"type Hallo", "spacing on", "GROSS", "klein", "Textfeld", "GROSS"} << "H A L L O"
-            << "HALLO" << "Hallo";
-        QTest::newRow("typing while spaced")
-            << QStringList{"spacing on", "type H", "type Ha", "type Hal"} << "H a l" << "Hal" << "Hal";
+            << "HALLO"
+            << "Hallo";
+        QTest::newRow("typing while spaced") << QStringList{"spacing on", "type H", "type Ha", "type Hal"} << "H a l"
+                                             << "Hal"
+                                             << "Hal";
         QTest::newRow("switched off and on while spaced")
-            << QStringList{"type Hallo", "spacing on", "klein", "switch on", "switch on"} << "h a l l o" << "hallo"
+            << QStringList{"type Hallo", "spacing on", "klein", "switch on", "switch on"} << "h a l l o"
+            << "hallo"
             << "Hallo";
         QTest::newRow("as typed after spacing off")
-            << QStringList{"type Hallo", "GROSS", "spacing on", "Textfeld", "spacing off"} << "Hallo" << "Hallo"
+            << QStringList{"type Hallo", "GROSS", "spacing on", "Textfeld", "spacing off"} << "Hallo"
+            << "Hallo"
             << "Hallo";
     }
     void textLineSession()
@@ -1107,8 +1172,7 @@ private slots:
                                                               : LetterCase::AsTyped;
                 shown = TextLine::caseSelected(letterCase, input, werbetext, spacing);
             }
-            QVERIFY2(!werbetext.contains(QLatin1String("  ")) || input.contains(QLatin1String("  ")),
-                     qPrintable(step));
+            QVERIFY2(!werbetext.contains(QLatin1String("  ")) || input.contains(QLatin1String("  ")), qPrintable(step));
         }
         QCOMPARE(shown, label);
         QCOMPARE(werbetext, stored);

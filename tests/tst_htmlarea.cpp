@@ -144,10 +144,10 @@ private slots:
 
         const QList<QColor> five = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta};
         colorizer.setColors(five);
-        QCOMPARE(colorizer.color(HTMLColorizer::Tag), QColor(Qt::red));         // general
-        QCOMPARE(colorizer.color(HTMLColorizer::String), QColor(Qt::green));    // strings
-        QCOMPARE(colorizer.color(HTMLColorizer::Keyword), QColor(Qt::blue));    // Keywords
-        QCOMPARE(colorizer.color(HTMLColorizer::Entity), QColor(Qt::cyan));     // Entities
+        QCOMPARE(colorizer.color(HTMLColorizer::Tag), QColor(Qt::red));           // general
+        QCOMPARE(colorizer.color(HTMLColorizer::String), QColor(Qt::green));      // strings
+        QCOMPARE(colorizer.color(HTMLColorizer::Keyword), QColor(Qt::blue));      // Keywords
+        QCOMPARE(colorizer.color(HTMLColorizer::Entity), QColor(Qt::cyan));       // Entities
         QCOMPARE(colorizer.color(HTMLColorizer::Attribute), QColor(Qt::magenta)); // Attributes
         QCOMPARE(colorizer.defaultColors(), HTMLColorizer::defaultScheme());
         colorizer.resetColors();
@@ -192,8 +192,8 @@ private slots:
     void vocabulary()
     {
         QCOMPARE(HTMLColorizer::vocabulary().size(), 276);
-        for (const char* name : {"!DOCTYPE", "h1", "xml:space", "http-equiv", "accept-charset", "title", "href",
-                                 "wbr", "xmlns", "TITLE"})
+        for (const char* name :
+             {"!DOCTYPE", "h1", "xml:space", "http-equiv", "accept-charset", "title", "href", "wbr", "xmlns", "TITLE"})
             QVERIFY2(HTMLColorizer::knownName(QString::fromLatin1(name)), name);
         for (const char* name : {"", "data-x", "blink", "titles", "h7", "br/"})
             QVERIFY2(!HTMLColorizer::knownName(QString::fromLatin1(name)), name);
@@ -284,13 +284,14 @@ private slots:
         const auto row = [](const char* name, const QString& text, int position, int removed, const QString& inserted) {
             QTest::newRow(name) << text << position << removed << inserted;
         };
-        row("a \">\" closes a tag begun lines above", QStringLiteral("<p\nclass='x'\nText"), 13, 0, QStringLiteral(">"));
+        row("a \">\" closes a tag begun lines above", QStringLiteral("<p\nclass='x'\nText"), 13, 0,
+            QStringLiteral(">"));
         row("deleting the \">\" opens it again", QStringLiteral("<p\nclass='x'\n>Text"), 13, 1, QString());
         row("deleting the \"<\" of a tag", QStringLiteral("a <b title='x'>c</b>"), 2, 1, QString());
         row("a \"<\" typed before text", QStringLiteral("abc def> ghi"), 0, 0, QStringLiteral("<"));
         row("a \"<\" with no \">\" after it", QStringLiteral("<a>x</a> a < b\nmehr"), 13, 0, QStringLiteral(" c"));
-        row("a \">\" after the \"<\" the scan stopped at",
-            QStringLiteral("<i>x</i> a < b\n<b title='t'\n"), 28, 0, QStringLiteral(">"));
+        row("a \">\" after the \"<\" the scan stopped at", QStringLiteral("<i>x</i> a < b\n<b title='t'\n"), 28, 0,
+            QStringLiteral(">"));
         row("an entity finished after a \"<\" with no \">\"", QStringLiteral("a < b\nc &am\n"), 11, 0,
             QStringLiteral("p;"));
         row("removing the \"<\" the scan stopped at", QStringLiteral("<i>x</i> a < b <c"), 11, 1, QString());

@@ -40,14 +40,13 @@ bool hasColour(const QImage& picture, QColor colour)
     for (int y = 0; y < p.height(); ++y) {
         for (int x = 0; x < p.width(); ++x) {
             const QColor c = QColor::fromRgba(p.pixel(x, y));
-            if (c.alpha() > 200 && qAbs(c.red() - colour.red()) < 40
-                && qAbs(c.green() - colour.green()) < 40 && qAbs(c.blue() - colour.blue()) < 40)
+            if (c.alpha() > 200 && qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
+                && qAbs(c.blue() - colour.blue()) < 40)
                 return true;
         }
     }
     return false;
 }
-
 
 } // namespace
 
@@ -347,7 +346,8 @@ private slots:
         QTest::addColumn<QStringList>("urls");
         QTest::newRow("one") << "see <a href=http://a.example>here</a>" << QStringList{"http://a.example"};
         QTest::newRow("quoted") << "<a href=\"http://q.example\">q</a>" << QStringList{"http://q.example"};
-        QTest::newRow("second equals cut") << "<a href=http://x.example/?a=b>x</a>" << QStringList{"http://x.example/?a"};
+        QTest::newRow("second equals cut")
+            << "<a href=http://x.example/?a=b>x</a>" << QStringList{"http://x.example/?a"};
         QTest::newRow("two links") << "<a href=one>1</a> and <a href=two>2</a>" << QStringList{"one", "two"};
         QTest::newRow("never closed") << "<a href=open>open" << QStringList{};
         QTest::newRow("no address") << "<a name=anchor>text</a>" << QStringList{};
@@ -386,8 +386,8 @@ private slots:
         // A font colour opened inside a link colours the rest of the link.
         RaziduzoHTMLLabel inner;
         inner.setLinkColor(QColor(0, 0, 255));
-        const QImage red = inner.DrawHTMLTextRow(
-            QStringLiteral("<a href=u><font color=#FF0000>MM</font></a>"), 1000, 0, 0, 0);
+        const QImage red = inner.DrawHTMLTextRow(QStringLiteral("<a href=u><font color=#FF0000>MM</font></a>"), 1000, 0,
+                                                 0, 0);
         QVERIFY(hasColour(red, Qt::red));
         QVERIFY(!hasColour(red, QColor(0, 0, 255)));
     }
@@ -565,11 +565,10 @@ private slots:
         label.setLinkColor(QColor(0, 102, 204));
         label.setTextAlign(RaziduzoHTMLLabel::AlignCenter);
         label.setTextAlignVertical(RaziduzoHTMLLabel::Middle);
-        label.setText(QStringLiteral(
-            "Plain, <b>bold</b>, <i>italic</i>, <u>underlined</u><br>"
-            "<font face=Liberation size=18 color=#C00000>Liberation 18 red</font> and "
-            "<font size=9 color=#008000>small green</font><br><br>"
-            "Open <a href=https://example.org/help>the help page</a> now."));
+        label.setText(QStringLiteral("Plain, <b>bold</b>, <i>italic</i>, <u>underlined</u><br>"
+                                     "<font face=Liberation size=18 color=#C00000>Liberation 18 red</font> and "
+                                     "<font size=9 color=#008000>small green</font><br><br>"
+                                     "Open <a href=https://example.org/help>the help page</a> now."));
         saveScreenshot(window, QStringLiteral("htmllabel"));
         const QImage shot = window.grab().toImage();
         QVERIFY(hasColour(shot, QColor(0xC0, 0, 0)));
@@ -692,8 +691,7 @@ private slots:
         QCOMPARE(RaziduzoHTMLLabel::Average({1, 2}), qint64(1));
         QCOMPARE(RaziduzoHTMLLabel::Average({-1, -2}), qint64(-1));
         QCOMPARE(RaziduzoHTMLLabel::Average({}), qint64(0));
-        QCOMPARE(RaziduzoHTMLLabel::AverageColors({QColor(255, 0, 0), QColor(0, 0, 255, 10)}),
-                 QColor(127, 0, 127));
+        QCOMPARE(RaziduzoHTMLLabel::AverageColors({QColor(255, 0, 0), QColor(0, 0, 255, 10)}), QColor(127, 0, 127));
     }
 };
 

@@ -26,7 +26,8 @@
 
 namespace {
 
-struct ControlText {
+struct ControlText
+{
     const char* control;
     const char* role; // text, cue, tooltip, or tabN for the caption of tab N
     const char* german;
@@ -52,8 +53,7 @@ const ControlText kControls[] = {
     {"GroupBox3", "text", "Farbe des QR-Codes", "Colour of the QR-Code"},
     {"pbFarbeHG", "text", "Farbe HG", "Color BG"},
     {"pbFarbeVG", "text", "Farbe VG", "Color FG"},
-    {"lblHinweisZufFarben", "text",
-     "Versuchen Sie es doch einmal mit Zufallsfarben. Nutzen Sie die Icons.",
+    {"lblHinweisZufFarben", "text", "Versuchen Sie es doch einmal mit Zufallsfarben. Nutzen Sie die Icons.",
      "Why not try random colors? Use the icons."},
     {"CheckBox2", "text", "Bild an/aus", "Logo on/off"},
     {"pbBildauswaehlen", "text", "Bild wählen...", "Select image..."},
@@ -190,8 +190,7 @@ const ControlText kControls[] = {
     {"pbPPMEGEN", "text", "Generieren", "Generate"},
     {"txtPPMEname", "cue", "Ihr PayPal.Me Name", "Your PayPal.Me name"},
     {"txtPPMEBetrag", "cue", "Betrag", "Amount"},
-    {"Label30", "text",
-     "Wenn kein fester Betrag gewünscht ist, dieses Feld bitte leer lassen.",
+    {"Label30", "text", "Wenn kein fester Betrag gewünscht ist, dieses Feld bitte leer lassen.",
      "If no fixed amount is required, please leave this field blank."},
     {"Label19", "text", "IBAN / BIC Bankdaten", "IBAN / BIC bank details"},
     {"Label18", "text",
@@ -219,14 +218,12 @@ const ControlText kControls[] = {
     {"txtBICGC", "cue", "BIC Empfänger", "BIC Receiver"},
     {"txtIBANbetragGC", "cue", "Betrag in Euro", "Amount in Euro"},
     {"txtKtoReferenzGC", "cue", "Referenz (nur, falls vorhanden)", "Reference (only if available)"},
-    {"txtHinweisGC", "cue",
-     "Hinweis an den Nutzer (max. 70 Zeichen (optional))",
+    {"txtHinweisGC", "cue", "Hinweis an den Nutzer (max. 70 Zeichen (optional))",
      "Note to the user (max. 70 characters (optional))"},
     {"lblEPCverwendungsschl", "text", "Verwendungsschlüssel:", "SEPA Purpose Code:"},
     {"pbGiroCodeGEN", "text", "Generieren", "Generate"},
     {"pbEPCDatei", "text", "Datei...", "File..."},
-    {"pbEPCDatei", "tooltip",
-     "Hier können Sie Ihre eingegebenen Daten einzeln speichern.",
+    {"pbEPCDatei", "tooltip", "Hier können Sie Ihre eingegebenen Daten einzeln speichern.",
      "Hier können Sie Ihre eingegebenen Daten einzeln speichern."},
     {"Label23", "text", "TOTP Code", "TOTP Code"},
     {"Label22", "text",
@@ -241,7 +238,8 @@ const ControlText kControls[] = {
     {"pbTOTPgen", "text", "Generieren", "Generate"},
 };
 
-struct NamedText {
+struct NamedText
+{
     const char* name;
     const char* german;
     const char* english;
@@ -303,8 +301,10 @@ const NamedText kMenuItems[] = {
     {"QRVorlagenVorgefertigteWerkzeuge", "Vorgefertigte Werkzeuge", "Pre-made tools"},
     {"QRVorlagenQRCodeprogrammieren", "QR-Code programmieren", "Programming a QR-Code"},
     {"AnsichtMenu", "Ansicht", "View"},
-    {"AnsichtBedienelemneeunteneinausblenden", "Untere Bedienelemente ein-/ausblenden", "Show/hide lower operating elements"},
-    {"AnsichtFensterimmerimVordergrundhalten", "Fenster immer im Vordergrund halten", "Always keep windows in the foreground"},
+    {"AnsichtBedienelemneeunteneinausblenden", "Untere Bedienelemente ein-/ausblenden",
+     "Show/hide lower operating elements"},
+    {"AnsichtFensterimmerimVordergrundhalten", "Fenster immer im Vordergrund halten",
+     "Always keep windows in the foreground"},
     {"EinstellungenMenu", "Einstellungen", "Settings"},
     {"EinstellungenEinstellungen", "Einstellungen", "Settings"},
     {"Menu", "?", "?"},
@@ -326,16 +326,11 @@ const NamedText kMenuItems[] = {
 };
 
 const NamedText kToolbarCaptions[] = {
-    {"tbRefresh", "Aktualisieren", "Refresh"},
-    {"tbQR", "Vorlagen", "Templates"},
-    {"tbKopieren", "Kopieren", "Copy"},
-    {"tbExport", "Export", "Export"},
-    {"tbDropper", "Überprüfung", "Verification"},
-    {"tbWerkzeuge", "Werkzeuge", "Tools"},
-    {"tbLeinwand", "Leinwände", "Canvases"},
-    {"tbSprache", "Sprache", "Language"},
-    {"tbForum", "Supportforum", "Supportforum"},
-    {"tbHilfe", "Hilfe", "Help"},
+    {"tbRefresh", "Aktualisieren", "Refresh"},    {"tbQR", "Vorlagen", "Templates"},
+    {"tbKopieren", "Kopieren", "Copy"},           {"tbExport", "Export", "Export"},
+    {"tbDropper", "Überprüfung", "Verification"}, {"tbWerkzeuge", "Werkzeuge", "Tools"},
+    {"tbLeinwand", "Leinwände", "Canvases"},      {"tbSprache", "Sprache", "Language"},
+    {"tbForum", "Supportforum", "Supportforum"},  {"tbHilfe", "Hilfe", "Help"},
 };
 
 // The drop-down menus: "-" a separator, ">" an entry of the sub-menu above.
@@ -473,13 +468,15 @@ private slots:
             QAction* item = MenuBar1::instance()->Item(QString::fromUtf8(row.name));
             const QString expected = QString::fromUtf8(german ? row.german : row.english);
             if (!item || item->text() != expected)
-                wrong << QStringLiteral("menu %1: '%2', not '%3'").arg(row.name, item ? item->text() : QString(), expected);
+                wrong << QStringLiteral("menu %1: '%2', not '%3'")
+                             .arg(row.name, item ? item->text() : QString(), expected);
         }
         for (const NamedText& row : kToolbarCaptions) {
             QAction* button = m_window->Toolbar_QR1->item(QString::fromUtf8(row.name));
             const QString expected = QString::fromUtf8(german ? row.german : row.english);
             if (!button || button->text() != expected)
-                wrong << QStringLiteral("toolbar %1: '%2', not '%3'").arg(row.name, button ? button->text() : QString(), expected);
+                wrong << QStringLiteral("toolbar %1: '%2', not '%3'")
+                             .arg(row.name, button ? button->text() : QString(), expected);
         }
         for (const char* name : {"tbExport", "tbQR", "tbWerkzeuge"}) {
             QStringList expected;
@@ -499,16 +496,14 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("expected");
-        const QStringList controls = {"lblPixelCanvas2", "lblVorlagenzaehler", "lblLinkanzahl", "txtZeichenTweet",
-                                      "lblPixel", "lblPixelText", "lblSchriftgroesse"};
-        QTest::addRow("German") << QStringLiteral("DE")
-                                << QStringList{"100 Pixel im Quadrat", "72 Vorlagen verfügbar", "49 Vorlagen verfügbar",
-                                               "5 Zeichen", "3 Pixel pro Klick", "4 Pixel pro Klick",
-                                               "Schriftgröße 20 Punkte"};
-        QTest::addRow("English") << QStringLiteral("EN")
-                                 << QStringList{"100 Pixels squared", "72 Templates available", "49 Templates available",
-                                                "5 Chars", "3 Pixel per click", "4 Pixel per click",
-                                                "Font size 20 points"};
+        const QStringList controls = {"lblPixelCanvas2", "lblVorlagenzaehler", "lblLinkanzahl",    "txtZeichenTweet",
+                                      "lblPixel",        "lblPixelText",       "lblSchriftgroesse"};
+        QTest::addRow("German") << QStringLiteral(
+            "DE") << QStringList{"100 Pixel im Quadrat", "72 Vorlagen verfügbar", "49 Vorlagen verfügbar", "5 Zeichen",
+                                 "3 Pixel pro Klick",    "4 Pixel pro Klick",     "Schriftgröße 20 Punkte"};
+        QTest::addRow("English") << QStringLiteral(
+            "EN") << QStringList{"100 Pixels squared", "72 Templates available", "49 Templates available", "5 Chars",
+                                 "3 Pixel per click",  "4 Pixel per click",      "Font size 20 points"};
     }
     void countedCaptions()
     {
@@ -521,8 +516,8 @@ private slots:
         windowControl<QSlider>("sliderSchriftgroesse")->setValue(20);
         m_window->Sprache(language == QLatin1String("DE") ? QStringLiteral("EN") : QStringLiteral("DE"));
         m_window->Sprache(language);
-        const QStringList names = {"lblPixelCanvas2", "lblVorlagenzaehler", "lblLinkanzahl", "txtZeichenTweet",
-                                   "lblPixel", "lblPixelText", "lblSchriftgroesse"};
+        const QStringList names = {"lblPixelCanvas2", "lblVorlagenzaehler", "lblLinkanzahl",    "txtZeichenTweet",
+                                   "lblPixel",        "lblPixelText",       "lblSchriftgroesse"};
         QStringList shown;
         for (const QString& name : names)
             shown << windowControl<QLabel>(qPrintable(name))->text();
@@ -602,11 +597,15 @@ private slots:
             QMenu* contact = windowControl<QAbstractButton>("pbVCDatei")->findChild<QMenu*>();
             QMenu* epc = windowControl<QAbstractButton>("pbEPCDatei")->findChild<QMenu*>();
             QVERIFY(contact && epc);
-            const QStringList contactEntries =
-                german ? QStringList{"vCard öffnen", "vCard speichern unter...", "-",
-                                     "vCard als *.vcf exportieren...", "-", "vCard programmieren"}
-                       : QStringList{"vCard open", "vCard save as...", "-", "Export vCard as *.vcf...", "-",
-                                     "Programming vCard"};
+            const QStringList contactEntries = german ? QStringList{"vCard öffnen",
+                                                                    "vCard speichern unter...",
+                                                                    "-",
+                                                                    "vCard als *.vcf exportieren...",
+                                                                    "-",
+                                                                    "vCard programmieren"}
+                                                      : QStringList{"vCard open", "vCard save as...",
+                                                                    "-",          "Export vCard as *.vcf...",
+                                                                    "-",          "Programming vCard"};
             const QStringList epcEntries = german ? QStringList{"EPC-Daten öffnen", "EPC-Daten speichern unter..."}
                                                   : QStringList{"Open EPC data", "Save EPC data as..."};
             QCOMPARE(entriesOf(contact), contactEntries);
@@ -625,8 +624,8 @@ private slots:
         line.text = QStringLiteral("Hallo");
         App::instance()->Code().setTextLine(line);
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->CheckPending(), 30000);
-        const QStringList names = {"lblFarbwert", "lblFarbwert2", "lblFarbwertText", "lblPfad",
-                                   "engBeginn", "engBeginnZeit", "engEnd", "engEndZeit", "lblQRtext"};
+        const QStringList names = {"lblFarbwert",   "lblFarbwert2", "lblFarbwertText", "lblPfad",  "engBeginn",
+                                   "engBeginnZeit", "engEnd",       "engEndZeit",      "lblQRtext"};
         QStringList before;
         for (const QString& name : names)
             before << windowControl<QLabel>(qPrintable(name))->text();

@@ -165,7 +165,8 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("de");
         QTest::addColumn<QString>("en");
-        QTest::newRow("single line") << "Einzeiliger Text" << "Geben Sie hier einen <b>einzeiligen</b> Text ein.  "
+        QTest::newRow("single line") << "Einzeiliger Text"
+                                     << "Geben Sie hier einen <b>einzeiligen</b> Text ein.  "
                                      << "Enter a <b>single-line</b> text here.  ";
         QTest::newRow("phone")
             << "Telefonnummer"
@@ -230,10 +231,14 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("startsWith"); // null: no text
-        QTest::newRow("DE") << "DE" << "Geben Sie";
-        QTest::newRow("de") << "de" << "Geben Sie";
-        QTest::newRow("EN") << "EN" << "After";
-        QTest::newRow("En") << "En" << "After";
+        QTest::newRow("DE") << "DE"
+                            << "Geben Sie";
+        QTest::newRow("de") << "de"
+                            << "Geben Sie";
+        QTest::newRow("EN") << "EN"
+                            << "After";
+        QTest::newRow("En") << "En"
+                            << "After";
         QTest::newRow("FR") << "FR" << QString();
         QTest::newRow("empty") << "" << QString();
     }
@@ -252,13 +257,20 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("found"); // empty: none
-        QTest::newRow("same") << "Internet" << "Internet";
-        QTest::newRow("lower case") << "internet" << "Internet";
-        QTest::newRow("upper case") << "ABOUT.ME" << "about.me";
-        QTest::newRow("mixed") << "whatsapp BENUTZERNAME" << "WhatsApp Benutzername";
-        QTest::newRow("trailing space") << "Internet " << "";
-        QTest::newRow("part of a row") << "WhatsApp" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("same") << "Internet"
+                              << "Internet";
+        QTest::newRow("lower case") << "internet"
+                                    << "Internet";
+        QTest::newRow("upper case") << "ABOUT.ME"
+                                    << "about.me";
+        QTest::newRow("mixed") << "whatsapp BENUTZERNAME"
+                               << "WhatsApp Benutzername";
+        QTest::newRow("trailing space") << "Internet "
+                                        << "";
+        QTest::newRow("part of a row") << "WhatsApp"
+                                       << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void findIgnoresCase()
     {
@@ -272,8 +284,8 @@ private slots:
     {
         QStringList schemes = LinkTemplates::schemes();
         schemes.sort();
-        QCOMPARE(schemes, (QStringList{"facetime", "http", "https", "mailto", "market", "smsto", "tel", "viber",
-                                       "whatsapp"}));
+        QCOMPARE(schemes,
+                 (QStringList{"facetime", "http", "https", "mailto", "market", "smsto", "tel", "viber", "whatsapp"}));
     }
 
     // What the test icon hands to the browser, and what it refuses.

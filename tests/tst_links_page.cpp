@@ -211,15 +211,18 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("German") << "DE" << "TIPP: Link kürzen"
+        QTest::newRow("German") << "DE"
+                                << "TIPP: Link kürzen"
                                 << "Ihre eingegebene Adresse umfasst min. 25 Zeichen. Sie könnten diese zur besseren "
                                    "Darstellung kürzen über den Link-Kürzer im Programm."
                                 << InformationColour;
-        QTest::newRow("English") << "EN" << "TIP: Shorten link"
+        QTest::newRow("English") << "EN"
+                                 << "TIP: Shorten link"
                                  << "The address you entered includes min. 25 Characters. You can shorten these for "
                                     "better display using the Link shortener in the programme."
                                  << WarningColour;
-        QTest::newRow("another code: German") << "IT" << "TIPP: Link kürzen"
+        QTest::newRow("another code: German") << "IT"
+                                              << "TIPP: Link kürzen"
                                               << "Ihre eingegebene Adresse umfasst min. 25 Zeichen. Sie könnten diese "
                                                  "zur besseren Darstellung kürzen über den Link-Kürzer im Programm."
                                               << InformationColour;
@@ -334,9 +337,12 @@ private slots:
     {
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("web address with umlauts and query") << "Internet" << "www.example.com/straße?a=1&b=ü#teil";
-        QTest::newRow("phone") << "Telefonnummer" << "+49 30 1234567";
-        QTest::newRow("message text") << "WhatsApp Nachrichtentext" << "Hallo & tschüss";
+        QTest::newRow("web address with umlauts and query") << "Internet"
+                                                            << "www.example.com/straße?a=1&b=ü#teil";
+        QTest::newRow("phone") << "Telefonnummer"
+                               << "+49 30 1234567";
+        QTest::newRow("message text") << "WhatsApp Nachrichtentext"
+                                      << "Hallo & tschüss";
     }
     void completedLinkIsTheCode()
     {

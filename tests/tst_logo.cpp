@@ -22,10 +22,10 @@
 #include "assets/Assets.h"
 #include "checker/RadioGroup.h"
 #include "checker/frmChecker.h"
+#include "forms/ControlTable.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
 #include "generation/ZBarDecoder.h"
-#include "forms/ControlTable.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/LogoPanel.h"
@@ -33,8 +33,9 @@
 #include "support/DialogTestKit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
-#include "support/UseLanguage.h"
+#include "support/TestPlatform.h"
 #include "support/Toasts.h"
+#include "support/UseLanguage.h"
 #include "support/WindowControls.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -45,7 +46,6 @@
 #include "widgets/UpDownArrows.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
 #include "widgets/tooltip/RaziduzoTooltipItem.h"
-#include "support/TestPlatform.h"
 
 namespace {
 
@@ -199,10 +199,7 @@ private slots:
         settle();
     }
 
-    void cleanupTestCase()
-    {
-        Platform::setInstance(nullptr);
-    }
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
 
     void init()
     {
@@ -484,10 +481,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("saying");
-        QTest::newRow("text") << "notes.png" << "kein lesbares Bild";
-        QTest::newRow("truncated picture") << "cut.png" << "kein lesbares Bild";
-        QTest::newRow("over 50 MB") << "huge.png" << "größer als 50 MB";
-        QTest::newRow("folder") << "folder" << "keine gewöhnliche Datei";
+        QTest::newRow("text") << "notes.png"
+                              << "kein lesbares Bild";
+        QTest::newRow("truncated picture") << "cut.png"
+                                           << "kein lesbares Bild";
+        QTest::newRow("over 50 MB") << "huge.png"
+                                    << "größer als 50 MB";
+        QTest::newRow("folder") << "folder"
+                                << "keine gewöhnliche Datei";
     }
     void unreadableChoiceIsRefused()
     {

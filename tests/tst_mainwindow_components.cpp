@@ -5,20 +5,20 @@
 #include <QTest>
 
 #include "app/App.h"
-#include "platform/Platform.h"
-#include "widgets/RaziduzoAnimatorControl.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowSplitter.h"
+#include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "widgets/Canvas.h"
 #include "widgets/RaziduzoAnimator.h"
+#include "widgets/RaziduzoAnimatorControl.h"
 #include "widgets/RaziduzoWindowNotifier.h"
 #include "widgets/modal/RaziduzoModal.h"
 #include "widgets/modal/RaziduzoModalContainer.h"
 #include "widgets/modal/RaziduzoModalInstance.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
 #include "widgets/tooltip/RaziduzoTooltipItem.h"
-#include "support/TestPlatform.h"
 
 class TestMainWindowComponents : public QObject
 {

@@ -5,9 +5,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSlider>
-#include <QMenu>
 #include <QTest>
 
 #include "forms/ControlTable.h"
@@ -19,10 +19,10 @@
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/CustomRadioButton.h"
-#include "widgets/UpDownArrows.h"
 #include "widgets/Oval.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
+#include "widgets/UpDownArrows.h"
 
 namespace {
 
@@ -114,11 +114,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("state");
 
-        auto row = [](const char* name, const char* kind, const char* place, QRect geometry,
-                      const QString& text, const char* state) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
-                                << QString::fromLatin1(place) << geometry << text
-                                << QString::fromLatin1(state);
+        auto row = [](const char* name, const char* kind, const char* place, QRect geometry, const QString& text,
+                      const char* state) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << QString::fromLatin1(place)
+                                << geometry << text << QString::fromLatin1(state);
         };
         // Preview area and tab panel.
         // The opening's first code (406 x 406) sizes and centres the preview; the text line
@@ -199,7 +198,8 @@ private slots:
         row("txtQRInhalt", "QPlainTextEdit", "GroupBox5", {49, 518, 335, 138}, "Mein erster QR-Code!", "");
         row("GroupBox6", "QGroupBox", "tab 5", {448, 490, 362, 176}, "Überprüfung", "");
         row("lblCodeType", "QLabel", "GroupBox6", {580, 526, 210, 20}, "QR-Code erkannt", "");
-        row("pbQRmanuell_check1", "CustomButton", "GroupBox6", {468, 592, 322, 22}, "Erweitertes Prüfverfahren öffnen", "");
+        row("pbQRmanuell_check1", "CustomButton", "GroupBox6", {468, 592, 322, 22}, "Erweitertes Prüfverfahren öffnen",
+            "");
         row("lilblHinweiPruefung", "LinkLabel", "GroupBox6", {468, 642, 322, 17}, "Hinweis zur Überprüfung...", "");
         // Window services.
         row("WindowSplitter1", "WindowSplitter", "content", {0, 425, 850, 15}, "", "");
@@ -227,7 +227,8 @@ private slots:
         QSet<QString> seen;
         for (QWidget* w : Window1::instance()->centralWidget()->findChildren<QWidget*>()) {
             // Menus of buttons are no controls of the window.
-            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QMenu*>(w))
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))
+                || qobject_cast<QMenu*>(w))
                 continue;
             const QString key = w->objectName().toLower();
             QVERIFY2(!seen.contains(key), qPrintable(w->objectName()));
@@ -266,7 +267,8 @@ private slots:
         QCOMPARE(rows(windowControl<QComboBox>("PopupMenu2")), border);
         QCOMPARE(rows(windowControl<QComboBox>("puFehlerkorrektur")),
                  QStringList({"Niedrig (L)", "Mittel (M)", "Besser (Q)", "Hoch (H)"}));
-        QCOMPARE(rows(w->findChild<QComboBox*>(QStringLiteral("cbVerschlWIFI"))), QStringList({"WPA/WPA2", "WEP", "KEINE"}));
+        QCOMPARE(rows(w->findChild<QComboBox*>(QStringLiteral("cbVerschlWIFI"))),
+                 QStringList({"WPA/WPA2", "WEP", "KEINE"}));
 
         const QStringList links = rows(w->findChild<QComboBox*>(QStringLiteral("cmbLinks")));
         QCOMPARE(links.size(), 49);
@@ -308,13 +310,17 @@ private slots:
         QCOMPARE(windowControl<Oval>("ovalTextfarbe")->FillColor(), QColor(255, 128, 255));
         QCOMPARE(windowControl<Oval>("ovalHG")->FillColor(), QColor(255, 255, 255));
         QCOMPARE(windowControl<Oval>("ovalVG")->FillColor(), QColor(0, 0, 0));
-        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("txtZeichen"))->palette().color(QPalette::WindowText), QColor(128, 128, 128));
-        QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 255)); // the first verdict
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("txtZeichen"))->palette().color(QPalette::WindowText),
+                 QColor(128, 128, 128));
+        QCOMPARE(w->checkPanel()->codeTypeLabel()->palette().color(QPalette::WindowText),
+                 QColor(0, 0, 255)); // the first verdict
         QVERIFY(w->checkPanel()->codeTypeLabel()->font().bold());
         QCOMPARE(windowControl<QLabel>("lblFarbwert")->toolTip(), QStringLiteral("Hex-Farbwert"));
         QVERIFY(windowControl<QLabel>("lblFarbwert2")->toolTip().isEmpty());
-        QCOMPARE(windowControl<UpDownArrows>("UpDownPixelCanvas2")->toolTip(), QStringLiteral("Pixelgenaue Vergößerung/Verkleinerung"));
-        QCOMPARE(windowControl<Canvas>("canEinfTXT")->toolTip(), QStringLiteral("Text aus der Zwischenablage einfügen."));
+        QCOMPARE(windowControl<UpDownArrows>("UpDownPixelCanvas2")->toolTip(),
+                 QStringLiteral("Pixelgenaue Vergößerung/Verkleinerung"));
+        QCOMPARE(windowControl<Canvas>("canEinfTXT")->toolTip(),
+                 QStringLiteral("Text aus der Zwischenablage einfügen."));
     }
 
     void fieldsAndRanges()
@@ -348,9 +354,11 @@ private slots:
             next = next->nextInFocusChain();
         QCOMPARE(next, w->findChild<QWidget*>(QStringLiteral("txtStrasse")));
         // Wi-Fi page: network name, password, encryption.
-        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtSSID"))->nextInFocusChain(), static_cast<QWidget*>(w->findChild<QLineEdit*>(QStringLiteral("txtPasswortWIFI"))));
+        QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("txtSSID"))->nextInFocusChain(),
+                 static_cast<QWidget*>(w->findChild<QLineEdit*>(QStringLiteral("txtPasswortWIFI"))));
         QWidget* afterPassword = w->findChild<QLineEdit*>(QStringLiteral("txtPasswortWIFI"))->nextInFocusChain();
-        QVERIFY(afterPassword == w->findChild<QComboBox*>(QStringLiteral("cbVerschlWIFI")) || afterPassword->parentWidget() == w->findChild<QComboBox*>(QStringLiteral("cbVerschlWIFI")));
+        QVERIFY(afterPassword == w->findChild<QComboBox*>(QStringLiteral("cbVerschlWIFI"))
+                || afterPassword->parentWidget() == w->findChild<QComboBox*>(QStringLiteral("cbVerschlWIFI")));
     }
 };
 

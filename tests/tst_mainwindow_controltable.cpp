@@ -11,11 +11,11 @@
 #include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
-#include "support/TestPlatform.h"
 
 using namespace ControlTable;
 
@@ -83,7 +83,8 @@ public:
     {
         if (throwing)
             throw std::runtime_error("Taste kaputt");
-        log << QStringLiteral("%1 key %2").arg(sender->objectName(), key->key() == Qt::Key_Return ? QStringLiteral("CR") : key->text());
+        log << QStringLiteral("%1 key %2")
+                   .arg(sender->objectName(), key->key() == Qt::Key_Return ? QStringLiteral("CR") : key->text());
         return swallowKeys;
     }
     void Field_TextChanged(QLineEdit* sender)
@@ -94,11 +95,17 @@ public:
     }
     void Box_ValueChanged(CustomCheckBox* sender, bool byUser)
     {
-        log << QStringLiteral("%1 value %2 %3").arg(sender->objectName()).arg(sender->isChecked()).arg(byUser ? "user" : "code");
+        log << QStringLiteral("%1 value %2 %3")
+                   .arg(sender->objectName())
+                   .arg(sender->isChecked())
+                   .arg(byUser ? "user" : "code");
     }
     bool Tabs_MouseDown(TabPanel* sender, int x, int y)
     {
-        log << QStringLiteral("%1 down %2,%3 on tab %4").arg(sender->objectName()).arg(x).arg(y)
+        log << QStringLiteral("%1 down %2,%3 on tab %4")
+                   .arg(sender->objectName())
+                   .arg(x)
+                   .arg(y)
                    .arg(sender->SelectedPanelIndex());
         return false;
     }
@@ -113,30 +120,35 @@ public:
         content = new QWidget(this);
         content->move(7, 9); // the frame around the content area does not count
         setContentRoot(content, QSize(400, 300));
-        build(*this, content, {
-            ctl(&Fixture::Tabs, "Tabs", ControlTable::content, 10, 100, 380, 190, L | R | B)
-                .with([](TabPanel* t) { t->setTabs({"Eins", "Zwei"}); })
-                .onOpening(&Fixture::Any_Opening)
-                .onMouseDown(&Fixture::Tabs_MouseDown)
-                .on(&TabPanel::PanelChanged, &Fixture::Tabs_PanelChanged),
-            ctl(&Fixture::Pages, "Pages", tab(1, "Tabs"), 20, 130, 360, 150, L | T | R | B)
-                .with([](PagePanel* p) { p->setPanelCount(2); }),
-            ctl(&Fixture::Caption, "Caption", tab(2, "Tabs"), 30, 140, 100, 20, L | T | R)
-                .text("Titel"),
-            ctl(&Fixture::Icon, "Icon", ControlTable::content, 300, 20, 16, 16, T | R)
-                .onMouseDown(&Fixture::Icon_MouseDown)
-                .onMouseMove(&Fixture::Icon_MouseMove)
-                .onMouseEnter(&Fixture::Icon_MouseEnter)
-                .onMouseExit(&Fixture::Icon_MouseExit)
-                .onOpening(&Fixture::Any_Opening),
-            ctl(&Fixture::Field, "Field", page(1, "Pages"), 30, 150, 200, 22, L | T | R)
-                .onKeyDown(&Fixture::Field_KeyDown)
-                .on(&QLineEdit::textChanged, &Fixture::Field_TextChanged),
-            ctl(&Fixture::Box, "Box", page(1, "Pages"), 30, 190, 100, 22, L | B)
-                .text("Haken").checked()
-                .on(&CustomCheckBox::ValueChanged, &Fixture::Box_ValueChanged),
-            ctl(&Fixture::OnHiddenPage, "OnHiddenPage", page(2, "Pages"), 40, 200, 300, 20, L | T | R),
-        });
+        build(
+            *this, content,
+            {
+                ctl(&Fixture::Tabs, "Tabs", ControlTable::content, 10, 100, 380, 190, L | R | B)
+                    .with([](TabPanel* t) {
+                        t->setTabs({"Eins", "Zwei"});
+                    })
+                    .onOpening(&Fixture::Any_Opening)
+                    .onMouseDown(&Fixture::Tabs_MouseDown)
+                    .on(&TabPanel::PanelChanged, &Fixture::Tabs_PanelChanged),
+                ctl(&Fixture::Pages, "Pages", tab(1, "Tabs"), 20, 130, 360, 150, L | T | R | B).with([](PagePanel* p) {
+                    p->setPanelCount(2);
+                }),
+                ctl(&Fixture::Caption, "Caption", tab(2, "Tabs"), 30, 140, 100, 20, L | T | R).text("Titel"),
+                ctl(&Fixture::Icon, "Icon", ControlTable::content, 300, 20, 16, 16, T | R)
+                    .onMouseDown(&Fixture::Icon_MouseDown)
+                    .onMouseMove(&Fixture::Icon_MouseMove)
+                    .onMouseEnter(&Fixture::Icon_MouseEnter)
+                    .onMouseExit(&Fixture::Icon_MouseExit)
+                    .onOpening(&Fixture::Any_Opening),
+                ctl(&Fixture::Field, "Field", page(1, "Pages"), 30, 150, 200, 22, L | T | R)
+                    .onKeyDown(&Fixture::Field_KeyDown)
+                    .on(&QLineEdit::textChanged, &Fixture::Field_TextChanged),
+                ctl(&Fixture::Box, "Box", page(1, "Pages"), 30, 190, 100, 22, L | B)
+                    .text("Haken")
+                    .checked()
+                    .on(&CustomCheckBox::ValueChanged, &Fixture::Box_ValueChanged),
+                ctl(&Fixture::OnHiddenPage, "OnHiddenPage", page(2, "Pages"), 40, 200, 300, 20, L | T | R),
+            });
         resize(414, 318);
         content->resize(400, 300);
     }
@@ -322,10 +334,11 @@ private slots:
         setContentRoot(&root, QSize(100, 100));
         bool thrown = false;
         try {
-            build(owner, &root, {
-                ctl(&Owner::A, "A", ControlTable::content, 0, 0, 10, 10, L | T),
-                ctl(&Owner::B, "B", in("Nowhere"), 0, 0, 10, 10, L | T),
-            });
+            build(owner, &root,
+                  {
+                      ctl(&Owner::A, "A", ControlTable::content, 0, 0, 10, 10, L | T),
+                      ctl(&Owner::B, "B", in("Nowhere"), 0, 0, 10, 10, L | T),
+                  });
         } catch (const std::runtime_error&) {
             thrown = true;
         }

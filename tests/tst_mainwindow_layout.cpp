@@ -60,8 +60,8 @@ QStringList cutOffControls()
     QStringList cut;
     for (QWidget* control : Window1::instance()->TabPanel1->findChildren<QWidget*>()) {
         QWidget* parent = control->parentWidget();
-        if (control->objectName().isEmpty() || control->isWindow() || !parent
-            || parent->objectName().isEmpty() || control->size().isEmpty())
+        if (control->objectName().isEmpty() || control->isWindow() || !parent || parent->objectName().isEmpty()
+            || control->size().isEmpty())
             continue;
         if (!parent->rect().contains(control->geometry()))
             cut << control->objectName();
@@ -226,8 +226,8 @@ private slots:
         const QPoint grip(400, 7);
         QTest::mousePress(bar, Qt::LeftButton, {}, grip);
         QMouseEvent move(QEvent::MouseMove, QPointF(grip.x(), target - bar->y() + grip.y()),
-                         bar->mapToGlobal(QPointF(grip.x(), target - bar->y() + grip.y())),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                         bar->mapToGlobal(QPointF(grip.x(), target - bar->y() + grip.y())), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(bar, &move);
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(grip.x(), 7));
 

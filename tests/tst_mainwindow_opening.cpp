@@ -72,7 +72,8 @@ private slots:
         QVERIFY(w->textPage()->payloadArea()->isVisible());
         QCOMPARE(w->textPage()->payloadArea()->toPlainText(), QStringLiteral("Mein erster QR-Code!"));
         QTRY_VERIFY(w->textPage()->payloadArea()->hasFocus());
-        QCOMPARE(w->textPage()->payloadArea()->textCursor().position(), w->textPage()->payloadArea()->toPlainText().size());
+        QCOMPARE(w->textPage()->payloadArea()->textCursor().position(),
+                 w->textPage()->payloadArea()->toPlainText().size());
     }
 
     void scaleChoices()

@@ -1,15 +1,15 @@
 // Toasts of the main window: width, colour per kind, place, stacking, display time.
 #include <QFrame>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
 #include "app/App.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowSplitter.h"
 #include "support/TestMain.h"
 #include "support/Toasts.h"
-#include "mainwindow/WindowSplitter.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
@@ -99,7 +99,8 @@ private slots:
     void growsForItsMessage()
     {
         Window1::instance()->Toast(0, QStringLiteral("Kurz"), QStringLiteral("Ein Satz."));
-        Window1::instance()->Toast(0, QStringLiteral("Lang"), QString(QStringLiteral("Ein langer Satz, der umbrechen muss. ")).repeated(8));
+        Window1::instance()->Toast(0, QStringLiteral("Lang"),
+                                   QString(QStringLiteral("Ein langer Satz, der umbrechen muss. ")).repeated(8));
         const QList<QFrame*> notes = toasts()->Notes();
         QCOMPARE(notes.size(), 2);
         QVERIFY(notes.at(1)->height() > notes.at(0)->height());
@@ -151,10 +152,10 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("title");
-        QTest::newRow("shortening a short link") << 1 << QString() << "https://a.de"
-                                                 << QStringList{"pbKuerzen"} << "URL zu kurz";
-        QTest::newRow("coordinates out of range") << 5 << "123" << QString()
-                                                  << QStringList{"pbGeoTest", "pbGeoGEN"} << "Koordinaten prüfen";
+        QTest::newRow("shortening a short link")
+            << 1 << QString() << "https://a.de" << QStringList{"pbKuerzen"} << "URL zu kurz";
+        QTest::newRow("coordinates out of range")
+            << 5 << "123" << QString() << QStringList{"pbGeoTest", "pbGeoGEN"} << "Koordinaten prüfen";
     }
     void repeatedWarningsLeaveTheirButtonsFree()
     {

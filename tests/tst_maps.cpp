@@ -73,7 +73,8 @@ private slots:
         QTest::newRow("google, zoomed") << MapProvider::Google << lat << lon << 12
                                         << "https://www.google.com/maps/@?api=1&map_action=map&center=48.1374%2C11.5755"
                                            "&zoom=12";
-        QTest::newRow("apple") << MapProvider::Apple << lat << lon << 0 << "http://maps.apple.com/?q=48.1374,11.5755&t=m";
+        QTest::newRow("apple") << MapProvider::Apple << lat << lon << 0
+                               << "http://maps.apple.com/?q=48.1374,11.5755&t=m";
         QTest::newRow("apple, zoomed") << MapProvider::Apple << lat << lon << 7
                                        << "http://maps.apple.com/?q=48.1374,11.5755&z=7&t=m";
         QTest::newRow("openstreetmap") << MapProvider::OpenStreetMap << lat << lon << 0
@@ -81,12 +82,13 @@ private slots:
         QTest::newRow("openstreetmap, zoomed") << MapProvider::OpenStreetMap << lat << lon << 12
                                                << "https://www.openstreetmap.org/#map=12/48.1374/11.5755";
         // Typed as people type them: a decimal comma, spaces, a sign.
-        QTest::newRow("comma and spaces") << MapProvider::Apple << " 48,1374" << "11,5755 " << 0
-                                          << "http://maps.apple.com/?q=48.1374,11.5755&t=m";
-        QTest::newRow("southern and western") << MapProvider::Google << "-33,8688" << "-70.6693" << 0
-                                              << "https://www.google.com/maps/search/?api=1&query=-33.8688%2C-70.6693";
-        QTest::newRow("the extremes") << MapProvider::OpenStreetMap << "-90" << "+180" << 23
-                                      << "https://www.openstreetmap.org/#map=23/-90/180";
+        QTest::newRow("comma and spaces") << MapProvider::Apple << " 48,1374"
+                                          << "11,5755 " << 0 << "http://maps.apple.com/?q=48.1374,11.5755&t=m";
+        QTest::newRow("southern and western")
+            << MapProvider::Google << "-33,8688"
+            << "-70.6693" << 0 << "https://www.google.com/maps/search/?api=1&query=-33.8688%2C-70.6693";
+        QTest::newRow("the extremes") << MapProvider::OpenStreetMap << "-90"
+                                      << "+180" << 23 << "https://www.openstreetmap.org/#map=23/-90/180";
     }
     void coordinateLinks()
     {
@@ -115,17 +117,22 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("subtitle");
         QTest::addColumn<QString>("query"); // after "lat=48.1374&lon=11.5755"
-        QTest::newRow("defaults") << 0 << "Positron" << true << "" << ""
+        QTest::newRow("defaults") << 0 << "Positron" << true << ""
+                                  << ""
                                   << "&zoom=16&style=positron&title=&subtitle=&optin=yes";
-        QTest::newRow("3D without opt-in") << 9 << "3D" << false << "" << ""
+        QTest::newRow("3D without opt-in") << 9 << "3D" << false << ""
+                                           << ""
                                            << "&zoom=9&style=3d&title=&subtitle=&optin=no";
-        QTest::newRow("umlauts and sharp s") << 16 << "Liberty" << true << "Café Müller" << "Große Straße"
+        QTest::newRow("umlauts and sharp s") << 16 << "Liberty" << true << "Café Müller"
+                                             << "Große Straße"
                                              << "&zoom=16&style=liberty&title=Caf%C3%A9%20M%C3%BCller"
                                                 "&subtitle=Gro%C3%9Fe%20Stra%C3%9Fe&optin=yes";
-        QTest::newRow("characters of a link") << 16 << "Dark" << true << "A&B #1 / 2" << "x=1?y+z"
+        QTest::newRow("characters of a link") << 16 << "Dark" << true << "A&B #1 / 2"
+                                              << "x=1?y+z"
                                               << "&zoom=16&style=dark&title=A%26B%20%231%20%2F%202"
                                                  "&subtitle=x%3D1%3Fy%2Bz&optin=yes";
-        QTest::newRow("trimmed") << 16 << "Fiord" << true << "  Treffpunkt " << " \t"
+        QTest::newRow("trimmed") << 16 << "Fiord" << true << "  Treffpunkt "
+                                 << " \t"
                                  << "&zoom=16&style=fiord&title=Treffpunkt&subtitle=&optin=yes";
     }
     void siteMapLinks()
@@ -162,12 +169,18 @@ private slots:
         QTest::addColumn<QString>("latitude");
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<int>("error");
-        QTest::newRow("latitude out of range") << "91" << "11" << int(CoordinateError::Latitude);
-        QTest::newRow("latitude no number") << "Nord" << "11" << int(CoordinateError::Latitude);
-        QTest::newRow("latitude blank") << " " << "11" << int(CoordinateError::Latitude);
-        QTest::newRow("longitude out of range") << "48" << "-180.01" << int(CoordinateError::Longitude);
-        QTest::newRow("longitude no number") << "48" << "11°" << int(CoordinateError::Longitude);
-        QTest::newRow("both wrong: latitude first") << "x" << "y" << int(CoordinateError::Latitude);
+        QTest::newRow("latitude out of range") << "91"
+                                               << "11" << int(CoordinateError::Latitude);
+        QTest::newRow("latitude no number") << "Nord"
+                                            << "11" << int(CoordinateError::Latitude);
+        QTest::newRow("latitude blank") << " "
+                                        << "11" << int(CoordinateError::Latitude);
+        QTest::newRow("longitude out of range") << "48"
+                                                << "-180.01" << int(CoordinateError::Longitude);
+        QTest::newRow("longitude no number") << "48"
+                                             << "11°" << int(CoordinateError::Longitude);
+        QTest::newRow("both wrong: latitude first") << "x"
+                                                    << "y" << int(CoordinateError::Latitude);
     }
     void refusedCoordinates()
     {
@@ -218,10 +231,10 @@ private slots:
             << AddressProvider::Google << AddressMode::Place << odd
             << "https://www.google.de/maps/search/Hof%20%26%20Garten%20%233%2F4,1010%20Wien%2C%20Innere%20Stadt,"
                "%C3%96sterreich";
-        QTest::newRow("spaces around the fields") << AddressProvider::Apple << AddressMode::Route
-                                                  << QStringList{" Am Markt 1 ", " 12345", "Berlin ", ""}
-                                                  << "http://maps.apple.com/?daddr=Am%20Markt%201+12345+Berlin+"
-                                                     "&dirflg=d&t=m";
+        QTest::newRow("spaces around the fields")
+            << AddressProvider::Apple << AddressMode::Route << QStringList{" Am Markt 1 ", " 12345", "Berlin ", ""}
+            << "http://maps.apple.com/?daddr=Am%20Markt%201+12345+Berlin+"
+               "&dirflg=d&t=m";
     }
     void addressLinks()
     {

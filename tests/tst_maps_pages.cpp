@@ -12,12 +12,12 @@
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
+#include "support/WindowControls.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomRadioButton.h"
 #include "widgets/TabPanel.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
-#include "support/WindowControls.h"
 
 using namespace FormKit;
 
@@ -29,7 +29,9 @@ constexpr int kOrtungPage = 6;
 // A message dialog as one line: icon|title|message|action|alternate|cancel.
 QString dialogLine(const TestPlatform::Dialog& d)
 {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6").arg(int(d.icon)).arg(d.title, d.message, d.action, d.alternate, d.cancel);
+    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+        .arg(int(d.icon))
+        .arg(d.title, d.message, d.action, d.alternate, d.cancel);
 }
 
 QComboBox* popup(const char* name)
@@ -126,29 +128,41 @@ private slots:
         QTest::addColumn<bool>("zoomEnabled");
         QTest::addColumn<QString>("zoom");
         QTest::addColumn<QString>("options");
-        QTest::newRow("Google") << "DE" << 0 << "Google Maps (Geodaten)" << "Geodaten: Google Maps"
+        QTest::newRow("Google") << "DE" << 0 << "Google Maps (Geodaten)"
+                                << "Geodaten: Google Maps"
                                 << "Erstellen Sie einen QR-Code, welcher eine Adresse direkt in Google Maps" << false
-                                << "Kein" << "------";
-        QTest::newRow("Apple") << "DE" << 1 << "Apple Karten (Geodaten)" << "Geodaten: Apple Karten"
+                                << "Kein"
+                                << "------";
+        QTest::newRow("Apple") << "DE" << 1 << "Apple Karten (Geodaten)"
+                               << "Geodaten: Apple Karten"
                                << "Erstellen Sie einen QR-Code, welcher eine Adresse direkt in Apple Karten (bspw."
-                               << true << "12" << "------";
-        QTest::newRow("OpenStreetMap") << "DE" << 2 << "OpenStreetMap (Geodaten)" << "Geodaten: OpenStreetMap"
+                               << true << "12"
+                               << "------";
+        QTest::newRow("OpenStreetMap") << "DE" << 2 << "OpenStreetMap (Geodaten)"
+                                       << "Geodaten: OpenStreetMap"
                                        << "Erstellen Sie einen QR-Code, welcher eine Adresse direkt in OpenStreetMap"
-                                       << true << "12" << "------";
+                                       << true << "12"
+                                       << "------";
         QTest::newRow("map page") << "DE" << 3 << "OpenFreeMap (Geodaten)"
                                   << "Geodaten: OpenFreeMap mit verschiedenen Darstellungen"
                                   << "Erstellen Sie einen QR-Code, welcher eine Adresse direkt in OpenFreeMap" << true
-                                  << "16" << "++++++";
-        QTest::newRow("Google, English") << "EN" << 0 << "Google Maps (Geodata)" << "Geodata: Google Maps"
+                                  << "16"
+                                  << "++++++";
+        QTest::newRow("Google, English") << "EN" << 0 << "Google Maps (Geodata)"
+                                         << "Geodata: Google Maps"
                                          << "Create a QR-Code that displays an address directly in Google Maps."
-                                         << false << "Kein" << "------";
-        QTest::newRow("Apple, English") << "EN" << 1 << "Apple Maps (Geodata)" << "Geodata: Apple Maps"
+                                         << false << "Kein"
+                                         << "------";
+        QTest::newRow("Apple, English") << "EN" << 1 << "Apple Maps (Geodata)"
+                                        << "Geodata: Apple Maps"
                                         << "Create a QR-Code that displays an address directly in Apple Maps (e.g."
-                                        << true << "12" << "------";
-        QTest::newRow("map page, English") << "EN" << 3 << "OpenFreeMap (Geodata)"
-                                           << "Geodata: OpenFreeMap with different representations"
-                                           << "Create a QR-Code that displays an address directly in OpenFreeMap."
-                                           << true << "16" << "++++++";
+                                        << true << "12"
+                                        << "------";
+        QTest::newRow("map page, English")
+            << "EN" << 3 << "OpenFreeMap (Geodata)"
+            << "Geodata: OpenFreeMap with different representations"
+            << "Create a QR-Code that displays an address directly in OpenFreeMap." << true << "16"
+            << "++++++";
     }
     void providerChoice()
     {
@@ -191,7 +205,8 @@ private slots:
         QCOMPARE(edit("txtTitel")->text(), QStringLiteral("Treffpunkt"));
         QCOMPARE(popup("popKartenstil")->currentText(), QStringLiteral("Dark"));
         // A code without texts of its own shows the German ones.
-        QCOMPARE(find<QLabel>("lblGeoTitel")->text(), QStringLiteral("Geodaten: OpenFreeMap mit verschiedenen Darstellungen"));
+        QCOMPARE(find<QLabel>("lblGeoTitel")->text(),
+                 QStringLiteral("Geodaten: OpenFreeMap mit verschiedenen Darstellungen"));
         edit("txtTitel")->clear();
         popup("popKartenstil")->setCurrentIndex(0);
     }
@@ -202,11 +217,21 @@ private slots:
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("both") << "48.1" << "11.5" << "" << true;
-        QTest::newRow("a space and a letter") << " " << "x" << "" << true;
-        QTest::newRow("latitude only, with a title") << "48.1" << "" << "Titel" << false;
-        QTest::newRow("longitude only") << "" << "11.5" << "" << false;
-        QTest::newRow("none") << "" << "" << "Titel" << false;
+        QTest::newRow("both") << "48.1"
+                              << "11.5"
+                              << "" << true;
+        QTest::newRow("a space and a letter") << " "
+                                              << "x"
+                                              << "" << true;
+        QTest::newRow("latitude only, with a title") << "48.1"
+                                                     << ""
+                                                     << "Titel" << false;
+        QTest::newRow("longitude only") << ""
+                                        << "11.5"
+                                        << "" << false;
+        QTest::newRow("none") << ""
+                              << ""
+                              << "Titel" << false;
     }
     void buttonsFollowTheCoordinates()
     {
@@ -235,16 +260,24 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("scale"); // empty: as it was
-        QTest::newRow("Google") << 0 << "48.1374" << "11.5755" << 0 << ""
-                                << "https://www.google.com/maps/search/?api=1&query=48.1374%2C11.5755" << "";
-        QTest::newRow("Apple, comma and sign") << 1 << " 48,1374 " << "+11,5755" << 0 << ""
-                                               << "http://maps.apple.com/?q=48.1374,11.5755&t=m" << "6";
-        QTest::newRow("Apple, zoomed") << 1 << "48.1374" << "11.5755" << 12 << ""
-                                       << "http://maps.apple.com/?q=48.1374,11.5755&z=12&t=m" << "6";
-        QTest::newRow("OpenStreetMap, zoomed, southern") << 2 << "-33.8688" << "151.2093" << 12 << ""
+        QTest::newRow("Google") << 0 << "48.1374"
+                                << "11.5755" << 0 << ""
+                                << "https://www.google.com/maps/search/?api=1&query=48.1374%2C11.5755"
+                                << "";
+        QTest::newRow("Apple, comma and sign") << 1 << " 48,1374 "
+                                               << "+11,5755" << 0 << ""
+                                               << "http://maps.apple.com/?q=48.1374,11.5755&t=m"
+                                               << "6";
+        QTest::newRow("Apple, zoomed") << 1 << "48.1374"
+                                       << "11.5755" << 12 << ""
+                                       << "http://maps.apple.com/?q=48.1374,11.5755&z=12&t=m"
+                                       << "6";
+        QTest::newRow("OpenStreetMap, zoomed, southern") << 2 << "-33.8688"
+                                                         << "151.2093" << 12 << ""
                                                          << "https://www.openstreetmap.org/#map=12/-33.8688/151.2093"
                                                          << "6";
-        QTest::newRow("map page with title") << 3 << "48.1374" << "11.5755" << 16 << "Café & Bar #1 / Süd"
+        QTest::newRow("map page with title") << 3 << "48.1374"
+                                             << "11.5755" << 16 << "Café & Bar #1 / Süd"
                                              << "https://www.veltrano.example/map/?lat=48.1374&lon=11.5755&zoom=16"
                                                 "&style=positron&title=Caf%C3%A9%20%26%20Bar%20%231%20%2F%20S%C3%BCd"
                                                 "&subtitle=&optin=yes"
@@ -302,16 +335,20 @@ private slots:
         QTest::addColumn<QString>("latitude");
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<QString>("message");
-        QTest::newRow("latitude beyond the pole") << "91" << "11.5"
+        QTest::newRow("latitude beyond the pole") << "91"
+                                                  << "11.5"
                                                   << "Der Breitengrad muss eine Zahl zwischen -90 und 90 sein, zum "
                                                      "Beispiel 48.1374.";
-        QTest::newRow("latitude as words") << "Nord" << "11.5"
+        QTest::newRow("latitude as words") << "Nord"
+                                           << "11.5"
                                            << "Der Breitengrad muss eine Zahl zwischen -90 und 90 sein, zum Beispiel "
                                               "48.1374.";
-        QTest::newRow("longitude with degree sign") << "48.1" << "11.5°"
+        QTest::newRow("longitude with degree sign") << "48.1"
+                                                    << "11.5°"
                                                     << "Der Längengrad muss eine Zahl zwischen -180 und 180 sein, zum "
                                                        "Beispiel 11.5755.";
-        QTest::newRow("longitude out of range") << "48.1" << "-200"
+        QTest::newRow("longitude out of range") << "48.1"
+                                                << "-200"
                                                 << "Der Längengrad muss eine Zahl zwischen -180 und 180 sein, zum "
                                                    "Beispiel 11.5755.";
     }
@@ -353,8 +390,9 @@ private slots:
         useLanguage(QStringLiteral("EN"));
         popup("chkOptIn")->setCurrentIndex(1);
         QCOMPARE(platform.dialogs.size(), 2);
-        QVERIFY(dialogLine(platform.dialogs.last()).startsWith(QStringLiteral("1|Opt-in is disabled|Opt-in is disabled\n\nThe "
-                                                                  "external map will be loaded immediately")));
+        QVERIFY(dialogLine(platform.dialogs.last())
+                    .startsWith(QStringLiteral("1|Opt-in is disabled|Opt-in is disabled\n\nThe "
+                                               "external map will be loaded immediately")));
         // The link now says no.
         type(edit("txtBreitengrad"), QStringLiteral("1"));
         type(edit("txtLaengengrad"), QStringLiteral("2"));
@@ -479,7 +517,8 @@ private slots:
         for (const char* name : {"pbOrtungGEN", "pbOrtungTest"}) {
             clearToasts();
             press(button(name));
-            QCOMPARE(toastMessage(QStringLiteral("Keine Adresse")), QStringLiteral("Bitte geben Sie eine Adresse ein."));
+            QCOMPARE(toastMessage(QStringLiteral("Keine Adresse")),
+                     QStringLiteral("Bitte geben Sie eine Adresse ein."));
         }
         QVERIFY(platform.opened.isEmpty());
         QCOMPARE(payload(), QStringLiteral("vorher"));
@@ -490,7 +529,8 @@ private slots:
     {
         QEvent change(QEvent::LanguageChange);
         useLanguage(QStringLiteral("EN"));
-        for (QWidget* page : {find<QWidget>("txtBreitengrad")->parentWidget(), find<QWidget>("txtOrtungOrt")->parentWidget()})
+        for (QWidget* page :
+             {find<QWidget>("txtBreitengrad")->parentWidget(), find<QWidget>("txtOrtungOrt")->parentWidget()})
             QCoreApplication::sendEvent(page, &change);
         QCOMPARE(edit("txtBreitengrad")->placeholderText(), QStringLiteral("Latitude"));
         QCOMPARE(edit("txtLaengengrad")->placeholderText(), QStringLiteral("Longitude"));
@@ -501,7 +541,8 @@ private slots:
         QCOMPARE(button("pbOrtungGEN")->text(), QStringLiteral("Generate"));
         QCOMPARE(find<QLabel>("Label28")->text(), QStringLiteral("Zoomfaktor:"));
         useLanguage(QStringLiteral("DE"));
-        for (QWidget* page : {find<QWidget>("txtBreitengrad")->parentWidget(), find<QWidget>("txtOrtungOrt")->parentWidget()})
+        for (QWidget* page :
+             {find<QWidget>("txtBreitengrad")->parentWidget(), find<QWidget>("txtOrtungOrt")->parentWidget()})
             QCoreApplication::sendEvent(page, &change);
         QCOMPARE(edit("txtBreitengrad")->placeholderText(), QStringLiteral("Breitengrad / Latitude"));
         QCOMPARE(find<CustomRadioButton>("RGortung1")->text(), QStringLiteral("Ort anzeigen"));

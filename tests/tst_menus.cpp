@@ -24,11 +24,11 @@
 #include "support/DialogTestKit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "widgets/Canvas.h"
 #include "widgets/TabPanel.h"
 #include "widgets/modal/RaziduzoModal.h"
 #include "widgets/modal/RaziduzoModalInstance.h"
-#include "support/TestPlatform.h"
 
 namespace {
 
@@ -46,17 +46,28 @@ enum class Effect {
 // The languages the walk runs in; each must give every caption of the tables below.
 const QStringList kLanguages = {QStringLiteral("DE"), QStringLiteral("EN")};
 
-struct Observed {
-    QStringList forwarded;         // "MenExport PNG", "VorlageQR Text"
-    QStringList handlers;          // item -> handler, as the dispatch ran them
-    QStringList windows;           // windows opened
+struct Observed
+{
+    QStringList forwarded; // "MenExport PNG", "VorlageQR Text"
+    QStringList handlers;  // item -> handler, as the dispatch ran them
+    QStringList windows;   // windows opened
 };
 
 // Every window a command may open; each records that it was opened.
 const char* const kWindows[] = {
-    "frmUpdate", "frmEinstellungen", "frmNeu", "frmBetatester", "frmAbout", "frmBewertung",
-    "frmLeinwand", "frmSprache", "frmShorter", "frmLinksverwaltung", "frmWerbetextsammlung",
-    "frmWerkzeuge", "frmPrompt",
+    "frmUpdate",
+    "frmEinstellungen",
+    "frmNeu",
+    "frmBetatester",
+    "frmAbout",
+    "frmBewertung",
+    "frmLeinwand",
+    "frmSprache",
+    "frmShorter",
+    "frmLinksverwaltung",
+    "frmWerbetextsammlung",
+    "frmWerkzeuge",
+    "frmPrompt",
 };
 
 } // namespace
@@ -65,7 +76,8 @@ Q_DECLARE_METATYPE(Effect)
 
 namespace {
 // Every command of the menu bar: item, the handler bound to it, what it is seen to do.
-struct MenuCase {
+struct MenuCase
+{
     const char* item;
     const char* handler;
     Effect effect;
@@ -113,10 +125,13 @@ const MenuCase kMenuCases[] = {
     {"QRVorlagenGiroCodeEPCQRCode", "QRVorlagenGiroCodeEPCQRCode_Action", Effect::Template, "GiroCode"},
     {"QRVorlagenTOTPCode", "QRVorlagenTOTPCode_Action", Effect::Template, "TOTP"},
     {"QRVorlagenPDFUploadKomprimierung", "QRVorlagenPDFUploadKomprimierung_Action", Effect::Template, "PDFtools"},
-    {"QRVorlagenVorgefertigteWerkzeuge", "QRVorlagenVorgefertigteWerkzeuge_Action", Effect::Template, "VorgefertigteTools"},
+    {"QRVorlagenVorgefertigteWerkzeuge", "QRVorlagenVorgefertigteWerkzeuge_Action", Effect::Template,
+     "VorgefertigteTools"},
     {"QRVorlagenQRCodeprogrammieren", "QRVorlagenQRCodeprogrammieren_Action", Effect::Template, "QR Proggen"},
-    {"AnsichtBedienelemneeunteneinausblenden", "AnsichtBedienelemneeunteneinausblenden_Action", Effect::Toggle, "AnsichtBedienelemneeunteneinausblenden"},
-    {"AnsichtFensterimmerimVordergrundhalten", "AnsichtFensterimmerimVordergrundhalten_Action", Effect::Toggle, "AnsichtFensterimmerimVordergrundhalten"},
+    {"AnsichtBedienelemneeunteneinausblenden", "AnsichtBedienelemneeunteneinausblenden_Action", Effect::Toggle,
+     "AnsichtBedienelemneeunteneinausblenden"},
+    {"AnsichtFensterimmerimVordergrundhalten", "AnsichtFensterimmerimVordergrundhalten_Action", Effect::Toggle,
+     "AnsichtFensterimmerimVordergrundhalten"},
     {"EinstellungenEinstellungen", "EinstellungenEinstellungen_Action", Effect::Window, "frmEinstellungen"},
     {"Hilfe", "Hilfe_Action", Effect::WebPage, "Hilfe"},
     {"Wasistneu", "Wasistneu_Action", Effect::WebPage, "Wasistneu"},
@@ -132,7 +147,6 @@ const MenuCase kMenuCases[] = {
     {"Kaffeespende", "Kaffeespende_Action", Effect::WebPage, "Kaffeespende"},
 };
 } // namespace
-
 
 class TestMenus : public QObject
 {
@@ -349,9 +363,15 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("before"); // text with the selection in brackets
         QTest::addColumn<QString>("after");
-        QTest::newRow("select all, then delete") << "EditSelectAll" << "ab[]c" << "";
-        QTest::newRow("delete removes the selection only") << "EditClear" << "a[b]c" << "ac";
-        QTest::newRow("cut") << "EditCut" << "a[b]c" << "ac";
+        QTest::newRow("select all, then delete") << "EditSelectAll"
+                                                 << "ab[]c"
+                                                 << "";
+        QTest::newRow("delete removes the selection only") << "EditClear"
+                                                           << "a[b]c"
+                                                           << "ac";
+        QTest::newRow("cut") << "EditCut"
+                             << "a[b]c"
+                             << "ac";
     }
     void editEntriesActOnTheFocusedField()
     {
@@ -379,19 +399,27 @@ private slots:
 
     void toolbarItems()
     {
-        struct Item {
+        struct Item
+        {
             const char* name;
             const char* caption; // "" for separators and the space
             bool dropDown;
         };
         const Item items[] = {
-            {"tbRefresh", "Aktualisieren", false}, {"ToolItem2", "", false},
-            {"tbQR", "Vorlagen", true},            {"tbKopieren", "Kopieren", false},
-            {"tbDropper", "Überprüfung", false},   {"ToolItem3", "", false},
-            {"tbExport", "Export", true},          {"tbWerkzeuge", "Werkzeuge", true},
-            {"tbLeinwand", "Leinwände", false},    {"ToolItem4", "", false},
-            {"ToolItem1", "", false},              {"tbSprache", "Sprache", false},
-            {"tbForum", "Supportforum", false},    {"tbHilfe", "Hilfe", false},
+            {"tbRefresh", "Aktualisieren", false},
+            {"ToolItem2", "", false},
+            {"tbQR", "Vorlagen", true},
+            {"tbKopieren", "Kopieren", false},
+            {"tbDropper", "Überprüfung", false},
+            {"ToolItem3", "", false},
+            {"tbExport", "Export", true},
+            {"tbWerkzeuge", "Werkzeuge", true},
+            {"tbLeinwand", "Leinwände", false},
+            {"ToolItem4", "", false},
+            {"ToolItem1", "", false},
+            {"tbSprache", "Sprache", false},
+            {"tbForum", "Supportforum", false},
+            {"tbHilfe", "Hilfe", false},
         };
         const QList<QAction*> actions = toolbar()->actions();
         QCOMPARE(actions.size(), int(std::size(items)));
@@ -429,17 +457,49 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("entries"); // top level; "-" a separator
-        QTest::newRow("export") << "tbExport"
-            << QStringList{"JPEG", "PNG", "TIFF", "BMP", "GIF", "HDR", "WebP", "TGA", "-", "SVG (!)",
-                           "SVG (gerastert)", "EPS (!)", "-", "Base64", "MarkDown", "-", "Word", "-", "PDF"};
+        QTest::newRow("export") << "tbExport" << QStringList{"JPEG",
+                                                             "PNG",
+                                                             "TIFF",
+                                                             "BMP",
+                                                             "GIF",
+                                                             "HDR",
+                                                             "WebP",
+                                                             "TGA",
+                                                             "-",
+                                                             "SVG (!)",
+                                                             "SVG (gerastert)",
+                                                             "EPS (!)",
+                                                             "-",
+                                                             "Base64",
+                                                             "MarkDown",
+                                                             "-",
+                                                             "Word",
+                                                             "-",
+                                                             "PDF"};
         QTest::newRow("templates") << "tbQR"
-            << QStringList{"Text", "Links", "X (ehemals Twitter) Tweet", "Kontakt (vCard)", "WiFi (WLAN)",
-                           "Termin", "-", "Karten", "-", "PayPal", "-", "IBAN / BIC Bankdaten",
-                           "GiroCode (EPC-QR-Code)", "TOTP Code", "-", "PDF Upload und Komprimierung", "-",
-                           "Vorgefertigte Werkzeuge", "-", "QR-Code programmieren"};
-        QTest::newRow("tools") << "tbWerkzeuge"
-            << QStringList{"URL-Kürzer", "Linkverwaltung", "Werbetextverwaltung", "URL-Encoder",
-                           "Prompt-Generator", "Meine PDFs (Cloud)", "-", "Code bearbeiten"};
+                                   << QStringList{"Text",
+                                                  "Links",
+                                                  "X (ehemals Twitter) Tweet",
+                                                  "Kontakt (vCard)",
+                                                  "WiFi (WLAN)",
+                                                  "Termin",
+                                                  "-",
+                                                  "Karten",
+                                                  "-",
+                                                  "PayPal",
+                                                  "-",
+                                                  "IBAN / BIC Bankdaten",
+                                                  "GiroCode (EPC-QR-Code)",
+                                                  "TOTP Code",
+                                                  "-",
+                                                  "PDF Upload und Komprimierung",
+                                                  "-",
+                                                  "Vorgefertigte Werkzeuge",
+                                                  "-",
+                                                  "QR-Code programmieren"};
+        QTest::newRow("tools") << "tbWerkzeuge" << QStringList{"URL-Kürzer",  "Linkverwaltung",   "Werbetextverwaltung",
+                                                               "URL-Encoder", "Prompt-Generator", "Meine PDFs (Cloud)",
+                                                               "-",           "Code bearbeiten"};
     }
     void dropDownMenus()
     {
@@ -460,7 +520,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<Effect>("effect");
         QTest::addColumn<QString>("argument");
-        struct Row {
+        struct Row
+        {
             const char* button;
             const char* caption;
             Effect effect;
@@ -557,7 +618,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<Effect>("effect");
         QTest::addColumn<QString>("argument");
-        struct Row {
+        struct Row
+        {
             const char* button;
             Effect effect;
             const char* argument;

@@ -11,8 +11,8 @@
 #include "app/App.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
-#include "tools/editor/MenuBarProgrammieren.h"
 #include "support/TestPlatform.h"
+#include "tools/editor/MenuBarProgrammieren.h"
 
 class TestMenusEditor : public QObject
 {
@@ -32,15 +32,22 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("entries"); // name|caption|shortcut|icon? ("-" separators)
         QTest::newRow("file") << "DateiMenu"
-            << QStringList{"DateiNeu|&Neu||icon", "UntitledSeparator|-||", "DateiÖffnen|Ö&ffnen...||icon",
-                           "DateiSpeichernunter|&Speichern unter...||icon", "UntitledSeparator0|-||",
-                           "DateiDrucken|&Drucken||icon", "UntitledSeparator1|-||",
-                           "DateiFensterschließen|&Fenster schließen||icon"};
+                              << QStringList{
+                                     "DateiNeu|&Neu||icon",          "UntitledSeparator|-||",
+                                     "DateiÖffnen|Ö&ffnen...||icon", "DateiSpeichernunter|&Speichern unter...||icon",
+                                     "UntitledSeparator0|-||",       "DateiDrucken|&Drucken||icon",
+                                     "UntitledSeparator1|-||",       "DateiFensterschließen|&Fenster schließen||icon"};
         QTest::newRow("edit") << "EditMenu"
-            << QStringList{"EditUndo|&Rückgängig|Ctrl+Z|", "EditSeparator1|-||", "EditCut|Aus&schneiden|Ctrl+X|",
-                           "EditCopy|&Kopieren|Ctrl+C|", "EditPaste|&Einfügen|Ctrl+V|", "EditClear|&Löschen||",
-                           "EditSeparator2|-||", "EditSelectAll|&Alles auswählen|Ctrl+A|",
-                           "UntitledSeparator2|-||", "BearbeitenSuchenundersetzen|&Suchen und ersetzen|Ctrl+Shift+E|icon"};
+                              << QStringList{"EditUndo|&Rückgängig|Ctrl+Z|",
+                                             "EditSeparator1|-||",
+                                             "EditCut|Aus&schneiden|Ctrl+X|",
+                                             "EditCopy|&Kopieren|Ctrl+C|",
+                                             "EditPaste|&Einfügen|Ctrl+V|",
+                                             "EditClear|&Löschen||",
+                                             "EditSeparator2|-||",
+                                             "EditSelectAll|&Alles auswählen|Ctrl+A|",
+                                             "UntitledSeparator2|-||",
+                                             "BearbeitenSuchenundersetzen|&Suchen und ersetzen|Ctrl+Shift+E|icon"};
     }
     void items()
     {
@@ -53,7 +60,8 @@ private slots:
             QVERIFY(entry->isVisible());
             QVERIFY(!entry->isChecked());
             seen << QStringList{entry->objectName(), entry->isSeparator() ? QStringLiteral("-") : entry->text(),
-                                entry->shortcut().toString(), entry->icon().isNull() ? QString() : QStringLiteral("icon")}
+                                entry->shortcut().toString(),
+                                entry->icon().isNull() ? QString() : QStringLiteral("icon")}
                         .join(QLatin1Char('|'));
         }
         QCOMPARE(seen, entries);
@@ -94,9 +102,8 @@ private slots:
     void failingWindowHandlerIsReported()
     {
         QObject window;
-        bar()->AddMenuHandler(&window, QStringLiteral("DateiDrucken"), []() -> bool {
-            throw std::runtime_error("no printer");
-        });
+        bar()->AddMenuHandler(&window, QStringLiteral("DateiDrucken"),
+                              []() -> bool { throw std::runtime_error("no printer"); });
         try {
             bar()->Choose(QStringLiteral("DateiDrucken"));
         } catch (...) {

@@ -212,8 +212,7 @@ private slots:
         const QrCodeModel::Logo& logo = code().logo();
         QCOMPARE(windowControl<CustomCheckBox>("CheckBox2")->isChecked(), logo.enabled);
         QCOMPARE(windowControl<QSlider>("sliderPixelCanvas2")->value(), logo.size);
-        QCOMPARE(windowControl<QLabel>("lblPfad")->text(),
-                 logo.path.isEmpty() ? QStringLiteral("Pfad") : logo.path);
+        QCOMPARE(windowControl<QLabel>("lblPfad")->text(), logo.path.isEmpty() ? QStringLiteral("Pfad") : logo.path);
         const QrCodeModel::TextLine& line = code().textLine();
         QCOMPARE(windowControl<CustomCheckBox>("CheckBox1")->isChecked(), line.enabled);
         if (line.enabled)

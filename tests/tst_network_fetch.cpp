@@ -94,8 +94,9 @@ private slots:
 
         QNetworkAccessManager network;
         QUrl refused;
-        std::unique_ptr<QNetworkReply> reply(NetworkFetch::get(network, QUrl(first.url("/start?token=secret")), redirects,
-                                                               3, [&refused](const QUrl& to) { refused = to; }));
+        std::unique_ptr<QNetworkReply> reply(NetworkFetch::get(network, QUrl(first.url("/start?token=secret")),
+                                                               redirects, 3,
+                                                               [&refused](const QUrl& to) { refused = to; }));
         QTRY_VERIFY(reply->isFinished());
         QCOMPARE(reply->readAll() == "arrived", followed);
         // A refused hop is never asked: the token does not reach it.

@@ -14,13 +14,11 @@
 
 namespace {
 
-
-
 void mouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton)
 {
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-    QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      buttons, Qt::NoModifier);
+    QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, buttons,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
 
@@ -30,7 +28,6 @@ void click(QWidget* widget, QPointF at, Qt::MouseButton button = Qt::LeftButton)
     mouse(widget, QEvent::MouseButtonPress, at, button);
     mouse(widget, QEvent::MouseButtonRelease, at, button);
 }
-
 
 QFontMetricsF metrics(int size, bool bold, bool italic)
 {
@@ -300,8 +297,8 @@ private slots:
         card->setContentColor(Qt::black);
         card->setBorderSize(3);
         const QImage shot = card->grab().toImage();
-        QVERIFY(near(shot.pixel(5, 30), bar));         // the bar on the left
-        QVERIFY(near(shot.pixel(150, 1), bar));        // the border along the top
+        QVERIFY(near(shot.pixel(5, 30), bar));          // the bar on the left
+        QVERIFY(near(shot.pixel(150, 1), bar));         // the border along the top
         QVERIFY(near(shot.pixel(280, 50), background)); // the surface
     }
 
@@ -314,8 +311,8 @@ private slots:
         QTest::addColumn<QColor>("background");
         QTest::newRow("none given") << QColor() << QColor() << QColor(0x50A0E6) << QColor(0xE6F0FF);
         QTest::newRow("bar given") << QColor(200, 0, 120) << QColor() << QColor(200, 0, 120) << QColor(0xE6F0FF);
-        QTest::newRow("background given") << QColor() << QColor(250, 240, 200) << QColor(0x50A0E6)
-                                          << QColor(250, 240, 200);
+        QTest::newRow("background given")
+            << QColor() << QColor(250, 240, 200) << QColor(0x50A0E6) << QColor(250, 240, 200);
     }
     void customCardFallsBackToInformationColours()
     {
@@ -430,7 +427,7 @@ private slots:
         const QColor ink = card->AccentColor();
         QVERIFY(ContrastRatio(ink, surface) >= 3);
         QVERIFY(near(shot.pixel(275, 11), surface)); // no outline without the pointer
-        QVERIFY(near(shot.pixel(282, 18), ink, 60));  // the cross
+        QVERIFY(near(shot.pixel(282, 18), ink, 60)); // the cross
         mouse(card, QEvent::MouseMove, QPointF(283, 17));
         QCOMPARE(card->cursor().shape(), Qt::PointingHandCursor);
         shot = card->grab().toImage();

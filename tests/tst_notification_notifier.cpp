@@ -13,8 +13,6 @@
 
 namespace {
 
-
-
 void mouse(QWidget* widget, QEvent::Type type, QPointF at)
 {
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
@@ -29,7 +27,6 @@ void click(QWidget* widget, QPointF at)
     mouse(widget, QEvent::MouseButtonPress, at);
     mouse(widget, QEvent::MouseButtonRelease, at);
 }
-
 
 } // namespace
 
@@ -240,11 +237,20 @@ private slots:
         QVERIFY(bar.height() <= 4);
         QRect colourBar;
         switch (style) {
-        case RaziduzoNote::BarLeft: colourBar = QRect(0, 0, 10, 80); break;
-        case RaziduzoNote::BarRight: colourBar = QRect(290, 0, 10, 80); break;
-        case RaziduzoNote::BarTop: colourBar = QRect(0, 0, 300, 10); break;
-        case RaziduzoNote::BarBottom: colourBar = QRect(0, 70, 300, 10); break;
-        default: break;
+        case RaziduzoNote::BarLeft:
+            colourBar = QRect(0, 0, 10, 80);
+            break;
+        case RaziduzoNote::BarRight:
+            colourBar = QRect(290, 0, 10, 80);
+            break;
+        case RaziduzoNote::BarTop:
+            colourBar = QRect(0, 0, 300, 10);
+            break;
+        case RaziduzoNote::BarBottom:
+            colourBar = QRect(0, 70, 300, 10);
+            break;
+        default:
+            break;
         }
         QVERIFY(!bar.intersects(colourBar));
         QVERIFY(QRect(1, 1, 298, 78).contains(bar));
@@ -402,7 +408,6 @@ private slots:
         QCOMPARE(older->pos(), QPoint(350, 70));
         // Leaving a top-centre stack goes up and out.
         QCOMPARE(notifier->RecordOf(newer)->startTop, -50);
-
     }
 
     // A position outside the six is refused: the cards stay where the user can see them.

@@ -20,8 +20,6 @@
 
 namespace {
 
-
-
 // A small content: a question and an OK button that sends {"button": "OK"}.
 class Question : public RaziduzoModalContainer
 {
@@ -59,7 +57,6 @@ void mouse(QWidget* widget, QEvent::Type type, QPoint at)
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
-
 
 } // namespace
 
@@ -135,9 +132,12 @@ private slots:
         QTest::newRow("return") << QString(QChar(13)) << "enter";
         QTest::newRow("enter") << QString(QChar(3)) << "enter";
         QTest::newRow("escape") << QString(QChar(27)) << "escape";
-        QTest::newRow("letter") << "a" << "key:a";
-        QTest::newRow("several characters") << "ab" << "key:ab";
-        QTest::newRow("no text") << "" << "key:";
+        QTest::newRow("letter") << "a"
+                                << "key:a";
+        QTest::newRow("several characters") << "ab"
+                                            << "key:ab";
+        QTest::newRow("no text") << ""
+                                 << "key:";
     }
     void contentKeys()
     {
@@ -233,10 +233,13 @@ private slots:
         RaziduzoModalInstance* overlay = addOverlay(QStringLiteral("okcancel"), content);
         overlay->Tag = 42;
         QStringList log;
-        connect(overlay, &RaziduzoModalInstance::Shown, this, [&] { log << "overlay shown" << (overlay->IsAnimating() ? "animating" : "still"); });
-        connect(controller, &RaziduzoModal::Shown, this, [&](RaziduzoModalInstance* o) { log << (o == overlay ? "controller shown" : "?"); });
+        connect(overlay, &RaziduzoModalInstance::Shown, this,
+                [&] { log << "overlay shown" << (overlay->IsAnimating() ? "animating" : "still"); });
+        connect(controller, &RaziduzoModal::Shown, this,
+                [&](RaziduzoModalInstance* o) { log << (o == overlay ? "controller shown" : "?"); });
         connect(content, &RaziduzoModalContainer::Shown, this, [&] { log << "content shown"; });
-        connect(overlay, &RaziduzoModalInstance::Hidden, this, [&] { log << "overlay hidden" << (overlay->IsAnimating() ? "animating" : "still"); });
+        connect(overlay, &RaziduzoModalInstance::Hidden, this,
+                [&] { log << "overlay hidden" << (overlay->IsAnimating() ? "animating" : "still"); });
         connect(controller, &RaziduzoModal::Hidden, this, [&](RaziduzoModalInstance*) { log << "controller hidden"; });
 
         QVERIFY(!overlay->isVisible());
@@ -330,7 +333,9 @@ private slots:
         overlay->BorderRadius = 10;
         controller->Show(overlay);
         run(overlay);
-        saveScreenshot(*window, QStringLiteral("overlay_shown_") + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W"), "_"));
+        saveScreenshot(*window,
+                       QStringLiteral("overlay_shown_")
+                           + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W"), "_"));
         const QImage shot = window->grab().toImage();
         QCOMPARE(QColor(shot.pixel(160, 260)), shown);
         // Without a background of its own the content lies on a rounded panel: the very

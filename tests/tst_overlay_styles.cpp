@@ -13,7 +13,6 @@
 
 namespace {
 
-
 const QColor Surface(255, 230, 120);
 
 // A content with a background of its own and a caption in its top-left corner; its

@@ -4,15 +4,15 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QFontDatabase>
 #include <QTest>
 #include <QTextCursor>
 
@@ -42,19 +42,32 @@ constexpr int Tab4 = 104;
 constexpr int Group = 200;
 
 enum Kind {
-    Label, Field, Area, Popup, Combo, Button, MenuButton, Check, Radio, Icon, Picture, Slider,
-    GroupBox, Date, Time
+    Label,
+    Field,
+    Area,
+    Popup,
+    Combo,
+    Button,
+    MenuButton,
+    Check,
+    Radio,
+    Icon,
+    Picture,
+    Slider,
+    GroupBox,
+    Date,
+    Time
 };
 
 enum Flag : unsigned {
     None = 0,
-    Disabled = 1,  // disabled at creation
-    Hidden = 2,    // hidden at creation
-    On = 4,        // check box ticked, radio button selected
+    Disabled = 1, // disabled at creation
+    Hidden = 2,   // hidden at creation
+    On = 4,       // check box ticked, radio button selected
     BoldFont = 8,
-    Wraps = 16,    // multi-line label
-    Right = 32,    // right-aligned label
-    Centred = 64,  // centred label
+    Wraps = 16,   // multi-line label
+    Right = 32,   // right-aligned label
+    Centred = 64, // centred label
 };
 
 struct Control
@@ -66,9 +79,9 @@ struct Control
     int locks;
     const char* text = nullptr; // text, caption or title; the cue text of fields and areas
     unsigned flags = None;
-    int points = 0;              // font size, 0 for the system's
-    QRgb color = qRgb(0, 0, 0);  // text colour of a label
-    const char* tip = nullptr;   // help tag
+    int points = 0;             // font size, 0 for the system's
+    QRgb color = qRgb(0, 0, 0); // text colour of a label
+    const char* tip = nullptr;  // help tag
 };
 
 // clang-format off
@@ -244,18 +257,16 @@ const Control kControls[] = {
 };
 // clang-format on
 
-const QStringList kCurrencies{"EUR", "AUD", "BRL", "GBP", "DKK", "HKD", "ILS", "JPY",
-                              "CAD", "MXN", "TWD", "NZD", "NOK", "PHP", "PLN", "RUB",
-                              "SEK", "CHF", "SGD", "THB", "CZK", "HUF", "USD"};
+const QStringList kCurrencies{"EUR", "AUD", "BRL", "GBP", "DKK", "HKD", "ILS", "JPY", "CAD", "MXN", "TWD", "NZD",
+                              "NOK", "PHP", "PLN", "RUB", "SEK", "CHF", "SGD", "THB", "CZK", "HUF", "USD"};
 
-const QStringList kPurposeCodes{
-    "ACCT", "ADVA", "AGRT", "AIRB", "ALMY", "ANNI", "AREN", "BENE", "BECH", "BEXP", "BONU",
-    "BUSB", "CASH", "CBFF", "CBFR", "CBLK", "CBLQ", "CBTV", "CCIR", "CCRD", "CDBL", "CDCB",
-    "CDCD", "CDOC", "CDQC", "CFEE", "CHAR", "CLPR", "COLL", "COMM", "COMT", "CORT", "COST",
-    "CRED", "DCRD", "DEPT", "DIVI", "DNTS", "ELEC", "ENRG", "FREX", "GDDS", "GDSV", "GOVT",
-    "GVEA", "HEDG", "HLTC", "HSPC", "ICCP", "INTC", "INTE", "LICG", "LOAN", "MTUP", "OTHR",
-    "PENS", "PRCP", "RCON", "RENT", "RINP", "SALA", "SECU", "SSBE", "SUBS", "TAXS", "TELB",
-    "TELI", "TRAD", "TRFD", "UBIL", "VATX", "WEBI", "WHLD"};
+const QStringList kPurposeCodes{"ACCT", "ADVA", "AGRT", "AIRB", "ALMY", "ANNI", "AREN", "BENE", "BECH", "BEXP", "BONU",
+                                "BUSB", "CASH", "CBFF", "CBFR", "CBLK", "CBLQ", "CBTV", "CCIR", "CCRD", "CDBL", "CDCB",
+                                "CDCD", "CDOC", "CDQC", "CFEE", "CHAR", "CLPR", "COLL", "COMM", "COMT", "CORT", "COST",
+                                "CRED", "DCRD", "DEPT", "DIVI", "DNTS", "ELEC", "ENRG", "FREX", "GDDS", "GDSV", "GOVT",
+                                "GVEA", "HEDG", "HLTC", "HSPC", "ICCP", "INTC", "INTE", "LICG", "LOAN", "MTUP", "OTHR",
+                                "PENS", "PRCP", "RCON", "RENT", "RINP", "SALA", "SECU", "SSBE", "SUBS", "TAXS", "TELB",
+                                "TELI", "TRAD", "TRFD", "UBIL", "VATX", "WEBI", "WHLD"};
 
 Window1* window()
 {
@@ -282,21 +293,36 @@ bool kindMatches(QWidget* widget, Kind kind)
 {
     auto* combo = qobject_cast<QComboBox*>(widget);
     switch (kind) {
-    case Label: return qobject_cast<QLabel*>(widget);
-    case Field: return qobject_cast<QLineEdit*>(widget);
-    case Area: return qobject_cast<QPlainTextEdit*>(widget);
-    case Popup: return combo && !combo->isEditable();
-    case Combo: return combo && combo->isEditable();
-    case Button: return qobject_cast<CustomButton*>(widget) && !static_cast<CustomButton*>(widget)->menu();
-    case MenuButton: return qobject_cast<CustomButton*>(widget) && static_cast<CustomButton*>(widget)->menu();
-    case Check: return qobject_cast<CustomCheckBox*>(widget);
-    case Radio: return qobject_cast<CustomRadioButton*>(widget);
-    case Icon: return qobject_cast<Canvas*>(widget);
-    case Picture: return qobject_cast<PictureButton*>(widget);
-    case Slider: return qobject_cast<QSlider*>(widget);
-    case GroupBox: return qobject_cast<QGroupBox*>(widget);
-    case Date: return qobject_cast<DateControl*>(widget);
-    case Time: return qobject_cast<TimeControl*>(widget);
+    case Label:
+        return qobject_cast<QLabel*>(widget);
+    case Field:
+        return qobject_cast<QLineEdit*>(widget);
+    case Area:
+        return qobject_cast<QPlainTextEdit*>(widget);
+    case Popup:
+        return combo && !combo->isEditable();
+    case Combo:
+        return combo && combo->isEditable();
+    case Button:
+        return qobject_cast<CustomButton*>(widget) && !static_cast<CustomButton*>(widget)->menu();
+    case MenuButton:
+        return qobject_cast<CustomButton*>(widget) && static_cast<CustomButton*>(widget)->menu();
+    case Check:
+        return qobject_cast<CustomCheckBox*>(widget);
+    case Radio:
+        return qobject_cast<CustomRadioButton*>(widget);
+    case Icon:
+        return qobject_cast<Canvas*>(widget);
+    case Picture:
+        return qobject_cast<PictureButton*>(widget);
+    case Slider:
+        return qobject_cast<QSlider*>(widget);
+    case GroupBox:
+        return qobject_cast<QGroupBox*>(widget);
+    case Date:
+        return qobject_cast<DateControl*>(widget);
+    case Time:
+        return qobject_cast<TimeControl*>(widget);
     }
     return false;
 }
@@ -408,8 +434,8 @@ private slots:
             QVERIFY(area->tabChangesFocus());
         }
         // Only fields, areas, popups, combo boxes and pickers take the keyboard focus.
-        const bool takesFocus = c.kind == Field || c.kind == Area || c.kind == Popup
-                                || c.kind == Combo || c.kind == Date || c.kind == Time;
+        const bool takesFocus = c.kind == Field || c.kind == Area || c.kind == Popup || c.kind == Combo
+                                || c.kind == Date || c.kind == Time;
         if (c.page != Tab3 && c.page != Tab4 && c.page != Group)
             QCOMPARE(bool(widget->focusPolicy() & Qt::TabFocus), takesFocus);
     }
@@ -419,21 +445,31 @@ private slots:
     {
         Window1* w = window();
         const QList<QPair<QObject*, const char*>> members{
-            {windowControl<PictureButton>("PushButton18"), "PushButton18"}, {windowControl<QLabel>("lblPixelCanvas2"), "lblPixelCanvas2"}};
+            {windowControl<PictureButton>("PushButton18"), "PushButton18"},
+            {windowControl<QLabel>("lblPixelCanvas2"), "lblPixelCanvas2"}};
         for (const auto& [member, name] : members) {
             QVERIFY2(member, name);
             QCOMPARE(member, find<QObject>(name));
         }
         // Controls of a page class lie on that page and are its own.
-        const QList<QPair<const char*, const char*>> owned{
-            {"chkWerbetextUebernehmen", "TextPage"}, {"lblLinkanzahl", "LinkPage"},
-            {"pbKuerzen", "LinkPage"}, {"pbWIFIgen", "WifiPage"}, {"txtPLZ", "KontaktPage"},
-            {"RadioButton3", "KontaktPage"}, {"txtName", "KontaktPage"},
-            {"engEndZeit", "TerminPage"}, {"DateEnde", "TerminPage"}, {"chkOptIn", "GeodatenPage"},
-            {"RGortung2", "OrtungNavigationPage"}, {"cbWaehrung2", "PPSpendePage"},
-            {"Label30", "PPMePage"}, {"pbPPSpendeGEN1", "IbanPage"},
-            {"comZweckcodeGC", "GiroCodePage"}, {"txtTOTPschluessel", "TotpPage"},
-            {"txtTweet", "TweetPage"}, {"txtZeichenTweet", "TweetPage"}};
+        const QList<QPair<const char*, const char*>> owned{{"chkWerbetextUebernehmen", "TextPage"},
+                                                           {"lblLinkanzahl", "LinkPage"},
+                                                           {"pbKuerzen", "LinkPage"},
+                                                           {"pbWIFIgen", "WifiPage"},
+                                                           {"txtPLZ", "KontaktPage"},
+                                                           {"RadioButton3", "KontaktPage"},
+                                                           {"txtName", "KontaktPage"},
+                                                           {"engEndZeit", "TerminPage"},
+                                                           {"DateEnde", "TerminPage"},
+                                                           {"chkOptIn", "GeodatenPage"},
+                                                           {"RGortung2", "OrtungNavigationPage"},
+                                                           {"cbWaehrung2", "PPSpendePage"},
+                                                           {"Label30", "PPMePage"},
+                                                           {"pbPPSpendeGEN1", "IbanPage"},
+                                                           {"comZweckcodeGC", "GiroCodePage"},
+                                                           {"txtTOTPschluessel", "TotpPage"},
+                                                           {"txtTweet", "TweetPage"},
+                                                           {"txtZeichenTweet", "TweetPage"}};
         for (const auto& [name, owner] : owned) {
             QWidget* control = find(name);
             QVERIFY2(control, name);
@@ -477,8 +513,7 @@ private slots:
         const int dy = 50;
         w->TabPanel1->setGeometry(before.adjusted(0, 0, dx, dy));
         for (const Control& c : kControls) {
-            const QRect expected = c.page == Group ? c.rect.translated(dx, 0)
-                                                   : anchoredRect(c.rect, c.locks, dx, dy);
+            const QRect expected = c.page == Group ? c.rect.translated(dx, 0) : anchoredRect(c.rect, c.locks, dx, dy);
             QVERIFY2(windowGeometry(find(c.name)) == expected, c.name);
         }
         w->TabPanel1->setGeometry(before);
@@ -515,32 +550,31 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("stops");
         QTest::newRow("Link") << 2 << QStringList{"cmbLinks", "txtLinks"};
-        QTest::newRow("Kontakt") << 3
-            << QStringList{"txtName", "txtStrasse", "txtPLZ", "txtWohnort", "txtLand", "txtTelefon",
-                           "txtMobil", "txtEMail", "txtHTTP"};
+        QTest::newRow("Kontakt") << 3 << QStringList{"txtName",    "txtStrasse", "txtPLZ",   "txtWohnort", "txtLand",
+                                                     "txtTelefon", "txtMobil",   "txtEMail", "txtHTTP"};
         QTest::newRow("WIFI") << 4 << QStringList{"txtSSID", "txtPasswortWIFI", "cbVerschlWIFI"};
-        QTest::newRow("Termin") << 5
-            << QStringList{"txtTerminZusammen", "txtTerminBeschreibung", "txtTerminWo",
-                           "TimeStart", "DateStart", "DateEnde", "TimeEnde"};
+        QTest::newRow("Termin") << 5 << QStringList{"txtTerminZusammen", "txtTerminBeschreibung",
+                                                    "txtTerminWo",       "TimeStart",
+                                                    "DateStart",         "DateEnde",
+                                                    "TimeEnde"};
         QTest::newRow("Geodaten") << 6
-            << QStringList{"txtBreitengrad", "txtLaengengrad", "popZoomfaktor", "popAnbieter"};
-        QTest::newRow("OrtungNavigation") << 7
-            << QStringList{"txtOrtungStrasse", "txtOrtungPLZ", "txtOrtungOrt", "txtOrtungLand",
-                           "popOrtungAnbieter"};
+                                  << QStringList{"txtBreitengrad", "txtLaengengrad", "popZoomfaktor", "popAnbieter"};
+        QTest::newRow("OrtungNavigation")
+            << 7
+            << QStringList{"txtOrtungStrasse", "txtOrtungPLZ", "txtOrtungOrt", "txtOrtungLand", "popOrtungAnbieter"};
         QTest::newRow("PP Zahlung") << 8
-            << QStringList{"txtArtikelnr", "txtPPArtikel", "txtPPBetrag", "cbWaehrung", "txtPPEMail"};
+                                    << QStringList{"txtArtikelnr", "txtPPArtikel", "txtPPBetrag", "cbWaehrung",
+                                                   "txtPPEMail"};
         QTest::newRow("PP Spende") << 9
-            << QStringList{"txtPPSpBeschreibung", "txtPPSpVerwendungszweck", "cbWaehrung2",
-                           "txtPPEMail2"};
+                                   << QStringList{"txtPPSpBeschreibung", "txtPPSpVerwendungszweck", "cbWaehrung2",
+                                                  "txtPPEMail2"};
         QTest::newRow("PP Me") << 10 << QStringList{"txtPPMEname", "txtPPMEBetrag"};
-        QTest::newRow("IBAN") << 11
-            << QStringList{"txtKtoInhaber", "txtVerwendungszweck", "txtIBAN", "txtBIC",
-                           "txtIBANbetrag", "cbWaehrungIBAN"};
-        QTest::newRow("GiroCode") << 12
-            << QStringList{"txtKtoInhaberGC", "txtVerwendungszweckGC", "txtIBANGC", "txtBICGC",
-                           "txtIBANbetragGC", "txtKtoReferenzGC", "txtHinweisGC", "comZweckcodeGC"};
-        QTest::newRow("TOTP") << 13
-            << QStringList{"txtTOTPmail", "txtTOTPherausgeber", "txtTOTPschluessel"};
+        QTest::newRow("IBAN") << 11 << QStringList{"txtKtoInhaber", "txtVerwendungszweck", "txtIBAN",
+                                                   "txtBIC",        "txtIBANbetrag",       "cbWaehrungIBAN"};
+        QTest::newRow("GiroCode") << 12 << QStringList{"txtKtoInhaberGC", "txtVerwendungszweckGC", "txtIBANGC",
+                                                       "txtBICGC",        "txtIBANbetragGC",       "txtKtoReferenzGC",
+                                                       "txtHinweisGC",    "comZweckcodeGC"};
+        QTest::newRow("TOTP") << 13 << QStringList{"txtTOTPmail", "txtTOTPherausgeber", "txtTOTPschluessel"};
     }
 
     void tabOrder()
@@ -573,12 +607,12 @@ private slots:
             zoom << QString::number(i);
         QTest::newRow("popZoomfaktor") << "popZoomfaktor" << zoom;
         QTest::newRow("popAnbieter") << "popAnbieter"
-            << QStringList{"Google Maps", "Apple Karten", "OpenStreetMap", "OpenFreeMap (NEU)"};
+                                     << QStringList{"Google Maps", "Apple Karten", "OpenStreetMap",
+                                                    "OpenFreeMap (NEU)"};
         QTest::newRow("chkOptIn") << "chkOptIn" << QStringList{"Ja", "Nein"};
         QTest::newRow("popKartenstil") << "popKartenstil"
-            << QStringList{"Positron", "Bright", "Liberty", "Dark", "Fiord", "3D"};
-        QTest::newRow("popOrtungAnbieter") << "popOrtungAnbieter"
-            << QStringList{"Google Maps", "Apple Karten"};
+                                       << QStringList{"Positron", "Bright", "Liberty", "Dark", "Fiord", "3D"};
+        QTest::newRow("popOrtungAnbieter") << "popOrtungAnbieter" << QStringList{"Google Maps", "Apple Karten"};
         QTest::newRow("cbWaehrung") << "cbWaehrung" << kCurrencies;
         QTest::newRow("cbWaehrung2") << "cbWaehrung2" << kCurrencies;
         QTest::newRow("cbWaehrungIBAN") << "cbWaehrungIBAN" << kCurrencies;
@@ -621,7 +655,8 @@ private slots:
         QCOMPARE(combo->itemText(17), QString::fromUtf8("CBLQ – (Rücklastschrift – Sonstiger Grund)  "));
         QCOMPARE(combo->itemText(27), QString::fromUtf8("CHAR – (Spende)  "));
         QCOMPARE(combo->itemText(32), QString::fromUtf8("CORT – (Firmenüberweisung (nicht privat))  "));
-        QCOMPARE(combo->itemText(50), QString::fromUtf8("INTC – (Intercompany-Zahlungen (innerhalb eines Konzerns))  "));
+        QCOMPARE(combo->itemText(50),
+                 QString::fromUtf8("INTC – (Intercompany-Zahlungen (innerhalb eines Konzerns))  "));
         QCOMPARE(combo->itemText(73), QString::fromUtf8("WHLD – (Lohnsteuerabzug)"));
     }
 
@@ -696,9 +731,11 @@ private slots:
             QTest::addRow("%s hyphen refused", field) << f << "DE89-3704"
                                                       << "DE89 3704";
         }
-        QTest::newRow("reference RF") << "txtKtoReferenzGC" << "rf18539007547034"
+        QTest::newRow("reference RF") << "txtKtoReferenzGC"
+                                      << "rf18539007547034"
                                       << "RF18 5390 0754 7034";
-        QTest::newRow("reference 25") << "txtKtoReferenzGC" << "RF471234567890123456789AB"
+        QTest::newRow("reference 25") << "txtKtoReferenzGC"
+                                      << "RF471234567890123456789AB"
                                       << "RF47 1234 5678 9012 3456 789A B";
     }
 
@@ -727,7 +764,8 @@ private slots:
         // More blanks than the grouped form has must not cut off the last characters.
         QTest::newRow("long one with blanks around") << "   RU02 0445 2560 0407 0281 0412 3456 7890 1   "
                                                      << "RU02 0445 2560 0407 0281 0412 3456 7890 1";
-        QTest::newRow("one blank each") << "N O 9 3 8 6 0 1 1 1 1 7 9 4 7" << "NO93 8601 1117 947";
+        QTest::newRow("one blank each") << "N O 9 3 8 6 0 1 1 1 1 7 9 4 7"
+                                        << "NO93 8601 1117 947";
     }
 
     void ibanPaste()

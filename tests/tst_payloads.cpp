@@ -197,22 +197,37 @@ private slots:
         QTest::addColumn<QString>("encryption");
         QTest::addColumn<bool>("hidden");
         QTest::addColumn<QString>("payload");
-        QTest::newRow("open network") << "Gast" << "" << "KEINE" << false << "WIFI:T:nopass;S:Gast;P:;H:False;";
-        QTest::newRow("WPA row") << "Home" << "secret12" << "WPA/WPA2" << false
-                                 << "WIFI:T:WPA;S:Home;P:secret12;H:False;";
-        QTest::newRow("rows typed in lower case") << "Home" << "x" << "wpa/wpa2" << true
-                                                  << "WIFI:T:WPA;S:Home;P:x;H:True;";
-        QTest::newRow("keine in lower case") << "Home" << "" << "keine" << false << "WIFI:T:nopass;S:Home;P:;H:False;";
-        QTest::newRow("WEP") << "Net" << "k" << "WEP" << false << "WIFI:T:WEP;S:Net;P:k;H:False;";
-        QTest::newRow("typed type stays") << "Net" << "k" << "WPA2" << false << "WIFI:T:WPA2;S:Net;P:k;H:False;";
-        QTest::newRow("blanks are kept") << " Net " << " k " << "WPA/WPA2" << false
-                                         << "WIFI:T:WPA;S: Net ;P: k ;H:False;";
-        QTest::newRow("separators escaped") << "Café;Büro" << "a;b,c:d\\e\"f" << "WPA/WPA2" << false
-                                            << "WIFI:T:WPA;S:Café\\;Büro;P:a\\;b\\,c\\:d\\\\e\\\"f;H:False;";
-        QTest::newRow("umlauts, sharp s, euro") << "Straße €" << "Ärger ß" << "WPA/WPA2" << true
-                                                << "WIFI:T:WPA;S:Straße €;P:Ärger ß;H:True;";
-        QTest::newRow("line break in the password") << "Net" << "one\ntwo" << "WPA/WPA2" << false
-                                                    << "WIFI:T:WPA;S:Net;P:one\ntwo;H:False;";
+        QTest::newRow("open network") << "Gast"
+                                      << ""
+                                      << "KEINE" << false << "WIFI:T:nopass;S:Gast;P:;H:False;";
+        QTest::newRow("WPA row") << "Home"
+                                 << "secret12"
+                                 << "WPA/WPA2" << false << "WIFI:T:WPA;S:Home;P:secret12;H:False;";
+        QTest::newRow("rows typed in lower case") << "Home"
+                                                  << "x"
+                                                  << "wpa/wpa2" << true << "WIFI:T:WPA;S:Home;P:x;H:True;";
+        QTest::newRow("keine in lower case") << "Home"
+                                             << ""
+                                             << "keine" << false << "WIFI:T:nopass;S:Home;P:;H:False;";
+        QTest::newRow("WEP") << "Net"
+                             << "k"
+                             << "WEP" << false << "WIFI:T:WEP;S:Net;P:k;H:False;";
+        QTest::newRow("typed type stays") << "Net"
+                                          << "k"
+                                          << "WPA2" << false << "WIFI:T:WPA2;S:Net;P:k;H:False;";
+        QTest::newRow("blanks are kept") << " Net "
+                                         << " k "
+                                         << "WPA/WPA2" << false << "WIFI:T:WPA;S: Net ;P: k ;H:False;";
+        QTest::newRow("separators escaped")
+            << "Café;Büro"
+            << "a;b,c:d\\e\"f"
+            << "WPA/WPA2" << false << "WIFI:T:WPA;S:Café\\;Büro;P:a\\;b\\,c\\:d\\\\e\\\"f;H:False;";
+        QTest::newRow("umlauts, sharp s, euro") << "Straße €"
+                                                << "Ärger ß"
+                                                << "WPA/WPA2" << true << "WIFI:T:WPA;S:Straße €;P:Ärger ß;H:True;";
+        QTest::newRow("line break in the password") << "Net"
+                                                    << "one\ntwo"
+                                                    << "WPA/WPA2" << false << "WIFI:T:WPA;S:Net;P:one\ntwo;H:False;";
     }
     void wifi()
     {
@@ -245,7 +260,8 @@ private slots:
         QTest::addColumn<ContactForm>("form");
         QTest::addColumn<QString>("payload");
         QTest::addColumn<QString>("name"); // the N field as a reader takes it apart
-        QTest::newRow("all empty") << ContactForm() << "MECARD:N:;ADR:  ,;TEL:;TEL:;EMAIL:;URL:;;" << "";
+        QTest::newRow("all empty") << ContactForm() << "MECARD:N:;ADR:  ,;TEL:;TEL:;EMAIL:;URL:;;"
+                                   << "";
         ContactForm plain;
         plain.name = QStringLiteral("Muster");
         plain.street = QStringLiteral("Street 1");
@@ -257,12 +273,15 @@ private slots:
         plain.web = QStringLiteral("www.example.com");
         plain.organisation = QStringLiteral("not in MECARD");
         QTest::newRow("no country: the address ends with a comma")
-            << plain << "MECARD:N:Muster;ADR:Street 1 12345 Town,;TEL:+00 11;TEL:+00 22;"
-                        "EMAIL:a@example.com;URL:www.example.com;;" << "Muster";
+            << plain
+            << "MECARD:N:Muster;ADR:Street 1 12345 Town,;TEL:+00 11;TEL:+00 22;"
+               "EMAIL:a@example.com;URL:www.example.com;;"
+            << "Muster";
         ContactForm blanks;
         blanks.name = QStringLiteral(" Muster ");
         blanks.country = QStringLiteral("Land");
-        QTest::newRow("blanks kept") << blanks << "MECARD:N: Muster ;ADR:  ,Land;TEL:;TEL:;EMAIL:;URL:;;" << " Muster ";
+        QTest::newRow("blanks kept") << blanks << "MECARD:N: Muster ;ADR:  ,Land;TEL:;TEL:;EMAIL:;URL:;;"
+                                     << " Muster ";
         ContactForm tricky;
         tricky.name = QStringLiteral("Müller;Jörg");
         tricky.street = QStringLiteral("Straße 1, Hof");
@@ -270,14 +289,17 @@ private slots:
         tricky.country = QStringLiteral("\"DE\" €");
         tricky.web = QStringLiteral("https://example.com/a\\b");
         QTest::newRow("separators escaped, the name's own separator is MECARD's comma")
-            << tricky << "MECARD:N:Müller,Jörg;ADR:Straße 1\\, Hof  Köln,\\\"DE\\\" €;TEL:;TEL:;EMAIL:;"
-                         "URL:https\\://example.com/a\\\\b;;" << "Müller,Jörg";
+            << tricky
+            << "MECARD:N:Müller,Jörg;ADR:Straße 1\\, Hof  Köln,\\\"DE\\\" €;TEL:;TEL:;EMAIL:;"
+               "URL:https\\://example.com/a\\\\b;;"
+            << "Müller,Jörg";
         ContactForm lines;
         lines.name = QStringLiteral("Berg\r\nAnna");
         lines.street = QStringLiteral("Weg 1\nHof");
         lines.email = QStringLiteral("a@x\r");
         QTest::newRow("line breaks become blanks")
-            << lines << "MECARD:N:Berg Anna;ADR:Weg 1 Hof  ,;TEL:;TEL:;EMAIL:a@x ;URL:;;" << "Berg Anna";
+            << lines << "MECARD:N:Berg Anna;ADR:Weg 1 Hof  ,;TEL:;TEL:;EMAIL:a@x ;URL:;;"
+            << "Berg Anna";
     }
     void meCard()
     {
@@ -298,14 +320,20 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("field");
-        QTest::newRow("last and first") << "Berg;Anna" << "N:Berg,Anna";
-        QTest::newRow("as the pattern shows it, blanks after the separator") << "Berg; Anna" << "N:Berg,Anna";
-        QTest::newRow("comma inside a part stays escaped") << "Berg, von;Anna" << "N:Berg\\, von,Anna";
-        QTest::newRow("further parts follow the first name")
-            << "Berg;Anna;Maria;Dr.;jun." << "N:Berg,Anna Maria Dr. jun.";
-        QTest::newRow("empty parts left out") << "Doe;Jane;;Dr.;" << "N:Doe,Jane Dr.";
-        QTest::newRow("last name only, with separator") << "Berg;" << "N:Berg";
-        QTest::newRow("first name only") << ";Anna" << "N:,Anna";
+        QTest::newRow("last and first") << "Berg;Anna"
+                                        << "N:Berg,Anna";
+        QTest::newRow("as the pattern shows it, blanks after the separator") << "Berg; Anna"
+                                                                             << "N:Berg,Anna";
+        QTest::newRow("comma inside a part stays escaped") << "Berg, von;Anna"
+                                                           << "N:Berg\\, von,Anna";
+        QTest::newRow("further parts follow the first name") << "Berg;Anna;Maria;Dr.;jun."
+                                                             << "N:Berg,Anna Maria Dr. jun.";
+        QTest::newRow("empty parts left out") << "Doe;Jane;;Dr.;"
+                                              << "N:Doe,Jane Dr.";
+        QTest::newRow("last name only, with separator") << "Berg;"
+                                                        << "N:Berg";
+        QTest::newRow("first name only") << ";Anna"
+                                         << "N:,Anna";
     }
     void meCardName()
     {
@@ -331,17 +359,15 @@ private slots:
         f.city = QStringLiteral("Town");
         f.country = QStringLiteral("Land A");
         f.addressType = 0;
-        const QString three = crlf({"BEGIN:VCARD", "VERSION:3.0", "PRODID:-//Veltrano//V7.8.1.1//DE",
-                                    "N:Last;First", "FN:First Last", "ORG:Org A;Dept B",
-                                    "TEL;WORK;VOICE:+00 11 1111", "TEL;TYPE=CELL:+00 22 2222",
-                                    "ADR;TYPE=HOME:;;Street 1;Town;;12345;Land A", "REV:20250314T090507Z",
-                                    "END:VCARD"});
-        const QString four = crlf({"BEGIN:VCARD", "VERSION:4.0", "PRODID:-//Veltrano//V7.8.1.1//DE",
-                                   "N;CHARSET=UTF-8:Last;First", "FN;CHARSET=UTF-8:First Last",
-                                   "ORG;CHARSET=UTF-8:Org A;Dept B", "TEL;WORK;VOICE;CHARSET=UTF-8:+00 11 1111",
-                                   "TEL;CELL;CHARSET=UTF-8:+00 22 2222",
-                                   "ADR;HOME;CHARSET=UTF-8:;;Street 1;Town;;12345;Land A",
-                                   "REV:20250314T090507Z", "END:VCARD"});
+        const QString three = crlf({"BEGIN:VCARD", "VERSION:3.0", "PRODID:-//Veltrano//V7.8.1.1//DE", "N:Last;First",
+                                    "FN:First Last", "ORG:Org A;Dept B", "TEL;WORK;VOICE:+00 11 1111",
+                                    "TEL;TYPE=CELL:+00 22 2222", "ADR;TYPE=HOME:;;Street 1;Town;;12345;Land A",
+                                    "REV:20250314T090507Z", "END:VCARD"});
+        const QString four = crlf(
+            {"BEGIN:VCARD", "VERSION:4.0", "PRODID:-//Veltrano//V7.8.1.1//DE", "N;CHARSET=UTF-8:Last;First",
+             "FN;CHARSET=UTF-8:First Last", "ORG;CHARSET=UTF-8:Org A;Dept B",
+             "TEL;WORK;VOICE;CHARSET=UTF-8:+00 11 1111", "TEL;CELL;CHARSET=UTF-8:+00 22 2222",
+             "ADR;HOME;CHARSET=UTF-8:;;Street 1;Town;;12345;Land A", "REV:20250314T090507Z", "END:VCARD"});
         QCOMPARE(ContactPayload::vCard3(f, Pressed), three);
         QCOMPARE(ContactPayload::vCard4(f, Pressed), four);
         QCOMPARE(ContactPayload::build(ContactFormat::VCard3, f, Pressed), three);
@@ -369,13 +395,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("three");
         QTest::addColumn<QString>("four");
-        QTest::newRow("last and first") << "Last;First" << "First Last" << "First Last";
-        QTest::newRow("last only") << "Last" << "Last" << "Last";
-        QTest::newRow("first only") << ";First" << "First" << "First";
-        QTest::newRow("separator only") << ";" << "" << "";
-        QTest::newRow("five parts") << "Last;First;Middle;Dr.;jr." << "First Last" << "First Last";
-        QTest::newRow("blank before the second separator")
-            << "Last;First ;Middle" << "First Last" << "First  Last";
+        QTest::newRow("last and first") << "Last;First"
+                                        << "First Last"
+                                        << "First Last";
+        QTest::newRow("last only") << "Last"
+                                   << "Last"
+                                   << "Last";
+        QTest::newRow("first only") << ";First"
+                                    << "First"
+                                    << "First";
+        QTest::newRow("separator only") << ";"
+                                        << ""
+                                        << "";
+        QTest::newRow("five parts") << "Last;First;Middle;Dr.;jr."
+                                    << "First Last"
+                                    << "First Last";
+        QTest::newRow("blank before the second separator") << "Last;First ;Middle"
+                                                           << "First Last"
+                                                           << "First  Last";
     }
     void fullName()
     {
@@ -402,8 +439,8 @@ private slots:
         ContactForm country;
         country.country = QStringLiteral("Land A");
         country.addressType = 1;
-        QTest::newRow("country only")
-            << country << QStringList{"ADR;TYPE=WORK:;;;;;;Land A"} << QStringList{"ADR;WORK;CHARSET=UTF-8:;;;;;;Land A"};
+        QTest::newRow("country only") << country << QStringList{"ADR;TYPE=WORK:;;;;;;Land A"}
+                                      << QStringList{"ADR;WORK;CHARSET=UTF-8:;;;;;;Land A"};
         ContactForm types;
         types.phone = QStringLiteral("1");
         types.phoneType = 0;
@@ -411,17 +448,19 @@ private slots:
         types.faxType = 7;
         types.email = QStringLiteral("a@example.com");
         types.emailType = 1;
-        QTest::newRow("type words")
-            << types << QStringList{"TEL;HOME;VOICE:1", "TEL;WORK;FAX:2", "EMAIL;WORK;PREF;INTERNET:a@example.com"}
-            << QStringList{"TEL;HOME;VOICE;CHARSET=UTF-8:1", "TEL;WORK;FAX;CHARSET=UTF-8:2",
-                           "EMAIL;WORK;PREF;INTERNET:a@example.com"};
+        QTest::newRow("type words") << types
+                                    << QStringList{"TEL;HOME;VOICE:1", "TEL;WORK;FAX:2",
+                                                   "EMAIL;WORK;PREF;INTERNET:a@example.com"}
+                                    << QStringList{"TEL;HOME;VOICE;CHARSET=UTF-8:1", "TEL;WORK;FAX;CHARSET=UTF-8:2",
+                                                   "EMAIL;WORK;PREF;INTERNET:a@example.com"};
         ContactForm extras;
         extras.title = QStringLiteral(" Chef ");
         extras.web = QStringLiteral("https://example.com/?a=1,2;3");
         extras.birthday = QStringLiteral("2001-3-9");
         extras.note = QStringLiteral("one\\ntwo");
         QTest::newRow("title, web, birthday, note")
-            << extras << QStringList{"TITLE:Chef", "URL:https://example.com/?a=1,2;3", "BDAY:2001-03-09", "NOTE:one\\ntwo"}
+            << extras
+            << QStringList{"TITLE:Chef", "URL:https://example.com/?a=1,2;3", "BDAY:2001-03-09", "NOTE:one\\ntwo"}
             << QStringList{"TITLE;CHARSET=UTF-8:Chef", "URL:https://example.com/?a=1,2;3", "BDAY:20010309",
                            "NOTE;CHARSET=UTF-8:one\\ntwo"};
         ContactForm leap;
@@ -495,7 +534,8 @@ private slots:
     {
         QFETCH(ContactForm, form);
         for (const bool four : {false, true}) {
-            const QString payload = four ? ContactPayload::vCard4(form, Pressed) : ContactPayload::vCard3(form, Pressed);
+            const QString payload = four ? ContactPayload::vCard4(form, Pressed)
+                                         : ContactPayload::vCard3(form, Pressed);
             const QJsonObject card = parsedByPython(VCardReader, payload);
             QVERIFY2(!card.isEmpty(), "the vCard reader failed");
             QCOMPARE(card.value("version").toString(), four ? QStringLiteral("4.0") : QStringLiteral("3.0"));
@@ -524,7 +564,8 @@ private slots:
             // The kept birthday in the date form of the version.
             QCOMPARE(card.value("bday").toString(), four ? QStringLiteral("20010309") : QStringLiteral("2001-03-09"));
             // The note's "\n" pairs are its line breaks.
-            QCOMPARE(card.value("note").toString(), QString(form.note).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+            QCOMPARE(card.value("note").toString(),
+                     QString(form.note).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
             QCOMPARE(card.value("rev").toString(), QStringLiteral("20250314T090507Z"));
             verifyCodeReadsBack(payload);
         }
@@ -538,10 +579,14 @@ private slots:
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QString>("dateText");
         QTest::addColumn<QString>("timeText");
-        QTest::newRow("morning") << QDate(2024, 3, 5) << QTime(9, 5) << "20240305" << "090500";
-        QTest::newRow("midnight, seconds never shown") << QDate(2025, 12, 31) << QTime(0, 0, 59) << "20251231" << "000000";
-        QTest::newRow("late") << QDate(2024, 11, 22) << QTime(23, 59) << "20241122" << "235900";
-        QTest::newRow("four-digit year") << QDate(999, 1, 2) << QTime(10, 30) << "09990102" << "103000";
+        QTest::newRow("morning") << QDate(2024, 3, 5) << QTime(9, 5) << "20240305"
+                                 << "090500";
+        QTest::newRow("midnight, seconds never shown") << QDate(2025, 12, 31) << QTime(0, 0, 59) << "20251231"
+                                                       << "000000";
+        QTest::newRow("late") << QDate(2024, 11, 22) << QTime(23, 59) << "20241122"
+                              << "235900";
+        QTest::newRow("four-digit year") << QDate(999, 1, 2) << QTime(10, 30) << "09990102"
+                                         << "103000";
     }
     void dateAndTimeTexts()
     {
@@ -560,18 +605,26 @@ private slots:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QStringList>("lines"); // lines 6 to 10
-        QTest::newRow("timed event")
-            << false << "Treffen" << "Büro" << "a\nb"
-            << QStringList{"DTSTART:20240305T090500", "DTEND:20240305T103000", "SUMMARY:Treffen", "LOCATION:Büro",
-                           "DESCRIPTION:a\\nb"};
-        QTest::newRow("all day") << true << "" << "" << ""
-                                 << QStringList{"DTSTART:20240305", "DTEND:20240305", "SUMMARY:", "LOCATION:", "DESCRIPTION:"};
+        QTest::newRow("timed event") << false << "Treffen"
+                                     << "Büro"
+                                     << "a\nb"
+                                     << QStringList{"DTSTART:20240305T090500", "DTEND:20240305T103000",
+                                                    "SUMMARY:Treffen", "LOCATION:Büro", "DESCRIPTION:a\\nb"};
+        QTest::newRow("all day") << true << ""
+                                 << ""
+                                 << ""
+                                 << QStringList{"DTSTART:20240305", "DTEND:20240305",
+                                                "SUMMARY:", "LOCATION:", "DESCRIPTION:"};
         QTest::newRow("description with Windows line breaks")
-            << false << "S" << "L" << "one\r\ntwo\r\nthree\r\n"
+            << false << "S"
+            << "L"
+            << "one\r\ntwo\r\nthree\r\n"
             << QStringList{"DTSTART:20240305T090500", "DTEND:20240305T103000", "SUMMARY:S", "LOCATION:L",
                            "DESCRIPTION:one\\ntwo\\nthree\\n"};
         QTest::newRow("separators escaped")
-            << false << "Essen, Trinken; Reden" << "Köln: Dom \\ Platz" << "5 € \"pro\" Kopf\rß"
+            << false << "Essen, Trinken; Reden"
+            << "Köln: Dom \\ Platz"
+            << "5 € \"pro\" Kopf\rß"
             << QStringList{"DTSTART:20240305T090500", "DTEND:20240305T103000", "SUMMARY:Essen\\, Trinken\\; Reden",
                            "LOCATION:Köln: Dom \\\\ Platz", "DESCRIPTION:5 € \"pro\" Kopf\\nß"};
     }
@@ -582,23 +635,28 @@ private slots:
         QFETCH(QString, location);
         QFETCH(QString, description);
         QFETCH(QStringList, lines);
-        CalendarForm form{QDate(2024, 3, 5), QTime(9, 5, 42), QDate(2024, 3, 5), QTime(10, 30),
-                          allDay, summary, location, description};
+        CalendarForm form{QDate(2024, 3, 5), QTime(9, 5, 42), QDate(2024, 3, 5), QTime(10, 30), allDay,
+                          summary,           location,        description};
         const PayloadResult result = CalendarPayload::build(form);
         QVERIFY(result.ok());
-        QCOMPARE(result.payload,
-                 crlf(QStringList{"BEGIN:VCALENDAR", "PRODID:-//Veltrano/", "VERSION:2.0", "METHOD:PUBLISH", "BEGIN:VEVENT"}
-                      + lines + QStringList{"TZID:Europe/Berlin", "PRIORITY:3", "End:VEVENT", "End:VCALENDAR"}));
+        QCOMPARE(
+            result.payload,
+            crlf(QStringList{"BEGIN:VCALENDAR", "PRODID:-//Veltrano/", "VERSION:2.0", "METHOD:PUBLISH", "BEGIN:VEVENT"}
+                 + lines + QStringList{"TZID:Europe/Berlin", "PRIORITY:3", "End:VEVENT", "End:VCALENDAR"}));
 
         const QJsonObject event = parsedByPython(ICalendarReader, result.payload);
         QVERIFY2(!event.isEmpty(), "the iCalendar reader failed");
         QCOMPARE(event.value("events").toInt(), 1);
         QCOMPARE(event.value("summary").toString(), summary);
         QCOMPARE(event.value("location").toString(), location);
-        const QString lineEnds = QString(description).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QString lineEnds = QString(description)
+                                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                     .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QCOMPARE(event.value("description").toString(), lineEnds);
-        QCOMPARE(event.value("dtstart").toString(), allDay ? QStringLiteral("2024-03-05") : QStringLiteral("2024-03-05T09:05:00"));
-        QCOMPARE(event.value("dtend").toString(), allDay ? QStringLiteral("2024-03-05") : QStringLiteral("2024-03-05T10:30:00"));
+        QCOMPARE(event.value("dtstart").toString(),
+                 allDay ? QStringLiteral("2024-03-05") : QStringLiteral("2024-03-05T09:05:00"));
+        QCOMPARE(event.value("dtend").toString(),
+                 allDay ? QStringLiteral("2024-03-05") : QStringLiteral("2024-03-05T10:30:00"));
         QCOMPARE(event.value("priority").toInt(), 3);
         QCOMPARE(event.value("method").toString(), QStringLiteral("PUBLISH"));
         verifyCodeReadsBack(result.payload);
@@ -638,17 +696,39 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("payPal");
         QTest::addColumn<QString>("bank");
-        QTest::newRow("comma") << "12,5" << "12.5" << "12,5";
-        QTest::newRow("point") << "12.5" << "12.5" << "12,5";
-        QTest::newRow("three decimals cut, not rounded") << "12,345" << "12.34" << "12,34";
-        QTest::newRow("letters between digits") << "1a2b" << "12" << "12";
-        QTest::newRow("second separator dropped") << "1,2,3" << "1.23" << "1,23";
-        QTest::newRow("thousands point") << "1.000,50" << "1.00" << "1,00";
-        QTest::newRow("sign, blank and euro sign") << "- 5 €" << "5" << "5";
-        QTest::newRow("letters only") << "abc" << "" << "";
-        QTest::newRow("leading separator") << ",5" << ".5" << ",5";
-        QTest::newRow("trailing separator") << "5." << "5." << "5,";
-        QTest::newRow("letter inside") << "12.a50" << "12.50" << "12,50";
+        QTest::newRow("comma") << "12,5"
+                               << "12.5"
+                               << "12,5";
+        QTest::newRow("point") << "12.5"
+                               << "12.5"
+                               << "12,5";
+        QTest::newRow("three decimals cut, not rounded") << "12,345"
+                                                         << "12.34"
+                                                         << "12,34";
+        QTest::newRow("letters between digits") << "1a2b"
+                                                << "12"
+                                                << "12";
+        QTest::newRow("second separator dropped") << "1,2,3"
+                                                  << "1.23"
+                                                  << "1,23";
+        QTest::newRow("thousands point") << "1.000,50"
+                                         << "1.00"
+                                         << "1,00";
+        QTest::newRow("sign, blank and euro sign") << "- 5 €"
+                                                   << "5"
+                                                   << "5";
+        QTest::newRow("letters only") << "abc"
+                                      << ""
+                                      << "";
+        QTest::newRow("leading separator") << ",5"
+                                           << ".5"
+                                           << ",5";
+        QTest::newRow("trailing separator") << "5."
+                                            << "5."
+                                            << "5,";
+        QTest::newRow("letter inside") << "12.a50"
+                                       << "12.50"
+                                       << "12,50";
     }
     void amountFilters()
     {
@@ -704,26 +784,30 @@ private slots:
         const QString web = QStringLiteral("https://www.paypal.com");
         QTest::newRow("payment")
             << "payment" << QStringList{"shop@example.com", "9.99", "Blue mug", "EUR"}
-            << web + "/cgi-bin/webscr?business=shop%40example.com&cmd=_xclick&amount=9.99&item_name=Blue%20mug"
+            << web
+                   + "/cgi-bin/webscr?business=shop%40example.com&cmd=_xclick&amount=9.99&item_name=Blue%20mug"
                      "&currency_code=EUR&add=1";
         QTest::newRow("payment, empty fields")
             << "payment" << QStringList{"", "", "", "EUR"}
             << web + "/cgi-bin/webscr?business=&cmd=_xclick&amount=&item_name=&currency_code=EUR&add=1";
         QTest::newRow("payment, comma amount and special characters")
             << "payment" << QStringList{"k\u00e4se@example.com", "12,5", "K\u00e4se & Brot #1; 5 \u20ac", "eur "}
-            << web + "/cgi-bin/webscr?business=k%C3%A4se%40example.com&cmd=_xclick&amount=12.5"
+            << web
+                   + "/cgi-bin/webscr?business=k%C3%A4se%40example.com&cmd=_xclick&amount=12.5"
                      "&item_name=K%C3%A4se%20%26%20Brot%20%231%3B%205%20%E2%82%AC&currency_code=eur%20&add=1";
         QTest::newRow("payment, amount cannot add a parameter")
             << "payment" << QStringList{"a@b.c", "5&business=x", "i", "EUR"}
             << web + "/cgi-bin/webscr?business=a%40b.c&cmd=_xclick&amount=5&item_name=i&currency_code=EUR&add=1";
         QTest::newRow("donation")
             << "donation" << QStringList{"club@example.com", "Jugend", "Trikots 2025", "EUR"}
-            << web + "/cgi-bin/webscr?cmd=_donations&business=club%40example.com&lc=DE&item_name=Jugend"
+            << web
+                   + "/cgi-bin/webscr?cmd=_donations&business=club%40example.com&lc=DE&item_name=Jugend"
                      "&item_number=Trikots%202025&no_note=0&currency_code=EUR"
                      "&bn=PP%2dDonationsBF%3abtn_donateCC_LG%2egif%3aNonHostedGuest";
         QTest::newRow("donation, special characters")
             << "donation" << QStringList{"a@b.c", "Stra\u00dfe: \"neu\"", "a\\b,c\nd", "CHF"}
-            << web + "/cgi-bin/webscr?cmd=_donations&business=a%40b.c&lc=DE&item_name=Stra%C3%9Fe%3A%20%22neu%22"
+            << web
+                   + "/cgi-bin/webscr?cmd=_donations&business=a%40b.c&lc=DE&item_name=Stra%C3%9Fe%3A%20%22neu%22"
                      "&item_number=a%5Cb%2Cc%0Ad&no_note=0&currency_code=CHF"
                      "&bn=PP%2dDonationsBF%3abtn_donateCC_LG%2egif%3aNonHostedGuest";
         QTest::newRow("PayPal.Me") << "me" << QStringList{"my shop", "5"} << "https://www.paypal.me/my%20shop/5";
@@ -745,8 +829,12 @@ private slots:
             f.item = fields[2];
             f.currency = fields[3];
             built = PayPalLinks::payment(f);
-            expected = {{"business", f.email}, {"item_name", f.item}, {"currency_code", f.currency},
-                        {"amount", AmountFilter::payPal(f.amount)}, {"cmd", "_xclick"}, {"add", "1"}};
+            expected = {{"business", f.email},
+                        {"item_name", f.item},
+                        {"currency_code", f.currency},
+                        {"amount", AmountFilter::payPal(f.amount)},
+                        {"cmd", "_xclick"},
+                        {"add", "1"}};
         } else if (kind == QLatin1String("donation")) {
             PayPalDonation f;
             f.email = fields[0];
@@ -754,8 +842,12 @@ private slots:
             f.purpose = fields[2];
             f.currency = fields[3];
             built = PayPalLinks::donation(f);
-            expected = {{"business", f.email}, {"item_name", f.description}, {"item_number", f.purpose},
-                        {"currency_code", f.currency}, {"lc", "DE"}, {"cmd", "_donations"}};
+            expected = {{"business", f.email},
+                        {"item_name", f.description},
+                        {"item_number", f.purpose},
+                        {"currency_code", f.currency},
+                        {"lc", "DE"},
+                        {"cmd", "_donations"}};
         } else {
             PayPalMe f;
             f.name = fields[0];
@@ -763,7 +855,8 @@ private slots:
             built = PayPalLinks::me(f);
             const QUrl url(built, QUrl::StrictMode);
             QVERIFY(url.isValid());
-            QCOMPARE(url.path(QUrl::FullyDecoded), QLatin1Char('/') + f.name + QLatin1Char('/') + AmountFilter::payPal(f.amount));
+            QCOMPARE(url.path(QUrl::FullyDecoded),
+                     QLatin1Char('/') + f.name + QLatin1Char('/') + AmountFilter::payPal(f.amount));
         }
         QCOMPARE(built, link);
         const QUrl url(built, QUrl::StrictMode);
@@ -791,7 +884,8 @@ private slots:
         QTest::addColumn<OtpForm>("form");
         QTest::addColumn<QString>("uri");
         QTest::addColumn<QString>("key"); // as an authenticator reads it
-        QTest::newRow("all empty") << OtpForm{} << "otpauth://totp/Vault:?secret=&issuer=" << "";
+        QTest::newRow("all empty") << OtpForm{} << "otpauth://totp/Vault:?secret=&issuer="
+                                   << "";
         QTest::newRow("plain") << OtpForm{"alice@example.com", "ACME Co", "JBSWY3DPEHPK3PXP"}
                                << "otpauth://totp/Vault:alice%40example.com?secret=JBSWY3DPEHPK3PXP&issuer=ACME%20Co"
                                << "JBSWY3DPEHPK3PXP";
@@ -805,9 +899,9 @@ private slots:
             << "otpauth://totp/Vault:a%3Bb%2Cc?secret=ABCDEF"
                "&issuer=Stra%C3%9Fe%205%20%E2%82%AC%20%22x%22%20%5C%20y%0Az"
             << "ABCDEF";
-        QTest::newRow("key as services show it")
-            << OtpForm{"a@x", "X", "jbsw y3dp ehpk 3pxp"} << "otpauth://totp/Vault:a%40x?secret=JBSWY3DPEHPK3PXP&issuer=X"
-            << "JBSWY3DPEHPK3PXP";
+        QTest::newRow("key as services show it") << OtpForm{"a@x", "X", "jbsw y3dp ehpk 3pxp"}
+                                                 << "otpauth://totp/Vault:a%40x?secret=JBSWY3DPEHPK3PXP&issuer=X"
+                                                 << "JBSWY3DPEHPK3PXP";
     }
     void otp()
     {
@@ -856,15 +950,20 @@ private slots:
     {
         QTest::addColumn<BankTransferForm>("form");
         QTest::addColumn<QString>("payload");
-        QTest::newRow("example")
-            << BankTransferForm{"Verein e.V.", "DE89 3704 0044 0532 0130 00", "ABCDDEFF", "Spende", "25,00", "EUR"}
-            << crlf({"Inhaber: Verein e.V.", "IBAN: DE89 3704 0044 0532 0130 00", "BIC: ABCDDEFF",
-                     "Verwendungszweck: Spende", "Betrag: 25,00 EUR"});
-        QTest::newRow("empty form")
-            << BankTransferForm{"", "", "", "", "", "EUR"}
-            << crlf({"Inhaber: ", "IBAN: ", "BIC: ", "Verwendungszweck: ", "Betrag:  EUR"});
+        QTest::newRow("example") << BankTransferForm{"Verein e.V.", "DE89 3704 0044 0532 0130 00",
+                                                     "ABCDDEFF",    "Spende",
+                                                     "25,00",       "EUR"}
+                                 << crlf({"Inhaber: Verein e.V.", "IBAN: DE89 3704 0044 0532 0130 00", "BIC: ABCDDEFF",
+                                          "Verwendungszweck: Spende", "Betrag: 25,00 EUR"});
+        QTest::newRow("empty form") << BankTransferForm{"", "", "", "", "", "EUR"}
+                                    << crlf({"Inhaber: ", "IBAN: ", "BIC: ", "Verwendungszweck: ", "Betrag:  EUR"});
         QTest::newRow("special characters")
-            << BankTransferForm{"Jörg Weiß; \"Café\"", "AT61 1904 3002 3457 3201", "BKAUATWW", "Miete: 5 € \\ Monat,\nMärz", "5", "CHF"}
+            << BankTransferForm{"Jörg Weiß; \"Café\"",
+                                "AT61 1904 3002 3457 3201",
+                                "BKAUATWW",
+                                "Miete: 5 € \\ Monat,\nMärz",
+                                "5",
+                                "CHF"}
             << crlf({"Inhaber: Jörg Weiß; \"Café\"", "IBAN: AT61 1904 3002 3457 3201", "BIC: BKAUATWW",
                      "Verwendungszweck: Miete: 5 € \\ Monat,\nMärz", "Betrag: 5 CHF"});
     }
@@ -881,13 +980,13 @@ private slots:
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("field");
-        QTest::newRow("lower case with a hyphen") << "de89 3704-0044 0532 0130 00" << true << "DE89 3704 0044 0532 0130 00";
+        QTest::newRow("lower case with a hyphen")
+            << "de89 3704-0044 0532 0130 00" << true << "DE89 3704 0044 0532 0130 00";
         QTest::newRow("four characters") << "AB12" << true << "AB12";
         QTest::newRow("five characters") << "AB123" << true << "AB12 3";
         QTest::newRow("punctuation only") << " -./\n" << true << "";
-        QTest::newRow("longest IBAN, 34 characters")
-            << "LC55HEMM000100010012001200023015" + QStringLiteral("AB") << true
-            << "LC55 HEMM 0001 0001 0012 0012 0002 3015 AB";
+        QTest::newRow("longest IBAN, 34 characters") << "LC55HEMM000100010012001200023015" + QStringLiteral("AB")
+                                                     << true << "LC55 HEMM 0001 0001 0012 0012 0002 3015 AB";
         QTest::newRow("a 30-character IBAN is kept whole")
             << "MT84 MALT 0110 0001 2345 MTLC AST0 01S" << true << "MT84 MALT 0110 0001 2345 MTLC AST0 01S";
         QTest::newRow("35 characters refused, never cut") << "DE89370400440532013000DE89370400440" << false << "";
@@ -921,7 +1020,8 @@ private slots:
         example.remittance = QStringLiteral("Spende 2024");
         QTest::newRow("example")
             << example
-            << QStringList{"ABCDDEFF", "Muster GmbH", "DE89370400440532013000", "EUR12.50", "CHAR", "", "Spende 2024", ""}
+            << QStringList{"ABCDDEFF", "Muster GmbH", "DE89370400440532013000", "EUR12.50", "CHAR", "", "Spende 2024",
+                           ""}
             << false;
         EpcForm cut;
         cut.holder = QString(75, QLatin1Char('N'));
@@ -929,10 +1029,9 @@ private slots:
         cut.notice = QStringLiteral("  ") + QString(70, QLatin1Char('H')) + QStringLiteral("  ");
         cut.bic = QStringLiteral(" AB CD ");
         cut.purposeRow = 73;
-        QTest::newRow("cut and trimmed")
-            << cut
-            << QStringList{"AB CD", QString(70, 'N'), "", "", "WHLD", "", QString(140, 'R'), QString(70, 'H')}
-            << false;
+        QTest::newRow("cut and trimmed") << cut << QStringList{"AB CD",           QString(70, 'N'), "", "", "WHLD", "",
+                                                               QString(140, 'R'), QString(70, 'H')}
+                                         << false;
         // Cuts count characters: an emoji beyond the basic plane at the last place stays
         // whole, and nothing after it gets in.
         const QString smile = QString::fromUtf8("\U0001F600");
@@ -940,11 +1039,15 @@ private slots:
         emoji.holder = QString(69, QLatin1Char('N')) + smile;
         emoji.remittance = QString(139, QLatin1Char('R')) + smile + QStringLiteral("x");
         emoji.notice = QString(69, QLatin1Char('H')) + smile + QStringLiteral("x");
-        QTest::newRow("emoji at the last place of each cut")
-            << emoji
-            << QStringList{"", QString(69, 'N') + smile, "", "", "", "", QString(139, 'R') + smile,
-                           QString(69, 'H') + smile}
-            << false;
+        QTest::newRow("emoji at the last place of each cut") << emoji << QStringList{"",
+                                                                                     QString(69, 'N') + smile,
+                                                                                     "",
+                                                                                     "",
+                                                                                     "",
+                                                                                     "",
+                                                                                     QString(139, 'R') + smile,
+                                                                                     QString(69, 'H') + smile}
+                                                             << false;
         EpcForm emojiReference;
         emojiReference.reference = QString(24, QLatin1Char('1')) + smile + QStringLiteral("x");
         QTest::newRow("emoji at the last place of the reference")
@@ -969,11 +1072,15 @@ private slots:
         special.remittance = QStringLiteral("Miete März € ß");
         special.notice = QStringLiteral("Danke; bis bald, \"Tschüß\"");
         special.amount = QStringLiteral("1234,56");
-        QTest::newRow("special characters")
-            << special
-            << QStringList{"", "Jörg Weiß; \"Café\", Köln: A\\B", "", "EUR1234.56", "", "", "Miete März € ß",
-                           "Danke; bis bald, \"Tschüß\""}
-            << false;
+        QTest::newRow("special characters") << special << QStringList{"",
+                                                                      "Jörg Weiß; \"Café\", Köln: A\\B",
+                                                                      "",
+                                                                      "EUR1234.56",
+                                                                      "",
+                                                                      "",
+                                                                      "Miete März € ß",
+                                                                      "Danke; bis bald, \"Tschüß\""}
+                                            << false;
         EpcForm large;
         large.holder = QString(70, QChar(0xC4)); // two bytes each
         large.remittance = QString(140, QLatin1Char('R'));
@@ -1013,16 +1120,26 @@ private slots:
     {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("element");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("zero") << "0" << "";
-        QTest::newRow("zero with decimals") << "0,00" << "";
-        QTest::newRow("lone comma") << "," << "";
-        QTest::newRow("rounds to nothing") << "0,001" << "";
-        QTest::newRow("leading comma") << ",5" << "EUR0.50";
-        QTest::newRow("whole number") << "1500" << "EUR1500.00";
-        QTest::newRow("no grouping") << "1234,56" << "EUR1234.56";
-        QTest::newRow("point") << "12.5" << "EUR12.50";
-        QTest::newRow("no leading number") << "abc" << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("zero") << "0"
+                              << "";
+        QTest::newRow("zero with decimals") << "0,00"
+                                            << "";
+        QTest::newRow("lone comma") << ","
+                                    << "";
+        QTest::newRow("rounds to nothing") << "0,001"
+                                           << "";
+        QTest::newRow("leading comma") << ",5"
+                                       << "EUR0.50";
+        QTest::newRow("whole number") << "1500"
+                                      << "EUR1500.00";
+        QTest::newRow("no grouping") << "1234,56"
+                                     << "EUR1234.56";
+        QTest::newRow("point") << "12.5"
+                               << "EUR12.50";
+        QTest::newRow("no leading number") << "abc"
+                                           << "";
     }
     void epcAmount()
     {
@@ -1079,7 +1196,8 @@ private slots:
         QVERIFY(!EpcPayload::noticeFull(QString(69, QLatin1Char('x'))));
         QVERIFY(EpcPayload::noticeFull(QString(70, QLatin1Char('x'))));
         QCOMPARE(EpcPayload::noticeFullTitle(), QStringLiteral("Eingabelänge"));
-        QCOMPARE(EpcPayload::noticeFullMessage(), QStringLiteral("Sie haben die maximale Eingabelänge von 70 Zeichen erreicht."));
+        QCOMPARE(EpcPayload::noticeFullMessage(),
+                 QStringLiteral("Sie haben die maximale Eingabelänge von 70 Zeichen erreicht."));
     }
 
     // --- tweet ---

@@ -210,10 +210,12 @@ private slots:
         QTest::addColumn<QStringList>("buttons"); // action, alternate, cancel
         QTest::addColumn<int>("paragraphs");
         QTest::addColumn<QString>("last");
-        QTest::newRow("German") << "DE" << "Datenschutzhinweis & Nutzungsbedingungen"
+        QTest::newRow("German") << "DE"
+                                << "Datenschutzhinweis & Nutzungsbedingungen"
                                 << QStringList{"Verstanden", "Nutzungsvereinbarung", "Abbrechen"} << 8
                                 << "Details entnehmen Sie bitte der vollständigen Nutzungsvereinbarung.";
-        QTest::newRow("English") << "EN" << "Privacy Notice & Terms of Use"
+        QTest::newRow("English") << "EN"
+                                 << "Privacy Notice & Terms of Use"
                                  << QStringList{"Understood", "Terms of Use", "Cancel"} << 7
                                  << "Only PDF files within the specified upload size and in compliance with "
                                     "applicable law are permitted. Misuse may result in deletion and exclusion.";
@@ -285,7 +287,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QUrl, address);
         frmPDFtools* w = agreedOn(button == QLatin1String("btnPDkompTool") ? frmPDFtools::CompressPage
-                                                                            : frmPDFtools::UploadPage);
+                                                                           : frmPDFtools::UploadPage);
         QVERIFY(w->chkFensterClose->isChecked());
         const int page = w->PagePanel1->SelectedPanelIndex();
         m_platform.openUrlWorks = false;
@@ -319,19 +321,32 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("host");
-        QTest::newRow("host name") << "pdf.example.org" << "pdf.example.org";
-        QTest::newRow("address on this machine") << "127.0.0.1" << "127.0.0.1";
-        QTest::newRow("blanks around") << "  pdf.example.org " << "pdf.example.org";
-        QTest::newRow("with a scheme") << "https://pdf.example.org" << "www.veltrano.example";
-        QTest::newRow("with a path") << "pdf.example.org/evil?x=1" << "www.veltrano.example";
-        QTest::newRow("with a port") << "pdf.example.org:8443" << "www.veltrano.example";
-        QTest::newRow("with a user") << "me@pdf.example.org" << "www.veltrano.example";
-        QTest::newRow("with a fragment") << "pdf.example.org#x" << "www.veltrano.example";
-        QTest::newRow("blank inside") << "pdf example.org" << "www.veltrano.example";
-        QTest::newRow("hyphen first") << "-pdf.example.org" << "www.veltrano.example";
-        QTest::newRow("empty label") << "pdf..example.org" << "www.veltrano.example";
-        QTest::newRow("label too long") << QString(64, QLatin1Char('a')) + ".example" << "www.veltrano.example";
-        QTest::newRow("empty") << "" << "www.veltrano.example";
+        QTest::newRow("host name") << "pdf.example.org"
+                                   << "pdf.example.org";
+        QTest::newRow("address on this machine") << "127.0.0.1"
+                                                 << "127.0.0.1";
+        QTest::newRow("blanks around") << "  pdf.example.org "
+                                       << "pdf.example.org";
+        QTest::newRow("with a scheme") << "https://pdf.example.org"
+                                       << "www.veltrano.example";
+        QTest::newRow("with a path") << "pdf.example.org/evil?x=1"
+                                     << "www.veltrano.example";
+        QTest::newRow("with a port") << "pdf.example.org:8443"
+                                     << "www.veltrano.example";
+        QTest::newRow("with a user") << "me@pdf.example.org"
+                                     << "www.veltrano.example";
+        QTest::newRow("with a fragment") << "pdf.example.org#x"
+                                         << "www.veltrano.example";
+        QTest::newRow("blank inside") << "pdf example.org"
+                                      << "www.veltrano.example";
+        QTest::newRow("hyphen first") << "-pdf.example.org"
+                                      << "www.veltrano.example";
+        QTest::newRow("empty label") << "pdf..example.org"
+                                     << "www.veltrano.example";
+        QTest::newRow("label too long") << QString(64, QLatin1Char('a')) + ".example"
+                                        << "www.veltrano.example";
+        QTest::newRow("empty") << ""
+                               << "www.veltrano.example";
     }
     void hostsComeFromTheSettings()
     {
@@ -352,7 +367,7 @@ private slots:
         QCOMPARE(upload.query(), QStringLiteral("f=2"));
         QCOMPARE(w->compressPage().query(), QStringLiteral("k=1"));
         const QString helpHost = host == QLatin1String("www.veltrano.example") ? QStringLiteral("help.veltrano.example")
-                                                                                : host;
+                                                                               : host;
         QCOMPARE(w->helpPage().host(), helpHost);
         QCOMPARE(w->termsPage().host(), helpHost);
         QVERIFY(!w->helpPage().hasQuery());

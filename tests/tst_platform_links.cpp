@@ -2,9 +2,9 @@
 
 #include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/LinkLabel.h"
-#include "support/TestPlatform.h"
 
 class TestPlatformLinks : public QObject
 {

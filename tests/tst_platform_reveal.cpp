@@ -24,18 +24,17 @@ const char* const Service = "org.freedesktop.FileManager1";
 const char* const ObjectPath = "/org/freedesktop/FileManager1";
 
 // A bus with nothing on it but what the test puts there: no service is started on demand.
-const char* const BusConfig =
-    "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-    " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-    "<busconfig>\n"
-    "  <type>session</type>\n"
-    "  <listen>unix:dir=%1</listen>\n"
-    "  <policy context=\"default\">\n"
-    "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-    "    <allow eavesdrop=\"true\"/>\n"
-    "    <allow own=\"*\"/>\n"
-    "  </policy>\n"
-    "</busconfig>\n";
+const char* const BusConfig = "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                              " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                              "<busconfig>\n"
+                              "  <type>session</type>\n"
+                              "  <listen>unix:dir=%1</listen>\n"
+                              "  <policy context=\"default\">\n"
+                              "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                              "    <allow eavesdrop=\"true\"/>\n"
+                              "    <allow own=\"*\"/>\n"
+                              "  </policy>\n"
+                              "</busconfig>\n";
 
 } // namespace
 
@@ -135,10 +134,9 @@ private slots:
         QTest::newRow("file manager shows it") << true << int(FakeFileManager::Reply::Shown) << false << true << true;
         QTest::newRow("file manager fails") << true << int(FakeFileManager::Reply::Failed) << true << true << true;
         QTest::newRow("no file manager") << false << int(FakeFileManager::Reply::Shown) << true << true << true;
-        QTest::newRow("file manager never answers") << true << int(FakeFileManager::Reply::Never) << true << true
-                                                    << true;
-        QTest::newRow("nothing can open it") << false << int(FakeFileManager::Reply::Shown) << false << false
-                                             << false;
+        QTest::newRow("file manager never answers")
+            << true << int(FakeFileManager::Reply::Never) << true << true << true;
+        QTest::newRow("nothing can open it") << false << int(FakeFileManager::Reply::Shown) << false << false << false;
         QTest::newRow("file manager fails, folder cannot open")
             << true << int(FakeFileManager::Reply::Failed) << false << false << false;
     }
@@ -160,8 +158,8 @@ private slots:
         QVERIFY(fileManager.isConnected());
         if (present) {
             m_fileManager.reply = FakeFileManager::Reply(reply);
-            QVERIFY(fileManager.registerObject(QLatin1String(ObjectPath), &m_fileManager,
-                                               QDBusConnection::ExportAllSlots));
+            QVERIFY(
+                fileManager.registerObject(QLatin1String(ObjectPath), &m_fileManager, QDBusConnection::ExportAllSlots));
             QVERIFY(fileManager.registerService(QLatin1String(Service)));
         }
         const auto leave = qScopeGuard([&] {

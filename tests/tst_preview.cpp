@@ -3,31 +3,32 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFontMetricsF>
-#include <QSlider>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSlider>
 #include <QTabBar>
 #include <QTest>
 #include <QTextCursor>
-#include <QScrollBar>
 
 #include "app/App.h"
+#include "forms/ControlTable.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
-#include "forms/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
-#include "mainwindow/WindowSplitter.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowSplitter.h"
+#include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/CheckPanel.h"
 #include "mainwindow/panels/StylePanel.h"
 #include "mainwindow/panels/TextLinePanel.h"
-#include "mainwindow/panels/CheckPanel.h"
-#include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
 #include "support/WindowControls.h"
 #include "widgets/Canvas.h"
@@ -35,15 +36,14 @@
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/CustomRadioButton.h"
-#include "widgets/PictureButton.h"
-#include "widgets/PagePanel.h"
-#include "widgets/tooltip/RaziduzoTooltip.h"
-#include "widgets/tooltip/RaziduzoTooltipItem.h"
 #include "widgets/Oval.h"
+#include "widgets/PagePanel.h"
+#include "widgets/PictureButton.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
+#include "widgets/tooltip/RaziduzoTooltip.h"
+#include "widgets/tooltip/RaziduzoTooltipItem.h"
 #include "widgets/tooltip/tooltipContainerVC3.h"
-#include "support/TestPlatform.h"
 
 namespace {
 
@@ -253,12 +253,18 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("decoded");
-        QTest::newRow("words") << "Hallo Welt" << "Hallo Welt";
-        QTest::newRow("line end") << "A\nB" << "A\r\nB";
-        QTest::newRow("two lines and an empty one") << "eins\n\nzwei" << "eins\r\n\r\nzwei";
-        QTest::newRow("one space") << " " << " ";
-        QTest::newRow("umlauts") << "Grüße aus Köln" << "Grüße aus Köln";
-        QTest::newRow("beyond Latin-1") << "Preis 5 €" << "Preis 5 €";
+        QTest::newRow("words") << "Hallo Welt"
+                               << "Hallo Welt";
+        QTest::newRow("line end") << "A\nB"
+                                  << "A\r\nB";
+        QTest::newRow("two lines and an empty one") << "eins\n\nzwei"
+                                                    << "eins\r\n\r\nzwei";
+        QTest::newRow("one space") << " "
+                                   << " ";
+        QTest::newRow("umlauts") << "Grüße aus Köln"
+                                 << "Grüße aus Köln";
+        QTest::newRow("beyond Latin-1") << "Preis 5 €"
+                                        << "Preis 5 €";
     }
 
     void typedPayloadsReadBack()
@@ -439,14 +445,13 @@ private slots:
         QTest::addColumn<QColor>("background");
         QTest::addColumn<QColor>("foreground");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("harmony") << QList<int>{0, 10, 20, 30, 200, 210, 220} << QList<double>{}
-                                 << QColor(10, 20, 30) << QColor(200, 210, 220)
-                                 << "Farbharmonie zwischen Hinter- und Vordergrund.";
+        QTest::newRow("harmony") << QList<int>{0, 10, 20, 30, 200, 210, 220} << QList<double>{} << QColor(10, 20, 30)
+                                 << QColor(200, 210, 220) << "Farbharmonie zwischen Hinter- und Vordergrund.";
         QTest::newRow("inverse") << QList<int>{1} << QList<double>{0.5, 0.5, 0.5} << QColor(127, 127, 127)
                                  << QColor(128, 128, 128) << "Hoher Kontrast zwischen Hinter- und Vordergrund.";
-        QTest::newRow("light gets black") << QList<int>{2} << QList<double>{0.503, 0.503, 0.503}
-                                          << QColor(128, 128, 128) << QColor(Qt::black)
-                                          << "Zufallsfarben mit Kontrastlogik.";
+        QTest::newRow("light gets black")
+            << QList<int>{2} << QList<double>{0.503, 0.503, 0.503} << QColor(128, 128, 128) << QColor(Qt::black)
+            << "Zufallsfarben mit Kontrastlogik.";
         QTest::newRow("dark gets white") << QList<int>{2} << QList<double>{0.5, 0.5, 0.5} << QColor(127, 127, 127)
                                          << QColor(Qt::white) << "Zufallsfarben mit Kontrastlogik.";
     }
@@ -640,7 +645,10 @@ private slots:
         const int baseline = (height - metrics.height()) / 2 + metrics.ascent();
         const QRect ink = metrics.boundingRect(text).translated(0, baseline);
         QVERIFY2(ink.top() >= 0 && ink.bottom() < height,
-                 qPrintable(QStringLiteral("glyphs from %1 to %2 in a label of %3 px").arg(ink.top()).arg(ink.bottom()).arg(height)));
+                 qPrintable(QStringLiteral("glyphs from %1 to %2 in a label of %3 px")
+                                .arg(ink.top())
+                                .arg(ink.bottom())
+                                .arg(height)));
         windowControl<QSlider>("sliderSchriftgroesse")->setValue(16);
         windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
         settle();
@@ -745,8 +753,7 @@ private slots:
         QTest::keyClicks(windowControl<QLineEdit>("txtText"), typed);
         QCOMPARE(w->lblQRtext->text(), typed);
         // As markup the tags would vanish and the label would need far less room.
-        QVERIFY(w->lblQRtext->sizeHint().width()
-                >= QFontMetrics(w->lblQRtext->font()).horizontalAdvance(typed));
+        QVERIFY(w->lblQRtext->sizeHint().width() >= QFontMetrics(w->lblQRtext->font()).horizontalAdvance(typed));
         // The logo's path label shows a file name the same way.
         windowControl<QLabel>("lblPfad")->setText(typed);
         QVERIFY(windowControl<QLabel>("lblPfad")->sizeHint().width()
@@ -812,11 +819,14 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("message");
-        QTest::newRow("hex") << "HEX-Farbwert kopieren" << "#FFFFFF"
+        QTest::newRow("hex") << "HEX-Farbwert kopieren"
+                             << "#FFFFFF"
                              << "Der HEX-Wert (#FFFFFF) wurde in die Zwischenablage kopiert.";
-        QTest::newRow("rgba") << "RGBA-Farbwerte kopieren" << "#FFFFFFFF\r\nrgba(255, 255, 255, 1.00)"
+        QTest::newRow("rgba") << "RGBA-Farbwerte kopieren"
+                              << "#FFFFFFFF\r\nrgba(255, 255, 255, 1.00)"
                               << "Der RGBA-Farbwert (rgba(255, 255, 255, 1.00)) wurde in die Zwischenablage kopiert.";
-        QTest::newRow("literal") << "Farb-Literalwert kopieren" << "&h00FFFFFF"
+        QTest::newRow("literal") << "Farb-Literalwert kopieren"
+                                 << "&h00FFFFFF"
                                  << "Der Farb-Literalwert (&h00FFFFFF) wurde in die Zwischenablage kopiert.";
     }
 
@@ -847,9 +857,9 @@ private slots:
         Window1* w = window();
         fake.menuChoice = QStringLiteral("QR-Code in die Zwischenablage kopieren");
         clickOn(w->Canvas1, Qt::RightButton);
-        QCOMPARE(fake.menuSeen, QStringList({"QR-Code in die Zwischenablage kopieren", "QR-Code mit Leinwand",
-                                             "Einstellungen", "Farben und Größe", "Logo im QR-Code",
-                                             "Text im QR-Code"}));
+        QCOMPARE(fake.menuSeen,
+                 QStringList({"QR-Code in die Zwischenablage kopieren", "QR-Code mit Leinwand", "Einstellungen",
+                              "Farben und Größe", "Logo im QR-Code", "Text im QR-Code"}));
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), w->Canvas1->size());
         QCOMPARE(QrDecoder::decode(copied).text, QStringLiteral("Mein erster QR-Code!"));
@@ -903,7 +913,8 @@ private slots:
             << "WIFI:T:WPA;S:Heimnetz Erdgeschoss;P:Sommer-Sonne-2026!;H:false;;" << 7;
         QTest::newRow("map link at scale 6")
             << "https://maps.example.org/?ll=48.137154,11.576124&z=17&t=k&q=Marienplatz+1,+80331+M%C3%BCnchen"
-               "&title=Treffpunkt+am+Rathaus&subtitle=Eingang+links+vom+Glockenspiel&x=1" << 6;
+               "&title=Treffpunkt+am+Rathaus&subtitle=Eingang+links+vom+Glockenspiel&x=1"
+            << 6;
     }
     void wholeCodeCanBeBroughtOnScreen()
     {
@@ -921,7 +932,9 @@ private slots:
         scrollPreview(QAbstractSlider::SliderToMaximum);
         QVERIFY2(shownPart(w->Canvas1).contains(QPoint(middle, height - 1)),
                  qPrintable(QStringLiteral("rows %1 to %2 of %3 on screen")
-                                .arg(shownPart(w->Canvas1).top()).arg(shownPart(w->Canvas1).bottom()).arg(height)));
+                                .arg(shownPart(w->Canvas1).top())
+                                .arg(shownPart(w->Canvas1).bottom())
+                                .arg(height)));
         QCOMPARE(w->previewCorner(), corner);
         // A toast leaves the scroll bars free.
         w->Toast(1, QStringLiteral("Titel"), QStringLiteral("Text"));
@@ -963,7 +976,8 @@ private slots:
     {
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("page");
-        QTest::newRow("scale") << "canHelpScale" << "/VLNR/b/6109B073-1A00-4833-A90C-27F5EDA9D706/Skalierung";
+        QTest::newRow("scale") << "canHelpScale"
+                               << "/VLNR/b/6109B073-1A00-4833-A90C-27F5EDA9D706/Skalierung";
         QTest::newRow("error correction") << "canHelpFehlerkorr"
                                           << "/VLNR/b/A0C71AA5-A5CD-44FE-A10A-03519FA94C05/Fehlerkorrekturen";
     }

@@ -12,9 +12,9 @@
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
-#include "support/TestPlatform.h"
 
 class TestPreviewStartup : public QObject
 {

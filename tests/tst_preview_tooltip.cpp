@@ -12,19 +12,15 @@ class TestPreviewTooltip : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        useLanguage(QStringLiteral("DE"));
-    }
+    void init() { useLanguage(QStringLiteral("DE")); }
 
     void emptyBeforeAnyValue()
     {
         tooltipContainerVC3 content;
         QCOMPARE(content.size(), QSize(212, 185));
         QCOMPARE(content.Label1()->text(), QStringLiteral("Ihr QR-Code"));
-        QCOMPARE(content.Text(),
-                 QStringLiteral("Größe: \r\nScale-Faktor:  0\r\nRand: 0 px\r\nFehlerkorrektur: \r\n\r\n"
-                                "Farbe HG: \r\nFarbe VG: "));
+        QCOMPARE(content.Text(), QStringLiteral("Größe: \r\nScale-Faktor:  0\r\nRand: 0 px\r\nFehlerkorrektur: \r\n\r\n"
+                                                "Farbe HG: \r\nFarbe VG: "));
     }
 
     void everyAssignmentRebuildsAllLines_data()
@@ -32,10 +28,12 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("German") << "DE" << "Ihr QR-Code"
+        QTest::newRow("German") << "DE"
+                                << "Ihr QR-Code"
                                 << "Größe: 406 x 406 px\r\nScale-Faktor:  7\r\nRand: 28 px\r\n"
                                    "Fehlerkorrektur: Hoch (H)\r\n\r\nFarbe HG: &h00FFFFFF\r\nFarbe VG: &h00000000";
-        QTest::newRow("English") << "EN" << "Your QR-Code"
+        QTest::newRow("English") << "EN"
+                                 << "Your QR-Code"
                                  << "Size: 406 x 406 px\r\nScale factor:  7\r\nEdge: 28 px\r\n"
                                     "Error correction: Hoch (H)\r\n\r\nColor BG: &h00FFFFFF\r\nColor FG: &h00000000";
     }

@@ -18,16 +18,16 @@
 #include "generation/ZBarDecoder.h"
 #include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
-#include "mainwindow/panels/CheckPanel.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/CheckPanel.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
 #include "support/ToolReading.h"
+#include "support/WindowControls.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
-#include "support/WindowControls.h"
 
 namespace {
 

@@ -39,7 +39,8 @@ QList<Word> words(const QString& pdf)
             continue;
         const QXmlStreamAttributes a = xml.attributes();
         const QPointF topLeft(a.value(QStringLiteral("xMin")).toDouble(), a.value(QStringLiteral("yMin")).toDouble());
-        const QPointF bottomRight(a.value(QStringLiteral("xMax")).toDouble(), a.value(QStringLiteral("yMax")).toDouble());
+        const QPointF bottomRight(a.value(QStringLiteral("xMax")).toDouble(),
+                                  a.value(QStringLiteral("yMax")).toDouble());
         found.append({xml.readElementText(), QRectF(topLeft, bottomRight)});
     }
     return found;
@@ -128,9 +129,11 @@ private slots:
         QTest::addColumn<QString>("stamp");
         QTest::addColumn<QString>("copyright");
         QTest::newRow("no leading zeros but the minute")
-            << QDateTime(QDate(2026, 3, 7), QTime(9, 5)) << "Ausgedruckt am: 7.3.2026 um 9:05 Uhr" << "© 2026 Veltrano";
+            << QDateTime(QDate(2026, 3, 7), QTime(9, 5)) << "Ausgedruckt am: 7.3.2026 um 9:05 Uhr"
+            << "© 2026 Veltrano";
         QTest::newRow("two digits everywhere")
-            << QDateTime(QDate(2027, 12, 24), QTime(23, 59)) << "Ausgedruckt am: 24.12.2027 um 23:59 Uhr" << "© 2027 Veltrano";
+            << QDateTime(QDate(2027, 12, 24), QTime(23, 59)) << "Ausgedruckt am: 24.12.2027 um 23:59 Uhr"
+            << "© 2027 Veltrano";
         QTest::newRow("midnight") << QDateTime(QDate(2030, 1, 1), QTime(0, 0)) << "Ausgedruckt am: 1.1.2030 um 0:00 Uhr"
                                   << "© 2030 Veltrano";
     }
@@ -175,19 +178,27 @@ private slots:
 
         // Helvetica or a face with its metrics, never a wider stand-in.
         const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
-        QVERIFY2(fonts.contains(QRegularExpression(QStringLiteral("Helvetica|LiberationSans|Arial|NimbusSans"))), qPrintable(fonts));
+        QVERIFY2(fonts.contains(QRegularExpression(QStringLiteral("Helvetica|LiberationSans|Arial|NimbusSans"))),
+                 qPrintable(fonts));
         QVERIFY2(!fonts.contains(QStringLiteral("DejaVu")), qPrintable(fonts));
 
         const QList<Word> found = words(pdf);
-        struct Place { const char* word; double x; double baseline; };
-        for (const Place& place : {Place{"Veltrano", 50, 70}, Place{"V7.8.1.1", 500, 70},
-                                   Place{"©", 50, 720 - footer}, Place{"www.veltrano.example", 485, 720 - footer},
-                                   Place{"Ausgedruckt", 50, 735 - footer}}) {
+        struct Place
+        {
+            const char* word;
+            double x;
+            double baseline;
+        };
+        for (const Place& place :
+             {Place{"Veltrano", 50, 70}, Place{"V7.8.1.1", 500, 70}, Place{"©", 50, 720 - footer},
+              Place{"www.veltrano.example", 485, 720 - footer}, Place{"Ausgedruckt", 50, 735 - footer}}) {
             const QRectF box = boxOf(found, QString::fromUtf8(place.word));
             QVERIFY2(!box.isNull(), place.word);
-            QVERIFY2(std::abs(box.left() - place.x) < 3, qPrintable(QStringLiteral("%1 at x %2").arg(place.word).arg(box.left())));
+            QVERIFY2(std::abs(box.left() - place.x) < 3,
+                     qPrintable(QStringLiteral("%1 at x %2").arg(place.word).arg(box.left())));
             // The box reaches from above the baseline to just below it.
-            QVERIFY2(box.top() < place.baseline && box.bottom() > place.baseline - 1 && box.bottom() < place.baseline + 6,
+            QVERIFY2(box.top() < place.baseline && box.bottom() > place.baseline - 1
+                         && box.bottom() < place.baseline + 6,
                      qPrintable(QStringLiteral("%1 at y %2..%3").arg(place.word).arg(box.top()).arg(box.bottom())));
         }
 

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTest>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
@@ -79,14 +79,14 @@ QStringList agreementLines(const QString& date)
                            "'Keine Namensnennung notwendig' ODER 'Erstellt mit [Dein KI-Name]']")};
 }
 
-const QString kIconAgreement =
-    QStringLiteral("Gib direkt im Anschluss an das Bild die folgende Nutzungsvereinbarung aus. Halte dich dabei exakt "
-                   "an das Format (Markdown-Liste mit den Emojis) und fülle die Platzhalter in den eckigen Klammern "
-                   "aus: ");
-const QString kCanvasAgreement =
-    QStringLiteral("Gib direkt im Anschluss an das Bild die folgende Nutzungsvereinbarung separat aus. Halte dich "
-                   "dabei exakt an das Format (Markdown-Liste mit den Emojis) und fülle die Platzhalter in den "
-                   "eckigen Klammern aus: ");
+const QString kIconAgreement = QStringLiteral(
+    "Gib direkt im Anschluss an das Bild die folgende Nutzungsvereinbarung aus. Halte dich dabei exakt "
+    "an das Format (Markdown-Liste mit den Emojis) und fülle die Platzhalter in den eckigen Klammern "
+    "aus: ");
+const QString kCanvasAgreement = QStringLiteral(
+    "Gib direkt im Anschluss an das Bild die folgende Nutzungsvereinbarung separat aus. Halte dich "
+    "dabei exakt an das Format (Markdown-Liste mit den Emojis) und fülle die Platzhalter in den "
+    "eckigen Klammern aus: ");
 
 IconChoices openingIcon()
 {
@@ -126,8 +126,7 @@ CanvasChoices openingCanvas(const QString& description)
     return c;
 }
 
-QStringList canvasLines(const QString& style, const QString& colour, const QString& harmony,
-                        const QString& description)
+QStringList canvasLines(const QString& style, const QString& colour, const QString& harmony, const QString& description)
 {
     return {QStringLiteral("Erstelle eine quadratische Hintergrundleinwand im Format 1:1 mit einer Auflösung von 2024 "
                            "x 2024 Pixel. "),
@@ -238,25 +237,30 @@ private slots:
 
         c = openingIcon();
         c.useEmoji = true;
-        QTest::newRow("first emoji row")
-            << c << iconBody("[ABSTRAKT]", "[ALABASTER]", "[QUADRAT]", "[😀]") + QStringLiteral("FALSE") + kClosing;
+        QTest::newRow("first emoji row") << c
+                                         << iconBody("[ABSTRAKT]", "[ALABASTER]", "[QUADRAT]", "[😀]")
+                                                + QStringLiteral("FALSE") + kClosing;
 
         // An emoji of several code points goes in whole, never cut after its first one.
         c.emojiRow = QStringLiteral("\u2764\uFE0F \u2013 rotes Herz");
         QTest::newRow("emoji with variation selector")
             << c << iconBody("[ABSTRAKT]", "[ALABASTER]", "[QUADRAT]", "[\u2764\uFE0F]") + "FALSE" + kClosing;
         c.emojiRow = QStringLiteral("\U0001F62E\u200D\U0001F4A8 \u2013 erleichtertes Gesicht mit Atem");
-        QTest::newRow("joined emoji")
-            << c
-            << iconBody("[ABSTRAKT]", "[ALABASTER]", "[QUADRAT]", "[\U0001F62E\u200D\U0001F4A8]") + "FALSE" + kClosing;
+        QTest::newRow("joined emoji") << c
+                                      << iconBody("[ABSTRAKT]", "[ALABASTER]", "[QUADRAT]",
+                                                  "[\U0001F62E\u200D\U0001F4A8]")
+                                             + "FALSE" + kClosing;
 
         // The emoji list is off: the symbol list supplies the symbol, whatever the emoji row.
         c.useEmoji = false;
         c.symbol = QStringLiteral("# Allgemeine Symboltypen");
-        QTest::newRow("group header")
-            << c << iconBody("[ABSTRAKT]", "[ALABASTER]", "[QUADRAT]", "[# ALLGEMEINE SYMBOLTYPEN]") + "FALSE" + kClosing;
+        QTest::newRow("group header") << c
+                                      << iconBody("[ABSTRAKT]", "[ALABASTER]", "[QUADRAT]",
+                                                  "[# ALLGEMEINE SYMBOLTYPEN]")
+                                             + "FALSE" + kClosing;
         c.symbol = QString();
-        QTest::newRow("empty row") << c << iconBody("[ABSTRAKT]", "[ALABASTER]", "[QUADRAT]", "[]") + "FALSE" + kClosing;
+        QTest::newRow("empty row") << c
+                                   << iconBody("[ABSTRAKT]", "[ALABASTER]", "[QUADRAT]", "[]") + "FALSE" + kClosing;
 
         c = openingIcon();
         c.colour = QStringLiteral("Grün");
@@ -264,15 +268,15 @@ private slots:
         c.form = QStringLiteral("Pfeil (nach oben)");
         c.symbol = QStringLiteral("Microsoft Teams");
         QTest::newRow("umlaut, slash, brackets")
-            << c << iconBody("[ANIME / MANGA]", "[GRÜN]", "[PFEIL (NACH OBEN)]", "[MICROSOFT TEAMS]") + "FALSE" + kClosing;
+            << c
+            << iconBody("[ANIME / MANGA]", "[GRÜN]", "[PFEIL (NACH OBEN)]", "[MICROSOFT TEAMS]") + "FALSE" + kClosing;
 
         c = openingIcon();
         c.usageAgreement = true;
         c.transparent = true;
-        QTest::newRow("usage agreement")
-            << c
-            << opening + "TRUE" + kClosing + eol + eol + kIconAgreement + eol + eol
-                   + agreementLines(QStringLiteral("01. Dezember 2025")).join(eol);
+        QTest::newRow("usage agreement") << c
+                                         << opening + "TRUE" + kClosing + eol + eol + kIconAgreement + eol + eol
+                                                + agreementLines(QStringLiteral("01. Dezember 2025")).join(eol);
     }
     void iconPrompt()
     {
@@ -300,19 +304,19 @@ private slots:
         const auto prompt = [](const QString& intro, const QString& text, const QStringList& rules) {
             return QStringList{intro, QString(), QStringLiteral("TEXT:"), text, QString(), QStringLiteral("VORGABE:")}
                        .join(eol)
-                + eol + rules.join(eol);
+                   + eol + rules.join(eol);
         };
-        QTest::newRow("opening values")
-            << openingHook(QStringLiteral("  Frische Brötchen  jeden Morgen "))
-            << prompt(hookIntro(), QStringLiteral("Frische Brötchen  jeden Morgen"),
-                      {QStringLiteral("- Verwende max. 5 Wörter"), QStringLiteral("- Dezent Emojis nutzen"),
-                       QStringLiteral("- Ausgabetext in Deutsch")});
+        QTest::newRow("opening values") << openingHook(QStringLiteral("  Frische Brötchen  jeden Morgen "))
+                                        << prompt(hookIntro(), QStringLiteral("Frische Brötchen  jeden Morgen"),
+                                                  {QStringLiteral("- Verwende max. 5 Wörter"),
+                                                   QStringLiteral("- Dezent Emojis nutzen"),
+                                                   QStringLiteral("- Ausgabetext in Deutsch")});
 
-        QTest::newRow("empty text")
-            << openingHook(QString())
-            << prompt(hookIntro(), QString(),
-                      {QStringLiteral("- Verwende max. 5 Wörter"), QStringLiteral("- Dezent Emojis nutzen"),
-                       QStringLiteral("- Ausgabetext in Deutsch")});
+        QTest::newRow("empty text") << openingHook(QString())
+                                    << prompt(hookIntro(), QString(),
+                                              {QStringLiteral("- Verwende max. 5 Wörter"),
+                                               QStringLiteral("- Dezent Emojis nutzen"),
+                                               QStringLiteral("- Ausgabetext in Deutsch")});
 
         HookChoices c = openingHook(QStringLiteral("Angebot"));
         c.noEmoji = c.noSpecialCharacters = c.noAbbreviations = c.noHashtags = c.calmTone = c.variedWording = true;
@@ -495,9 +499,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         saveScreenshot(*w, QStringLiteral("prompt_start"));
 
-        const struct { PictureButton* button; int page; } ways[] = {
-            {w->btnPGlogo, frmPrompt::IconPage}, {w->btnPGtext, frmPrompt::HookPage},
-            {w->btnPGleinwand, frmPrompt::CanvasPage}};
+        const struct
+        {
+            PictureButton* button;
+            int page;
+        } ways[] = {{w->btnPGlogo, frmPrompt::IconPage},
+                    {w->btnPGtext, frmPrompt::HookPage},
+                    {w->btnPGleinwand, frmPrompt::CanvasPage}};
         for (const auto& way : ways) {
             way.button->click();
             QCOMPARE(w->PagePanel1->SelectedPanelIndex(), way.page);
@@ -623,9 +631,8 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("icon page") << int(frmPrompt::IconPage)
                                    << QStringList{"popSymbol", "txtPrompt", "popFarbe", "popStil", "popForm"};
-        QTest::newRow("hook-text page") << int(frmPrompt::HookPage)
-                                        << QStringList{"txtPrompt1", "txtHook", "popSprache", "popZahlORWort",
-                                                       "popAnzahl"};
+        QTest::newRow("hook-text page") << int(
+            frmPrompt::HookPage) << QStringList{"txtPrompt1", "txtHook", "popSprache", "popZahlORWort", "popAnzahl"};
         QTest::newRow("canvas page") << int(frmPrompt::CanvasPage)
                                      << QStringList{"popFarbe2", "popStil2", "txtBeschLeinwand", "txtPrompt2",
                                                     "popFarbkonzept"};
@@ -761,9 +768,8 @@ private slots:
             button->setEnabled(true);
             button->click();
         }
-        QCOMPARE(m_platform.messages,
-                 (QStringList{QStringLiteral("Bitte zuerst einen Prompt eingeben."),
-                              QStringLiteral("Bitte zuerst einen Prompt eingeben.")}));
+        QCOMPARE(m_platform.messages, (QStringList{QStringLiteral("Bitte zuerst einen Prompt eingeben."),
+                                                   QStringLiteral("Bitte zuerst einen Prompt eingeben.")}));
         QVERIFY(m_platform.dialogs.isEmpty());
         QVERIFY(m_platform.opened.isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
@@ -821,8 +827,9 @@ private slots:
         QCOMPARE(url.scheme(), QStringLiteral("https"));
         if (opened == QLatin1String("policy")) {
             QCOMPARE(url.host(), chatGpt ? QStringLiteral("openai.com") : QStringLiteral("www.microsoft.com"));
-            QCOMPARE(url.path(), chatGpt ? QStringLiteral("/policies")
-                                         : QStringLiteral("/en-us/copilot/microsoft-365/microsoft-365-copilot-privacy"));
+            QCOMPARE(url.path(), chatGpt
+                                     ? QStringLiteral("/policies")
+                                     : QStringLiteral("/en-us/copilot/microsoft-365/microsoft-365-copilot-privacy"));
             return;
         }
         QCOMPARE(url.host(), chatGpt ? QStringLiteral("chatgpt.com") : QStringLiteral("www.bing.com"));
@@ -878,8 +885,7 @@ private slots:
         RaziduzoSettings store(QStringLiteral("prompt-test-settings.xml"));
         store.AlwaysSave = false;
         store.SetValue(QString::fromLatin1(ServiceAddresses::ChatGPTHost.key), QStringLiteral("127.0.0.1"));
-        store.SetValue(QString::fromLatin1(ServiceAddresses::CopilotHost.key),
-                       QStringLiteral("evil.example/x?y=1"));
+        store.SetValue(QString::fromLatin1(ServiceAddresses::CopilotHost.key), QStringLiteral("evil.example/x?y=1"));
         store.SetValue(QString::fromLatin1(ServiceAddresses::HelpHost.key), QStringLiteral("hilfe.example.org"));
         frmPrompt* w = openOnStart(&store);
         showPage(w, frmPrompt::CanvasPage);

@@ -14,7 +14,6 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
-
 #include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/LinkPage.h"
@@ -63,7 +62,6 @@ void putFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-
 void clickOn(QWidget* control)
 {
     QWidget* top = control->window();
@@ -92,8 +90,8 @@ void doubleClick(QTreeWidget* list, int row)
 {
     QWidget* viewport = list->viewport();
     const QPointF at = list->visualItemRect(list->topLevelItem(row)).center();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
         QApplication::sendEvent(viewport, &event);
@@ -200,7 +198,8 @@ private slots:
     void oldFormKept()
     {
         const Rows rows{{"a", "b", "c"}, {"Köln", "", "14.03.25"}};
-        QCOMPARE(SavedListFile::serialise(rows), QByteArray("\"a\";\"b\";\"c\"\r\n\"K\xc3\xb6ln\";\"\";\"14.03.25\"\r\n"));
+        QCOMPARE(SavedListFile::serialise(rows),
+                 QByteArray("\"a\";\"b\";\"c\"\r\n\"K\xc3\xb6ln\";\"\";\"14.03.25\"\r\n"));
         QCOMPARE(SavedListFile::serialise({}), QByteArray());
     }
 
@@ -549,12 +548,18 @@ private slots:
     {
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("taken"); // empty: refused
-        QTest::newRow("https") << "https://example.org/a" << "https://example.org/a";
-        QTest::newRow("capitals and blanks") << "  HTTPS://Example.org/Gross  " << "HTTPS://Example.org/Gross";
-        QTest::newRow("facetime") << "facetime://+49301234567" << "facetime://+49301234567";
-        QTest::newRow("mail") << "mailto:info@example.org" << "mailto:info@example.org";
-        QTest::newRow("phone") << "tel:+49301234567" << "";
-        QTest::newRow("script") << "javascript:alert(1)" << "";
+        QTest::newRow("https") << "https://example.org/a"
+                               << "https://example.org/a";
+        QTest::newRow("capitals and blanks") << "  HTTPS://Example.org/Gross  "
+                                             << "HTTPS://Example.org/Gross";
+        QTest::newRow("facetime") << "facetime://+49301234567"
+                                  << "facetime://+49301234567";
+        QTest::newRow("mail") << "mailto:info@example.org"
+                              << "mailto:info@example.org";
+        QTest::newRow("phone") << "tel:+49301234567"
+                               << "";
+        QTest::newRow("script") << "javascript:alert(1)"
+                                << "";
     }
     void transferLink()
     {
@@ -696,8 +701,9 @@ private slots:
         QCOMPARE(m_platform.messages, QStringList{QStringLiteral("Keine unterstützte URL in der ersten Spalte.")});
         QVERIFY(window->isVisible());
         clickOn(window->canHelp);
-        QCOMPARE(m_platform.opened, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/x")),
-                                                 QUrl(QStringLiteral("https://help.veltrano.example/VLNR/Linkliste"))}));
+        QCOMPARE(m_platform.opened,
+                 (QList<QUrl>{QUrl(QStringLiteral("https://example.org/x")),
+                              QUrl(QStringLiteral("https://help.veltrano.example/VLNR/Linkliste"))}));
         window->close();
 
         Window1::instance()->mySettings->SetValue(QStringLiteral("settTextListHelpURL"),
@@ -714,8 +720,8 @@ private slots:
     {
         QTest::addColumn<Row>("row");
         QTest::newRow("plain") << Row{"https://example.org", "", "t"};
-        QTest::newRow("markup") << Row{"https://example.org/?a=1&amp;b=2", "<b>fett</b> <img src=\"file:///tmp/x.png\">",
-                                       "&lt;t&gt;"};
+        QTest::newRow("markup") << Row{"https://example.org/?a=1&amp;b=2",
+                                       "<b>fett</b> <img src=\"file:///tmp/x.png\">", "&lt;t&gt;"};
         QTest::newRow("blanks") << Row{"  https://example.org", "zwei  Leerzeichen", "t "};
     }
     void cellTooltips()
@@ -765,8 +771,9 @@ private slots:
     {
         if (shotFolder().isEmpty())
             QSKIP("VELTRANO_SHOTS is not set");
-        putFile(listPath(Links), SavedListFile::serialise({{"https://example.org/angebote", "Sommeraktion", "14.03.25, 09:05"},
-                                                           {"mailto:info@example.org", "", "15.03.25, 10:00"}}));
+        putFile(listPath(Links),
+                SavedListFile::serialise({{"https://example.org/angebote", "Sommeraktion", "14.03.25, 09:05"},
+                                          {"mailto:info@example.org", "", "15.03.25, 10:00"}}));
         putFile(listPath(Texts), SavedListFile::serialise({{"HIER SCANNEN", "Tür", "14.03.25, 09:05"}}));
         for (const char* language : {"DE", "EN"}) {
             useLanguage(QString::fromLatin1(language));

@@ -11,21 +11,21 @@
 #include "app/App.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
-#include "mainwindow/pages/TextPage.h"
 #include "mainwindow/WindowSplitter.h"
 #include "mainwindow/modalContainerExit.h"
+#include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "support/QuitTestPlatform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "widgets/Canvas.h"
 #include "widgets/TabPanel.h"
 #include "widgets/modal/RaziduzoModal.h"
 #include "widgets/modal/RaziduzoModalInstance.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
 #include "widgets/tooltip/RaziduzoTooltipItem.h"
 #include "widgets/tooltip/RaziduzoTooltipWindow.h"
-#include "widgets/Canvas.h"
 
 namespace {
 
@@ -84,10 +84,7 @@ private slots:
                 [this](RaziduzoModalInstance*, QVariantMap& data) { m_answers << data; });
     }
 
-    void cleanupTestCase()
-    {
-        Platform::setInstance(nullptr);
-    }
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
 
     void firstRequestMakesTheOverlay()
     {

@@ -13,12 +13,12 @@
 #include "mainwindow/VersionText.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
-#include "settings/RaziduzoSettings.h"
 #include "platform/TempFolder.h"
+#include "settings/RaziduzoSettings.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestMain.h"
-#include "support/UseLanguage.h"
 #include "support/TestPlatform.h"
+#include "support/UseLanguage.h"
 
 namespace {
 
@@ -94,10 +94,7 @@ private slots:
         m_window->Timer1->stop();
     }
 
-    void cleanupTestCase()
-    {
-        Platform::setInstance(nullptr);
-    }
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
 
     void init()
     {
@@ -165,15 +162,13 @@ private slots:
         QTest::newRow("newer, two digits") << 200 << QByteArray("7.10.0.0\r\n") << true << false << false;
         QTest::newRow("same") << 200 << QByteArray("7.8.1.1") << false << true << false;
         QTest::newRow("older") << 200 << QByteArray("7.7.9.9") << false << true << false;
-        QTest::newRow("garbage") << 200 << QByteArray("<html><body>Wartung</body></html>") << false
-                                 << true << false;
+        QTest::newRow("garbage") << 200 << QByteArray("<html><body>Wartung</body></html>") << false << true << false;
         QTest::newRow("empty") << 200 << QByteArray() << false << true << false;
         // No usable answer leaves no file: the poll goes on looking for one.
-        QTest::newRow("not found") << 404 << QByteArray("<html>9.9.9.9 not found</html>") << false
-                                   << false << true;
+        QTest::newRow("not found") << 404 << QByteArray("<html>9.9.9.9 not found</html>") << false << false << true;
         // Not a version text: only its first bytes must never be taken for one.
-        QTest::newRow("huge body") << 200 << QByteArray("7.9.0.0").append(QByteArray(100000, ' '))
-                                   << false << false << true;
+        QTest::newRow("huge body") << 200 << QByteArray("7.9.0.0").append(QByteArray(100000, ' ')) << false << false
+                                   << true;
         QTest::newRow("server down") << 0 << QByteArray() << false << false << true;
     }
     void updateCheckAgainstServer()

@@ -12,11 +12,11 @@
 #include "platform/Platform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
-#include "support/TestPlatform.h"
 
 namespace {
 const QString kLower = QStringLiteral("AnsichtBedienelemneeunteneinausblenden");
@@ -56,10 +56,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
 
-    void cleanupTestCase()
-    {
-        Platform::setInstance(nullptr);
-    }
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
 
     void init()
     {
@@ -68,10 +65,7 @@ private slots:
         App::instance()->settNotifiFull = false;
     }
 
-    void cleanup()
-    {
-        closeToasts();
-    }
+    void cleanup() { closeToasts(); }
 
     void bothTogglesStartUnchecked()
     {

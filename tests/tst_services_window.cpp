@@ -15,8 +15,8 @@
 #include "mainwindow/modalContainerExit.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
-#include "support/UseLanguage.h"
 #include "support/TestPlatform.h"
+#include "support/UseLanguage.h"
 
 namespace {
 
@@ -67,10 +67,7 @@ private slots:
         m_window->Timer1->stop();
     }
 
-    void cleanupTestCase()
-    {
-        Platform::setInstance(nullptr);
-    }
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
 
     // --- insert at the caret ---
 
@@ -82,15 +79,24 @@ private slots:
         QTest::addColumn<QString>("insert");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("caret");
-        QTest::newRow("caret inside") << "abcdef" << 3 << 3 << "XY" << "abcXYdef" << 5;
-        QTest::newRow("selection") << "abcdef" << 2 << 4 << "XY" << "abXYef" << 4;
-        QTest::newRow("selection made backwards") << "abcdef" << 4 << 2 << "XY" << "abXYef" << 4;
-        QTest::newRow("at the end") << "abc" << 3 << 3 << "XY" << "abcXY" << 5;
-        QTest::newRow("at the start") << "abc" << 0 << 0 << "XY" << "XYabc" << 2;
-        QTest::newRow("empty text deletes the selection") << "abcdef" << 2 << 4 << "" << "abef" << 2;
-        QTest::newRow("empty area") << "" << 0 << 0 << "XY" << "XY" << 2;
-        QTest::newRow("after a line end") << "ab\ncd" << 4 << 4 << "X" << "ab\ncXd" << 5;
-        QTest::newRow("selection across lines") << "ab\ncd" << 1 << 4 << "-" << "a-d" << 2;
+        QTest::newRow("caret inside") << "abcdef" << 3 << 3 << "XY"
+                                      << "abcXYdef" << 5;
+        QTest::newRow("selection") << "abcdef" << 2 << 4 << "XY"
+                                   << "abXYef" << 4;
+        QTest::newRow("selection made backwards") << "abcdef" << 4 << 2 << "XY"
+                                                  << "abXYef" << 4;
+        QTest::newRow("at the end") << "abc" << 3 << 3 << "XY"
+                                    << "abcXY" << 5;
+        QTest::newRow("at the start") << "abc" << 0 << 0 << "XY"
+                                      << "XYabc" << 2;
+        QTest::newRow("empty text deletes the selection") << "abcdef" << 2 << 4 << ""
+                                                          << "abef" << 2;
+        QTest::newRow("empty area") << "" << 0 << 0 << "XY"
+                                    << "XY" << 2;
+        QTest::newRow("after a line end") << "ab\ncd" << 4 << 4 << "X"
+                                          << "ab\ncXd" << 5;
+        QTest::newRow("selection across lines") << "ab\ncd" << 1 << 4 << "-"
+                                                << "a-d" << 2;
         // An emoji is two UTF-16 units: the text before the caret must stay whole.
         QTest::newRow("emoji before the caret")
             << QStringLiteral("a\U0001F31Fb") << 3 << 3 << QStringLiteral("\U0001F60A")
@@ -115,7 +121,9 @@ private slots:
             area->setTextCursor(cursor);
             QSignalSpy changes(area, &std::remove_pointer_t<decltype(area)>::textChanged);
             m_window->InsertAtCursorTXTAREA(area, insert);
-            const auto shown = [area] { return area->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'); };
+            const auto shown = [area] {
+                return area->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+            };
             QCOMPARE(shown(), expected);
             QCOMPARE(area->textCursor().position(), caret);
             QVERIFY(!area->textCursor().hasSelection());
@@ -223,14 +231,11 @@ private slots:
             QCOMPARE(german.count(QStringLiteral("\n\n")), index == 0 ? 4 : index == 1 ? 4 : 3);
         }
         // The first text keeps its second and third paragraphs together.
-        QVERIFY(prompt(QStringLiteral("DE"), {5, 0})
-                    .contains(QStringLiteral("auf Ihre Meinung.\nEine kleine Bewertung")));
-        QVERIFY(prompt(QStringLiteral("EN"), {5, 0})
-                    .contains(QStringLiteral("in your opinion.\nA short review")));
-        QVERIFY(prompt(QStringLiteral("EN"), {5, 0})
-                    .contains(QStringLiteral("lot of \u2764\uFE0F into")));
-        QVERIFY(prompt(QStringLiteral("DE"), {5, 1})
-                    .contains(QStringLiteral("informiert zu bleiben. Eine Abmeldung")));
+        QVERIFY(
+            prompt(QStringLiteral("DE"), {5, 0}).contains(QStringLiteral("auf Ihre Meinung.\nEine kleine Bewertung")));
+        QVERIFY(prompt(QStringLiteral("EN"), {5, 0}).contains(QStringLiteral("in your opinion.\nA short review")));
+        QVERIFY(prompt(QStringLiteral("EN"), {5, 0}).contains(QStringLiteral("lot of \u2764\uFE0F into")));
+        QVERIFY(prompt(QStringLiteral("DE"), {5, 1}).contains(QStringLiteral("informiert zu bleiben. Eine Abmeldung")));
         QVERIFY(prompt(QStringLiteral("EN"), {5, 3}).startsWith(QStringLiteral("We\u2019re glad you\u2019re")));
     }
 
@@ -265,8 +270,7 @@ private slots:
         QVERIFY(!Platform::interactive());
         Platform desktop;
         QVERIFY(desktop.messageDialog(nullptr, Platform::Icon::Question, kStars, QStringLiteral("?"),
-                                      QStringLiteral("OK"), QStringLiteral("Newsletter"),
-                                      QStringLiteral("Abbrechen"))
+                                      QStringLiteral("OK"), QStringLiteral("Newsletter"), QStringLiteral("Abbrechen"))
                 == Platform::Answer::Cancel);
         QVERIFY(!desktop.ask(nullptr, QStringLiteral("?"), QStringLiteral("?")));
         desktop.messageBox(nullptr, QString(), QStringLiteral("!"));
@@ -281,12 +285,21 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("no");
-        QTest::newRow("German") << "DE" << "Programm beenden" << "Wollen Sie das Programm komplett beenden?"
-                                << "Ja" << "Nein";
-        QTest::newRow("English") << "EN" << "Exit programme" << "Do you want to close the programme completely?"
-                                 << "Yes" << "No";
-        QTest::newRow("no language") << "" << "Programm beenden" << "Wollen Sie das Programm komplett beenden?"
-                                     << "Ja" << "Nein";
+        QTest::newRow("German") << "DE"
+                                << "Programm beenden"
+                                << "Wollen Sie das Programm komplett beenden?"
+                                << "Ja"
+                                << "Nein";
+        QTest::newRow("English") << "EN"
+                                 << "Exit programme"
+                                 << "Do you want to close the programme completely?"
+                                 << "Yes"
+                                 << "No";
+        QTest::newRow("no language") << ""
+                                     << "Programm beenden"
+                                     << "Wollen Sie das Programm komplett beenden?"
+                                     << "Ja"
+                                     << "Nein";
     }
     void exitContent()
     {
@@ -323,7 +336,8 @@ private slots:
         const bool toEnglish = language != QLatin1String("EN");
         useLanguage(toEnglish ? QStringLiteral("EN") : QStringLiteral("DE"));
         content.show();
-        QCOMPARE(content.Label2()->text(), toEnglish ? QStringLiteral("Exit programme") : QStringLiteral("Programm beenden"));
+        QCOMPARE(content.Label2()->text(),
+                 toEnglish ? QStringLiteral("Exit programme") : QStringLiteral("Programm beenden"));
         QCOMPARE(content.buttonAction(0)->text(), toEnglish ? QStringLiteral("Yes") : QStringLiteral("Ja"));
         QCOMPARE(content.buttonAction(1)->text(), toEnglish ? QStringLiteral("No") : QStringLiteral("Nein"));
         sent.clear();
@@ -337,26 +351,26 @@ private slots:
     void everyMenuItemHasItsAccessor()
     {
         QStringList named;
-#define VELTRANO_CHECK_ITEM(name)                                                          \
-    {                                                                                       \
-        QAction* item = m_window->name();                                                   \
-        QVERIFY2(item, #name);                                                              \
-        QCOMPARE(item->objectName(), QStringLiteral(#name));                                \
-        named << QStringLiteral(#name);                                                     \
+#define VELTRANO_CHECK_ITEM(name)                            \
+    {                                                        \
+        QAction* item = m_window->name();                    \
+        QVERIFY2(item, #name);                               \
+        QCOMPARE(item->objectName(), QStringLiteral(#name)); \
+        named << QStringLiteral(#name);                      \
     }
 #define VL_MENU(menu, Name, Caption) VELTRANO_CHECK_ITEM(Name)
 #define VL_SUBMENU(menu, Name, Parent, Caption, Icon) VELTRANO_CHECK_ITEM(Name)
 #define VL_SEPARATOR(menu, Name, Parent) VELTRANO_CHECK_ITEM(Name)
 #define VL_EDIT(menu, Name, Parent, Caption, Shortcut) VELTRANO_CHECK_ITEM(Name)
 #define VL_COMMAND(menu, Name, Parent, Caption, Shortcut, Icon, Handler) VELTRANO_CHECK_ITEM(Name)
-#define VL_INDEXED(menu, Name, Parent, Caption, Shortcut, Icon, Handler, Index)              \
-    {                                                                                       \
-        QAction* item = m_window->Name(Index);                                              \
-        QVERIFY2(item, #Name);                                                              \
-        QCOMPARE(item->objectName(), QStringLiteral(#Name));                                \
-        QVERIFY(!m_window->Name(0));                                                        \
-        QVERIFY(!m_window->Name(2));                                                        \
-        named << QStringLiteral(#Name);                                                     \
+#define VL_INDEXED(menu, Name, Parent, Caption, Shortcut, Icon, Handler, Index) \
+    {                                                                           \
+        QAction* item = m_window->Name(Index);                                  \
+        QVERIFY2(item, #Name);                                                  \
+        QCOMPARE(item->objectName(), QStringLiteral(#Name));                    \
+        QVERIFY(!m_window->Name(0));                                            \
+        QVERIFY(!m_window->Name(2));                                            \
+        named << QStringLiteral(#Name);                                         \
     }
 #include "mainwindow/MenuBar1_Items.h"
 #undef VELTRANO_CHECK_ITEM

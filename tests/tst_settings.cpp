@@ -46,8 +46,7 @@ QList<std::pair<QString, QString>> fileEntries(const QString& path)
     if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
         return {};
     QList<std::pair<QString, QString>> entries;
-    for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull();
-         e = e.nextSiblingElement())
+    for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         entries.append({e.attribute("namestring"), e.attribute("valuestring")});
     return entries;
 }
@@ -75,8 +74,16 @@ private slots:
         // Keeps a run by hand away from the developer's own settings file.
         QStandardPaths::setTestModeEnabled(true);
     }
-    void init() { m_dir = new QTemporaryDir; QVERIFY(m_dir->isValid()); }
-    void cleanup() { delete m_dir; m_dir = nullptr; }
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        QVERIFY(m_dir->isValid());
+    }
+    void cleanup()
+    {
+        delete m_dir;
+        m_dir = nullptr;
+    }
 
     // --- value forms ---
 
@@ -99,8 +106,7 @@ private slots:
         QTest::newRow("colour") << QVariant(QColor(255, 128, 255)) << "&h00FF80FF";
         QTest::newRow("white") << QVariant(QColor(Qt::white)) << "&h00FFFFFF";
         QTest::newRow("black") << QVariant(QColor(Qt::black)) << "&h00000000";
-        QTest::newRow("half transparent")
-            << QVariant(QColor(0x12, 0xAB, 0xCD, 0x7F)) << "&h8012ABCD";
+        QTest::newRow("half transparent") << QVariant(QColor(0x12, 0xAB, 0xCD, 0x7F)) << "&h8012ABCD";
     }
     void valueForms()
     {
@@ -119,16 +125,21 @@ private slots:
         QCOMPARE(back.typeId(), int(QMetaType::QString));
         QCOMPARE(back.toString(), text);
         switch (value.typeId()) {
-        case QMetaType::Bool: QCOMPARE(RaziduzoSettings::BooleanValue(back), value.toBool()); break;
+        case QMetaType::Bool:
+            QCOMPARE(RaziduzoSettings::BooleanValue(back), value.toBool());
+            break;
         case QMetaType::Int:
         case QMetaType::LongLong:
             QCOMPARE(RaziduzoSettings::IntegerValue(back), value.toLongLong());
             break;
-        case QMetaType::Double: QCOMPARE(RaziduzoSettings::DoubleValue(back), value.toDouble()); break;
+        case QMetaType::Double:
+            QCOMPARE(RaziduzoSettings::DoubleValue(back), value.toDouble());
+            break;
         case QMetaType::QColor:
             QCOMPARE(RaziduzoSettings::ColorValue(back).rgba(), value.value<QColor>().rgba());
             break;
-        default: QCOMPARE(back.toString(), value.toString());
+        default:
+            QCOMPARE(back.toString(), value.toString());
         }
     }
 
@@ -310,8 +321,8 @@ private slots:
     void defaultFileNamedAfterProgram()
     {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        const QString expected = QDir(folder).filePath(
-            QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ".xml");
+        const QString expected = QDir(folder).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                                                       + ".xml");
         QFile::remove(expected);
         {
             RaziduzoSettings store;
@@ -335,9 +346,8 @@ private slots:
         store.Load();
         QCOMPARE(messages(log),
                  QStringList({"Locating Settings File", "Saving", "File does not exist, creating...",
-                              "Loading data to Object", "Saving XML file", "Saved.",
-                              "Settings File Exists", "Loading Settings to XMLDocument",
-                              "Reading Settings Data to Object",
+                              "Loading data to Object", "Saving XML file", "Saved.", "Settings File Exists",
+                              "Loading Settings to XMLDocument", "Reading Settings Data to Object",
                               "Finished Loading Settings from XMLDocument"}));
         QCOMPARE(error.count(), 0);
         QVERIFY(store.Values.isEmpty());
@@ -355,12 +365,10 @@ private slots:
         QSignalSpy log(&store, &RaziduzoSettings::Log);
         store.Save();
         store.Load();
-        QCOMPARE(messages(log),
-                 QStringList({"Saving", "Loading data to Object", "Found Setting: a",
-                              "Saving XML file", "Saved.", "Locating Settings File",
-                              "Settings File Exists", "Loading Settings to XMLDocument",
-                              "Reading Settings Data to Object", "Found Setting: a",
-                              "Finished Loading Settings from XMLDocument"}));
+        QCOMPARE(messages(log), QStringList({"Saving", "Loading data to Object", "Found Setting: a", "Saving XML file",
+                                             "Saved.", "Locating Settings File", "Settings File Exists",
+                                             "Loading Settings to XMLDocument", "Reading Settings Data to Object",
+                                             "Found Setting: a", "Finished Loading Settings from XMLDocument"}));
     }
 
     void logNamesKeysNotValues()
@@ -379,8 +387,8 @@ private slots:
     {
         // Also a file that an older version left readable for everyone.
         writeFile(path(), "<settings/>");
-        QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                                  | QFile::ReadOther));
+        QVERIFY(
+            QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
         RaziduzoSettings store{QFileInfo(path())};
         store.SetValue("a", "1");
         const auto userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
@@ -438,20 +446,25 @@ private slots:
         QCOMPARE(store.GetValue("twice"), QVariant("second"));
         QVERIFY(!store.Values.contains("nested"));
         store.Save();
-        QCOMPARE(fileEntries(path()),
-                 (QList<std::pair<QString, QString>>{
-                     {"", "no name"}, {"a", "1"}, {"no value", ""}, {"twice", "second"}}));
+        QCOMPARE(
+            fileEntries(path()),
+            (QList<std::pair<QString, QString>>{{"", "no name"}, {"a", "1"}, {"no value", ""}, {"twice", "second"}}));
     }
 
     void textsSurviveTheFile_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
-        QTest::newRow("xml characters") << "a&b" << R"(x & y < z "q" 'r' >)";
-        QTest::newRow("umlauts") << "Größe" << "Grüße aus Köln €";
-        QTest::newRow("emoji") << "e" << "QR 😀";
-        QTest::newRow("line breaks and tabs") << "multi" << "one\r\ntwo\nthree\tfour";
-        QTest::newRow("leading blanks") << "blank" << "  x  ";
+        QTest::newRow("xml characters") << "a&b"
+                                        << R"(x & y < z "q" 'r' >)";
+        QTest::newRow("umlauts") << "Größe"
+                                 << "Grüße aus Köln €";
+        QTest::newRow("emoji") << "e"
+                               << "QR 😀";
+        QTest::newRow("line breaks and tabs") << "multi"
+                                              << "one\r\ntwo\nthree\tfour";
+        QTest::newRow("leading blanks") << "blank"
+                                        << "  x  ";
     }
     void textsSurviveTheFile()
     {
@@ -504,7 +517,8 @@ private slots:
         QTest::addColumn<QString>("plain"); // what a reader that knows only valuestring sees
         QTest::newRow("start of heading") << QStringLiteral("a\u0001b") << "ab";
         QTest::newRow("escape sequence") << QStringLiteral("\u001B[31mrot") << "[31mrot";
-        QTest::newRow("null") << QString(QChar(0)) + "x" << "x";
+        QTest::newRow("null") << QString(QChar(0)) + "x"
+                              << "x";
         QTest::newRow("with line break and umlaut") << QStringLiteral("Grü\u0007\r\nße") << "Grü\r\nße";
         QTest::newRow("with half pair") << QStringLiteral("\u0002") + QChar(0xD83D) << QStringLiteral("\uFFFD");
     }
@@ -517,8 +531,7 @@ private slots:
             store.SetValue("pasted", value);
             store.SetValue("other", "kept");
         }
-        QCOMPARE(fileEntries(path()),
-                 (QList<std::pair<QString, QString>>{{"other", "kept"}, {"pasted", plain}}));
+        QCOMPARE(fileEntries(path()), (QList<std::pair<QString, QString>>{{"other", "kept"}, {"pasted", plain}}));
         RaziduzoSettings store{QFileInfo(path())};
         QString expected = value;
         expected.replace(QChar(0xD83D), QChar(QChar::ReplacementCharacter));
@@ -598,11 +611,11 @@ private slots:
         broken.Load();
         const QStringList lines = messages(log);
         QCOMPARE(lines.size(), 6);
-        QCOMPARE(lines.mid(0, 3), QStringList({"Locating Settings File", "Settings File Exists",
-                                               "Loading Settings to XMLDocument"}));
+        QCOMPARE(lines.mid(0, 3),
+                 QStringList({"Locating Settings File", "Settings File Exists", "Loading Settings to XMLDocument"}));
         QCOMPARE(lines.at(3), error.at(0).at(1).toString());
-        QCOMPARE(lines.mid(4), QStringList({"Reading Settings Data to Object",
-                                            "Finished Loading Settings from XMLDocument"}));
+        QCOMPARE(lines.mid(4),
+                 QStringList({"Reading Settings Data to Object", "Finished Loading Settings from XMLDocument"}));
         QCOMPARE(error.count(), 1); // the constructor's unheard report is not repeated
     }
 
@@ -616,8 +629,7 @@ private slots:
         QSignalSpy error(&store, &RaziduzoSettings::Error);
         store.Load();
         QCOMPARE(error.count(), 1);
-        QVERIFY2(error.at(0).at(1).toString().contains("could not be kept"),
-                 qPrintable(error.at(0).at(1).toString()));
+        QVERIFY2(error.at(0).at(1).toString().contains("could not be kept"), qPrintable(error.at(0).at(1).toString()));
         store.SetValue("a", "1");
         store.Erase(false);
         QCOMPARE(readAll(path()), QByteArray("<broken"));
@@ -698,9 +710,17 @@ private slots:
         QCOMPARE(app.Sprache, QStringLiteral("DE"));
         QVERIFY(app.settAutoUpdate);
         QVERIFY(!app.settBewertungszufall);
-        const QStringList keys = {"Name", "Bewertung", "settBewertung", "settAutoUpdateCheck",
-                                  "settToolTippQR", "settScaleUeberschreiben", "settLetztePosition",
-                                  "settZuletzt", "settNotifiFull", "settSprache", "settCheckerQR"};
+        const QStringList keys = {"Name",
+                                  "Bewertung",
+                                  "settBewertung",
+                                  "settAutoUpdateCheck",
+                                  "settToolTippQR",
+                                  "settScaleUeberschreiben",
+                                  "settLetztePosition",
+                                  "settZuletzt",
+                                  "settNotifiFull",
+                                  "settSprache",
+                                  "settCheckerQR"};
         QStringList inFile;
         for (const auto& [name, value] : fileEntries(file))
             inFile << name;
@@ -739,8 +759,8 @@ private slots:
         window->SettingsSpeichern();
         window->SettingsSpeichern();
         app.settLoeschen = false;
-        QCOMPARE(fileEntries(file), (QList<std::pair<QString, QString>>{{"settCheckerQR", "True"},
-                                                                         {"settSprache", "EN"}}));
+        QCOMPARE(fileEntries(file),
+                 (QList<std::pair<QString, QString>>{{"settCheckerQR", "True"}, {"settSprache", "EN"}}));
         QCOMPARE(window->mySettings->Values.size(), 2);
 
         resetApp(app);

@@ -119,8 +119,8 @@ struct Case
 
 Case text(const char* key, const char* saveBox, const char* name, const QString& value)
 {
-    return {key, saveBox, "", [name, value] { field(name)->setText(value); },
-            [name] { return field(name)->text(); }, true};
+    return {key, saveBox, "", [name, value] { field(name)->setText(value); }, [name] { return field(name)->text(); },
+            true};
 }
 
 Case row(const char* key, const char* saveBox, const char* blank, const char* name, int value)
@@ -151,8 +151,7 @@ Case contactText(const char* key, QString ContactForm::*member, const QString& v
 
 Case contactType(const char* key, int ContactForm::*member)
 {
-    return {key, "chkSaveKontakte", "0",
-            [member] { editContact([&](ContactData& d) { d.form.*member = 1; }); },
+    return {key, "chkSaveKontakte", "0", [member] { editContact([&](ContactData& d) { d.form.*member = 1; }); },
             [member] { return QString::number(contact().form.*member); }};
 }
 
@@ -196,8 +195,7 @@ const QList<Case>& cases()
         contactText("vC_Abteilung", &ContactForm::department, "Backstube"),
         contactText("vC_Fax", &ContactForm::fax, "+49 221 654321"),
         contactText("vC_Geburtstag", &ContactForm::birthday, "1964-8-12"),
-        {"vC_chkGeb", "chkSaveKontakte", "false",
-         [] { editContact([](ContactData& d) { d.noBirthday = true; }); },
+        {"vC_chkGeb", "chkSaveKontakte", "false", [] { editContact([](ContactData& d) { d.noBirthday = true; }); },
          [] { return yesNo(contact().noBirthday); }},
         // A pasted control character comes back as well.
         contactText("vC_Notiz", &ContactForm::note, QStringLiteral("Zeile 1\\nZeile\u0001 \"2\"")),
@@ -267,12 +265,35 @@ void resetControls()
     for (const char* name : {"chkSaveKontakte", "chkSavePPZahlung", "chkSavePPSpende", "chkFGsave", "chkSaveIBAN",
                              "chkSaveEPC", "chkTXTsave", "CheckBox2", "chkWerbetextUebernehmen"})
         box(name)->setChecked(false);
-    for (const char* name : {"txtText", "txtName", "txtStrasse", "txtPLZ", "txtWohnort", "txtLand", "txtTelefon",
-                             "txtMobil", "txtEMail", "txtHTTP", "txtArtikelnr", "txtPPArtikel", "txtPPBetrag",
-                             "txtPPEMail", "txtPPSpBeschreibung", "txtPPSpVerwendungszweck", "txtPPEMail2",
-                             "txtKtoInhaber", "txtVerwendungszweck", "txtIBAN", "txtBIC", "txtIBANbetrag",
-                             "txtKtoInhaberGC", "txtIBANGC", "txtKtoReferenzGC", "txtVerwendungszweckGC",
-                             "txtBICGC", "txtIBANbetragGC", "txtHinweisGC"})
+    for (const char* name : {"txtText",
+                             "txtName",
+                             "txtStrasse",
+                             "txtPLZ",
+                             "txtWohnort",
+                             "txtLand",
+                             "txtTelefon",
+                             "txtMobil",
+                             "txtEMail",
+                             "txtHTTP",
+                             "txtArtikelnr",
+                             "txtPPArtikel",
+                             "txtPPBetrag",
+                             "txtPPEMail",
+                             "txtPPSpBeschreibung",
+                             "txtPPSpVerwendungszweck",
+                             "txtPPEMail2",
+                             "txtKtoInhaber",
+                             "txtVerwendungszweck",
+                             "txtIBAN",
+                             "txtBIC",
+                             "txtIBANbetrag",
+                             "txtKtoInhaberGC",
+                             "txtIBANGC",
+                             "txtKtoReferenzGC",
+                             "txtVerwendungszweckGC",
+                             "txtBICGC",
+                             "txtIBANbetragGC",
+                             "txtHinweisGC"})
         field(name)->clear();
     for (const char* name : {"cbWaehrung", "cbWaehrung2", "cbWaehrungIBAN", "puFehlerkorrektur"})
         popup(name)->setCurrentIndex(0);
@@ -513,31 +534,81 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("scale above the rows") << "Scale" << "99" << "19";
-        QTest::newRow("scale below the rows") << "Scale" << "-5" << "0";
-        QTest::newRow("scale in letters") << "Scale" << "sechs" << "0";
-        QTest::newRow("level beyond H") << "Fehlerkorrektur" << "7" << "3";
-        QTest::newRow("border with blanks") << "Rand" << " 4 " << "4";
-        QTest::newRow("currency beyond the list") << "PPvkWaehrung" << "30" << "22";
-        QTest::newRow("currency negative") << "IBANwaehrung" << "-1" << "0";
-        QTest::newRow("contact type beyond WORK") << "vC_PopAdr" << "7" << "1";
-        QTest::newRow("logo beyond 1000") << "LogoSlider" << "5000" << "1000";
-        QTest::newRow("logo missing") << "LogoSlider" << "" << "100";
-        QTest::newRow("logo smallest") << "LogoSlider" << "10" << "100";
-        QTest::newRow("logo just above") << "LogoSlider" << "11" << "11";
-        QTest::newRow("logo in letters") << "LogoSlider" << "groß" << "100";
-        QTest::newRow("switch in another word") << "settAutoUpdateCheck" << "ja" << "true";
-        QTest::newRow("switch empty") << "settAutoUpdateCheck" << "" << "false";
-        QTest::newRow("switch lower case") << "settNotifiFull" << "true" << "true";
-        QTest::newRow("switch of the logo in another word") << "LogoCHK" << "vielleicht" << "False";
-        QTest::newRow("rating above five") << "Bewertung" << "9" << "5";
-        QTest::newRow("rating with a comma") << "Bewertung" << "2,5" << "0";
-        QTest::newRow("rating not a number") << "Bewertung" << "nan" << "0";
-        QTest::newRow("rating below unrated") << "Bewertung" << "-3" << "-1";
-        QTest::newRow("colour in words") << "QRhg" << "blau" << "&h00FFFFFF";
-        QTest::newRow("colour half transparent") << "QRvg" << "&h80FF0000" << "&h00FF0000";
-        QTest::newRow("text colour empty") << "TXTcolor" << "" << "&h00FF80FF";
-        QTest::newRow("unknown language") << "settSprache" << "FR" << "DE";
+        QTest::newRow("scale above the rows") << "Scale"
+                                              << "99"
+                                              << "19";
+        QTest::newRow("scale below the rows") << "Scale"
+                                              << "-5"
+                                              << "0";
+        QTest::newRow("scale in letters") << "Scale"
+                                          << "sechs"
+                                          << "0";
+        QTest::newRow("level beyond H") << "Fehlerkorrektur"
+                                        << "7"
+                                        << "3";
+        QTest::newRow("border with blanks") << "Rand"
+                                            << " 4 "
+                                            << "4";
+        QTest::newRow("currency beyond the list") << "PPvkWaehrung"
+                                                  << "30"
+                                                  << "22";
+        QTest::newRow("currency negative") << "IBANwaehrung"
+                                           << "-1"
+                                           << "0";
+        QTest::newRow("contact type beyond WORK") << "vC_PopAdr"
+                                                  << "7"
+                                                  << "1";
+        QTest::newRow("logo beyond 1000") << "LogoSlider"
+                                          << "5000"
+                                          << "1000";
+        QTest::newRow("logo missing") << "LogoSlider"
+                                      << ""
+                                      << "100";
+        QTest::newRow("logo smallest") << "LogoSlider"
+                                       << "10"
+                                       << "100";
+        QTest::newRow("logo just above") << "LogoSlider"
+                                         << "11"
+                                         << "11";
+        QTest::newRow("logo in letters") << "LogoSlider"
+                                         << "groß"
+                                         << "100";
+        QTest::newRow("switch in another word") << "settAutoUpdateCheck"
+                                                << "ja"
+                                                << "true";
+        QTest::newRow("switch empty") << "settAutoUpdateCheck"
+                                      << ""
+                                      << "false";
+        QTest::newRow("switch lower case") << "settNotifiFull"
+                                           << "true"
+                                           << "true";
+        QTest::newRow("switch of the logo in another word") << "LogoCHK"
+                                                            << "vielleicht"
+                                                            << "False";
+        QTest::newRow("rating above five") << "Bewertung"
+                                           << "9"
+                                           << "5";
+        QTest::newRow("rating with a comma") << "Bewertung"
+                                             << "2,5"
+                                             << "0";
+        QTest::newRow("rating not a number") << "Bewertung"
+                                             << "nan"
+                                             << "0";
+        QTest::newRow("rating below unrated") << "Bewertung"
+                                              << "-3"
+                                              << "-1";
+        QTest::newRow("colour in words") << "QRhg"
+                                         << "blau"
+                                         << "&h00FFFFFF";
+        QTest::newRow("colour half transparent") << "QRvg"
+                                                 << "&h80FF0000"
+                                                 << "&h00FF0000";
+        QTest::newRow("text colour empty") << "TXTcolor"
+                                           << ""
+                                           << "&h00FF80FF";
+        QTest::newRow("unknown language") << "settSprache"
+                                          << "FR"
+                                          << "DE";
     }
     void brokenValuesFallBackOnTheirOwn()
     {
@@ -640,8 +711,8 @@ private slots:
         QTest::newRow("Wi-Fi with password") << "WIFI:T:WPA;S:Heim;P:geheim\\;123;;" << false;
         QTest::newRow("Wi-Fi password first") << "wifi:P:geheim;S:Heim;;" << false;
         QTest::newRow("Wi-Fi without password") << "WIFI:T:nopass;S:Gast;P:;;" << true;
-        QTest::newRow("one-time password key") << "otpauth://totp/Vault:erika?secret=JBSWY3DPEHPK3PXP&issuer=X"
-                                              << false;
+        QTest::newRow("one-time password key")
+            << "otpauth://totp/Vault:erika?secret=JBSWY3DPEHPK3PXP&issuer=X" << false;
         QTest::newRow("plain text") << "Hallo Welt" << true;
         QTest::newRow("link") << "https://example.org/?secret=1" << true;
     }

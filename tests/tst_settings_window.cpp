@@ -20,9 +20,9 @@
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "support/CaptionFit.h"
+#include "support/RevealTestPlatform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
-#include "support/RevealTestPlatform.h"
 #include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
@@ -248,15 +248,21 @@ private slots:
         QTest::addColumn<QString>("autoUpdate");
         QTest::addColumn<QString>("fileTitle");
         QTest::addColumn<QString>("helpTip");
-        QTest::newRow("DE") << "DE" << "Einstellungen" << QStringList{"Allgemein", "Settings-Datei"}
-                            << "Automatische Überprüfung beim Programmstart" << "Ihre Settings-Datei"
+        QTest::newRow("DE") << "DE"
+                            << "Einstellungen" << QStringList{"Allgemein", "Settings-Datei"}
+                            << "Automatische Überprüfung beim Programmstart"
+                            << "Ihre Settings-Datei"
                             << "Was bedeutet das? Hier klicken...";
-        QTest::newRow("EN") << "EN" << "Settings" << QStringList{"General", "Settings file"}
-                            << "Automatic check at program start" << "Your settings file"
+        QTest::newRow("EN") << "EN"
+                            << "Settings" << QStringList{"General", "Settings file"}
+                            << "Automatic check at program start"
+                            << "Your settings file"
                             << "What does that mean? Click here...";
         // Another code: the pages are built all the same, with the German texts.
-        QTest::newRow("other code") << "FR" << "Einstellungen" << QStringList{"Allgemein", "Settings-Datei"}
-                                    << "Automatische Überprüfung beim Programmstart" << "Ihre Settings-Datei"
+        QTest::newRow("other code") << "FR"
+                                    << "Einstellungen" << QStringList{"Allgemein", "Settings-Datei"}
+                                    << "Automatische Überprüfung beim Programmstart"
+                                    << "Ihre Settings-Datei"
                                     << "Was bedeutet das? Hier klicken...";
     }
     void textsOfTheLanguage()

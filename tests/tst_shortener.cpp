@@ -23,8 +23,8 @@
 #include "support/LocalHttpServer.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
-#include "support/UseLanguage.h"
 #include "support/TestPlatform.h"
+#include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
 #include "support/WindowControls.h"
 #include "tools/url/ShortenerService.h"
@@ -208,9 +208,10 @@ private slots:
     void serviceAnswers_data()
     {
         QTest::addColumn<HttpAnswer>("answer");
-        QTest::addColumn<QString>("shown");  // lblShort afterwards
-        QTest::addColumn<QString>("toast");  // part of the one toast; empty: none
-        QTest::newRow("short URL") << HttpAnswer{200, "https://s.example/Ab3\n"} << "https://s.example/Ab3" << "";
+        QTest::addColumn<QString>("shown"); // lblShort afterwards
+        QTest::addColumn<QString>("toast"); // part of the one toast; empty: none
+        QTest::newRow("short URL") << HttpAnswer{200, "https://s.example/Ab3\n"} << "https://s.example/Ab3"
+                                   << "";
         QTest::newRow("404") << HttpAnswer{404, "not here"} << kPlaceholder
                              << "URL nicht gekürzt: Der Kürzungsdienst hat die Anfrage abgelehnt (HTTP-Status 404). "
                                 "Antwort: not here";
@@ -220,8 +221,7 @@ private slots:
                                     << "URL nicht gekürzt: Der Kürzungsdienst hat eine leere Antwort geschickt.";
         QTest::newRow("garbage") << HttpAnswer{200, "<html>Fehler</html>"} << kPlaceholder
                                  << "ist keine kurze URL: <html>Fehler</html>";
-        QTest::newRow("too large") << HttpAnswer{200, QByteArray(5000, 'x')} << kPlaceholder
-                                   << "ist keine kurze URL.";
+        QTest::newRow("too large") << HttpAnswer{200, QByteArray(5000, 'x')} << kPlaceholder << "ist keine kurze URL.";
         QTest::newRow("hang past the timeout") << HttpAnswer{200, "", true, -1, false} << kPlaceholder
                                                << "URL nicht gekürzt: Der Kürzungsdienst hat nicht rechtzeitig "
                                                   "geantwortet.";
@@ -290,7 +290,7 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("token");
-        QTest::addColumn<QString>("base");  // empty: the local service
+        QTest::addColumn<QString>("base"); // empty: the local service
         QTest::addColumn<QString>("toast");
         const QString correction = QStringLiteral("Korrektur notwendig: Keine korrekte URL erkannt. Es fehlt am "
                                                   "Anfang ein http:// oder https://.");
@@ -298,7 +298,9 @@ private slots:
         QTest::newRow("blank before the scheme") << " https://example.com" << kToken << "" << correction;
         QTest::newRow("other scheme") << "ftp://example.com/datei" << kToken << "" << correction;
         QTest::newRow("empty link") << "" << kToken << "" << correction;
-        QTest::newRow("no token") << "https://example.com/lang" << "" << ""
+        QTest::newRow("no token") << "https://example.com/lang"
+                                  << ""
+                                  << ""
                                   << "URL-Kürzer nicht eingerichtet: Für den Kürzungsdienst ist noch kein "
                                      "Zugangsschlüssel eingetragen";
         QTest::newRow("plain http elsewhere") << "https://example.com/lang" << kToken << "http://example.com"
@@ -342,8 +344,8 @@ private slots:
         QFETCH(bool, followed);
         LocalHttpServer other{QHostAddress(host == QLatin1String("127.0.0.2") ? host : QStringLiteral("127.0.0.1"))};
         QVERIFY(other.port() != 0);
-        const QByteArray target =
-            "http://" + host.toLatin1() + ':' + QByteArray::number(other.port()) + "/moved?signature=" + kToken.toLatin1();
+        const QByteArray target = "http://" + host.toLatin1() + ':' + QByteArray::number(other.port())
+                                  + "/moved?signature=" + kToken.toLatin1();
         m_server->route("*", HttpAnswer{302, "moved", true, -1, true, "Location: " + target + "\r\n"});
         other.route("*", HttpAnswer{200, "https://s.example/weiter"});
         QVERIFY(open(QStringLiteral("https://example.com/lang")));
@@ -490,7 +492,11 @@ private slots:
         QImage band(header->size(), QImage::Format_RGB32);
         band.fill(Qt::white);
         header->render(&band, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-        struct Row { int y; QRgb colour; };
+        struct Row
+        {
+            int y;
+            QRgb colour;
+        };
         for (const Row& row : {Row{0, qRgb(55, 72, 104)}, Row{1, qRgb(54, 71, 103)}, Row{42, qRgb(44, 58, 85)},
                                Row{84, qRgb(34, 45, 67)}}) {
             // Sampled at the right end, where the header's picture and texts do not reach.
@@ -617,8 +623,9 @@ private slots:
         const QStringList paragraphs = shown.message.split(QStringLiteral("\n\n"));
         QCOMPARE(paragraphs.size(), 5);
         QVERIFY(paragraphs.first().startsWith(QStringLiteral("Die Software Veltrano bietet optional")));
-        QCOMPARE(paragraphs.last(),
-                 QStringLiteral("Es findet keine Analyse, kein Tracking und keine Weitergabe der Daten an Dritte statt."));
+        QCOMPARE(
+            paragraphs.last(),
+            QStringLiteral("Es findet keine Analyse, kein Tracking und keine Weitergabe der Daten an Dritte statt."));
         QCOMPARE(m_window->lblShort->text(), kPlaceholder);
     }
 

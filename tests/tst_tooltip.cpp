@@ -34,7 +34,6 @@ QTimer* correctionOf(RaziduzoTooltipItem& item)
     return item.findChild<QTimer*>(QStringLiteral("sizeCorrection"));
 }
 
-
 QFontMetricsF metricsFor(const QString& family, int points, QWidget* device)
 {
     QFont font = QApplication::font();
@@ -111,8 +110,8 @@ private slots:
         QTest::newRow("second") << two << QPoint(1200, 300) << 1;
         QTest::newRow("shared edge") << two << QPoint(800, 300) << 0;
         QTest::newRow("nearest corner") << two << QPoint(1700, 700) << 1;
-        QTest::newRow("tie: lower index") << QList<QRect>{QRect(0, 0, 100, 100), QRect(200, 0, 100, 100)}
-                                          << QPoint(200, 150) << 0;
+        QTest::newRow("tie: lower index")
+            << QList<QRect>{QRect(0, 0, 100, 100), QRect(200, 0, 100, 100)} << QPoint(200, 150) << 0;
         QTest::newRow("none") << QList<QRect>{} << QPoint(0, 0) << -1;
     }
     void displayChoice()
@@ -374,28 +373,28 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("firstLine");
         QTest::addColumn<QString>("lastLine");
-        QTest::newRow("vCard 4, German") << "VC" << QSize(390, 204) << QColor(0x00, 0x96, 0xFF)
-                                         << "Problem mit Umlauten behoben"
-                                         << "Bislang konnten Umlaute (ä, ö, ü) auf dem Smartphone mit der vCard 4 "
-                                            "nicht korrekt dargestellt werden."
-                                         << "Die Faxnummer wird in der vCard 4.0 auch auf dem Smartphone korrekt dargestellt.";
-        QTest::newRow("vCard 4, English") << "VCen" << QSize(390, 204) << QColor(0x00, 0x96, 0xFF)
-                                          << "Problem with umlauts fixed"
-                                          << "Until now, umlauts (ä, ö, ü) could not be displayed correctly on "
-                                             "smartphones with vCard 4."
-                                          << "The fax number is also displayed correctly on smartphones in vCard 4.0.";
-        QTest::newRow("name, German") << "VC2" << QSize(486, 198) << QColor(0xFF, 0x7E, 0x79)
-                                      << "Aufteilung durch Semikolon"
-                                      << "Wenn Sie Vor- und Nachname jeweils getrennt voneinander in die jeweils dafür "
-                                         "vorgesehenen Eingabefelder an das Smartphone übergeben wollen, dann geben Sie "
-                                         "(umgekehrt) Nach- und Vorname mit einem Semikolon (;) getrennt voneinander ein."
-                                      << "Mustermann;Max;;Dr. med;";
-        QTest::newRow("name, English") << "VC2en" << QSize(486, 198) << QColor(0xFF, 0x7E, 0x79)
-                                       << "Division by semicolon"
-                                       << "If you want to enter the first name and surname separately in the respective "
-                                          "input fields on the smartphone, enter the surname and first name separated by "
-                                          "a semicolon (;)."
-                                       << "Mustermann;Max;;Dr. med;";
+        QTest::newRow("vCard 4, German")
+            << "VC" << QSize(390, 204) << QColor(0x00, 0x96, 0xFF) << "Problem mit Umlauten behoben"
+            << "Bislang konnten Umlaute (ä, ö, ü) auf dem Smartphone mit der vCard 4 "
+               "nicht korrekt dargestellt werden."
+            << "Die Faxnummer wird in der vCard 4.0 auch auf dem Smartphone korrekt dargestellt.";
+        QTest::newRow("vCard 4, English")
+            << "VCen" << QSize(390, 204) << QColor(0x00, 0x96, 0xFF) << "Problem with umlauts fixed"
+            << "Until now, umlauts (ä, ö, ü) could not be displayed correctly on "
+               "smartphones with vCard 4."
+            << "The fax number is also displayed correctly on smartphones in vCard 4.0.";
+        QTest::newRow("name, German")
+            << "VC2" << QSize(486, 198) << QColor(0xFF, 0x7E, 0x79) << "Aufteilung durch Semikolon"
+            << "Wenn Sie Vor- und Nachname jeweils getrennt voneinander in die jeweils dafür "
+               "vorgesehenen Eingabefelder an das Smartphone übergeben wollen, dann geben Sie "
+               "(umgekehrt) Nach- und Vorname mit einem Semikolon (;) getrennt voneinander ein."
+            << "Mustermann;Max;;Dr. med;";
+        QTest::newRow("name, English")
+            << "VC2en" << QSize(486, 198) << QColor(0xFF, 0x7E, 0x79) << "Division by semicolon"
+            << "If you want to enter the first name and surname separately in the respective "
+               "input fields on the smartphone, enter the surname and first name separated by "
+               "a semicolon (;)."
+            << "Mustermann;Max;;Dr. med;";
     }
     void contactNotes()
     {
@@ -421,8 +420,7 @@ private slots:
         QVERIFY(content->Label1()->font().bold());
         QCOMPARE(content->Label2()->font().pixelSize(), 13);
         const bool vcard = size.width() == 390;
-        QCOMPARE(content->Label2()->geometry(),
-                 QRect(20, vcard ? 47 : 42, size.width() - 40, vcard ? 157 : 154));
+        QCOMPARE(content->Label2()->geometry(), QRect(20, vcard ? 47 : 42, size.width() - 40, vcard ? 157 : 154));
         const QStringList lines = content->Label2()->text().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines.first(), firstLine);
@@ -559,7 +557,8 @@ private slots:
             controller.BindTo(item, control);
             QFAIL("a second binding must be refused");
         } catch (const std::runtime_error& e) {
-            QCOMPARE(QString::fromStdString(e.what()), QStringLiteral("A RaziduzoTooltipItem is already bound to pbHelp"));
+            QCOMPARE(QString::fromStdString(e.what()),
+                     QStringLiteral("A RaziduzoTooltipItem is already bound to pbHelp"));
         }
         QCOMPARE(controller.LastIndex(), 0);
 
@@ -571,7 +570,8 @@ private slots:
         QCOMPARE(shown.size(), 1);
         const QPoint first = item->Window()->pos();
         QCursor::setPos(QCursor::pos() + QPoint(7, 3));
-        QMouseEvent move(QEvent::MouseMove, QPointF(17, 13), QCursor::pos(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(17, 13), QCursor::pos(), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(control, &move);
         QCOMPARE(shown.size(), 2);
         QCOMPARE(item->Window()->pos(), first + QPoint(7, 3));

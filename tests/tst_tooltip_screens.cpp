@@ -84,12 +84,11 @@ private slots:
         item->Show();
         RaziduzoTooltipWindow* window = item->Window();
         QVERIFY(window->isVisible());
-        QVERIFY2(display.contains(window->geometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(window->x())
-                                .arg(window->y())
-                                .arg(window->width())
-                                .arg(window->height())));
+        QVERIFY2(display.contains(window->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                      .arg(window->x())
+                                                                      .arg(window->y())
+                                                                      .arg(window->width())
+                                                                      .arg(window->height())));
         item->Hide();
     }
 

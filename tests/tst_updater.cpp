@@ -26,9 +26,9 @@
 #include "settings/RaziduzoSettings.h"
 #include "support/CaptionFit.h"
 #include "support/LocalHttpServer.h"
+#include "support/RevealTestPlatform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
-#include "support/RevealTestPlatform.h"
 #include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
 #include "widgets/Canvas.h"
@@ -97,7 +97,10 @@ class TestUpdater : public QObject
             return nullptr;
         return m_window;
     }
-    bool settled() { return QTest::qWaitFor([this] { return !m_window->CheckPending(); }, 20000); }
+    bool settled()
+    {
+        return QTest::qWaitFor([this] { return !m_window->CheckPending(); }, 20000);
+    }
 
     // A window on its new-version page, with the installer at the given answer.
     frmUpdate* readyToDownload(const HttpAnswer& installer, const QByteArray& path = "/vlnr.exe")
@@ -172,7 +175,8 @@ private slots:
         QTest::newRow("one number") << 200 << QByteArray("8") << int(O::Newer) << "8";
         QTest::newRow("large part") << 200 << QByteArray("7.8.1.900000000000000000") << int(O::Newer)
                                     << "7.8.1.900000000000000000";
-        QTest::newRow("part past 64 bits") << 200 << QByteArray("7.8.1.9223372036854775808") << int(O::NotVersion) << "";
+        QTest::newRow("part past 64 bits")
+            << 200 << QByteArray("7.8.1.9223372036854775808") << int(O::NotVersion) << "";
         QTest::newRow("empty part") << 200 << QByteArray("7..1.1") << int(O::NotVersion) << "";
         QTest::newRow("final point") << 200 << QByteArray("7.8.1.1.") << int(O::NotVersion) << "";
         QTest::newRow("signed part") << 200 << QByteArray("7.8.-1.1") << int(O::NotVersion) << "";
@@ -254,8 +258,7 @@ private slots:
         QCOMPARE(m_window->lblVersionServer->text(), shown);
         QCOMPARE(m_window->lblVersionLokal->text(), QStringLiteral("7.8.1.1"));
         // The sound of a new version, and only of one.
-        QCOMPARE(m_platform.sounds,
-                 page == frmUpdate::NewVersion ? QStringList{"sonar-ping.mp3"} : QStringList());
+        QCOMPARE(m_platform.sounds, page == frmUpdate::NewVersion ? QStringList{"sonar-ping.mp3"} : QStringList());
         QVERIFY(boxes().isEmpty());
         // Nothing is written for the check.
         QCOMPARE(downloads(), QStringList());
@@ -331,8 +334,10 @@ private slots:
         const QString dead = QStringLiteral("http://127.0.0.1:%1/vlnr_version.txt").arg(probe.serverPort());
         probe.close();
         QTest::newRow("nothing listens") << dead << "Keine Verbindung";
-        QTest::newRow("plain http elsewhere") << "http://update.veltrano.example/vlnr_version.txt" << "nicht erlaubt";
-        QTest::newRow("other scheme") << "ftp://127.0.0.1/vlnr_version.txt" << "nicht erlaubt";
+        QTest::newRow("plain http elsewhere") << "http://update.veltrano.example/vlnr_version.txt"
+                                              << "nicht erlaubt";
+        QTest::newRow("other scheme") << "ftp://127.0.0.1/vlnr_version.txt"
+                                      << "nicht erlaubt";
     }
     void noServerOrForbiddenAddress()
     {
@@ -351,19 +356,35 @@ private slots:
         QTest::addColumn<QStringList>("texts"); // Label5, Label3, Label2, Label1, lblFortschritt,
                                                 // PushButton1, pbInstall, pbDownload, Label6
         QTest::newRow("DE") << "DE"
-                            << QStringList{"Nach neuer Version wird gesucht...", "Neue Version gefunden. 🥳",
-                                           "Verwendete Version:", "Neue Version 🚀:", "Downloadfortschritt",
-                                           "Abbrechen", "Installieren", "Download",
+                            << QStringList{"Nach neuer Version wird gesucht...",
+                                           "Neue Version gefunden. 🥳",
+                                           "Verwendete Version:",
+                                           "Neue Version 🚀:",
+                                           "Downloadfortschritt",
+                                           "Abbrechen",
+                                           "Installieren",
+                                           "Download",
                                            "Keine Aktualisierung vorhanden."};
         QTest::newRow("EN") << "EN"
-                            << QStringList{"We are looking for a new version...", "New version found. 🥳",
-                                           "Version used:", "New version 🚀:", "Download progress", "Cancel",
-                                           "Install", "Download", "No update available."};
+                            << QStringList{"We are looking for a new version...",
+                                           "New version found. 🥳",
+                                           "Version used:",
+                                           "New version 🚀:",
+                                           "Download progress",
+                                           "Cancel",
+                                           "Install",
+                                           "Download",
+                                           "No update available."};
         // A code the program has no texts for shows the German ones.
         QTest::newRow("other code") << "FR"
-                                    << QStringList{"Nach neuer Version wird gesucht...", "Neue Version gefunden. 🥳",
-                                                   "Verwendete Version:", "Neue Version 🚀:", "Downloadfortschritt",
-                                                   "Abbrechen", "Installieren", "Download",
+                                    << QStringList{"Nach neuer Version wird gesucht...",
+                                                   "Neue Version gefunden. 🥳",
+                                                   "Verwendete Version:",
+                                                   "Neue Version 🚀:",
+                                                   "Downloadfortschritt",
+                                                   "Abbrechen",
+                                                   "Installieren",
+                                                   "Download",
                                                    "Keine Aktualisierung vorhanden."};
     }
     void textsOfTheLanguage()
@@ -384,7 +405,8 @@ private slots:
         QCOMPARE(w->CustomButton1->text(), QStringLiteral("OK"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Online-Update"));
         if (language == QLatin1String("EN"))
-            QCOMPARE(w->Label4->text(), QStringLiteral("You are using the latest version.\n\nThere is currently no update."));
+            QCOMPARE(w->Label4->text(),
+                     QStringLiteral("You are using the latest version.\n\nThere is currently no update."));
     }
 
     void captionsFit_data()
@@ -570,7 +592,7 @@ private slots:
         QCOMPARE(boxes().size(), 1);
         QVERIFY(boxes().first().startsWith(QStringLiteral("Der Download ist fehlgeschlagen.")));
         QVERIFY2(boxes().first().endsWith(QStringLiteral("Der Download wird an einen anderen Server weitergeleitet "
-                                                          "(127.0.0.2); das ist nicht erlaubt.")),
+                                                         "(127.0.0.2); das ist nicht erlaubt.")),
                  qPrintable(boxes().first()));
         QVERIFY(m_window->pbDownload->isEnabled());
         QVERIFY(!m_window->pbInstall->isEnabled());
@@ -604,7 +626,8 @@ private slots:
     {
         QTest::addColumn<bool>("folderOpens");
         QTest::addColumn<QString>("said");
-        QTest::newRow("folder opens") << true << "Der Ordner mit dem Installationsprogramm „vlnr.exe“ ist jetzt geöffnet.";
+        QTest::newRow("folder opens") << true
+                                      << "Der Ordner mit dem Installationsprogramm „vlnr.exe“ ist jetzt geöffnet.";
         QTest::newRow("nothing opens") << false << "der Ordner mit dem Installationsprogramm ließ sich nicht öffnen.";
     }
     void installOpensTheFolderAndRunsNothing()

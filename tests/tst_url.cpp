@@ -16,6 +16,7 @@
 #include "settings/ServiceAddresses.h"
 #include "support/CaptionFit.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "support/WidgetTestKit.h"
 #include "tools/url/UrlEncoding.h"
 #include "tools/url/frmShorterURL.h"
@@ -25,7 +26,6 @@
 #include "widgets/PagePanel.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ToastControl.h"
-#include "support/TestPlatform.h"
 
 namespace {
 
@@ -142,7 +142,8 @@ private slots:
             QStringLiteral("https://a.example/?c=%26d"));
         row("%2F and %3D typed stay", QStringLiteral("https://a.example/a%2Fb?k=%3D"),
             QStringLiteral("https://a.example/a%2Fb?k=%3D"));
-        row("plus is escaped", QStringLiteral("https://a.example/?q=a+b"), QStringLiteral("https://a.example/?q=a%2Bb"));
+        row("plus is escaped", QStringLiteral("https://a.example/?q=a+b"),
+            QStringLiteral("https://a.example/?q=a%2Bb"));
         row("umlaut as UTF-8", QStringLiteral("https://www.example.com/Müller"),
             QStringLiteral("https://www.example.com/M%C3%BCller"));
         row("emoji as UTF-8", QStringLiteral("https://a.example/?e=😀"),
@@ -219,7 +220,8 @@ private slots:
                 << QString::fromLatin1(window) << QString::fromLatin1(control) << QString::fromLatin1(what) << german
                 << english;
         };
-        row("frmShorterURL", "", "title", QStringLiteral("URL einfügen / bearbeiten"), QStringLiteral("Insert / edit URL"));
+        row("frmShorterURL", "", "title", QStringLiteral("URL einfügen / bearbeiten"),
+            QStringLiteral("Insert / edit URL"));
         row("frmShorterURL", "Label1", "text", QStringLiteral("Neue URL eingeben oder bestehende URL bearbeiten."),
             QStringLiteral("Enter a new URL or edit an existing URL."));
         row("frmShorterURL", "Button1", "text", QStringLiteral("Abbrechen"), QStringLiteral("Cancel"));
@@ -227,7 +229,8 @@ private slots:
         row("frmShorterURL", "canShow", "tooltip", QStringLiteral("URL/Link im Browser öffnen."),
             QStringLiteral("Open URL/link in browser."));
 
-        row("frmWerkzeuge", "", "title", QStringLiteral("Werkzeuge: URL-Encoder"), QStringLiteral("Tools: URL Encoder"));
+        row("frmWerkzeuge", "", "title", QStringLiteral("Werkzeuge: URL-Encoder"),
+            QStringLiteral("Tools: URL Encoder"));
         row("frmWerkzeuge", "lblHeaderTitel", "text", QStringLiteral("URL-Encoder"), QStringLiteral("URL Encoder"));
         const QString example = QStringLiteral("https://www.example.com/mein bereich");
         row("frmWerkzeuge", "lblBeschreibungURLencoder", "text",
@@ -525,7 +528,7 @@ private slots:
         QCOMPARE(toastText(note, "Title"), title);
         QCOMPARE(toastText(note, "Message"), message);
         QCOMPARE(note->width(), fullWidth ? window->width() - 2 * note->x() : 300);
-        QVERIFY(note->x() < window->width() / 2);              // bottom left
+        QVERIFY(note->x() < window->width() / 2); // bottom left
         QVERIFY(note->y() > window->height() / 2);
     }
 

@@ -94,9 +94,9 @@ CustomCheckBox* switchOf(Tool tool)
 
 QLineEdit* nameOf(Tool tool)
 {
-    return tools()->findChild<QLineEdit*>(QString::fromLatin1(
-        std::array{"", "txtFSname", "txtWendlox_Name", "txtMurnelo_Name", "txtBMI_Name", "txtLorem_Name",
-                   "txtPW_Name", "txtHochzeitstag_Name"}[tool]));
+    return tools()->findChild<QLineEdit*>(
+        QString::fromLatin1(std::array{"", "txtFSname", "txtWendlox_Name", "txtMurnelo_Name", "txtBMI_Name",
+                                       "txtLorem_Name", "txtPW_Name", "txtHochzeitstag_Name"}[tool]));
 }
 
 void clickIcon(QWidget* icon)
@@ -183,8 +183,8 @@ private slots:
         QTest::newRow("umlauts and a line end, umlaut in the password")
             << QStringLiteral("Grüße\nzeile 2") << QStringLiteral("Kö")
             << QStringLiteral("AAECAwQFBgcMsXX3ACkuycwuqtou44Q=");
-        QTest::newRow("query characters") << QStringLiteral("Treffen um 8 & # danach") << QStringLiteral("geheim")
-                                          << MeetingScrambled;
+        QTest::newRow("query characters")
+            << QStringLiteral("Treffen um 8 & # danach") << QStringLiteral("geheim") << MeetingScrambled;
     }
     void secretText()
     {
@@ -285,8 +285,10 @@ private slots:
     {
         QTest::addColumn<QString>("configured");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("host") << "https://tools.example.org" << "https://tools.example.org";
-        QTest::newRow("trailing slash and port") << "https://127.0.0.1:8443/" << "https://127.0.0.1:8443";
+        QTest::newRow("host") << "https://tools.example.org"
+                              << "https://tools.example.org";
+        QTest::newRow("trailing slash and port") << "https://127.0.0.1:8443/"
+                                                 << "https://127.0.0.1:8443";
         QTest::newRow("http refused") << "http://tools.example.org" << Site;
         QTest::newRow("path refused") << "https://tools.example.org/evil?x=" << Site;
         QTest::newRow("user refused") << "https://me@tools.example.org" << Site;
@@ -556,7 +558,8 @@ private slots:
         goTo(WebToolLinks::ColourPalette);
         clickIcon(w->pbFStest);
         QCOMPARE(platform.opened.size(), 2);
-        QCOMPARE(platform.opened.at(0).toEncoded(), (Site + QStringLiteral("/tools/felmarin.html?P=Lea%20%26%20Tom&H=")).toLatin1());
+        QCOMPARE(platform.opened.at(0).toEncoded(),
+                 (Site + QStringLiteral("/tools/felmarin.html?P=Lea%20%26%20Tom&H=")).toLatin1());
         QCOMPARE(platform.opened.at(1).toEncoded(), (Site + QStringLiteral("/tools/tirvel2.html")).toLatin1());
         // The secret is scrambled afresh at every press.
         press(w->btnHauptmenue);

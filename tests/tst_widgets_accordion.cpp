@@ -87,10 +87,7 @@ class TestWidgetsAccordion : public QObject
     }
 
 private slots:
-    void init()
-    {
-        Platform::setInstance(&clock);
-    }
+    void init() { Platform::setInstance(&clock); }
     void cleanup() { Platform::setInstance(nullptr); }
 
     void sectionTakesItsContainerHeight()
@@ -240,8 +237,10 @@ private slots:
         QSignalSpy expanded(acc.get(), &RaziduzoAccordion::ItemExpanded);
         QSignalSpy collapsed(acc.get(), &RaziduzoAccordion::ItemCollapsed);
         QList<int> clickY;
-        connect(acc.get(), &RaziduzoAccordion::ItemClick, this,
-                [&](RaziduzoAccordionItem*, int, int y) { clickY << y; return false; });
+        connect(acc.get(), &RaziduzoAccordion::ItemClick, this, [&](RaziduzoAccordionItem*, int, int y) {
+            clickY << y;
+            return false;
+        });
         RaziduzoAccordionItem* second = acc->Item(1);
 
         Click(acc.get(), {50, 27});
@@ -264,8 +263,7 @@ private slots:
     {
         auto acc = Make({80}, false);
         QSignalSpy expanded(acc.get(), &RaziduzoAccordion::ItemExpanded);
-        connect(acc.get(), &RaziduzoAccordion::ItemClick, this,
-                [](RaziduzoAccordionItem*, int, int) { return true; });
+        connect(acc.get(), &RaziduzoAccordion::ItemClick, this, [](RaziduzoAccordionItem*, int, int) { return true; });
         Click(acc.get(), {50, 10});
         QVERIFY(!acc->Item(0)->Expanded());
         QCOMPARE(expanded.count(), 0);
@@ -275,12 +273,11 @@ private slots:
     {
         auto acc = Make({80, 80}, false, 2.0);
         QList<int> clickY;
-        connect(acc.get(), &RaziduzoAccordion::ItemClick, this,
-                [&](RaziduzoAccordionItem* item, int, int y) {
-                    if (item == acc->Item(1))
-                        clickY << y;
-                    return true;
-                });
+        connect(acc.get(), &RaziduzoAccordion::ItemClick, this, [&](RaziduzoAccordionItem* item, int, int y) {
+            if (item == acc->Item(1))
+                clickY << y;
+            return true;
+        });
         Click(acc.get(), {50, 25});
         QCOMPARE(clickY, QList<int>{5});
     }
@@ -430,15 +427,15 @@ private slots:
         acc->ExpandAll();
         acc->grab();
         QSignalSpy scroll(acc.get(), &RaziduzoAccordion::ScrollUpdate);
-        QWheelEvent down(QPointF(50, 50), acc->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
-                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent down(QPointF(50, 50), acc->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(acc.get(), &down);
         QCOMPARE(acc->ScrollPosition(), 40);
         QCOMPARE(scroll.count(), 1);
         QCOMPARE(acc->Item(0)->ChildContainer()->y(), 20 - 40);
         acc->setScrollPosition(0);
-        QWheelEvent up(QPointF(50, 50), acc->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
-                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent up(QPointF(50, 50), acc->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(acc.get(), &up);
         QCOMPARE(acc->ScrollPosition(), 0);
         QCOMPARE(scroll.count(), 1);
@@ -466,14 +463,20 @@ private slots:
         auto acc = Make({}, false, sf);
         QPixmap pic(16, 16);
         pic.fill(Qt::red);
-        auto item = std::make_shared<RaziduzoAccordionItem>(icon ? QIcon(pic) : QIcon(), "Caption", Page(10, Qt::white));
+        auto item = std::make_shared<RaziduzoAccordionItem>(icon ? QIcon(pic) : QIcon(), "Caption",
+                                                            Page(10, Qt::white));
         acc->AddItem(item);
         QRect seenArrow;
         QRect seenText;
         connect(acc.get(), &RaziduzoAccordion::DrawItemExpander, this,
-                [&](QPainter*, RaziduzoAccordionItem*, QRect* r) { seenArrow = *r; return takeExpander; });
-        connect(acc.get(), &RaziduzoAccordion::DrawItemText, this,
-                [&](QPainter*, RaziduzoAccordionItem*, QRect* r) { seenText = *r; return false; });
+                [&](QPainter*, RaziduzoAccordionItem*, QRect* r) {
+                    seenArrow = *r;
+                    return takeExpander;
+                });
+        connect(acc.get(), &RaziduzoAccordion::DrawItemText, this, [&](QPainter*, RaziduzoAccordionItem*, QRect* r) {
+            seenText = *r;
+            return false;
+        });
         acc->grab();
         QCOMPARE(seenArrow, arrow);
         QCOMPARE(seenText.left(), textLeft);
@@ -546,7 +549,8 @@ private slots:
             p.setBrush(QColor(30, 120, 200));
             p.drawEllipse(2, 2, 28, 28);
             p.end();
-            acc->AddItem(std::make_shared<RaziduzoAccordionItem>(QIcon(pic), "Allgemein", Page(90, QColor(250, 250, 220))));
+            acc->AddItem(
+                std::make_shared<RaziduzoAccordionItem>(QIcon(pic), "Allgemein", Page(90, QColor(250, 250, 220))));
             acc->AddItem(Section("Einstellungsdatei", 70, QColor(220, 240, 250)));
             acc->AddItem(Section("Erweitert", 50));
             acc->Item(1)->setExpanded(true);

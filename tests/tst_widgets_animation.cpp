@@ -158,7 +158,8 @@ private slots:
         QTest::newRow("quad in past the end") << int(RaziduzoAnimator::QuadIn) << 0.0 << 100.0 << 2.0 << 400.0;
         QTest::newRow("elastic in limit at 1") << int(RaziduzoAnimator::ElasticIn) << 5.0 << 9.0 << 1.0 << 9.0;
         QTest::newRow("elastic out limit at 0") << int(RaziduzoAnimator::ElasticOut) << 5.0 << 9.0 << 0.0 << 5.0;
-        QTest::newRow("elastic in-out limit at half") << int(RaziduzoAnimator::ElasticInOut) << 5.0 << 9.0 << 0.5 << 7.0;
+        QTest::newRow("elastic in-out limit at half")
+            << int(RaziduzoAnimator::ElasticInOut) << 5.0 << 9.0 << 0.5 << 7.0;
     }
     void easingCurves()
     {
@@ -484,11 +485,10 @@ private slots:
     {
         RaziduzoAnimator anim;
         record(anim);
-        connect(&anim, &RaziduzoAnimator::AnimationComplete, this,
-                [&](const RaziduzoAnimatorOperationPtr& op) {
-                    if (op->Name == "a")
-                        anim.AddAnimation(Op("b", 0, 1, 100));
-                });
+        connect(&anim, &RaziduzoAnimator::AnimationComplete, this, [&](const RaziduzoAnimatorOperationPtr& op) {
+            if (op->Name == "a")
+                anim.AddAnimation(Op("b", 0, 1, 100));
+        });
         anim.AddAnimation(Op("a", 0, 1, 100));
         anim.Play();
         anim.animTimer_Action();
@@ -603,11 +603,10 @@ private slots:
         card->move(0, 0);
         auto a = std::make_shared<RaziduzoAnimatorControl>(card);
         QList<double> starts;
-        connect(a->Timeline(), &RaziduzoAnimator::AnimationStart, this,
-                [&](const RaziduzoAnimatorOperationPtr& op) {
-                    if (op->Name == "left_c")
-                        starts << op->ValueStart();
-                });
+        connect(a->Timeline(), &RaziduzoAnimator::AnimationStart, this, [&](const RaziduzoAnimatorOperationPtr& op) {
+            if (op->Name == "left_c")
+                starts << op->ValueStart();
+        });
         a->Move(300, 0, 100, RaziduzoAnimator::Linear).AddKeyframe(0).Move(0, 0, 100, RaziduzoAnimator::Linear);
         a->Timeline()->animTimer_Action();
         clock.advance(100);
@@ -629,16 +628,14 @@ private slots:
         auto a = std::make_shared<RaziduzoAnimatorControl>(card);
         QList<int> stops;
         QList<double> stepStarts;
-        connect(a->Timeline(), &RaziduzoAnimator::AnimationStart, this,
-                [&](const RaziduzoAnimatorOperationPtr& op) {
-                    if (op->Name == "left_s")
-                        stepStarts << clock.micro;
-                });
-        connect(a->Timeline(), &RaziduzoAnimator::AnimationComplete, this,
-                [&](const RaziduzoAnimatorOperationPtr& op) {
-                    if (op->Name == "left_s")
-                        stops << card->x();
-                });
+        connect(a->Timeline(), &RaziduzoAnimator::AnimationStart, this, [&](const RaziduzoAnimatorOperationPtr& op) {
+            if (op->Name == "left_s")
+                stepStarts << clock.micro;
+        });
+        connect(a->Timeline(), &RaziduzoAnimator::AnimationComplete, this, [&](const RaziduzoAnimatorOperationPtr& op) {
+            if (op->Name == "left_s")
+                stops << card->x();
+        });
         a->Shake(3, 10, 0, 400).Play(true);
         for (int i = 0; i < 200 && a->Timeline()->OperationCount(false) > 0; ++i) {
             a->Timeline()->animTimer_Action();

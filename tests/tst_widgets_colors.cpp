@@ -47,7 +47,8 @@ private slots:
         QTest::newRow("yellow on pale yellow") << QColor(0xFFEC3C) << QColor(0xFFFFC8) << false;
         QTest::newRow("white on white") << QColor(255, 255, 255) << QColor(255, 255, 255) << false;
         QTest::newRow("navy on black") << QColor(0, 0, 80) << QColor(0, 0, 0) << false;
-        QTest::newRow("half transparent red on white, made opaque") << QColor(200, 0, 0, 100) << QColor(255, 255, 255) << true;
+        QTest::newRow("half transparent red on white, made opaque")
+            << QColor(200, 0, 0, 100) << QColor(255, 255, 255) << true;
     }
     void readableOn()
     {
@@ -87,7 +88,8 @@ private slots:
         QTest::addColumn<QColor>("lighter");
         QTest::newRow("middle") << QColor(100, 120, 140) << 50 << QColor(50, 70, 90) << QColor(150, 170, 190);
         QTest::newRow("near the ends") << QColor(30, 250, 20) << 50 << QColor(0, 200, 0) << QColor(80, 255, 70);
-        QTest::newRow("alpha dropped") << QColor(100, 100, 100, 10) << 10 << QColor(90, 90, 90) << QColor(110, 110, 110);
+        QTest::newRow("alpha dropped") << QColor(100, 100, 100, 10) << 10 << QColor(90, 90, 90)
+                                       << QColor(110, 110, 110);
     }
     void darkenAndLightenStayInRange()
     {

@@ -16,8 +16,8 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("caretAfter");
-        QTest::newRow("capitals and groups") << "de89370400440532013000" << 22 << true
-                                             << "DE89 3704 0044 0532 0130 00" << 27;
+        QTest::newRow("capitals and groups")
+            << "de89370400440532013000" << 22 << true << "DE89 3704 0044 0532 0130 00" << 27;
         QTest::newRow("blanks laid out again") << "DE 8937 04" << 3 << true << "DE89 3704" << 2;
         QTest::newRow("creditor reference") << "rf18539007547034" << 4 << true << "RF18 5390 0754 7034" << 4;
         QTest::newRow("letter as check digit") << "DEx9" << 4 << false << "" << 0;

@@ -7,9 +7,9 @@
 
 #include "platform/Platform.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/LinkLabel.h"
-#include "support/TestPlatform.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ private slots:
         QTest::newRow("middle") << QPoint(20, 8) << true;
         QTest::newRow("left edge column") << QPoint(0, 5) << false;
         QTest::newRow("top edge row") << QPoint(5, 0) << false;
-        QTest::newRow("right edge") << QPoint(-1, 5) << false; // -1: the label's width
+        QTest::newRow("right edge") << QPoint(-1, 5) << false;  // -1: the label's width
         QTest::newRow("bottom edge") << QPoint(5, -1) << false; // -1: the label's height
         QTest::newRow("moved out") << QPoint(500, 300) << false;
     }

@@ -19,10 +19,7 @@ class TestPickers : public QObject
     TimeControl* m_time = nullptr;
     QLineEdit* m_after = nullptr;
 
-    QDateTimeEdit* picker(bool date) const
-    {
-        return date ? static_cast<QDateTimeEdit*>(m_date) : m_time;
-    }
+    QDateTimeEdit* picker(bool date) const { return date ? static_cast<QDateTimeEdit*>(m_date) : m_time; }
 
 private slots:
     void init()
@@ -55,13 +52,20 @@ private slots:
         QTest::addColumn<bool>("date"); // else the time picker
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("date with dots") << true << "21.03.1990" << "21.03.1990";
-        QTest::newRow("date with short day and month") << true << "1.3.1990" << "01.03.1990";
-        QTest::newRow("day that moves on by itself") << true << "5.11.2027" << "05.11.2027";
-        QTest::newRow("date without separators") << true << "21031990" << "21.03.1990";
-        QTest::newRow("time with a colon") << false << "21:03" << "21:03";
-        QTest::newRow("time without separator") << false << "0905" << "09:05";
-        QTest::newRow("date typed into the time") << false << "21.03.1990" << "21:03";
+        QTest::newRow("date with dots") << true << "21.03.1990"
+                                        << "21.03.1990";
+        QTest::newRow("date with short day and month") << true << "1.3.1990"
+                                                       << "01.03.1990";
+        QTest::newRow("day that moves on by itself") << true << "5.11.2027"
+                                                     << "05.11.2027";
+        QTest::newRow("date without separators") << true << "21031990"
+                                                 << "21.03.1990";
+        QTest::newRow("time with a colon") << false << "21:03"
+                                           << "21:03";
+        QTest::newRow("time without separator") << false << "0905"
+                                                << "09:05";
+        QTest::newRow("date typed into the time") << false << "21.03.1990"
+                                                  << "21:03";
     }
 
     void typedKeepsFocusAndNeighbours()

@@ -19,7 +19,6 @@ protected:
     double ScaleFactor() const override { return sf; }
 };
 
-
 void Shot(QWidget* w, const QString& name)
 {
     saveScreenshot(*w, name);
@@ -92,9 +91,9 @@ private slots:
         {
             int x;
             double value;
-        } rows[] = {{0, 0},  {1, 0},    {2, 0},    {7, 0},  {8, 0.5},  {12, 0.5}, {13, 1},   {27, 1},
-                    {28, 1.5}, {32, 1.5}, {33, 2}, {47, 2}, {48, 2.5}, {52, 2.5}, {53, 3},   {67, 3},
-                    {68, 3.5}, {72, 3.5}, {73, 4}, {87, 4}, {88, 4.5}, {92, 4.5}, {93, 5},   {101, 5}};
+        } rows[] = {{0, 0},    {1, 0},    {2, 0},  {7, 0},  {8, 0.5},  {12, 0.5}, {13, 1}, {27, 1},
+                    {28, 1.5}, {32, 1.5}, {33, 2}, {47, 2}, {48, 2.5}, {52, 2.5}, {53, 3}, {67, 3},
+                    {68, 3.5}, {72, 3.5}, {73, 4}, {87, 4}, {88, 4.5}, {92, 4.5}, {93, 5}, {101, 5}};
         for (const auto& row : rows)
             QTest::addRow("x=%d", row.x) << 1.0 << row.x << row.value;
         // Denser rows have wider cells; the pointer is looked up at points x density.

@@ -20,22 +20,22 @@
 #include "checker/frmChecker.h"
 #include "export/ExportFormat.h"
 #include "export/word/frmWord.h"
-#include "generation/QrDecoder.h"
 #include "forms/ControlTable.h"
+#include "generation/QrDecoder.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "support/DialogTestKit.h"
 #include "support/ExportReaders.h"
+#include "support/MappedFiles.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
+#include "support/WindowControls.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/ToastControl.h"
-#include "support/WindowControls.h"
-#include "support/MappedFiles.h"
-#include "support/TestPlatform.h"
 
 Q_DECLARE_METATYPE(ExportKind)
 
@@ -223,7 +223,8 @@ private slots:
 
         fake.fileAnswer = path(QStringLiteral("with line.png"));
         w->MenExport(QStringLiteral("PNG"));
-        const QImage written = readBack(fileBytes(fake.fileAnswer), ExportKind::Png).convertToFormat(QImage::Format_RGB32);
+        const QImage written =
+            readBack(fileBytes(fake.fileAnswer), ExportKind::Png).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(written, shown);
         QVERIFY(written != w->Canvas1->Backdrop().convertToFormat(QImage::Format_RGB32));
 
@@ -544,8 +545,8 @@ private slots:
                                     .arg(app->BugVersion)
                                     .arg(app->NonReleaseVersion);
         for (const QString& expected :
-             {QStringLiteral("Veltrano"), version, QStringLiteral("© 2026 Veltrano"), QStringLiteral("www.veltrano.example"),
-              QStringLiteral("Ausgedruckt am: 7.3.2026 um 9:05 Uhr")})
+             {QStringLiteral("Veltrano"), version, QStringLiteral("© 2026 Veltrano"),
+              QStringLiteral("www.veltrano.example"), QStringLiteral("Ausgedruckt am: 7.3.2026 um 9:05 Uhr")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
         QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
     }

@@ -12,13 +12,13 @@
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
+#include "support/WindowControls.h"
 #include "widgets/CustomRadioButton.h"
 #include "widgets/PagePanel.h"
 #include "widgets/RaziduzoHTMLLabel.h"
 #include "widgets/TabPanel.h"
-#include "support/WindowControls.h"
-#include "support/TestPlatform.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ struct Place
 Place place()
 {
     Window1* w = window();
-    return {w->TabPanel1->SelectedPanelIndex(), windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), w->TabPanel1->TabCaption(0),
-            App::instance()->Zuletzt, w->textPage()->payloadArea()->toPlainText()};
+    return {w->TabPanel1->SelectedPanelIndex(), windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(),
+            w->TabPanel1->TabCaption(0), App::instance()->Zuletzt, w->textPage()->payloadArea()->toPlainText()};
 }
 
 void compare(const Place& a, const Place& b)
@@ -115,21 +115,34 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
-        QTest::newRow("Text") << "Text" << 0 << "Eingabe" << "Input";
-        QTest::newRow("Link") << "Link" << 1 << "Links" << "Links";
-        QTest::newRow("Tweet") << "Tweet" << 13 << "X (ehemals Twitter) Tweet" << "X (formerly Twitter) Tweet";
-        QTest::newRow("Kontakt") << "Kontakt" << 2 << "Kontakt" << "Contact";
-        QTest::newRow("WIFI") << "WIFI" << 3 << "WiFi" << "WiFi";
-        QTest::newRow("Termin") << "Termin" << 4 << "Termin" << "Date";
-        QTest::newRow("Geodaten") << "Geodaten" << 5 << "Google Maps (Geodaten)" << "Google Maps (geodata)";
+        QTest::newRow("Text") << "Text" << 0 << "Eingabe"
+                              << "Input";
+        QTest::newRow("Link") << "Link" << 1 << "Links"
+                              << "Links";
+        QTest::newRow("Tweet") << "Tweet" << 13 << "X (ehemals Twitter) Tweet"
+                               << "X (formerly Twitter) Tweet";
+        QTest::newRow("Kontakt") << "Kontakt" << 2 << "Kontakt"
+                                 << "Contact";
+        QTest::newRow("WIFI") << "WIFI" << 3 << "WiFi"
+                              << "WiFi";
+        QTest::newRow("Termin") << "Termin" << 4 << "Termin"
+                                << "Date";
+        QTest::newRow("Geodaten") << "Geodaten" << 5 << "Google Maps (Geodaten)"
+                                  << "Google Maps (geodata)";
         QTest::newRow("OrtungNavigation") << "OrtungNavigation" << 6 << "Ortung und Navigation"
                                           << "Localisation and navigation";
-        QTest::newRow("PP Zahlung") << "PP Zahlung" << 7 << "PayPal Zahlungen" << "PayPal Payments";
-        QTest::newRow("PP Spende") << "PP Spende" << 8 << "PayPal Spende" << "PayPal Donation";
-        QTest::newRow("PP Me") << "PP Me" << 9 << "PayPal.Me" << "PayPal.Me";
-        QTest::newRow("IBAN") << "IBAN" << 10 << "IBAN" << "IBAN";
-        QTest::newRow("GiroCode") << "GiroCode" << 11 << "GiroCode" << "GiroCode";
-        QTest::newRow("TOTP") << "TOTP" << 12 << "TOTP" << "TOTP";
+        QTest::newRow("PP Zahlung") << "PP Zahlung" << 7 << "PayPal Zahlungen"
+                                    << "PayPal Payments";
+        QTest::newRow("PP Spende") << "PP Spende" << 8 << "PayPal Spende"
+                                   << "PayPal Donation";
+        QTest::newRow("PP Me") << "PP Me" << 9 << "PayPal.Me"
+                               << "PayPal.Me";
+        QTest::newRow("IBAN") << "IBAN" << 10 << "IBAN"
+                              << "IBAN";
+        QTest::newRow("GiroCode") << "GiroCode" << 11 << "GiroCode"
+                                  << "GiroCode";
+        QTest::newRow("TOTP") << "TOTP" << 12 << "TOTP"
+                              << "TOTP";
     }
 
     // Each content kind, in either language and in any letter case, opens its page under
@@ -227,8 +240,10 @@ private slots:
         QCOMPARE(provider->currentIndex(), 0);
         QVERIFY(control<CustomRadioButton>("RGortung1")->Value());
         const QString name = provider->itemText(0);
-        QCOMPARE(control<QLabel>("lblOrtungTitel")->text(), QStringLiteral("Ort in ") + name + QStringLiteral(" anzeigen"));
-        QVERIFY(control<QLabel>("lblOrtungText")->text().endsWith(QStringLiteral("(in ") + name + QStringLiteral(").")));
+        QCOMPARE(control<QLabel>("lblOrtungTitel")->text(),
+                 QStringLiteral("Ort in ") + name + QStringLiteral(" anzeigen"));
+        QVERIFY(
+            control<QLabel>("lblOrtungText")->text().endsWith(QStringLiteral("(in ") + name + QStringLiteral(").")));
     }
 
     // The texts a template writes on its page are those of the program's language; the
@@ -239,25 +254,40 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text"); // %1: the first provider
-        QTest::newRow("Link, German") << "Link" << "DE" << "lblHilfstextLink"
+        QTest::newRow("Link, German") << "Link"
+                                      << "DE"
+                                      << "lblHilfstextLink"
                                       << "Geben Sie nach dem <b>https://</b> eine URL ein, welche direkt nach dem "
                                          "Scannen des Codes geöffnet werden soll. <br><br>Beispiel:<br><b>https://"
                                          "www.example.com </b>";
-        QTest::newRow("Link, English") << "Link" << "EN" << "lblHilfstextLink"
+        QTest::newRow("Link, English") << "Link"
+                                       << "EN"
+                                       << "lblHilfstextLink"
                                        << "After <b>https://</b>, enter a URL that should be opened directly after "
                                           "scanning the code. <br><br>Example:<br><b>https://www.example.com </b>";
-        QTest::newRow("Geodaten, English title") << "Geodaten" << "EN" << "lblGeoTitel" << "Geodata: Google Maps";
+        QTest::newRow("Geodaten, English title") << "Geodaten"
+                                                 << "EN"
+                                                 << "lblGeoTitel"
+                                                 << "Geodata: Google Maps";
         QTest::newRow("Geodaten, English text")
-            << "Geodaten" << "EN" << "lblGeoText"
+            << "Geodaten"
+            << "EN"
+            << "lblGeoText"
             << "Create a QR-Code that displays an address directly in Google Maps. Please enter the latitude and "
                "longitude once.";
-        QTest::newRow("OrtungNavigation, English title") << "OrtungNavigation" << "EN" << "lblOrtungTitel"
+        QTest::newRow("OrtungNavigation, English title") << "OrtungNavigation"
+                                                         << "EN"
+                                                         << "lblOrtungTitel"
                                                          << "Place in %1 show";
         QTest::newRow("OrtungNavigation, German text")
-            << "OrtungNavigation" << "DE" << "lblOrtungText"
+            << "OrtungNavigation"
+            << "DE"
+            << "lblOrtungText"
             << "Erstellen Sie einen QR-Code, welcher direkt auf eine von Ihnen eingegebene Adresse verweist (in %1).";
         QTest::newRow("OrtungNavigation, English text")
-            << "OrtungNavigation" << "EN" << "lblOrtungText"
+            << "OrtungNavigation"
+            << "EN"
+            << "lblOrtungText"
             << "Create a QR-Code that links directly to an address you have entered (in %1).";
     }
     void templateTextsFollowTheLanguage()

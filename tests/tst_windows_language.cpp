@@ -39,17 +39,17 @@ namespace {
 
 // What of a control a row reads.
 enum class What {
-    Title,   // the window's title (no control)
-    Text,    // a label's or button's text, a group box's title, a field's text
-    Tip,     // the help tag
-    Hover,   // the help tag the control sets while the pointer enters it
-    Cue,     // a field's cue text
-    Prefix,  // the beginning of a label's text (a number follows)
-    Tab,     // the caption of tab `index`
-    Option,  // the caption of option `index` of a radio group
-    Item,    // a menu item's text (`control` is the item's name)
-    MenuOf,  // a menu's title in the editor's menu bar
-    ItemOf,  // an item's text in the editor's menu bar
+    Title,  // the window's title (no control)
+    Text,   // a label's or button's text, a group box's title, a field's text
+    Tip,    // the help tag
+    Hover,  // the help tag the control sets while the pointer enters it
+    Cue,    // a field's cue text
+    Prefix, // the beginning of a label's text (a number follows)
+    Tab,    // the caption of tab `index`
+    Option, // the caption of option `index` of a radio group
+    Item,   // a menu item's text (`control` is the item's name)
+    MenuOf, // a menu's title in the editor's menu bar
+    ItemOf, // an item's text in the editor's menu bar
 };
 
 struct Row
@@ -121,7 +121,8 @@ const std::vector<WindowTexts>& tables()
         {"frmPDF",
          {{nullptr, What::Title, "PDF-Export", "PDF-Export"},
           {"GroupBox3", What::Text, "Eigener Text (oberhalb u. unterhalb)", "Own text (above and below)"},
-          {"TextArea1", What::Text, "Der unten angezeigte QR-Code entspricht dem Ergebnis der zuvor getätigten Einstellungen.",
+          {"TextArea1", What::Text,
+           "Der unten angezeigte QR-Code entspricht dem Ergebnis der zuvor getätigten Einstellungen.",
            "The QR-Code displayed below corresponds to the result of the settings made previously."},
           {"GroupBox1", What::Text, "Größe u. Position des QR-Codes", "Size and position of the QR-Code"},
           {"chkZentriert", What::Text, "Vertikal zentrieren", "Center vertically"},
@@ -164,7 +165,8 @@ const std::vector<WindowTexts>& tables()
           {"GroupBox2", What::Text, "Dokumenteninformationen", "Document information"},
           {"Button1", What::Text, "Schließen", "Close"},
           {"Button2", What::Text, "Word exportieren...", "Export Word..."},
-          {"chkKeineAngaben", What::Text, "Ohne Dokumenteninformationen speichern", "Save without document information"},
+          {"chkKeineAngaben", What::Text, "Ohne Dokumenteninformationen speichern",
+           "Save without document information"},
           {"chkAnzeigen", What::Text, "Datei nach Export anzeigen", "Show file after export"},
           {"Label1", What::Text, "Titel:", "Title:"},
           {"Label2", What::Text, "Betreff:", "Subject:"},
@@ -176,13 +178,15 @@ const std::vector<WindowTexts>& tables()
           {"lblSeitenränder", What::Text, "Seitenränder & Sprache...", "Margins & language..."},
           {"Label6", What::Prefix, "Seitenmaße: ", "Side dimensions: "},
           {"txtTitel", What::Text, "Mein QR-Code", "My QR-Code"},
-          {"txtSubtitle", What::Text, "Erstellt mit dem Veltrano für Windows.", "Created with the Veltrano for Windows."},
+          {"txtSubtitle", What::Text, "Erstellt mit dem Veltrano für Windows.",
+           "Created with the Veltrano for Windows."},
           {"txtKeywords", What::Text, "QR, Matrix, Druck", "QR, matrix, print"},
           {"txtBeschreibung", What::Text, "Exportierter QR-Code als WORD-Datei.", "Exported QR-Code as WORD file."},
           {"txtAutor", What::Text, "", ""},
           {"Label9", What::Text, "Format:", "Format:"}}},
         {"frmWordSettings",
-         {{nullptr, What::Title, "Seitenränder & Sprache für Export (Word-Datei)", "Margins & language for export (Word file)"},
+         {{nullptr, What::Title, "Seitenränder & Sprache für Export (Word-Datei)",
+           "Margins & language for export (Word file)"},
           {"GroupBox1", What::Text, "Seitenränder in cm", "Margins in cm"},
           {"Button1", What::Text, "Schließen", "Close"},
           {"Button2", What::Text, "Übernehmen", "Apply"},
@@ -282,9 +286,11 @@ const std::vector<WindowTexts>& tables()
          {{nullptr, What::Title, "Einstellungen", "Settings"},
           {"Label1", What::Text, "Abfrage beim Starten nach Bewertung der Software",
            "Query on startup after evaluation of the software"},
-          {"chkBewertung", What::Text, "Zufallsabfrage \"Bewertung\" deaktivieren", "Deactivate random query \"Rating\""},
+          {"chkBewertung", What::Text, "Zufallsabfrage \"Bewertung\" deaktivieren",
+           "Deactivate random query \"Rating\""},
           {"Label2", What::Text, "Automatische Überprüfung auf Aktualisierungen", "Automatic check for updates"},
-          {"chkAutoUpdate", What::Text, "Automatische Überprüfung beim Programmstart", "Automatic check at program start"},
+          {"chkAutoUpdate", What::Text, "Automatische Überprüfung beim Programmstart",
+           "Automatic check at program start"},
           {"lblAutoUpdateAchtung", What::Prefix, "ACHTUNG, das Programm prüft nun   n i c h t   mehr beim Starten",
            "ATTENTION, the program no longer checks whether there are new updates when it is started."},
           {"Label3", What::Text, "ToolTipp auf dem QR-Code beim Drüberfahren mit der Maus",
@@ -294,12 +300,14 @@ const std::vector<WindowTexts>& tables()
           {"Label4", What::Text, "Den QR-Code betreffende Einstellungen", "Settings that are related to the QR code"},
           {"chkScaleUeberschreiben", What::Text, "Scale-Faktor überschreiben (empfohlen)",
            "Overwrite scale factor (recommended)"},
-          {"canHelpScaleUeberschr", What::Tip, "Was bedeutet das? Hier klicken...", "What does that mean? Click here..."},
+          {"canHelpScaleUeberschr", What::Tip, "Was bedeutet das? Hier klicken...",
+           "What does that mean? Click here..."},
           {"Label5", What::Text, "Zuletzt aktive Auswahl / Darstellung aufrufen", "Call up last active selection"},
           {"chkLetztePosition", What::Text, "Letzte Auswahl beim Neustart der Software direkt öffnen",
            "Open last selection directly when restarting the software"},
           {"Label7", What::Text, "Hinweise beim Kopieren etc.", "Notes on copying etc."},
-          {"chkNotifiFull", What::Text, "Über die ganze Fensterbreite anzeigen", "Display across the entire window width"}}},
+          {"chkNotifiFull", What::Text, "Über die ganze Fensterbreite anzeigen",
+           "Display across the entire window width"}}},
         {"frmUpdate",
          {{"Label5", What::Text, "Nach neuer Version wird gesucht...", "We are looking for a new version..."},
           {"Label3", What::Text, "Neue Version gefunden. 🥳", "New version found. 🥳"},
@@ -314,7 +322,8 @@ const std::vector<WindowTexts>& tables()
         {"frmMehrFelder",
          {{"RaziduzoNote1", What::Prefix, "Füllen Sie hier alle Felder aus, welche für Sie relevant sind.",
            "Please fill in all fields that are relevant for you."},
-          {"txtName", What::Cue, "Nachname; Vorname; zus. Vorname; Titel", "Last name; First name; additional first name; Title"},
+          {"txtName", What::Cue, "Nachname; Vorname; zus. Vorname; Titel",
+           "Last name; First name; additional first name; Title"},
           {"txtStrasse", What::Cue, "Straße und Hausnummer", "Street and house number"},
           {"txtPLZ", What::Cue, "PLZ", "ZIP"},
           {"txtWohnort", What::Cue, "Ort", "Place"},

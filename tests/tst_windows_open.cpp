@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // The entry of a toolbar drop-down that shows that caption, sub-menus included.
 QAction* toolbarEntry(QAction* dropDown, const QString& caption)
 {
@@ -79,35 +78,62 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("takesSnapshot"); // keeps the preview in the main window
-        QTest::newRow("menu: program a code") << "menu:QRVorlagenQRCodeprogrammieren" << "frmProgrammieren" << false;
-        QTest::newRow("toolbar: program a code") << "toolbar:tbQR/QR-Code programmieren" << "frmProgrammieren" << false;
-        QTest::newRow("toolbar: edit the code") << "toolbar:tbWerkzeuge/Code bearbeiten" << "frmProgrammieren" << false;
-        QTest::newRow("menu: SVG rastered") << "menu:ExportQRCodeSVGgerastert" << "frmSVG2" << true;
-        QTest::newRow("menu: Base64") << "menu:ExportQRCodeBase64" << "frmBase64" << true;
-        QTest::newRow("menu: Markdown") << "menu:ExportQRCodeMarkDown" << "frmMD" << true;
-        QTest::newRow("menu: PDF") << "menu:PDFPDFmitBeschreibung" << "frmPDF" << true;
-        QTest::newRow("menu: PDF code only") << "menu:PDFPDFnurQR" << "frmPDF2" << true;
-        QTest::newRow("toolbar: SVG rastered") << "toolbar:tbExport/SVG (gerastert)" << "frmSVG2" << true;
-        QTest::newRow("toolbar: Base64") << "toolbar:tbExport/Base64" << "frmBase64" << true;
-        QTest::newRow("toolbar: Markdown") << "toolbar:tbExport/MarkDown" << "frmMD" << true;
-        QTest::newRow("toolbar: PDF") << "toolbar:tbExport/PDF mit Beschreibung" << "frmPDF" << true;
-        QTest::newRow("toolbar: PDF code only") << "toolbar:tbExport/PDF nur QR" << "frmPDF2" << true;
-        QTest::newRow("toolbar: canvases") << "toolbar:tbLeinwand" << "frmLeinwand" << true;
-        QTest::newRow("menu: PDF tools") << "menu:QRVorlagenPDFUploadKomprimierung" << "frmPDFtools" << false;
-        QTest::newRow("toolbar: PDF tools") << "toolbar:tbQR/PDF Upload und Komprimierung" << "frmPDFtools" << false;
-        QTest::newRow("toolbar: my PDFs") << "toolbar:tbWerkzeuge/Meine PDFs (Cloud)" << "frmPDFtools" << false;
-        QTest::newRow("menu: web tools") << "menu:QRVorlagenVorgefertigteWerkzeuge" << "frmFertigeTools" << false;
-        QTest::newRow("toolbar: web tools") << "toolbar:tbQR/Vorgefertigte Werkzeuge" << "frmFertigeTools" << false;
-        QTest::newRow("menu: new code") << "menu:DateiNeu" << "frmNeu" << false;
-        QTest::newRow("menu: beta testers") << "menu:Betatester" << "frmBetatester" << false;
-        QTest::newRow("menu: about") << "menu:Cop" << "frmAbout" << false;
-        QTest::newRow("menu: rating") << "menu:Bewertung" << "frmBewertung" << false;
-        QTest::newRow("toolbar: language") << "toolbar:tbSprache" << "frmSprache" << false;
-        QTest::newRow("toolbar: URL shortener") << "toolbar:tbWerkzeuge/URL-Kürzer" << "frmShorter" << false;
-        QTest::newRow("toolbar: saved links") << "toolbar:tbWerkzeuge/Linkverwaltung" << "frmLinksverwaltung" << false;
-        QTest::newRow("toolbar: saved texts") << "toolbar:tbWerkzeuge/Werbetextverwaltung" << "frmWerbetextsammlung"
-                                              << false;
-        QTest::newRow("toolbar: prompt builder") << "toolbar:tbWerkzeuge/Prompt-Generator" << "frmPrompt" << false;
+        QTest::newRow("menu: program a code") << "menu:QRVorlagenQRCodeprogrammieren"
+                                              << "frmProgrammieren" << false;
+        QTest::newRow("toolbar: program a code") << "toolbar:tbQR/QR-Code programmieren"
+                                                 << "frmProgrammieren" << false;
+        QTest::newRow("toolbar: edit the code") << "toolbar:tbWerkzeuge/Code bearbeiten"
+                                                << "frmProgrammieren" << false;
+        QTest::newRow("menu: SVG rastered") << "menu:ExportQRCodeSVGgerastert"
+                                            << "frmSVG2" << true;
+        QTest::newRow("menu: Base64") << "menu:ExportQRCodeBase64"
+                                      << "frmBase64" << true;
+        QTest::newRow("menu: Markdown") << "menu:ExportQRCodeMarkDown"
+                                        << "frmMD" << true;
+        QTest::newRow("menu: PDF") << "menu:PDFPDFmitBeschreibung"
+                                   << "frmPDF" << true;
+        QTest::newRow("menu: PDF code only") << "menu:PDFPDFnurQR"
+                                             << "frmPDF2" << true;
+        QTest::newRow("toolbar: SVG rastered") << "toolbar:tbExport/SVG (gerastert)"
+                                               << "frmSVG2" << true;
+        QTest::newRow("toolbar: Base64") << "toolbar:tbExport/Base64"
+                                         << "frmBase64" << true;
+        QTest::newRow("toolbar: Markdown") << "toolbar:tbExport/MarkDown"
+                                           << "frmMD" << true;
+        QTest::newRow("toolbar: PDF") << "toolbar:tbExport/PDF mit Beschreibung"
+                                      << "frmPDF" << true;
+        QTest::newRow("toolbar: PDF code only") << "toolbar:tbExport/PDF nur QR"
+                                                << "frmPDF2" << true;
+        QTest::newRow("toolbar: canvases") << "toolbar:tbLeinwand"
+                                           << "frmLeinwand" << true;
+        QTest::newRow("menu: PDF tools") << "menu:QRVorlagenPDFUploadKomprimierung"
+                                         << "frmPDFtools" << false;
+        QTest::newRow("toolbar: PDF tools") << "toolbar:tbQR/PDF Upload und Komprimierung"
+                                            << "frmPDFtools" << false;
+        QTest::newRow("toolbar: my PDFs") << "toolbar:tbWerkzeuge/Meine PDFs (Cloud)"
+                                          << "frmPDFtools" << false;
+        QTest::newRow("menu: web tools") << "menu:QRVorlagenVorgefertigteWerkzeuge"
+                                         << "frmFertigeTools" << false;
+        QTest::newRow("toolbar: web tools") << "toolbar:tbQR/Vorgefertigte Werkzeuge"
+                                            << "frmFertigeTools" << false;
+        QTest::newRow("menu: new code") << "menu:DateiNeu"
+                                        << "frmNeu" << false;
+        QTest::newRow("menu: beta testers") << "menu:Betatester"
+                                            << "frmBetatester" << false;
+        QTest::newRow("menu: about") << "menu:Cop"
+                                     << "frmAbout" << false;
+        QTest::newRow("menu: rating") << "menu:Bewertung"
+                                      << "frmBewertung" << false;
+        QTest::newRow("toolbar: language") << "toolbar:tbSprache"
+                                           << "frmSprache" << false;
+        QTest::newRow("toolbar: URL shortener") << "toolbar:tbWerkzeuge/URL-Kürzer"
+                                                << "frmShorter" << false;
+        QTest::newRow("toolbar: saved links") << "toolbar:tbWerkzeuge/Linkverwaltung"
+                                              << "frmLinksverwaltung" << false;
+        QTest::newRow("toolbar: saved texts") << "toolbar:tbWerkzeuge/Werbetextverwaltung"
+                                              << "frmWerbetextsammlung" << false;
+        QTest::newRow("toolbar: prompt builder") << "toolbar:tbWerkzeuge/Prompt-Generator"
+                                                 << "frmPrompt" << false;
     }
     void commandOpensItsWindow()
     {

@@ -12,9 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QPointer>
 
 #include "support/DialogTestKit.h"
 #include "support/ExportWindowFixture.h"
@@ -25,9 +25,9 @@
 #include "export/word/WordDocumentContent.h"
 #include "export/word/frmWord.h"
 #include "export/word/frmWordSettings.h"
+#include "forms/ControlTable.h"
 #include "generation/QrDecoder.h"
 #include "generation/QrEncoder.h"
-#include "forms/ControlTable.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
@@ -137,10 +137,7 @@ private:
     std::unique_ptr<frmWord> m_window;
 
     WordExportInput input() { return exportInput<WordExportInput>(); }
-    void open()
-    {
-        m_window = std::make_unique<frmWord>(input());
-    }
+    void open() { m_window = std::make_unique<frmWord>(input()); }
     QJsonObject exportTo(const QString& path)
     {
         m_platform.fileAnswer = path;
@@ -158,10 +155,7 @@ private slots:
                  "python3 with the docx module is needed (scripts/deps.sh installs python3-docx)");
     }
 
-    void init()
-    {
-        startExportTest(codePicture());
-    }
+    void init() { startExportTest(codePicture()); }
 
     void cleanup()
     {
@@ -181,22 +175,35 @@ private slots:
         QTest::addColumn<QString>("numbers"); // the user's number format
 
         QTest::newRow("German, square code") << "DE" << QSize(300, 300) << "Export als Word-Datei"
-                                             << "Seitenmaße: 10.58 cm x 10.58 cm" << "Mein QR-Code"
-                                             << "Seitenränder & Sprache..." << "C";
+                                             << "Seitenmaße: 10.58 cm x 10.58 cm"
+                                             << "Mein QR-Code"
+                                             << "Seitenränder & Sprache..."
+                                             << "C";
         QTest::newRow("German, code with a text line") << "DE" << QSize(300, 340) << "Export als Word-Datei"
-                                                       << "Seitenmaße: 10.58 cm x 11.99 cm" << "Mein QR-Code"
-                                                       << "Seitenränder & Sprache..." << "C";
+                                                       << "Seitenmaße: 10.58 cm x 11.99 cm"
+                                                       << "Mein QR-Code"
+                                                       << "Seitenränder & Sprache..."
+                                                       << "C";
         QTest::newRow("English") << "EN" << QSize(300, 300) << "Export as Word file"
-                                 << "Side dimensions: 10.58 cm x 10.58 cm" << "My QR-Code" << "Margins & language..." << "C";
+                                 << "Side dimensions: 10.58 cm x 10.58 cm"
+                                 << "My QR-Code"
+                                 << "Margins & language..."
+                                 << "C";
         QTest::newRow("unknown language keeps the layout") << "FR" << QSize(300, 300) << "Export als Word-Datei"
-                                                           << "Seitenmaße: 10.58 cm x 10.58 cm" << "Mein QR-Code"
-                                                           << "Seitenränder & Sprache..." << "C";
+                                                           << "Seitenmaße: 10.58 cm x 10.58 cm"
+                                                           << "Mein QR-Code"
+                                                           << "Seitenränder & Sprache..."
+                                                           << "C";
         QTest::newRow("whole centimetres") << "DE" << QSize(72, 144) << "Export als Word-Datei"
-                                           << "Seitenmaße: 2.54 cm x 5.08 cm" << "Mein QR-Code"
-                                           << "Seitenränder & Sprache..." << "C";
+                                           << "Seitenmaße: 2.54 cm x 5.08 cm"
+                                           << "Mein QR-Code"
+                                           << "Seitenränder & Sprache..."
+                                           << "C";
         QTest::newRow("German number format") << "DE" << QSize(406, 406) << "Export als Word-Datei"
-                                              << "Seitenmaße: 14,32 cm x 14,32 cm" << "Mein QR-Code"
-                                              << "Seitenränder & Sprache..." << "de_DE";
+                                              << "Seitenmaße: 14,32 cm x 14,32 cm"
+                                              << "Mein QR-Code"
+                                              << "Seitenränder & Sprache..."
+                                              << "de_DE";
     }
 
     void opening()
@@ -245,8 +252,8 @@ private slots:
                 w = w->nextInFocusChain();
             order << w->objectName();
         }
-        QCOMPARE(order, QStringList({"txtKeywords", "txtSubtitle", "txtTitel", "txtBeschreibung", "txtAutor",
-                                     "cmbFormat"}));
+        QCOMPARE(order,
+                 QStringList({"txtKeywords", "txtSubtitle", "txtTitel", "txtBeschreibung", "txtAutor", "cmbFormat"}));
         saveScreenshot(*m_window, QStringLiteral("frmWord"));
         frmWordSettings settings(*m_window);
         saveScreenshot(settings, QStringLiteral("frmWordSettings"));
@@ -314,9 +321,9 @@ private slots:
 
         const QStringList paragraphs = strings(doc["paragraphs"]);
         QCOMPARE(paragraphs.size(), 11);
-        QCOMPARE(paragraphs.mid(0, 4), QStringList({"", "Exportierter QR-Code als WORD-Datei.",
-                                                    "Seitenmaße: 10.58 cm x 10.58 cm",
-                                                    "Dies entspricht einer Auflösung von 300 x 300 Pixel."}));
+        QCOMPARE(paragraphs.mid(0, 4),
+                 QStringList({"", "Exportierter QR-Code als WORD-Datei.", "Seitenmaße: 10.58 cm x 10.58 cm",
+                              "Dies entspricht einer Auflösung von 300 x 300 Pixel."}));
         const QJsonArray centred = doc["centred"].toArray();
         for (int i : {1, 2, 3, 4, 10})
             QVERIFY2(centred.at(i).toBool(), qPrintable(QString::number(i)));
@@ -460,16 +467,26 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("applied");
-        QTest::newRow("comma") << "2,5" << "2.5" << 2.5;
-        QTest::newRow("two decimals") << "2.54" << "2.5" << 2.5;
-        QTest::newRow("second point") << "2.5.3" << "2.5" << 2.5;
-        QTest::newRow("sign") << "-3" << "3" << 3.0;
-        QTest::newRow("blank") << "1 5" << "15" << 15.0;
-        QTest::newRow("letters") << "abc" << "" << 0.0;
-        QTest::newRow("lone point") << "." << "." << 0.0;
-        QTest::newRow("trailing point") << "5." << "5." << 5.0;
-        QTest::newRow("leading point") << ".5" << ".5" << 0.5;
-        QTest::newRow("large") << "1234567" << "1234567" << 1234567.0;
+        QTest::newRow("comma") << "2,5"
+                               << "2.5" << 2.5;
+        QTest::newRow("two decimals") << "2.54"
+                                      << "2.5" << 2.5;
+        QTest::newRow("second point") << "2.5.3"
+                                      << "2.5" << 2.5;
+        QTest::newRow("sign") << "-3"
+                              << "3" << 3.0;
+        QTest::newRow("blank") << "1 5"
+                               << "15" << 15.0;
+        QTest::newRow("letters") << "abc"
+                                 << "" << 0.0;
+        QTest::newRow("lone point") << "."
+                                    << "." << 0.0;
+        QTest::newRow("trailing point") << "5."
+                                        << "5." << 5.0;
+        QTest::newRow("leading point") << ".5"
+                                       << ".5" << 0.5;
+        QTest::newRow("large") << "1234567"
+                               << "1234567" << 1234567.0;
     }
 
     void marginFilter()
@@ -484,10 +501,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("read");
-        QTest::newRow("markup") << "<w:t>&amp;\"'</w:t>]]>" << "<w:t>&amp;\"'</w:t>]]>";
-        QTest::newRow("control characters") << QString::fromUtf8("A\x01" "B\x0b" "C\x1f" "D") << "ABCD";
+        QTest::newRow("markup") << "<w:t>&amp;\"'</w:t>]]>"
+                                << "<w:t>&amp;\"'</w:t>]]>";
+        QTest::newRow("control characters") << QString::fromUtf8("A\x01"
+                                                                 "B\x0b"
+                                                                 "C\x1f"
+                                                                 "D")
+                                            << "ABCD";
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x" + QChar(0xFFFE) << "x";
-        QTest::newRow("emoji") << QString::fromUtf8("Grüße \xF0\x9F\x98\x80") << QString::fromUtf8("Grüße \xF0\x9F\x98\x80");
+        QTest::newRow("emoji") << QString::fromUtf8("Grüße \xF0\x9F\x98\x80")
+                               << QString::fromUtf8("Grüße \xF0\x9F\x98\x80");
     }
 
     void hostileText()

@@ -15,8 +15,8 @@
 #include <QPrinter>
 #include <QUrl>
 
-#include "mainwindow/MenuBar1.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MenuBar1.h"
 #include "platform/Platform.h"
 #include "platform/ResourceFolder.h"
 
@@ -102,18 +102,14 @@ void App::Register()
 
 QString App::VersionNumbers() const
 {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(MajorVersion)
-        .arg(MinorVersion)
-        .arg(BugVersion)
-        .arg(NonReleaseVersion);
+    return QStringLiteral("%1.%2.%3.%4").arg(MajorVersion).arg(MinorVersion).arg(BugVersion).arg(NonReleaseVersion);
 }
 
 QDateTime App::Erstellungsdatum() const
 {
     // 3872682966 seconds after 1 January 1904, 00:00, read as local time.
-    return QDateTime(QDate(1904, 1, 1).addDays(3872682966LL / 86400),
-                     QTime(0, 0).addSecs(int(3872682966LL % 86400)), Qt::LocalTime);
+    return QDateTime(QDate(1904, 1, 1).addDays(3872682966LL / 86400), QTime(0, 0).addSecs(int(3872682966LL % 86400)),
+                     Qt::LocalTime);
 }
 
 QString App::ExecutableFile() const
@@ -167,8 +163,7 @@ bool App::RunReported(const MenuHandler& command)
     } catch (...) {
         failure = QStringLiteral("?");
     }
-    Platform::instance().messageBox(nullptr, QString(),
-                                    tr("Der Befehl konnte nicht ausgeführt werden: ") + failure,
+    Platform::instance().messageBox(nullptr, QString(), tr("Der Befehl konnte nicht ausgeführt werden: ") + failure,
                                     Platform::Icon::Critical);
     return false;
 }
@@ -177,11 +172,10 @@ void App::AddMenuHandlers()
 {
     // Every command row of the menu bar's table is bound under its item's name to the
     // handler the row names; an item of an indexed set hands its handler the item's index.
-#define VL_COMMAND(menu, Name, Parent, Caption, Shortcut, Icon, Handler)                     \
-    bindMenuHandler(QStringLiteral(#Name), QStringLiteral(#Handler "_Action"),              \
-                    [this] { return Handler##_Action(); });
-#define VL_INDEXED(menu, Name, Parent, Caption, Shortcut, Icon, Handler, Index)              \
-    bindMenuHandler(QStringLiteral(#Name), QStringLiteral(#Handler "_Action"),              \
+#define VL_COMMAND(menu, Name, Parent, Caption, Shortcut, Icon, Handler) \
+    bindMenuHandler(QStringLiteral(#Name), QStringLiteral(#Handler "_Action"), [this] { return Handler##_Action(); });
+#define VL_INDEXED(menu, Name, Parent, Caption, Shortcut, Icon, Handler, Index) \
+    bindMenuHandler(QStringLiteral(#Name), QStringLiteral(#Handler "_Action"),  \
                     [this] { return Handler##_Action(Index); });
 #define VL_UNSHOWN(Name, Handler) VL_COMMAND(-1, Name, -, -, -, -, Handler)
 #include "mainwindow/MenuBar1_Items.h"
@@ -253,58 +247,199 @@ bool App::showWindow(const char* name, bool result)
     return result;
 }
 
-bool App::ExportQRJPEG_Action() { return forwardExport(QStringLiteral("JPEG")); }
-bool App::ExportQRPNG_Action() { return forwardExport(QStringLiteral("PNG")); }
-bool App::ExportQRTIFF_Action() { return forwardExport(QStringLiteral("TIFF")); }
-bool App::ExportQRBMP_Action() { return forwardExport(QStringLiteral("BMP")); }
-bool App::ExportQRCodeGIF_Action() { return forwardExport(QStringLiteral("GIF")); }
-bool App::ExportQRCodeHDR_Action() { return forwardExport(QStringLiteral("HDR")); }
-bool App::ExportQRwebp_Action() { return forwardExport(QStringLiteral("WebP")); }
-bool App::ExportQRtga_Action() { return forwardExport(QStringLiteral("TGA")); }
-bool App::ExportQRSVG_Action() { return forwardExport(QStringLiteral("SVG")); }
-bool App::ExportQRCodeSVGgerastert_Action() { return forwardExport(QStringLiteral("SVGgerastert")); }
-bool App::ExportQRCodeEPS_Action() { return forwardExport(QStringLiteral("EPS")); }
-bool App::ExportQRCodeBase64_Action() { return forwardExport(QStringLiteral("Base64")); }
-bool App::ExportQRCodeMarkDown_Action() { return forwardExport(QStringLiteral("MarkDown")); }
-bool App::ExportQRCodeWord_Action() { return forwardExport(QStringLiteral("Word")); }
-bool App::PDFPDFmitBeschreibung_Action() { return forwardExport(QStringLiteral("PDF")); }
-bool App::ExportQRCodePDFnurQR_Action() { return forwardExport(QStringLiteral("PDF2")); }
+bool App::ExportQRJPEG_Action()
+{
+    return forwardExport(QStringLiteral("JPEG"));
+}
+bool App::ExportQRPNG_Action()
+{
+    return forwardExport(QStringLiteral("PNG"));
+}
+bool App::ExportQRTIFF_Action()
+{
+    return forwardExport(QStringLiteral("TIFF"));
+}
+bool App::ExportQRBMP_Action()
+{
+    return forwardExport(QStringLiteral("BMP"));
+}
+bool App::ExportQRCodeGIF_Action()
+{
+    return forwardExport(QStringLiteral("GIF"));
+}
+bool App::ExportQRCodeHDR_Action()
+{
+    return forwardExport(QStringLiteral("HDR"));
+}
+bool App::ExportQRwebp_Action()
+{
+    return forwardExport(QStringLiteral("WebP"));
+}
+bool App::ExportQRtga_Action()
+{
+    return forwardExport(QStringLiteral("TGA"));
+}
+bool App::ExportQRSVG_Action()
+{
+    return forwardExport(QStringLiteral("SVG"));
+}
+bool App::ExportQRCodeSVGgerastert_Action()
+{
+    return forwardExport(QStringLiteral("SVGgerastert"));
+}
+bool App::ExportQRCodeEPS_Action()
+{
+    return forwardExport(QStringLiteral("EPS"));
+}
+bool App::ExportQRCodeBase64_Action()
+{
+    return forwardExport(QStringLiteral("Base64"));
+}
+bool App::ExportQRCodeMarkDown_Action()
+{
+    return forwardExport(QStringLiteral("MarkDown"));
+}
+bool App::ExportQRCodeWord_Action()
+{
+    return forwardExport(QStringLiteral("Word"));
+}
+bool App::PDFPDFmitBeschreibung_Action()
+{
+    return forwardExport(QStringLiteral("PDF"));
+}
+bool App::ExportQRCodePDFnurQR_Action()
+{
+    return forwardExport(QStringLiteral("PDF2"));
+}
 
-bool App::QRVorlagenText_Action() { return forwardTemplate(QStringLiteral("Text")); }
-bool App::QRVorlagenLink_Action() { return forwardTemplate(QStringLiteral("Link")); }
-bool App::QRVorlagenTwitterTweet_Action() { return forwardTemplate(QStringLiteral("Tweet")); }
-bool App::QRVorlagenKontaktvCard_Action() { return forwardTemplate(QStringLiteral("Kontakt")); }
-bool App::QRVorlagenWiFiWLAN_Action() { return forwardTemplate(QStringLiteral("WIFI")); }
-bool App::QRVorlagenTermin_Action() { return forwardTemplate(QStringLiteral("Termin")); }
-bool App::MapsGeodatenKarten_Action() { return forwardTemplate(QStringLiteral("Geodaten")); }
-bool App::QRVorlagenOrtungundNavigation_Action() { return forwardTemplate(QStringLiteral("OrtungNavigation")); }
-bool App::PayPalZahlung_Action() { return forwardTemplate(QStringLiteral("PP Zahlung")); }
-bool App::PayPalSpende_Action() { return forwardTemplate(QStringLiteral("PP Spende")); }
-bool App::PayPalMe_Action() { return forwardTemplate(QStringLiteral("PP Me")); }
-bool App::QRVorlagenIBAN_Action() { return forwardTemplate(QStringLiteral("IBAN")); }
-bool App::QRVorlagenGiroCodeEPCQRCode_Action(qint64) { return forwardTemplate(QStringLiteral("GiroCode")); }
-bool App::QRVorlagenTOTPCode_Action(qint64) { return forwardTemplate(QStringLiteral("TOTP")); }
-bool App::QRVorlagenPDFUploadKomprimierung_Action() { return forwardTemplate(QStringLiteral("PDFtools")); }
-bool App::QRVorlagenVorgefertigteWerkzeuge_Action() { return forwardTemplate(QStringLiteral("VorgefertigteTools")); }
-bool App::QRVorlagenQRCodeprogrammieren_Action() { return forwardTemplate(QStringLiteral("QR Proggen")); }
+bool App::QRVorlagenText_Action()
+{
+    return forwardTemplate(QStringLiteral("Text"));
+}
+bool App::QRVorlagenLink_Action()
+{
+    return forwardTemplate(QStringLiteral("Link"));
+}
+bool App::QRVorlagenTwitterTweet_Action()
+{
+    return forwardTemplate(QStringLiteral("Tweet"));
+}
+bool App::QRVorlagenKontaktvCard_Action()
+{
+    return forwardTemplate(QStringLiteral("Kontakt"));
+}
+bool App::QRVorlagenWiFiWLAN_Action()
+{
+    return forwardTemplate(QStringLiteral("WIFI"));
+}
+bool App::QRVorlagenTermin_Action()
+{
+    return forwardTemplate(QStringLiteral("Termin"));
+}
+bool App::MapsGeodatenKarten_Action()
+{
+    return forwardTemplate(QStringLiteral("Geodaten"));
+}
+bool App::QRVorlagenOrtungundNavigation_Action()
+{
+    return forwardTemplate(QStringLiteral("OrtungNavigation"));
+}
+bool App::PayPalZahlung_Action()
+{
+    return forwardTemplate(QStringLiteral("PP Zahlung"));
+}
+bool App::PayPalSpende_Action()
+{
+    return forwardTemplate(QStringLiteral("PP Spende"));
+}
+bool App::PayPalMe_Action()
+{
+    return forwardTemplate(QStringLiteral("PP Me"));
+}
+bool App::QRVorlagenIBAN_Action()
+{
+    return forwardTemplate(QStringLiteral("IBAN"));
+}
+bool App::QRVorlagenGiroCodeEPCQRCode_Action(qint64)
+{
+    return forwardTemplate(QStringLiteral("GiroCode"));
+}
+bool App::QRVorlagenTOTPCode_Action(qint64)
+{
+    return forwardTemplate(QStringLiteral("TOTP"));
+}
+bool App::QRVorlagenPDFUploadKomprimierung_Action()
+{
+    return forwardTemplate(QStringLiteral("PDFtools"));
+}
+bool App::QRVorlagenVorgefertigteWerkzeuge_Action()
+{
+    return forwardTemplate(QStringLiteral("VorgefertigteTools"));
+}
+bool App::QRVorlagenQRCodeprogrammieren_Action()
+{
+    return forwardTemplate(QStringLiteral("QR Proggen"));
+}
 
 bool App::Update_Action()
 {
     MainWindow::Updatecheck();
     return showWindow("frmUpdate", true);
 }
-bool App::EinstellungenEinstellungen_Action() { return showWindow("frmEinstellungen", true); }
-bool App::DateiNeu_Action() { return showWindow("frmNeu", true); }
-bool App::Betatester_Action() { return showWindow("frmBetatester", true); }
-bool App::Cop_Action() { return showWindow("frmAbout", true); }
-bool App::Bewertung_Action() { return showWindow("frmBewertung", true); }
+bool App::EinstellungenEinstellungen_Action()
+{
+    return showWindow("frmEinstellungen", true);
+}
+bool App::DateiNeu_Action()
+{
+    return showWindow("frmNeu", true);
+}
+bool App::Betatester_Action()
+{
+    return showWindow("frmBetatester", true);
+}
+bool App::Cop_Action()
+{
+    return showWindow("frmAbout", true);
+}
+bool App::Bewertung_Action()
+{
+    return showWindow("frmBewertung", true);
+}
 
-bool App::Website_Action() { return openPage("Website"); }
-bool App::Hilfe_Action() { return openPage("Hilfe"); }
-bool App::Wasistneu_Action() { return openPage("Wasistneu"); }
-bool App::Kaffeespende_Action() { return openPage("Kaffeespende"); }
-bool App::Supportforum_Action() { return openPage("Supportforum"); }
-bool App::Videoanleitungen_Action() { return openPage("Videoanleitungen"); }
-bool App::KostenlosenNewsletter_Action() { return openPage("KostenlosenNewsletter"); }
-bool App::FacebookSeite_Action() { return openPage("FacebookSeite"); }
-bool App::InstagramSeite_Action() { return openPage("InstagramSeite"); }
+bool App::Website_Action()
+{
+    return openPage("Website");
+}
+bool App::Hilfe_Action()
+{
+    return openPage("Hilfe");
+}
+bool App::Wasistneu_Action()
+{
+    return openPage("Wasistneu");
+}
+bool App::Kaffeespende_Action()
+{
+    return openPage("Kaffeespende");
+}
+bool App::Supportforum_Action()
+{
+    return openPage("Supportforum");
+}
+bool App::Videoanleitungen_Action()
+{
+    return openPage("Videoanleitungen");
+}
+bool App::KostenlosenNewsletter_Action()
+{
+    return openPage("KostenlosenNewsletter");
+}
+bool App::FacebookSeite_Action()
+{
+    return openPage("FacebookSeite");
+}
+bool App::InstagramSeite_Action()
+{
+    return openPage("InstagramSeite");
+}

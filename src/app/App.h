@@ -180,7 +180,6 @@ public:
     bool DateiSeiteneinrichtung_Action();
     bool QRVorlagenKopieren_Action();
 
-
 signals:
     // A menu item's handler is about to run.
     void menuHandlerRunning(const QString& item, const QString& handler);
@@ -195,7 +194,8 @@ private:
     bool showWindow(const char* name, bool result);
 
     QPointer<QMenuBar> m_menuBar;
-    struct BoundHandler {
+    struct BoundHandler
+    {
         QString handler;
         MenuHandler call;
     };

@@ -53,6 +53,7 @@ bool App::BetaÖffnen_Action()
 
 bool App::BetaWarumBeta_Action()
 {
+    // clang-format off
     static const char* const paragraphs[] = {
         QT_TR_NOOP("Bitte beachten Sie, dass es sich bei den \"neuen\" Speicherformaten um experimentelle "
                    "Funktionen handelt. Diese sind noch nicht final und werden nur zum Testen hier eingeführt."),
@@ -61,6 +62,7 @@ bool App::BetaWarumBeta_Action()
         QT_TR_NOOP("Die Nutzung des neuen Formats erfolgt auf eigene Gefahr."),
         QT_TR_NOOP("Sollten Sie Fehler melden wollen, dann nutzen Sie dazu gerne unser Supportforum."),
     };
+    // clang-format on
     // The note exists in the two languages the program speaks; any other code gets an empty box.
     QStringList text;
     if (Language::isSpoken(Sprache)) {
@@ -71,8 +73,14 @@ bool App::BetaWarumBeta_Action()
     return true;
 }
 
-bool App::DateiDrucken_Action() { return MainWindow::PrintCode(); }
-bool App::DateiSeiteneinrichtung_Action() { return MainWindow::PageSetup(); }
+bool App::DateiDrucken_Action()
+{
+    return MainWindow::PrintCode();
+}
+bool App::DateiSeiteneinrichtung_Action()
+{
+    return MainWindow::PageSetup();
+}
 bool App::QRVorlagenKopieren_Action()
 {
     MainWindow::CopyCode();

@@ -19,7 +19,8 @@ namespace FileTypes {
 
 namespace {
 
-struct Row {
+struct Row
+{
     const char* name;
     const char* extensions;
     const char* macType;
@@ -30,6 +31,7 @@ struct Row {
 };
 
 // The creation order is also the order of AlleDateiTypen.
+// clang-format off
 const Row kRows[] = {
     {"Veltrano Datei (VLN)", ".vln", "VLN", "text/plain", "com.veltrano.vln", "", false},
     {"image/svg+xml", ".svg", "SVG", "image/svg+xml", "", "", true},
@@ -55,9 +57,11 @@ const Row kRows[] = {
     {"text/markdown", ".md;.markdown", "MD", "text/markdown", "", "", true},
     {"text/x-vcard", ".vcf", "VCF", "text/x-vcard", "", "", true},
 };
+// clang-format on
 constexpr int kCount = int(sizeof(kRows) / sizeof(kRows[0]));
 
-struct Registry {
+struct Registry
+{
     QList<FileType> types;
     QList<const FileType*> pointers;
     QHash<QString, const FileType*> byName;
@@ -142,25 +146,85 @@ QString dialogFilter(const QString& typeNames)
     return parts.join(QStringLiteral(";;"));
 }
 
-const FileType* VeltranoDateiVLN() { return at(0); }
-const FileType* ImageSvgXml() { return at(1); }
-const FileType* ImageXBmp() { return at(2); }
-const FileType* ImageJpeg() { return at(3); }
-const FileType* ImagePng() { return at(4); }
-const FileType* ImageXTiff() { return at(5); }
-const FileType* TextHtml() { return at(6); }
-const FileType* ApplicationPdf() { return at(7); }
-const FileType* ApplicationPostscript() { return at(8); }
-const FileType* ImageGif() { return at(9); }
-const FileType* TextPlain() { return at(10); }
-const FileType* ImageHdr() { return at(11); }
-const FileType* VeltranoDateiVLNR() { return at(12); }
-const FileType* ImageWebp() { return at(13); }
-const FileType* ImageXTarga() { return at(14); }
-const FileType* ImageXDcraw() { return at(15); }
-const FileType* ApplicationMsword() { return at(16); }
-const FileType* TextXml() { return at(17); }
-const FileType* TextMarkdown() { return at(18); }
-const FileType* TextXVcard() { return at(19); }
+const FileType* VeltranoDateiVLN()
+{
+    return at(0);
+}
+const FileType* ImageSvgXml()
+{
+    return at(1);
+}
+const FileType* ImageXBmp()
+{
+    return at(2);
+}
+const FileType* ImageJpeg()
+{
+    return at(3);
+}
+const FileType* ImagePng()
+{
+    return at(4);
+}
+const FileType* ImageXTiff()
+{
+    return at(5);
+}
+const FileType* TextHtml()
+{
+    return at(6);
+}
+const FileType* ApplicationPdf()
+{
+    return at(7);
+}
+const FileType* ApplicationPostscript()
+{
+    return at(8);
+}
+const FileType* ImageGif()
+{
+    return at(9);
+}
+const FileType* TextPlain()
+{
+    return at(10);
+}
+const FileType* ImageHdr()
+{
+    return at(11);
+}
+const FileType* VeltranoDateiVLNR()
+{
+    return at(12);
+}
+const FileType* ImageWebp()
+{
+    return at(13);
+}
+const FileType* ImageXTarga()
+{
+    return at(14);
+}
+const FileType* ImageXDcraw()
+{
+    return at(15);
+}
+const FileType* ApplicationMsword()
+{
+    return at(16);
+}
+const FileType* TextXml()
+{
+    return at(17);
+}
+const FileType* TextMarkdown()
+{
+    return at(18);
+}
+const FileType* TextXVcard()
+{
+    return at(19);
+}
 
 } // namespace FileTypes

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // A file type the program saves or opens: dialogs build their filters from the names.
-struct FileType {
+struct FileType
+{
     QString Name;
     QString Extensions; // ";"-separated, each with its leading point
     QString MacType;

@@ -109,9 +109,8 @@ void registerWindows(const AppServices& services)
     // page (logo tab) or the hook-text page with the text line as the user's text (text-line tab).
     App::RegisterWindow(QStringLiteral("frmPrompt"), [s] { frmPrompt::openOnStart(s->settings); });
     App::RegisterWindow(QStringLiteral("frmPromptIcons"), [s] { frmPrompt::openOnIcons(s->settings); });
-    App::RegisterWindow(QStringLiteral("frmPromptHook"), [s] {
-        frmPrompt::openOnHook(s->settings, MainWindow::textLinePanel()->lineText());
-    });
+    App::RegisterWindow(QStringLiteral("frmPromptHook"),
+                        [s] { frmPrompt::openOnHook(s->settings, MainWindow::textLinePanel()->lineText()); });
     App::RegisterWindow(QStringLiteral("frmShorter"), [s] {
         QPointer<LinkPage> page = MainWindow::linkPage();
         ShortenerInput input;
@@ -215,8 +214,7 @@ bool RunReported(const std::function<void()>& work)
     } catch (...) {
         failure = QStringLiteral("unknown error");
     }
-    Platform::instance().messageBox(nullptr, QStringLiteral("Veltrano"), failure,
-                                    Platform::Icon::Critical);
+    Platform::instance().messageBox(nullptr, QStringLiteral("Veltrano"), failure, Platform::Icon::Critical);
     return false;
 }
 

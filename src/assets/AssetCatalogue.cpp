@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 const AssetEntry kAssets[] = {
     // Logo templates: PNG three-file sets
     {"VLNR_Icon_Kalender3", AssetMode::ThreeFileSet, "VLNR_Icon_Kalender3.png", AssetGroup::LogoTemplates},
@@ -368,6 +369,7 @@ const AssetEntry kAssets[] = {
     {"de_stadt", AssetMode::TextList, "de_stadt.txt", AssetGroup::TextLists},
     {"de_laender", AssetMode::TextList, "de_laender.txt", AssetGroup::TextLists},
 };
+// clang-format on
 
 } // namespace
 

@@ -18,7 +18,8 @@ enum class AssetMode {
 // care about it.
 enum class AssetGroup { LogoTemplates, CanvasBackgrounds, WindowPictures, TextLists };
 
-struct AssetEntry {
+struct AssetEntry
+{
     const char* name; // the file name without extension (and without @2x/@3x), case kept
     AssetMode mode;
     const char* file; // the one file, or the base file of a three-file set

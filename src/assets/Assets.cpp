@@ -18,13 +18,15 @@ Q_LOGGING_CATEGORY(lcAssets, "veltrano.assets")
 
 namespace {
 
-struct Slot {
+struct Slot
+{
     bool firstUse = false; // set by the first call of a text list
     Picture picture;       // stays null until a load succeeds
     QString text;
 };
 
-struct Store {
+struct Store
+{
     std::vector<Slot> cache; // one per catalogue entry, same index
     QString folderOverride;
     bool warnedMissingFolder = false;
@@ -67,13 +69,13 @@ QString folder()
     if (!s.warnedMissingFolder) {
         s.warnedMissingFolder = true;
         const QFileInfo program(QCoreApplication::applicationFilePath());
-        qCWarning(lcAssets).noquote()
-            << (s.folderOverride.isEmpty()
-                    ? QStringLiteral("The resources folder is missing: neither \"%1 Resources\" nor "
-                                     "\"Resources\" exists in %2. The program's pictures and "
-                                     "name lists cannot be shown.")
-                          .arg(program.completeBaseName(), program.absolutePath())
-                    : QStringLiteral("The resources folder %1 does not exist.").arg(path));
+        qCWarning(lcAssets).noquote() << (s.folderOverride.isEmpty()
+                                              ? QStringLiteral(
+                                                    "The resources folder is missing: neither \"%1 Resources\" nor "
+                                                    "\"Resources\" exists in %2. The program's pictures and "
+                                                    "name lists cannot be shown.")
+                                                    .arg(program.completeBaseName(), program.absolutePath())
+                                              : QStringLiteral("The resources folder %1 does not exist.").arg(path));
     }
     return QString();
 }
@@ -84,8 +86,7 @@ void warnFileOnce(const QString& fileName, const QString& reason)
     if (s.warnedFiles.contains(fileName))
         return;
     s.warnedFiles.insert(fileName);
-    qCWarning(lcAssets).noquote()
-        << QStringLiteral("Cannot read the resource file \"%1\": %2").arg(fileName, reason);
+    qCWarning(lcAssets).noquote() << QStringLiteral("Cannot read the resource file \"%1\": %2").arg(fileName, reason);
 }
 
 void notifyRead(const QString& fileName)
@@ -155,8 +156,7 @@ const AssetEntry* lookUp(QStringView name, bool wantText)
     if (!s.warnedNames.contains(key)) {
         s.warnedNames.insert(key);
         qCWarning(lcAssets).noquote() << QStringLiteral("No %1 asset is named \"%2\".")
-                                             .arg(wantText ? QStringLiteral("text list")
-                                                           : QStringLiteral("picture"),
+                                             .arg(wantText ? QStringLiteral("text list") : QStringLiteral("picture"),
                                                   key);
     }
     return nullptr;

@@ -20,8 +20,8 @@ class BackgroundPicture
 public:
     struct Result
     {
-        QImage picture;   // null on failure
-        QString error;    // for the user; empty on success
+        QImage picture; // null on failure
+        QString error;  // for the user; empty on success
         bool ok() const { return !picture.isNull(); }
     };
 

@@ -15,7 +15,8 @@ BackgroundPictureDownload::BackgroundPictureDownload(QNetworkAccessManager& netw
 {
     if (!BackgroundPicture::addressAllowed(address)) {
         // Told from the event loop like every other outcome, once the caller has connected.
-        const QString error = BackgroundPicture::tr("Die Adresse „%1“ ist nicht erlaubt.").arg(address.toDisplayString());
+        const QString error =
+            BackgroundPicture::tr("Die Adresse „%1“ ist nicht erlaubt.").arg(address.toDisplayString());
         QTimer::singleShot(0, this, [this, error] { finish({QImage(), error}); });
         return;
     }

@@ -37,8 +37,8 @@ QImage proportionalScale(const QImage& picture, int w, int h);
 // What the background canvas paints over its backdrop.
 struct Fill
 {
-    bool einfarbig = false;  // single colour: colour1 over everything
-    bool verlauf = false;    // gradient, read only when einfarbig is off
+    bool einfarbig = false; // single colour: colour1 over everything
+    bool verlauf = false;   // gradient, read only when einfarbig is off
     QColor colour1{254, 191, 48};
     QColor colour2{255, 39, 0};
     // The direction buttons O, L, R, U that are down; each down one paints a pass in this

@@ -17,6 +17,7 @@ struct Run
     bool separatorAfter; // the group ends with this run
 };
 
+// clang-format off
 constexpr Run kRuns[] = {
     {"Leinwand %1", 1, 16, "qrweb_so_hg%1.webp", false},
     {"Leinwand %1", 17, 28, "spezial/qrweb_ai_hg%1.webp", true},
@@ -33,6 +34,7 @@ constexpr Run kRuns[] = {
     {"Winter %1", 1, 12, "spezial/winter/winter_ai_%2.webp", true},
     {"Weihnachten spezial %1", 1, 11, "spezial/xmas/xmas_ai_%2.webp", false},
 };
+// clang-format on
 
 struct Catalogue
 {

@@ -254,7 +254,8 @@ void frmLeinwand::createGallery()
         connect(tile, &BackgroundTile::MouseDown, this, [this, asset] { tile_MouseDown(asset, false); });
         connect(tile, &BackgroundTile::MouseEnter, this, [this, asset] { previewTile_MouseEnter(asset); });
         connect(tile, &BackgroundTile::MouseExit, this, &frmLeinwand::previewTile_MouseExit);
-        bindHover(tile, [n] { return tr("Leinwand %1").arg(n); }, true);
+        bindHover(
+            tile, [n] { return tr("Leinwand %1").arg(n); }, true);
         canMF.append(tile);
     }
     for (int n = 1; n <= 7; ++n) {
@@ -275,7 +276,8 @@ void frmLeinwand::createGallery()
         connect(free, &BackgroundTile::MouseDown, this, [this, asset] { tile_MouseDown(asset, true); });
         connect(free, &BackgroundTile::MouseEnter, this, [this, asset] { previewTile_MouseEnter(asset); });
         connect(free, &BackgroundTile::MouseExit, this, &frmLeinwand::previewTile_MouseExit);
-        bindHover(free, [n] { return tr("Leinwand Free %1").arg(n); }, true);
+        bindHover(
+            free, [n] { return tr("Leinwand Free %1").arg(n); }, true);
         canFW.append(free);
     }
 }

@@ -60,12 +60,12 @@ public:
     // The designer's state besides its controls.
     struct Model
     {
-        QColor Hintergrund{254, 191, 48};  // colour 1: the single colour, the gradient's start
-        bool Leinwand_einfarbig = false;   // single-colour mode
-        QImage myImage;                    // picture of the tile under the pointer
-        qint64 AnzahlOnline = 0;           // online backgrounds in the menu
-        bool Leinwand_verlauf = false;     // gradient mode (both off: picture mode)
-        QColor Hintergrund2{255, 39, 0};   // colour 2: the gradient's end
+        QColor Hintergrund{254, 191, 48};          // colour 1: the single colour, the gradient's start
+        bool Leinwand_einfarbig = false;           // single-colour mode
+        QImage myImage;                            // picture of the tile under the pointer
+        qint64 AnzahlOnline = 0;                   // online backgrounds in the menu
+        bool Leinwand_verlauf = false;             // gradient mode (both off: picture mode)
+        QColor Hintergrund2{255, 39, 0};           // colour 2: the gradient's end
         QString Ausrichtung = QStringLiteral("O"); // last direction chosen: O, L, R, U
     };
 
@@ -240,7 +240,7 @@ private:
     QLabel* lblLesbarkeit = nullptr;
     QTimer* m_checkDelay = nullptr;
     PreviewRunner* m_checker = nullptr;
-    QImage m_checkedPicture;       // the composition the latest check was started on
+    QImage m_checkedPicture; // the composition the latest check was started on
     Readability m_readability = Readability::Unknown;
     mutable bool m_rendering = false; // the composition is being drawn into a picture
     bool m_warnWhenChecked = false;

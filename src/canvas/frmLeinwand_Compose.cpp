@@ -10,8 +10,8 @@
 #include "app/App.h"
 #include "assets/Assets.h"
 #include "generation/PreviewCheck.h"
-#include "generation/QrEncoder.h"
 #include "generation/QrCodeModel.h"
+#include "generation/QrEncoder.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/PictureButton.h"
@@ -103,10 +103,8 @@ void frmLeinwand::centreCode()
 void frmLeinwand::showSizeText()
 {
     const int side = sliderPixelcanQR->value();
-    Label1->setText(tr("Leiwand: %1 x %2px - QR: %3 x %3px")
-                        .arg(canHintergrund->width())
-                        .arg(canHintergrund->height())
-                        .arg(side));
+    Label1->setText(
+        tr("Leiwand: %1 x %2px - QR: %3 x %3px").arg(canHintergrund->width()).arg(canHintergrund->height()).arg(side));
 }
 
 void frmLeinwand::Leinwand(const QImage& pic)

@@ -26,16 +26,16 @@ void frmLeinwand::leavePictureModeSwitch()
 void frmLeinwand::pbEinfarbig_Pressed()
 {
     // The dialog's title is German in every language, like the other file and colour dialogs.
-    const QColor chosen =
-        Platform::instance().chooseColor(this, m_model.Hintergrund, QStringLiteral("Farbwert1"), true);
+    const QColor chosen = Platform::instance().chooseColor(this, m_model.Hintergrund, QStringLiteral("Farbwert1"),
+                                                           true);
     if (chosen.isValid())
         ColorPicker1_ColorSelected(chosen);
 }
 
 void frmLeinwand::pbVerlauf_Pressed()
 {
-    const QColor chosen =
-        Platform::instance().chooseColor(this, m_model.Hintergrund2, QStringLiteral("Farbwert2"), true);
+    const QColor chosen = Platform::instance().chooseColor(this, m_model.Hintergrund2, QStringLiteral("Farbwert2"),
+                                                           true);
     if (chosen.isValid())
         ColorPicker2_ColorSelected(chosen);
 }

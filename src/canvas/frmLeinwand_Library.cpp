@@ -28,6 +28,7 @@ enum Address { Base, Fallback, Help };
 
 QString frmLeinwand::setting(int which) const
 {
+    // clang-format off
     static const ServiceAddresses::Address* const addresses[] = {
         &ServiceAddresses::OnlineBaseURL, &ServiceAddresses::OnlineFallbackBaseURL, &ServiceAddresses::CanvasHelpURL};
     QString value = ServiceAddresses::value(m_input.settings, *addresses[which]);
@@ -113,6 +114,7 @@ void frmLeinwand::PictureButton2_Pressed()
                                         Platform::Icon::Warning);
         return;
     }
+    // clang-format on
     leavePictureModeSwitch();
     setMode(false, false);
     canHintergrund->setBackdrop(fitted);
@@ -182,30 +184,30 @@ void frmLeinwand::onlineAttempt(const QString& url, bool fallback)
         m_download = nullptr;
         setBusy(false);
     });
-    connect(m_download, &BackgroundPictureDownload::finished, this,
-            [this, url, fallback](const BackgroundPicture::Result& got) {
-                m_download = nullptr;
-                QString error = got.error;
-                if (got.ok()) {
-                    const QImage fitted =
-                        ProportionalScale(got.picture, canHintergrund->width(), canHintergrund->height());
-                    if (!fitted.isNull()) {
-                        canHintergrund->setBackdrop(fitted);
-                        lblFallback->setText(fallback ? QStringLiteral("Server: Fallback") : QStringLiteral("Server: OK"));
-                        setBusy(false);
-                        return;
-                    }
-                    error = tr("Das Bild ist zu klein.");
-                }
-                if (!fallback) {
-                    onlineAttempt(OnlineCatalogue::fallbackAddress(url, setting(Base), setting(Fallback)), true);
+    connect(
+        m_download, &BackgroundPictureDownload::finished, this,
+        [this, url, fallback](const BackgroundPicture::Result& got) {
+            m_download = nullptr;
+            QString error = got.error;
+            if (got.ok()) {
+                const QImage fitted = ProportionalScale(got.picture, canHintergrund->width(), canHintergrund->height());
+                if (!fitted.isNull()) {
+                    canHintergrund->setBackdrop(fitted);
+                    lblFallback->setText(fallback ? QStringLiteral("Server: Fallback") : QStringLiteral("Server: OK"));
+                    setBusy(false);
                     return;
                 }
-                Platform::instance().messageBox(this, QString(),
-                                                QStringLiteral("Fehler beim Laden des Bildes (auch Fallback): ") + error,
-                                                Platform::Icon::Warning);
-                setBusy(false);
-            });
+                error = tr("Das Bild ist zu klein.");
+            }
+            if (!fallback) {
+                onlineAttempt(OnlineCatalogue::fallbackAddress(url, setting(Base), setting(Fallback)), true);
+                return;
+            }
+            Platform::instance().messageBox(this, QString(),
+                                            QStringLiteral("Fehler beim Laden des Bildes (auch Fallback): ") + error,
+                                            Platform::Icon::Warning);
+            setBusy(false);
+        });
 }
 
 void frmLeinwand::SpezialNachricht()

@@ -40,9 +40,8 @@ void frmLeinwand::PictureButton4_MenuAction(QAction* item)
                                                            QString::fromUtf8(format->suggestedName), filter);
     if (path.isEmpty())
         return;
-    const QString failure = picture.isNull()
-                                ? tr("Das Bild der Leinwand konnte nicht erstellt werden.")
-                                : PictureWriter::save(picture, format->kind, path);
+    const QString failure = picture.isNull() ? tr("Das Bild der Leinwand konnte nicht erstellt werden.")
+                                             : PictureWriter::save(picture, format->kind, path);
     // A failed save is told whatever the reveal box says.
     if (!failure.isEmpty()) {
         Platform::instance().messageBox(this, QString(), failure, Platform::Icon::Critical);

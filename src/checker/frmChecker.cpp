@@ -106,8 +106,9 @@ void frmChecker::CreateControls()
     List->setDragEnabled(false);
     connect(List, &QTreeWidget::itemDoubleClicked, this, &frmChecker::List_DoublePressed);
 
-    RadioGroup1 = FixedDialog::make<RadioGroup>(this, "RadioGroup1", {232, 232, 304, 26},
-                                   QStringList{QStringLiteral("Testverfahren 1"), QStringLiteral("Erw. Testverfahren 2")});
+    RadioGroup1 = FixedDialog::make<RadioGroup>(
+        this, "RadioGroup1", {232, 232, 304, 26},
+        QStringList{QStringLiteral("Testverfahren 1"), QStringLiteral("Erw. Testverfahren 2")});
     RadioGroup1->setSelectedIndex(0);
     connect(RadioGroup1, &RadioGroup::SelectionChanged, this, &frmChecker::RadioGroup1_SelectionChanged);
 
@@ -244,10 +245,8 @@ bool frmChecker::refused(CheckerPicture::Outcome outcome)
 {
     if (outcome != CheckerPicture::Outcome::TooLarge)
         return false;
-    Platform::instance().messageBox(
-        this, QString(),
-        tr("Das Bild ist zu groß für die Überprüfung."),
-        Platform::Icon::Warning);
+    Platform::instance().messageBox(this, QString(), tr("Das Bild ist zu groß für die Überprüfung."),
+                                    Platform::Icon::Warning);
     return true;
 }
 
@@ -275,8 +274,8 @@ bool frmChecker::readMime(const QMimeData* mime, QImage* picture)
 
 void frmChecker::Button3_Pressed()
 {
-    const QString path = Platform::instance().openFileName(
-        this, QString(), FileTypes::dialogFilter(FileTypes::AlleDateiTypen()));
+    const QString path = Platform::instance().openFileName(this, QString(),
+                                                           FileTypes::dialogFilter(FileTypes::AlleDateiTypen()));
     if (path.isEmpty())
         return;
     QImage picture;

@@ -140,8 +140,7 @@ void frmChecker::run(const QImage& picture)
     } catch (const std::exception& e) {
         Platform::instance().messageBox(this, QString(), QString::fromUtf8(e.what()), Platform::Icon::Critical);
     } catch (...) {
-        Platform::instance().messageBox(this, QString(),
-                                        tr("Die Prüfung ist fehlgeschlagen."),
+        Platform::instance().messageBox(this, QString(), tr("Die Prüfung ist fehlgeschlagen."),
                                         Platform::Icon::Critical);
     }
 }

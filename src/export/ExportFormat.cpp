@@ -5,6 +5,7 @@
 namespace {
 
 // Titles and suggested names stay German whatever the interface language.
+// clang-format off
 constexpr ExportFormat kFormats[] = {
     {ExportKind::Jpeg, "JPEG", "Speichern als JPEG-Datei", "Mein QR Code.jpeg", "image/jpeg"},
     {ExportKind::Png, "PNG", "Speichern als PNG-Datei", "Mein QR Code.png", "image/png"},
@@ -17,6 +18,7 @@ constexpr ExportFormat kFormats[] = {
     {ExportKind::Svg, "SVG", "Speichern als SVG-Datei", "Mein QR Code.svg", "image/svg+xml"},
     {ExportKind::Eps, "EPS", "Speichern als EPS-Datei", "Mein QR Code.eps", "application/postscript"},
 };
+// clang-format on
 
 } // namespace
 

@@ -37,7 +37,8 @@ LogoFile::Loaded LogoFile::load(const QString& path)
     if (!info.isFile())
         return refused(Problem::NotAFile, tr("„%1“ ist keine gewöhnliche Datei.").arg(shown));
     if (info.size() > MaxFileBytes)
-        return refused(Problem::TooLarge, tr("Die Datei „%1“ ist größer als %2 MB.").arg(shown).arg(MaxFileBytes >> 20));
+        return refused(Problem::TooLarge,
+                       tr("Die Datei „%1“ ist größer als %2 MB.").arg(shown).arg(MaxFileBytes >> 20));
 
     QFile file(info.absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly))
@@ -47,7 +48,8 @@ LogoFile::Loaded LogoFile::load(const QString& path)
     // still refused without holding more than that in memory.
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (bytes.size() > MaxFileBytes)
-        return refused(Problem::TooLarge, tr("Die Datei „%1“ ist größer als %2 MB.").arg(shown).arg(MaxFileBytes >> 20));
+        return refused(Problem::TooLarge,
+                       tr("Die Datei „%1“ ist größer als %2 MB.").arg(shown).arg(MaxFileBytes >> 20));
     if (file.error() != QFileDevice::NoError)
         return refused(Problem::CannotOpen,
                        tr("Die Datei „%1“ konnte nicht gelesen werden: %2").arg(shown, file.errorString()));

@@ -11,8 +11,7 @@ namespace {
 
 bool keepsAlpha(ExportKind kind)
 {
-    return kind == ExportKind::Png || kind == ExportKind::Tiff || kind == ExportKind::WebP
-           || kind == ExportKind::Tga;
+    return kind == ExportKind::Png || kind == ExportKind::Tiff || kind == ExportKind::WebP || kind == ExportKind::Tga;
 }
 
 // Formats without an alpha channel see transparent parts on white, as the decoders and
@@ -53,16 +52,25 @@ QByteArray PictureWriter::encode(const QImage& picture, ExportKind kind, QString
     }
     const QImage image = forFormat(picture, kind);
     switch (kind) {
-    case ExportKind::Jpeg: return throughQt(image, "jpeg", 100, reason);
-    case ExportKind::Png: return throughQt(image, "png", -1, reason);
-    case ExportKind::Tiff: return throughQt(image, "tiff", -1, reason);
-    case ExportKind::Bmp: return throughQt(image, "bmp", -1, reason);
-    case ExportKind::WebP: return throughQt(image, "webp", 100, reason); // 100 is lossless
-    case ExportKind::Gif: return RasterEncoders::gif(image, reason);
-    case ExportKind::Hdr: return RasterEncoders::hdr(image, reason);
-    case ExportKind::Tga: return RasterEncoders::tga(image, reason);
+    case ExportKind::Jpeg:
+        return throughQt(image, "jpeg", 100, reason);
+    case ExportKind::Png:
+        return throughQt(image, "png", -1, reason);
+    case ExportKind::Tiff:
+        return throughQt(image, "tiff", -1, reason);
+    case ExportKind::Bmp:
+        return throughQt(image, "bmp", -1, reason);
+    case ExportKind::WebP:
+        return throughQt(image, "webp", 100, reason); // 100 is lossless
+    case ExportKind::Gif:
+        return RasterEncoders::gif(image, reason);
+    case ExportKind::Hdr:
+        return RasterEncoders::hdr(image, reason);
+    case ExportKind::Tga:
+        return RasterEncoders::tga(image, reason);
     case ExportKind::Svg:
-    case ExportKind::Eps: break;
+    case ExportKind::Eps:
+        break;
     }
     reason = tr("Ein Vektorformat wird nicht aus einem Bild geschrieben.");
     return {};

@@ -69,8 +69,8 @@ bool quantised(const QImage& image, Indexed& indexed)
     int size = 256;
     indexed.colours.assign(256, GifColorType{0, 0, 0});
     indexed.pixels.resize(count);
-    if (GifQuantizeBuffer(unsigned(image.width()), unsigned(image.height()), &size, red.data(),
-                          green.data(), blue.data(), indexed.pixels.data(), indexed.colours.data())
+    if (GifQuantizeBuffer(unsigned(image.width()), unsigned(image.height()), &size, red.data(), green.data(),
+                          blue.data(), indexed.pixels.data(), indexed.colours.data())
         != GIF_OK)
         return false;
     indexed.colours.resize(size_t(size));
@@ -119,8 +119,7 @@ QByteArray RasterEncoders::gif(const QImage& picture, QString& reason)
     bool ok = EGifPutScreenDesc(gif, image.width(), image.height(), bits, 0, map) == GIF_OK
               && EGifPutImageDesc(gif, 0, 0, image.width(), image.height(), false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < image.height(); ++y)
-        ok = EGifPutLine(gif, indexed.pixels.data() + size_t(y) * size_t(image.width()), image.width())
-             == GIF_OK;
+        ok = EGifPutLine(gif, indexed.pixels.data() + size_t(y) * size_t(image.width()), image.width()) == GIF_OK;
     const int putError = gif->Error;
     GifFreeMapObject(map);
     // Closing writes the trailer and frees the encoder, also after a failure.

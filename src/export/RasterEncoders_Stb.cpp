@@ -20,8 +20,7 @@ void append(void* context, void* data, int size)
 // four bytes).
 std::vector<unsigned char> packed(const QImage& picture, int components)
 {
-    const QImage image =
-        picture.convertToFormat(components == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const QImage image = picture.convertToFormat(components == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     const size_t rowBytes = size_t(image.width()) * size_t(components);
     std::vector<unsigned char> pixels(rowBytes * size_t(image.height()));
     for (int y = 0; y < image.height(); ++y)
@@ -60,8 +59,7 @@ QByteArray RasterEncoders::tga(const QImage& picture, QString& reason)
     QByteArray out;
     try {
         const std::vector<unsigned char> pixels = packed(picture, components);
-        if (!stbi_write_tga_to_func(append, &out, picture.width(), picture.height(), components,
-                                    pixels.data()))
+        if (!stbi_write_tga_to_func(append, &out, picture.width(), picture.height(), components, pixels.data()))
             out.clear();
     } catch (const std::bad_alloc&) {
         reason = tr("Nicht genug Arbeitsspeicher für das Bild.");
@@ -73,8 +71,8 @@ QByteArray RasterEncoders::tga(const QImage& picture, QString& reason)
     }
     // The footer of a TGA 2.0 file (no extension area, no developer area): readers that
     // go by it, Qt's own among them, refuse a file without it.
-    static const char footer[26] = {0, 0, 0, 0, 0, 0, 0, 0, 'T', 'R', 'U', 'E', 'V', 'I', 'S', 'I', 'O',
-                                    'N', '-', 'X', 'F', 'I', 'L', 'E', '.', 0};
+    static const char footer[26] = {0,   0,   0,   0,   0,   0,   0,   0,   'T', 'R', 'U', 'E', 'V',
+                                    'I', 'S', 'I', 'O', 'N', '-', 'X', 'F', 'I', 'L', 'E', '.', 0};
     out.append(footer, sizeof footer);
     return out;
 }

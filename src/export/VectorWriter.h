@@ -23,6 +23,5 @@ public:
 
     // kind is ExportKind::Svg or ExportKind::Eps. Nothing is written when encoding fails;
     // then the message is libzint's own text, as it reported it.
-    static Result save(const QString& payload, const QrStyle& style, ExportKind kind,
-                       const QString& path);
+    static Result save(const QString& payload, const QrStyle& style, ExportKind kind, const QString& path);
 };

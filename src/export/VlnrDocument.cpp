@@ -22,26 +22,26 @@ struct Element
 {
     const char* name;
     Kind kind;
-    QString VlnrDocument::* text = nullptr;
-    int VlnrDocument::* number = nullptr;
-    bool VlnrDocument::* flag = nullptr;
-    QColor VlnrDocument::* colour = nullptr;
+    QString VlnrDocument::*text = nullptr;
+    int VlnrDocument::*number = nullptr;
+    bool VlnrDocument::*flag = nullptr;
+    QColor VlnrDocument::*colour = nullptr;
     int lastRow = -1; // for the fixed popups: the last row there is; -1 for no bound
 };
 
-Element text(const char* name, QString VlnrDocument::* member, Kind kind = Kind::Text)
+Element text(const char* name, QString VlnrDocument::*member, Kind kind = Kind::Text)
 {
     return {name, kind, member, nullptr, nullptr, nullptr};
 }
-Element number(const char* name, int VlnrDocument::* member, int lastRow = -1)
+Element number(const char* name, int VlnrDocument::*member, int lastRow = -1)
 {
     return {name, Kind::Integer, nullptr, member, nullptr, nullptr, lastRow};
 }
-Element flag(const char* name, bool VlnrDocument::* member)
+Element flag(const char* name, bool VlnrDocument::*member)
 {
     return {name, Kind::Boolean, nullptr, nullptr, member, nullptr};
 }
-Element colour(const char* name, QColor VlnrDocument::* member)
+Element colour(const char* name, QColor VlnrDocument::*member)
 {
     return {name, Kind::Colour, nullptr, nullptr, nullptr, member};
 }
@@ -144,8 +144,8 @@ Parsed parse(const QByteArray& bytes)
             parsed.error = VlnrDocument::tr("Die Datei enthält eine Dokumenttyp-Deklaration.");
             return parsed;
         case QXmlStreamReader::EntityReference:
-            parsed.error = VlnrDocument::tr("Die Datei verweist auf ein unbekanntes Zeichen („%1“).")
-                               .arg(xml.name().toString());
+            parsed.error =
+                VlnrDocument::tr("Die Datei verweist auf ein unbekanntes Zeichen („%1“).").arg(xml.name().toString());
             return parsed;
         case QXmlStreamReader::StartElement:
             ++depth;
@@ -341,8 +341,8 @@ QByteArray VlnrDocument::toXml(QString& reason) const
         }
     }
     if (!xmlCanHold(Version)) {
-        reason = tr("Das Feld „%1“ enthält ein Steuerzeichen, das ein Dokument nicht speichern kann.")
-                     .arg(VersionElement);
+        reason =
+            tr("Das Feld „%1“ enthält ein Steuerzeichen, das ein Dokument nicht speichern kann.").arg(VersionElement);
         return {};
     }
 
@@ -355,13 +355,21 @@ QByteArray VlnrDocument::toXml(QString& reason) const
     for (const Element& element : elements()) {
         const QString name = QLatin1String(element.name);
         switch (element.kind) {
-        case Kind::Text: writeText(xml, name, this->*element.text); break;
-        case Kind::Caption: writeText(xml, name, withoutFirstAmpersand(this->*element.text)); break;
-        case Kind::Integer: xml.writeTextElement(name, QString::number(this->*element.number)); break;
+        case Kind::Text:
+            writeText(xml, name, this->*element.text);
+            break;
+        case Kind::Caption:
+            writeText(xml, name, withoutFirstAmpersand(this->*element.text));
+            break;
+        case Kind::Integer:
+            xml.writeTextElement(name, QString::number(this->*element.number));
+            break;
         case Kind::Boolean:
             xml.writeTextElement(name, this->*element.flag ? QStringLiteral("True") : QStringLiteral("False"));
             break;
-        case Kind::Colour: xml.writeTextElement(name, colorToXmlString(this->*element.colour)); break;
+        case Kind::Colour:
+            xml.writeTextElement(name, colorToXmlString(this->*element.colour));
+            break;
         }
     }
     writeText(xml, VersionElement, Version);

@@ -16,30 +16,30 @@ struct VlnrDocument
     Q_DECLARE_TR_FUNCTIONS(VlnrDocument)
 
 public:
-    QString Eingabe;             // the payload
-    int Fehlerkorrektur = 0;     // row of the error-correction popup: 0 = L to 3 = H
-    int Rand = 2;                // row of the border popup, rows "0" to "10"
-    int Scale = 6;               // row of the scale popup, rows "1" to "20"
-    QColor QRhg = Qt::white;     // background colour of the code
-    QColor QRvg = Qt::black;     // foreground colour of the code
+    QString Eingabe;                                // the payload
+    int Fehlerkorrektur = 0;                        // row of the error-correction popup: 0 = L to 3 = H
+    int Rand = 2;                                   // row of the border popup, rows "0" to "10"
+    int Scale = 6;                                  // row of the scale popup, rows "1" to "20"
+    QColor QRhg = Qt::white;                        // background colour of the code
+    QColor QRvg = Qt::black;                        // foreground colour of the code
     QString QRhgTxt = QStringLiteral("&h00FFFFFF"); // caption of the background colour label
     QString QRvgTxt = QStringLiteral("&h00000000"); // caption of the foreground colour label
-    bool Logo = false;           // logo shown
-    QString Pfad = QStringLiteral("Pfad"); // the logo file's path; "Pfad" when none was chosen
-    int LogoGr = 100;            // side of the logo square in pixels
-    bool Werbetext = false;      // text line shown
-    QString Textzeile;           // the text line
-    int Schriftart = 0;          // row of the font popup
-    bool Abstand = false;        // wide letter spacing
-    int Schriftgr = 16;          // text size
+    bool Logo = false;                              // logo shown
+    QString Pfad = QStringLiteral("Pfad");          // the logo file's path; "Pfad" when none was chosen
+    int LogoGr = 100;                               // side of the logo square in pixels
+    bool Werbetext = false;                         // text line shown
+    QString Textzeile;                              // the text line
+    int Schriftart = 0;                             // row of the font popup
+    bool Abstand = false;                           // wide letter spacing
+    int Schriftgr = 16;                             // text size
     QColor Textfarbe = Qt::black;
     QString TextfarbeTxt = QStringLiteral("&h00000000"); // caption of the text colour label
     bool Fett = false;
     bool Kursiv = false;
     bool Unterstrichen = false;
-    int TxtOben = 0;             // top of the text line in window coordinates
-    int TxtLinks = 0;            // left of the text line in window coordinates
-    QString Version;             // the program that wrote it, "7.8.1.1"; not applied
+    int TxtOben = 0;  // top of the text line in window coordinates
+    int TxtLinks = 0; // left of the text line in window coordinates
+    QString Version;  // the program that wrote it, "7.8.1.1"; not applied
 
     bool operator==(const VlnrDocument&) const = default;
 

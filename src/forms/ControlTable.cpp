@@ -5,13 +5,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
 #include <map>
@@ -90,11 +90,10 @@ void adoptPage(QWidget* panel, QWidget* pageWidget)
 
 void reportFailure(const QString& what)
 {
-    const QString text = what.isEmpty()
-        ? QCoreApplication::translate("ControlTable", "Der Vorgang ist fehlgeschlagen.")
-        : QCoreApplication::translate("ControlTable", "Der Vorgang ist fehlgeschlagen: %1").arg(what);
-    Platform::instance().messageBox(QApplication::activeWindow(), QString(), text,
-                                    Platform::Icon::Critical);
+    const QString text =
+        what.isEmpty() ? QCoreApplication::translate("ControlTable", "Der Vorgang ist fehlgeschlagen.")
+                       : QCoreApplication::translate("ControlTable", "Der Vorgang ist fehlgeschlagen: %1").arg(what);
+    Platform::instance().messageBox(QApplication::activeWindow(), QString(), text, Platform::Icon::Critical);
 }
 
 void setContentRoot(QWidget* root, const QSize& designSize)
@@ -221,8 +220,8 @@ bool EventHub::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_widget) {
         if (event->type() != QEvent::MouseButtonPress)
             return false;
-        const QPoint p = static_cast<QWidget*>(watched)->mapTo(
-            m_widget, static_cast<QMouseEvent*>(event)->position().toPoint());
+        const QPoint p = static_cast<QWidget*>(watched)->mapTo(m_widget,
+                                                               static_cast<QMouseEvent*>(event)->position().toPoint());
         bool taken = false;
         for (const auto& handler : mouseDown)
             taken = handler(p.x(), p.y()) || taken;
@@ -264,8 +263,7 @@ bool EventHub::eventFilter(QObject* watched, QEvent* event)
 
 void queueOpening(QWidget* root, std::function<void()> handler)
 {
-    auto* queue = root->findChild<OpeningQueue*>(QStringLiteral("OpeningQueue"),
-                                                 Qt::FindDirectChildrenOnly);
+    auto* queue = root->findChild<OpeningQueue*>(QStringLiteral("OpeningQueue"), Qt::FindDirectChildrenOnly);
     if (!queue) {
         queue = new OpeningQueue(root);
         queue->setObjectName(QStringLiteral("OpeningQueue"));
@@ -275,8 +273,7 @@ void queueOpening(QWidget* root, std::function<void()> handler)
 
 void runOpening(QWidget* root)
 {
-    auto* queue = root->findChild<OpeningQueue*>(QStringLiteral("OpeningQueue"),
-                                                 Qt::FindDirectChildrenOnly);
+    auto* queue = root->findChild<OpeningQueue*>(QStringLiteral("OpeningQueue"), Qt::FindDirectChildrenOnly);
     if (!queue)
         return;
     const auto handlers = std::move(queue->handlers);
@@ -288,8 +285,7 @@ void runOpening(QWidget* root)
 QWidget* resolveParent(QWidget* root, const Parent& parent, const char* child)
 {
     auto missing = [&](const QString& what) {
-        return std::runtime_error(QStringLiteral("%1: no %2").arg(QLatin1String(child), what)
-                                      .toStdString());
+        return std::runtime_error(QStringLiteral("%1: no %2").arg(QLatin1String(child), what).toStdString());
     };
     switch (parent.kind) {
     case Parent::Kind::Window:

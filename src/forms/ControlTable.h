@@ -264,9 +264,7 @@ public:
         : Row(member, name, rect, locks)
     {
         if (parent.kind != Parent::Kind::None)
-            m_record.parent = [parent, name](Owner&, QWidget* root) {
-                return resolveParent(root, parent, name);
-            };
+            m_record.parent = [parent, name](Owner&, QWidget* root) { return resolveParent(root, parent, name); };
     }
     Row(T* Owner::*member, const char* name, Here, QRect rect, int locks)
         : Row(member, name, rect, locks)
@@ -408,8 +406,7 @@ public:
     Row& align(Qt::Alignment alignment)
     {
         return with([alignment](T* w) {
-            w->setAlignment((alignment & Qt::AlignHorizontal_Mask)
-                            | (w->alignment() & Qt::AlignVertical_Mask));
+            w->setAlignment((alignment & Qt::AlignHorizontal_Mask) | (w->alignment() & Qt::AlignVertical_Mask));
         });
     }
     Row& multiline()
@@ -472,9 +469,8 @@ public:
     {
         m_record.events.push_back([signal, handler](Owner& owner, QObject* o, QWidget*) {
             Owner* self = &owner;
-            QObject::connect(static_cast<T*>(o), signal, self, [self, handler](Args... args) {
-                guarded([&] { (self->*handler)(args...); });
-            });
+            QObject::connect(static_cast<T*>(o), signal, self,
+                             [self, handler](Args... args) { guarded([&] { (self->*handler)(args...); }); });
         });
         return *this;
     }
@@ -483,9 +479,8 @@ public:
     Row& onMouseDown(bool (C::*handler)(Base*, int, int))
     {
         return hub([handler](Owner* self, T* control, EventHub* h) {
-            h->mouseDown.push_back([=](int x, int y) {
-                return guarded([&] { return (self->*handler)(control, x, y); });
-            });
+            h->mouseDown.push_back(
+                [=](int x, int y) { return guarded([&] { return (self->*handler)(control, x, y); }); });
         });
     }
     template <typename C, typename Base>
@@ -493,9 +488,7 @@ public:
     {
         return hub([handler](Owner* self, T* control, EventHub* h) {
             control->setMouseTracking(true);
-            h->mouseMove.push_back([=](int x, int y) {
-                guarded([&] { (self->*handler)(control, x, y); });
-            });
+            h->mouseMove.push_back([=](int x, int y) { guarded([&] { (self->*handler)(control, x, y); }); });
         });
     }
     template <typename C, typename Base>
@@ -516,9 +509,8 @@ public:
     Row& onKeyDown(bool (C::*handler)(Base*, QKeyEvent*))
     {
         return hub([handler](Owner* self, T* control, EventHub* h) {
-            h->keyDown.push_back([=](QKeyEvent* key) {
-                return guarded([&] { return (self->*handler)(control, key); });
-            });
+            h->keyDown.push_back(
+                [=](QKeyEvent* key) { return guarded([&] { return (self->*handler)(control, key); }); });
         });
     }
     template <typename C, typename Base>
@@ -528,9 +520,7 @@ public:
         m_record.events.push_back([handler](Owner& owner, QObject* o, QWidget* root) {
             Owner* self = &owner;
             T* control = static_cast<T*>(o);
-            queueOpening(root, [self, control, handler] {
-                guarded([&] { (self->*handler)(control); });
-            });
+            queueOpening(root, [self, control, handler] { guarded([&] { (self->*handler)(control); }); });
         });
         return *this;
     }
@@ -559,8 +549,7 @@ private:
 
 // A control with a place.
 template <typename Owner, typename T, typename P>
-Row<Owner, T> ctl(T* Owner::*member, const char* name, P parent, int left, int top, int width,
-                  int height, int locks)
+Row<Owner, T> ctl(T* Owner::*member, const char* name, P parent, int left, int top, int width, int height, int locks)
 {
     return Row<Owner, T>(member, name, parent, QRect(left, top, width, height), locks);
 }
@@ -578,8 +567,7 @@ void finishControl(QObject* object, const char* name, QWidget* parent, const QRe
 
 // Makes the controls of the rows, in order, below the content root.
 template <typename Owner>
-void build(Owner& owner, QWidget* root,
-           std::initializer_list<Record<std::type_identity_t<Owner>>> rows)
+void build(Owner& owner, QWidget* root, std::initializer_list<Record<std::type_identity_t<Owner>>> rows)
 {
     for (const Record<Owner>& row : rows) {
         QWidget* parent = row.parent ? row.parent(owner, root) : nullptr;

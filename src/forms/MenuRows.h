@@ -11,16 +11,17 @@ class QMenuBar;
 
 // One item of a menu bar as its table gives it. The menu bars of the program are built
 // from such tables; every item is found again by its name (its object name).
-struct MenuRow {
+struct MenuRow
+{
     enum Kind { Menu, SubMenu, Separator, Edit, Command };
-    int menu;            // which top-level menu the row belongs to, from 0
+    int menu; // which top-level menu the row belongs to, from 0
     Kind kind;
     const char* name;
     const char* parent;  // "" for a top-level menu
     const char* caption; // German source text
     const char* shortcut;
-    const char* icon;    // resource picture, "" for none
-    int index;           // place in an indexed set, -1 for none
+    const char* icon; // resource picture, "" for none
+    int index;        // place in an indexed set, -1 for none
 };
 
 namespace MenuRows {

@@ -22,8 +22,8 @@
 
 namespace PageRows {
 
-using ControlTable::Row;
 using ControlTable::ctl;
+using ControlTable::Row;
 
 inline const QColor kBlack(0, 0, 0);
 inline const QColor kWhite(255, 255, 255);
@@ -39,8 +39,8 @@ inline QImage screenPicture(const QString& name)
 }
 
 template <typename Owner, typename T, typename P>
-Row<Owner, T> field(T* Owner::*member, const char* name, P parent, int left, int top, int width,
-                    int height, int locks, int tabIndex)
+Row<Owner, T> field(T* Owner::*member, const char* name, P parent, int left, int top, int width, int height, int locks,
+                    int tabIndex)
 {
     return ctl(member, name, parent, left, top, width, height, locks)
         .background(kWhite)
@@ -49,18 +49,16 @@ Row<Owner, T> field(T* Owner::*member, const char* name, P parent, int left, int
 }
 
 template <typename Owner, typename T, typename P>
-Row<Owner, T> label(T* Owner::*member, const char* name, P parent, int left, int top, int width,
-                    int height, int locks, int tabIndex, const QColor& color = kBlack)
+Row<Owner, T> label(T* Owner::*member, const char* name, P parent, int left, int top, int width, int height, int locks,
+                    int tabIndex, const QColor& color = kBlack)
 {
-    return ctl(member, name, parent, left, top, width, height, locks)
-        .textColor(color)
-        .tabIndex(tabIndex);
+    return ctl(member, name, parent, left, top, width, height, locks).textColor(color).tabIndex(tabIndex);
 }
 
 // An icon canvas: 16 x 16, showing a picture of the resources folder.
 template <typename Owner, typename P>
-Row<Owner, Canvas> icon(Canvas* Owner::*member, const char* name, P parent, int left, int top,
-                        int locks, int tabIndex, const char* picture)
+Row<Owner, Canvas> icon(Canvas* Owner::*member, const char* name, P parent, int left, int top, int locks, int tabIndex,
+                        const char* picture)
 {
     const QString pictureName = QLatin1String(picture);
     return ctl(member, name, parent, left, top, 16, 16, locks)
@@ -69,17 +67,16 @@ Row<Owner, Canvas> icon(Canvas* Owner::*member, const char* name, P parent, int 
 }
 
 template <typename Owner, typename T, typename P>
-Row<Owner, T> plain(T* Owner::*member, const char* name, P parent, int left, int top, int width,
-                    int height, int locks, int tabIndex)
+Row<Owner, T> plain(T* Owner::*member, const char* name, P parent, int left, int top, int width, int height, int locks,
+                    int tabIndex)
 {
     return ctl(member, name, parent, left, top, width, height, locks).tabIndex(tabIndex);
 }
 
 // A combo box the user may also type into; no auto-completion.
 template <typename Owner, typename P>
-Row<Owner, QComboBox> comboBox(QComboBox* Owner::*member, const char* name, P parent, int left,
-                               int top, int width, int height, int locks, int tabIndex,
-                               const QStringList& rows)
+Row<Owner, QComboBox> comboBox(QComboBox* Owner::*member, const char* name, P parent, int left, int top, int width,
+                               int height, int locks, int tabIndex, const QStringList& rows)
 {
     return ctl(member, name, parent, left, top, width, height, locks)
         .editable()

@@ -10,6 +10,7 @@ struct KindRow
 };
 
 // zxing-cpp's flag 0 stands for no format, yet the check has always shown it as Code 128.
+// clang-format off
 constexpr KindRow Kinds[] = {
     {formatFlag(ZXing::BarcodeFormat::None), "CODE_128 erkannt", "CODE_128 recognized"},
     {formatFlag(ZXing::BarcodeFormat::Code128), "CODE_128 erkannt", "CODE_128 recognized"},
@@ -22,6 +23,7 @@ constexpr KindRow Kinds[] = {
     {formatFlag(ZXing::BarcodeFormat::UPCA), "UPC_A erkannt", "UPC_A recognized"},
     {formatFlag(ZXing::BarcodeFormat::UPCE), "UPC_E erkannt", "UPC_E recognized"},
 };
+// clang-format on
 
 } // namespace
 

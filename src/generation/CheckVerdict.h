@@ -15,7 +15,7 @@ class CheckVerdict
 public:
     std::optional<QString> labelText;
     std::optional<QColor> labelColor;
-    QString content;                  // always written
+    QString content; // always written
     std::optional<QString> tabCaption;
 
     static CheckVerdict of(const DecodeResult& result, const QString& language);
@@ -37,11 +37,11 @@ public:
 
     // Captions of the checker tab. The automatic logo-size test compares the tab's caption
     // with readableCaption() character for character.
-    static LocalText readableCaption();    // "Überprüfung: OK" / "Verification: OK"
-    static LocalText unreadableCaption();  // "Überprüfung: NICHT LESBAR" / ...
-    static LocalText unreadableLabel();    // "Keinen lesbaren Code erkannt!" / ...
-    static LocalText plainCaption();       // "Überprüfung" / "Verification"
-    static LocalText checkingLabel();      // while a slow check runs
+    static LocalText readableCaption();   // "Überprüfung: OK" / "Verification: OK"
+    static LocalText unreadableCaption(); // "Überprüfung: NICHT LESBAR" / ...
+    static LocalText unreadableLabel();   // "Keinen lesbaren Code erkannt!" / ...
+    static LocalText plainCaption();      // "Überprüfung" / "Verification"
+    static LocalText checkingLabel();     // while a slow check runs
     static QColor checkingColor() { return QColor(128, 128, 128); }
     // The content shown when the decoder found nothing and has no words of its own for it.
     static LocalText noCodeFound();

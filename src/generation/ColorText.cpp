@@ -26,7 +26,7 @@ std::optional<QColor> ColorText::parse(QStringView text)
 QString ColorText::format(const QColor& color)
 {
     const QColor rgb = color.toRgb();
-    const uint value = (uint(255 - rgb.alpha()) << 24) | (uint(rgb.red()) << 16)
-                       | (uint(rgb.green()) << 8) | uint(rgb.blue());
+    const uint value = (uint(255 - rgb.alpha()) << 24) | (uint(rgb.red()) << 16) | (uint(rgb.green()) << 8)
+                       | uint(rgb.blue());
     return QStringLiteral("&h") + QString::number(value, 16).rightJustified(8, QLatin1Char('0')).toUpper();
 }

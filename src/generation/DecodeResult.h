@@ -15,11 +15,11 @@ constexpr int formatFlag(ZXing::BarcodeFormat format)
 // details are those zxing-cpp reports and stay at their defaults for ZBar.
 struct DecodeResult
 {
-    bool valid = false;   // a code was found and read
-    QString text;         // its content
-    int format = 0;       // formatFlag() of the kind read; 0 (None) when none
-    QString formatName;   // the decoder's own name of the format ("QRCode", "QR-Code")
-    QString errorText;    // why nothing was read; empty when there was simply no code
+    bool valid = false; // a code was found and read
+    QString text;       // its content
+    int format = 0;     // formatFlag() of the kind read; 0 (None) when none
+    QString formatName; // the decoder's own name of the format ("QRCode", "QR-Code")
+    QString errorText;  // why nothing was read; empty when there was simply no code
 
     struct Details
     {
@@ -28,8 +28,8 @@ struct DecodeResult
         bool isMirrored = false;
         QString ecLevel;
         QString sequenceId;
-        int orientation = 0;         // degrees
-        int errorType = 0;           // 0 none, 1 format, 2 checksum, 3 unsupported
+        int orientation = 0; // degrees
+        int errorType = 0;   // 0 none, 1 format, 2 checksum, 3 unsupported
         QString errorMessage;
         QString errorLocation;
         QPoint topLeft, topRight, bottomLeft, bottomRight;

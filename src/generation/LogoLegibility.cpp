@@ -57,6 +57,8 @@ int LogoLegibility::firstUnreadable(int from, int to, const std::function<QImage
 QFuture<int> LogoLegibility::firstUnreadableLater(int from, int to, std::function<QImage(int)> pictureAt,
                                                   QString expected, std::shared_ptr<const std::atomic<bool>> stop)
 {
-    return QtConcurrent::run([from, to, pictureAt = std::move(pictureAt), expected = std::move(expected),
-                              stop = std::move(stop)] { return firstUnreadable(from, to, pictureAt, expected, *stop); });
+    return QtConcurrent::run(
+        [from, to, pictureAt = std::move(pictureAt), expected = std::move(expected), stop = std::move(stop)] {
+            return firstUnreadable(from, to, pictureAt, expected, *stop);
+        });
 }

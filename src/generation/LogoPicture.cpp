@@ -24,14 +24,12 @@ QImage stretched(const Source& source, int side, Draw draw)
 QImage LogoPicture::fitted(const QImage& source, int side)
 {
     // The source's own rectangle, so a device pixel ratio does not shrink what is drawn.
-    return stretched(source, side, [](QPainter& p, const QRect& target, const QImage& s) {
-        p.drawImage(target, s, s.rect());
-    });
+    return stretched(source, side,
+                     [](QPainter& p, const QRect& target, const QImage& s) { p.drawImage(target, s, s.rect()); });
 }
 
 QImage LogoPicture::fitted(const QPixmap& source, int side)
 {
-    return stretched(source, side, [](QPainter& p, const QRect& target, const QPixmap& s) {
-        p.drawPixmap(target, s, s.rect());
-    });
+    return stretched(source, side,
+                     [](QPainter& p, const QRect& target, const QPixmap& s) { p.drawPixmap(target, s, s.rect()); });
 }

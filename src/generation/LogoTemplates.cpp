@@ -11,6 +11,7 @@ struct TemplateRow
 };
 
 // In popup order: letters sorted without regard to case, numbers by value.
+// clang-format off
 constexpr TemplateRow Templates[] = {
     {"Ausrufezeichen", "VLNR_Icon_Ausrufe"},
     {"Bewölkt", "VLNR_Icon_Bewoelkt_3x"},
@@ -85,6 +86,7 @@ constexpr TemplateRow Templates[] = {
     {"Zahnrad", "VLNR_Icon_Zahnrad"},
     {"Zitat", "VLNR_Icon_Zitat"},
 };
+// clang-format on
 
 } // namespace
 

@@ -14,8 +14,8 @@ void readBack(PreviewCheck::Outcome& outcome)
 {
     if (PreviewRunner::overtaken())
         return; // a newer picture is on its way; nobody waits for this verdict
-    const BothReaders::Reading reading =
-        BothReaders::read(outcome.shot, outcome.expected, [] { return PreviewRunner::overtaken(); });
+    const BothReaders::Reading reading = BothReaders::read(outcome.shot, outcome.expected,
+                                                           [] { return PreviewRunner::overtaken(); });
     outcome.result = reading.zxing;
     outcome.zbar = reading.zbar;
     outcome.matches = reading.exact;
@@ -73,8 +73,8 @@ PreviewCheck::Outcome PreviewCheck::check(const Job& job)
     return outcome;
 }
 
-PreviewCheck::Outcome PreviewCheck::encodeAndCheck(const QString& payload, const QrStyle& style,
-                                                   const QSize& shownSize, const QList<Layer>& layers)
+PreviewCheck::Outcome PreviewCheck::encodeAndCheck(const QString& payload, const QrStyle& style, const QSize& shownSize,
+                                                   const QList<Layer>& layers)
 {
     Outcome outcome;
     outcome.expected = QrEncoder::prepare(payload);

@@ -13,7 +13,10 @@ thread_local quint64 t_ticket = 0;
 
 } // namespace
 
-PreviewRunner::PreviewRunner(QObject* parent) : QObject(parent) {}
+PreviewRunner::PreviewRunner(QObject* parent)
+    : QObject(parent)
+{
+}
 
 bool PreviewRunner::overtaken()
 {
@@ -46,10 +49,9 @@ void PreviewRunner::launch(Work work, quint64 ticket)
         watcher->deleteLater();
         ended(outcome, ticket);
     });
-    watcher->setFuture(
-        QtConcurrent::run([cost = m_lastCost, latest = m_latest, ticket, work = std::move(work)] {
-            return guarded(work, *cost, latest.get(), ticket);
-        }));
+    watcher->setFuture(QtConcurrent::run([cost = m_lastCost, latest = m_latest, ticket, work = std::move(work)] {
+        return guarded(work, *cost, latest.get(), ticket);
+    }));
 }
 
 void PreviewRunner::runHere(const Work& work, quint64 ticket)

@@ -2,8 +2,8 @@
 
 #include <QObject>
 #include <atomic>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "generation/PreviewCheck.h"

@@ -2,7 +2,10 @@
 
 #include <QMetaObject>
 
-QrCodeModel::QrCodeModel(QObject* parent) : QObject(parent) {}
+QrCodeModel::QrCodeModel(QObject* parent)
+    : QObject(parent)
+{
+}
 
 void QrCodeModel::touch(Change what)
 {

@@ -21,10 +21,10 @@ class QrCodeModel : public QObject
 public:
     struct Logo
     {
-        QImage picture;   // as shown: the source fitted to the square
-        QString path;     // the picture file the user chose; empty for none
-        int size = 0;     // edge of the square in pixels
-        QPoint place;     // top left on the preview
+        QImage picture; // as shown: the source fitted to the square
+        QString path;   // the picture file the user chose; empty for none
+        int size = 0;   // edge of the square in pixels
+        QPoint place;   // top left on the preview
         bool enabled = false;
         bool operator==(const Logo& other) const
         {
@@ -35,9 +35,9 @@ public:
 
     struct TextLine
     {
-        QString text;     // as shown, in its case and spacing
+        QString text; // as shown, in its case and spacing
         QFont font;
-        QPoint place;     // top left on the preview
+        QPoint place; // top left on the preview
         QColor colour = Qt::black;
         bool enabled = false;
         bool operator==(const TextLine&) const = default;

@@ -58,9 +58,8 @@ DecodeResult QrDecoder::decode(const QImage& picture, const Options& options)
     // Every kind but Micro QR: this library build aborts the whole program (a failed
     // assertion, not an exception) in its Micro QR reader on some pictures, and losing the
     // user's work is worse than not naming a Micro QR symbol.
-    hints.setFormats(ZXing::BarcodeFormat::LinearCodes | ZXing::BarcodeFormat::Aztec
-                     | ZXing::BarcodeFormat::DataMatrix | ZXing::BarcodeFormat::MaxiCode
-                     | ZXing::BarcodeFormat::PDF417 | ZXing::BarcodeFormat::QRCode);
+    hints.setFormats(ZXing::BarcodeFormat::LinearCodes | ZXing::BarcodeFormat::Aztec | ZXing::BarcodeFormat::DataMatrix
+                     | ZXing::BarcodeFormat::MaxiCode | ZXing::BarcodeFormat::PDF417 | ZXing::BarcodeFormat::QRCode);
     if (options.readEanAddOn)
         hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
     // The library's own luminance from the colours, not Qt's grey, which weighs colours

@@ -35,7 +35,8 @@ QChar levelLetter(int level)
 
 QrEncoder::Error emptyPayload()
 {
-    return {QrEncoder::Error::EmptyPayload, QString(),
+    return {QrEncoder::Error::EmptyPayload,
+            QString(),
             {QStringLiteral("Keine Eingabe"), QStringLiteral("No input")},
             {QStringLiteral("Es gibt keine Daten die verarbeitet werden können."),
              QStringLiteral("There is no data to process.")}};
@@ -43,9 +44,10 @@ QrEncoder::Error emptyPayload()
 
 QrEncoder::Error invalidStyle(const QrStyle& style)
 {
-    const QString what = QStringLiteral("level %1, scale %2, border %3")
-                             .arg(style.level).arg(style.scale).arg(style.border);
-    return {QrEncoder::Error::InvalidOption, QString(),
+    const QString what =
+        QStringLiteral("level %1, scale %2, border %3").arg(style.level).arg(style.scale).arg(style.border);
+    return {QrEncoder::Error::InvalidOption,
+            QString(),
             {QStringLiteral("Ungültige Einstellung"), QStringLiteral("Invalid setting")},
             {QStringLiteral("Der QR-Code kann so nicht erzeugt werden (%1).").arg(what),
              QStringLiteral("The QR code cannot be created like this (%1).").arg(what)}};
@@ -69,7 +71,8 @@ QrEncoder::Error zintError(int code, const zint_symbol& symbol, int level)
         en += QStringLiteral(" Please shorten the content.");
         return {code, zintText, {QStringLiteral("Zu viele Daten"), QStringLiteral("Too much data")}, {de, en}};
     }
-    return {code, zintText,
+    return {code,
+            zintText,
             {QStringLiteral("QR-Code nicht erzeugt"), QStringLiteral("QR code not created")},
             {QStringLiteral("Der QR-Code konnte nicht erzeugt werden: %1").arg(zintText),
              QStringLiteral("The QR code could not be created: %1").arg(zintText)}};
@@ -77,7 +80,8 @@ QrEncoder::Error zintError(int code, const zint_symbol& symbol, int level)
 
 QrEncoder::Error fileError(int code, const QString& what)
 {
-    return {code, QString(),
+    return {code,
+            QString(),
             {QStringLiteral("QR-Code nicht erzeugt"), QStringLiteral("QR code not created")},
             {QStringLiteral("Der QR-Code konnte nicht erzeugt werden: %1").arg(what),
              QStringLiteral("The QR code could not be created: %1").arg(what)}};
@@ -86,8 +90,8 @@ QrEncoder::Error fileError(int code, const QString& what)
 bool styleIsValid(const QrStyle& style)
 {
     // Bounds of the style popups; they also keep a wild value from asking for gigabytes.
-    return style.level >= 0 && style.level <= 3 && style.scale >= 1 && style.scale <= MaxScale
-           && style.border >= 0 && style.border <= MaxBorder;
+    return style.level >= 0 && style.level <= 3 && style.scale >= 1 && style.scale <= MaxScale && style.border >= 0
+           && style.border <= MaxBorder;
 }
 
 QrEncoder::Error memoryError()
@@ -144,14 +148,22 @@ QByteArray encodeAs(const QString& payload, zint_symbol& symbol)
 QString QrEncoder::Error::codeName() const
 {
     switch (code) {
-    case TooLong: return QStringLiteral("ErrorTooLong");
-    case InvalidData: return QStringLiteral("ErrorInvalidData");
-    case InvalidCheck: return QStringLiteral("ErrorInvalidCheck");
-    case InvalidOption: return QStringLiteral("ErrorInvalidOption");
-    case EncodingProblem: return QStringLiteral("ErrorEncodingProblem");
-    case FileAccess: return QStringLiteral("ErrorFileAccess");
-    case Memory: return QStringLiteral("ErrorMemory");
-    default: return {};
+    case TooLong:
+        return QStringLiteral("ErrorTooLong");
+    case InvalidData:
+        return QStringLiteral("ErrorInvalidData");
+    case InvalidCheck:
+        return QStringLiteral("ErrorInvalidCheck");
+    case InvalidOption:
+        return QStringLiteral("ErrorInvalidOption");
+    case EncodingProblem:
+        return QStringLiteral("ErrorEncodingProblem");
+    case FileAccess:
+        return QStringLiteral("ErrorFileAccess");
+    case Memory:
+        return QStringLiteral("ErrorMemory");
+    default:
+        return {};
     }
 }
 
@@ -172,8 +184,8 @@ QrEncoder::Picture QrEncoder::raster(const QString& payload, const QrStyle& styl
         return {QImage(), refused, {}};
 
     const QByteArray data = encodeAs(payload, *symbol);
-    const int code =
-        ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()));
+    const int code = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()),
+                                     int(data.size()));
     if (Error error = zintError(code, *symbol, style.level); error.isError())
         return {QImage(), error, {}};
     if (symbol->width <= 0 || symbol->rows <= 0)
@@ -229,16 +241,16 @@ QrEncoder::Vector QrEncoder::vector(const QString& payload, const QrStyle& style
     QTemporaryDir folder;
     if (!folder.isValid())
         return {QByteArray(), fileError(Error::FileAccess, folder.errorString())};
-    const QString fileName =
-        folder.filePath(format == VectorFormat::Svg ? QStringLiteral("code.svg") : QStringLiteral("code.eps"));
+    const QString fileName = folder.filePath(format == VectorFormat::Svg ? QStringLiteral("code.svg")
+                                                                         : QStringLiteral("code.eps"));
     const QByteArray nativeName = QFile::encodeName(fileName);
     if (nativeName.size() >= qsizetype(sizeof symbol->outfile))
         return {QByteArray(), fileError(Error::FileAccess, QStringLiteral("temporary path too long"))};
     std::memcpy(symbol->outfile, nativeName.constData(), size_t(nativeName.size()) + 1);
 
     const QByteArray data = encodeAs(payload, *symbol);
-    const int code = ZBarcode_Encode_and_Print(
-        symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()), 0);
+    const int code = ZBarcode_Encode_and_Print(symbol.get(), reinterpret_cast<const unsigned char*>(data.constData()),
+                                               int(data.size()), 0);
     if (Error error = zintError(code, *symbol, style.level); error.isError())
         return {QByteArray(), error};
 

@@ -20,8 +20,8 @@ public:
     {
         enum Code {
             None = 0,
-            EmptyPayload = -1,      // refused before libzint is asked
-            TooLong = 5,            // libzint's codes from here on
+            EmptyPayload = -1, // refused before libzint is asked
+            TooLong = 5,       // libzint's codes from here on
             InvalidData = 6,
             InvalidCheck = 7,
             InvalidOption = 8,

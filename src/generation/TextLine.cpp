@@ -5,9 +5,12 @@
 QString TextLine::applyCase(const QString& text, LetterCase letterCase)
 {
     switch (letterCase) {
-    case LetterCase::Lower: return text.toLower();
-    case LetterCase::Upper: return text.toUpper();
-    case LetterCase::AsTyped: break;
+    case LetterCase::Lower:
+        return text.toLower();
+    case LetterCase::Upper:
+        return text.toUpper();
+    case LetterCase::AsTyped:
+        break;
     }
     return text;
 }
@@ -35,8 +38,7 @@ QString TextLine::Textabstand(QString& stored, LetterCase letterCase, bool spaci
     return spacing ? spaced(stored) : stored;
 }
 
-QString TextLine::fieldChanged(const QString& fieldText, QString& stored, LetterCase letterCase,
-                               bool spacing)
+QString TextLine::fieldChanged(const QString& fieldText, QString& stored, LetterCase letterCase, bool spacing)
 {
     stored = fieldText;
     if (spacing)
@@ -46,8 +48,7 @@ QString TextLine::fieldChanged(const QString& fieldText, QString& stored, Letter
     return applyCase(stored, letterCase);
 }
 
-QString TextLine::caseSelected(LetterCase letterCase, const QString& fieldText, QString& stored,
-                               bool spacing)
+QString TextLine::caseSelected(LetterCase letterCase, const QString& fieldText, QString& stored, bool spacing)
 {
     stored = letterCase == LetterCase::AsTyped ? fieldText : applyCase(stored, letterCase);
     return spacing ? Textabstand(stored, letterCase, true) : stored;

@@ -36,11 +36,9 @@ public:
 
     // The input field's text changed: it becomes the stored text and the label shows it in
     // the chosen case (spaced when the spacing box is ticked).
-    static QString fieldChanged(const QString& fieldText, QString& stored, LetterCase letterCase,
-                                bool spacing);
+    static QString fieldChanged(const QString& fieldText, QString& stored, LetterCase letterCase, bool spacing);
 
     // A case option became selected: "as typed" goes back to the input field's text, lower
     // and upper case convert the stored text, which keeps the converted form.
-    static QString caseSelected(LetterCase letterCase, const QString& fieldText, QString& stored,
-                                bool spacing);
+    static QString caseSelected(LetterCase letterCase, const QString& fieldText, QString& stored, bool spacing);
 };

@@ -25,6 +25,7 @@ struct KindRow
     zbar_symbol_type_t zbar;
     int format;
 };
+// clang-format off
 constexpr KindRow Kinds[] = {
     {ZBAR_EAN8, formatFlag(ZXing::BarcodeFormat::EAN8)},
     {ZBAR_UPCE, formatFlag(ZXing::BarcodeFormat::UPCE)},
@@ -42,6 +43,7 @@ constexpr KindRow Kinds[] = {
     {ZBAR_CODE93, formatFlag(ZXing::BarcodeFormat::Code93)},
     {ZBAR_CODE128, formatFlag(ZXing::BarcodeFormat::Code128)},
 };
+// clang-format on
 
 int formatOf(zbar_symbol_type_t type)
 {
@@ -91,7 +93,8 @@ DecodeResult ZBarDecoder::decode(const QImage& picture, bool qrOnly)
     zbar_image_set_size(colour.get(), unsigned(rgb.width()), unsigned(rgb.height()));
     // No clean-up handler: the pixels belong to the picture, which outlives the image.
     zbar_image_set_data(colour.get(), rgb.constBits(), (unsigned long)(rgb.sizeInBytes()), nullptr);
-    std::unique_ptr<zbar_image_t, ImageDeleter> image(zbar_image_convert(colour.get(), zbar_fourcc('Y', '8', '0', '0')));
+    std::unique_ptr<zbar_image_t, ImageDeleter> image(
+        zbar_image_convert(colour.get(), zbar_fourcc('Y', '8', '0', '0')));
     if (!image) {
         out.errorText = QStringLiteral("ZBar could not take the picture");
         return out;

@@ -13,6 +13,7 @@ struct NotationRow
     const char* messageEn;
 };
 
+// clang-format off
 constexpr NotationRow Notations[] = {
     {"HEX", "HEX-Farbwert kopieren", "Copy HEX color",
      "Der HEX-Wert (%1) wurde in die Zwischenablage kopiert.",
@@ -33,6 +34,7 @@ constexpr NotationRow Notations[] = {
      "Der Swift UI-Farbwert (%1) wurde in die Zwischenablage kopiert.",
      "The Swift UI color value (%1) has been copied to the clipboard."},
 };
+// clang-format on
 
 const NotationRow* find(const QString& key)
 {
@@ -60,8 +62,7 @@ QList<ColourNotation::Row> ColourNotation::rows()
 {
     QList<Row> out;
     for (const NotationRow& row : Notations)
-        out.append({QString::fromLatin1(row.key), QString::fromUtf8(row.captionDe),
-                    QString::fromUtf8(row.captionEn)});
+        out.append({QString::fromLatin1(row.key), QString::fromUtf8(row.captionDe), QString::fromUtf8(row.captionEn)});
     return out;
 }
 
@@ -81,13 +82,11 @@ ColourNotation::Copy ColourNotation::of(const QString& key, const QColor& colour
         return {caption, caption};
     if (key == QLatin1String("ARGB")) {
         const QString second = QStringLiteral("argb(%1, %2)").arg(a).arg(rgb);
-        return {QLatin1Char('#') + hex2(a) + hex2(r) + hex2(g) + hex2(b) + QStringLiteral("\r\n") + second,
-                second};
+        return {QLatin1Char('#') + hex2(a) + hex2(r) + hex2(g) + hex2(b) + QStringLiteral("\r\n") + second, second};
     }
     if (key == QLatin1String("RGBA")) {
         const QString second = QStringLiteral("rgba(%1, %2)").arg(rgb, fraction(a, 2));
-        return {QLatin1Char('#') + hex2(r) + hex2(g) + hex2(b) + hex2(a) + QStringLiteral("\r\n") + second,
-                second};
+        return {QLatin1Char('#') + hex2(r) + hex2(g) + hex2(b) + hex2(a) + QStringLiteral("\r\n") + second, second};
     }
     if (key == QLatin1String("SWIFT")) {
         const QString text = QStringLiteral("UIColor(red:%1, green:%2, blue:%3, alpha:%4)")

@@ -12,26 +12,80 @@
 
 namespace MainWindow {
 
-QWidget* widget() { return Window1::instance(); }
-void show() { Window1::instance()->show(); }
+QWidget* widget()
+{
+    return Window1::instance();
+}
+void show()
+{
+    Window1::instance()->show();
+}
 
-void MenExport(const QString& kind) { Window1::instance()->MenExport(kind); }
-void VorlageQR(const QString& name) { Window1::instance()->VorlageQR(name); }
-void Updatecheck() { Window1::instance()->Updatecheck(); }
-void QuitRequest() { Window1::instance()->QuitRequest(); }
-void ToggleLowerControls() { Window1::instance()->ToggleLowerControls(); }
-void ToggleStayOnTop() { Window1::instance()->ToggleStayOnTop(); }
-void SavePayloadText() { Window1::instance()->SavePayloadText(); }
-void OpenPayloadText() { Window1::instance()->OpenPayloadText(); }
-void SaveDocument() { Window1::instance()->SaveDocument(); }
-void OpenDocument() { Window1::instance()->OpenDocument(); }
-bool PrintCode() { return Window1::instance()->PrintCode(); }
-bool PageSetup() { return Window1::instance()->PageSetup(); }
-void CopyCode() { Window1::instance()->CopyCode(); }
+void MenExport(const QString& kind)
+{
+    Window1::instance()->MenExport(kind);
+}
+void VorlageQR(const QString& name)
+{
+    Window1::instance()->VorlageQR(name);
+}
+void Updatecheck()
+{
+    Window1::instance()->Updatecheck();
+}
+void QuitRequest()
+{
+    Window1::instance()->QuitRequest();
+}
+void ToggleLowerControls()
+{
+    Window1::instance()->ToggleLowerControls();
+}
+void ToggleStayOnTop()
+{
+    Window1::instance()->ToggleStayOnTop();
+}
+void SavePayloadText()
+{
+    Window1::instance()->SavePayloadText();
+}
+void OpenPayloadText()
+{
+    Window1::instance()->OpenPayloadText();
+}
+void SaveDocument()
+{
+    Window1::instance()->SaveDocument();
+}
+void OpenDocument()
+{
+    Window1::instance()->OpenDocument();
+}
+bool PrintCode()
+{
+    return Window1::instance()->PrintCode();
+}
+bool PageSetup()
+{
+    return Window1::instance()->PageSetup();
+}
+void CopyCode()
+{
+    Window1::instance()->CopyCode();
+}
 
-QImage CapturePreview() { return Window1::instance()->CapturePreview(); }
-LinkPage* linkPage() { return Window1::instance()->findChild<LinkPage*>(); }
-TextLinePanel* textLinePanel() { return Window1::instance()->textLinePanel(); }
+QImage CapturePreview()
+{
+    return Window1::instance()->CapturePreview();
+}
+LinkPage* linkPage()
+{
+    return Window1::instance()->findChild<LinkPage*>();
+}
+TextLinePanel* textLinePanel()
+{
+    return Window1::instance()->textLinePanel();
+}
 
 void bindServices(AppServices& services)
 {

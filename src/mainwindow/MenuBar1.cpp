@@ -16,6 +16,7 @@ QPointer<MenuBar1> g_instance;
 
 constexpr const char* kContext = "MenuBar1";
 
+// clang-format off
 const MenuRow kItems[] = {
 #define VL_MENU(menu, Name, Caption) {menu, MenuRow::Menu, #Name, "", Caption, "", "", -1},
 #define VL_SUBMENU(menu, Name, Parent, Caption, Icon) {menu, MenuRow::SubMenu, #Name, #Parent, Caption, "", Icon, -1},
@@ -27,6 +28,7 @@ const MenuRow kItems[] = {
     {menu, MenuRow::Command, #Name, #Parent, Caption, Shortcut, Icon, Index},
 #include "mainwindow/MenuBar1_Items.h"
 };
+// clang-format on
 
 } // namespace
 
@@ -57,19 +59,39 @@ MenuBar1::MenuBar1()
 
 MenuBar1::~MenuBar1() = default;
 
-void MenuBar1::Untitled0() { build(0); }
-void MenuBar1::Untitled1() { build(1); }
-void MenuBar1::Untitled2() { build(2); }
-void MenuBar1::Untitled3() { build(3); }
-void MenuBar1::Untitled4() { build(4); }
-void MenuBar1::Untitled5() { build(5); }
+void MenuBar1::Untitled0()
+{
+    build(0);
+}
+void MenuBar1::Untitled1()
+{
+    build(1);
+}
+void MenuBar1::Untitled2()
+{
+    build(2);
+}
+void MenuBar1::Untitled3()
+{
+    build(3);
+}
+void MenuBar1::Untitled4()
+{
+    build(4);
+}
+void MenuBar1::Untitled5()
+{
+    build(5);
+}
 
 void MenuBar1::build(int menuIndex)
 {
+    // clang-format off
     MenuRows::build(this, kItems, std::size(kItems), menuIndex, kContext, [](const QString& name) {
         if (App* app = App::instance())
             app->HandleMenu(name);
     });
+    // clang-format on
 }
 
 void MenuBar1::changeEvent(QEvent* event)

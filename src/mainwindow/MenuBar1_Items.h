@@ -5,6 +5,7 @@
 // No include guard: a reader defines the row kinds it needs, includes this file, and gets
 // one expansion per row. Rows it leaves undefined expand to nothing.
 //
+// clang-format off
 //   VL_MENU(menu, Name, Caption)                                   a top-level menu
 //   VL_SUBMENU(menu, Name, Parent, Caption, Icon)                  a sub-menu head
 //   VL_SEPARATOR(menu, Name, Parent)                               a separator
@@ -154,6 +155,7 @@ VL_COMMAND(5, Kaffeespende, Menu, QT_TRANSLATE_NOOP("MenuBar1", "Kaffeespende"),
 VL_UNSHOWN(BetaWarumBeta, BetaWarumBeta)
 VL_UNSHOWN(ExportQRCodePDFnurQR, ExportQRCodePDFnurQR)
 VL_UNSHOWN(QRVorlagenOrtungundNavigation, QRVorlagenOrtungundNavigation)
+// clang-format on
 
 #undef VL_MENU
 #undef VL_SUBMENU

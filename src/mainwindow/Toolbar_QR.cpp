@@ -11,7 +11,8 @@ namespace {
 
 enum class Style { Push, Separator, DropDown, FlexibleSpace };
 
-struct ToolbarRow {
+struct ToolbarRow
+{
     QAction* Toolbar_QR::*member;
     const char* name;
     Style style;
@@ -20,6 +21,7 @@ struct ToolbarRow {
 };
 
 // The items in toolbar order.
+// clang-format off
 const ToolbarRow kItems[] = {
     {&Toolbar_QR::tbRefresh, "tbRefresh", Style::Push, QT_TRANSLATE_NOOP("Toolbar_QR", "Aktualisieren"), "reload_pic"},
     {&Toolbar_QR::ToolItem2, "ToolItem2", Style::Separator, nullptr, ""},
@@ -36,6 +38,7 @@ const ToolbarRow kItems[] = {
     {&Toolbar_QR::tbForum, "tbForum", Style::Push, QT_TRANSLATE_NOOP("Toolbar_QR", "Supportforum"), "chat2x"},
     {&Toolbar_QR::tbHilfe, "tbHilfe", Style::Push, QT_TRANSLATE_NOOP("Toolbar_QR", "Hilfe"), "questionmark2x"},
 };
+// clang-format on
 
 } // namespace
 
@@ -103,9 +106,8 @@ void Toolbar_QR::setMenu(QAction* dropDown, QMenu* menu)
         return;
     if (menu) {
         menu->setParent(this, menu->windowFlags());
-        connect(menu, &QMenu::triggered, this, [this, dropDown](QAction* entry) {
-            emit MenuItemSelected(this, dropDown, entry);
-        });
+        connect(menu, &QMenu::triggered, this,
+                [this, dropDown](QAction* entry) { emit MenuItemSelected(this, dropDown, entry); });
     }
     dropDown->setMenu(menu);
     if (old)

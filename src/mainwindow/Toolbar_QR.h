@@ -18,16 +18,16 @@ public:
     explicit Toolbar_QR(QWidget* parent = nullptr);
 
     QAction* tbRefresh = nullptr;
-    QAction* ToolItem2 = nullptr;   // separator
-    QAction* tbQR = nullptr;        // drop-down: content templates
+    QAction* ToolItem2 = nullptr; // separator
+    QAction* tbQR = nullptr;      // drop-down: content templates
     QAction* tbKopieren = nullptr;
     QAction* tbDropper = nullptr;
     QAction* ToolItem3 = nullptr;   // separator
     QAction* tbExport = nullptr;    // drop-down: export kinds
     QAction* tbWerkzeuge = nullptr; // drop-down: tool windows
     QAction* tbLeinwand = nullptr;
-    QAction* ToolItem4 = nullptr;   // separator
-    QAction* ToolItem1 = nullptr;   // flexible space
+    QAction* ToolItem4 = nullptr; // separator
+    QAction* ToolItem1 = nullptr; // flexible space
     QAction* tbSprache = nullptr;
     QAction* tbForum = nullptr;
     QAction* tbHilfe = nullptr;

@@ -2,20 +2,20 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QScreen>
-#include <QLabel>
 #include <QTimer>
 #include <exception>
 
 #include "app/App.h"
-#include "generation/PreviewRunner.h"
-#include "widgets/Canvas.h"
 #include "forms/ControlTable.h"
+#include "generation/PreviewRunner.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/panels/StylePanel.h"
 #include "platform/LineEnd.h"
 #include "platform/Platform.h"
+#include "widgets/Canvas.h"
 
 namespace {
 QPointer<Window1> g_window;
@@ -129,8 +129,8 @@ void Window1::closeEvent(QCloseEvent* event)
             // The user asked to quit: say what went wrong with the settings, then quit
             // all the same rather than keep a window open that cannot close.
             Platform::instance().messageBox(this, QString(),
-                                            QStringLiteral("Fehler mit den Settings.") + kNativeEol
-                                                + kNativeEol + QString::fromUtf8(e.what()),
+                                            QStringLiteral("Fehler mit den Settings.") + kNativeEol + kNativeEol
+                                                + QString::fromUtf8(e.what()),
                                             Platform::Icon::Critical);
             App::instance()->quit();
         }

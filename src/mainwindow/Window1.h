@@ -106,21 +106,21 @@ public:
     RaziduzoSettings* mySettings = nullptr;
 
     // --- the state of the current code that lives outside the controls ---
-    QString LogoIcon;        // name of the built-in logo template last put on the code
+    QString LogoIcon;                        // name of the built-in logo template last put on the code
     tooltipContainerVC3* ttQRinfo = nullptr; // information tooltip of the preview
 
     // ===== frame and preview controls =====
     // Preview and tab panel.
-    Canvas* Canvas1 = nullptr;                // the code preview
-    QLabel* lblQRtext = nullptr;              // text line over the code (inside Canvas1)
-    Canvas* Canvas2 = nullptr;                // logo over the code (inside Canvas1)
-    QLabel* ImageWell1 = nullptr;             // hidden holder of the latest preview snapshot
+    Canvas* Canvas1 = nullptr;    // the code preview
+    QLabel* lblQRtext = nullptr;  // text line over the code (inside Canvas1)
+    Canvas* Canvas2 = nullptr;    // logo over the code (inside Canvas1)
+    QLabel* ImageWell1 = nullptr; // hidden holder of the latest preview snapshot
     TabPanel* TabPanel1 = nullptr;
     // The window's services.
     RaziduzoWindowNotifier* controller = nullptr;
     Toolbar_QR* Toolbar_QR1 = nullptr;
     RaziduzoTooltip* tooltipController = nullptr;
-    RaziduzoModal* modalAppBeenden = nullptr;  // the quit confirmation
+    RaziduzoModal* modalAppBeenden = nullptr; // the quit confirmation
     WindowSplitter* WindowSplitter1 = nullptr;
     ToastControl* NotificationProvider1 = nullptr;
 
@@ -179,7 +179,10 @@ public:
     // True while the preview or its verdict is not yet that of the model's latest state.
     bool CheckPending() const;
     // True when the latest check read the preview as its payload.
-    bool CheckReadable() const { return m_checkReadable; }
+    bool CheckReadable() const
+    {
+        return m_checkReadable;
+    }
     // The content area's text: the decoded text exactly as read (CR LF included).
     QString CheckedText() const;
     // Lays the picture of a built-in logo template on the logo canvas ("---": nothing).
@@ -297,7 +300,7 @@ private:
     void Canvas1_MouseMove(Canvas* sender, int x, int y);
     void Canvas1_MouseExit(Canvas* sender);
     void Canvas1_MouseEnter(Canvas* sender);
-    void Canvas1_Paint(Canvas* sender, QPainter* g);  // also Canvas2_Paint
+    void Canvas1_Paint(Canvas* sender, QPainter* g); // also Canvas2_Paint
     void Canvas1_Opening(Canvas* sender);
     bool Canvas1_MouseDown(Canvas* sender, int x, int y);
     void Canvas2_Opening(Canvas* sender);
@@ -308,8 +311,7 @@ private:
     bool TabPanel1_MouseDown(TabPanel* sender, int x, int y);
     void controller_NotePressed(RaziduzoWindowNotifier* sender, RaziduzoNote* note);
     void tooltipController_ItemHidden(RaziduzoTooltip* sender, RaziduzoTooltipItem* item);
-    void modalAppBeenden_DataAvailable(RaziduzoModal* sender, RaziduzoModalInstance* instance,
-                                       QVariantMap& data);
+    void modalAppBeenden_DataAvailable(RaziduzoModal* sender, RaziduzoModalInstance* instance, QVariantMap& data);
     void modalAppBeenden_Hidden(RaziduzoModal* sender, RaziduzoModalInstance* instance);
     void WindowSplitter1_Opening(WindowSplitter* sender);
     void WindowSplitter1_InitialPosition(WindowSplitter* sender);
@@ -332,12 +334,11 @@ private:
     QNetworkAccessManager* m_updateNetwork = nullptr;
     int m_updateDownloads = 0;
 
-
     // ===== private: live preview =====
     // True while the preview shows an older payload than the text area holds, because the
     // last encoding failed; the check then never reports the old picture as readable.
     bool m_previewStale = false;
-    QString m_encodingFailure;         // what the user was told about it
+    QString m_encodingFailure; // what the user was told about it
     void showEncodingFailure(const QString& title, const QString& message);
     void showUnreadable(const QString& content);
     // The model changed: one new picture, or one new check when only what lies on the code
@@ -366,14 +367,13 @@ private:
     PreviewRunner* m_encoder = nullptr;
     PreviewRunner* m_checker = nullptr;
     QTimer* m_checkingDelay = nullptr;
-    QString m_requestedPayload;   // what the latest encoding was asked for
+    QString m_requestedPayload; // what the latest encoding was asked for
     QrStyle m_requestedStyle;
-    quint64 m_layersRevision = 0;   // counts changes of what lies on the code
-    quint64 m_requestedLayers = 0;  // ... as the latest encoding saw it
-    QString m_shownPayload;       // what the picture on show holds
+    quint64 m_layersRevision = 0;  // counts changes of what lies on the code
+    quint64 m_requestedLayers = 0; // ... as the latest encoding saw it
+    QString m_shownPayload;        // what the picture on show holds
     QrStyle m_shownStyle;
     bool m_checkReadable = false; // the verdict on show
     bool m_noInputShown = false;  // "Keine Eingabe" said for the present empty payload
     // ===== end of private: live preview =====
-
 };

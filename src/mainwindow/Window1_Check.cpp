@@ -8,9 +8,9 @@
 #include <QTimer>
 
 #include "app/App.h"
+#include "forms/ControlTable.h"
 #include "generation/CheckVerdict.h"
 #include "generation/PreviewRunner.h"
-#include "forms/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
 #include "widgets/Canvas.h"
 #include "widgets/TabPanel.h"
@@ -122,8 +122,8 @@ void Window1::showVerdict(const PreviewCheck::Outcome& outcome)
         // The well takes the picture over without a copy.
         QImage shot = outcome.shot;
         ImageWell1->setPixmap(QPixmap::fromImage(std::move(shot)));
-        const CheckVerdict verdict =
-            CheckVerdict::of(outcome.result, outcome.zbar, App::instance()->Sprache, outcome.expected);
+        const CheckVerdict verdict = CheckVerdict::of(outcome.result, outcome.zbar, App::instance()->Sprache,
+                                                      outcome.expected);
         if (verdict.labelColor)
             setVerdictColour(m_check->codeTypeLabel(), *verdict.labelColor);
         if (verdict.labelText)

@@ -21,10 +21,10 @@
 #include "widgets/RaziduzoAnimator.h"
 #include "widgets/RaziduzoNote.h"
 #include "widgets/RaziduzoWindowNotifier.h"
-#include "widgets/modal/RaziduzoModal.h"
-#include "widgets/tooltip/RaziduzoTooltip.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
+#include "widgets/modal/RaziduzoModal.h"
+#include "widgets/tooltip/RaziduzoTooltip.h"
 
 using namespace ControlTable;
 using PanelRows::plainText;
@@ -41,11 +41,13 @@ constexpr int kPreviewRoom = 35; // the least of the preview the splitter leaves
 constexpr int kSplitterHeight = 15;
 
 // The tab captions, from 0.
+// clang-format off
 const char* const kTabs[] = {
     QT_TRANSLATE_NOOP("Window1", "Eingabe"),    QT_TRANSLATE_NOOP("Window1", "Farben und Größe"),
     QT_TRANSLATE_NOOP("Window1", "Logo im QR"), QT_TRANSLATE_NOOP("Window1", "Text im QR"),
     QT_TRANSLATE_NOOP("Window1", "Überprüfung"),
 };
+// clang-format on
 
 } // namespace
 
@@ -93,6 +95,7 @@ void Window1::CreateControls()
 // The preview area and the tab panel.
 void Window1::CreateFrame()
 {
+    // clang-format off
     build(*this, centralWidget(), {
         ctl(&Window1::Canvas1, "Canvas1", content, 20, 12, 280, 283, L | T)
             .onMouseMove(&Window1::Canvas1_MouseMove)
@@ -120,6 +123,7 @@ void Window1::CreateFrame()
             .on(&TabPanel::PanelChanged, &Window1::TabPanel1_PanelChanged)
             .onMouseDown(&Window1::TabPanel1_MouseDown),
     });
+    // clang-format on
     createPreviewArea();
 }
 
@@ -174,6 +178,7 @@ void Window1::fitPreviewSheet()
 // toasts.
 void Window1::CreateServices()
 {
+    // clang-format off
     build(*this, centralWidget(), {
         // Timer1, the update poll, belongs to the update check (window services).
         // The notifier's notes slide in at the top left; no part of the program adds one,
@@ -218,6 +223,7 @@ void Window1::CreateServices()
                 t->SuccessColor = QColor(183, 247, 196);
             }),
     });
+    // clang-format on
     // The toasts follow the bar.
     WindowSplitter1->installEventFilter(this);
 }

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "app/App.h"
-#include "app/Language.h"
 #include "app/FileTypes.h"
+#include "app/Language.h"
 #include "export/VlnDocument.h"
 #include "export/VlnrDocument.h"
 #include "generation/ColorText.h"
@@ -93,8 +93,7 @@ QString refusal(Window1& window, const VlnrDocument& d)
     if (d.LogoGr < LogoPanel::SmallestSide || d.LogoGr > LogoPanel::LargestSide)
         return outsideRange("LogoGr", d.LogoGr, LogoPanel::SmallestSide, LogoPanel::LargestSide);
     if (d.Schriftgr < TextLinePanel::SmallestFontSize || d.Schriftgr > TextLinePanel::LargestFontSize)
-        return outsideRange("Schriftgr", d.Schriftgr, TextLinePanel::SmallestFontSize,
-                            TextLinePanel::LargestFontSize);
+        return outsideRange("Schriftgr", d.Schriftgr, TextLinePanel::SmallestFontSize, TextLinePanel::LargestFontSize);
     if (std::abs(d.TxtOben) > kFarthestPlace)
         return outsideRange("TxtOben", d.TxtOben, -kFarthestPlace, kFarthestPlace);
     if (std::abs(d.TxtLinks) > kFarthestPlace)
@@ -209,7 +208,7 @@ const FileType* documentType(bool whole)
 QString askSavePath(QWidget* parent, const FileType* type)
 {
     return withExtension(Platform::instance().saveFileName(parent, Window1::tr("Speichern unter"), kSuggestedName,
-                                                            type ? type->dialogFilter() : QString()),
+                                                           type ? type->dialogFilter() : QString()),
                          type);
 }
 

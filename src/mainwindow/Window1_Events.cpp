@@ -14,19 +14,19 @@
 #include "app/App.h"
 #include "mainwindow/HoverHelp.h"
 #include "mainwindow/WindowSplitter.h"
-#include "widgets/RaziduzoWindowNotifier.h"
-#include "widgets/modal/RaziduzoModal.h"
-#include "widgets/modal/RaziduzoModalInstance.h"
-#include "widgets/tooltip/RaziduzoTooltip.h"
-#include "widgets/tooltip/RaziduzoTooltipItem.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/CustomRadioButton.h"
 #include "widgets/PictureButton.h"
+#include "widgets/RaziduzoWindowNotifier.h"
 #include "widgets/TabPanel.h"
 #include "widgets/UpDownArrows.h"
+#include "widgets/modal/RaziduzoModal.h"
+#include "widgets/modal/RaziduzoModalInstance.h"
+#include "widgets/tooltip/RaziduzoTooltip.h"
+#include "widgets/tooltip/RaziduzoTooltipItem.h"
 
 // --- the splitter between the preview and the tabs ---
 
@@ -60,8 +60,7 @@ void Window1::tooltipController_ItemHidden(RaziduzoTooltip*, RaziduzoTooltipItem
 // The quit confirmation (and a yes/no/cancel question or a form) closes once it has its
 // answer. The answer may be to quit at once, so the tooltip switch is given back first:
 // the closing saves it.
-void Window1::modalAppBeenden_DataAvailable(RaziduzoModal* sender, RaziduzoModalInstance* instance,
-                                            QVariantMap&)
+void Window1::modalAppBeenden_DataAvailable(RaziduzoModal* sender, RaziduzoModalInstance* instance, QVariantMap&)
 {
     const QString name = instance->objectName();
     if (name == QLatin1String("okcancel"))

@@ -10,8 +10,8 @@
 #include <exception>
 
 #include "app/App.h"
-#include "app/Language.h"
 #include "app/FileTypes.h"
+#include "app/Language.h"
 #include "checker/frmChecker.h"
 #include "export/ClipboardPicture.h"
 #include "export/ExportFormat.h"
@@ -30,8 +30,7 @@ struct WindowKind
     const char* window; // the registered window's name
 };
 constexpr WindowKind kWindowKinds[] = {
-    {"SVGgerastert", "frmSVG2"}, {"Base64", "frmBase64"}, {"MarkDown", "frmMD"},
-    {"PDF", "frmPDF"},           {"PDF2", "frmPDF2"},
+    {"SVGgerastert", "frmSVG2"}, {"Base64", "frmBase64"}, {"MarkDown", "frmMD"}, {"PDF", "frmPDF"}, {"PDF2", "frmPDF2"},
 };
 
 // The file the user chose, or empty. A name typed without an extension gets the format's

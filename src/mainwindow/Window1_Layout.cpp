@@ -33,14 +33,12 @@ bool Window1::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == m_previewArea && event->type() == QEvent::Resize) {
         fitPreviewSheet();
     } else if (watched == WindowSplitter1
-               && (event->type() == QEvent::Move || event->type() == QEvent::Show
-                   || event->type() == QEvent::Hide)) {
+               && (event->type() == QEvent::Move || event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         // The preview's room ends at the bar (which takes it along when dragged), or at the
         // window's bottom while the tabs are hidden; the toasts stack in the same room.
         if (event->type() != QEvent::Move) {
             const bool tabsShown = event->type() == QEvent::Show;
-            m_previewArea->resize(m_previewArea->width(),
-                                  tabsShown ? WindowSplitter1->y() : centralWidget()->height());
+            m_previewArea->resize(m_previewArea->width(), tabsShown ? WindowSplitter1->y() : centralWidget()->height());
         }
         NotificationProvider1->Rearrange();
     }

@@ -25,9 +25,15 @@ QAction* Window1::MenuItem(const QString& name, qint64 index) const
 #define VL_SEPARATOR(menu, Name, Parent) VELTRANO_WINDOW1_MENU_ITEM(Name)
 #define VL_EDIT(menu, Name, Parent, Caption, Shortcut) VELTRANO_WINDOW1_MENU_ITEM(Name)
 #define VL_COMMAND(menu, Name, Parent, Caption, Shortcut, Icon, Handler) VELTRANO_WINDOW1_MENU_ITEM(Name)
-#define VL_INDEXED(menu, Name, Parent, Caption, Shortcut, Icon, Handler, Index)             \
-    QAction* Window1::Name(qint64 index) { return MenuItem(QStringLiteral(#Name), index); }
-#define VELTRANO_WINDOW1_MENU_ITEM(Name)                                                     \
-    QAction* Window1::Name() { return MenuItem(QStringLiteral(#Name)); }
+#define VL_INDEXED(menu, Name, Parent, Caption, Shortcut, Icon, Handler, Index) \
+    QAction* Window1::Name(qint64 index)                                        \
+    {                                                                           \
+        return MenuItem(QStringLiteral(#Name), index);                          \
+    }
+#define VELTRANO_WINDOW1_MENU_ITEM(Name)        \
+    QAction* Window1::Name()                    \
+    {                                           \
+        return MenuItem(QStringLiteral(#Name)); \
+    }
 #include "mainwindow/MenuBar1_Items.h"
 #undef VELTRANO_WINDOW1_MENU_ITEM

@@ -22,10 +22,10 @@
 #include <functional>
 
 #include "app/App.h"
-#include "widgets/RaziduzoWindowNotifier.h"
-#include "widgets/modal/RaziduzoModal.h"
 #include "widgets/PagePanel.h"
+#include "widgets/RaziduzoWindowNotifier.h"
 #include "widgets/TabPanel.h"
+#include "widgets/modal/RaziduzoModal.h"
 
 namespace {
 

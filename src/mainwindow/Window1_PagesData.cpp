@@ -17,6 +17,7 @@ struct PurposeCode
 
 // ISO 20022 purpose codes with a German description; alphabetical, except that BENE
 // stands before BECH.
+// clang-format off
 const PurposeCode kPurposeCodes[] = {
     {"ACCT", "Kontenmanagement"},
     {"ADVA", "Vorauszahlung"},
@@ -92,6 +93,7 @@ const PurposeCode kPurposeCodes[] = {
     {"WEBI", "Online veranlasste Zahlung"},
     {"WHLD", "Lohnsteuerabzug"},
 };
+// clang-format on
 
 } // namespace
 
@@ -131,12 +133,10 @@ QStringList purposeCodeRows()
     for (int i = 0; i < count; ++i) {
         // Every row but the last ends in two blanks.
         rows << QStringLiteral("%1 \u2013 (%2)%3")
-                    .arg(QLatin1String(kPurposeCodes[i].code),
-                         QString::fromUtf8(kPurposeCodes[i].description),
+                    .arg(QLatin1String(kPurposeCodes[i].code), QString::fromUtf8(kPurposeCodes[i].description),
                          i + 1 < count ? QStringLiteral("  ") : QString());
     }
     return rows;
 }
-
 
 } // namespace PagesData

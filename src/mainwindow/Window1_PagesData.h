@@ -10,9 +10,9 @@
 namespace PagesData {
 
 // Text colours of the small labels.
-inline const QColor CounterGrey{0x80, 0x80, 0x80};  // template and character counters
-inline const QColor CaptionGrey{0x81, 0x81, 0x81};  // caption of the purpose code
-inline const QColor NoteRed{0xFF, 0x26, 0x00};      // note beside the PayPal.Me amount
+inline const QColor CounterGrey{0x80, 0x80, 0x80}; // template and character counters
+inline const QColor CaptionGrey{0x81, 0x81, 0x81}; // caption of the purpose code
+inline const QColor NoteRed{0xFF, 0x26, 0x00};     // note beside the PayPal.Me amount
 
 // The 23 ISO 4217 currencies of the PayPal and bank-transfer pages, "EUR" first.
 QStringList currencies();
@@ -27,6 +27,5 @@ QStringList mapStyles();
 // the first four characters of a row are its code. The EPC data file stores the row
 // index, so neither order nor number may change.
 QStringList purposeCodeRows();
-
 
 } // namespace PagesData

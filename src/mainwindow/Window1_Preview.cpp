@@ -25,6 +25,7 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
+#include "forms/ControlTable.h"
 #include "generation/Centring.h"
 #include "generation/ColorText.h"
 #include "generation/LocalText.h"
@@ -32,7 +33,6 @@
 #include "generation/LogoTemplates.h"
 #include "generation/PreviewRunner.h"
 #include "generation/QrEncoder.h"
-#include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
@@ -139,9 +139,9 @@ void Window1::startEncoding(const QString& payload)
     const QSize shownSize = Canvas1->Backdrop().size();
     const QList<PreviewCheck::Layer> layers = previewLayers();
     m_checkingDelay->start();
-    m_encoder->start([payload, style, shownSize, layers] {
-        return PreviewCheck::encodeAndCheck(payload, style, shownSize, layers);
-    }, quick);
+    m_encoder->start(
+        [payload, style, shownSize, layers] { return PreviewCheck::encodeAndCheck(payload, style, shownSize, layers); },
+        quick);
 }
 
 void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
@@ -330,11 +330,13 @@ bool Window1::Canvas1_MouseDown(Canvas* sender, int, int)
     };
     const Entry copyEntry{tr("QR-Code in die Zwischenablage kopieren"), -1};
     const Entry canvasEntry{tr("QR-Code mit Leinwand"), -1};
+    // clang-format off
     const Entry tabEntries[] = {
         {tr("Farben und Größe"), 1},
         {tr("Logo im QR-Code"), 2},
         {tr("Text im QR-Code"), 3},
     };
+    // clang-format on
     QAction* copyAction = menu.addAction(copyEntry.caption);
     QAction* canvasAction = menu.addAction(canvasEntry.caption);
     QMenu* settings = menu.addMenu(tr("Einstellungen"));

@@ -46,8 +46,7 @@ bool Window1::PrintCode()
         const QString reason = PrintLayout::print(printer, page);
         if (reason.isEmpty())
             return true;
-        Platform::instance().messageBox(this, QString(), PrintLayout::failureMessage(reason),
-                                        Platform::Icon::Critical);
+        Platform::instance().messageBox(this, QString(), PrintLayout::failureMessage(reason), Platform::Icon::Critical);
     } catch (const std::exception& e) {
         Platform::instance().messageBox(this, QString(), PrintLayout::failureMessage(QString::fromUtf8(e.what())),
                                         Platform::Icon::Critical);

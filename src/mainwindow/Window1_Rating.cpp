@@ -8,13 +8,15 @@
 
 namespace {
 
-struct RatingText {
+struct RatingText
+{
     const char* german;
     const char* english;
 };
 
 // Paragraphs are parted by an empty line; in the first text the second and third
 // paragraphs belong together and are parted by a single line end.
+// clang-format off
 const RatingText kTexts[] = {
     {"\u2728 Danke, dass Sie unsere Software nutzen! \u2728\n\n"
      "Wir haben viel \u2764\uFE0F in die Entwicklung gesteckt – und jetzt sind wir natürlich "
@@ -120,6 +122,7 @@ const RatingText kTexts[] = {
      "Together, we are building a stable and high-quality software solution.\n\n"
      "Thank you for your support!"},
 };
+// clang-format on
 
 constexpr int kTextCount = int(sizeof(kTexts) / sizeof(kTexts[0]));
 
@@ -142,10 +145,8 @@ void Window1::Bewertung_zufall(bool unused)
 
     const QString star = QStringLiteral("\u2B50\uFE0F");
     const Platform::Answer answer = platform.messageDialog(
-        nullptr, Platform::Icon::Question, star.repeated(5),
-        QString::fromUtf8(german ? text.german : text.english),
-        german ? star + QStringLiteral(" Bewerten") : star + QStringLiteral(" Rate"),
-        QStringLiteral("Newsletter"),
+        nullptr, Platform::Icon::Question, star.repeated(5), QString::fromUtf8(german ? text.german : text.english),
+        german ? star + QStringLiteral(" Bewerten") : star + QStringLiteral(" Rate"), QStringLiteral("Newsletter"),
         german ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
 
     switch (answer) {

@@ -60,7 +60,8 @@ class DeferredSave
 {
 public:
     explicit DeferredSave(RaziduzoSettings& store)
-        : m_store(store), m_always(store.AlwaysSave)
+        : m_store(store)
+        , m_always(store.AlwaysSave)
     {
         m_store.AlwaysSave = false;
     }
@@ -145,7 +146,7 @@ QVariant pageValue(Window1& window)
     if (!page)
         return {};
     const auto values = page->remembered();
-    return stored((values .* ... .* Path));
+    return stored((values.*....*Path));
 }
 
 template <typename Page, auto... Path>
@@ -155,7 +156,7 @@ void setPageValue(Window1& window, const QVariant& value)
     if (!page)
         return;
     auto values = page->remembered();
-    auto& member = (values .* ... .* Path);
+    auto& member = (values.*....*Path);
     member = typed<std::remove_cvref_t<decltype(member)>>(value);
     page->setRemembered(values);
 }
@@ -361,7 +362,8 @@ void setLanguage(Window1& window, const QVariant& value)
     if (!Language::apply(code))
         app().Sprache = Language::current();
     const bool english = app().Sprache == QLatin1String("EN");
-    window.textPage()->setPayload(english ? QStringLiteral("My first QR code!") : QStringLiteral("Mein erster QR-Code!"));
+    window.textPage()->setPayload(english ? QStringLiteral("My first QR code!")
+                                          : QStringLiteral("Mein erster QR-Code!"));
 
     window.TabPanel1->setSelectedPanelIndex(0);
     window.inputPanel()->showPage(0);
@@ -551,15 +553,14 @@ void Window1::SettingsStoreCreate()
     if (!mySettings)
         return;
     disconnect(mySettings, nullptr, this, nullptr);
-    connect(mySettings, &RaziduzoSettings::Error, this,
-            [this](RaziduzoSettings*, const QString& message) {
-                if (m_settingsBatch && m_settingsErrorShown)
-                    return;
-                m_settingsErrorShown = m_settingsBatch;
-                Platform::instance().messageBox(
-                    this, QString(), QStringLiteral("Fehler mit den Settings.") + kNativeEol + kNativeEol + message,
-                    Platform::Icon::Warning);
-            });
+    connect(mySettings, &RaziduzoSettings::Error, this, [this](RaziduzoSettings*, const QString& message) {
+        if (m_settingsBatch && m_settingsErrorShown)
+            return;
+        m_settingsErrorShown = m_settingsBatch;
+        Platform::instance().messageBox(this, QString(),
+                                        QStringLiteral("Fehler mit den Settings.") + kNativeEol + kNativeEol + message,
+                                        Platform::Icon::Warning);
+    });
     connect(mySettings, &RaziduzoSettings::Log, this,
             [](RaziduzoSettings*, const QString& message) { qCDebug(lcSettings).noquote() << message; });
     mySettings->AlwaysSave = true;

@@ -40,12 +40,13 @@ void prepareText(Window1* window)
 
 struct ContentTemplate
 {
-    const char* kind; // as App::Zuletzt keeps it
-    int page;         // of PagePanel1
+    const char* kind;  // as App::Zuletzt keeps it
+    int page;          // of PagePanel1
     LocalText caption; // of the input tab; no English text: the same in every language
     void (*prepare)(Window1*);
 };
 
+// clang-format off
 const ContentTemplate kContentTemplates[] = {
     {"Text", 0, {QStringLiteral("Eingabe"), QStringLiteral("Input")}, prepareText},
     {"Link", 1, {QStringLiteral("Links"), QStringLiteral("Links")},
@@ -67,6 +68,7 @@ const ContentTemplate kContentTemplates[] = {
     {"GiroCode", 11, {QStringLiteral("GiroCode"), {}}, nullptr},
     {"TOTP", 12, {QStringLiteral("TOTP"), {}}, nullptr},
 };
+// clang-format on
 
 bool untranslated(const LocalText& caption)
 {
@@ -79,12 +81,14 @@ struct ToolTemplate
     const char* kind;
     const char* window;
 };
+// clang-format off
 const ToolTemplate kToolTemplates[] = {
     {"PDFtools", "frmPDFtools"},
     {"VorgefertigteTools", "frmFertigeTools"},
     {"QR Proggen", "frmProgrammieren"},
     {"QR Proggen2", "frmProgrammierenMitCode"},
 };
+// clang-format on
 
 bool sameKind(const QString& name, const char* kind)
 {
@@ -125,6 +129,7 @@ void Window1::ZuletztAufgerufen(const QString& name)
         int tab;
         int page; // -1: the tab alone
     };
+    // clang-format off
     static const Place places[] = {
         {"Text", 0, 0},       {"Eingabe", 0, -1},          {"Farben und Größe", 1, -1},
         {"Logo im QR", 2, -1}, {"Text im QR", 3, -1},       {"Link", 0, 1},
@@ -133,6 +138,7 @@ void Window1::ZuletztAufgerufen(const QString& name)
         {"PP Zahlung", 0, 7}, {"PP Spende", 0, 8},         {"PP Me", 0, 9},
         {"IBAN", 0, 10},      {"GiroCode", 0, 11},         {"TOTP", 0, 12},
     };
+    // clang-format on
     for (const Place& place : places) {
         if (name.compare(QString::fromUtf8(place.name), Qt::CaseInsensitive) != 0)
             continue;

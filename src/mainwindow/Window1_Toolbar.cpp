@@ -22,15 +22,17 @@ enum class Does { Nothing, Export, Template, Window };
 // The property of an entry that names the drop-down button whose menu holds it.
 constexpr const char* kMenuOf = "toolbarMenu";
 
-struct MenuEntry {
-    int level;           // 1: in the menu, 2: in the sub-menu headed by the row above
-    const char* text;    // German source text; "-" for a separator
+struct MenuEntry
+{
+    int level;        // 1: in the menu, 2: in the sub-menu headed by the row above
+    const char* text; // German source text; "-" for a separator
     const char* icon;
     Does does;
     const char* argument; // export kind, template kind or window name
     const char* shortcut;
 };
 
+// clang-format off
 const MenuEntry kExportMenu[] = {
     {1, QT_TRANSLATE_NOOP("Toolbar_QR", "JPEG"), "FileTypeJpg", Does::Export, "JPEG", ""},
     {1, QT_TRANSLATE_NOOP("Toolbar_QR", "PNG"), "FileTypePNG", Does::Export, "PNG", ""},
@@ -54,7 +56,9 @@ const MenuEntry kExportMenu[] = {
     {2, QT_TRANSLATE_NOOP("Toolbar_QR", "PDF mit Beschreibung"), "FileTypePDF", Does::Export, "PDF", ""},
     {2, QT_TRANSLATE_NOOP("Toolbar_QR", "PDF nur QR"), "FileTypePDF", Does::Export, "PDF2", ""},
 };
+// clang-format on
 
+// clang-format off
 const MenuEntry kTemplateMenu[] = {
     {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Text"), "Abc", Does::Template, "Text", ""},
     {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Links"), "Link", Does::Template, "Link", ""},
@@ -82,8 +86,10 @@ const MenuEntry kTemplateMenu[] = {
     {1, "-", "", Does::Nothing, "", ""},
     {1, QT_TRANSLATE_NOOP("Toolbar_QR", "QR-Code programmieren"), "code2x", Does::Template, "QR Proggen", ""},
 };
+// clang-format on
 
 // The prompt builder's opener shows it on its start page, whatever page it showed last.
+// clang-format off
 const MenuEntry kToolsMenu[] = {
     {1, QT_TRANSLATE_NOOP("Toolbar_QR", "URL-Kürzer"), "gpt_linkkurz", Does::Window, "frmShorter", ""},
     {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Linkverwaltung"), "gpt_linkliste", Does::Window, "frmLinksverwaltung", ""},
@@ -94,18 +100,22 @@ const MenuEntry kToolsMenu[] = {
     {1, "-", "", Does::Nothing, "", ""},
     {1, QT_TRANSLATE_NOOP("Toolbar_QR", "Code bearbeiten"), "code2x", Does::Template, "QR Proggen2", ""},
 };
+// clang-format on
 
-struct DropDownMenu {
+struct DropDownMenu
+{
     const char* button;
     const MenuEntry* entries;
     int count;
 };
 
+// clang-format off
 const DropDownMenu kMenus[] = {
     {"tbExport", kExportMenu, int(std::size(kExportMenu))},
     {"tbQR", kTemplateMenu, int(std::size(kTemplateMenu))},
     {"tbWerkzeuge", kToolsMenu, int(std::size(kToolsMenu))},
 };
+// clang-format on
 
 const DropDownMenu* menuOf(const QString& button)
 {
@@ -220,8 +230,7 @@ void Window1::Toolbar_QR1_MenuItemSelected(Toolbar_QR*, QAction* dropDown, QActi
     bool known = false;
     const int row = entry->data().toInt(&known);
     // An entry counts only in the menu it was made for.
-    if (!table || entry->property(kMenuOf).toByteArray() != table->button || !known || row < 0
-        || row >= table->count)
+    if (!table || entry->property(kMenuOf).toByteArray() != table->button || !known || row < 0 || row >= table->count)
         return;
     const MenuEntry& chosen = table->entries[row];
     const QString argument = QString::fromUtf8(chosen.argument);

@@ -1,7 +1,7 @@
 // The update check: a background download of the published version file, and the poll
 // timer that evaluates it once it has arrived.
-#include "mainwindow/Window1.h"
 #include "forms/ControlTable.h"
+#include "mainwindow/Window1.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -58,8 +58,7 @@ void Window1::Updatecheck()
 {
     const QString target = VersionFilePath();
     if (target.isEmpty()) {
-        Platform::instance().messageBox(this, QString(), TempFolder::errorString(),
-                                        Platform::Icon::Warning);
+        Platform::instance().messageBox(this, QString(), TempFolder::errorString(), Platform::Icon::Warning);
         return;
     }
     const QUrl address(UpdateURL());
@@ -90,8 +89,7 @@ void Window1::Updatecheck()
         if (reply->bytesAvailable() > kMaxVersionBytes)
             reply->abort();
     });
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, target] { UpdateDownload_Finished(reply, target); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, target] { UpdateDownload_Finished(reply, target); });
     App::instance()->DoEvents(-1);
 }
 

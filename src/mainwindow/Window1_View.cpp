@@ -13,17 +13,20 @@
 namespace {
 const QString kMenuSound = QStringLiteral("vlnr_menuchange.mp3");
 
-struct ForegroundToast {
+struct ForegroundToast
+{
     const char* title;
     const char* message;
 };
 // Off, then on.
+// clang-format off
 const ForegroundToast kForegroundToasts[2] = {
     {QT_TRANSLATE_NOOP("Window1", "Vordergrund deaktiviert"),
      QT_TRANSLATE_NOOP("Window1", "Das Fenster wird nicht länger zwingend im Vordergrund gehalten.")},
     {QT_TRANSLATE_NOOP("Window1", "Vordergrund aktiviert"),
      QT_TRANSLATE_NOOP("Window1", "Fenster wird gezwungen im Vordergrund zu bleiben.")},
 };
+// clang-format on
 } // namespace
 
 bool Window1::LowerControlsHidden()

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QVariantMap>
 
-
 namespace {
 
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& place, bool bold, bool wrap)

@@ -15,8 +15,8 @@ const Functions* functions()
     tried = true;
     QString error;
     using Entry = const Functions* (*)();
-    const auto entry
-        = reinterpret_cast<Entry>(ModuleLoader::entry("veltrano_media", "veltrano_media_functions", &error));
+    const auto entry = reinterpret_cast<Entry>(
+        ModuleLoader::entry("veltrano_media", "veltrano_media_functions", &error));
     if (!entry) {
         qWarning("No sound or speech in this run: %s", qPrintable(error));
         return nullptr;

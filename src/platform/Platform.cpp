@@ -1,6 +1,5 @@
 #include "platform/Platform.h"
 
-#include <QPushButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -16,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 
 #include <chrono>
@@ -25,7 +25,7 @@
 namespace {
 Platform* g_override = nullptr;
 bool g_interactive = true;
-}
+} // namespace
 
 Platform& Platform::instance()
 {
@@ -52,9 +52,9 @@ bool Platform::linkAllowed(const QUrl& url, LinkSchemes accepted)
 {
     static const QStringList pages = {QStringLiteral("http"), QStringLiteral("https")};
     static const QStringList web = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")};
-    static const QStringList templates = {QStringLiteral("tel"),    QStringLiteral("smsto"),
+    static const QStringList templates = {QStringLiteral("tel"),      QStringLiteral("smsto"),
                                           QStringLiteral("facetime"), QStringLiteral("market"),
-                                          QStringLiteral("viber"),  QStringLiteral("whatsapp")};
+                                          QStringLiteral("viber"),    QStringLiteral("whatsapp")};
     if (!url.isValid())
         return false;
     const QString scheme = url.scheme().toLower();
@@ -72,14 +72,13 @@ bool Platform::openLink(const QUrl& url, LinkSchemes accepted, QWidget* parent)
     // Only the scheme is shown: it is plain letters, whereas the rest of the link may be
     // anything the user typed.
     const QString scheme = url.isValid() ? url.scheme().toLower() : QString();
-    const QString message =
-        scheme.isEmpty()
-            ? QCoreApplication::translate("Platform",
-                                          "Der Link wird nicht geöffnet: er ist keine vollständige Adresse.")
-            : QCoreApplication::translate("Platform",
-                                          "Der Link wird nicht geöffnet: Adressen der Art „%1:“ öffnet das "
-                                          "Programm nicht.")
-                  .arg(scheme);
+    const QString message = scheme.isEmpty()
+                                ? QCoreApplication::translate(
+                                    "Platform", "Der Link wird nicht geöffnet: er ist keine vollständige Adresse.")
+                                : QCoreApplication::translate(
+                                      "Platform", "Der Link wird nicht geöffnet: Adressen der Art „%1:“ öffnet das "
+                                                  "Programm nicht.")
+                                      .arg(scheme);
     instance().messageBox(parent, QString(), message, Icon::Warning);
     return false;
 }
@@ -138,10 +137,18 @@ void Platform::messageBox(QWidget* parent, const QString& title, const QString& 
     // A message may carry an address or a path the user wants to copy.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     switch (icon) {
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     box.exec();
 }
@@ -150,13 +157,12 @@ bool Platform::ask(QWidget* parent, const QString& title, const QString& text)
 {
     if (!g_interactive)
         return false;
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-Platform::Answer Platform::messageDialog(QWidget* parent, Icon icon, const QString& title,
-                                         const QString& message, const QString& actionCaption,
-                                         const QString& alternateCaption, const QString& cancelCaption)
+Platform::Answer Platform::messageDialog(QWidget* parent, Icon icon, const QString& title, const QString& message,
+                                         const QString& actionCaption, const QString& alternateCaption,
+                                         const QString& cancelCaption)
 {
     if (!g_interactive)
         return Answer::Cancel;
@@ -164,14 +170,22 @@ Platform::Answer Platform::messageDialog(QWidget* parent, Icon icon, const QStri
     box.setWindowTitle(title);
     box.setText(message);
     switch (icon) {
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     QAbstractButton* action = box.addButton(actionCaption, QMessageBox::AcceptRole);
-    QAbstractButton* alternate =
-        alternateCaption.isEmpty() ? nullptr : box.addButton(alternateCaption, QMessageBox::ActionRole);
+    QAbstractButton* alternate = alternateCaption.isEmpty() ? nullptr
+                                                            : box.addButton(alternateCaption, QMessageBox::ActionRole);
     if (!cancelCaption.isEmpty())
         box.addButton(cancelCaption, QMessageBox::RejectRole);
     box.exec();
@@ -221,8 +235,7 @@ bool Platform::printDialog(QWidget* parent, QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QColor Platform::chooseColor(QWidget* parent, const QColor& initial, const QString& title,
-                             bool alpha)
+QColor Platform::chooseColor(QWidget* parent, const QColor& initial, const QString& title, bool alpha)
 {
     if (!g_interactive)
         return QColor();

@@ -54,28 +54,26 @@ public:
     virtual bool speechAvailable();
 
     enum class Icon { Information, Warning, Critical, Question };
-    virtual void messageBox(QWidget* parent, const QString& title, const QString& text,
-                            Icon icon = Icon::Information);
+    virtual void messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::Information);
     // Yes/no question; true for yes.
     virtual bool ask(QWidget* parent, const QString& title, const QString& text);
     // A message with up to three buttons: the action, an alternate action and cancel (an
     // empty caption leaves that button out). Closing the dialog otherwise counts as Cancel.
     enum class Answer { Action, Alternate, Cancel };
-    virtual Answer messageDialog(QWidget* parent, Icon icon, const QString& title,
-                                 const QString& message, const QString& actionCaption,
-                                 const QString& alternateCaption, const QString& cancelCaption);
+    virtual Answer messageDialog(QWidget* parent, Icon icon, const QString& title, const QString& message,
+                                 const QString& actionCaption, const QString& alternateCaption,
+                                 const QString& cancelCaption);
 
     // Empty string when the user cancels.
-    virtual QString saveFileName(QWidget* parent, const QString& caption,
-                                 const QString& suggestedName, const QString& filter);
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
+                                 const QString& filter);
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
     // Page setup and print dialogs on the given printer; true when the user confirms, and
     // only then does the printer hold what was chosen.
     virtual bool pageSetup(QWidget* parent, QPrinter& printer);
     virtual bool printDialog(QWidget* parent, QPrinter& printer);
     // Invalid colour when the user cancels. With alpha the dialog offers the opacity too.
-    virtual QColor chooseColor(QWidget* parent, const QColor& initial, const QString& title,
-                               bool alpha);
+    virtual QColor chooseColor(QWidget* parent, const QColor& initial, const QString& title, bool alpha);
 
     // Uniform whole number in [low, high], both ends included.
     virtual int randomInt(int low, int high);

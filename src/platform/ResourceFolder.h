@@ -9,4 +9,4 @@ namespace ResourceFolder {
 QString path();
 // Absolute path of a file in the folder (empty when there is no folder).
 QString filePath(const QString& fileName);
-}
+} // namespace ResourceFolder

@@ -13,4 +13,4 @@ QString path();
 QString filePath(const QString& fileName);
 // Why the last attempt to make the folder failed; empty after a success.
 QString errorString();
-}
+} // namespace TempFolder

@@ -30,8 +30,8 @@ QString native(const QString& path)
 
 bool isXmlChar(char32_t c)
 {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
-        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+           || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 // Half of a surrogate pair cannot be written as UTF-8 at all: it becomes the replacement
@@ -79,8 +79,8 @@ const QString kExactValue = QStringLiteral("valuebase64");
 QString failureText(const QFileDevice& file)
 {
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("Error: ") + QString::number(file.error()) + QStringLiteral(" (")
-               + file.errorString() + QLatin1Char(')');
+        return QStringLiteral("Error: ") + QString::number(file.error()) + QStringLiteral(" (") + file.errorString()
+               + QLatin1Char(')');
     return QStringLiteral("Error: the file could not be written completely.");
 }
 
@@ -198,8 +198,8 @@ bool RaziduzoSettings::Erase(bool deleteFile)
         if (info.exists() && !info.isDir()) {
             QFile file(m_path);
             if (!file.remove()) {
-                raiseError(QStringLiteral("Could Not Delete Settings File: ") + native(m_path) + kNativeEol
-                           + kNativeEol + failureText(file));
+                raiseError(QStringLiteral("Could Not Delete Settings File: ") + native(m_path) + kNativeEol + kNativeEol
+                           + failureText(file));
                 return false;
             }
             m_holdFile = false;
@@ -239,8 +239,7 @@ void RaziduzoSettings::Load()
             QFile file(m_path);
             QByteArray bytes;
             if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly)) {
-                errorCode = file.error() != QFileDevice::NoError ? int(file.error())
-                                                                 : int(QFileDevice::OpenError);
+                errorCode = file.error() != QFileDevice::NoError ? int(file.error()) : int(QFileDevice::OpenError);
             } else if (bytes = file.read(MaximumFileBytes + 1); file.error() != QFileDevice::NoError) {
                 errorCode = int(file.error());
             } else if (bytes.size() > MaximumFileBytes) {
@@ -258,8 +257,7 @@ void RaziduzoSettings::Load()
                             QString value = attributes.value(QStringLiteral("valuestring")).toString();
                             if (attributes.hasAttribute(kExactValue)) {
                                 const auto exact = QByteArray::fromBase64Encoding(
-                                    attributes.value(kExactValue).toLatin1(),
-                                    QByteArray::AbortOnBase64DecodingErrors);
+                                    attributes.value(kExactValue).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
                                 if (exact)
                                     value = QString::fromUtf8(*exact);
                             }
@@ -277,8 +275,8 @@ void RaziduzoSettings::Load()
                 found.clear();
                 failed = true;
                 file.close();
-                QString message = QStringLiteral("Could Not Load XML File: ") + native(m_path) + kNativeEol
-                                  + kNativeEol + QStringLiteral("Error: ") + QString::number(errorCode);
+                QString message = QStringLiteral("Could Not Load XML File: ") + native(m_path) + kNativeEol + kNativeEol
+                                  + QStringLiteral("Error: ") + QString::number(errorCode);
                 if (tooLarge)
                     message += QStringLiteral(" (the file is larger than %1 MB)").arg(MaximumFileBytes >> 20);
                 const QString kept = keepUnreadableFile();
@@ -391,8 +389,8 @@ QString RaziduzoSettings::keepUnreadableFile()
     const QString bad = m_path + QStringLiteral(".bad");
     // Replaces an older copy in one step, so that copy is lost only when this one is kept.
     std::error_code error;
-    std::filesystem::rename(QFileInfo(m_path).filesystemAbsoluteFilePath(),
-                            QFileInfo(bad).filesystemAbsoluteFilePath(), error);
+    std::filesystem::rename(QFileInfo(m_path).filesystemAbsoluteFilePath(), QFileInfo(bad).filesystemAbsoluteFilePath(),
+                            error);
     if (!error)
         return QStringLiteral("The file was kept as \"") + native(bad)
                + QStringLiteral("\"; the program goes on with default settings.");

@@ -84,7 +84,11 @@ public:
 
     private:
         friend class RaziduzoSettings;
-        Entry(RaziduzoSettings& store, const QString& name) : m_store(store), m_name(name) {}
+        Entry(RaziduzoSettings& store, const QString& name)
+            : m_store(store)
+            , m_name(name)
+        {
+        }
         RaziduzoSettings& m_store;
         QString m_name;
     };

@@ -35,12 +35,15 @@ inline constexpr Address WebToolsHelpURL{"settWebToolsHelpURL", "https://help.ve
 // its terms of use and its help page.
 inline constexpr Address ShortenerBaseURL{"settShortenerBaseURL", "https://www.veltrano.example"};
 inline constexpr Address ShortenerSignature{"settShortenerSignature", ""};
-inline constexpr Address ShortenerTermsURL{"settShortenerTermsURL", "https://www.veltrano.example/st/nutzungsbedingungen"};
+inline constexpr Address ShortenerTermsURL{"settShortenerTermsURL",
+                                           "https://www.veltrano.example/st/nutzungsbedingungen"};
 inline constexpr Address ShortenerHelpURL{
-    "settShortenerHelpURL", "https://help.veltrano.example/VLNR/b/CFBCA657-A488-4F90-A72E-24CA033E9691/URL-K%C3%BCrzer"};
+    "settShortenerHelpURL",
+    "https://help.veltrano.example/VLNR/b/CFBCA657-A488-4F90-A72E-24CA033E9691/URL-K%C3%BCrzer"};
 // The help pages of the saved links and of the saved advertising texts.
 inline constexpr Address LinkListHelpURL{"settLinkListHelpURL", "https://help.veltrano.example/VLNR/Linkliste"};
-inline constexpr Address TextListHelpURL{"settTextListHelpURL", "https://help.veltrano.example/VLNR/Werbetextverwaltung"};
+inline constexpr Address TextListHelpURL{"settTextListHelpURL",
+                                         "https://help.veltrano.example/VLNR/Werbetextverwaltung"};
 // The installer of a new version, offered by the update window.
 inline constexpr Address InstallerURL{"settInstallerURL", "https://update.veltrano.example/vlnr.exe"};
 

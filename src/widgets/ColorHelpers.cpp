@@ -14,6 +14,7 @@ struct NamedColor
 
 // The light and dark values of the immersive colour types the widgets ask for, as a
 // default Windows 10/11 colour set shows them.
+// clang-format off
 const NamedColor immersiveColors[] = {
     {"ImmersiveSystemBackgroundLightTheme", qRgb(255, 255, 255)},
     {"ImmersiveSystemBackgroundDarkTheme", qRgb(0, 0, 0)},
@@ -24,6 +25,7 @@ const NamedColor immersiveColors[] = {
     {"ImmersiveLightChromeHigh", qRgb(204, 204, 204)},
     {"ImmersiveDarkChromeMediumLow", qRgb(51, 51, 51)},
 };
+// clang-format on
 
 struct IndexedColor
 {
@@ -32,12 +34,14 @@ struct IndexedColor
 };
 
 // The classic light system colours by index.
+// clang-format off
 const IndexedColor systemColors[] = {
     {4, qRgb(240, 240, 240)},  // menu
     {5, qRgb(255, 255, 255)},  // window
     {18, qRgb(0, 0, 0)},       // button text
     {30, qRgb(240, 240, 240)}, // menu bar
 };
+// clang-format on
 
 int Channel(int value)
 {
@@ -95,8 +99,7 @@ QColor ColorWithAlpha(const QColor& color, int transparency)
 
 QColor Darken(const QColor& color, int amount)
 {
-    return QColor(Channel(color.red() - amount), Channel(color.green() - amount),
-                  Channel(color.blue() - amount));
+    return QColor(Channel(color.red() - amount), Channel(color.green() - amount), Channel(color.blue() - amount));
 }
 
 QColor Lighten(const QColor& color, int amount)
@@ -189,14 +192,38 @@ QColor WinImmersiveColor(const QString& colorType)
     return QColor(0, 0, 0);
 }
 
-QColor WinImmersiveWindowColorLight() { return WinImmersiveColor("ImmersiveSystemBackgroundLightTheme"); }
-QColor WinImmersiveWindowColorDark() { return WinImmersiveColor("ImmersiveSystemBackgroundDarkTheme"); }
-QColor WinImmersiveTextColorLight() { return WinImmersiveColor("ImmersiveApplicationTextLightTheme"); }
-QColor WinImmersiveTextColorDark() { return WinImmersiveColor("ImmersiveApplicationTextDarkTheme"); }
-QColor WinImmersiveMenuColorLight() { return WinImmersiveColor("ImmersiveControlContextMenuBackgroundRest"); }
-QColor WinImmersiveMenuColorDark() { return WinImmersiveColor("ImmersiveDarkChromeBlackMedium"); }
-QColor WinImmersiveChromeColorLight() { return WinImmersiveColor("ImmersiveLightChromeHigh"); }
-QColor WinImmersiveChromeColorDark() { return WinImmersiveColor("ImmersiveDarkChromeMediumLow"); }
+QColor WinImmersiveWindowColorLight()
+{
+    return WinImmersiveColor("ImmersiveSystemBackgroundLightTheme");
+}
+QColor WinImmersiveWindowColorDark()
+{
+    return WinImmersiveColor("ImmersiveSystemBackgroundDarkTheme");
+}
+QColor WinImmersiveTextColorLight()
+{
+    return WinImmersiveColor("ImmersiveApplicationTextLightTheme");
+}
+QColor WinImmersiveTextColorDark()
+{
+    return WinImmersiveColor("ImmersiveApplicationTextDarkTheme");
+}
+QColor WinImmersiveMenuColorLight()
+{
+    return WinImmersiveColor("ImmersiveControlContextMenuBackgroundRest");
+}
+QColor WinImmersiveMenuColorDark()
+{
+    return WinImmersiveColor("ImmersiveDarkChromeBlackMedium");
+}
+QColor WinImmersiveChromeColorLight()
+{
+    return WinImmersiveColor("ImmersiveLightChromeHigh");
+}
+QColor WinImmersiveChromeColorDark()
+{
+    return WinImmersiveColor("ImmersiveDarkChromeMediumLow");
+}
 
 QColor WinSysColor(int index)
 {

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QWidget>
 
-
 // A colour choice without a face of its own: Show opens the colour dialog (through the
 // platform, so tests can answer it); a chosen colour arrives as ColorSelected, and
 // Closed follows in any case.

@@ -76,8 +76,8 @@ void CustomButton::paintEvent(QPaintEvent*)
         const QSize size = iconSize();
         const int textWidth = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text()) + 4;
         const int left = area.center().x() - (size.width() + textWidth) / 2;
-        icon().paint(&painter, QRect(QPoint(left, area.center().y() - size.height() / 2), size),
-                     Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        icon().paint(&painter, QRect(QPoint(left, area.center().y() - size.height() / 2), size), Qt::AlignCenter,
+                     isEnabled() ? QIcon::Normal : QIcon::Disabled);
         area.setLeft(left + size.width() + 4);
         painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text());
     } else {

@@ -65,8 +65,7 @@ void CustomCheckBox::paintEvent(QPaintEvent*)
     if (on) {
         painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         if (checkState() == Qt::PartiallyChecked) {
-            painter.drawLine(QPointF(box.left() + 4, box.center().y()),
-                             QPointF(box.right() - 4, box.center().y()));
+            painter.drawLine(QPointF(box.left() + 4, box.center().y()), QPointF(box.right() - 4, box.center().y()));
         } else {
             QPainterPath tick;
             tick.moveTo(box.left() + 3.5, box.center().y());

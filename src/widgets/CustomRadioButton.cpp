@@ -39,8 +39,7 @@ void CustomRadioButton::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::white);
         painter.drawEllipse(circle.center(), 3, 3);
     }
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.setFont(font());
     painter.drawText(captionRect(width(), height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 }

@@ -17,11 +17,13 @@ QPoint Truncated(const QPointF& position)
 }
 } // namespace
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
+LinkLabel::LinkLabel(QWidget* parent)
+    : QLabel(parent)
 {
 }
 
-LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+LinkLabel::LinkLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
 {
 }
 
@@ -56,8 +58,7 @@ void LinkLabel::showEvent(QShowEvent* event)
         setUnderline(UnderlineLink);
     setTextColor(LinkColor);
     const double textWidth = metrics.horizontalAdvance(text());
-    const double textHeight =
-        metrics.boundingRect(QRectF(0, 0, 2000, 1e6), Qt::TextWordWrap, text()).height();
+    const double textHeight = metrics.boundingRect(QRectF(0, 0, 2000, 1e6), Qt::TextWordWrap, text()).height();
     resize(int(std::trunc(textWidth + 10)), int(std::trunc(textHeight + 10)));
     emit Open();
 }

@@ -8,7 +8,9 @@ namespace {
 constexpr int AnimationTickMilliseconds = 20;
 }
 
-RaziduzoAccordion::RaziduzoAccordion(QWidget* parent) : QWidget(parent), animTimer(new QTimer(this))
+RaziduzoAccordion::RaziduzoAccordion(QWidget* parent)
+    : QWidget(parent)
+    , animTimer(new QTimer(this))
 {
     // Made here rather than when the accordion is first shown, so that sections added
     // before that animate as well.
@@ -175,6 +177,4 @@ void RaziduzoAccordion::UpdateProperty(RaziduzoAccordionItem* item, const QStrin
         update();
 }
 
-void RaziduzoAccordion::UpdatePropertyMultiple(const QString&, const QVariant&, const QVariant&)
-{
-}
+void RaziduzoAccordion::UpdatePropertyMultiple(const QString&, const QVariant&, const QVariant&) {}

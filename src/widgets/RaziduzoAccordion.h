@@ -88,8 +88,7 @@ public:
     void Refresh(bool immediately);
 
     void UpdateProperty(RaziduzoAccordionItem* item, const QString& name) override;
-    void UpdatePropertyMultiple(const QString& name, const QVariant& value1,
-                                const QVariant& value2) override;
+    void UpdatePropertyMultiple(const QString& name, const QVariant& value1, const QVariant& value2) override;
 
     // The animation timer's tick. Public so that tests can step the animation by hand.
     void animAction();

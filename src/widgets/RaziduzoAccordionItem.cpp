@@ -5,7 +5,9 @@
 #include "widgets/RaziduzoUpdateInterface.h"
 
 RaziduzoAccordionItem::RaziduzoAccordionItem(const QIcon& icon, const QString& caption, QWidget* container)
-    : mCaption(caption), mIcon(icon), mChildContainer(container)
+    : mCaption(caption)
+    , mIcon(icon)
+    , mChildContainer(container)
 {
     if (!container)
         throw std::invalid_argument("RaziduzoAccordionItem needs a container");

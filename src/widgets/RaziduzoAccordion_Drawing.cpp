@@ -9,19 +9,21 @@
 namespace {
 struct ChevronShape
 {
-    int size;       // square picture, pixels
-    bool open;      // pointing down (open) or right (closed)
-    double stroke;  // line width
+    int size;      // square picture, pixels
+    bool open;     // pointing down (open) or right (closed)
+    double stroke; // line width
     QPointF points[3];
 };
 
 // The expander arrows: black chevrons whose darkness is used as a mask.
+// clang-format off
 const ChevronShape chevrons[] = {
     {16, true, 3.0, {{2.5, 4.5}, {8.0, 10.0}, {13.5, 4.5}}},
     {16, false, 3.0, {{5.0, 1.5}, {10.5, 8.0}, {5.0, 14.5}}},
     {32, true, 6.0, {{4.0, 9.0}, {15.5, 21.0}, {27.0, 9.0}}},
     {32, false, 6.0, {{9.0, 3.0}, {21.0, 16.0}, {9.0, 29.0}}},
 };
+// clang-format on
 
 QImage Chevron(bool open, double sf)
 {
@@ -40,8 +42,7 @@ QImage Chevron(bool open, double sf)
     return {};
 }
 
-QColor StateColor(bool expanded, bool hovered, const QColor& normal, const QColor& over,
-                  const QColor& open)
+QColor StateColor(bool expanded, bool hovered, const QColor& normal, const QColor& over, const QColor& open)
 {
     if (expanded)
         return open;
@@ -94,8 +95,7 @@ QImage RaziduzoAccordion::DrawItem(RaziduzoAccordionItem* item)
     const double sf = ScaleFactor();
     const double hh = mHeaderHeight * sf;
     const int containerHeight = item->ChildContainer() ? item->ChildContainer()->height() : 0;
-    QImage p(picBuffer.width(), std::max(int(hh + containerHeight * sf + 1), 1),
-             QImage::Format_ARGB32_Premultiplied);
+    QImage p(picBuffer.width(), std::max(int(hh + containerHeight * sf + 1), 1), QImage::Format_ARGB32_Premultiplied);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);

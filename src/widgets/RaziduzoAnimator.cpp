@@ -37,6 +37,7 @@ double Bounce(double u)
 constexpr double HalfPi = 1.5707963267948966;
 } // namespace
 
+// clang-format off
 const RaziduzoAnimator::CurveEntry RaziduzoAnimator::easingFunctions[31] = {
     {Linear, &RaziduzoAnimator::easeLinear},
     {QuadIn, &RaziduzoAnimator::easeQuadIn},
@@ -70,8 +71,11 @@ const RaziduzoAnimator::CurveEntry RaziduzoAnimator::easingFunctions[31] = {
     {BounceOut, &RaziduzoAnimator::easeBounceOut},
     {BounceInOut, &RaziduzoAnimator::easeBounceInOut},
 };
+// clang-format on
 
-RaziduzoAnimator::RaziduzoAnimator(QObject* parent) : QObject(parent), animTimer(new QTimer(this))
+RaziduzoAnimator::RaziduzoAnimator(QObject* parent)
+    : QObject(parent)
+    , animTimer(new QTimer(this))
 {
     animTimer->setSingleShot(true);
     animTimer->setInterval(TickMilliseconds);
@@ -108,8 +112,7 @@ void RaziduzoAnimator::AddAnimation(const RaziduzoAnimatorOperationPtr& operatio
     }
     if (PreserveTimes) {
         const auto queued = std::static_pointer_cast<RaziduzoAnimatorOperation>(animQueue[d]);
-        const double elapsed =
-            queued->StartTime() == 0 ? 0.0 : (Clock() - queued->StartTime()) / 1000.0;
+        const double elapsed = queued->StartTime() == 0 ? 0.0 : (Clock() - queued->StartTime()) / 1000.0;
         operation->setLength(RaziduzoAnimatorOperation::WholeMilliseconds(operation->Length() - elapsed));
     }
     animQueue[d] = operation;
@@ -402,10 +405,10 @@ double RaziduzoAnimator::easeBounceOut(double s, double e, double t)
 }
 
 // The InOut curves run the In curve to the midpoint and the Out curve from there.
-#define VELTRANO_IN_OUT(Family)                                                             \
-    double RaziduzoAnimator::ease##Family##InOut(double s, double e, double t)              \
-    {                                                                                       \
-        const double m = s + (e - s) / 2;                                                   \
+#define VELTRANO_IN_OUT(Family)                                                               \
+    double RaziduzoAnimator::ease##Family##InOut(double s, double e, double t)                \
+    {                                                                                         \
+        const double m = s + (e - s) / 2;                                                     \
         return t <= 0.5 ? ease##Family##In(s, m, 2 * t) : ease##Family##Out(m, e, 2 * t - 1); \
     }
 VELTRANO_IN_OUT(Quad)

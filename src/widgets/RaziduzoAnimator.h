@@ -24,16 +24,36 @@ class RaziduzoAnimator : public QObject
 public:
     enum Easings : int {
         Linear = 0,
-        QuadIn, QuadOut, QuadInOut,
-        CubicIn, CubicOut, CubicInOut,
-        QuartIn, QuartOut, QuartInOut,
-        QuintIn, QuintOut, QuintInOut,
-        SineIn, SineOut, SineInOut,
-        ExpoIn, ExpoOut, ExpoInOut,
-        CircIn, CircOut, CircInOut,
-        ElasticIn, ElasticOut, ElasticInOut,
-        BackIn, BackOut, BackInOut,
-        BounceIn, BounceOut, BounceInOut
+        QuadIn,
+        QuadOut,
+        QuadInOut,
+        CubicIn,
+        CubicOut,
+        CubicInOut,
+        QuartIn,
+        QuartOut,
+        QuartInOut,
+        QuintIn,
+        QuintOut,
+        QuintInOut,
+        SineIn,
+        SineOut,
+        SineInOut,
+        ExpoIn,
+        ExpoOut,
+        ExpoInOut,
+        CircIn,
+        CircOut,
+        CircInOut,
+        ElasticIn,
+        ElasticOut,
+        ElasticInOut,
+        BackIn,
+        BackOut,
+        BackInOut,
+        BounceIn,
+        BounceOut,
+        BounceInOut
     };
     Q_ENUM(Easings)
 
@@ -82,8 +102,7 @@ public:
 signals:
     void AnimationComplete(const RaziduzoAnimatorOperationPtr& operation);
     // percentage is 100 x progress, not clamped; the last report carries ValueEnd.
-    void AnimationProgress(const RaziduzoAnimatorOperationPtr& operation, double percentage,
-                           double value);
+    void AnimationProgress(const RaziduzoAnimatorOperationPtr& operation, double percentage, double value);
     void AnimationStart(const RaziduzoAnimatorOperationPtr& operation);
     // When the keyframe reaches the head of the queue, before its wait.
     void AtKeyframe(const RaziduzoAnimatorKeyframePtr& keyframe);

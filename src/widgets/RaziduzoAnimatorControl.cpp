@@ -28,7 +28,8 @@ Property PropertyOf(const RaziduzoAnimatorOperationPtr& operation)
 } // namespace
 
 RaziduzoAnimatorControl::RaziduzoAnimatorControl(QWidget* target)
-    : Target(target), myAnimator(std::make_unique<RaziduzoAnimator>())
+    : Target(target)
+    , myAnimator(std::make_unique<RaziduzoAnimator>())
 {
     RaziduzoAnimator* a = myAnimator.get();
     QObject::connect(a, &RaziduzoAnimator::AnimationProgress, a,
@@ -90,10 +91,10 @@ RaziduzoAnimatorControl& RaziduzoAnimatorControl::Move(double left, double top, 
     if (!myAnimator || !Target)
         return *this;
     const QString name = Target->objectName();
-    myAnimator->AddAnimation(std::make_shared<RaziduzoAnimatorOperation>(
-        QStringLiteral("left_") + name, Target->x(), left, length, easing));
-    myAnimator->AddAnimation(std::make_shared<RaziduzoAnimatorOperation>(
-        QStringLiteral("top_") + name, Target->y(), top, length, easing));
+    myAnimator->AddAnimation(
+        std::make_shared<RaziduzoAnimatorOperation>(QStringLiteral("left_") + name, Target->x(), left, length, easing));
+    myAnimator->AddAnimation(
+        std::make_shared<RaziduzoAnimatorOperation>(QStringLiteral("top_") + name, Target->y(), top, length, easing));
     return *this;
 }
 
@@ -102,10 +103,10 @@ RaziduzoAnimatorControl& RaziduzoAnimatorControl::Resize(double width, double he
     if (!myAnimator || !Target)
         return *this;
     const QString name = Target->objectName();
-    myAnimator->AddAnimation(std::make_shared<RaziduzoAnimatorOperation>(
-        QStringLiteral("width_") + name, Target->width(), width, length, easing));
-    myAnimator->AddAnimation(std::make_shared<RaziduzoAnimatorOperation>(
-        QStringLiteral("height_") + name, Target->height(), height, length, easing));
+    myAnimator->AddAnimation(std::make_shared<RaziduzoAnimatorOperation>(QStringLiteral("width_") + name,
+                                                                         Target->width(), width, length, easing));
+    myAnimator->AddAnimation(std::make_shared<RaziduzoAnimatorOperation>(QStringLiteral("height_") + name,
+                                                                         Target->height(), height, length, easing));
     return *this;
 }
 
@@ -193,7 +194,8 @@ void RaziduzoAnimatorControl::ReleaseSelfLater()
         myRef.reset();
         return;
     }
-    QMetaObject::invokeMethod(app, [keep = std::move(myRef)]() {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [keep = std::move(myRef)]() {}, Qt::QueuedConnection);
     myRef.reset();
 }
 
@@ -202,26 +204,44 @@ void RaziduzoAnimatorControl::animation_Starting(const RaziduzoAnimatorOperation
     if (!Target)
         return;
     switch (PropertyOf(operation)) {
-    case Property::Width: operation->setValueStart(Target->width()); break;
-    case Property::Height: operation->setValueStart(Target->height()); break;
-    case Property::Left: operation->setValueStart(Target->x()); break;
-    case Property::Top: operation->setValueStart(Target->y()); break;
-    case Property::None: break;
+    case Property::Width:
+        operation->setValueStart(Target->width());
+        break;
+    case Property::Height:
+        operation->setValueStart(Target->height());
+        break;
+    case Property::Left:
+        operation->setValueStart(Target->x());
+        break;
+    case Property::Top:
+        operation->setValueStart(Target->y());
+        break;
+    case Property::None:
+        break;
     }
 }
 
-void RaziduzoAnimatorControl::animation_Progress(const RaziduzoAnimatorOperationPtr& operation,
-                                                 double /*percentage*/, double value)
+void RaziduzoAnimatorControl::animation_Progress(const RaziduzoAnimatorOperationPtr& operation, double /*percentage*/,
+                                                 double value)
 {
     // A value that is not a number leaves the control where it is; huge ones are clamped.
     if (Target && !std::isnan(value)) {
         const int v = int(std::clamp(std::trunc(value), double(INT_MIN / 2), double(INT_MAX / 2)));
         switch (PropertyOf(operation)) {
-        case Property::Width: Target->resize(v, Target->height()); break;
-        case Property::Height: Target->resize(Target->width(), v); break;
-        case Property::Left: Target->move(v, Target->y()); break;
-        case Property::Top: Target->move(Target->x(), v); break;
-        case Property::None: break;
+        case Property::Width:
+            Target->resize(v, Target->height());
+            break;
+        case Property::Height:
+            Target->resize(Target->width(), v);
+            break;
+        case Property::Left:
+            Target->move(v, Target->y());
+            break;
+        case Property::Top:
+            Target->move(Target->x(), v);
+            break;
+        case Property::None:
+            break;
         }
     }
     if (callbackProgress)

@@ -19,8 +19,7 @@ class RaziduzoAnimatorControl : public RaziduzoAnimatorObject,
 public:
     using AnimationComplete = std::function<void(RaziduzoAnimatorControl& animator)>;
     using AnimationProgress = std::function<void(RaziduzoAnimatorControl& animator,
-                                                 const RaziduzoAnimatorOperationPtr& operation,
-                                                 double value)>;
+                                                 const RaziduzoAnimatorOperationPtr& operation, double value)>;
     using AtKeyframe = std::function<void(const RaziduzoAnimatorKeyframePtr& keyframe)>;
 
     explicit RaziduzoAnimatorControl(QWidget* target);
@@ -55,8 +54,7 @@ public:
 
 private:
     void animation_Starting(const RaziduzoAnimatorOperationPtr& operation);
-    void animation_Progress(const RaziduzoAnimatorOperationPtr& operation, double percentage,
-                            double value);
+    void animation_Progress(const RaziduzoAnimatorOperationPtr& operation, double percentage, double value);
     void animation_Complete(const RaziduzoAnimatorOperationPtr& operation);
     void animation_atKeyframe(const RaziduzoAnimatorKeyframePtr& keyframe);
     RaziduzoAnimatorControl& Destroy();

@@ -11,9 +11,12 @@ int RaziduzoAnimatorOperation::WholeMilliseconds(double length)
     return int(std::clamp(std::trunc(length), double(INT_MIN), double(INT_MAX)));
 }
 
-RaziduzoAnimatorOperation::RaziduzoAnimatorOperation(const QString& name, double startValue,
-                                                     double endValue, double length, int easing)
-    : mStartValue(startValue), mEndValue(endValue), mLength(WholeMilliseconds(length)), mEasing(easing)
+RaziduzoAnimatorOperation::RaziduzoAnimatorOperation(const QString& name, double startValue, double endValue,
+                                                     double length, int easing)
+    : mStartValue(startValue)
+    , mEndValue(endValue)
+    , mLength(WholeMilliseconds(length))
+    , mEasing(easing)
 {
     Name = name;
 }

@@ -10,8 +10,7 @@ class RaziduzoAnimatorOperation : public RaziduzoAnimatorObject
 public:
     // length is truncated toward zero (249.9 -> 249, -0.5 -> 0); easing is a value of
     // RaziduzoAnimator::Easings. Nothing is validated.
-    RaziduzoAnimatorOperation(const QString& name, double startValue, double endValue,
-                              double length, int easing);
+    RaziduzoAnimatorOperation(const QString& name, double startValue, double endValue, double length, int easing);
 
     double ValueStart() const { return mStartValue; }
     double ValueEnd() const { return mEndValue; }

@@ -22,8 +22,7 @@ constexpr double LargestFontPixels = 2000.0;
 // "abc" is 0.
 double leadingNumber(const QString& text)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
     const QRegularExpressionMatch m = number.match(text);
     return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
 }
@@ -160,10 +159,8 @@ void RaziduzoHTMLLabel::RemoveFromArray(QStringList& tags, const QString& name)
 {
     for (qsizetype i = tags.size() - 1; i >= 0; --i) {
         const QString& entry = tags[i];
-        const bool match = (equalsCi(name, QLatin1String("font"))
-                            && startsWithCi(entry, QLatin1String("font")))
-                           || (equalsCi(name, QLatin1String("a"))
-                               && startsWithCi(entry, QLatin1String("a ")))
+        const bool match = (equalsCi(name, QLatin1String("font")) && startsWithCi(entry, QLatin1String("font")))
+                           || (equalsCi(name, QLatin1String("a")) && startsWithCi(entry, QLatin1String("a ")))
                            || entry.compare(name, Qt::CaseInsensitive) == 0;
         if (match) {
             tags.removeAt(i);
@@ -273,8 +270,7 @@ QFont RaziduzoHTMLLabel::fontFor(const Style& style) const
 
 // ---------------------------------------------------------------- rows
 
-QImage RaziduzoHTMLLabel::DrawHTMLTextRow(const QString& row, double widthLimit, double, double,
-                                          int rowNumber)
+QImage RaziduzoHTMLLabel::DrawHTMLTextRow(const QString& row, double widthLimit, double, double, int rowNumber)
 {
     double w = GetHTMLTextWidth(row);
     if (w > widthLimit)
@@ -429,10 +425,17 @@ QImage RaziduzoHTMLLabel::DrawHTMLText(double width, double height)
         double x = 0;
         switch (mTextAlign) {
         case AlignDefault:
-        case AlignLeft: x = 0; break;
-        case AlignCenter: x = picture.width() / 2.0 - r.width() / 2.0; break;
-        case AlignRight: x = picture.width() - r.width(); break;
-        default: continue;
+        case AlignLeft:
+            x = 0;
+            break;
+        case AlignCenter:
+            x = picture.width() / 2.0 - r.width() / 2.0;
+            break;
+        case AlignRight:
+            x = picture.width() - r.width();
+            break;
+        default:
+            continue;
         }
         UpdateRowLinks(int(i), int(y / s), int((y + r.height()) / s));
         if (mTextAlign == AlignCenter || mTextAlign == AlignRight)

@@ -82,9 +82,10 @@ QImage RaziduzoHTMLLabel::Blur(const QImage& source, int radius, int mode, int a
     // Each pass mixes every pixel half and half with its neighbour at the pass's offset;
     // the largest offsets come first.
     for (int n = std::abs(radius); n >= 1; --n) {
-        const std::array<QPoint, 4> passes =
-            axes != 0 ? std::array<QPoint, 4>{QPoint(-n, 0), QPoint(n, 0), QPoint(0, -n), QPoint(0, n)}
-                      : std::array<QPoint, 4>{QPoint(-n, -n), QPoint(-n, n), QPoint(n, n), QPoint(n, -n)};
+        const std::array<QPoint, 4> passes = axes != 0 ? std::array<QPoint, 4>{QPoint(-n, 0), QPoint(n, 0),
+                                                                               QPoint(0, -n), QPoint(0, n)}
+                                                       : std::array<QPoint, 4>{QPoint(-n, -n), QPoint(-n, n),
+                                                                               QPoint(n, n), QPoint(n, -n)};
         for (const QPoint& offset : passes) {
             const QImage copy = work;
             drawHalfOpaque(work, copy, offset);
@@ -179,8 +180,10 @@ QImage RaziduzoHTMLLabel::Resize(const QImage& source, int width, int height, in
             h = int(h * factor);
         }
         break;
-    case 4: return {};
-    default: break;
+    case 4:
+        return {};
+    default:
+        break;
     }
     if (w <= 0 || h <= 0)
         return source;

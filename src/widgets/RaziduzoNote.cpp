@@ -30,12 +30,14 @@ struct ColorSet
     QRgb title;
     QRgb content;
 };
+// clang-format off
 const ColorSet ColorSets[] = {
     {RaziduzoNote::Blue, 0x50A0E6, 0xE6F0FF, 0x000000, 0x000000},
     {RaziduzoNote::Green, 0x14B414, 0xE1FFE1, 0x000000, 0x000000},
     {RaziduzoNote::Yellow, 0xFFEC3C, 0xFFFFC8, 0x000000, 0x000000},
     {RaziduzoNote::Red, 0xF54137, 0xFFDCDC, 0x000000, 0x000000},
 };
+// clang-format on
 
 // Font sizes are in the program's own unit, the one its coordinates are in (device-
 // independent pixels), so texts keep their proportions to the card.
@@ -76,8 +78,7 @@ double textHeight(const QFontMetricsF& m, const QString& text, double wrapWidth)
     return m.boundingRect(QRectF(0, 0, wrapOf(wrapWidth), 1e6), TextFlags, text).height();
 }
 
-void drawText(QPainter& g, const QFontMetricsF& m, const QString& text, double x, double baseline,
-              double wrapWidth)
+void drawText(QPainter& g, const QFontMetricsF& m, const QString& text, double x, double baseline, double wrapWidth)
 {
     g.drawText(QRectF(x, baseline - m.ascent(), wrapOf(wrapWidth), 1e6), TextFlags, text);
 }
@@ -119,11 +120,11 @@ void RaziduzoNote::setTitleSize(int size)
     refresh();
 }
 
-#define RAZIDUZO_NOTE_SETTER(setter, field, type)                                         \
-    void RaziduzoNote::setter(type value)                                                 \
-    {                                                                                     \
-        field = value;                                                                    \
-        refresh();                                                                        \
+#define RAZIDUZO_NOTE_SETTER(setter, field, type) \
+    void RaziduzoNote::setter(type value)         \
+    {                                             \
+        field = value;                            \
+        refresh();                                \
     }
 
 RAZIDUZO_NOTE_SETTER(setAutoHeight, mAutoHeight, bool)
@@ -251,8 +252,7 @@ QImage RaziduzoNote::drawButton()
 {
     if (mButtonText.isEmpty())
         return {};
-    const QFont font = makeFont(mButtonFont, mButtonFontSize, mButtonFontBold, mButtonFontItalic,
-                                mButtonFontUnderline);
+    const QFont font = makeFont(mButtonFont, mButtonFontSize, mButtonFontBold, mButtonFontItalic, mButtonFontUnderline);
     const QImage scratch = cachePicture(20, 20);
     const QFontMetricsF measure(font, &scratch);
     const double bw = textWidth(measure, mButtonText) + 2 * ButtonPadding;
@@ -352,8 +352,7 @@ QImage RaziduzoNote::Repaint(int w, int h, int& needed)
     }
 
     const QFont titleFont = makeFont(mTitleFont, mTitleSize, mTitleBold, mTitleItalic, mTitleUnderline);
-    const QFont contentFont =
-        makeFont(mContentFont, mContentSize, mContentBold, mContentItalic, mContentUnderline);
+    const QFont contentFont = makeFont(mContentFont, mContentSize, mContentBold, mContentItalic, mContentUnderline);
     const QFontMetricsF tm(titleFont, &card);
     const QFontMetricsF cm(contentFont, &card);
     if (mCompact) {
@@ -415,8 +414,7 @@ void RaziduzoNote::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF p = event->position();
     auto contains = [&p](const QRectF& r) {
-        return r.left() <= p.x() && p.x() <= r.left() + r.width() && r.top() <= p.y()
-               && p.y() <= r.top() + r.height();
+        return r.left() <= p.x() && p.x() <= r.left() + r.width() && r.top() <= p.y() && p.y() <= r.top() + r.height();
     };
     // Without a close box its empty rectangle is no target.
     hoverClose = closeRect && !closeRect->isEmpty() && contains(*closeRect);

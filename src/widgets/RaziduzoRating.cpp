@@ -15,7 +15,8 @@ constexpr int WidthStep = 6;
 constexpr int WidthTickMilliseconds = 10;
 } // namespace
 
-RaziduzoRating::RaziduzoRating(QWidget* parent) : QWidget(parent)
+RaziduzoRating::RaziduzoRating(QWidget* parent)
+    : QWidget(parent)
 {
     setMouseTracking(true);
     // Focus by keyboard only: a click must not keep the star row up once the pointer left.

@@ -197,8 +197,7 @@ QImage RaziduzoRating::DrawButton()
     {
         QPainter g(&picture);
         g.setRenderHint(QPainter::SmoothPixmapTransform);
-        g.fillRect(QRectF(32 * sf, 0, W - 32 * sf, H),
-                   isEnabled() ? mBackgroundColor : Darken(mBackgroundColor, 50));
+        g.fillRect(QRectF(32 * sf, 0, W - 32 * sf, H), isEnabled() ? mBackgroundColor : Darken(mBackgroundColor, 50));
         const QColor line = Lighten(mBorderColor, 10);
         g.setPen(QPen(line, 1));
         g.drawLine(QPointF(32 * sf, 0), QPointF(32 * sf, H));
@@ -283,8 +282,7 @@ QImage RaziduzoRating::DrawRating()
                 icon = &StarHalf;
             if (v >= i)
                 icon = &StarFull;
-            DrawIcon(g, *icon, Int(4 * sf + (i - 1) * iconAreaWidth),
-                     Int(H / 2.0 - icon->Best(sf).height() / 2.0), sf);
+            DrawIcon(g, *icon, Int(4 * sf + (i - 1) * iconAreaWidth), Int(H / 2.0 - icon->Best(sf).height() / 2.0), sf);
         }
     }
     FinishPicture(picture);

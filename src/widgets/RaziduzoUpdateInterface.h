@@ -13,6 +13,5 @@ public:
 
     // item changed; name says what: "caption", "icon", "expand", or "" for its colours.
     virtual void UpdateProperty(RaziduzoAccordionItem* item, const QString& name) = 0;
-    virtual void UpdatePropertyMultiple(const QString& name, const QVariant& value1,
-                                        const QVariant& value2) = 0;
+    virtual void UpdatePropertyMultiple(const QString& name, const QVariant& value1, const QVariant& value2) = 0;
 };

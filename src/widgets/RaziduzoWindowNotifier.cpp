@@ -97,9 +97,7 @@ void RaziduzoWindowNotifier::setNotificationCount(int count)
     updateNotificationBadge(mNotificationCount);
 }
 
-void RaziduzoWindowNotifier::updateNotificationBadge(int)
-{
-}
+void RaziduzoWindowNotifier::updateNotificationBadge(int) {}
 
 // ---------------------------------------------------------------- list
 
@@ -169,10 +167,17 @@ void RaziduzoWindowNotifier::placeBar(const NoteRecord& record)
     int right = card.width() - border - BarGap;
     int bottom = card.height() - border - BarGap;
     switch (card.Style()) {
-    case RaziduzoNote::BarLeft: left += colourBar; break;
-    case RaziduzoNote::BarRight: right -= colourBar; break;
-    case RaziduzoNote::BarBottom: bottom -= colourBar; break;
-    default: break;
+    case RaziduzoNote::BarLeft:
+        left += colourBar;
+        break;
+    case RaziduzoNote::BarRight:
+        right -= colourBar;
+        break;
+    case RaziduzoNote::BarBottom:
+        bottom -= colourBar;
+        break;
+    default:
+        break;
     }
     record.p->setGeometry(left, bottom - BarHeight, std::max(right - left, 0), BarHeight);
 }
@@ -247,7 +252,8 @@ void RaziduzoWindowNotifier::positionNotes()
                 r->startLeft = WW + W;
                 r->startTop = card->y();
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         placeBar(*r);
@@ -260,7 +266,7 @@ void RaziduzoWindowNotifier::positionNotes()
 RaziduzoAnimatorControl::AnimationProgress RaziduzoWindowNotifier::progressCallback()
 {
     return [self = QPointer<RaziduzoWindowNotifier>(this)](RaziduzoAnimatorControl& animator,
-                                                         const RaziduzoAnimatorOperationPtr&, double) {
+                                                           const RaziduzoAnimatorOperationPtr&, double) {
         if (RaziduzoWindowNotifier* notifier = self.data())
             notifier->onAnimationProgress(animator);
     };
@@ -336,7 +342,8 @@ void RaziduzoWindowNotifier::Add(RaziduzoNote* card, int displayTime)
         card->move(WW, WH - H - M);
         targetLeft = WW - W - M;
         break;
-    default: break;
+    default:
+        break;
     }
     record->startLeft = card->x();
     record->startTop = card->y();
@@ -359,8 +366,9 @@ void RaziduzoWindowNotifier::Add(RaziduzoNote* card, int displayTime)
 
     notes.append(record);
     record->isAnimating = true;
-    record->a->Move(targetLeft == -1 ? card->x() : targetLeft, targetTop == -1 ? card->y() : targetTop,
-                    AnimationTime, Easing)
+    record->a
+        ->Move(targetLeft == -1 ? card->x() : targetLeft, targetTop == -1 ? card->y() : targetTop, AnimationTime,
+               Easing)
         .OnProgress(progressCallback())
         .OnComplete(completeCallback(&RaziduzoWindowNotifier::showComplete))
         .Play(true);

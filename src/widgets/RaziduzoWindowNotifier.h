@@ -104,7 +104,8 @@ private:
     static void updateNotificationBadge(int count);
     // The slide callbacks, bound to this notifier for as long as it exists.
     RaziduzoAnimatorControl::AnimationProgress progressCallback();
-    RaziduzoAnimatorControl::AnimationComplete completeCallback(void (RaziduzoWindowNotifier::*handler)(RaziduzoAnimatorControl&));
+    RaziduzoAnimatorControl::AnimationComplete completeCallback(
+        void (RaziduzoWindowNotifier::*handler)(RaziduzoAnimatorControl&));
 
     int mPosition = TopLeft;
     QList<NoteRecordPtr> notes;

@@ -56,10 +56,7 @@ protected:
     }
 
 private:
-    static bool isTab(const QKeyEvent* event)
-    {
-        return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
-    }
+    static bool isTab(const QKeyEvent* event) { return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab; }
 
     static bool typed(const QKeyEvent* event)
     {

@@ -35,8 +35,8 @@ QList<QFrame*> ToastControl::Notes() const
     return notes;
 }
 
-void ToastControl::TimedNotify(NotifyType type, const QString& title, const QString& message,
-                               bool allowVerticalGrow, int seconds)
+void ToastControl::TimedNotify(NotifyType type, const QString& title, const QString& message, bool allowVerticalGrow,
+                               int seconds)
 {
     QWidget* over = host();
     if (!over)

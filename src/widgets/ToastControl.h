@@ -48,8 +48,8 @@ public:
 
     // Shows a note for `seconds`. With allowVerticalGrow the note grows in height to fit
     // its whole message; without it, it keeps one standard height.
-    void TimedNotify(NotifyType type, const QString& title, const QString& message,
-                     bool allowVerticalGrow, int seconds);
+    void TimedNotify(NotifyType type, const QString& title, const QString& message, bool allowVerticalGrow,
+                     int seconds);
 
     // The notes shown now, oldest first.
     QList<QFrame*> Notes() const;

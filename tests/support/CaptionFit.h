@@ -54,13 +54,12 @@ inline QString describe(const QWidget* w, const Misfit& m)
 // A line of text set into a box as the control sets it: it fits when its advance fits the
 // width and its glyphs' ink, placed on the baseline the alignment gives, stays inside.
 inline std::optional<Misfit> lineMisfit(const QFontMetrics& fm, const QString& text, const QRect& box,
-                                 Qt::Alignment align)
+                                        Qt::Alignment align)
 {
     if (text.isEmpty())
         return std::nullopt;
     const int advance = fm.horizontalAdvance(text);
-    const QRect line = QStyle::alignedRect(Qt::LeftToRight, align | Qt::AlignVCenter,
-                                           QSize(advance, fm.height()), box);
+    const QRect line = QStyle::alignedRect(Qt::LeftToRight, align | Qt::AlignVCenter, QSize(advance, fm.height()), box);
     const QRect ink = fm.tightBoundingRect(text).translated(line.left(), line.top() + fm.ascent());
     const bool widthFits = advance <= box.width();
     const bool inkFits = ink.top() >= box.top() && ink.bottom() <= box.bottom();
@@ -73,7 +72,7 @@ inline std::optional<Misfit> lineMisfit(const QFontMetrics& fm, const QString& t
 // alignment. It fits when no line is wider than the box and the ink of the first and the last
 // line stays inside.
 inline std::optional<Misfit> wrappedMisfit(const QFont& font, const QString& shown, const QRect& box,
-                                    Qt::Alignment align)
+                                           Qt::Alignment align)
 {
     const QFontMetrics fm(font);
     // A label breaks the line at each line end too; the layout does that at line separators.
@@ -165,7 +164,7 @@ inline std::optional<Misfit> buttonMisfit(const QAbstractButton* button)
         QStyleOptionButton option;
         option.initFrom(button);
         const auto element = qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
-                                                                      : QStyle::SE_CheckBoxContents;
+                                                                       : QStyle::SE_CheckBoxContents;
         box = button->style()->subElementRect(element, &option, button);
     }
     return lineMisfit(button->fontMetrics(), text, box, align);
@@ -190,8 +189,7 @@ inline std::optional<Misfit> lineEditMisfit(const QLineEdit* edit)
     if (qobject_cast<const QAbstractSpinBox*>(edit->parentWidget())
         || qobject_cast<const QComboBox*>(edit->parentWidget()))
         return std::nullopt;
-    return lineMisfit(edit->fontMetrics(), edit->placeholderText(), lineEditTextRoom(edit),
-                      Qt::AlignLeft);
+    return lineMisfit(edit->fontMetrics(), edit->placeholderText(), lineEditTextRoom(edit), Qt::AlignLeft);
 }
 
 // The widest row of a popup, as the width of a combo box that shows that row whole.
@@ -204,8 +202,8 @@ inline std::optional<Misfit> widestRow(const QComboBox* combo)
         int text = combo->fontMetrics().horizontalAdvance(combo->itemText(row));
         if (!combo->itemIcon(row).isNull())
             text += combo->iconSize().width() + 4;
-        const QSize needed = combo->style()->sizeFromContents(
-            QStyle::CT_ComboBox, &option, QSize(text, combo->fontMetrics().height()), combo);
+        const QSize needed = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                              QSize(text, combo->fontMetrics().height()), combo);
         if (!widest || needed.width() > widest->needed.width())
             widest = Misfit{combo->itemText(row), needed, QSize()};
     }
@@ -236,8 +234,7 @@ inline std::optional<Misfit> comboMisfit(const QComboBox* combo)
     option.initFrom(combo);
     option.editable = combo->isEditable();
     option.frame = combo->hasFrame();
-    QRect box = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                               QStyle::SC_ComboBoxEditField, combo);
+    QRect box = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     if (combo->isEditable() && combo->lineEdit())
         box = lineEditTextRoom(combo->lineEdit()).translated(combo->lineEdit()->pos());
     const int current = combo->currentIndex();
@@ -277,10 +274,8 @@ inline std::optional<Misfit> groupMisfit(const QGroupBox* group)
     option.text = group->title();
     option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
     // The title may run as far as the frame reaches.
-    const QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                       QStyle::SC_GroupBoxFrame, group);
-    const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                       QStyle::SC_GroupBoxLabel, group);
+    const QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
+    const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
     const QRect box(label.left(), label.top(), frame.right() - label.left() - 4, label.height());
     return lineMisfit(group->fontMetrics(), group->title(), box, Qt::AlignLeft);
 }
@@ -326,7 +321,8 @@ inline QString windowMisfits(QWidget* window)
             continue;
         if (const auto misfit = misfitOf(w))
             out << describe(w, *misfit);
-        if (auto* button = qobject_cast<const QAbstractButton*>(w); button && !QKeySequence::mnemonic(button->text()).isEmpty())
+        if (auto* button = qobject_cast<const QAbstractButton*>(w);
+            button && !QKeySequence::mnemonic(button->text()).isEmpty())
             out << w->objectName() + QStringLiteral(": \"") + button->text() + QStringLiteral("\" marks an access key");
     }
     window->hide();

@@ -14,7 +14,9 @@
 class EndlessHttpServer : public QObject
 {
 public:
-    explicit EndlessHttpServer(qint64 total, bool chunked) : m_total(total), m_chunked(chunked)
+    explicit EndlessHttpServer(qint64 total, bool chunked)
+        : m_total(total)
+        , m_chunked(chunked)
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -26,7 +28,10 @@ public:
         });
     }
 
-    QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()) + path; }
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()) + path;
+    }
     // Body bytes written to the connections so far.
     qint64 sent = 0;
 

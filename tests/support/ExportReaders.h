@@ -4,12 +4,12 @@
 // they read the format, stb_image for HDR, giflib's decoder for GIF, QtXml for SVG, and a
 // small interpreter of zint's EPS. A header of its own, included by the tests that read
 // exports only, so that stb_image is not built into every test program.
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
-#include <QList>
-#include <QBuffer>
 #include <QImageReader>
+#include <QList>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -49,7 +49,11 @@ inline QImage readBack(const QByteArray& bytes, ExportKind kind)
         return image;
     }
     if (kind == ExportKind::Gif) {
-        struct Source { QByteArray bytes; int at = 0; } source{bytes};
+        struct Source
+        {
+            QByteArray bytes;
+            int at = 0;
+        } source{bytes};
         auto read = [](GifFileType* gif, GifByteType* out, int size) {
             auto* s = static_cast<Source*>(gif->UserData);
             const int n = std::min<int>(size, int(s->bytes.size()) - s->at);
@@ -105,8 +109,8 @@ inline QImage renderEps(const QByteArray& eps, QColor& background, QColor& foreg
     QPainter painter(&image);
     painter.setPen(Qt::NoPen);
     QList<QColor> colours;
-    static const QRegularExpression token(QStringLiteral(
-        "([\\d.]+) ([\\d.]+) ([\\d.]+) setrgbcolor|([\\d.]+) ([\\d.]+) TB ([\\d.]+) ([\\d.]+) TR"));
+    static const QRegularExpression token(
+        QStringLiteral("([\\d.]+) ([\\d.]+) ([\\d.]+) setrgbcolor|([\\d.]+) ([\\d.]+) TB ([\\d.]+) ([\\d.]+) TR"));
     for (auto it = token.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (m.capturedLength(1)) {

@@ -10,8 +10,8 @@
 #include <QDateTime>
 #include <QFrame>
 #include <QJsonDocument>
-#include <QKeyEvent>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,11 +27,11 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
+#include "support/TestPlatform.h"
+#include "support/WindowControls.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
-#include "support/TestPlatform.h"
-#include "support/WindowControls.h"
 
 namespace FormKit {
 

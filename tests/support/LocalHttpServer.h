@@ -13,9 +13,9 @@ struct HttpAnswer
 {
     int status = 200;
     QByteArray body;
-    bool sendLength = true; // without it the end of the answer is the end of the line
-    int firstPart = -1;     // >= 0: only this much is sent until release()
-    bool answer = true;     // false: the request is read and never answered
+    bool sendLength = true;  // without it the end of the answer is the end of the line
+    int firstPart = -1;      // >= 0: only this much is sent until release()
+    bool answer = true;      // false: the request is read and never answered
     QByteArray headers = {}; // more header lines, each ending in CR LF
 };
 
@@ -69,8 +69,8 @@ private:
         const HttpAnswer answer = m_routes.value(path, m_routes.value("*", HttpAnswer{404, "not here"}));
         if (!answer.answer)
             return;
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\nContent-Type: "
-                          + "application/octet-stream\r\nConnection: close\r\n";
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status)
+                          + " Status\r\nContent-Type: " + "application/octet-stream\r\nConnection: close\r\n";
         if (answer.sendLength)
             head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
         head += answer.headers + "\r\n";

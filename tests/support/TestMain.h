@@ -45,17 +45,17 @@ private:
 
 // QTEST_GUILESS_MAIN and QTEST_MAIN in a home of the test's own (see above), for the tests
 // that need no application object of the program's.
-#define VELTRANO_PLAIN_TEST_MAIN(TestObject, AppClass)                                   \
-    int main(int argc, char** argv)                                                      \
-    {                                                                                    \
-        VeltranoTestHome home;                                                           \
-        if (!home.isValid())                                                             \
-            return 1;                                                                    \
-        AppClass app(argc, argv);                                                        \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                         \
-        TestObject tc;                                                                   \
-        QTEST_SET_MAIN_SOURCE_PATH                                                       \
-        return QTest::qExec(&tc, argc, argv);                                            \
+#define VELTRANO_PLAIN_TEST_MAIN(TestObject, AppClass) \
+    int main(int argc, char** argv)                    \
+    {                                                  \
+        VeltranoTestHome home;                         \
+        if (!home.isValid())                           \
+            return 1;                                  \
+        AppClass app(argc, argv);                      \
+        app.setAttribute(Qt::AA_Use96Dpi, true);       \
+        TestObject tc;                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                     \
+        return QTest::qExec(&tc, argc, argv);          \
     }
 
 // Like QTEST_MAIN, but with the program's own application object, started the way the
@@ -66,18 +66,18 @@ private:
 // cancelled (the main window's opening may show the rating prompt); and the update check
 // of the opening goes to a port on this machine where nothing listens, never to the
 // product's server.
-#define VELTRANO_TEST_MAIN(TestObject)                                                   \
-    int main(int argc, char** argv)                                                      \
-    {                                                                                    \
-        VeltranoTestHome home;                                                           \
-        if (!home.isValid())                                                             \
-            return 1;                                                                    \
-        App app(argc, argv);                                                             \
-        Startup::Initialise(app);                                                        \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                         \
-        Platform::setInteractive(false);                                                 \
+#define VELTRANO_TEST_MAIN(TestObject)                                                     \
+    int main(int argc, char** argv)                                                        \
+    {                                                                                      \
+        VeltranoTestHome home;                                                             \
+        if (!home.isValid())                                                               \
+            return 1;                                                                      \
+        App app(argc, argv);                                                               \
+        Startup::Initialise(app);                                                          \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                           \
+        Platform::setInteractive(false);                                                   \
         Window1::UpdateURLDefault = QStringLiteral("http://127.0.0.1:9/vlnr_version.txt"); \
-        TestObject tc;                                                                   \
-        QTEST_SET_MAIN_SOURCE_PATH                                                       \
-        return QTest::qExec(&tc, argc, argv);                                            \
+        TestObject tc;                                                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                                                         \
+        return QTest::qExec(&tc, argc, argv);                                              \
     }

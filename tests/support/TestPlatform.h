@@ -24,27 +24,27 @@ class TestPlatform : public Platform
 {
 public:
     // --- what the program handed over ---
-    QStringList messages;   // texts of the message boxes
-    QList<QUrl> opened;     // links handed to the desktop
+    QStringList messages;     // texts of the message boxes
+    QList<QUrl> opened;       // links handed to the desktop
     bool openUrlWorks = true; // false: the desktop reports that it could not open a link
-    QStringList revealed;   // files shown in the file manager
-    QStringList sounds;     // sound files played
-    QStringList spoken;     // texts read aloud
+    QStringList revealed;     // files shown in the file manager
+    QStringList sounds;       // sound files played
+    QStringList spoken;       // texts read aloud
     int beeps = 0;
 
     // --- file dialogs ---
-    QQueue<QString> fileAnswers;  // next answers of the file dialogs; then fileAnswer
-    QString fileAnswer;           // the answer once the queue is empty; empty: cancelled
-    QStringList fileCaptions;     // the dialogs' titles
-    QStringList fileFilters;      // the filters the dialogs were shown with
-    QStringList suggestedNames;   // the names the save dialogs proposed
+    QQueue<QString> fileAnswers; // next answers of the file dialogs; then fileAnswer
+    QString fileAnswer;          // the answer once the queue is empty; empty: cancelled
+    QStringList fileCaptions;    // the dialogs' titles
+    QStringList fileFilters;     // the filters the dialogs were shown with
+    QStringList suggestedNames;  // the names the save dialogs proposed
     int saveDialogs = 0;
     QString lastFilter() const { return fileFilters.isEmpty() ? QString() : fileFilters.last(); }
     QString lastCaption() const { return fileCaptions.isEmpty() ? QString() : fileCaptions.last(); }
     QString lastSuggestedName() const { return suggestedNames.isEmpty() ? QString() : suggestedNames.last(); }
 
     // --- colour dialog ---
-    QColor colourAnswer;          // invalid: cancelled
+    QColor colourAnswer; // invalid: cancelled
     QStringList colourTitles;
 
     // --- questions ---
@@ -60,8 +60,8 @@ public:
     std::function<void(QWidget* parent)> duringMessage;
 
     // --- chance ---
-    QList<int> ints;                     // next answers of randomInt; then intWhenEmpty
-    QList<QPair<int, int>> intBounds;    // the bounds randomInt was asked for
+    QList<int> ints;                           // next answers of randomInt; then intWhenEmpty
+    QList<QPair<int, int>> intBounds;          // the bounds randomInt was asked for
     std::function<int(int, int)> intWhenEmpty; // nullptr: real chance
     static int lowest(int low, int) { return low; }
     QByteArray secureBytes;              // next answers of secureRandomBytes; then the real source
@@ -70,15 +70,15 @@ public:
 
     // --- context menus: the row whose caption or name is menuChoice; none when empty ---
     QString menuChoice;
-    QStringList menuSeen;                // captions of the last menu, sub-menus included
+    QStringList menuSeen; // captions of the last menu, sub-menus included
 
     // --- printing: the answers of the page setup and print dialogs ---
     std::function<bool(QPrinter&)> pageSetupAnswer = [](QPrinter&) { return false; };
     std::function<bool(QPrinter&)> printAnswer = [](QPrinter&) { return false; };
 
     // --- time ---
-    QDateTime clock;                     // invalid: the real clock
-    double micro = 0;                    // the animations' clock; 0: the real one
+    QDateTime clock;  // invalid: the real clock
+    double micro = 0; // the animations' clock; 0: the real one
     void advance(double ms) { micro += ms * 1000.0; }
     // A platform whose animation clock stands until the test advances it.
     static TestPlatform withStillClock()
@@ -88,7 +88,7 @@ public:
         return platform;
     }
 
-    std::optional<bool> hasSpeech;       // unset: whatever the system has
+    std::optional<bool> hasSpeech; // unset: whatever the system has
 
     bool openUrl(const QUrl& url) override
     {
@@ -110,8 +110,8 @@ public:
             duringMessage(parent);
     }
     bool ask(QWidget*, const QString&, const QString&) override { return askAnswer; }
-    Answer messageDialog(QWidget*, Icon icon, const QString& title, const QString& message,
-                         const QString& action, const QString& alternate, const QString& cancel) override
+    Answer messageDialog(QWidget*, Icon icon, const QString& title, const QString& message, const QString& action,
+                         const QString& alternate, const QString& cancel) override
     {
         dialogs << Dialog{icon, title, message, action, alternate, cancel};
         return dialogAnswer;

@@ -71,17 +71,17 @@ QString ratingMail(const QString& language, double stars, const QString& message
         return {};
     const bool german = code == QLatin1String("DE");
     const QString crlf = QStringLiteral("\r\n");
-    const QString consent =
-        german ? (publish ? QStringLiteral("Anonymisierte Veröffentlichung genehmigt.") : QStringLiteral("KEINE VERÖFFENTLICHUNG"))
-               : (publish ? QStringLiteral("Anonymized publication approved.") : QStringLiteral("NO PUBLICATION"));
+    const QString consent = german ? (publish ? QStringLiteral("Anonymisierte Veröffentlichung genehmigt.")
+                                              : QStringLiteral("KEINE VERÖFFENTLICHUNG"))
+                                   : (publish ? QStringLiteral("Anonymized publication approved.")
+                                              : QStringLiteral("NO PUBLICATION"));
     QString text = message;
     text.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n|\u2028|\u2029")), crlf);
     const QString subject = (german ? QStringLiteral("Bewertung Veltrano (") : QStringLiteral("Rating Veltrano ("))
                             + number(stars) + QStringLiteral(" \u2B50\uFE0F)");
     const QString body = text + crlf + crlf + crlf
                          + (german ? QStringLiteral("Veröffentlichung: ") : QStringLiteral("Publication: ")) + consent
-                         + crlf + QStringLiteral("Version: ") + version()
-                         + crlf + QStringLiteral("System: Windows")
+                         + crlf + QStringLiteral("Version: ") + version() + crlf + QStringLiteral("System: Windows")
                          + crlf + (german ? QStringLiteral("Sterne: ") : QStringLiteral("Stars: ")) + number(stars);
     return mail(supportMail(), subject, body);
 }

@@ -93,10 +93,9 @@ QString text()
          + QString::fromUtf8(kZlib) + QStringLiteral("\n\n");
 
     t += heading("# Markenhinweis: #");
-    t += QStringLiteral(
-        "\"QR Code\" ist eine eingetragene Marke der DENSO WAVE INCORPORATED.\n"
-        "Diese Software verwendet ausschließlich die offene QR-Code-Spezifikation\n"
-        "und steht in keiner Verbindung zum Markeninhaber.\n\n");
+    t += QStringLiteral("\"QR Code\" ist eine eingetragene Marke der DENSO WAVE INCORPORATED.\n"
+                        "Diese Software verwendet ausschließlich die offene QR-Code-Spezifikation\n"
+                        "und steht in keiner Verbindung zum Markeninhaber.\n\n");
     t += heading("# Produkt- & Firmennamen: #");
     t += QStringLiteral("Genannte Produkt- und Firmennamen können Marken ihrer jeweiligen Inhaber sein.");
     return t;

@@ -17,8 +17,8 @@
 #include "dialogs/about/AboutLinks.h"
 #include "dialogs/about/AboutNotices.h"
 #include "dialogs/small/DialogText.h"
-#include "forms/FixedDialog.h"
 #include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "platform/LineEnd.h"
 #include "platform/Platform.h"
 #include "tools/editor/SingleWindow.h"
@@ -37,16 +37,16 @@ const QColor kLinkBlue(0, 150, 255);
 const QColor kLinkHovered(0, 102, 204);
 
 const char* const kIntro = QT_TRANSLATE_NOOP("frmAbout", "Veltrano ist ein leistungsstarkes Werkzeug\n"
-                                                            "für datenschutzkonforme QR-Codes mit lokalem\n"
-                                                            "Export, Logo-Unterstützung und viel Flexibilität.");
+                                                         "für datenschutzkonforme QR-Codes mit lokalem\n"
+                                                         "Export, Logo-Unterstützung und viel Flexibilität.");
 
 const char* const kCopyright = QT_TRANSLATE_NOOP("frmAbout", "© 2026 Veltrano. Alle Rechte vorbehalten.");
 const char* const kPicturesTitle = QT_TRANSLATE_NOOP("frmAbout", "Hinweis zu den verwendeten Grafiken und Bildern:");
-const char* const kSoundsTitle =
-    QT_TRANSLATE_NOOP("frmAbout", "Hinweis zu in der Software verwendeten Soundeffekten:");
+const char* const kSoundsTitle = QT_TRANSLATE_NOOP("frmAbout", "Hinweis zu in der Software verwendeten Soundeffekten:");
 const char* const kPlugins = QT_TRANSLATE_NOOP("frmAbout", "Verwendete Plugins:");
 
 // The three-paragraph notes of the pictures and sounds pages.
+// clang-format off
 const char* const kPictures[] = {
     QT_TRANSLATE_NOOP("frmAbout", "Alle Bilder, Symbole und grafischen Elemente dieser Software wurden eigens für sie "
                                   "von ihrem eigenen Grafikgenerator gezeichnet. Kein Bild wurde aus einer anderen "
@@ -56,12 +56,15 @@ const char* const kPictures[] = {
                                   "enthalten die Umrisse dieser Zeichen, nicht die Schriften selbst."),
     QT_TRANSLATE_NOOP("frmAbout", "Marken und Logos, die in Symbolen erscheinen, gehören ihren jeweiligen Inhabern."),
 };
+// clang-format on
+// clang-format off
 const char* const kSounds[] = {
     QT_TRANSLATE_NOOP("frmAbout", "Die Software spielt kurze Hinweistöne ab, wenn die passenden Tondateien in ihrem "
                                   "Ordner \"Resources\" liegen."),
     QT_TRANSLATE_NOOP("frmAbout", "Diese Ausgabe liefert keine Tondateien mit; ohne sie bleibt die Software still."),
     QT_TRANSLATE_NOOP("frmAbout", "Tondateien, die Sie selbst hinzufügen, unterliegen den Lizenzen ihrer Urheber."),
 };
+// clang-format on
 
 QString threeParagraphs(const QString& code, const char* const (&texts)[3])
 {
@@ -105,6 +108,7 @@ QString frameworkAddress()
     return AboutLinks::frameworkSite();
 }
 
+// clang-format off
 const Link kLinks[] = {
     {&frmAbout::lblURLDeveloper, QT_TRANSLATE_NOOP("frmAbout", "Gehe zur Website des Herstellers."), developerAddress},
     {&frmAbout::lblMailDeveloper, QT_TRANSLATE_NOOP("frmAbout", "Öffne eine neue E-Mail im E-Mail-Programm."),
@@ -112,6 +116,7 @@ const Link kLinks[] = {
     {&frmAbout::lblCodename, QT_TRANSLATE_NOOP("frmAbout", "Öffnet die Informationsseite im Browser."), infoAddress},
     {&frmAbout::lblURLMonkeybread, QT_TRANSLATE_NOOP("frmAbout", "Gehe zur Website des Plugins"), frameworkAddress},
 };
+// clang-format on
 
 QString hostOf(const QString& address)
 {
@@ -183,6 +188,7 @@ void frmAbout::_CreateControls0()
         return [name](Canvas* canvas) { canvas->setBackdrop(Assets::picture(name).image()); };
     };
     const auto opaque = [](QWidget* widget) { widget->setAutoFillBackground(true); };
+    // clang-format off
     build(*this, this, {
         ctl(&W::PagePanel1, "PagePanel1", content, 0, 0, 726, 351, L | T | R | B)
             .with([](PagePanel* panel) {
@@ -259,6 +265,7 @@ void frmAbout::_CreateControls0()
             .text(QStringLiteral("OK"))
             .on(&QAbstractButton::clicked, &W::Button2_Pressed),
     });
+    // clang-format on
     // Built-in texts in German, as the opening sets them for any other language code.
     lblIntro->setText(QString::fromUtf8(kIntro));
     lblKI->setText(threeParagraphs(QStringLiteral("DE"), kPictures));
@@ -271,6 +278,7 @@ void frmAbout::_CreateControls1()
 {
     using namespace ControlTable;
     using W = frmAbout;
+    // clang-format off
     build(*this, this, {
         ctl(&W::PictureButton1, "PictureButton1", content, 20, 364, 156, 22, L | T)
             .text(QStringLiteral("Lizenzen && Plugins"))
@@ -282,6 +290,7 @@ void frmAbout::_CreateControls1()
             .text(QStringLiteral("Soundeffekte"))
             .on(&QAbstractButton::clicked, &W::PictureButton3_Pressed),
     });
+    // clang-format on
 }
 
 void frmAbout::Event_Opening()
@@ -317,7 +326,8 @@ void frmAbout::Event_Opening()
     const auto text = [&code](const char* german) { return DialogText::in(code, kContext, german); };
     setWindowTitle(QStringLiteral("About"));
     // "&&" shows one "&" instead of marking an access key.
-    PictureButton1->setText(text(QT_TRANSLATE_NOOP("frmAbout", "Lizenzen & Plugins")).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    PictureButton1->setText(
+        text(QT_TRANSLATE_NOOP("frmAbout", "Lizenzen & Plugins")).replace(QLatin1Char('&'), QStringLiteral("&&")));
     PictureButton2->setText(text(QT_TRANSLATE_NOOP("frmAbout", "KI Nutzung")));
     PictureButton3->setText(text(QT_TRANSLATE_NOOP("frmAbout", "Soundeffekte")));
     Label4->setText(text(kCopyright));

@@ -14,8 +14,8 @@
 #include "assets/Assets.h"
 #include "dialogs/about/AboutLinks.h"
 #include "dialogs/small/DialogText.h"
-#include "forms/FixedDialog.h"
 #include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "platform/Platform.h"
 #include "tools/editor/SingleWindow.h"
 #include "tools/url/UrlToolDialog.h"
@@ -36,15 +36,14 @@ const char* const kHeaderText = QT_TRANSLATE_NOOP(
     "Wir haben die App mit viel Herz und Leidenschaft entwickelt und liebevolle Details eingebracht. Ihre "
     "Bewertung motiviert uns, noch besser zu werden. Danke! 💖 Ideen und Vorschläge sind stets willkommen.");
 const char* const kMessage = QT_TRANSLATE_NOOP("frmBewertung", "Ich möchte eine Nachricht dazu verfassen.");
-const char* const kPublish =
-    QT_TRANSLATE_NOOP("frmBewertung", "Meine Bewertung darf anonymisiert veröffentlicht werden.");
-const char* const kNewsletter =
-    QT_TRANSLATE_NOOP("frmBewertung", "Möchten Sie sich auch unserem kostenlosen Newsletter anschließen?");
+const char* const kPublish = QT_TRANSLATE_NOOP("frmBewertung",
+                                               "Meine Bewertung darf anonymisiert veröffentlicht werden.");
+const char* const kNewsletter = QT_TRANSLATE_NOOP("frmBewertung",
+                                                  "Möchten Sie sich auch unserem kostenlosen Newsletter anschließen?");
 const char* const kSend = QT_TRANSLATE_NOOP("frmBewertung", "Bewertung und Nachricht per E-Mail senden...");
 const char* const kClose = QT_TRANSLATE_NOOP("frmBewertung", "Schließen");
 const char* const kNoMailProgram = QT_TRANSLATE_NOOP(
-    "frmBewertung",
-    "Das E-Mail-Programm ließ sich nicht öffnen. Sie können die Nachricht kopieren und selbst senden:");
+    "frmBewertung", "Das E-Mail-Programm ließ sich nicht öffnen. Sie können die Nachricht kopieren und selbst senden:");
 const char* const kMailTo = QT_TRANSLATE_NOOP("frmBewertung", "An:");
 const char* const kMailSubject = QT_TRANSLATE_NOOP("frmBewertung", "Betreff:");
 const char* const kNoBrowser = QT_TRANSLATE_NOOP(
@@ -86,6 +85,7 @@ void frmBewertung::CreateControls()
     using W = frmBewertung;
     const auto plain = [](QLabel* label) { label->setTextFormat(Qt::PlainText); };
     const auto flat = [](CustomButton* button) { button->setAutoDefault(false); };
+    // clang-format off
     build(*this, this, {
         ctl(&W::RaziduzoRating1, "RaziduzoRating1", content, 260, 108, 100, 32, L | T)
             .with([](RaziduzoRating* rating) {
@@ -138,6 +138,7 @@ void frmBewertung::CreateControls()
         ctl(&W::lblHeaderText, "lblHeaderText", in(&W::canHeader), 92, 26, 506, 55, L | T | R)
             .with(plain).textColor(kHeaderInk).multiline().text(QString::fromUtf8(kHeaderText)),
     });
+    // clang-format on
 }
 
 void frmBewertung::Event_Opening()
@@ -200,11 +201,10 @@ void frmBewertung::Button2_Pressed(CustomButton*)
         && Platform::linkAllowed(mail, Platform::LinkSchemes::Web)) {
         // No mail program took it: the mail is shown whole, to be copied and sent by hand.
         const QUrlQuery fields(mail);
-        showToCopy(said(kNoMailProgram), said(kMailTo) + QLatin1Char(' ') + mail.path() + QLatin1Char('\n')
-                                             + said(kMailSubject) + QLatin1Char(' ')
-                                             + fields.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded)
-                                             + QStringLiteral("\n\n")
-                                             + fields.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded));
+        showToCopy(said(kNoMailProgram),
+                   said(kMailTo) + QLatin1Char(' ') + mail.path() + QLatin1Char('\n') + said(kMailSubject)
+                       + QLatin1Char(' ') + fields.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded)
+                       + QStringLiteral("\n\n") + fields.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded));
     }
     if (chkNewsletter->Value()) {
         const QUrl page(AboutLinks::newsletter());

@@ -26,6 +26,7 @@ struct Switch
     CustomCheckBox* conEinstellungen1::*box;
     bool App::*flag;
 };
+// clang-format off
 constexpr Switch kSwitches[] = {
     {&conEinstellungen1::chkBewertung, &App::settBewertungszufall},
     {&conEinstellungen1::chkAutoUpdate, &App::settAutoUpdate},
@@ -34,6 +35,7 @@ constexpr Switch kSwitches[] = {
     {&conEinstellungen1::chkLetztePosition, &App::settLetztePosition},
     {&conEinstellungen1::chkNotifiFull, &App::settNotifiFull},
 };
+// clang-format on
 
 const char* const kWarningGerman = QT_TRANSLATE_NOOP(
     "conEinstellungen1",
@@ -65,6 +67,7 @@ void conEinstellungen1::CreateControls()
         ControlTable::setFont(label, 0, Bold);
         ControlTable::setTextColor(label, Qt::black);
     };
+    // clang-format off
     build(*this, this, {
         ctl(&P::lblAutoUpdateAchtung, "lblAutoUpdateAchtung", here, 20, 208, 625, 41, L | T | R)
             .text(QString::fromUtf8(kWarningGerman)).font(10).multiline().textColor(WarningColor).hidden(),
@@ -109,6 +112,7 @@ void conEinstellungen1::CreateControls()
         ctl(&P::chkNotifiFull, "chkNotifiFull", here, 20, 702, 362, 22, L | T)
             .text(QStringLiteral("Über die ganze Fensterbreite anzeigen")),
     });
+    // clang-format on
     for (QLabel* label : {lblAutoUpdateAchtung, Label6})
         label->setTextFormat(Qt::PlainText);
 }

@@ -53,6 +53,7 @@ void conEinstellungen2::CreateControls()
     using namespace ControlTable;
     using P = conEinstellungen2;
     const auto plain = [](QLabel* label) { label->setTextFormat(Qt::PlainText); };
+    // clang-format off
     build(*this, this, {
         ctl(&P::Rectangle1, "Rectangle1", here, 0, 0, 665, 40, L | T | R)
             .with([](QWidget* bar) { paintTitleBar(bar); }),
@@ -75,6 +76,7 @@ void conEinstellungen2::CreateControls()
             .text(QStringLiteral("Ordner zur Settings-Datei")).tabIndex(10)
             .on(&QAbstractButton::clicked, &P::btnOrdner_Pressed),
     });
+    // clang-format on
     applyTabOrder(this);
 }
 

@@ -78,6 +78,7 @@ void frmEinstellungen::CreateControls()
 {
     using namespace ControlTable;
     using W = frmEinstellungen;
+    // clang-format off
     build(*this, this, {
         ctl(&W::RaziduzoAccordion1, "RaziduzoAccordion1", content, 0, 0, 672, 432, L | T | R | B)
             .with([](RaziduzoAccordion* accordion) {
@@ -105,6 +106,7 @@ void frmEinstellungen::CreateControls()
             })
             .tabIndex(2),
     });
+    // clang-format on
     RaziduzoAccordion* accordion = RaziduzoAccordion1;
     connect(accordion, &RaziduzoAccordion::ScrollUpdate, this, &W::RaziduzoAccordion1_ScrollUpdate);
     connect(accordion, &RaziduzoAccordion::Opening, this, &W::RaziduzoAccordion1_Opening);

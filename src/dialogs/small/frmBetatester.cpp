@@ -7,8 +7,8 @@
 #include "assets/Assets.h"
 #include "dialogs/small/BetaCode.h"
 #include "dialogs/small/DialogText.h"
-#include "forms/FixedDialog.h"
 #include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "platform/LineEnd.h"
 #include "platform/Platform.h"
 #include "tools/editor/SingleWindow.h"
@@ -59,6 +59,7 @@ void frmBetatester::CreateControls()
     using namespace ControlTable;
     using W = frmBetatester;
     const auto plain = [](QLabel* label) { label->setTextFormat(Qt::PlainText); };
+    // clang-format off
     build(*this, this, {
         ctl(&W::Label3, "Label3", content, 20, 20, 490, 33, 0)
             .with(plain).font(20).multiline().textColor(Qt::black).text(QString::fromUtf8(kHeading)),
@@ -87,6 +88,7 @@ void frmBetatester::CreateControls()
             .text(QString::fromUtf8(kTest))
             .on(&QAbstractButton::clicked, &W::Button3_Pressed),
     });
+    // clang-format on
     TextField1->setFocus();
 }
 
@@ -123,8 +125,9 @@ void frmBetatester::Button3_Pressed(CustomButton*)
                                                          "Diese ist noch nicht implementiert. Die ersten Fenster "
                                                          "kommen mit den nächsten Updates."))
                       + kNativeEol + kNativeEol
-                      + DialogText::in(code, kContext,
-                                       QT_TRANSLATE_NOOP("frmBetatester", "Vielen Dank für Ihre Unterstützung ❤️"));
+                      + DialogText::in(
+                          code, kContext,
+                          QT_TRANSLATE_NOOP("frmBetatester", "Vielen Dank für Ihre Unterstützung ❤️"));
         }
     }
     // A language code the program does not know gets no answer at all.

@@ -8,8 +8,8 @@
 #include "app/App.h"
 #include "assets/Assets.h"
 #include "dialogs/small/DialogText.h"
-#include "forms/FixedDialog.h"
 #include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "platform/LineEnd.h"
 #include "platform/Platform.h"
 #include "tools/editor/SingleWindow.h"
@@ -30,6 +30,7 @@ struct Step
     double value;
     const char* german;
 };
+// clang-format off
 const Step kSteps[] = {
     {12.5, QT_TRANSLATE_NOOP("frmNeu", "Korrektur-Level wird zurückgesetzt")},
     {25, QT_TRANSLATE_NOOP("frmNeu", "Rand wird zurückgesetzt")},
@@ -39,13 +40,14 @@ const Step kSteps[] = {
     {75, QT_TRANSLATE_NOOP("frmNeu", "Logo wird deaktiviert")},
     {87.5, QT_TRANSLATE_NOOP("frmNeu", "Werbetext wird deaktiviert")},
 };
+// clang-format on
 
 const char* const kQuestion = QT_TRANSLATE_NOOP("frmNeu", "QR-Code wirklich zurücksetzen?");
 const char* const kExplanation1 = QT_TRANSLATE_NOOP(
     "frmNeu", "Wenn Sie jetzt auf \"NEUEN QR-CODE ERSTELLEN\" klicken, dann wird Ihr QR-Code zurückgesetzt.");
 const char* const kExplanation2 = QT_TRANSLATE_NOOP("frmNeu", "Betroffene Einstellungen:");
-const char* const kExplanation3 =
-    QT_TRANSLATE_NOOP("frmNeu", "Farbe, Größe, Rand, Korrektur-Level, Logo- und Text wird deaktiviert.");
+const char* const kExplanation3 = QT_TRANSLATE_NOOP(
+    "frmNeu", "Farbe, Größe, Rand, Korrektur-Level, Logo- und Text wird deaktiviert.");
 
 QString explanation(const QString& code)
 {
@@ -94,6 +96,7 @@ void frmNeu::CreateControls()
     using W = frmNeu;
     const auto plain = [](QLabel* label) { label->setTextFormat(Qt::PlainText); };
     const auto flat = [](CustomButton* button) { button->setAutoDefault(false); };
+    // clang-format off
     build(*this, this, {
         ctl(&W::Label3, "Label3", content, 192, 20, 318, 33, 0)
             .with(plain).font(16).multiline().textColor(Qt::black).text(QString::fromUtf8(kQuestion)),
@@ -121,6 +124,7 @@ void frmNeu::CreateControls()
             .with(flat).text(QStringLiteral("Abbrechen"))
             .on(&QAbstractButton::clicked, &W::Button2_Pressed),
     });
+    // clang-format on
 }
 
 void frmNeu::Event_Opening()

@@ -5,8 +5,8 @@
 #include "app/App.h"
 #include "assets/Assets.h"
 #include "dialogs/small/DialogText.h"
-#include "forms/FixedDialog.h"
 #include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -53,6 +53,7 @@ void frmSprache::CreateControls()
 {
     using namespace ControlTable;
     using W = frmSprache;
+    // clang-format off
     build(*this, this, {
         ctl(&W::Label1, "Label1", content, 20, 20, 418, 34, 0)
             .with([](QLabel* label) { label->setTextFormat(Qt::PlainText); })
@@ -79,6 +80,7 @@ void frmSprache::CreateControls()
             .text(QStringLiteral("Englisch"))
             .on(&CustomRadioButton::ValueChanged, &W::Radio2_ValueChanged),
     });
+    // clang-format on
 }
 
 void frmSprache::Event_Opening()

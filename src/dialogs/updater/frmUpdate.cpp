@@ -10,8 +10,8 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
-#include "forms/FixedDialog.h"
 #include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "platform/Platform.h"
 #include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
@@ -91,6 +91,7 @@ void frmUpdate::CreateControls()
     using namespace ControlTable;
     using W = frmUpdate;
     const auto page = [](int n) { return in(&W::PagePanel1, n + 1); };
+    // clang-format off
     build(*this, this, {
         ctl(&W::FileDownloader, "FileDownloader"),
         ctl(&W::PagePanel1, "PagePanel1", content, 0, 0, 638, 355, L | T)
@@ -161,6 +162,7 @@ void frmUpdate::CreateControls()
             .with([](QTimer* timer) { timer->setSingleShot(true); })
             .forward(&QTimer::timeout, &W::DownloadTimer_Action),
     });
+    // clang-format on
 }
 
 void frmUpdate::Event_Opening()
@@ -187,8 +189,8 @@ void frmUpdate::setTexts()
     pbInstall->setText(tr("Installieren"));
     pbDownload->setText(tr("Download"));
     Label6->setText(tr("Keine Aktualisierung vorhanden."));
-    Label4->setText(paragraphs(tr("Sie verwenden die aktuellste Version."),
-                               tr("Es gibt momentan keine Aktualisierung.")));
+    Label4->setText(
+        paragraphs(tr("Sie verwenden die aktuellste Version."), tr("Es gibt momentan keine Aktualisierung.")));
 }
 
 void frmUpdate::choosePictures()

@@ -72,8 +72,7 @@ void frmUpdate::versionReply_Finished()
     }
     if (reply->error() != QNetworkReply::NoError && (status == 0 || status == 200)) {
         // No answer, or one broken off: no connection, a failed certificate, a broken line.
-        checkFailed(tr("Keine Verbindung zum Update-Server:")
-                    + QLatin1Char(' ') + reply->errorString());
+        checkFailed(tr("Keine Verbindung zum Update-Server:") + QLatin1Char(' ') + reply->errorString());
         return;
     }
     const QByteArray body = reply->read(UpdateReply::MaxBytes + 1);

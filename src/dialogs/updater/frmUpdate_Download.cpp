@@ -35,8 +35,8 @@ const QString kFallbackName = QStringLiteral("vlnr.exe");
 QString targetName(const QUrl& address)
 {
     const QString name = address.fileName(QUrl::FullyDecoded);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
-        || name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/'))
+        || name.contains(QChar(0)))
         return kFallbackName;
     return name;
 }
@@ -179,8 +179,7 @@ void frmUpdate::FileDownloader_Finished()
     if (fault.isEmpty() && m_downloadTimedOut)
         fault = tr("Der Server hat nicht rechtzeitig geantwortet.");
     if (fault.isEmpty() && status != 0 && status != 200)
-        fault = tr("Der Server meldet den Fehler %1.")
-                    .arg(status);
+        fault = tr("Der Server meldet den Fehler %1.").arg(status);
     if (fault.isEmpty() && reply->error() != QNetworkReply::NoError)
         fault = reply->errorString();
     if (fault.isEmpty() && installer && !installer->commit())

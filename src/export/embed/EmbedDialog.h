@@ -50,8 +50,7 @@ public:
     static QImage stretched(const QImage& picture, const QSize& size);
 
 protected:
-    EmbedDialog(const EmbedExportInput& input, const char* name, const QString& title, QSize size,
-                QWidget* parent);
+    EmbedDialog(const EmbedExportInput& input, const char* name, const QString& title, QSize size, QWidget* parent);
 
     // A new snapshot of the main preview, kept as the current one.
     QImage takeSnapshot();

@@ -129,12 +129,23 @@ QString EmbedText::xmlEscaped(const QString& text)
         if (!allowedInXml(c))
             continue;
         switch (c) {
-        case U'&': out += QStringLiteral("&amp;"); break;
-        case U'<': out += QStringLiteral("&lt;"); break;
-        case U'>': out += QStringLiteral("&gt;"); break;
-        case U'"': out += QStringLiteral("&quot;"); break;
-        case U'\'': out += QStringLiteral("&#39;"); break;
-        default: out += QString::fromUcs4(&c, 1);
+        case U'&':
+            out += QStringLiteral("&amp;");
+            break;
+        case U'<':
+            out += QStringLiteral("&lt;");
+            break;
+        case U'>':
+            out += QStringLiteral("&gt;");
+            break;
+        case U'"':
+            out += QStringLiteral("&quot;");
+            break;
+        case U'\'':
+            out += QStringLiteral("&#39;");
+            break;
+        default:
+            out += QString::fromUcs4(&c, 1);
         }
     }
     return out;
@@ -212,7 +223,8 @@ QString detailBlocks(const EmbedText::HtmlInput& in)
     };
     // Only a web link may become a link; anything else is shown as text.
     const QUrl url(f.website);
-    const bool webLink = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+    const bool webLink = url.isValid()
+                         && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
     const QString shown = xmlEscaped(addressWithoutScheme(f.website));
     const QString link = webLink ? QStringLiteral("<p><a href='") + xmlEscaped(f.website) + QStringLiteral("'>") + shown
                                        + QStringLiteral("</a></p>")
@@ -282,8 +294,8 @@ QString EmbedText::html(const HtmlInput& in)
 QString EmbedText::markdownImageLine(const QString& altText, const QString& base64)
 {
     const QString alt = markdownEscaped(altText);
-    return QStringLiteral("![") + alt + QStringLiteral("](data:image/jpeg;base64,") + base64 + QStringLiteral(" \"") + alt
-           + QStringLiteral("\")");
+    return QStringLiteral("![") + alt + QStringLiteral("](data:image/jpeg;base64,") + base64 + QStringLiteral(" \"")
+           + alt + QStringLiteral("\")");
 }
 
 QString EmbedText::markdownDocument(const QString& altText, const QString& base64)

@@ -43,11 +43,11 @@ QString svgDocument(int width, int height, const QString& website, const QString
 // --- the HTML code ---
 struct HtmlFacts
 {
-    QString sizeText;          // the preview's size as its label shows it
+    QString sizeText; // the preview's size as its label shows it
     int scale = 7;
-    int borderPixels = 0;      // quiet zone in pixels
-    QString levelText;         // the error-correction row as shown
-    QString backgroundText;    // colours in the program's "&h00RRGGBB" form
+    int borderPixels = 0;   // quiet zone in pixels
+    QString levelText;      // the error-correction row as shown
+    QString backgroundText; // colours in the program's "&h00RRGGBB" form
     QString foregroundText;
     QString website;
 };
@@ -59,8 +59,8 @@ struct HtmlInput
     bool ownSize = false;      // page only: width and height of sizePixels
     bool displayBlock = false; // page only: the picture as a block
     int sizePixels = 0;
-    QString description;       // typed by the user; shown as text
-    QDateTime created;         // the moment named in the page's comment
+    QString description; // typed by the user; shown as text
+    QDateTime created;   // the moment named in the page's comment
     HtmlFacts facts;
 };
 

@@ -84,8 +84,10 @@ void frmBase64::CreateControls()
     textArea(m_html, "TextArea2", {58, 299, 347, 138});
     m_description = createHtmlTextArea(TabPanel1->page(2));
     textArea(m_description, "HTMLbeschreibung", {60, 299, 384, 138});
-    btnKopierenBase64 = EmbedControls::make<PictureButton>(TabPanel1->page(0), "btnKopierenBase64", {417, 299, 36, 138}, T | R | B);
-    btnKopierenHTML = EmbedControls::make<PictureButton>(TabPanel1->page(1), "btnKopierenHTML", {417, 299, 36, 138}, T | R | B);
+    btnKopierenBase64 = EmbedControls::make<PictureButton>(TabPanel1->page(0), "btnKopierenBase64", {417, 299, 36, 138},
+                                                           T | R | B);
+    btnKopierenHTML = EmbedControls::make<PictureButton>(TabPanel1->page(1), "btnKopierenHTML", {417, 299, 36, 138},
+                                                         T | R | B);
     btnKopierenBase64->setToolTip(tr("Base64-String kopieren"));
     btnKopierenHTML->setToolTip(tr("HTML-Code kopieren"));
     for (PictureButton* copy : {btnKopierenBase64, btnKopierenHTML}) {

@@ -36,11 +36,19 @@ void frmMD::CreateControls()
 {
     using EmbedControls::label;
     using EmbedControls::make;
-    createPanel({391, L | T | R | B, 56, L | T | R, L | T | R | B, 140,
-                 tr("Bitte beachten Sie, dass bei diesem Export auch ein möglicherweise eingefügtes Logo, das Pixeldaten "
-                    "enthält, eingebettet wird. Das bedeutet, dass die Qualität des Exports stets von der Qualität der "
-                    "verwendeten Datei abhängt.\n\nDieser Export übernimmt eine gerasterte Bilddatei und konvertiert diese."),
-                 {32, 311, 244, 87}, tr("MD erzeugen & exportieren"), u"Markdown3x"});
+    createPanel(
+        {391,
+         L | T | R | B,
+         56,
+         L | T | R,
+         L | T | R | B,
+         140,
+         tr("Bitte beachten Sie, dass bei diesem Export auch ein möglicherweise eingefügtes Logo, das Pixeldaten "
+            "enthält, eingebettet wird. Das bedeutet, dass die Qualität des Exports stets von der Qualität der "
+            "verwendeten Datei abhängt.\n\nDieser Export übernimmt eine gerasterte Bilddatei und konvertiert diese."),
+         {32, 311, 244, 87},
+         tr("MD erzeugen & exportieren"),
+         u"Markdown3x"});
     txtAlt = make<QLineEdit>(GroupBox2, "txtAlt", {32, 283, 244, 22}, L | T);
     txtAlt->setPlaceholderText(tr("Bildbeschreibung (Alt-Text)"));
     setBackgroundColor(txtAlt, Qt::white);
@@ -53,8 +61,8 @@ void frmMD::CreateControls()
     NotificationProvider1 = new ToastControl(this);
     NotificationProvider1->setObjectName(QStringLiteral("NotificationProvider1"));
     canHelpMD = make<Canvas>(this, "canHelpMD", {372, 426, 16, 16}, L | B);
-    canHelpMD->setBackdrop(Assets::picture(u"questionmark2x").image().scaled(16, 16, Qt::KeepAspectRatio,
-                                                                              Qt::SmoothTransformation));
+    canHelpMD->setBackdrop(
+        Assets::picture(u"questionmark2x").image().scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     canHelpMD->setCursor(Qt::PointingHandCursor);
     canHelpMD->setToolTip(tr("Hilfe zum MarkDown-Export"));
     canHelpMD->installEventFilter(this);

@@ -22,12 +22,20 @@ frmSVG2* frmSVG2::exportCode(QWidget* parent, const EmbedExportInput& input)
 
 void frmSVG2::CreateControls()
 {
-    createPanel({359, L | T | R | B, 57, L | T | B, L | T | B, 149,
-                 tr("Bitte beachten Sie, dass bei diesem Export auch ein möglicherweise eingefügtes Logo, das Pixeldaten "
-                    "enthält, eingebettet wird. Das bedeutet, dass die Qualität des Exports stets von der Qualität der "
-                    "verwendeten Datei abhängt.\n\nDieser Export übernimmt eine gerasterte Bilddatei und konvertiert sie in "
-                    "das SVG-Format."),
-                 {40, 272, 228, 87}, tr("SVG erzeugen & exportieren"), u"FileTypeSVG3x"});
+    createPanel(
+        {359,
+         L | T | R | B,
+         57,
+         L | T | B,
+         L | T | B,
+         149,
+         tr("Bitte beachten Sie, dass bei diesem Export auch ein möglicherweise eingefügtes Logo, das Pixeldaten "
+            "enthält, eingebettet wird. Das bedeutet, dass die Qualität des Exports stets von der Qualität der "
+            "verwendeten Datei abhängt.\n\nDieser Export übernimmt eine gerasterte Bilddatei und konvertiert sie in "
+            "das SVG-Format."),
+         {40, 272, 228, 87},
+         tr("SVG erzeugen & exportieren"),
+         u"FileTypeSVG3x"});
     createCloseButton({527, 391, 120, 22}, T | R | B);
     txtCodeSVG = createDocumentArea("txtCodeSVG", {306, 391, 181, 33}, L | T);
     PopupMenu1->setFocus();

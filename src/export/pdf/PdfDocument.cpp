@@ -1,11 +1,11 @@
 #include "export/pdf/PdfDocument.h"
 
 #include <QBuffer>
-#include <algorithm>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include <zlib.h>
 
@@ -153,8 +153,8 @@ QByteArray PdfDocument::bytes() const
             QByteArray dict = s.dictionary;
             if (dict.endsWith(">>"))
                 dict.chop(2);
-            update += QByteArray::number(s.number) + " 0 obj\n" + dict + "/Length "
-                      + QByteArray::number(s.data.size()) + "\n>>\nstream\n" + s.data + "\nendstream\nendobj\n";
+            update += QByteArray::number(s.number) + " 0 obj\n" + dict + "/Length " + QByteArray::number(s.data.size())
+                      + "\n>>\nstream\n" + s.data + "\nendstream\nendobj\n";
         }
     }
     const int info = int(size);
@@ -169,8 +169,8 @@ QByteArray PdfDocument::bytes() const
             update += QByteArray("/") + key + " " + textString(*value) + "\n";
     }
     // The new information replaces the writer's, whose creation date it keeps.
-    const QRegularExpressionMatch created
-        = QRegularExpression(QStringLiteral("/CreationDate\\s*(\\([^)]*\\))")).match(QString::fromLatin1(file));
+    const QRegularExpressionMatch created =
+        QRegularExpression(QStringLiteral("/CreationDate\\s*(\\([^)]*\\))")).match(QString::fromLatin1(file));
     if (created.hasMatch())
         update += "/CreationDate " + created.captured(1).toLatin1() + "\n";
     update += "/Producer " + textString(QStringLiteral("Veltrano")) + "\n>>\nendobj\n";
@@ -182,9 +182,9 @@ QByteArray PdfDocument::bytes() const
         update += QByteArray::number(number) + " 1\n";
         update += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
     }
-    update += "trailer\n<<\n/Size " + QByteArray::number(size) + "\n/Root " + QByteArray::number(root)
-              + " 0 R\n/Info " + QByteArray::number(info) + " 0 R\n/Prev " + QByteArray::number(previousXref)
-              + "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    update += "trailer\n<<\n/Size " + QByteArray::number(size) + "\n/Root " + QByteArray::number(root) + " 0 R\n/Info "
+              + QByteArray::number(info) + " 0 R\n/Prev " + QByteArray::number(previousXref) + "\n>>\nstartxref\n"
+              + QByteArray::number(xref) + "\n%%EOF\n";
     return file + update;
 }
 

@@ -30,7 +30,8 @@ QString PdfExport::saveAs(QWidget* parent, const PdfDocument& document, bool ope
 {
     Platform& platform = Platform::instance();
     const FileType* type = FileTypes::ApplicationPdf();
-    const QString path = platform.saveFileName(parent, tr("Speichern als PDF-Datei"), QStringLiteral("Mein QR Code.pdf"),
+    const QString path = platform.saveFileName(parent, tr("Speichern als PDF-Datei"),
+                                               QStringLiteral("Mein QR Code.pdf"),
                                                type ? type->dialogFilter() : QString());
     if (path.isEmpty())
         return {};
@@ -46,7 +47,6 @@ QString PdfExport::saveAs(QWidget* parent, const PdfDocument& document, bool ope
                             Platform::Icon::Warning);
     return path;
 }
-
 
 QImage PdfExport::pagePicture(const PdfDocument& document, const std::function<void(PdfGraphics&)>& page)
 {

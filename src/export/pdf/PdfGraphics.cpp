@@ -72,8 +72,8 @@ void PdfGraphics::DrawLine(double x1, double y1, double x2, double y2)
     m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
-void PdfGraphics::DrawPicture(const QImage& picture, double x, double y, double width, double height,
-                              double sourceX, double sourceY, double sourceWidth, double sourceHeight)
+void PdfGraphics::DrawPicture(const QImage& picture, double x, double y, double width, double height, double sourceX,
+                              double sourceY, double sourceWidth, double sourceHeight)
 {
     if (picture.isNull())
         return;

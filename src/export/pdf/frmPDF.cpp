@@ -95,7 +95,8 @@ void frmPDF::CreateControls()
 {
     const int widens = L | T | R;
     Rectangle1 = control<QFrame>(this, "Rectangle1", {20, 20, 353, 471});
-    Rectangle1->setStyleSheet(QStringLiteral("QFrame#Rectangle1 { background: white; border: 1px solid black; border-radius: 8px; }"));
+    Rectangle1->setStyleSheet(
+        QStringLiteral("QFrame#Rectangle1 { background: white; border: 1px solid black; border-radius: 8px; }"));
     Canvas1 = control<Canvas>(this, "Canvas1", {26, 29, 339, 454});
     Canvas2 = control<Canvas>(this, "Canvas2", {0, 402, 100, 100});
     Canvas2->hide();
@@ -142,7 +143,8 @@ void frmPDF::CreateControls()
         area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
-    TextArea1->setPlainText(tr("Der unten angezeigte QR-Code entspricht dem Ergebnis der zuvor getätigten Einstellungen."));
+    TextArea1->setPlainText(
+        tr("Der unten angezeigte QR-Code entspricht dem Ergebnis der zuvor getätigten Einstellungen."));
     chkLivevorschau = control<CustomCheckBox>(this, "chkLivevorschau", {489, 495, 382, 22});
     chkLivevorschau->setText(tr("Livevorschau deaktivieren (falls Rechner zu langsam)"));
     chkKomprimierung = control<CustomCheckBox>(this, "chkKomprimierung", {489, 522, 166, 22});

@@ -9,8 +9,8 @@
 
 #include "export/embed/EmbedDialog.h"
 #include "export/pdf/PdfGraphics.h"
-#include "forms/FixedDialog.h"
 #include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"

@@ -47,8 +47,7 @@ QByteArray DocxWriter::package(const DocxDocument& document, QString* error)
     QString why;
     const WordModule::Functions* word = WordModule::functions(&why);
     if (!word) {
-        *error = QCoreApplication::translate("DocxWriter", "Das Word-Modul kann nicht geladen werden: %1")
-                     .arg(why);
+        *error = QCoreApplication::translate("DocxWriter", "Das Word-Modul kann nicht geladen werden: %1").arg(why);
         return {};
     }
     return word->package(document, error);

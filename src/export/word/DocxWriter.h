@@ -29,23 +29,23 @@ struct DocxParagraph
 {
     QList<DocxRun> runs;
     bool centred = false;
-    QString language;      // "de-DE", "en-US"; empty: no proofing language
-    bool picture = false;  // holds the document's picture
+    QString language;                       // "de-DE", "en-US"; empty: no proofing language
+    bool picture = false;                   // holds the document's picture
     std::optional<DocxHyperlink> hyperlink; // after the runs
 };
 
 struct DocxPicture
 {
-    QByteArray png;     // the bytes of a PNG file
-    QSize pixels;       // shown at 96 pixels per inch
-    QString name;       // the drawing's name
+    QByteArray png; // the bytes of a PNG file
+    QSize pixels;   // shown at 96 pixels per inch
+    QString name;   // the drawing's name
 };
 
 struct DocxPageSize
 {
     int widthTwips = 0;
     int heightTwips = 0;
-    int paperCode = 0;  // the printer's paper code (9 = A4)
+    int paperCode = 0; // the printer's paper code (9 = A4)
 };
 
 struct DocxMargins
@@ -58,14 +58,14 @@ struct DocxDocument
     // Core properties; an unset one is left out of the package.
     std::optional<QString> creator, title, subject, description, keywords;
     QString lastModifiedBy;
-    QDateTime created;  // invalid: left out
+    QDateTime created; // invalid: left out
 
     QList<DocxParagraph> body;
     std::optional<QList<DocxParagraph>> header; // the default header, when there is one
     std::optional<QList<DocxParagraph>> footer;
     std::optional<DocxPicture> picture;
-    std::optional<DocxPageSize> pageSize;  // unset: A4
-    std::optional<DocxMargins> margins;    // unset: the usual margins of a new document
+    std::optional<DocxPageSize> pageSize; // unset: A4
+    std::optional<DocxMargins> margins;   // unset: the usual margins of a new document
 };
 
 class DocxWriter

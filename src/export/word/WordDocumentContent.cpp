@@ -9,12 +9,14 @@ struct Paper
 {
     int code, width, height;
 };
+// clang-format off
 constexpr Paper Papers[] = {
     {9, 11906, 16838},  // DIN A4
     {11, 8391, 11906},  // DIN A5
     {8, 16838, 23812},  // DIN A3
     {1, 12240, 15840},  // US Letter
 };
+// clang-format on
 
 DocxParagraph textParagraph(const QString& text, bool centred, const QString& language)
 {
@@ -87,10 +89,9 @@ DocxDocument WordDocument::build(const WordDocumentContent& c)
     link.centred = true;
     link.language = lang;
     const QUrl address(c.website);
-    link.hyperlink = DocxHyperlink{address,
-                                   QStringLiteral("Link zur Website des Herstellers (") + address.host()
-                                       + QStringLiteral(")"),
-                                   QStringLiteral("Zum Öffnen des Links, diesen bitte anklicken.")};
+    link.hyperlink = DocxHyperlink{
+        address, QStringLiteral("Link zur Website des Herstellers (") + address.host() + QStringLiteral(")"),
+        QStringLiteral("Zum Öffnen des Links, diesen bitte anklicken.")};
     d.body.append(link);
 
     DocxParagraph heading = textParagraph(c.title, true, lang);
@@ -98,10 +99,9 @@ DocxDocument WordDocument::build(const WordDocumentContent& c)
     heading.runs.first().halfPoints = 50;
     d.header = QList<DocxParagraph>{heading};
 
-    d.footer = QList<DocxParagraph>{
-        textParagraph(QStringLiteral("QR-Code erstellt von ") + c.author + QStringLiteral(" mit der Software ")
-                          + c.versionText,
-                      true, lang)};
+    d.footer = QList<DocxParagraph>{textParagraph(QStringLiteral("QR-Code erstellt von ") + c.author
+                                                      + QStringLiteral(" mit der Software ") + c.versionText,
+                                                  true, lang)};
 
     if (c.format >= 0 && c.format < int(std::size(Papers))) {
         const Paper& paper = Papers[c.format];

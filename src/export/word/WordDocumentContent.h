@@ -10,14 +10,14 @@ struct WordDocumentContent
 {
     bool pictureOnly = false;
     QString author, title, subject, description, keywords;
-    QString pageSizeLine;          // "Seitenmaße: ..." as the window shows it
-    QString widthText, heightText; // the code's size in pixels as the window shows it
-    int format = 0;                // 0 A4, 1 A5, 2 A3, 3 US Letter; other: not set
+    QString pageSizeLine;                                  // "Seitenmaße: ..." as the window shows it
+    QString widthText, heightText;                         // the code's size in pixels as the window shows it
+    int format = 0;                                        // 0 A4, 1 A5, 2 A3, 3 US Letter; other: not set
     double top = 2.5, bottom = 2, left = 2.5, right = 2.5; // centimetres
-    int proofingLanguage = 0;      // 0 "de-DE", 1 "en-US", other: none
-    QString versionText;           // "Veltrano V7.8.1.1"
-    QString website;               // the maker's web address
-    QImage picture;                // the code as the preview shows it
+    int proofingLanguage = 0;                              // 0 "de-DE", 1 "en-US", other: none
+    QString versionText;                                   // "Veltrano V7.8.1.1"
+    QString website;                                       // the maker's web address
+    QImage picture;                                        // the code as the preview shows it
 };
 
 namespace WordDocument {

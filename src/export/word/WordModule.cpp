@@ -10,8 +10,8 @@ const Functions* functions(QString* error)
     if (table)
         return table;
     using Entry = const Functions* (*)();
-    if (const auto entry
-        = reinterpret_cast<Entry>(ModuleLoader::entry("veltrano_word", "veltrano_word_functions", error)))
+    if (const auto entry = reinterpret_cast<Entry>(
+            ModuleLoader::entry("veltrano_word", "veltrano_word_functions", error)))
         table = entry();
     return table;
 }

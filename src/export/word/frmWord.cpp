@@ -99,8 +99,8 @@ void frmWord::CreateControls()
     cmbFormat = FixedDialog::make<QComboBox>(GroupBox2, "cmbFormat", {666, 231, 92, 22});
     cmbFormat->setEditable(true);
     cmbFormat->setCompleter(nullptr);
-    cmbFormat->addItems({QStringLiteral("DIN A4"), QStringLiteral("DIN A5"), QStringLiteral("DIN A3"),
-                         QStringLiteral("US Letter")});
+    cmbFormat->addItems(
+        {QStringLiteral("DIN A4"), QStringLiteral("DIN A5"), QStringLiteral("DIN A3"), QStringLiteral("US Letter")});
     cmbFormat->setCurrentIndex(0);
     Label9 = label(GroupBox2, "Label9", {594, 231, 59, 20}, QStringLiteral("Format:"), right);
     // The label shows one ampersand; a QLabel in plain text needs no doubling.

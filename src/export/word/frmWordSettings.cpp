@@ -28,7 +28,8 @@ frmWordSettings::frmWordSettings(frmWord& owner)
     : QDialog(&owner)
     , m_owner(owner)
 {
-    FixedDialog::setUp(this, "frmWordSettings", QStringLiteral("Seitenränder für den Export als Word-Datei"), QSize(469, 213));
+    FixedDialog::setUp(this, "frmWordSettings", QStringLiteral("Seitenränder für den Export als Word-Datei"),
+                       QSize(469, 213));
 
     GroupBox1 = FixedDialog::make<QGroupBox>(this, "GroupBox1", {20, 20, 429, 139});
     GroupBox1->setTitle(QStringLiteral("Seitenränder in cm"));

@@ -47,8 +47,19 @@ AmountFilter::Key AmountFilter::epcKey(const QString& text, int caret, QChar key
     if (key == QLatin1Char('.'))
         return point < 0 ? Key::Pass : Key::Swallow;
     switch (key.unicode()) {
-    case 1: case 4: case 8: case 9: case 11: case 12: case 13: case 27:
-    case 28: case 29: case 30: case 31: case 127:
+    case 1:
+    case 4:
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+    case 13:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 127:
         return Key::Pass;
     default:
         return Key::Swallow;

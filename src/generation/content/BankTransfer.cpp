@@ -11,7 +11,8 @@ QString BankTransfer::build(const BankTransferForm& f)
         QStringLiteral("BIC: ") + f.bic,
         QStringLiteral("Verwendungszweck: ") + f.purpose,
         QStringLiteral("Betrag: ") + f.amount + QLatin1Char(' ') + f.currency,
-    }.join(QStringLiteral("\r\n"));
+    }
+        .join(QStringLiteral("\r\n"));
 }
 
 QString BankTransfer::grouped(const QString& characters)
@@ -35,7 +36,7 @@ PayloadResult BankTransfer::pastedIban(const QString& clipboard)
     PayloadResult result;
     if (characters.size() > MaximumIbanCharacters) {
         result.error = tr("Der Text in der Zwischenablage hat %1 Buchstaben und Ziffern; eine IBAN "
-                           "hat höchstens %2. Er wurde nicht eingefügt.")
+                          "hat höchstens %2. Er wurde nicht eingefügt.")
                            .arg(characters.size())
                            .arg(MaximumIbanCharacters);
         return result;

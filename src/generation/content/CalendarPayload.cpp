@@ -26,10 +26,8 @@ QString CalendarPayload::dateText(const QDate& date)
 QString CalendarPayload::timeText(const QTime& time)
 {
     // Seconds are not shown by the pickers and always written as "00".
-    return QStringLiteral("%1%2")
-               .arg(time.hour(), 2, 10, QLatin1Char('0'))
-               .arg(time.minute(), 2, 10, QLatin1Char('0'))
-        + QStringLiteral("00");
+    return QStringLiteral("%1%2").arg(time.hour(), 2, 10, QLatin1Char('0')).arg(time.minute(), 2, 10, QLatin1Char('0'))
+           + QStringLiteral("00");
 }
 
 PayloadResult CalendarPayload::build(const CalendarForm& form)

@@ -12,6 +12,7 @@ struct Sign
 
 // Twelve signs from Capricorn on; sign m (1 to 12) runs into month m, sign m % 12 + 1
 // begins in it.
+// clang-format off
 const Sign Signs[] = {
     {QT_TRANSLATE_NOOP("ContactExtras", "Steinbock"), "Capricorn"},
     {QT_TRANSLATE_NOOP("ContactExtras", "Wassermann"), "Aquarius"},
@@ -26,6 +27,7 @@ const Sign Signs[] = {
     {QT_TRANSLATE_NOOP("ContactExtras", "Skorpion"), "Scorpio"},
     {QT_TRANSLATE_NOOP("ContactExtras", "Schütze"), "Sagittarius"},
 };
+// clang-format on
 
 // The day of each month (January first) on which the next sign begins.
 const int Changeover[] = {20, 19, 21, 21, 22, 22, 23, 23, 23, 23, 23, 21};
@@ -44,8 +46,8 @@ QString ContactExtras::birthdayText(const QDate& date)
     const QString d = QString::number(date.day());
     const QString m = QString::number(date.month());
     const QString y = QString::number(date.year());
-    return QStringLiteral("DE: ") + d + QLatin1Char('.') + m + QLatin1Char('.') + y + QStringLiteral("  /  EN: ")
-        + m + QLatin1Char('-') + d + QLatin1Char('-') + y;
+    return QStringLiteral("DE: ") + d + QLatin1Char('.') + m + QLatin1Char('.') + y + QStringLiteral("  /  EN: ") + m
+           + QLatin1Char('-') + d + QLatin1Char('-') + y;
 }
 
 QDate ContactExtras::parseBirthday(const QString& stored)
@@ -155,7 +157,7 @@ ContactExtras::Example ContactExtras::example(bool english)
     e.country = english ? QStringLiteral("Germany") : QStringLiteral("Deutschland");
     e.phone = QStringLiteral("+49 221 4711xxxx");
     e.email = (english ? QStringLiteral("FirstName.LastName") : QStringLiteral("Vorname.Nachname"))
-        + QStringLiteral("@kov.example");
+              + QStringLiteral("@kov.example");
     e.web = QStringLiteral("https://www.kov.example");
     return e;
 }

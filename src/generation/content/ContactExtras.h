@@ -36,8 +36,8 @@ public:
 
     // vCard's structured name: last, first, additional first names, prefix, suffix, each
     // exactly as typed, joined by ";".
-    static QString joinName(const QString& last, const QString& first, const QString& additional,
-                            const QString& prefix, const QString& suffix);
+    static QString joinName(const QString& last, const QString& first, const QString& additional, const QString& prefix,
+                            const QString& suffix);
 
     // Index of the first name that begins with the typed text (trimmed, letter case
     // ignored); -1 when none does or the trimmed text is empty.

@@ -100,7 +100,8 @@ ContactFile::Read fromRecord(const DataFileXml::Record& record)
         return result;
     }
     if (int(meCard) + int(vCard3) + int(vCard4) != 1) {
-        result.error = ContactFile::tr("Die Kontaktdatei ist beschädigt: Sie muss genau eines der Formate MECARD, vCard 3 und vCard 4 angeben.");
+        result.error = ContactFile::tr(
+            "Die Kontaktdatei ist beschädigt: Sie muss genau eines der Formate MECARD, vCard 3 und vCard 4 angeben.");
         return result;
     }
     d.format = meCard ? ContactFormat::MeCard : vCard3 ? ContactFormat::VCard3 : ContactFormat::VCard4;

@@ -79,10 +79,10 @@ struct Trimmed
 
 Trimmed trimmed(const ContactForm& f)
 {
-    return {f.name.trimmed(), f.street.trimmed(), f.postalCode.trimmed(), f.city.trimmed(),
-            f.country.trimmed(), f.phone.trimmed(), f.mobile.trimmed(), f.email.trimmed(),
-            f.web.trimmed(), f.organisation.trimmed(), f.department.trimmed(), f.title.trimmed(),
-            f.fax.trimmed(), f.birthday.trimmed()};
+    return {f.name.trimmed(),    f.street.trimmed(),       f.postalCode.trimmed(), f.city.trimmed(),
+            f.country.trimmed(), f.phone.trimmed(),        f.mobile.trimmed(),     f.email.trimmed(),
+            f.web.trimmed(),     f.organisation.trimmed(), f.department.trimmed(), f.title.trimmed(),
+            f.fax.trimmed(),     f.birthday.trimmed()};
 }
 
 QString vCard(const ContactForm& form, const QDateTime& now, bool four)
@@ -92,8 +92,7 @@ QString vCard(const ContactForm& form, const QDateTime& now, bool four)
     // show umlauts; it also writes its type words bare.
     const QString charset = four ? QStringLiteral(";CHARSET=UTF-8") : QString();
     QStringList lines;
-    lines << QStringLiteral("BEGIN:VCARD")
-          << (four ? QStringLiteral("VERSION:4.0") : QStringLiteral("VERSION:3.0"))
+    lines << QStringLiteral("BEGIN:VCARD") << (four ? QStringLiteral("VERSION:4.0") : QStringLiteral("VERSION:3.0"))
           << QStringLiteral("PRODID:-//Veltrano//V") + ContactPayload::version() + QStringLiteral("//DE");
     if (!t.name.isEmpty()) {
         lines << QStringLiteral("N") + charset + QLatin1Char(':') + nameValue(t.name);
@@ -111,23 +110,22 @@ QString vCard(const ContactForm& form, const QDateTime& now, bool four)
         lines << QStringLiteral("TITLE") + charset + QLatin1Char(':') + text(t.title);
     if (!t.phone.isEmpty())
         lines << QStringLiteral("TEL;") + typeWord(form.phoneType) + QStringLiteral(";VOICE") + charset
-                + QLatin1Char(':') + text(t.phone);
+                     + QLatin1Char(':') + text(t.phone);
     if (!t.mobile.isEmpty())
-        lines << (four ? QStringLiteral("TEL;CELL") + charset : QStringLiteral("TEL;TYPE=CELL"))
-                + QLatin1Char(':') + text(t.mobile);
+        lines << (four ? QStringLiteral("TEL;CELL") + charset : QStringLiteral("TEL;TYPE=CELL")) + QLatin1Char(':')
+                     + text(t.mobile);
     if (!t.fax.isEmpty())
-        lines << QStringLiteral("TEL;") + typeWord(form.faxType) + QStringLiteral(";FAX") + charset
-                + QLatin1Char(':') + text(t.fax);
+        lines << QStringLiteral("TEL;") + typeWord(form.faxType) + QStringLiteral(";FAX") + charset + QLatin1Char(':')
+                     + text(t.fax);
     if (!t.street.isEmpty() || !t.city.isEmpty() || !t.postalCode.isEmpty() || !t.country.isEmpty()) {
         const QString type = four ? typeWord(form.addressType) + charset
                                   : QStringLiteral("TYPE=") + typeWord(form.addressType);
         lines << QStringLiteral("ADR;") + type + QStringLiteral(":;;") + text(t.street) + QLatin1Char(';')
-                + text(t.city) + QStringLiteral(";;") + text(t.postalCode) + QLatin1Char(';')
-                + text(t.country);
+                     + text(t.city) + QStringLiteral(";;") + text(t.postalCode) + QLatin1Char(';') + text(t.country);
     }
     if (!t.email.isEmpty())
         lines << QStringLiteral("EMAIL;") + typeWord(form.emailType) + QStringLiteral(";PREF;INTERNET:")
-                + text(t.email);
+                     + text(t.email);
     if (!t.web.isEmpty())
         lines << QStringLiteral("URL:") + Escaping::lineEndsAsBackslashN(t.web);
     if (!t.birthday.isEmpty())
@@ -145,11 +143,10 @@ QString vCard(const ContactForm& form, const QDateTime& now, bool four)
 
 QString ContactPayload::meCard(const ContactForm& f)
 {
-    return QStringLiteral("MECARD:N:") + meName(f.name) + QStringLiteral(";ADR:") + me(f.street)
-        + QLatin1Char(' ') + me(f.postalCode) + QLatin1Char(' ') + me(f.city) + QLatin1Char(',')
-        + me(f.country) + QStringLiteral(";TEL:") + me(f.phone) + QStringLiteral(";TEL:") + me(f.mobile)
-        + QStringLiteral(";EMAIL:") + me(f.email) + QStringLiteral(";URL:") + me(f.web)
-        + QStringLiteral(";;");
+    return QStringLiteral("MECARD:N:") + meName(f.name) + QStringLiteral(";ADR:") + me(f.street) + QLatin1Char(' ')
+           + me(f.postalCode) + QLatin1Char(' ') + me(f.city) + QLatin1Char(',') + me(f.country)
+           + QStringLiteral(";TEL:") + me(f.phone) + QStringLiteral(";TEL:") + me(f.mobile) + QStringLiteral(";EMAIL:")
+           + me(f.email) + QStringLiteral(";URL:") + me(f.web) + QStringLiteral(";;");
 }
 
 QString ContactPayload::vCard3(const ContactForm& form, const QDateTime& now)

@@ -14,8 +14,7 @@ const QString Root = QStringLiteral("VLNR");
 
 } // namespace
 
-DataFileXml::Record DataFileXml::parse(const QByteArray& bytes, const QString& recordName,
-                                       const QStringList& wanted)
+DataFileXml::Record DataFileXml::parse(const QByteArray& bytes, const QString& recordName, const QStringList& wanted)
 {
     Record record;
     QHash<QString, QString> values;
@@ -85,14 +84,13 @@ DataFileXml::Record DataFileXml::parse(const QByteArray& bytes, const QString& r
     return record;
 }
 
-DataFileXml::Record DataFileXml::read(const QString& path, const QString& recordName,
-                                      const QStringList& wanted)
+DataFileXml::Record DataFileXml::read(const QString& path, const QString& recordName, const QStringList& wanted)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Record record;
-        record.error = tr("Die Datei „%1“ konnte nicht geöffnet werden: %2")
-                           .arg(QFileInfo(path).fileName(), file.errorString());
+        record.error =
+            tr("Die Datei „%1“ konnte nicht geöffnet werden: %2").arg(QFileInfo(path).fileName(), file.errorString());
         return record;
     }
     const QByteArray bytes = file.read(MaximumFileBytes + 1);
@@ -104,8 +102,7 @@ DataFileXml::Record DataFileXml::read(const QString& path, const QString& record
     return parse(bytes, recordName, wanted);
 }
 
-QByteArray DataFileXml::serialise(const QString& recordName,
-                                  const QList<QPair<QString, QString>>& values)
+QByteArray DataFileXml::serialise(const QString& recordName, const QList<QPair<QString, QString>>& values)
 {
     QByteArray document;
     QXmlStreamWriter xml(&document);

@@ -30,13 +30,11 @@ public:
     // Refuses a file that is not well-formed, carries a document type declaration (no
     // entity is ever expanded), has another root, lacks the record or one of the wanted
     // values, or has markup inside a wanted value.
-    static Record parse(const QByteArray& bytes, const QString& recordName,
-                        const QStringList& wanted);
+    static Record parse(const QByteArray& bytes, const QString& recordName, const QStringList& wanted);
     static Record read(const QString& path, const QString& recordName, const QStringList& wanted);
 
     // The document as UTF-8 with CR LF line ends; every value comes back unchanged.
-    static QByteArray serialise(const QString& recordName,
-                                const QList<QPair<QString, QString>>& values);
+    static QByteArray serialise(const QString& recordName, const QList<QPair<QString, QString>>& values);
     // The name of the first value holding a character that XML cannot carry (a control
     // character other than tab and line ends); empty when all can be written.
     static QString unwritable(const QList<QPair<QString, QString>>& values);

@@ -15,14 +15,10 @@ const QString Record = QStringLiteral("EPC");
 QList<QPair<QString, QString>> texts(const EpcForm& f)
 {
     return {
-        {QStringLiteral("Kontoinhaber"), f.holder},
-        {QStringLiteral("Verwendungszweck"), f.remittance},
-        {QStringLiteral("IBAN"), f.iban},
-        {QStringLiteral("BIC"), f.bic},
-        {QStringLiteral("Betrag"), f.amount},
-        {QStringLiteral("Referenz"), f.reference},
-        {QStringLiteral("Hinweis"), f.notice},
-        {QStringLiteral("Zweckcode"), QString::number(f.purposeRow)},
+        {QStringLiteral("Kontoinhaber"), f.holder}, {QStringLiteral("Verwendungszweck"), f.remittance},
+        {QStringLiteral("IBAN"), f.iban},           {QStringLiteral("BIC"), f.bic},
+        {QStringLiteral("Betrag"), f.amount},       {QStringLiteral("Referenz"), f.reference},
+        {QStringLiteral("Hinweis"), f.notice},      {QStringLiteral("Zweckcode"), QString::number(f.purposeRow)},
     };
 }
 
@@ -73,8 +69,8 @@ EpcFile::Read fromRecord(const DataFileXml::Record& record)
         const QString stored = record.values.value(name);
         const auto value = decoded(stored);
         if (!value) {
-            result.error = EpcFile::tr("Die EPC-Datei ist beschädigt: Der Wert „%1“ ist kein gültiger Base64-Text.")
-                               .arg(name);
+            result.error =
+                EpcFile::tr("Die EPC-Datei ist beschädigt: Der Wert „%1“ ist kein gültiger Base64-Text.").arg(name);
             return result;
         }
         text.insert(name, *value);

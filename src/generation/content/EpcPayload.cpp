@@ -38,6 +38,7 @@ double amountValue(const QString& amount)
 const QStringList& EpcPayload::purposeRows()
 {
     static const QStringList rows = [] {
+        // clang-format off
         static const char* const entries[][2] = {
             {"ACCT", "Kontenmanagement"},          {"ADVA", "Vorauszahlung"},
             {"AGRT", "Landwirtschaft"},            {"AIRB", "Luftverkehr"},
@@ -77,10 +78,11 @@ const QStringList& EpcPayload::purposeRows()
             {"VATX", "Umsatzsteuer"},              {"WEBI", "Online veranlasste Zahlung"},
             {"WHLD", "Lohnsteuerabzug"},
         };
+        // clang-format on
         QStringList list{QString()};
         for (const auto& [code, description] : entries)
             list << QString::fromUtf8(code) + QStringLiteral(" \u2013 (") + QString::fromUtf8(description)
-                    + QStringLiteral(")  ");
+                        + QStringLiteral(")  ");
         list.last().chop(2); // the last row has no trailing blanks
         return list;
     }();

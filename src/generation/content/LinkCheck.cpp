@@ -25,8 +25,7 @@ LinkCheck::Openable LinkCheck::openable(const QString& link)
     Openable result;
     const QUrl url(link.trimmed(), QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !url.host().isEmpty();
+    const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
     const bool mail = scheme == QLatin1String("mailto") && !url.path().isEmpty();
     if (!url.isValid() || !(web || mail)) {
         result.error = tr("Geöffnet werden nur Links, die mit http://, https:// oder mailto: beginnen.");

@@ -15,7 +15,7 @@ public:
     static constexpr int ShortenMinimum = 25;
 
     static bool worthShortening(const QString& link);
-    static QString tooShortTitle();                      // "URL zu kurz"
+    static QString tooShortTitle();                       // "URL zu kurz"
     static QString tooShortMessage(qsizetype characters); // "… (24 Zeichen von min. 25 Zeichen)."
 
     struct Openable

@@ -23,6 +23,7 @@ constexpr bool N = false;
 // Help texts are markup of the help label: "<b>" bold, "<br>" a line break, "<font color>" the
 // two warnings. Every example ends in a space before "</b>" so the bold text does not touch
 // the label's edge.
+// clang-format off
 const Row kRows[] = {
     {"about.me", "https://about.me/", Y, Y, Y,
      QT_TRANSLATE_NOOP("LinkTemplates",
@@ -361,6 +362,7 @@ const Row kRows[] = {
      "After the <b>/</b> at the end, enter the ID of a YouTube video.<br>The video opens when the code is scanned. "
      "<br><br>Example:<br><b>https://youtu.be/AbCdEfGhIjK </b>"},
 };
+// clang-format on
 
 QList<LinkTemplate> makeTemplates()
 {

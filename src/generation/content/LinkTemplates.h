@@ -10,12 +10,12 @@
 // One template of the link page: the beginning of a link that the user completes by hand.
 struct LinkTemplate
 {
-    QString row;       // the combo row that picks it
-    QString link;      // written into the link field; null for the one row that writes nothing
-    bool test = false; // which of the link icons the row shows: open in the browser,
+    QString row;          // the combo row that picks it
+    QString link;         // written into the link field; null for the one row that writes nothing
+    bool test = false;    // which of the link icons the row shows: open in the browser,
     bool shorten = false; // shorten,
     bool save = false;    // keep in the saved links
-    LocalText help;    // what to add, as markup of the help label, in both languages
+    LocalText help;       // what to add, as markup of the help label, in both languages
 
     bool writesLink() const { return !link.isNull(); }
     // The scheme of the link in lower case ("https", "tel", "smsto"); empty without a link.

@@ -55,14 +55,14 @@ CoordinateLink coordinateLink(const CoordinateForm& form)
     const bool zoomed = form.zoom > 0;
     switch (form.provider) {
     case MapProvider::Google:
-        result.link = zoomed ? kGoogle + QStringLiteral("/maps/@?api=1&map_action=map&center=") + lat
-                                   + QStringLiteral("%2C") + lon + QStringLiteral("&zoom=") + zoom
-                             : kGoogle + QStringLiteral("/maps/search/?api=1&query=") + lat + QStringLiteral("%2C")
-                                   + lon;
+        result.link = zoomed
+                          ? kGoogle + QStringLiteral("/maps/@?api=1&map_action=map&center=") + lat
+                                + QStringLiteral("%2C") + lon + QStringLiteral("&zoom=") + zoom
+                          : kGoogle + QStringLiteral("/maps/search/?api=1&query=") + lat + QStringLiteral("%2C") + lon;
         break;
     case MapProvider::Apple:
         result.link = kApple + QStringLiteral("/?q=") + lat + QLatin1Char(',') + lon
-            + (zoomed ? QStringLiteral("&z=") + zoom : QString()) + QStringLiteral("&t=m");
+                      + (zoomed ? QStringLiteral("&z=") + zoom : QString()) + QStringLiteral("&t=m");
         break;
     case MapProvider::OpenStreetMap:
         result.link = zoomed ? kOpenStreetMap + QStringLiteral("/#map=") + zoom + QLatin1Char('/') + lat
@@ -71,11 +71,11 @@ CoordinateLink coordinateLink(const CoordinateForm& form)
         break;
     case MapProvider::OpenFreeMap:
         result.link = form.siteOrigin + QStringLiteral("/map/?lat=") + lat + QStringLiteral("&lon=") + lon
-            + QStringLiteral("&zoom=") + (zoomed ? zoom : QString::number(DefaultSiteZoom))
-            + QStringLiteral("&style=") + percentEncoded(form.style.trimmed().toLower())
-            + QStringLiteral("&title=") + percentEncoded(form.title.trimmed())
-            + QStringLiteral("&subtitle=") + percentEncoded(form.subtitle.trimmed())
-            + QStringLiteral("&optin=") + (form.optIn ? QStringLiteral("yes") : QStringLiteral("no"));
+                      + QStringLiteral("&zoom=") + (zoomed ? zoom : QString::number(DefaultSiteZoom))
+                      + QStringLiteral("&style=") + percentEncoded(form.style.trimmed().toLower())
+                      + QStringLiteral("&title=") + percentEncoded(form.title.trimmed()) + QStringLiteral("&subtitle=")
+                      + percentEncoded(form.subtitle.trimmed()) + QStringLiteral("&optin=")
+                      + (form.optIn ? QStringLiteral("yes") : QStringLiteral("no"));
         break;
     }
     return result;

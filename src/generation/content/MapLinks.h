@@ -34,7 +34,7 @@ enum class CoordinateError { None, Latitude, Longitude };
 
 struct CoordinateLink
 {
-    QString link;                               // empty when refused
+    QString link; // empty when refused
     CoordinateError error = CoordinateError::None;
     bool ok() const { return error == CoordinateError::None; }
 };

@@ -14,9 +14,8 @@ PayloadResult OtpPayload::build(const OtpForm& form)
                           "und die Ziffern 2 bis 7 enthalten.");
         return result;
     }
-    result.payload = QStringLiteral("otpauth://totp/Vault:") + percentEncoded(form.account)
-        + QStringLiteral("?secret=") + percentEncoded(secret) + QStringLiteral("&issuer=")
-        + percentEncoded(form.issuer);
+    result.payload = QStringLiteral("otpauth://totp/Vault:") + percentEncoded(form.account) + QStringLiteral("?secret=")
+                     + percentEncoded(secret) + QStringLiteral("&issuer=") + percentEncoded(form.issuer);
     return result;
 }
 

@@ -18,18 +18,18 @@ QStringList PayPalLinks::currencies()
 QString PayPalLinks::payment(const PayPalPayment& f)
 {
     return f.address + QStringLiteral("/cgi-bin/webscr?business=") + percentEncoded(f.email)
-        + QStringLiteral("&cmd=_xclick&amount=") + AmountFilter::payPal(f.amount)
-        + QStringLiteral("&item_name=") + percentEncoded(f.item) + QStringLiteral("&currency_code=")
-        + percentEncoded(f.currency) + QStringLiteral("&add=1");
+           + QStringLiteral("&cmd=_xclick&amount=") + AmountFilter::payPal(f.amount) + QStringLiteral("&item_name=")
+           + percentEncoded(f.item) + QStringLiteral("&currency_code=") + percentEncoded(f.currency)
+           + QStringLiteral("&add=1");
 }
 
 QString PayPalLinks::donation(const PayPalDonation& f)
 {
     // The button name at the end is stored encoded already.
     return f.address + QStringLiteral("/cgi-bin/webscr?cmd=_donations&business=") + percentEncoded(f.email)
-        + QStringLiteral("&lc=DE&item_name=") + percentEncoded(f.description) + QStringLiteral("&item_number=")
-        + percentEncoded(f.purpose) + QStringLiteral("&no_note=0&currency_code=") + percentEncoded(f.currency)
-        + QStringLiteral("&bn=PP%2dDonationsBF%3abtn_donateCC_LG%2egif%3aNonHostedGuest");
+           + QStringLiteral("&lc=DE&item_name=") + percentEncoded(f.description) + QStringLiteral("&item_number=")
+           + percentEncoded(f.purpose) + QStringLiteral("&no_note=0&currency_code=") + percentEncoded(f.currency)
+           + QStringLiteral("&bn=PP%2dDonationsBF%3abtn_donateCC_LG%2egif%3aNonHostedGuest");
 }
 
 QString PayPalLinks::me(const PayPalMe& f)

@@ -57,15 +57,15 @@ TextPageTools::Import TextPageTools::importFile(const QString& path)
     Import result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = tr("Die Datei „%1“ konnte nicht geöffnet werden: %2")
-                           .arg(QFileInfo(path).fileName(), file.errorString());
+        result.error =
+            tr("Die Datei „%1“ konnte nicht geöffnet werden: %2").arg(QFileInfo(path).fileName(), file.errorString());
         return result;
     }
     // Read one byte past the limit, so that a larger file is told apart without reading it all.
     const QByteArray bytes = file.read(MaximumImportBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        result.error = tr("Die Datei „%1“ konnte nicht gelesen werden: %2")
-                           .arg(QFileInfo(path).fileName(), file.errorString());
+        result.error =
+            tr("Die Datei „%1“ konnte nicht gelesen werden: %2").arg(QFileInfo(path).fileName(), file.errorString());
         return result;
     }
     if (bytes.size() > MaximumImportBytes) {

@@ -26,8 +26,7 @@ QString WifiPayload::typeField(const QString& encryption)
 QString WifiPayload::build(const WifiForm& form)
 {
     return QStringLiteral("WIFI:T:") + Escaping::backslashed(typeField(form.encryption), Special)
-        + QStringLiteral(";S:") + Escaping::backslashed(form.ssid, Special)
-        + QStringLiteral(";P:") + Escaping::backslashed(form.password, Special)
-        + QStringLiteral(";H:") + (form.hidden ? QStringLiteral("True") : QStringLiteral("False"))
-        + QLatin1Char(';');
+           + QStringLiteral(";S:") + Escaping::backslashed(form.ssid, Special) + QStringLiteral(";P:")
+           + Escaping::backslashed(form.password, Special) + QStringLiteral(";H:")
+           + (form.hidden ? QStringLiteral("True") : QStringLiteral("False")) + QLatin1Char(';');
 }

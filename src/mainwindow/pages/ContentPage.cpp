@@ -67,8 +67,7 @@ void ContentPage::toast(int kind, const QString& title, const QString& message)
 
 void ContentPage::savedToast()
 {
-    toast(3, tr("Gespeichert"),
-          tr("Die von Ihnen angelegte Datei wurde gespeichert."));
+    toast(3, tr("Gespeichert"), tr("Die von Ihnen angelegte Datei wurde gespeichert."));
 }
 
 void ContentPage::message(const QString& text, bool warning)

@@ -4,17 +4,17 @@
 #include <iterator>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "app/App.h"
+#include "forms/PageRows.h"
 #include "generation/LocalText.h"
 #include "generation/content/MapLinks.h"
 #include "mainwindow/Window1.h"
-#include "forms/PageRows.h"
 #include "mainwindow/Window1_PagesData.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
@@ -33,6 +33,7 @@ GeodatenPage::GeodatenPage(QWidget* parent)
 void GeodatenPage::CreateControls(QWidget* root)
 {
     using P = GeodatenPage;
+    // clang-format off
     build(*this, root, {
         label(&P::lblGeoText, "lblGeoText", here, 43, 532, 765, 37, L | T | R, 0)
             .multiline(),
@@ -90,6 +91,7 @@ void GeodatenPage::CreateControls(QWidget* root)
             .align(Qt::AlignRight)
             .hidden(),
     });
+    // clang-format on
     applyLanguage();
 }
 
@@ -106,6 +108,7 @@ struct ProviderTexts
     const char* description;
 };
 
+// clang-format off
 const ProviderTexts kProviderTexts[] = {
     {QT_TRANSLATE_NOOP("GeodatenPage", "Google Maps (Geodaten)"),
      QT_TRANSLATE_NOOP("GeodatenPage", "Geodaten: Google Maps"),
@@ -125,6 +128,7 @@ const ProviderTexts kProviderTexts[] = {
      QT_TRANSLATE_NOOP("GeodatenPage", "Erstellen Sie einen QR-Code, welcher eine Adresse direkt in OpenFreeMap "
                                         "darstellt. Bitte geben Sie dazu einmal den Breiten- und Längengrad ein.")},
 };
+// clang-format on
 
 QString local(const char* text)
 {
@@ -224,9 +228,9 @@ void GeodatenPage::popAnbieter_SelectionChanged(QComboBox*, int row)
             popZoomfaktor->setCurrentIndex(kSiteZoomRow);
     }
     const bool site = provider == MapProvider::OpenFreeMap;
-    for (QWidget* option : {static_cast<QWidget*>(Label29), static_cast<QWidget*>(chkOptIn),
-                            static_cast<QWidget*>(Label34), static_cast<QWidget*>(popKartenstil),
-                            static_cast<QWidget*>(txtTitel), static_cast<QWidget*>(txtUntertitel)})
+    for (QWidget* option :
+         {static_cast<QWidget*>(Label29), static_cast<QWidget*>(chkOptIn), static_cast<QWidget*>(Label34),
+          static_cast<QWidget*>(popKartenstil), static_cast<QWidget*>(txtTitel), static_cast<QWidget*>(txtUntertitel)})
         option->setVisible(site);
 }
 
@@ -269,13 +273,13 @@ void GeodatenPage::chkOptIn_SelectionChanged(QComboBox*, int row)
     const QStringList explanation = {
         tr("Die externe Kartenansicht wird beim Aufruf des QR-Codes sofort geladen."),
         tr("Dabei wird unmittelbar eine Verbindung zu den für die Kartenbereitstellung eingesetzten externen "
-                 "Servern hergestellt. Die IP-Adresse des aufrufenden Geräts wird dabei technisch an diese Server "
-                 "übermittelt."),
+           "Servern hergestellt. Die IP-Adresse des aufrufenden Geräts wird dabei technisch an diese Server "
+           "übermittelt."),
         tr("Aus Datenschutzgründen empfehlen wir, das Opt-In aktiviert zu lassen. Dann wird die externe "
-                 "Kartenansicht erst geladen, nachdem der Nutzer „Karte laden“ ausgewählt hat."),
+           "Kartenansicht erst geladen, nachdem der Nutzer „Karte laden“ ausgewählt hat."),
         tr("Die Entscheidung über die Verwendung dieser Einstellung und deren datenschutzrechtliche "
-                 "Zulässigkeit liegt beim Ersteller bzw. Betreiber des QR-Codes. Der Veltrano und dessen Entwickler "
-                 "übernehmen keine Verantwortung für die konkrete Einbindung und Nutzung durch Dritte."),
+           "Zulässigkeit liegt beim Ersteller bzw. Betreiber des QR-Codes. Der Veltrano und dessen Entwickler "
+           "übernehmen keine Verantwortung für die konkrete Einbindung und Nutzung durch Dritte."),
     };
     Platform::instance().messageDialog(this, Platform::Icon::Warning, message,
                                        message + QStringLiteral("\n\n") + explanation.join(QStringLiteral("\n\n")),

@@ -1,32 +1,32 @@
 #include "mainwindow/pages/GiroCodePage.h"
 
-#include <QEvent>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 
 #include "app/FileTypes.h"
+#include "forms/PageRows.h"
 #include "generation/content/AmountFilter.h"
 #include "generation/content/BankTransfer.h"
 #include "generation/content/DataFileXml.h"
 #include "generation/content/EpcFile.h"
-#include "forms/PageRows.h"
 #include "mainwindow/Window1_PagesData.h"
 #include "platform/Platform.h"
-#include "widgets/CharacterLimit.h"
-#include "widgets/ToastControl.h"
 #include "widgets/Canvas.h"
+#include "widgets/CharacterLimit.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
+#include "widgets/ToastControl.h"
 
 using namespace ControlTable;
 using namespace PageRows;
@@ -39,6 +39,7 @@ GiroCodePage::GiroCodePage(QWidget* parent)
 void GiroCodePage::CreateControls(QWidget* root)
 {
     using P = GiroCodePage;
+    // clang-format off
     build(*this, root, {
         label(&P::Label20, "Label20", here, 43, 532, 765, 47, L | T | R, 0)
             .text(QT_TR_NOOP("SEPA-Überweisungen per EPC-QR-Code (European Payments Council) erstellen. Nicht "
@@ -104,6 +105,7 @@ void GiroCodePage::CreateControls(QWidget* root)
             .onMouseEnter(&P::canEinfIBAN_MouseEnter)
             .onMouseExit(&P::canEinfLinks_MouseExit),
     });
+    // clang-format on
     fillFileMenu();
 }
 
@@ -117,22 +119,37 @@ const char* const SaveItem = "EPCDatenSpeichern";
 QChar keyCode(const QKeyEvent* key)
 {
     switch (key->key()) {
-    case Qt::Key_Home: return QChar(1);
-    case Qt::Key_Enter: return QChar(3);
-    case Qt::Key_End: return QChar(4);
-    case Qt::Key_Backspace: return QChar(8);
+    case Qt::Key_Home:
+        return QChar(1);
+    case Qt::Key_Enter:
+        return QChar(3);
+    case Qt::Key_End:
+        return QChar(4);
+    case Qt::Key_Backspace:
+        return QChar(8);
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return QChar(9);
-    case Qt::Key_PageUp: return QChar(11);
-    case Qt::Key_PageDown: return QChar(12);
-    case Qt::Key_Return: return QChar(13);
-    case Qt::Key_Escape: return QChar(27);
-    case Qt::Key_Left: return QChar(28);
-    case Qt::Key_Right: return QChar(29);
-    case Qt::Key_Up: return QChar(30);
-    case Qt::Key_Down: return QChar(31);
-    case Qt::Key_Delete: return QChar(127);
-    default: return key->text().isEmpty() ? QChar() : key->text().at(0);
+    case Qt::Key_Backtab:
+        return QChar(9);
+    case Qt::Key_PageUp:
+        return QChar(11);
+    case Qt::Key_PageDown:
+        return QChar(12);
+    case Qt::Key_Return:
+        return QChar(13);
+    case Qt::Key_Escape:
+        return QChar(27);
+    case Qt::Key_Left:
+        return QChar(28);
+    case Qt::Key_Right:
+        return QChar(29);
+    case Qt::Key_Up:
+        return QChar(30);
+    case Qt::Key_Down:
+        return QChar(31);
+    case Qt::Key_Delete:
+        return QChar(127);
+    default:
+        return key->text().isEmpty() ? QChar() : key->text().at(0);
     }
 }
 
@@ -325,8 +342,7 @@ void GiroCodePage::saveDataFile()
         path += QStringLiteral(".xml");
     const QString error = EpcFile::write(path, form());
     if (!error.isEmpty()) {
-        Platform::instance().messageBox(window(), tr("EPC-Daten speichern unter..."), error,
-                                        Platform::Icon::Critical);
+        Platform::instance().messageBox(window(), tr("EPC-Daten speichern unter..."), error, Platform::Icon::Critical);
         return;
     }
     toast(ToastControl::Success, DataFileXml::savedTitle(), DataFileXml::savedMessage());

@@ -66,7 +66,7 @@ private:
 
     void txtIBANbetrag_TextChanged(QLineEdit* sender); // + txtIBANbetragGC
     bool txtIBANbetragGC_KeyDown(QLineEdit* sender, QKeyEvent* key);
-    void txtIBAN_TextChanged(QLineEdit* sender);       // + txtBIC, txtIBANGC, txtBICGC
+    void txtIBAN_TextChanged(QLineEdit* sender); // + txtBIC, txtIBANGC, txtBICGC
     void txtVerwendungszweckGC_TextChanged(QLineEdit* sender);
     void txtHinweisGC_TextChanged(QLineEdit* sender);
     void txtKtoReferenzGC_TextChanged(QLineEdit* sender);

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "forms/PageRows.h"
 #include "generation/content/AmountFilter.h"
 #include "generation/content/BankTransfer.h"
-#include "forms/PageRows.h"
 #include "mainwindow/Window1_PagesData.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
@@ -23,6 +23,7 @@ IbanPage::IbanPage(QWidget* parent)
 void IbanPage::CreateControls(QWidget* root)
 {
     using P = IbanPage;
+    // clang-format off
     build(*this, root, {
         label(&P::Label18, "Label18", here, 43, 532, 765, 37, L | T | R, 0)
             .text(QT_TR_NOOP("Geben Sie hier Ihre IBAN und BIC Bankdaten ein, wenn Sie beispielsweise einen QR-Code "
@@ -54,12 +55,13 @@ void IbanPage::CreateControls(QWidget* root)
             .text(QT_TR_NOOP("Generieren"))
             .on(&QAbstractButton::clicked, &P::generateTransfer_Pressed),
     });
+    // clang-format on
 }
 
 IbanPage::Remembered IbanPage::remembered() const
 {
-    return {chkSaveIBAN->isChecked(), txtKtoInhaber->text(), txtVerwendungszweck->text(), txtIBAN->text(),
-            txtBIC->text(), txtIBANbetrag->text(), cbWaehrungIBAN->currentIndex()};
+    return {chkSaveIBAN->isChecked(), txtKtoInhaber->text(), txtVerwendungszweck->text(),   txtIBAN->text(),
+            txtBIC->text(),           txtIBANbetrag->text(), cbWaehrungIBAN->currentIndex()};
 }
 
 void IbanPage::setRemembered(const Remembered& values)

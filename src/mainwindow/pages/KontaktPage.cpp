@@ -10,8 +10,8 @@
 
 #include "app/App.h"
 #include "app/Language.h"
-#include "generation/QrCodeModel.h"
 #include "forms/PageRows.h"
+#include "generation/QrCodeModel.h"
 #include "platform/Platform.h"
 #include "tools/contactfields/frmMehrFelder.h"
 #include "widgets/CustomButton.h"
@@ -34,6 +34,7 @@ KontaktPage::KontaktPage(QWidget* parent)
 void KontaktPage::CreateControls(QWidget* root)
 {
     using P = KontaktPage;
+    // clang-format off
     build(*this, root, {
         ctl(&P::Label4, "Label4", here, 43, 500, 346, 20, L | T)
             .textColor(kBlack).text(QT_TR_NOOP("Kontakt (MeCard und vCard)")).font(0, Bold),
@@ -88,6 +89,7 @@ void KontaktPage::CreateControls(QWidget* root)
             .onOpening(&P::txtName_Opening)
             .on(&CustomButton::MenuAction, &P::pbVCDatei_MenuAction),
     });
+    // clang-format on
     fillFileMenu();
 }
 
@@ -115,14 +117,14 @@ void KontaktPage::fillFileMenu()
     QMenu* menu = pbVCDatei->menu();
     menu->clear();
     auto add = [&](const char* name, const QString& caption, const char* picture) {
-        QAction* action = menu->addAction(QIcon(QPixmap::fromImage(PageRows::screenPicture(QLatin1String(picture)))), caption);
+        QAction* action = menu->addAction(QIcon(QPixmap::fromImage(PageRows::screenPicture(QLatin1String(picture)))),
+                                          caption);
         action->setObjectName(QLatin1String(name));
     };
     add(OpenAction, open, "FolderOpen");
     add(SaveAction, tr("vCard speichern unter..."), "FileTypeXml");
     menu->addSeparator();
-    add(ExportAction, tr("vCard als *.vcf exportieren..."),
-        "image2x");
+    add(ExportAction, tr("vCard als *.vcf exportieren..."), "image2x");
     menu->addSeparator();
     add(EditAction, tr("vCard programmieren"), "code2x");
 }
@@ -221,9 +223,8 @@ void KontaktPage::pbKontaktMehr_Pressed(CustomButton*)
     const ContactData contact = contactData();
     frmMehrFelder* extras = frmMehrFelder::open(this, contact.form, contact.noBirthday);
     // A birthday picked in the window holds at once, applied or not.
-    connect(extras, &frmMehrFelder::BirthdayChanged, this, [this](const QString& birthday) {
-        m_extras.birthday = birthday;
-    });
+    connect(extras, &frmMehrFelder::BirthdayChanged, this,
+            [this](const QString& birthday) { m_extras.birthday = birthday; });
     connect(extras, &frmMehrFelder::Applied, this, &KontaktPage::takeExtras);
 }
 

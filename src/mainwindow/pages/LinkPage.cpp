@@ -1,26 +1,26 @@
 #include "mainwindow/pages/LinkPage.h"
 
 #include <QAction>
-#include <QEvent>
-#include <QTimer>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "app/App.h"
 #include "app/Language.h"
+#include "forms/PageRows.h"
+#include "generation/LocalText.h"
 #include "generation/content/LinkCheck.h"
 #include "generation/content/LinkTemplates.h"
-#include "generation/LocalText.h"
-#include "forms/PageRows.h"
 #include "mainwindow/Window1_PagesData.h"
 #include "platform/Platform.h"
-#include "widgets/ToastControl.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/RaziduzoHTMLLabel.h"
+#include "widgets/ToastControl.h"
 
 using namespace ControlTable;
 using namespace PageRows;
@@ -33,6 +33,7 @@ LinkPage::LinkPage(QWidget* parent)
 void LinkPage::CreateControls(QWidget* root)
 {
     using P = LinkPage;
+    // clang-format off
     build(*this, root, {
         ctl(&P::cmbLinks, "cmbLinks", here, 43, 510, 185, 22, L | T)
             .editable().rows(LinkTemplates::rows(), LinkTemplates::internetRow()).tabIndex(0)
@@ -77,6 +78,7 @@ void LinkPage::CreateControls(QWidget* root)
             .onMouseEnter(&P::pbLinktest_MouseEnter)
             .onMouseExit(&P::canEinfLinks_MouseExit),
     });
+    // clang-format on
     connect(cmbLinks, &QComboBox::activated, this,
             [this](int row) { ControlTable::guarded([&] { cmbLinks_Activated(row); }); });
 }
@@ -127,12 +129,12 @@ void LinkPage::applyTemplate(const QString& row)
         const QStringList notice = {
             tr("Diese Funktion ist im Veltrano bereits implementiert und kann verwendet werden."),
             tr("Da WhatsApp die Unterstützung von Benutzernamen schrittweise bereitstellt, kann es derzeit noch "
-                     "vorkommen, dass einzelne Benutzernamen nicht wie erwartet reagieren oder noch nicht unterstützt "
-                     "werden."),
+               "vorkommen, dass einzelne Benutzernamen nicht wie erwartet reagieren oder noch nicht unterstützt "
+               "werden."),
             tr("Bitte testen Sie den erstellten QR-Code daher vor der Verwendung. Sobald Ihr Benutzername von "
-                     "WhatsApp unterstützt wird, kann die Funktion entsprechend genutzt werden."),
+               "WhatsApp unterstützt wird, kann die Funktion entsprechend genutzt werden."),
             tr("Verfügbarkeit, Funktionsweise und technische Umsetzung können sich durch Änderungen seitens "
-                     "WhatsApp jederzeit ändern."),
+               "WhatsApp jederzeit ändern."),
             tr("(Stand: 15.08.2026)"),
         };
         if (!notice.first().isNull())
@@ -263,7 +265,7 @@ bool LinkPage::pbLinktest_MouseDown(Canvas*, int, int)
     if (!url.isValid()) {
         toast(ToastControl::Warning, tr("Link nicht geöffnet"),
               tr("Geöffnet werden nur Web- und E-Mail-Adressen (http, https, mailto) und die Adressen der "
-                       "Vorlagen (tel, SMSTO, facetime, market, viber, whatsapp)."));
+                 "Vorlagen (tel, SMSTO, facetime, market, viber, whatsapp)."));
         return true;
     }
     Platform::openLink(url, Platform::LinkSchemes::LinkTemplates, this);

@@ -1,15 +1,15 @@
 #include "mainwindow/pages/OrtungNavigationPage.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "app/App.h"
+#include "forms/PageRows.h"
 #include "generation/LocalText.h"
 #include "generation/content/MapLinks.h"
-#include "forms/PageRows.h"
 #include "mainwindow/Window1_PagesData.h"
 #include "platform/Platform.h"
 #include "widgets/CustomButton.h"
@@ -27,6 +27,7 @@ OrtungNavigationPage::OrtungNavigationPage(QWidget* parent)
 void OrtungNavigationPage::CreateControls(QWidget* root)
 {
     using P = OrtungNavigationPage;
+    // clang-format off
     build(*this, root, {
         label(&P::lblOrtungText, "lblOrtungText", here, 43, 532, 765, 37, L | T | R, 0)
             // German in both languages, like the texts the provider and mode set later.
@@ -66,6 +67,7 @@ void OrtungNavigationPage::CreateControls(QWidget* root)
             .text(QT_TR_NOOP("Navigation vom Standort"))
             .on(&CustomRadioButton::ValueChanged, &P::routeFromHere_ValueChanged),
     });
+    // clang-format on
 }
 
 // The heading and explanation that follow provider and mode are German in both languages.
@@ -116,8 +118,7 @@ QString OrtungNavigationPage::composeLink()
     const MapLinks::Address address{txtOrtungStrasse->text(), txtOrtungPLZ->text(), txtOrtungOrt->text(),
                                     txtOrtungLand->text()};
     if ((address.street + address.postcode + address.town + address.country).trimmed().isEmpty()) {
-        toast(ToastControl::Warning, tr("Keine Adresse"),
-              tr("Bitte geben Sie eine Adresse ein."));
+        toast(ToastControl::Warning, tr("Keine Adresse"), tr("Bitte geben Sie eine Adresse ein."));
         txtOrtungStrasse->setFocus();
         return {};
     }

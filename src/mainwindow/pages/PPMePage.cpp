@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "forms/PageRows.h"
 #include "generation/content/AmountFilter.h"
 #include "generation/content/PayPalLinks.h"
-#include "forms/PageRows.h"
 #include "mainwindow/Window1_PagesData.h"
 #include "widgets/CustomButton.h"
 
@@ -22,6 +22,7 @@ PPMePage::PPMePage(QWidget* parent)
 void PPMePage::CreateControls(QWidget* root)
 {
     using P = PPMePage;
+    // clang-format off
     build(*this, root, {
         label(&P::Label10, "Label10", here, 43, 532, 765, 36, L | T | R, 0)
             .text(QT_TR_NOOP("Erzeugen Sie hier einen QR-Code über welchen Sie direkt eine Zahlung per PayPal "
@@ -46,6 +47,7 @@ void PPMePage::CreateControls(QWidget* root)
             .text(QT_TR_NOOP("Testen"))
             .on(&QAbstractButton::clicked, &P::pbPPMETest_Pressed),
     });
+    // clang-format on
 }
 
 void PPMePage::txtArtikelnr_TextChanged(QLineEdit*) {}

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "forms/PageRows.h"
 #include "generation/content/AmountFilter.h"
 #include "generation/content/PayPalLinks.h"
-#include "forms/PageRows.h"
 #include "mainwindow/Window1_PagesData.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
@@ -23,6 +23,7 @@ PPSpendePage::PPSpendePage(QWidget* parent)
 void PPSpendePage::CreateControls(QWidget* root)
 {
     using P = PPSpendePage;
+    // clang-format off
     build(*this, root, {
         label(&P::Label9, "Label9", here, 43, 532, 765, 34, L | T | R, 0)
             .text(QT_TR_NOOP("Geben Sie hier die benötigten Daten ein, um einen QR-Code für eine freie "
@@ -53,6 +54,7 @@ void PPSpendePage::CreateControls(QWidget* root)
             .text(QT_TR_NOOP("Testen"))
             .on(&QAbstractButton::clicked, &P::pbPPSpendeTest_Pressed),
     });
+    // clang-format on
 }
 
 PPSpendePage::Remembered PPSpendePage::remembered() const

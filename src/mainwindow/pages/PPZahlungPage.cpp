@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "forms/PageRows.h"
 #include "generation/content/AmountFilter.h"
 #include "generation/content/PayPalLinks.h"
-#include "forms/PageRows.h"
 #include "mainwindow/Window1_PagesData.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
@@ -23,6 +23,7 @@ PPZahlungPage::PPZahlungPage(QWidget* parent)
 void PPZahlungPage::CreateControls(QWidget* root)
 {
     using P = PPZahlungPage;
+    // clang-format off
     build(*this, root, {
         label(&P::Label6, "Label6", here, 43, 500, 346, 20, L | T, 0)
             .text(QT_TR_NOOP("PayPal Zahlungsaufforderung")).font(0, Bold),
@@ -54,12 +55,13 @@ void PPZahlungPage::CreateControls(QWidget* root)
             .text(QT_TR_NOOP("Testen"))
             .on(&QAbstractButton::clicked, &P::pbPPZahlungTest_Pressed),
     });
+    // clang-format on
 }
 
 PPZahlungPage::Remembered PPZahlungPage::remembered() const
 {
-    return {chkSavePPZahlung->isChecked(), txtArtikelnr->text(), txtPPArtikel->text(), txtPPBetrag->text(),
-            cbWaehrung->currentIndex(), txtPPEMail->text()};
+    return {chkSavePPZahlung->isChecked(), txtArtikelnr->text(),       txtPPArtikel->text(),
+            txtPPBetrag->text(),           cbWaehrung->currentIndex(), txtPPEMail->text()};
 }
 
 void PPZahlungPage::setRemembered(const Remembered& values)

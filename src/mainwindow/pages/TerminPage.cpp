@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "generation/content/CalendarPayload.h"
 #include "forms/PageRows.h"
+#include "generation/content/CalendarPayload.h"
 #include "platform/Platform.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
@@ -25,6 +25,7 @@ TerminPage::TerminPage(QWidget* parent)
 void TerminPage::CreateControls(QWidget* root)
 {
     using P = TerminPage;
+    // clang-format off
     build(*this, root, {
         label(&P::Label13, "Label13", here, 43, 532, 765, 37, L | T | R, 0)
             .text(QT_TR_NOOP("Codieren Sie hier einen festgelegten Termin z. B. vor einer Veranstaltung. Der "
@@ -75,6 +76,7 @@ void TerminPage::CreateControls(QWidget* root)
             .text(QT_TR_NOOP("ganztägig"))
             .on(&CustomCheckBox::ValueChanged, &P::chkFullDay_ValueChanged),
     });
+    // clang-format on
     // The labels hold the pickers' values from the start, so an event made with untouched
     // pickers carries their dates and times, never the labels' placeholders.
     relabelPickers();

@@ -1,18 +1,18 @@
 #include "mainwindow/pages/TextPage.h"
 
-#include <QTextCursor>
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "app/App.h"
+#include "forms/PageRows.h"
 #include "generation/QrCodeModel.h"
 #include "generation/content/TextPageTools.h"
 #include "mainwindow/Window1.h"
-#include "platform/Platform.h"
-#include "forms/PageRows.h"
 #include "mainwindow/Window1_PagesData.h"
+#include "platform/Platform.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 
@@ -27,6 +27,7 @@ TextPage::TextPage(QWidget* parent)
 void TextPage::CreateControls(QWidget* root)
 {
     using P = TextPage;
+    // clang-format off
     build(*this, root, {
         ctl(&P::txtZeichen, "txtZeichen", here, 32, 653, 162, 20, L | B)
             .textColor(PagesData::CounterGrey).text(QStringLiteral("X Zeichen")).font(11),
@@ -51,6 +52,7 @@ void TextPage::CreateControls(QWidget* root)
             .text(QT_TR_NOOP("Eingabe als \"Text im QR\" übernehmen"))
             .on(&CustomCheckBox::ValueChanged, &P::chkWerbetextUebernehmen_ValueChanged),
     });
+    // clang-format on
     connect(&App::instance()->Code(), &QrCodeModel::payloadSet, this, &TextPage::Code_PayloadSet);
 }
 
@@ -144,8 +146,7 @@ void TextPage::pbVorlesen1_MouseEnter(CustomButton* sender)
 
 void TextPage::pbVorlesen1_Pressed(CustomButton*)
 {
-    const QString path = Platform::instance().openFileName(
-        this, QString(), tr("Textdateien (*.txt *.text)"));
+    const QString path = Platform::instance().openFileName(this, QString(), tr("Textdateien (*.txt *.text)"));
     if (path.isEmpty())
         return;
     const TextPageTools::Import imported = TextPageTools::importFile(path);

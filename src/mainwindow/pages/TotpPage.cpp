@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "generation/content/OtpPayload.h"
 #include "forms/PageRows.h"
+#include "generation/content/OtpPayload.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/ToastControl.h"
@@ -22,6 +22,7 @@ TotpPage::TotpPage(QWidget* parent)
 void TotpPage::CreateControls(QWidget* root)
 {
     using P = TotpPage;
+    // clang-format off
     build(*this, root, {
         label(&P::Label22, "Label22", here, 43, 532, 765, 37, L | T | R, 0)
             .text(QT_TR_NOOP("Hier haben Sie die Möglichkeit, einen QR-Code für sog. Time-based One-time Password "
@@ -49,6 +50,7 @@ void TotpPage::CreateControls(QWidget* root)
             .text(QT_TR_NOOP("Zeigen"))
             .on(&CustomCheckBox::ValueChanged, &P::CheckBox3_ValueChanged),
     });
+    // clang-format on
 }
 
 void TotpPage::txtArtikelnr_TextChanged(QLineEdit*) {}

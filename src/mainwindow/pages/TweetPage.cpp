@@ -1,15 +1,15 @@
 #include "mainwindow/pages/TweetPage.h"
 
-#include <QEvent>
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "forms/PageRows.h"
 #include "generation/content/TextPageTools.h"
 #include "generation/content/TweetPayload.h"
-#include "forms/PageRows.h"
 #include "mainwindow/Window1_PagesData.h"
 #include "platform/Platform.h"
 #include "widgets/BoundedTextArea.h"
@@ -27,6 +27,7 @@ TweetPage::TweetPage(QWidget* parent)
 void TweetPage::CreateControls(QWidget* root)
 {
     using P = TweetPage;
+    // clang-format off
     build(*this, root, {
         label(&P::Label32, "Label32", here, 43, 532, 765, 28, L | T | R, 0)
             .text(QT_TR_NOOP("Geben Sie hier einen Text ein, welcher nach dem Abscannen vom Nutzer auf X (ehemals "
@@ -61,6 +62,7 @@ void TweetPage::CreateControls(QWidget* root)
             .disabled()
             .on(&QAbstractButton::clicked, &P::pbVorlesenTweet_Pressed),
     });
+    // clang-format on
 }
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "generation/content/WifiPayload.h"
 #include "forms/PageRows.h"
+#include "generation/content/WifiPayload.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 
@@ -21,6 +21,7 @@ WifiPage::WifiPage(QWidget* parent)
 void WifiPage::CreateControls(QWidget* root)
 {
     using P = WifiPage;
+    // clang-format off
     build(*this, root, {
         ctl(&P::Label1, "Label1", here, 43, 500, 233, 20, L | T)
             .textColor(kBlack).text(QT_TR_NOOP("Wifi / WLAN")).font(0, Bold),
@@ -52,6 +53,7 @@ void WifiPage::CreateControls(QWidget* root)
             .disabled()
             .on(&QAbstractButton::clicked, &P::pbWIFIgen_Pressed),
     });
+    // clang-format on
 }
 
 void WifiPage::txtSSID_TextChanged(QLineEdit* sender)

@@ -7,9 +7,9 @@
 
 #include "app/App.h"
 #include "checker/frmChecker.h"
-#include "mainwindow/Window1.h"
 #include "forms/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
+#include "mainwindow/Window1.h"
 #include "widgets/CustomButton.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/TabPanel.h"
@@ -44,6 +44,7 @@ void CheckPanel::takePlace(TabPanel* panel, int index)
 void CheckPanel::CreateControls(QWidget* root)
 {
     using P = CheckPanel;
+    // clang-format off
     build(*this, root, {
         ctl(&P::GroupBox5, "GroupBox5", here, 40, 490, 352, 176, L | T | B)
             .text(QT_TR_NOOP("Ausgelesener Inhalt")),
@@ -81,6 +82,7 @@ void CheckPanel::CreateControls(QWidget* root)
             .text(QT_TR_NOOP("Erweitertes Prüfverfahren öffnen"))
             .on(&CustomButton::clicked, &P::pbQRmanuell_check1_Pressed),
     });
+    // clang-format on
 }
 
 void CheckPanel::pbQRmanuell_check_Pressed(CustomButton*)

@@ -9,8 +9,8 @@
 #include <QUrl>
 
 #include "app/App.h"
-#include "mainwindow/ColourNotation.h"
 #include "forms/ControlTable.h"
+#include "mainwindow/ColourNotation.h"
 #include "mainwindow/HoverHelp.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"

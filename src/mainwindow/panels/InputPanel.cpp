@@ -36,10 +36,12 @@ void InputPanel::takePlace(TabPanel* panel, int index)
 void InputPanel::CreateControls(QWidget* root)
 {
     using P = InputPanel;
+    // clang-format off
     build(*this, root, {
         ctl(&P::PagePanel1, "PagePanel1", here, 23, 490, 805, 189, L | T | R | B)
             .with([](PagePanel* p) { p->setPanelCount(14); }),
     });
+    // clang-format on
     m_text = makeOn<TextPage>(PagePanel1, 0, root);
     makeOn<LinkPage>(PagePanel1, 1, root);
     makeOn<KontaktPage>(PagePanel1, 2, root);
@@ -68,11 +70,13 @@ void InputPanel::showPageNamed(const QString& caption)
         const char* caption;
         int page;
     };
+    // clang-format off
     static constexpr CaptionPage Pages[] = {
         {"Eingabe", 0}, {"Links", 1}, {"Kontakt", 2}, {"WiFi", 3}, {"Termin", 4},
         {"PayPal Zahlungen", 7}, {"PayPal Spende", 8}, {"PayPal.Me", 9}, {"IBAN", 10},
         {"GiroCode", 11}, {"TOTP", 12},
     };
+    // clang-format on
     for (const CaptionPage& row : Pages) {
         if (caption == QString::fromUtf8(row.caption))
             PagePanel1->setSelectedPanelIndex(row.page);

@@ -4,19 +4,21 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGroupBox>
+#include <QLabel>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QLabel>
 #include <QSlider>
 #include <QTextDocument>
-#include <QFutureWatcher>
 #include <QTimer>
 #include <QUrl>
 
 #include "app/App.h"
 #include "assets/Assets.h"
 #include "export/LogoFile.h"
+#include "forms/ControlTable.h"
+#include "forms/PageRows.h"
 #include "generation/Centring.h"
 #include "generation/LocalText.h"
 #include "generation/LogoLegibility.h"
@@ -24,12 +26,10 @@
 #include "generation/LogoTemplates.h"
 #include "generation/PreviewCheck.h"
 #include "generation/QrEncoder.h"
-#include "forms/ControlTable.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/panels/PanelRows.h"
 #include "platform/LineEnd.h"
 #include "platform/Platform.h"
-#include "forms/PageRows.h"
-#include "mainwindow/panels/PanelRows.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
@@ -46,7 +46,6 @@ namespace {
 const QColor kGrey(128, 128, 128);
 // The path caption's text while no file is chosen, in both languages.
 const QString NoPath = QStringLiteral("Pfad");
-
 
 QrCodeModel& code()
 {
@@ -74,6 +73,7 @@ LogoPanel::LogoPanel(QWidget* parent)
 void LogoPanel::CreateControls(QWidget* root)
 {
     using P = LogoPanel;
+    // clang-format off
     build(*this, root, {
         ctl(&P::lblPfad, "lblPfad", here, 143, 515, 388, 20, L | T | R)
             .textColor(kBlack).text(QStringLiteral("Pfad")).font(10).disabled().with(plainText)
@@ -163,6 +163,7 @@ void LogoPanel::CreateControls(QWidget* root)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
     });
+    // clang-format on
     root->window()->installEventFilter(this);
     // Whoever changes the logo, the tab shows it.
     connect(&code(), &QrCodeModel::logoSet, this, &LogoPanel::Code_LogoSet);
@@ -350,10 +351,10 @@ void LogoPanel::switchOn()
     if (!path.isEmpty()) {
         const QFileInfo file(path);
         if (!QDir::isAbsolutePath(path) || !file.exists()) {
-            Platform::instance().messageBox(
-                window(), QString(), tr("Pfad zum Bild/Logo ist nicht korrekt oder Bild/Logo ist nicht mehr "
-                                        "vorhanden."),
-                Platform::Icon::Warning);
+            Platform::instance().messageBox(window(), QString(),
+                                            tr("Pfad zum Bild/Logo ist nicht korrekt oder Bild/Logo ist nicht mehr "
+                                               "vorhanden."),
+                                            Platform::Icon::Warning);
             setLogoPath(QString());
             untickLogoBox();
             return;
@@ -545,9 +546,8 @@ void LogoPanel::reportBrokenPath(const QString& path)
     const QString message = tr("Der angegebene Pfad zur Grafikdatei ist fehlerhaft.") + kNativeEol
                             + tr("Evtl. wurde das Bild am ausgewählten Ort gelöscht oder verschoben.") + kNativeEol
                             + kNativeEol + tr("Korrigieren Sie ggf. den Pfad bzw. öffnen Sie ein neues Bild.");
-    const Platform::Answer answer =
-        Platform::instance().messageDialog(nullptr, Platform::Icon::Critical, tr("Problem mit Bilddatei"), message,
-                                           tr("OK"), tr("Neues Bild"), QString());
+    const Platform::Answer answer = Platform::instance().messageDialog(
+        nullptr, Platform::Icon::Critical, tr("Problem mit Bilddatei"), message, tr("OK"), tr("Neues Bild"), QString());
     // Closing the dialog any other way counts as "OK".
     if (answer == Platform::Answer::Alternate)
         pbBildauswaehlen_Pressed(pbBildauswaehlen);
@@ -803,7 +803,7 @@ void LogoPanel::finishAutoCheck(bool readable, bool found)
     if (found && readable) {
         say(ToastControl::Success, tr("Größe gefunden"),
             tr("Lesbarkeitstest erfolgreich bei maximaler Größe des Logos. Wenn Sie das Logo weiter vergrößern, dann "
-                "testen Sie dies bitte manuell mit einem Lesegerät."));
+               "testen Sie dies bitte manuell mit einem Lesegerät."));
     } else if (!readable) {
         const QString smallest = QString::number(sliderPixelCanvas2->value());
         say(ToastControl::Warning, tr("Nicht lesbar"),

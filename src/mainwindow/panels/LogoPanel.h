@@ -87,19 +87,19 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QLabel* lblPfad = nullptr;               // the chosen picture's path, as typed
-    QSlider* sliderPixelCanvas2 = nullptr;   // logo size
+    QLabel* lblPfad = nullptr;             // the chosen picture's path, as typed
+    QSlider* sliderPixelCanvas2 = nullptr; // logo size
     QLabel* lblPixelCanvas2 = nullptr;
-    QGroupBox* placeGroup = nullptr;         // the logo's place
+    QGroupBox* placeGroup = nullptr; // the logo's place
     QLabel* lblPixel = nullptr;
-    QSlider* sliderPixel = nullptr;          // pixels per click
+    QSlider* sliderPixel = nullptr; // pixels per click
     PictureButton* upButton = nullptr;
     PictureButton* downButton = nullptr;
     PictureButton* rightButton = nullptr;
     PictureButton* leftButton = nullptr;
     PictureButton* centreButton = nullptr;
     Canvas* canHelpLogo = nullptr;
-    QComboBox* popIcon = nullptr;            // built-in logo templates
+    QComboBox* popIcon = nullptr; // built-in logo templates
     QLabel* lblLogovorlagen = nullptr;
     QLabel* lblVorlagenzaehler = nullptr;
     UpDownArrows* UpDownPixelCanvas2 = nullptr;
@@ -107,7 +107,7 @@ private:
     CustomCheckBox* chkCenter = nullptr;
     CustomButton* pbBildauswaehlen = nullptr;
     CustomButton* pbBildloeschen = nullptr;
-    CustomCheckBox* chkChecker = nullptr;    // re-check on every change of the logo's size
+    CustomCheckBox* chkChecker = nullptr; // re-check on every change of the logo's size
     CustomButton* btnAutoCheck = nullptr;
     Canvas* canHelpLogo1 = nullptr;
     Canvas* canPromptGen = nullptr;
@@ -170,15 +170,15 @@ private:
     // default picture, as the size-change handling draws it.
     QImage logoSource() const;
 
-    QImage m_file;                  // the decoded logo file
-    QString m_filePath;             // ... read from this path
-    QString m_reportedPath;         // a path whose failure the user was told of
+    QImage m_file;          // the decoded logo file
+    QString m_filePath;     // ... read from this path
+    QString m_reportedPath; // a path whose failure the user was told of
     AutoCheck m_auto = AutoCheck::Idle;
     bool m_searchStarted = false;
-    quint64 m_searchRun = 0;        // counts runs; a search answering for an older run is dropped
-    quint64 m_searchRevision = 0;   // the code's revision the search started from
+    quint64 m_searchRun = 0;      // counts runs; a search answering for an older run is dropped
+    quint64 m_searchRevision = 0; // the code's revision the search started from
     std::shared_ptr<std::atomic<bool>> m_stopSearch;
-    bool m_switching = false;       // the switch's own handler is at work
-    bool m_inAutoStep = false;      // a step is changing the size (a dialog may be open)
-    QTimer* m_autoTimer = nullptr;  // drives the automatic test between its stages
+    bool m_switching = false;      // the switch's own handler is at work
+    bool m_inAutoStep = false;     // a step is changing the size (a dialog may be open)
+    QTimer* m_autoTimer = nullptr; // drives the automatic test between its stages
 };

@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "app/App.h"
+#include "forms/ControlTable.h"
 #include "generation/ColorText.h"
 #include "generation/QrCodeModel.h"
-#include "forms/ControlTable.h"
 #include "mainwindow/panels/PanelRows.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
@@ -39,11 +39,13 @@ bool isBlack(const QColor& colour)
 }
 
 // What each scheme of random colours gives, told under the colours.
+// clang-format off
 const char* const Schemes[] = {
     QT_TRANSLATE_NOOP("StylePanel", "Farbharmonie zwischen Hinter- und Vordergrund."),
     QT_TRANSLATE_NOOP("StylePanel", "Hoher Kontrast zwischen Hinter- und Vordergrund."),
     QT_TRANSLATE_NOOP("StylePanel", "Zufallsfarben mit Kontrastlogik."),
 };
+// clang-format on
 
 // A channel drawn as floor(u x 255): 0 to 254.
 int fractionChannel()
@@ -70,6 +72,7 @@ StylePanel::StylePanel(QWidget* parent)
 void StylePanel::CreateControls(QWidget* root)
 {
     using P = StylePanel;
+    // clang-format off
     build(*this, root, {
         ctl(&P::backgroundPicker, "ColorPicker1")
             .with(colourDialogOver(window()))
@@ -155,6 +158,7 @@ void StylePanel::CreateControls(QWidget* root)
             .onMouseEnter(&P::chkFGsave_MouseEnter)
             .on(&CustomCheckBox::ValueChanged, &P::chkFGsave_ValueChanged),
     });
+    // clang-format on
     // Whoever changes the code, the tab shows it.
     connect(&code(), &QrCodeModel::styleSet, this, &StylePanel::showStyle);
 }
@@ -330,8 +334,7 @@ bool StylePanel::canQRcolorSwitch_MouseDown(Canvas*, int, int)
 
 void StylePanel::canQRcolorSwitch_MouseEnter(Canvas* sender)
 {
-    hoverTooltip(sender, tr("Tauscht die Farben (VG<->HG)"),
-                 600);
+    hoverTooltip(sender, tr("Tauscht die Farben (VG<->HG)"), 600);
 }
 
 bool StylePanel::canZufallsfarbe_MouseDown(Canvas*, int, int)
@@ -397,9 +400,9 @@ void StylePanel::puFehlerkorrektur_Opening(QComboBox* sender)
 {
     // Row i is level i; a switch of language renames the rows and keeps the chosen one.
     const int level = code().style().level;
-    ControlTable::setTranslatedRows(sender, "StylePanel",
-                                    {QT_TR_NOOP("Niedrig (L)"), QT_TR_NOOP("Mittel (M)"),
-                                     QT_TR_NOOP("Besser (Q)"), QT_TR_NOOP("Hoch (H)")});
+    ControlTable::setTranslatedRows(
+        sender, "StylePanel",
+        {QT_TR_NOOP("Niedrig (L)"), QT_TR_NOOP("Mittel (M)"), QT_TR_NOOP("Besser (Q)"), QT_TR_NOOP("Hoch (H)")});
     sender->setCurrentIndex(level);
 }
 

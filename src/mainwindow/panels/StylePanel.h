@@ -83,8 +83,8 @@ private:
     // code colour group
     QGroupBox* colourGroup = nullptr;
     Oval* ovalVG = nullptr;
-    QLabel* lblFarbwert2 = nullptr;           // foreground colour text
-    QLabel* lblFarbwert = nullptr;            // background colour text
+    QLabel* lblFarbwert2 = nullptr; // foreground colour text
+    QLabel* lblFarbwert = nullptr;  // background colour text
     Oval* ovalHG = nullptr;
     CustomButton* pbFarbeHG = nullptr;
     CustomButton* pbFarbeVG = nullptr;
@@ -94,10 +94,10 @@ private:
     // matrix group
     QGroupBox* matrixGroup = nullptr;
     QLabel* lblScale = nullptr;
-    QComboBox* scalePopup = nullptr;         // rows "1" to "20"
-    QComboBox* borderPopup = nullptr;        // rows "0" to "10"
+    QComboBox* scalePopup = nullptr;  // rows "1" to "20"
+    QComboBox* borderPopup = nullptr; // rows "0" to "10"
     QLabel* lblRand = nullptr;
-    QComboBox* puFehlerkorrektur = nullptr;   // error correction L, M, Q, H
+    QComboBox* puFehlerkorrektur = nullptr; // error correction L, M, Q, H
     QLabel* lblRand1 = nullptr;
     Canvas* canHelpFehlerkorr = nullptr;
     Canvas* canHelpScale = nullptr;

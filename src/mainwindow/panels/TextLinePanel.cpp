@@ -15,11 +15,11 @@
 #include <QSlider>
 
 #include "app/App.h"
+#include "forms/ControlTable.h"
+#include "forms/PageRows.h"
 #include "generation/Centring.h"
 #include "generation/ColorText.h"
 #include "generation/TextLine.h"
-#include "forms/ControlTable.h"
-#include "forms/PageRows.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/PanelRows.h"
@@ -41,13 +41,15 @@ namespace {
 
 const QColor DefaultTextColour(255, 128, 255);
 
-
 TextLine::LetterCase toLetterCase(int option)
 {
     switch (option) {
-    case 1: return TextLine::LetterCase::Lower;
-    case 2: return TextLine::LetterCase::Upper;
-    default: return TextLine::LetterCase::AsTyped;
+    case 1:
+        return TextLine::LetterCase::Lower;
+    case 2:
+        return TextLine::LetterCase::Upper;
+    default:
+        return TextLine::LetterCase::AsTyped;
     }
 }
 
@@ -66,7 +68,6 @@ void pointWithTip(QWidget* control, const QString& tip)
     control->setToolTip(tip);
 }
 
-
 // The emoji choice of the text line: the emoji, " – " and a German description (German in
 // both languages). An empty entry is the empty row between gestures and symbols.
 struct Emoji
@@ -75,6 +76,7 @@ struct Emoji
     bool variation; // followed by U+FE0F
     const char* text;
 };
+// clang-format off
 const Emoji kEmojis[] = {
     {0x1F449, false, "Finger zeigt nach rechts"},
     {0x1F448, false, "Finger zeigt nach links"},
@@ -158,6 +160,7 @@ const Emoji kEmojis[] = {
     {0x2B50, false, "Stern (Hervorhebung)"},
     {0x1F31F, false, "leuchtender Stern (wichtiger Punkt)"},
 };
+// clang-format on
 
 // The rows of the emoji choice. The last row of each group ends with its description;
 // every other row carries two blanks after it.
@@ -193,6 +196,7 @@ TextLinePanel::TextLinePanel(QWidget* parent)
 void TextLinePanel::CreateControls(QWidget* root)
 {
     using P = TextLinePanel;
+    // clang-format off
     build(*this, root, {
         ctl(&P::txtText, "txtText", here, 138, 490, 222, 22, L | T)
             .background(kWhite).textColor(kBlack).disabled()
@@ -329,6 +333,7 @@ void TextLinePanel::CreateControls(QWidget* root)
             .on(&ColorPicker::ColorSelected, &P::colourPicker_ColorSelected)
             .on(&ColorPicker::Closed, &P::colourPicker_Closed),
     });
+    // clang-format on
     // Whoever changes the line, the tab shows it.
     connect(&App::instance()->Code(), &QrCodeModel::textLineSet, this, &TextLinePanel::Code_TextLineSet);
 }
@@ -393,7 +398,8 @@ bool TextLinePanel::textLineFits(const QString& text) const
 {
     // What the line would show, in its own font, must fit the label with a small margin.
     QString stored;
-    const QString shown = TextLine::fieldChanged(text, stored, toLetterCase(letterCaseOption()), chkAbstand->isChecked());
+    const QString shown = TextLine::fieldChanged(text, stored, toLetterCase(letterCaseOption()),
+                                                 chkAbstand->isChecked());
     return QFontMetricsF(m_line->font()).horizontalAdvance(shown) <= m_line->width() - 6;
 }
 
@@ -440,7 +446,7 @@ void TextLinePanel::TextPage_TakeOverSwitched(bool on)
         const QString title = tr("Textlänge!");
         const QString message = tr("Die maximale Textlänge wird deutlich überschritten. Es ist ggf. Ratsam, hier "
                                    "entweder die "
-                           "Schriftgröße zu reduzieren oder den Text versuchen unter 60 Zeichen zu halten.");
+                                   "Schriftgröße zu reduzieren oder den Text versuchen unter 60 Zeichen zu halten.");
         if (!title.isNull())
             toast(ToastControl::Error, title, message, 500);
     }
@@ -457,21 +463,21 @@ void TextLinePanel::optTXTtextfeld_ValueChanged(CustomRadioButton* sender, bool)
     // stored text alone.
     if (sender->Value())
         setTextLineText(TextLine::caseSelected(TextLine::LetterCase::AsTyped, txtText->text(),
-                                        App::instance()->Werbetext1, chkAbstand->isChecked()));
+                                               App::instance()->Werbetext1, chkAbstand->isChecked()));
 }
 
 void TextLinePanel::optTXTklein_ValueChanged(CustomRadioButton* sender, bool)
 {
     if (sender->Value())
         setTextLineText(TextLine::caseSelected(TextLine::LetterCase::Lower, txtText->text(),
-                                        App::instance()->Werbetext1, chkAbstand->isChecked()));
+                                               App::instance()->Werbetext1, chkAbstand->isChecked()));
 }
 
 void TextLinePanel::optTXTgross_ValueChanged(CustomRadioButton* sender, bool)
 {
     if (sender->Value())
         setTextLineText(TextLine::caseSelected(TextLine::LetterCase::Upper, txtText->text(),
-                                        App::instance()->Werbetext1, chkAbstand->isChecked()));
+                                               App::instance()->Werbetext1, chkAbstand->isChecked()));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -513,16 +519,16 @@ void TextLinePanel::lineSwitch_ValueChanged(CustomCheckBox* sender, bool)
 
 void TextLinePanel::enableLineControls(bool on)
 {
-    QWidget* const controls[] = {txtText, lblSchriftart, fontPopup, placeGroup,
-                                 lblSchriftgroesse, sliderSchriftgroesse, pbTextfarbe, ovalTextfarbe,
-                                 lblFarbwertText, chkFett, chkKursiv, chkUnterstrichen, lblBuchstaben,
-                                 optTXTtextfeld, optTXTklein, optTXTgross, chkAbstand, chkTXTsave, popTXTEmojis};
+    QWidget* const controls[] = {
+        txtText,       lblSchriftart,   fontPopup,  placeGroup, lblSchriftgroesse, sliderSchriftgroesse, pbTextfarbe,
+        ovalTextfarbe, lblFarbwertText, chkFett,    chkKursiv,  chkUnterstrichen,  lblBuchstaben,        optTXTtextfeld,
+        optTXTklein,   optTXTgross,     chkAbstand, chkTXTsave, popTXTEmojis};
     for (QWidget* control : controls) {
         if (control)
             control->setEnabled(on);
     }
-    QWidget* const icons[] = {canHelpText, canZufallsfarbeTXT, canMatrix2Textcolor, canPromptGen1, canEinfTXT,
-                              canTextListe};
+    QWidget* const icons[] = {canHelpText,   canZufallsfarbeTXT, canMatrix2Textcolor,
+                              canPromptGen1, canEinfTXT,         canTextListe};
     for (QWidget* icon : icons)
         icon->setVisible(on);
 }

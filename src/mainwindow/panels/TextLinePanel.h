@@ -116,7 +116,7 @@ private:
     Canvas* canMatrix2Textcolor = nullptr;
     QGroupBox* placeGroup = nullptr; // the line's place
     QLabel* lblPixelText = nullptr;
-    QSlider* sliderPixelText = nullptr;       // pixels per click
+    QSlider* sliderPixelText = nullptr; // pixels per click
     PictureButton* upButton = nullptr;
     PictureButton* downButton = nullptr;
     PictureButton* rightButton = nullptr;

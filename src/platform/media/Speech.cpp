@@ -26,8 +26,7 @@ QQueue<Request>& waiting()
 
 void start(QTextToSpeech* speech, const Request& request)
 {
-    speech->setLocale(request.language == QLatin1String("EN") ? QLocale(QLocale::English)
-                                                              : QLocale(QLocale::German));
+    speech->setLocale(request.language == QLatin1String("EN") ? QLocale(QLocale::English) : QLocale(QLocale::German));
     speech->say(request.text);
 }
 

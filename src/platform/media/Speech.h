@@ -9,4 +9,4 @@ void say(const QString& text, const QString& language);
 void stop();
 // False when no speech engine is installed or it failed to start.
 bool available();
-}
+} // namespace Speech

@@ -27,6 +27,7 @@ const char* const AssistantDe = QT_TRANSLATE_NOOP(
     "Zur korrekten Formatierung des Namens nutzen Sie bitte die dafür vorgesehenen Felder. Alternativ nutzen "
     "Sie die korrekte Schreibweise:\n\n<Nachname>;<Vorname>;<zusätzliche Vornamen>;<Präfix>;<Suffix>");
 
+// clang-format off
 const Row MehrFelder[] = {
     {"RaziduzoNote1", Text, CardDe},
     {"txtName", HintAndTip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Nachname; Vorname; zus. Vorname; Titel"), true},
@@ -57,7 +58,9 @@ const Row MehrFelder[] = {
     {"btnKOVvorlage", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Allgemeine KOV Vorlage")},
     {"canCheckURL", Tip, QT_TRANSLATE_NOOP("ContactFieldTexts", "Adresse im Browser öffnen...")},
 };
+// clang-format on
 
+// clang-format off
 const Row NameHilfe[] = {
     {nullptr, Title, QT_TRANSLATE_NOOP("ContactFieldTexts", "vCard - Hilfe bei der Namenseingabe")},
     {"Label1", Text, AssistantDe},
@@ -71,7 +74,7 @@ const Row NameHilfe[] = {
     {"Button1", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Übernehmen")},
     {"Button2", Text, QT_TRANSLATE_NOOP("ContactFieldTexts", "Schließen")},
 };
-
+// clang-format on
 
 void set(QWidget* target, Property property, const QString& text)
 {

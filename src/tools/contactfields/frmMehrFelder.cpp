@@ -9,8 +9,8 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
-#include "generation/content/ContactExtras.h"
 #include "forms/PageRows.h"
+#include "generation/content/ContactExtras.h"
 #include "platform/Platform.h"
 #include "tools/contactfields/ContactFieldTexts.h"
 #include "tools/contactfields/frmNameHilfe.h"
@@ -108,6 +108,7 @@ void frmMehrFelder::Layout()
 void frmMehrFelder::CreateControls()
 {
     using W = frmMehrFelder;
+    // clang-format off
     build(*this, this, {
         field(&W::txtName, "txtName", here, 20, 97, 286, 22, L | T, 0)
             .with(ContactFieldTexts::hint(tr("Vorname / Nachname")))
@@ -209,6 +210,7 @@ void frmMehrFelder::CreateControls()
             .with(ContactFieldTexts::hint(tr("Abteilung")))
             .onKeyDown(&W::closeOnEscape),
     });
+    // clang-format on
     for (QLabel* caption : findChildren<QLabel*>())
         caption->setTextFormat(Qt::PlainText);
     applyTabOrder(this);

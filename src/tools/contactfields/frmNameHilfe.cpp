@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "generation/content/ContactExtras.h"
 #include "forms/PageRows.h"
+#include "generation/content/ContactExtras.h"
 #include "tools/contactfields/ContactFieldTexts.h"
 #include "widgets/CustomButton.h"
 
@@ -51,6 +51,7 @@ void frmNameHilfe::CreateControls()
 {
     using W = frmNameHilfe;
     const Qt::Alignment right = Qt::AlignRight;
+    // clang-format off
     build(*this, this, {
         plain(&W::Button1, "Button1", here, 566, 254, 130, 22, R | B, 13)
             .text(tr("Übernehmen"))
@@ -78,6 +79,7 @@ void frmNameHilfe::CreateControls()
             .text(tr("Beispiel (Namenszusatz): sen., jun."))
             .font(10),
     });
+    // clang-format on
     for (QLabel* caption : findChildren<QLabel*>())
         caption->setTextFormat(Qt::PlainText);
     applyTabOrder(this);

@@ -14,6 +14,7 @@ QPointer<MenuBarProgrammieren> g_instance;
 
 constexpr const char* kContext = "MenuBarProgrammieren";
 
+// clang-format off
 const MenuRow kItems[] = {
     {0, MenuRow::Menu, "DateiMenu", "", QT_TRANSLATE_NOOP("MenuBarProgrammieren", "&Datei"), "", "", -1},
     {0, MenuRow::Command, "DateiNeu", "DateiMenu", QT_TRANSLATE_NOOP("MenuBarProgrammieren", "&Neu"), "", "FileSpark", -1},
@@ -36,6 +37,7 @@ const MenuRow kItems[] = {
     {1, MenuRow::Separator, "UntitledSeparator2", "EditMenu", "-", "", "", -1},
     {1, MenuRow::Command, "BearbeitenSuchenundersetzen", "EditMenu", QT_TRANSLATE_NOOP("MenuBarProgrammieren", "&Suchen und ersetzen"), "Ctrl+Shift+E", "FilterSearch", -1},
 };
+// clang-format on
 
 } // namespace
 

@@ -47,7 +47,8 @@ private:
     void Untitled1();
     bool run(const QString& name);
 
-    struct WindowHandler {
+    struct WindowHandler
+    {
         QPointer<QObject> window;
         Handler call;
     };

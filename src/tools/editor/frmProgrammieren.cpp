@@ -43,6 +43,7 @@ struct TextRow
     const char* name;
     const char* de;
 };
+// clang-format off
 const TextRow kTexts[] = {
     {Target::Title, "", QT_TRANSLATE_NOOP("frmProgrammieren", "QR-Code programmieren")},
     {Target::Text, "pbAbbrechen", QT_TRANSLATE_NOOP("frmProgrammieren", "Abbrechen")},
@@ -74,6 +75,7 @@ const TextRow kTexts[] = {
     {Target::Item, "EditSelectAll", QT_TRANSLATE_NOOP("frmProgrammieren", "Alles auswählen")},
     {Target::Item, "BearbeitenSuchenundersetzen", QT_TRANSLATE_NOOP("frmProgrammieren", "Suchen und ersetzen")},
 };
+// clang-format on
 
 QString documentFilter()
 {
@@ -186,6 +188,7 @@ void frmProgrammieren::CreateControls()
     const auto editorPage = in(&W::PagePanel1, 1);
     const auto searchPage = in(&W::PagePanel1, 2);
     // The design-time texts are the German ones; the opening puts the user's language in.
+    // clang-format off
     build(*this, m_content, {
         ctl(&W::PagePanel1, "PagePanel1", content, 0, 0, kDesignWidth, kDesignHeight, L | T | R | B)
             .with([](PagePanel* panel) {
@@ -236,6 +239,7 @@ void frmProgrammieren::CreateControls()
             .text(QT_TR_NOOP("Alle ersetzen")).tabIndex(9)
             .on(&QAbstractButton::clicked, &W::Button1_Pressed),
     });
+    // clang-format on
     applyTabOrder(m_content);
 }
 
@@ -243,7 +247,8 @@ void frmProgrammieren::AddMenuHandlers()
 {
     // Umlauts and "ß" of the item names cannot be spelt in C++ names; the items keep them.
     MenuBarProgrammieren* bar = MenuBarProgrammieren::instance();
-    bar->AddMenuHandler(this, QStringLiteral("DateiFensterschließen"), [this] { return DateiFensterschliessen_Action(); });
+    bar->AddMenuHandler(this, QStringLiteral("DateiFensterschließen"),
+                        [this] { return DateiFensterschliessen_Action(); });
     bar->AddMenuHandler(this, QStringLiteral("DateiNeu"), [this] { return DateiNeu_Action(); });
     bar->AddMenuHandler(this, QStringLiteral("DateiSpeichernunter"), [this] { return DateiSpeichernunter_Action(); });
     bar->AddMenuHandler(this, QStringLiteral("DateiÖffnen"), [this] { return DateiOeffnen_Action(); });
@@ -391,7 +396,8 @@ bool frmProgrammieren::DateiOeffnen_Action()
         return true;
     const VlnDocument::Read read = VlnDocument::load(path);
     if (!read.ok()) {
-        Platform::instance().messageBox(this, tr("Öffnen"), QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + read.error,
+        Platform::instance().messageBox(this, tr("Öffnen"),
+                                        QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + read.error,
                                         Platform::Icon::Warning);
         return true;
     }

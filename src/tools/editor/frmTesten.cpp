@@ -52,11 +52,13 @@ void frmTesten::Layout()
 void frmTesten::CreateControls()
 {
     using namespace ControlTable;
+    // clang-format off
     build(*this, this, {
         ctl(&frmTesten::Canvas1, "Canvas1", content, 0, 0, kSide, kSide, L | T | R | B)
             .onMouseDown(&frmTesten::Canvas1_MouseDown)
             .onMouseEnter(&frmTesten::Canvas1_MouseEnter),
     });
+    // clang-format on
 }
 
 void frmTesten::Event_Opening()
@@ -98,4 +100,3 @@ void frmTesten::keyPressEvent(QKeyEvent* event)
     }
     QDialog::keyPressEvent(event);
 }
-

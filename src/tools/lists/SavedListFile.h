@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-
 // One saved list (links or advertising texts) in its file in the data folder: one line per
 // row, each cell between double quotes, the cells joined by ";". A double quote inside a
 // cell is doubled, so a cell may hold ";", quotes and line breaks; a row whose cells hold

@@ -15,8 +15,8 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
-#include "forms/FixedDialog.h"
 #include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -144,6 +144,7 @@ void SavedListWindow::CreateControls()
     const int iconLocks = links ? T | R : R | B;
     const int countLocks = links ? L | T : L | B;
 
+    // clang-format off
     build(*this, this, {
         ctl(&W::Button1, "Button1", content, 20, 432, 139, 22, L | B)
             .with(noAutoDefault)
@@ -201,7 +202,9 @@ void SavedListWindow::CreateControls()
             .onMouseEnter(&W::icon_MouseEnter)
             .onMouseExit(&W::icon_MouseExit),
     });
+    // clang-format on
     if (links) {
+        // clang-format off
         build(*this, this, {
             ctl(&W::canShow, "canShow", content, 484, 166, 16, 16, iconLocks)
                 .with([](Canvas* c) { picture(c, "externallink2x"); })
@@ -209,7 +212,9 @@ void SavedListWindow::CreateControls()
                 .onMouseEnter(&W::icon_MouseEnter)
                 .onMouseExit(&W::icon_MouseExit),
         });
+        // clang-format on
     }
+    // clang-format off
     build(*this, this, {
         ctl(&W::canHelp, m_kind.helpIcon, content, 618, 166, 16, 16, iconLocks)
             .with([](Canvas* c) { picture(c, "questionmark2x"); })
@@ -234,8 +239,10 @@ void SavedListWindow::CreateControls()
             .multiline()
             .textColor(HeaderText),
     });
+    // clang-format on
     applyTabOrder(this);
-    connect(ListBox1, &QTreeWidget::itemSelectionChanged, this, [this] { guarded([this] { ListBox1_SelectionChanged(); }); });
+    connect(ListBox1, &QTreeWidget::itemSelectionChanged, this,
+            [this] { guarded([this] { ListBox1_SelectionChanged(); }); });
     connect(ListBox1, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([this] { ListBox1_DoublePressed(); }); });
     EventHub::of(ListBox1->viewport())->mouseMove.push_back([this](int x, int y) {
         guarded([&] { ListBox1_MouseMove(x, y); });
@@ -331,8 +338,7 @@ void SavedListWindow::addRow(const SavedListFile::Row& row)
         item->setText(column, row.at(column));
 }
 
-void SavedListWindow::toast(ToastControl::NotifyType kind, const QString& title, const QString& message,
-                            int seconds)
+void SavedListWindow::toast(ToastControl::NotifyType kind, const QString& title, const QString& message, int seconds)
 {
     const App* app = App::instance();
     NotificationProvider1->Placement = 1;
@@ -376,10 +382,11 @@ void SavedListWindow::Oeffnen()
         showCount();
     }
     if (read.status == Status::Failed) {
-        const QString kept = read.keptAs.isEmpty()
-            ? tr("Die Datei bleibt, wie sie ist; die Liste wird nicht gespeichert, solange sie nicht gelesen "
-                 "werden kann.")
-            : tr("Die Datei wurde als „%1“ aufbewahrt.").arg(read.keptAs);
+        const QString kept =
+            read.keptAs.isEmpty()
+                ? tr("Die Datei bleibt, wie sie ist; die Liste wird nicht gespeichert, solange sie nicht gelesen "
+                     "werden kann.")
+                : tr("Die Datei wurde als „%1“ aufbewahrt.").arg(read.keptAs);
         toast(ToastControl::Error, tr("Fehler beim Lesen"), tr("Fehler: ") + read.error + QLatin1Char(' ') + kept, 10);
     }
 }
@@ -417,15 +424,14 @@ void SavedListWindow::btnEintragen_Pressed(CustomButton*)
     m_editing = nullptr;
     // A change that did not reach the file has its error toast and no confirmation.
     if (saved)
-        toast(ToastControl::Success, tr("Änderung gespeichert"), tr("Ihre Änderung wurde erfolgreich übernommen."),
-              5);
+        toast(ToastControl::Success, tr("Änderung gespeichert"), tr("Ihre Änderung wurde erfolgreich übernommen."), 5);
 }
 
 bool SavedListWindow::canEdit_MouseDown(Canvas*, int, int)
 {
     const int row = ListBox1->selectedItems().isEmpty()
-        ? -1
-        : ListBox1->indexOfTopLevelItem(ListBox1->selectedItems().first());
+                        ? -1
+                        : ListBox1->indexOfTopLevelItem(ListBox1->selectedItems().first());
     if (row < 0) {
         Bearbeiten = false;
         m_editing = nullptr;
@@ -458,10 +464,9 @@ int SavedListWindow::selectedRowOrSay()
 
 bool SavedListWindow::confirm(const QString& question, const QString& warning)
 {
-    const Platform::Answer answer =
-        Platform::instance().messageDialog(this, Platform::Icon::Critical, QString(),
-                                           question + QStringLiteral("\n\n") + warning, tr("JA"), QString(),
-                                           tr("NEIN"));
+    const Platform::Answer answer = Platform::instance().messageDialog(this, Platform::Icon::Critical, QString(),
+                                                                       question + QStringLiteral("\n\n") + warning,
+                                                                       tr("JA"), QString(), tr("NEIN"));
     return answer == Platform::Answer::Action;
 }
 
@@ -574,8 +579,8 @@ void SavedListWindow::ListBox1_MouseMove(int x, int y)
     const char* const prefixes[Columns] = {m_kind.valuePrefix, NotePrefix, DatePrefix};
     // A tooltip would read the user's note as markup (and load a picture it names); blanks
     // stay as they were typed.
-    item->setToolTip(column, Qt::convertFromPlainText(QString::fromUtf8(prefixes[column]) + item->text(column),
-                                                      Qt::WhiteSpacePre));
+    item->setToolTip(
+        column, Qt::convertFromPlainText(QString::fromUtf8(prefixes[column]) + item->text(column), Qt::WhiteSpacePre));
 }
 
 void SavedListWindow::icon_MouseEnter(Canvas* control)

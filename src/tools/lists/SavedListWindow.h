@@ -22,12 +22,12 @@ class RaziduzoSettings;
 // What sets the link list and the text list apart; everything else they share.
 struct SavedListKind
 {
-    const char* windowName;    // object name, and the name its openers use
-    const char* fileName;      // in the data folder
-    const char* valueField;    // the entry field of column 0
+    const char* windowName; // object name, and the name its openers use
+    const char* fileName;   // in the data folder
+    const char* valueField; // the entry field of column 0
     const char* helpIcon;
     const char* headerPicture;
-    bool isLinkList;           // a show icon, and only supported links go to the main window
+    bool isLinkList; // a show icon, and only supported links go to the main window
     // German source texts (context "SavedListWindow").
     const char* title;
     const char* firstHeading;
@@ -38,7 +38,7 @@ struct SavedListKind
     const char* trashTip;
     const char* editTip;
     const char* helpTip;
-    const char* valuePrefix;   // before column 0 in a cell's tooltip
+    const char* valuePrefix; // before column 0 in a cell's tooltip
     ServiceAddresses::Address helpPage;
 
     static const SavedListKind& links();
@@ -62,9 +62,9 @@ class SavedListWindow : public UrlToolDialog
     Q_OBJECT
 
 public:
-    CustomButton* Button1 = nullptr;        // close
+    CustomButton* Button1 = nullptr; // close
     QTreeWidget* ListBox1 = nullptr;
-    QLineEdit* txtValue = nullptr;          // txtURL or txtWerbetext
+    QLineEdit* txtValue = nullptr; // txtURL or txtWerbetext
     QLineEdit* txtBemerkung = nullptr;
     CustomButton* btnEintragen = nullptr;
     ToastControl* NotificationProvider1 = nullptr;
@@ -73,8 +73,8 @@ public:
     Canvas* canTrash = nullptr;
     Canvas* canEdit = nullptr;
     Canvas* canClear = nullptr;
-    Canvas* canShow = nullptr;              // link list only
-    Canvas* canHelp = nullptr;              // canHelpLinkliste or canHelpWerbetextverw
+    Canvas* canShow = nullptr; // link list only
+    Canvas* canHelp = nullptr; // canHelpLinkliste or canHelpWerbetextverw
     QLabel* lblEintraege = nullptr;
     Canvas* canHeader = nullptr;
     Canvas* canHeaderIcon = nullptr;

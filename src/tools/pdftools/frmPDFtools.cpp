@@ -18,14 +18,13 @@
 
 namespace {
 
-
 const QColor kHeaderText(204, 204, 204);
 
 const QString kUploadPath = QStringLiteral("/tools/zarnik/index.php");
 const QString kCompressPath = QStringLiteral("/tools/velmora/index.php");
 const QString kHelpPath = QStringLiteral("/VLNR/b/BDBB17A1-05B5-4114-AA51-52450C8EC757/PDF-Upload-und-Komprimierung");
-const QString kTermsPath =
-    QStringLiteral("/VLNR/b/2A5D6741-F9B6-4C10-A3FD-33504B9B6400/Nutzungsvereinbarung-PDF-Upload-Die");
+const QString kTermsPath = QStringLiteral(
+    "/VLNR/b/2A5D6741-F9B6-4C10-A3FD-33504B9B6400/Nutzungsvereinbarung-PDF-Upload-Die");
 
 void pageLabel(QLabel* label)
 {
@@ -113,6 +112,7 @@ void frmPDFtools::CreateControls()
 {
     using namespace ControlTable;
     using W = frmPDFtools;
+    // clang-format off
     build(*this, this, {
         ctl(&W::btnClose, "btnClose", content, 541, 400, 115, 22, L | B)
             .with(pushButton)
@@ -202,6 +202,7 @@ void frmPDFtools::CreateControls()
             .with(helpButton)
             .on(&QAbstractButton::clicked, &W::PictureButton1_Pressed),
     });
+    // clang-format on
     connect(canHeader, &Canvas::Paint, this, &frmPDFtools::canHeader_Paint);
 }
 
@@ -338,8 +339,8 @@ bool frmPDFtools::ConfirmPDFtoolPrivacy()
         "den Zeitraum anpassen.\n\n"
         "Details entnehmen Sie bitte der vollständigen Nutzungsvereinbarung.");
     const Platform::Answer answer = Platform::instance().messageDialog(
-        this, Platform::Icon::Information, tr("Datenschutzhinweis & Nutzungsbedingungen"), message,
-        tr("Verstanden"), tr("Nutzungsvereinbarung"), tr("Abbrechen"));
+        this, Platform::Icon::Information, tr("Datenschutzhinweis & Nutzungsbedingungen"), message, tr("Verstanden"),
+        tr("Nutzungsvereinbarung"), tr("Abbrechen"));
     if (answer == Platform::Answer::Alternate)
         openPage(termsPage());
     return answer == Platform::Answer::Action;

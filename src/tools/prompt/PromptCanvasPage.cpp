@@ -21,6 +21,7 @@ PromptCanvasPage::PromptCanvasPage(QWidget* parent)
 void PromptCanvasPage::CreateControls(QWidget* root)
 {
     using P = PromptCanvasPage;
+    // clang-format off
     build(*this, root, {
         ctl(&P::lblHinweisLeinwand, "lblHinweisLeinwand", here, 20, 89, 636, 35, L | T)
             .with(pageLabel)
@@ -72,6 +73,7 @@ void PromptCanvasPage::CreateControls(QWidget* root)
             .onKeyDown(&P::closesOnEsc),
         ctl(&P::lblFarbe2, "lblFarbe2", here, 237, 192, 318, 20, L | T).with(pageLabel).textColor(Qt::black),
     });
+    // clang-format on
     retranslateUi();
 }
 

@@ -21,6 +21,7 @@ PromptHookPage::PromptHookPage(QWidget* parent)
 void PromptHookPage::CreateControls(QWidget* root)
 {
     using P = PromptHookPage;
+    // clang-format off
     build(*this, root, {
         ctl(&P::chkNoEmoji, "chkNoEmoji", here, 417, 110, 241, 22, L | T).onKeyDown(&P::closesOnEsc),
         ctl(&P::canPromptKopieren1, "canPromptKopieren1", here, 612, 320, 16, 16, L | T)
@@ -78,6 +79,7 @@ void PromptHookPage::CreateControls(QWidget* root)
             .tabIndex(20)
             .onKeyDown(&P::closesOnEsc),
     });
+    // clang-format on
     retranslateUi();
 }
 

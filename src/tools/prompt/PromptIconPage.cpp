@@ -21,6 +21,7 @@ PromptIconPage::PromptIconPage(QWidget* parent)
 void PromptIconPage::CreateControls(QWidget* root)
 {
     using P = PromptIconPage;
+    // clang-format off
     build(*this, root, {
         ctl(&P::canHelpPrompt, "canHelpPrompt", here, 640, 320, 16, 16, L | T)
             .with(helpIcon)
@@ -79,6 +80,7 @@ void PromptIconPage::CreateControls(QWidget* root)
         ctl(&P::chkNutzungsvereinbarung, "chkNutzungsvereinbarung", here, 417, 227, 239, 22, L | T)
             .onKeyDown(&P::closesOnEsc),
     });
+    // clang-format on
     retranslateUi();
 }
 

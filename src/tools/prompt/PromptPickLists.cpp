@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 const char* const kSymbols[] = {
     "KEINE", "# Allgemeine Symboltypen", "Allgemein", "Link", "URL", "Website", "E-Mail", "Telefon",
     "SMS", "Kontakt", "Visitenkarte", "Adresse", "Standort", "Karte", "Navigation", "Wegbeschreibung",
@@ -56,7 +57,9 @@ const char* const kSymbols[] = {
     "Identität", "Biolink", "QR-Link", "KI-Symbol", "ChatGPT", "DALL\u00B7E", "Claude", "Gemini",
     "Perplexity", "Hugging Face",
 };
+// clang-format on
 
+// clang-format off
 const char* const kEmoji[] = {
     "😀 \u2013 grinsendes Gesicht",
     "😃 \u2013 lächelndes Gesicht mit offenen Augen",
@@ -210,7 +213,9 @@ const char* const kEmoji[] = {
     "💭 \u2013 Gedankenblase",
     "💤 \u2013 Schlafsymbol",
 };
+// clang-format on
 
+// clang-format off
 const char* const kColours[] = {
     "Alabaster", "Altrosa", "Amaranth", "Amber", "Anthrazit", "Aqua", "Aquamarin", "Azurblau", "Beige",
     "Bernstein", "Blassblau", "Blassgelb", "Blassgrün", "Blasslila", "Blassrosa", "Blassrot",
@@ -234,7 +239,9 @@ const char* const kColours[] = {
     "Steingrau", "Taubengrau", "Terracotta", "Tintenblau", "Titanweiß", "Türkis", "Ultramarin",
     "Vanille", "Violett", "Weiß", "Weinrot", "Wüstensand", "Ziegelrot", "Zinnoberrot", "Zitronengelb",
 };
+// clang-format on
 
+// clang-format off
 const char* const kStyles[] = {
     "Abstrakt", "Anime / Manga", "Art Deco", "Art Nouveau", "Barock", "Cartoon / Comic-Stil",
     "Charcoal / Sketch", "Collage", "Concept Art", "Cyberpunk", "Expressionismus", "Fantasy",
@@ -247,7 +254,9 @@ const char* const kStyles[] = {
     "Surrealismus", "Typography-Driven", "Vaporwave", "Vektor-Art", "Watercolor (Aquarell)",
     "Watercolor",
 };
+// clang-format on
 
+// clang-format off
 const char* const kForms[] = {
     "Quadrat", "Rechteck", "Abgerundetes Rechteck", "Kreis", "Oval", "Ellipse", "Dreieck",
     "Gleichseitiges Dreieck", "Rechtwinkliges Dreieck", "Spitzwinkliges Dreieck",
@@ -281,7 +290,9 @@ const char* const kForms[] = {
     "Polygon frei", "Kurvenpolygon", "Ellipse gestreckt", "Oval vertikal", "Oval horizontal",
     "Sonderform (Custom)",
 };
+// clang-format on
 
+// clang-format off
 const char* const kLanguages[] = {
     "Afrikaans", "Albanisch", "Amharisch", "Arabisch", "Armenisch", "Aserbaidschanisch", "Baskisch",
     "Bengalisch", "Bosnisch", "Bulgarisch", "Burmesisch", "Chinesisch (Vereinfacht)",
@@ -299,10 +310,11 @@ const char* const kLanguages[] = {
     "Ukrainisch", "Ungarisch", "Urdu", "Usbekisch", "Vietnamesisch", "Walisisch", "Xhosa", "Yoruba",
     "Zulu",
 };
+// clang-format on
 
 const char* const kColourConcepts[] = {
-    "Analog", "Komplementär", "Triadisch", "Split-Komplementär", "Tetradisch", "Monochrom",
-    "Quadratisch", "Pentadisch", "Warme Töne", "Kalte Töne", "Tints (Hell)", "Shades (Dunkel)",
+    "Analog",      "Komplementär", "Triadisch",  "Split-Komplementär", "Tetradisch",   "Monochrom",
+    "Quadratisch", "Pentadisch",   "Warme Töne", "Kalte Töne",         "Tints (Hell)", "Shades (Dunkel)",
 };
 
 template <std::size_t N>

@@ -23,10 +23,10 @@ QStringList counts();
 QStringList colourConcepts();
 
 // The rows a new window shows first.
-inline constexpr int kFirstLanguage = 14;     // "Deutsch"
-inline constexpr int kFirstLengthUnit = 1;    // "Wörter"
-inline constexpr int kFirstLimit = 4;         // "5"
-inline constexpr int kFirstVariantCount = 2;  // "3"
+inline constexpr int kFirstLanguage = 14;      // "Deutsch"
+inline constexpr int kFirstLengthUnit = 1;     // "Wörter"
+inline constexpr int kFirstLimit = 4;          // "5"
+inline constexpr int kFirstVariantCount = 2;   // "3"
 inline constexpr int kFirstColourConcept = 10; // "Tints (Hell)"
 
 } // namespace PromptPickLists

@@ -52,14 +52,14 @@ QString emojiOf(const QString& emojiRow)
 QString iconPrompt(const IconChoices& choices)
 {
     QString prompt = kIconTemplate + QLatin1String(choices.transparent ? "TRUE" : "FALSE")
-        + QStringLiteral(" (außerhalb der Hintergrundform).");
+                     + QStringLiteral(" (außerhalb der Hintergrundform).");
     if (choices.usageAgreement) {
         prompt += kNativeEol + kNativeEol
-            + joined(usageAgreement(
-                QStringLiteral("Gib direkt im Anschluss an das Bild die folgende Nutzungsvereinbarung aus. Halte "
-                               "dich dabei exakt an das Format (Markdown-Liste mit den Emojis) und fülle die "
-                               "Platzhalter in den eckigen Klammern aus: "),
-                QStringLiteral("01. Dezember 2025")));
+                  + joined(usageAgreement(
+                      QStringLiteral("Gib direkt im Anschluss an das Bild die folgende Nutzungsvereinbarung aus. Halte "
+                                     "dich dabei exakt an das Format (Markdown-Liste mit den Emojis) und fülle die "
+                                     "Platzhalter in den eckigen Klammern aus: "),
+                      QStringLiteral("01. Dezember 2025")));
     }
     prompt.replace(QStringLiteral("[FARBE]"), bracketed(choices.colour));
     prompt.replace(QStringLiteral("[FORM]"), bracketed(choices.form));
@@ -71,12 +71,13 @@ QString iconPrompt(const IconChoices& choices)
 
 QString hookPrompt(const HookChoices& choices)
 {
-    const QString intro = choices.variants
-        ? QStringLiteral("Formuliere aus dem folgenden Text %1 unterschiedliche kurze Hook-Texte für QR-Codes. Gib "
-                         "jede Variante in einer neuen Zeile aus. Ohne Nummerierung.")
-              .arg(choices.variantCount)
-        : QStringLiteral("Erzeuge aus dem folgenden Text eine kurze Hook-Werbezeile für die Platzierung unter "
-                         "einem QR-Code.");
+    const QString intro =
+        choices.variants
+            ? QStringLiteral("Formuliere aus dem folgenden Text %1 unterschiedliche kurze Hook-Texte für QR-Codes. Gib "
+                             "jede Variante in einer neuen Zeile aus. Ohne Nummerierung.")
+                  .arg(choices.variantCount)
+            : QStringLiteral("Erzeuge aus dem folgenden Text eine kurze Hook-Werbezeile für die Platzierung unter "
+                             "einem QR-Code.");
 
     QStringList rules{QStringLiteral("VORGABE:"),
                       QStringLiteral("- Verwende max. ") + choices.limit + QLatin1Char(' ') + choices.unit,
@@ -108,9 +109,7 @@ QString canvasPrompt(const CanvasChoices& choices)
         QStringLiteral("Die Hauptfarbe des Bildes ist [FARBE]. "),
         QStringLiteral("Alle weiteren beschriebenen Elemente sollen farblich wie in der Beschreibung umgesetzt "
                        "werden. Falls keine Farbangabe vorhanden ist, nutze das Farbkonzept [FARBHARMONIE]. "),
-        QString(),
-        QStringLiteral("Inhaltliche Beschreibung des Bildes: "),
-        QStringLiteral("[BESCHREIBUNG] ")};
+        QString(), QStringLiteral("Inhaltliche Beschreibung des Bildes: "), QStringLiteral("[BESCHREIBUNG] ")};
     if (choices.usageAgreement) {
         lines << QString()
               << usageAgreement(

@@ -20,8 +20,8 @@ struct IconChoices
     QString style;
     QString colour;
     QString form;
-    QString symbol;       // a row of the symbol list
-    QString emojiRow;     // a row of the emoji list
+    QString symbol;        // a row of the symbol list
+    QString emojiRow;      // a row of the emoji list
     bool useEmoji = false; // the emoji, not the symbol, stands in the middle
     bool transparent = false;
     bool usageAgreement = false;
@@ -30,11 +30,11 @@ QString iconPrompt(const IconChoices& choices);
 
 struct HookChoices
 {
-    QString text;          // the user's text; blanks around it are dropped
+    QString text; // the user's text; blanks around it are dropped
     bool variants = false;
     QString variantCount;
-    QString limit;         // a count
-    QString unit;          // "Zeichen" or "Wörter"
+    QString limit; // a count
+    QString unit;  // "Zeichen" or "Wörter"
     bool noEmoji = false;
     bool noSpecialCharacters = false;
     bool noAbbreviations = false;
@@ -50,7 +50,7 @@ struct CanvasChoices
     QString style;
     QString colour;
     QString harmony;
-    QString description;   // inserted as typed, blanks around it dropped
+    QString description; // inserted as typed, blanks around it dropped
     bool usageAgreement = false;
 };
 QString canvasPrompt(const CanvasChoices& choices);

@@ -134,6 +134,7 @@ void frmPrompt::InsertAtCursorTXT(QLineEdit* field, const QString& text)
 void frmPrompt::CreateControls()
 {
     using W = frmPrompt;
+    // clang-format off
     build(*this, this, {
         ctl(&W::btnClose, "btnClose", content, 20, 358, 139, 22, L | B)
             .with(pushButton)
@@ -148,6 +149,7 @@ void frmPrompt::CreateControls()
             })
             .onKeyDown(&W::closesOnEsc),
     });
+    // clang-format on
 
     m_icon = new PromptIconPage(PagePanel1);
     m_icon->takePlace(PagePanel1, IconPage);
@@ -156,6 +158,7 @@ void frmPrompt::CreateControls()
     m_hook->takePlace(PagePanel1, HookPage);
     m_hook->CreateControls(this);
 
+    // clang-format off
     build(*this, this, {
         ctl(&W::lblTextMenu, "lblTextMenu", in(&W::PagePanel1, 4), 20, 89, 636, 20, L | T)
             .with(startLabel)
@@ -181,11 +184,13 @@ void frmPrompt::CreateControls()
         ctl(&W::Canvas1, "Canvas1", in(&W::PagePanel1, 4), 456, 129, 200, 200, L | T)
             .with([](Canvas* canvas) { picture(canvas, "pg_dialog_ai"); }),
     });
+    // clang-format on
 
     m_canvas = new PromptCanvasPage(PagePanel1);
     m_canvas->takePlace(PagePanel1, CanvasPage);
     m_canvas->CreateControls(this);
 
+    // clang-format off
     build(*this, this, {
         ctl(&W::canHeader, "canHeader", content, 0, 0, 676, 85, L | T | R),
         ctl(&W::canHeaderIcon, "canHeaderIcon", in(&W::canHeader), 10, 7, 70, 70, L | T)
@@ -215,9 +220,10 @@ void frmPrompt::CreateControls()
             .on(&QAbstractButton::clicked, &W::btnGenerator_Pressed)
             .onKeyDown(&W::closesOnEsc),
     });
+    // clang-format on
     connect(canHeader, &Canvas::Paint, this, &frmPrompt::canHeader_Paint);
-    for (PromptPage* page : {static_cast<PromptPage*>(m_icon), static_cast<PromptPage*>(m_hook),
-                             static_cast<PromptPage*>(m_canvas)})
+    for (PromptPage* page :
+         {static_cast<PromptPage*>(m_icon), static_cast<PromptPage*>(m_hook), static_cast<PromptPage*>(m_canvas)})
         connectPage(page);
     applyTabOrder(this);
 }
@@ -311,8 +317,9 @@ void frmPrompt::copyPrompt(const QString& prompt)
 {
     // An empty prompt would only wipe out what the user has on the clipboard.
     if (prompt.isEmpty()) {
-        toast(ToastControl::Warning, tr("Zwischenablage"), tr("Es gibt noch keinen Prompt: bitte zuerst einen "
-                                                              "Prompt erstellen."));
+        toast(ToastControl::Warning, tr("Zwischenablage"),
+              tr("Es gibt noch keinen Prompt: bitte zuerst einen "
+                 "Prompt erstellen."));
         return;
     }
     QGuiApplication::clipboard()->setText(prompt);

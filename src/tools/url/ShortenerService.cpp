@@ -40,8 +40,8 @@ QUrl requestUrl(const QString& base, const QString& signature, const QString& li
     while (path.endsWith(QLatin1Char('/')))
         path.chop(1);
     url.setPath(path + QLatin1String(Path));
-    const QByteArray query = "signature=" + QUrl::toPercentEncoding(signature) + "&action=shorturl&url="
-                             + QUrl::toPercentEncoding(link) + "&format=message";
+    const QByteArray query = "signature=" + QUrl::toPercentEncoding(signature)
+                             + "&action=shorturl&url=" + QUrl::toPercentEncoding(link) + "&format=message";
     url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
     return url;
 }

@@ -25,7 +25,8 @@ QString encode(const QString& text)
     QString out = QString::fromLatin1(QUrl::toPercentEncoding(text));
     restoreScheme(out, QLatin1StringView("http"));
     restoreScheme(out, QLatin1StringView("https"));
-    static const struct {
+    static const struct
+    {
         const char* escape;
         const char* plain;
     } kept[] = {{"%2F", "/"}, {"%3F", "?"}, {"%3D", "="}, {"%23", "#"}, {"%26", "&"}};

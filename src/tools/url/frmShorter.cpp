@@ -12,8 +12,8 @@
 #include "app/App.h"
 #include "app/Language.h"
 #include "assets/Assets.h"
-#include "platform/NetworkFetch.h"
 #include "forms/ControlTable.h"
+#include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
 #include "platform/ReplyLimit.h"
 #include "settings/ServiceAddresses.h"
@@ -25,7 +25,6 @@
 #include "widgets/LinkLabel.h"
 
 namespace {
-
 
 const QColor kHeaderText(204, 204, 204);
 const QColor kAddressBlue(0, 150, 255);
@@ -83,6 +82,7 @@ void frmShorter::CreateControls()
 {
     using namespace ControlTable;
     using W = frmShorter;
+    // clang-format off
     build(*this, this, {
         ctl(&W::Label1, "Label1", content, 20, 94, 490, 93, L | T | R)
             .with(plainLabel)
@@ -182,6 +182,7 @@ void frmShorter::CreateControls()
             .onMouseExit(&W::lblDatenschutzhinweis_MouseExit)
             .onMouseDown(&W::lblDatenschutzhinweis_MouseDown),
     });
+    // clang-format on
     connect(canHeader, &Canvas::Paint, this, &frmShorter::canHeader_Paint);
 }
 
@@ -322,8 +323,8 @@ void frmShorter::WebConnection_ContentReceived()
             return;
         }
     }
-    ShortenerService::Reply answer =
-        ShortenerService::evaluate(status, reply->read(ShortenerService::MaxReplyBytes + 1));
+    ShortenerService::Reply answer = ShortenerService::evaluate(status,
+                                                                reply->read(ShortenerService::MaxReplyBytes + 1));
     // A service's error page may repeat the request it got; the token is not shown.
     const QString signature = setting(ServiceAddresses::ShortenerSignature);
     if (!signature.isEmpty())
@@ -456,8 +457,7 @@ bool frmShorter::canLinkliste_MouseDown(Canvas*, int, int)
     if (!haveShortUrl() || !m_input.saveToLinkList)
         return false;
     // The note is German in both languages: the list is the user's own record.
-    m_input.saveToLinkList(m_shortUrl, QStringLiteral("VLNR gekürzte URL (") + lblOriginal->text()
-                                           + QLatin1Char(')'));
+    m_input.saveToLinkList(m_shortUrl, QStringLiteral("VLNR gekürzte URL (") + lblOriginal->text() + QLatin1Char(')'));
     return false;
 }
 

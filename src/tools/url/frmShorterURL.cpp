@@ -4,8 +4,8 @@
 #include <QLineEdit>
 
 #include "assets/Assets.h"
-#include "forms/FixedDialog.h"
 #include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -25,6 +25,7 @@ frmShorterURL* frmShorterURL::instance()
 void frmShorterURL::CreateControls()
 {
     using namespace ControlTable;
+    // clang-format off
     build(*this, this, {
         ctl(&frmShorterURL::txtURL, "txtURL", content, 20, 50, 426, 22, 0)
             .with([](QLineEdit* field) { FixedDialog::whiteField(field); })
@@ -44,6 +45,7 @@ void frmShorterURL::CreateControls()
             .with([](CustomButton* button) { button->setAutoDefault(false); })
             .on(&QAbstractButton::clicked, &frmShorterURL::Button2_Pressed),
     });
+    // clang-format on
     txtURL->setFocus();
 }
 

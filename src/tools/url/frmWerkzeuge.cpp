@@ -10,8 +10,8 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
-#include "forms/FixedDialog.h"
 #include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "settings/ServiceAddresses.h"
@@ -24,7 +24,6 @@
 #include "widgets/ToastControl.h"
 
 namespace {
-
 
 const QColor kHeaderText(204, 204, 204);
 
@@ -65,6 +64,7 @@ void frmWerkzeuge::CreateControls()
 {
     using namespace ControlTable;
     using W = frmWerkzeuge;
+    // clang-format off
     build(*this, this, {
         ctl(&W::Button1, "Button1", content, 523, 398, 177, 22, 0)
             .with([](CustomButton* button) { button->setAutoDefault(false); })
@@ -126,6 +126,7 @@ void frmWerkzeuge::CreateControls()
         ctl(&W::canHeaderIcon, "canHeaderIcon", in(&W::canHeader), 10, 7, 70, 70, 0)
             .with([](Canvas* icon) { icon->setBackdrop(Assets::picture(u"encoder_header").image()); }),
     });
+    // clang-format on
     connect(canHeader, &Canvas::Paint, this, &frmWerkzeuge::canHeader_Paint);
     txtURL->setFocus();
 }

@@ -28,13 +28,20 @@ QString withQuery(const QString& base, Tool tool, const Query& query)
 QString pageFile(Tool tool)
 {
     switch (tool) {
-    case ColourPalette: return QStringLiteral("tirvel2.html");
-    case SnakeGame: return QStringLiteral("wendlox.html");
-    case SecretText: return QStringLiteral("murnelo.html");
-    case Bmi: return QStringLiteral("gandro2.html");
-    case LoremIpsum: return QStringLiteral("sibble.html");
-    case PasswordGenerator: return QStringLiteral("quorvat.html");
-    case WeddingAnniversaries: return QStringLiteral("felmarin.html");
+    case ColourPalette:
+        return QStringLiteral("tirvel2.html");
+    case SnakeGame:
+        return QStringLiteral("wendlox.html");
+    case SecretText:
+        return QStringLiteral("murnelo.html");
+    case Bmi:
+        return QStringLiteral("gandro2.html");
+    case LoremIpsum:
+        return QStringLiteral("sibble.html");
+    case PasswordGenerator:
+        return QStringLiteral("quorvat.html");
+    case WeddingAnniversaries:
+        return QStringLiteral("felmarin.html");
     }
     return QString();
 }

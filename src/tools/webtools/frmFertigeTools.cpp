@@ -69,10 +69,14 @@ QStringList anniversaries()
 // The tool menu reads the same in every language.
 QStringList frmFertigeTools::toolMenuRows()
 {
-    return {tr("Bitte wählen Sie hier...", "tool menu"), tr("Farbskala", "tool menu"),
-            tr("Spiel -> Wendlox", "tool menu"),          tr("Geheimtext", "tool menu"),
-            tr("BMI-Rechner", "tool menu"),               tr("Lorem ipsum Generator", "tool menu"),
-            tr("Passwort Generator", "tool menu"),        tr("Hochzeitstage", "tool menu")};
+    return {tr("Bitte wählen Sie hier...", "tool menu"),
+            tr("Farbskala", "tool menu"),
+            tr("Spiel -> Wendlox", "tool menu"),
+            tr("Geheimtext", "tool menu"),
+            tr("BMI-Rechner", "tool menu"),
+            tr("Lorem ipsum Generator", "tool menu"),
+            tr("Passwort Generator", "tool menu"),
+            tr("Hochzeitstage", "tool menu")};
 }
 
 frmFertigeTools::frmFertigeTools()
@@ -122,6 +126,7 @@ void frmFertigeTools::CreateControls()
     const auto boldBox = [](CustomCheckBox* box) { ControlTable::setFont(box, 0, Bold); };
     const auto noAutoDefault = [](CustomButton* button) { button->setAutoDefault(false); };
 
+    // clang-format off
     build(*this, this, {
         ctl(&W::btnClose, "btnClose", content, 20, 400, 139, 22, L | B)
             .with(noAutoDefault)
@@ -312,6 +317,7 @@ void frmFertigeTools::CreateControls()
             .with([this](ColorPicker* picker) { picker->setParentWindow(this); })
             .forward(&ColorPicker::ColorSelected, &W::ColorPicker1_ColorSelected),
     });
+    // clang-format on
 
     applyTabOrder(this);
     txtPasswort->setPlaceholderText(tr("Passwort zum Entschlüsseln"));
@@ -321,21 +327,18 @@ void frmFertigeTools::CreateControls()
     // The shared routines of the seven tool pages.
     for (int n = WebToolLinks::FirstTool; n <= WebToolLinks::LastTool; ++n) {
         const ToolPage tool = page(WebToolLinks::Tool(n));
-        connect(tool.consent, &CustomCheckBox::ValueChanged, this, [this, box = tool.consent](bool byUser) {
-            guarded([&] { chkFreigabe_ValueChanged(box, byUser); });
-        });
+        connect(tool.consent, &CustomCheckBox::ValueChanged, this,
+                [this, box = tool.consent](bool byUser) { guarded([&] { chkFreigabe_ValueChanged(box, byUser); }); });
         tool.test->setToolTip(tr("URL/Link speichern"));
         EventHub* test = EventHub::of(tool.test);
-        test->mouseDown.push_back([this, icon = tool.test](int x, int y) {
-            return guarded([&] { return pbTest_MouseDown(icon, x, y); });
-        });
+        test->mouseDown.push_back(
+            [this, icon = tool.test](int x, int y) { return guarded([&] { return pbTest_MouseDown(icon, x, y); }); });
         test->mouseEnter.push_back([this, icon = tool.test] { guarded([&] { pbTest_MouseEnter(icon); }); });
         test->mouseExit.push_back([this, icon = tool.test] { guarded([&] { icon_MouseExit(icon); }); });
         Canvas* help = findChild<Canvas*>(QStringLiteral("canHelpPrompt%1").arg(n));
         EventHub* hub = EventHub::of(help);
-        hub->mouseDown.push_back([this, help](int x, int y) {
-            return guarded([&] { return canHelpPrompt_MouseDown(help, x, y); });
-        });
+        hub->mouseDown.push_back(
+            [this, help](int x, int y) { return guarded([&] { return canHelpPrompt_MouseDown(help, x, y); }); });
         hub->mouseEnter.push_back([this, help] { guarded([&] { canHelpPrompt_MouseEnter(help); }); });
         hub->mouseExit.push_back([this, help] { guarded([&] { icon_MouseExit(help); }); });
     }
@@ -416,13 +419,20 @@ frmFertigeTools::ToolPage frmFertigeTools::page(WebToolLinks::Tool tool) const
 {
     using namespace WebToolLinks;
     switch (tool) {
-    case ColourPalette: return {chkFreigabeFarben, chkFSmod, txtFSname, pbFStest};
-    case SnakeGame: return {chkFreigabeWendlox, chkQRmod, txtWendlox_Name, pbQRtest};
-    case SecretText: return {chkFreigabeGeheimtext, chkGTmod, txtMurnelo_Name, pbGTtest};
-    case Bmi: return {chkFreigabeBMI, chkBMImod, txtBMI_Name, pbBMItest};
-    case LoremIpsum: return {chkFreigabeLorem, chkLImod, txtLorem_Name, pbLItest};
-    case PasswordGenerator: return {chkFreigabePW, chkPWmod, txtPW_Name, pbPWtest};
-    case WeddingAnniversaries: return {chkFreigabeHochzeitstag, chkHTmod, txtHochzeitstag_Name, pbHTtest};
+    case ColourPalette:
+        return {chkFreigabeFarben, chkFSmod, txtFSname, pbFStest};
+    case SnakeGame:
+        return {chkFreigabeWendlox, chkQRmod, txtWendlox_Name, pbQRtest};
+    case SecretText:
+        return {chkFreigabeGeheimtext, chkGTmod, txtMurnelo_Name, pbGTtest};
+    case Bmi:
+        return {chkFreigabeBMI, chkBMImod, txtBMI_Name, pbBMItest};
+    case LoremIpsum:
+        return {chkFreigabeLorem, chkLImod, txtLorem_Name, pbLItest};
+    case PasswordGenerator:
+        return {chkFreigabePW, chkPWmod, txtPW_Name, pbPWtest};
+    case WeddingAnniversaries:
+        return {chkFreigabeHochzeitstag, chkHTmod, txtHochzeitstag_Name, pbHTtest};
     }
     return {};
 }

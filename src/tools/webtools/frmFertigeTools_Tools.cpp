@@ -109,9 +109,9 @@ bool frmFertigeTools::ConfirmWebtoolPrivacy()
 
 void frmFertigeTools::chkFSmod_ValueChanged(CustomCheckBox* box)
 {
-    for (QWidget* input : {static_cast<QWidget*>(txtFSfarbe), static_cast<QWidget*>(btnFarbe),
-                           static_cast<QWidget*>(popFSanzahl), static_cast<QWidget*>(popFSmodus),
-                           static_cast<QWidget*>(txtFSname)})
+    for (QWidget* input :
+         {static_cast<QWidget*>(txtFSfarbe), static_cast<QWidget*>(btnFarbe), static_cast<QWidget*>(popFSanzahl),
+          static_cast<QWidget*>(popFSmodus), static_cast<QWidget*>(txtFSname)})
         input->setEnabled(box->isChecked());
 }
 
@@ -169,8 +169,8 @@ bool frmFertigeTools::QRencrypt()
 {
     // The prefix makes two links of one message differ, so it must not be guessable.
     const QByteArray prefix = Platform::instance().secureRandomBytes(SecretText::PrefixSize);
-    const std::optional<QString> scrambled =
-        SecretText::scramble(txtPlaintext->toPlainText(), txtPasswort->text(), prefix);
+    const std::optional<QString> scrambled = SecretText::scramble(txtPlaintext->toPlainText(), txtPasswort->text(),
+                                                                  prefix);
     if (!scrambled)
         return false;
     QRcryptisch = *scrambled;
@@ -333,9 +333,12 @@ bool frmFertigeTools::pbTest_MouseDown(Canvas* icon, int, int)
 bool frmFertigeTools::handsOverPersonal(Tool tool) const
 {
     switch (tool) {
-    case WebToolLinks::ColourPalette: return chkFSmod->isChecked();
-    case WebToolLinks::SecretText: return !txtMurnelo_Name->text().isEmpty();
-    default: return !page(tool).name->text().trimmed().isEmpty();
+    case WebToolLinks::ColourPalette:
+        return chkFSmod->isChecked();
+    case WebToolLinks::SecretText:
+        return !txtMurnelo_Name->text().isEmpty();
+    default:
+        return !page(tool).name->text().trimmed().isEmpty();
     }
 }
 

@@ -21,8 +21,7 @@ public:
     void reset(QStringView text);
     // The text now holds `added` new characters at `position` where `removed` characters
     // were. Returns the range [first, second) whose roles may have changed.
-    std::pair<qsizetype, qsizetype> update(QStringView text, qsizetype position, qsizetype removed,
-                                           qsizetype added);
+    std::pair<qsizetype, qsizetype> update(QStringView text, qsizetype position, qsizetype removed, qsizetype added);
 
     qsizetype size() const { return m_marks.size(); }
     // How many characters the last reset or update looked at again.

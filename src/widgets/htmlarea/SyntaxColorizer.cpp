@@ -39,6 +39,7 @@ QStringList SyntaxColorizer::keyOrder() const
 
 namespace {
 
+// clang-format off
 const char* const kElements[] = {
     "a",        "abbr",       "address",  "acronym",  "applet",   "area",     "article", "aside",   "audio",
     "b",        "base",       "basefont", "bdi",      "bdo",      "big",      "blockquote", "body", "br",
@@ -55,7 +56,9 @@ const char* const kElements[] = {
     "tfoot",    "th",         "thead",    "time",     "title",    "tr",       "track",   "tt",      "u",
     "ul",       "var",        "video",    "wbr",
 };
+// clang-format on
 
+// clang-format off
 const char* const kAttributes[] = {
     "abbr", "accept", "accept-charset", "accesskey", "action", "align", "alink", "alt", "archive", "async",
     "autocomplete", "autofocus", "autoplay", "axis", "background", "bgcolor", "border", "cellpadding",
@@ -76,14 +79,14 @@ const char* const kAttributes[] = {
     "tabindex", "target", "text", "title", "translate", "type", "usemap", "valign", "value", "valuetype",
     "vlink", "vspace", "width", "wrap", "xml:space", "xmlns",
 };
+// clang-format on
 
 } // namespace
 
 const QStringList& HTMLColorizer::schemeKeys()
 {
-    static const QStringList keys = {QStringLiteral("general"), QStringLiteral("strings"),
-                                     QStringLiteral("Keywords"), QStringLiteral("Entities"),
-                                     QStringLiteral("Attributes")};
+    static const QStringList keys = {QStringLiteral("general"), QStringLiteral("strings"), QStringLiteral("Keywords"),
+                                     QStringLiteral("Entities"), QStringLiteral("Attributes")};
     return keys;
 }
 

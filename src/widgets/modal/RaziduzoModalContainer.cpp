@@ -12,10 +12,14 @@ QString RaziduzoModalContainer::KeyText(const QKeyEvent* event)
     if (!event->text().isEmpty())
         return event->text();
     switch (event->key()) {
-    case Qt::Key_Return: return QString(QChar(13));
-    case Qt::Key_Enter: return QString(QChar(3));
-    case Qt::Key_Escape: return QString(QChar(27));
-    default: return {};
+    case Qt::Key_Return:
+        return QString(QChar(13));
+    case Qt::Key_Enter:
+        return QString(QChar(3));
+    case Qt::Key_Escape:
+        return QString(QChar(27));
+    default:
+        return {};
     }
 }
 

@@ -60,21 +60,20 @@ void drawClipped(QPainter& g, const QRectF& destination, const QImage& picture, 
     const double sx = destination.width() / source.width();
     const double sy = destination.height() / source.height();
     const QRectF target(destination.left() + (cut.left() - source.left()) * sx,
-                        destination.top() + (cut.top() - source.top()) * sy, cut.width() * sx,
-                        cut.height() * sy);
+                        destination.top() + (cut.top() - source.top()) * sy, cut.width() * sx, cut.height() * sy);
     g.drawImage(target, picture, cut);
 }
 
 } // namespace
 
-RaziduzoModalInstance::RaziduzoModalInstance(const QString& name, RaziduzoModalContainer* content,
-                                             QWidget* parent)
+RaziduzoModalInstance::RaziduzoModalInstance(const QString& name, RaziduzoModalContainer* content, QWidget* parent)
     : QWidget(parent)
     , m_container(content)
 {
     setObjectName(name);
     if (content) {
-        connect(content, &RaziduzoModalContainer::Action, this, [this](QVariantMap& values) { emit DataAvailable(values); });
+        connect(content, &RaziduzoModalContainer::Action, this,
+                [this](QVariantMap& values) { emit DataAvailable(values); });
         // The content lives inside the overlay, hidden until it has been animated in.
         content->hide();
         content->setParent(this);
@@ -264,7 +263,7 @@ void RaziduzoModalInstance::drawOverlay()
     if (windowImage.isNull())
         return;
     QPainter g(&windowImage);
-    g.fillRect(QRectF(0, 0, windowImage.width(), windowImage.height()) , overlayDrawingColor);
+    g.fillRect(QRectF(0, 0, windowImage.width(), windowImage.height()), overlayDrawingColor);
 }
 
 void RaziduzoModalInstance::drawContainer()
@@ -275,8 +274,7 @@ void RaziduzoModalInstance::drawContainer()
     m_container->render(&g, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
 }
 
-void RaziduzoModalInstance::onAnimationProgress(const RaziduzoAnimatorOperationPtr& operation, double,
-                                                double value)
+void RaziduzoModalInstance::onAnimationProgress(const RaziduzoAnimatorOperationPtr& operation, double, double value)
 {
     if (operation != currentStep)
         return;
@@ -398,19 +396,28 @@ QRectF RaziduzoModalInstance::DestinationFor(double v) const
     const double L_cw = double(int(L) + int(cw));
     switch (AnimationStyle) {
     case FadeIn:
-    case Squeeze: return {L, T, cw, ch};
-    case UnrollDown: return {L, T, cw, ch / 100 * v};
-    case SlideFromBottom: return {L, H - T_ch / 100 * v, cw, ch};
-    case SlideFromTop: return {L, -ch + T_ch / 100 * v, cw, ch};
-    case SlideFromRight: return {W - L_cw / 100 * v, T, cw, ch};
-    case SlideFromLeft: return {-cw + L_cw / 100 * v, T, cw, ch};
+    case Squeeze:
+        return {L, T, cw, ch};
+    case UnrollDown:
+        return {L, T, cw, ch / 100 * v};
+    case SlideFromBottom:
+        return {L, H - T_ch / 100 * v, cw, ch};
+    case SlideFromTop:
+        return {L, -ch + T_ch / 100 * v, cw, ch};
+    case SlideFromRight:
+        return {W - L_cw / 100 * v, T, cw, ch};
+    case SlideFromLeft:
+        return {-cw + L_cw / 100 * v, T, cw, ch};
     case Grow:
     case OpenFromCentre:
     case NoAnimation:
         return {(W - cw / 100 * v) / 2, (H - ch / 100 * v) / 2, cw / 100 * v, ch / 100 * v};
-    case OpenSideways: return {(W - cw / 100 * v) / 2, T, cw / 100 * v, ch};
-    case OpenUpAndDown: return {L, (H - ch / 100 * v) / 2, cw, ch / 100 * v};
-    default: return {};
+    case OpenSideways:
+        return {(W - cw / 100 * v) / 2, T, cw / 100 * v, ch};
+    case OpenUpAndDown:
+        return {L, (H - ch / 100 * v) / 2, cw, ch / 100 * v};
+    default:
+        return {};
     }
 }
 
@@ -493,7 +500,9 @@ void RaziduzoModalInstance::paintEvent(QPaintEvent*)
         case OpenUpAndDown:
             drawClipped(p, whole, containerImage, {0, (ih - ih / 100 * v) / 2, iw, ih / 100 * v});
             break;
-        case UnrollDown: drawClipped(p, whole, containerImage, {0, 0, iw, ih / 100 * v}); break;
+        case UnrollDown:
+            drawClipped(p, whole, containerImage, {0, 0, iw, ih / 100 * v});
+            break;
         case Squeeze: {
             // The whole content squeezed into a growing left strip, and a second copy cut
             // at its left moving in from the right.
@@ -505,7 +514,9 @@ void RaziduzoModalInstance::paintEvent(QPaintEvent*)
             drawClipped(p, {double(a), 0, cw / 2, ch}, containerImage, {(cw - b) * sf, 0, iw, ih});
             break;
         }
-        default: p.drawImage(whole, containerImage); break;
+        default:
+            p.drawImage(whole, containerImage);
+            break;
         }
     } else if (!destination.isEmpty()) {
         QPainter p(&picture);

@@ -20,6 +20,7 @@ struct Design
     const char* body[5];
 };
 
+// clang-format off
 const Design Designs[] = {
     {ContactTooltipContent::Note::VCard4De, {390, 204}, 0x0096FF, 47, 157,
      "Problem mit Umlauten behoben",
@@ -53,6 +54,7 @@ const Design Designs[] = {
       "<last name>;<first name>;<additional first names>;<prefix>;<suffix>",
       "Mustermann;Max;;Dr. med;"}},
 };
+// clang-format on
 
 const Design& designOf(ContactTooltipContent::Note note)
 {

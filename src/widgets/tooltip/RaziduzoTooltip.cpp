@@ -23,8 +23,7 @@ void RaziduzoTooltip::BindTo(const ItemPtr& item, QWidget* control)
     if (!item || !control)
         return;
     if (Item(control))
-        throw std::runtime_error(
-            ("A RaziduzoTooltipItem is already bound to " + control->objectName()).toStdString());
+        throw std::runtime_error(("A RaziduzoTooltipItem is already bound to " + control->objectName()).toStdString());
     Add(item);
     // Moves are reported without a pressed button only while the control tracks the mouse.
     control->setMouseTracking(true);
@@ -36,8 +35,7 @@ void RaziduzoTooltip::UnbindFrom(const ItemPtr& item, QWidget* control)
     if (!item || !control)
         return;
     if (!Item(control))
-        throw std::runtime_error(
-            ("A RaziduzoTooltipItem is not bound to " + control->objectName()).toStdString());
+        throw std::runtime_error(("A RaziduzoTooltipItem is not bound to " + control->objectName()).toStdString());
     control->removeEventFilter(this);
     RemoveAt(Item(item));
 }
@@ -104,14 +102,19 @@ bool RaziduzoTooltip::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* control = qobject_cast<QWidget*>(watched)) {
         switch (event->type()) {
-        case QEvent::Enter: onMouseEnter(control); break;
-        case QEvent::Leave: onMouseExit(control); break;
+        case QEvent::Enter:
+            onMouseEnter(control);
+            break;
+        case QEvent::Leave:
+            onMouseExit(control);
+            break;
         case QEvent::MouseMove: {
             const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
             onMouseMove(control, p.x(), p.y());
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     return QObject::eventFilter(watched, event);

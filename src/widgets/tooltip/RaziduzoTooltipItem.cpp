@@ -55,15 +55,15 @@ void RaziduzoTooltipItem::setText(const QString& text)
     updateContent();
 }
 
-#define RAZIDUZO_TOOLTIP_STYLE_SETTER(setter, field, type)                                \
-    void RaziduzoTooltipItem::setter(type value)                                          \
-    {                                                                                     \
-        field = value;                                                                    \
-        contentChanged();                                                                 \
-        if (mContainer)                                                                   \
-            updateContent();                                                              \
-        else if (menuWindow)                                                              \
-            menuWindow->update();                                                         \
+#define RAZIDUZO_TOOLTIP_STYLE_SETTER(setter, field, type) \
+    void RaziduzoTooltipItem::setter(type value)           \
+    {                                                      \
+        field = value;                                     \
+        contentChanged();                                  \
+        if (mContainer)                                    \
+            updateContent();                               \
+        else if (menuWindow)                               \
+            menuWindow->update();                          \
     }
 
 RAZIDUZO_TOOLTIP_STYLE_SETTER(setFontName, mFontName, const QString&)
@@ -152,8 +152,7 @@ void RaziduzoTooltipItem::buildWindow()
 
     if (!mContainer) {
         textDimensions = getTextDimensions(maximumWidth - 2 * padding);
-        menuWindow->resize(int(textDimensions->width() + 2 * padding),
-                           int(textDimensions->height() + 2 * padding));
+        menuWindow->resize(int(textDimensions->width() + 2 * padding), int(textDimensions->height() + 2 * padding));
     } else {
         menuWindow->resize(mContainer->width(), mContainer->height());
     }
@@ -173,8 +172,7 @@ void RaziduzoTooltipItem::updateContent()
         // A new text is measured at once, so the window has its size before it is shown
         // instead of settling over several paints.
         textDimensions = getTextDimensions(maximumWidth - 2 * padding);
-        menuWindow->resize(int(textDimensions->width() + 2 * padding),
-                           int(textDimensions->height() + 2 * padding));
+        menuWindow->resize(int(textDimensions->width() + 2 * padding), int(textDimensions->height() + 2 * padding));
         menuWindow->update();
     } else {
         menuWindow->resize(mContainer->width(), mContainer->height());
@@ -287,10 +285,17 @@ void RaziduzoTooltipItem::onWindowPaint(QPainter& g)
     for (const QString& line : layout.lines) {
         const double w = metrics.horizontalAdvance(line);
         switch (mTextAlignment) {
-        case 0: x = padding; break;
-        case 2: x = (width - w) / 2; break;
-        case 3: x = width - w - padding; break;
-        default: break;
+        case 0:
+            x = padding;
+            break;
+        case 2:
+            x = (width - w) / 2;
+            break;
+        case 3:
+            x = width - w - padding;
+            break;
+        default:
+            break;
         }
         g.drawText(QPointF(x, y + metrics.ascent()), line);
         y += metrics.lineSpacing();

@@ -49,8 +49,7 @@ int RaziduzoTooltipWindow::DisplayFor(const QList<QRect>& displays, QPoint centr
         const QRect& d = displays[i];
         const int right = d.left() + d.width();
         const int bottom = d.top() + d.height();
-        if (d.left() <= centre.x() && centre.x() <= right && d.top() <= centre.y()
-            && centre.y() <= bottom)
+        if (d.left() <= centre.x() && centre.x() <= right && d.top() <= centre.y() && centre.y() <= bottom)
             return i;
         const int dist = std::abs(centre.x() - right) + std::abs(centre.y() - bottom);
         if (best == -1 || dist < best) {
@@ -86,8 +85,7 @@ QPoint RaziduzoTooltipWindow::PlaceBesidePointer(QPoint pointer, QSize size, con
         y = pointer.y() - 5 - size.height();
     // A flipped tooltip wider or taller than the room before the pointer would run past
     // the display's left or top edge; it stays on the display instead.
-    return {keepInside(x, size.width(), display.left(), right),
-            keepInside(y, size.height(), display.top(), bottom)};
+    return {keepInside(x, size.width(), display.left(), right), keepInside(y, size.height(), display.top(), bottom)};
 }
 
 void RaziduzoTooltipWindow::ShowInPlace(bool isStatic)

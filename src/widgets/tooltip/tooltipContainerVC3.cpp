@@ -93,8 +93,8 @@ void tooltipContainerVC3::UpdateLabel()
     mLabel1->setText(tr("Ihr QR-Code"));
     const QString eol = QStringLiteral("\r\n");
     mText = tr("Größe: %1").arg(mGroesse) + eol + tr("Scale-Faktor:  %1").arg(mScale) + eol
-            + tr("Rand: %1 px").arg(mPixelRand) + eol + tr("Fehlerkorrektur: %1").arg(mpuFehlerkorrektur) + eol
-            + eol + tr("Farbe HG: %1").arg(mHGfarbe) + eol + tr("Farbe VG: %1").arg(mVGfarbe);
+            + tr("Rand: %1 px").arg(mPixelRand) + eol + tr("Fehlerkorrektur: %1").arg(mpuFehlerkorrektur) + eol + eol
+            + tr("Farbe HG: %1").arg(mHGfarbe) + eol + tr("Farbe VG: %1").arg(mVGfarbe);
     // The text keeps the CR LF line ends; the label breaks lines at LF.
     mLabel2->setText(QString(mText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     emit TextChanged(mText);

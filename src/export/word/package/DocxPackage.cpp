@@ -34,7 +34,11 @@ const QString RidLink = QStringLiteral("rId6");
 class Xml
 {
 public:
-    Xml() : w(&bytes) { w.writeStartDocument(QStringLiteral("1.0"), true); }
+    Xml()
+        : w(&bytes)
+    {
+        w.writeStartDocument(QStringLiteral("1.0"), true);
+    }
     QXmlStreamWriter w;
     QByteArray finish()
     {
@@ -44,7 +48,10 @@ public:
 
     void start(const char* name) { w.writeStartElement(QString::fromLatin1(name)); }
     void end() { w.writeEndElement(); }
-    void attr(const char* name, const QString& value) { w.writeAttribute(QString::fromLatin1(name), DocxWriter::xmlSafe(value)); }
+    void attr(const char* name, const QString& value)
+    {
+        w.writeAttribute(QString::fromLatin1(name), DocxWriter::xmlSafe(value));
+    }
     void attr(const char* name, qint64 value) { attr(name, QString::number(value)); }
     void attr(const char* name, const char* value) { attr(name, QString::fromLatin1(value)); }
     void empty(const char* name) { w.writeEmptyElement(QString::fromLatin1(name)); }
