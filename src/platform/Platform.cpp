@@ -127,6 +127,25 @@ bool Platform::speechAvailable()
     return media && media->speechAvailable();
 }
 
+namespace {
+
+QMessageBox::Icon boxIcon(Platform::Icon icon)
+{
+    switch (icon) {
+    case Platform::Icon::Information:
+        return QMessageBox::Information;
+    case Platform::Icon::Warning:
+        return QMessageBox::Warning;
+    case Platform::Icon::Critical:
+        return QMessageBox::Critical;
+    case Platform::Icon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
 void Platform::messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon)
 {
     if (!g_interactive)
@@ -136,20 +155,7 @@ void Platform::messageBox(QWidget* parent, const QString& title, const QString& 
     box.setText(text);
     // A message may carry an address or a path the user wants to copy.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    switch (icon) {
-    case Icon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case Icon::Warning:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case Icon::Critical:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case Icon::Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    }
+    box.setIcon(boxIcon(icon));
     box.exec();
 }
 
@@ -169,20 +175,7 @@ Platform::Answer Platform::messageDialog(QWidget* parent, Icon icon, const QStri
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(message);
-    switch (icon) {
-    case Icon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case Icon::Warning:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case Icon::Critical:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case Icon::Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    }
+    box.setIcon(boxIcon(icon));
     QAbstractButton* action = box.addButton(actionCaption, QMessageBox::AcceptRole);
     QAbstractButton* alternate = alternateCaption.isEmpty() ? nullptr
                                                             : box.addButton(alternateCaption, QMessageBox::ActionRole);
