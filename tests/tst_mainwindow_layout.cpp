@@ -60,8 +60,10 @@ QStringList cutOffControls()
     QStringList cut;
     for (QWidget* control : Window1::instance()->TabPanel1->findChildren<QWidget*>()) {
         QWidget* parent = control->parentWidget();
-        if (control->objectName().isEmpty() || control->isWindow() || !parent || parent->objectName().isEmpty()
-            || control->size().isEmpty())
+        // Qt's own parts (a scroll area's viewport, a spin box's field) are left out: in a tab
+        // that is not on show they keep their old geometry until the tab is shown again.
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))
+            || control->isWindow() || !parent || parent->objectName().isEmpty() || control->size().isEmpty())
             continue;
         if (!parent->rect().contains(control->geometry()))
             cut << control->objectName();
