@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Das Word-Modul kann nicht geladen werden: %1</source>
-        <translation>Das Word-Modul kann nicht geladen werden: %1</translation>
+        <translation>The Word module cannot be loaded: %1</translation>
     </message>
 </context>
 <context>
