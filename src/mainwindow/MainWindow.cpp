@@ -80,7 +80,7 @@ QImage CapturePreview()
 }
 LinkPage* linkPage()
 {
-    return Window1::instance()->findChild<LinkPage*>();
+    return Window1::instance()->part<LinkPage>();
 }
 TextLinePanel* textLinePanel()
 {

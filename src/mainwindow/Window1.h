@@ -77,6 +77,12 @@ public:
     StylePanel* stylePanel() const { return m_style; }
     // The text-line tab.
     TextLinePanel* textLinePanel() const { return m_textLine; }
+    // Any page or panel: each is one of a kind in the window, so its class finds it.
+    template <typename Part>
+    Part* part() const
+    {
+        return findChild<Part*>();
+    }
 
     // --- opening and closing ---
     void Event_Opening();

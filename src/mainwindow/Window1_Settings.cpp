@@ -109,13 +109,6 @@ struct Key
 
 // --- where values live ---
 
-// Each page and panel is one of a kind in the window: it is found by its class.
-template <typename Part>
-Part* part(Window1& window)
-{
-    return window.findChild<Part*>();
-}
-
 // A member's value as the settings store takes it, and back.
 template <typename T>
 QVariant stored(const T& value)
@@ -142,7 +135,7 @@ T typed(const QVariant& value)
 template <typename Page, auto... Path>
 QVariant pageValue(Window1& window)
 {
-    const Page* page = part<Page>(window);
+    const Page* page = window.part<Page>();
     if (!page)
         return {};
     const auto values = page->remembered();
@@ -152,7 +145,7 @@ QVariant pageValue(Window1& window)
 template <typename Page, auto... Path>
 void setPageValue(Window1& window, const QVariant& value)
 {
-    Page* page = part<Page>(window);
+    Page* page = window.part<Page>();
     if (!page)
         return;
     auto values = page->remembered();
@@ -178,7 +171,7 @@ template <auto Get, auto Set>
 QVariant panelValue(Window1& window)
 {
     using Panel = typename Getter<decltype(Get)>::Class;
-    const Panel* panel = part<Panel>(window);
+    const Panel* panel = window.part<Panel>();
     return panel ? stored((panel->*Get)()) : QVariant();
 }
 
@@ -186,7 +179,7 @@ template <auto Get, auto Set>
 void setPanelValue(Window1& window, const QVariant& value)
 {
     using Panel = typename Getter<decltype(Get)>::Class;
-    if (Panel* panel = part<Panel>(window))
+    if (Panel* panel = window.part<Panel>())
         (panel->*Set)(typed<typename Getter<decltype(Get)>::Type>(value));
 }
 
@@ -215,14 +208,14 @@ constexpr Access giroCode = onPage<GiroCodePage, &GiroCode::form, Member>;
 template <ContactFormat Format>
 QVariant formatChosen(Window1& window)
 {
-    const KontaktPage* page = part<KontaktPage>(window);
+    const KontaktPage* page = window.part<KontaktPage>();
     return page ? QVariant(page->remembered().contact.format == Format) : QVariant();
 }
 
 template <ContactFormat Format>
 void chooseFormat(Window1& window, const QVariant& value)
 {
-    KontaktPage* page = part<KontaktPage>(window);
+    KontaktPage* page = window.part<KontaktPage>();
     if (!page || !value.toBool())
         return;
     Contact values = page->remembered();
