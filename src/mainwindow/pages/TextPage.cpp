@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -117,14 +118,19 @@ void TextPage::TextArea1_TextChanged(QPlainTextEdit* sender)
     const QString payload = rawPayload(sender);
     enableButtons(!payload.isEmpty());
     showCount(payload);
-    App::instance()->Code().setPayload(payload);
+    {
+        const QScopedValueRollback typing(m_typing, true);
+        App::instance()->Code().setPayload(payload);
+    }
     emit payloadChanged(payload);
 }
 
 void TextPage::Code_PayloadSet(const QString& payload)
 {
-    if (rawPayload(TextArea1) == payload)
-        return; // typed here, or nothing the area would show differently
+    // Typed here (no second reading of the area on every key), or nothing the area would
+    // show differently.
+    if (m_typing || rawPayload(TextArea1) == payload)
+        return;
     {
         const QSignalBlocker quiet(TextArea1);
         TextArea1->setPlainText(payload);

@@ -38,6 +38,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    bool m_typing = false; // the area itself is handing the model its text
     QLabel* txtZeichen = nullptr;
     QPlainTextEdit* TextArea1 = nullptr; // the payload
     CustomButton* PushButton1 = nullptr; // empties the payload
