@@ -24,6 +24,7 @@
 #include "app/App.h"
 #include "generation/QrCodeModel.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/panels/InputPanel.h"
 #include "support/CaptionFit.h"
 #include "support/TestMain.h"
 #include "widgets/CustomButton.h"
@@ -65,7 +66,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, page);
         QFETCH(int, tab);
-        m_pages->setSelectedPanelIndex(page);
+        Window1::instance()->inputPanel()->showPage(page);
         m_tabs->setSelectedPanelIndex(tab);
         QCoreApplication::processEvents();
         auto* combo = Window1::instance()->findChild<QComboBox*>(name);
@@ -119,7 +120,7 @@ private slots:
         App::instance()->Code().setTextLine(line);
         QVERIFY(page < m_pages->PanelCount());
         QVERIFY(tab < m_tabs->count());
-        m_pages->setSelectedPanelIndex(page);
+        Window1::instance()->inputPanel()->showPage(page);
         m_tabs->setSelectedPanelIndex(tab);
         QCoreApplication::processEvents();
 

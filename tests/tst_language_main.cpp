@@ -16,7 +16,9 @@
 #include "app/Language.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/pages/LinkPage.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/InputPanel.h"
 #include "mainwindow/panels/StylePanel.h"
 #include "support/TestMain.h"
 #include "support/WindowControls.h"
@@ -441,6 +443,18 @@ private slots:
     }
     void cleanupTestCase() { m_window->Sprache(QStringLiteral("DE")); }
 
+    // A page first shown after a switch shows the texts of the language it appears in.
+    void pageMadeAfterASwitchSpeaksIt()
+    {
+        QVERIFY(!m_window->inputPanel()->madePage<LinkPage>());
+        m_window->Sprache(QStringLiteral("EN"));
+        m_window->inputPanel()->showPage(1);
+        QCOMPARE(shownText(windowControl<QWidget>("pbKuerzen"), QStringLiteral("tooltip")),
+                 QStringLiteral("Link shorten"));
+        m_window->Sprache(QStringLiteral("DE"));
+        m_window->inputPanel()->showPage(0);
+    }
+
     void everyTextFollowsTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -451,6 +465,7 @@ private slots:
     void everyTextFollowsTheLanguage()
     {
         QFETCH(QString, language);
+        makeAllPages();
         m_window->Sprache(language);
         const bool german = language == QLatin1String("DE");
         QCOMPARE(App::instance()->Sprache, language);

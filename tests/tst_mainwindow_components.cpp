@@ -7,6 +7,8 @@
 #include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowSplitter.h"
+#include "mainwindow/pages/KontaktPage.h"
+#include "mainwindow/panels/InputPanel.h"
 #include "platform/Platform.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
@@ -57,10 +59,14 @@ private slots:
     void controllersStartEmpty()
     {
         Window1* w = Window1::instance();
-        // The preview's information tooltip, made when the preview opens, and the contact
-        // page's notes on its name field and vCard 4 option.
-        QCOMPARE(w->tooltipController->LastIndex(), 2);
+        // The preview's information tooltip, made when the preview opens; the contact page's
+        // notes on its name field and vCard 4 option come when that page is first shown.
+        QCOMPARE(w->tooltipController->LastIndex(), 0);
         QVERIFY(w->tooltipController->Item(w->Canvas1));
+        QVERIFY(!w->inputPanel()->madePage<KontaktPage>());
+        w->inputPanel()->showPage(2);
+        QCOMPARE(w->tooltipController->LastIndex(), 2);
+        w->inputPanel()->showPage(0);
         QVERIFY(!w->modalAppBeenden->ModalWithName(QStringLiteral("okcancel")));
     }
 

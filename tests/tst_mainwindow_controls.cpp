@@ -103,6 +103,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         // The first code is checked off the user-interface thread.
         QTRY_VERIFY_WITH_TIMEOUT(!w->CheckPending(), 30000);
+        // The controls of every page, as after a visit to each.
+        makeAllPages();
     }
 
     void controls_data()

@@ -13,7 +13,10 @@
 #include "forms/ControlTable.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowSplitter.h"
+#include "mainwindow/pages/WifiPage.h"
+#include "mainwindow/panels/InputPanel.h"
 #include "support/TestMain.h"
+#include "support/WindowControls.h"
 #include "widgets/Canvas.h"
 #include "widgets/Oval.h"
 #include "widgets/PagePanel.h"
@@ -23,8 +26,7 @@ namespace {
 
 QRect placeOf(const char* name)
 {
-    auto* w = Window1::instance()->findChild<QWidget*>(QLatin1String(name));
-    return w ? ControlTable::windowGeometry(w) : QRect();
+    return ControlTable::windowGeometry(windowControl<QWidget>(name));
 }
 
 // Gives the content area a new size and waits until the window has followed.
@@ -94,6 +96,23 @@ private slots:
         // The menu bar lies above the content area, not in it.
         QVERIFY(w->menuWidget()->geometry().bottom() < w->centralWidget()->geometry().top());
         QCOMPARE(w->centralWidget()->minimumSize(), QSize(850, 35 + 15 + 258));
+    }
+
+    // A page first shown after the window has grown fits the window it appears in, and
+    // follows it back.
+    void pageMadeInALargerWindowFits()
+    {
+        InputPanel* input = Window1::instance()->inputPanel();
+        QVERIFY(!input->madePage<WifiPage>());
+        resizeContent(QSize(950, 798));
+        input->showPage(3);
+        QVERIFY(input->madePage<WifiPage>());
+        QCOMPARE(placeOf("txtSSID"), QRect(43, 682, 432, 22));
+        QCOMPARE(placeOf("cbVerschlWIFI"), QRect(636, 682, 142, 22));
+        resizeContent(QSize(850, 698));
+        QCOMPARE(placeOf("txtSSID"), QRect(43, 582, 332, 22));
+        QCOMPARE(placeOf("cbVerschlWIFI"), QRect(536, 582, 142, 22));
+        input->showPage(0);
     }
 
     // Each control's window geometry after the content area has grown by 100 pixels in

@@ -1,6 +1,7 @@
 // Opening the main window: what the user finds when the program has started.
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/InputPanel.h"
 #include "platform/Platform.h"
 #include "support/MappedFiles.h"
 #include "support/TestMain.h"
@@ -29,6 +31,30 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTRY_VERIFY(w->isActiveWindow());
+    }
+
+    // The opening makes the page it shows and no other; a page is made when first shown,
+    // once, and a template reaches its page the same way.
+    void pagesAreMadeWhenFirstShown()
+    {
+        Window1* w = Window1::instance();
+        InputPanel* input = w->inputPanel();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->CheckPending(), 30000);
+        QCOMPARE(input->madePageCount(), 1);
+        QVERIFY(input->textPage()->isVisible());
+        QVERIFY(!w->findChild<QLineEdit*>(QStringLiteral("txtSSID")));
+        input->showPage(3);
+        QCOMPARE(input->madePageCount(), 2);
+        QLineEdit* ssid = windowControl<QLineEdit>("txtSSID");
+        QVERIFY(ssid->isVisible());
+        input->showPage(0);
+        input->showPage(3);
+        QCOMPARE(windowControl<QLineEdit>("txtSSID"), ssid);
+        w->VorlageQR(QStringLiteral("Tweet"));
+        QCOMPARE(input->madePageCount(), 3);
+        QVERIFY(windowControl<QWidget>("txtTweet")->isVisible());
+        w->ResetToNewCode();
+        QVERIFY(input->textPage()->isVisible());
     }
 
     // Sound and speech are loaded when first used: the open window holds neither the
@@ -97,7 +123,7 @@ private slots:
         Window1* w = Window1::instance();
         QCOMPARE(windowControl<QComboBox>("PopupMenu2")->currentText(), QStringLiteral("2"));
         QCOMPARE(windowControl<QComboBox>("puFehlerkorrektur")->currentText(), QStringLiteral("Niedrig (L)"));
-        QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cbVerschlWIFI"))->currentText(), QStringLiteral("WPA/WPA2"));
+        QCOMPARE(windowControl<QComboBox>("cbVerschlWIFI")->currentText(), QStringLiteral("WPA/WPA2"));
     }
 
     // A test that needs a window as the program opens it gets a new one.

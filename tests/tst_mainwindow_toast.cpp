@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowSplitter.h"
+#include "mainwindow/panels/InputPanel.h"
 #include "support/TestMain.h"
 #include "support/Toasts.h"
 #include "widgets/PagePanel.h"
@@ -166,7 +167,7 @@ private slots:
         QFETCH(QString, title);
         Window1* w = Window1::instance();
         w->TabPanel1->setSelectedPanelIndex(0);
-        w->findChild<PagePanel*>(QStringLiteral("PagePanel1"))->setSelectedPanelIndex(page);
+        w->inputPanel()->showPage(page);
         if (page == 1)
             w->findChild<QLineEdit*>(QStringLiteral("txtLinks"))->setText(link);
         else {
@@ -185,7 +186,7 @@ private slots:
             }
         }
         QCOMPARE(toastsTitled(title), 1);
-        w->findChild<PagePanel*>(QStringLiteral("PagePanel1"))->setSelectedPanelIndex(0);
+        w->inputPanel()->showPage(0);
     }
 };
 

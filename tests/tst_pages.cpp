@@ -276,7 +276,7 @@ Window1* window()
 template <typename T = QWidget>
 T* find(const char* name)
 {
-    return window()->findChild<T*>(QLatin1String(name));
+    return windowControl<T>(name);
 }
 
 QWidget* expectedParent(int page)

@@ -22,8 +22,10 @@
 #include "generation/QrCodeModel.h"
 #include "generation/content/ContactFile.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/pages/IbanPage.h"
 #include "mainwindow/pages/KontaktPage.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/InputPanel.h"
 #include "mainwindow/panels/LogoPanel.h"
 #include "mainwindow/panels/StylePanel.h"
 #include "mainwindow/panels/TextLinePanel.h"
@@ -68,7 +70,7 @@ QSlider* logoSlider()
 
 KontaktPage* contactPage()
 {
-    return window()->findChild<KontaktPage*>();
+    return window()->inputPanel()->page<KontaktPage>();
 }
 
 ContactData contact()
@@ -776,6 +778,41 @@ private slots:
         QVERIFY(m_platform.messages.at(0).startsWith(QStringLiteral("Fehler mit den Settings.")));
         window()->SettingsSpeichern();
         QVERIFY(QFile::exists(path));
+    }
+
+    // A page the window has not shown yet still has its settings: the save writes back
+    // what the file held, and the page shows it once it is made.
+    void unshownPagesKeepTheirSettings()
+    {
+        box("chkSaveKontakte")->setChecked(true);
+        box("chkSaveIBAN")->setChecked(true);
+        box("RadioButton3")->setChecked(true);
+        field("txtName")->setText(QStringLiteral("Muster;Erika"));
+        field("txtIBAN")->setText(QStringLiteral("DE89370400440532013000"));
+        window()->SettingsSpeichern();
+
+        Window1::discard();
+        window()->Timer1->stop();
+        InputPanel* input = window()->inputPanel();
+        QVERIFY(!input->madePage<KontaktPage>());
+        QVERIFY(!input->madePage<IbanPage>());
+        QVERIFY(QFile::remove(settingsFile()));
+        window()->SettingsSpeichern();
+        QCOMPARE(input->madePageCount(), 1);
+        const QMap<QString, QString> file = fileEntries();
+        QCOMPARE(file.value("KontakteSave"), QStringLiteral("True"));
+        QCOMPARE(file.value("vC_Name"), QStringLiteral("Muster;Erika"));
+        QCOMPARE(file.value("vC_ME"), QStringLiteral("False"));
+        QCOMPARE(file.value("vC_4"), QStringLiteral("True"));
+        QCOMPARE(file.value("IBANiban"), QStringLiteral("DE89 3704 0044 0532 0130 00"));
+
+        input->showPage(2);
+        QCOMPARE(field("txtName")->text(), QStringLiteral("Muster;Erika"));
+        QVERIFY(box("RadioButton3")->isChecked());
+        QVERIFY(box("chkSaveKontakte")->isChecked());
+        QVERIFY(!input->madePage<IbanPage>());
+        QCOMPARE(field("txtIBAN")->text(), QStringLiteral("DE89 3704 0044 0532 0130 00"));
+        input->showPage(0);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/LinkPage.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/InputPanel.h"
 #include "mainwindow/panels/StylePanel.h"
 #include "widgets/TabPanel.h"
 
@@ -80,7 +81,7 @@ QImage CapturePreview()
 }
 LinkPage* linkPage()
 {
-    return Window1::instance()->part<LinkPage>();
+    return Window1::instance()->inputPanel()->page<LinkPage>();
 }
 TextLinePanel* textLinePanel()
 {

@@ -15,6 +15,7 @@
 #include "mainwindow/WindowSplitter.h"
 #include "mainwindow/pages/ContentPage.h"
 #include "mainwindow/panels/DesignPanel.h"
+#include "mainwindow/panels/InputPanel.h"
 #include "mainwindow/panels/PanelRows.h"
 #include "mainwindow/panels/PopupWidth.h"
 #include "widgets/Canvas.h"
@@ -83,13 +84,18 @@ void Window1::CreateControls()
     CreateFrame();
     CreatePanels();
     CreateServices();
-    for (ContentPage* page : findChildren<ContentPage*>())
-        page->setTooltips(tooltipController);
     for (DesignPanel* panel : findChildren<DesignPanel*>())
         panel->setTooltips(tooltipController);
     applyTabOrder(centralWidget());
     for (QComboBox* combo : centralWidget()->findChildren<QComboBox*>())
         PopupWidth::follow(combo);
+    // The content pages made later get the same.
+    m_input->setPageSetup([this](ContentPage* page) {
+        page->setTooltips(tooltipController);
+        applyTabOrder(page);
+        for (QComboBox* combo : page->findChildren<QComboBox*>())
+            PopupWidth::follow(combo);
+    });
 }
 
 // The preview area and the tab panel.

@@ -131,11 +131,23 @@ T typed(const QVariant& value)
 }
 
 // A member of a page's kept values (for the contact, a member of a member: `Path` is folded
-// left to right), read with all of them and written back with all of them.
+// left to right), read with all of them and written back with all of them. A page not made
+// yet keeps the value until it is made, and answers it from there.
+// One address per kept value, the key it is kept under until its page is made.
+template <typename Page, auto... Path>
+constexpr char keptKey = 0;
+
 template <typename Page, auto... Path>
 QVariant pageValue(Window1& window)
 {
-    const Page* page = window.part<Page>();
+    InputPanel* input = window.inputPanel();
+    if (!input)
+        return {};
+    if (!input->madePage<Page>()) {
+        if (const std::optional<QVariant> kept = input->keptValue<Page>(&keptKey<Page, Path...>))
+            return *kept;
+    }
+    const Page* page = input->page<Page>();
     if (!page)
         return {};
     const auto values = page->remembered();
@@ -145,13 +157,17 @@ QVariant pageValue(Window1& window)
 template <typename Page, auto... Path>
 void setPageValue(Window1& window, const QVariant& value)
 {
-    Page* page = window.part<Page>();
-    if (!page)
+    InputPanel* input = window.inputPanel();
+    if (!input)
         return;
-    auto values = page->remembered();
-    auto& member = (values.*....*Path);
-    member = typed<std::remove_cvref_t<decltype(member)>>(value);
-    page->setRemembered(values);
+    using Values = decltype(std::declval<const Page&>().remembered());
+    using Member = std::remove_cvref_t<decltype((std::declval<Values&>().*....*Path))>;
+    const Member typedValue = typed<Member>(value);
+    input->keepForPage<Page>(&keptKey<Page, Path...>, stored(typedValue), [typedValue](Page* page) {
+        auto values = page->remembered();
+        (values.*....*Path) = typedValue;
+        page->setRemembered(values);
+    });
 }
 
 template <typename Page, auto... Path>
@@ -204,23 +220,35 @@ template <auto Member>
 constexpr Access giroCode = onPage<GiroCodePage, &GiroCode::form, Member>;
 
 // The contact's format is one choice of three; each has a key of its own that says whether
-// it is the chosen one. A False leaves the choice to the others' keys.
+// it is the chosen one. A False leaves the choice to the others' keys. Until the contact page
+// is made, the choice is kept under one key for all three.
+constexpr char kContactFormatKept = 0;
+
 template <ContactFormat Format>
 QVariant formatChosen(Window1& window)
 {
-    const KontaktPage* page = window.part<KontaktPage>();
+    InputPanel* input = window.inputPanel();
+    if (!input)
+        return {};
+    if (!input->madePage<KontaktPage>()) {
+        if (const std::optional<QVariant> kept = input->keptValue<KontaktPage>(&kContactFormatKept))
+            return QVariant(kept->toInt() == int(Format));
+    }
+    const KontaktPage* page = input->page<KontaktPage>();
     return page ? QVariant(page->remembered().contact.format == Format) : QVariant();
 }
 
 template <ContactFormat Format>
 void chooseFormat(Window1& window, const QVariant& value)
 {
-    KontaktPage* page = window.part<KontaktPage>();
-    if (!page || !value.toBool())
+    InputPanel* input = window.inputPanel();
+    if (!input || !value.toBool())
         return;
-    Contact values = page->remembered();
-    values.contact.format = Format;
-    page->setRemembered(values);
+    input->keepForPage<KontaktPage>(&kContactFormatKept, int(Format), [](KontaktPage* page) {
+        Contact values = page->remembered();
+        values.contact.format = Format;
+        page->setRemembered(values);
+    });
 }
 
 template <ContactFormat Format>

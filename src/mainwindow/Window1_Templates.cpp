@@ -43,17 +43,17 @@ struct ContentTemplate
 const ContentTemplate kContentTemplates[] = {
     {"Text", 0, {QStringLiteral("Eingabe"), QStringLiteral("Input")}, prepareText},
     {"Link", 1, {QStringLiteral("Links"), QStringLiteral("Links")},
-     [](Window1* window) { window->part<LinkPage>()->startAddress(language()); }},
+     [](Window1* window) { window->inputPanel()->page<LinkPage>()->startAddress(language()); }},
     {"Tweet", 13, {QStringLiteral("X (ehemals Twitter) Tweet"), QStringLiteral("X (formerly Twitter) Tweet")},
-     [](Window1* window) { window->part<TweetPage>()->focusTweet(); }},
+     [](Window1* window) { window->inputPanel()->page<TweetPage>()->focusTweet(); }},
     {"Kontakt", 2, {QStringLiteral("Kontakt"), QStringLiteral("Contact")}, nullptr},
     {"WIFI", 3, {QStringLiteral("WiFi"), {}}, nullptr},
     {"Termin", 4, {QStringLiteral("Termin"), QStringLiteral("Date")},
-     [](Window1* window) { window->part<TerminPage>()->pickersToNow(); }},
+     [](Window1* window) { window->inputPanel()->page<TerminPage>()->pickersToNow(); }},
     {"Geodaten", 5, {QStringLiteral("Google Maps (Geodaten)"), QStringLiteral("Google Maps (geodata)")},
-     [](Window1* window) { window->part<GeodatenPage>()->startWithFirstProvider(language()); }},
+     [](Window1* window) { window->inputPanel()->page<GeodatenPage>()->startWithFirstProvider(language()); }},
     {"OrtungNavigation", 6, {QStringLiteral("Ortung und Navigation"), QStringLiteral("Localisation and navigation")},
-     [](Window1* window) { window->part<OrtungNavigationPage>()->startWithFirstProvider(language()); }},
+     [](Window1* window) { window->inputPanel()->page<OrtungNavigationPage>()->startWithFirstProvider(language()); }},
     {"PP Zahlung", 7, {QStringLiteral("PayPal Zahlungen"), QStringLiteral("PayPal Payments")}, nullptr},
     {"PP Spende", 8, {QStringLiteral("PayPal Spende"), QStringLiteral("PayPal Donation")}, nullptr},
     {"PP Me", 9, {QStringLiteral("PayPal.Me"), QStringLiteral("PayPal.Me")}, nullptr},
@@ -141,7 +141,7 @@ void Window1::ZuletztAufgerufen(const QString& name)
         if (place.page == 0) {
             textPage()->focusAtEnd();
         } else if (place.page == 4) {
-            TerminPage& event = *part<TerminPage>();
+            TerminPage& event = *m_input->page<TerminPage>();
             event.pickersToNow();
             event.relabelPickers();
         }

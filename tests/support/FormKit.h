@@ -68,17 +68,14 @@ inline void open()
 template <typename T>
 T* find(const char* name)
 {
-    T* control = window()->findChild<T*>(QLatin1String(name));
-    if (!control)
-        qFatal("no control %s", name);
-    return control;
+    return windowControl<T>(name);
 }
 
 // Shows page `index` (from 0) of the input tab, so its controls take clicks.
 inline void showPage(int index)
 {
     window()->TabPanel1->setSelectedPanelIndex(0);
-    windowControl<PagePanel>("PagePanel1")->setSelectedPanelIndex(index);
+    window()->inputPanel()->showPage(index);
     QCoreApplication::processEvents();
 }
 

@@ -20,11 +20,43 @@
 #include "widgets/TabPanel.h"
 
 using namespace ControlTable;
-using PanelRows::makeOn;
+
+namespace {
+
+template <typename P>
+ContentPage* makePage(PagePanel* panel, int index, QWidget* root)
+{
+    return PanelRows::makeOn<P>(panel, index, root);
+}
+
+} // namespace
 
 InputPanel::InputPanel(QWidget* parent)
     : QWidget(parent)
 {
+    // In the order of the page panel.
+    auto slot = [](const QMetaObject& meta, ContentPage* (*make)(PagePanel*, int, QWidget*)) {
+        Slot s;
+        s.meta = &meta;
+        s.make = make;
+        return s;
+    };
+    m_pages = {
+        slot(TextPage::staticMetaObject, makePage<TextPage>),
+        slot(LinkPage::staticMetaObject, makePage<LinkPage>),
+        slot(KontaktPage::staticMetaObject, makePage<KontaktPage>),
+        slot(WifiPage::staticMetaObject, makePage<WifiPage>),
+        slot(TerminPage::staticMetaObject, makePage<TerminPage>),
+        slot(GeodatenPage::staticMetaObject, makePage<GeodatenPage>),
+        slot(OrtungNavigationPage::staticMetaObject, makePage<OrtungNavigationPage>),
+        slot(PPZahlungPage::staticMetaObject, makePage<PPZahlungPage>),
+        slot(PPSpendePage::staticMetaObject, makePage<PPSpendePage>),
+        slot(PPMePage::staticMetaObject, makePage<PPMePage>),
+        slot(IbanPage::staticMetaObject, makePage<IbanPage>),
+        slot(GiroCodePage::staticMetaObject, makePage<GiroCodePage>),
+        slot(TotpPage::staticMetaObject, makePage<TotpPage>),
+        slot(TweetPage::staticMetaObject, makePage<TweetPage>),
+    };
 }
 
 void InputPanel::takePlace(TabPanel* panel, int index)
@@ -36,30 +68,98 @@ void InputPanel::takePlace(TabPanel* panel, int index)
 void InputPanel::CreateControls(QWidget* root)
 {
     using P = InputPanel;
+    m_root = root;
     // clang-format off
     build(*this, root, {
         ctl(&P::PagePanel1, "PagePanel1", here, 23, 490, 805, 189, L | T | R | B)
-            .with([](PagePanel* p) { p->setPanelCount(14); }),
+            .with([n = int(m_pages.size())](PagePanel* p) { p->setPanelCount(n); }),
     });
     // clang-format on
-    m_text = makeOn<TextPage>(PagePanel1, 0, root);
-    makeOn<LinkPage>(PagePanel1, 1, root);
-    makeOn<KontaktPage>(PagePanel1, 2, root);
-    makeOn<WifiPage>(PagePanel1, 3, root);
-    makeOn<TerminPage>(PagePanel1, 4, root);
-    makeOn<GeodatenPage>(PagePanel1, 5, root);
-    makeOn<OrtungNavigationPage>(PagePanel1, 6, root);
-    makeOn<PPZahlungPage>(PagePanel1, 7, root);
-    makeOn<PPSpendePage>(PagePanel1, 8, root);
-    makeOn<PPMePage>(PagePanel1, 9, root);
-    makeOn<IbanPage>(PagePanel1, 10, root);
-    makeOn<GiroCodePage>(PagePanel1, 11, root);
-    makeOn<TotpPage>(PagePanel1, 12, root);
-    makeOn<TweetPage>(PagePanel1, 13, root);
+    m_text = static_cast<TextPage*>(page(0));
+}
+
+void InputPanel::setPageSetup(std::function<void(ContentPage*)> setup)
+{
+    m_setup = std::move(setup);
+    for (const Slot& s : std::as_const(m_pages)) {
+        if (s.made && m_setup)
+            m_setup(s.made);
+    }
+}
+
+ContentPage* InputPanel::page(int index)
+{
+    if (index < 0 || index >= m_pages.size() || !PagePanel1)
+        return nullptr;
+    if (m_pages[index].made)
+        return m_pages[index].made;
+    ContentPage* made = m_pages[index].make(PagePanel1, index, m_root);
+    m_pages[index].made = made;
+    if (index == 0)
+        return made; // made with the window: the window's own opening follows
+    // The window may have another size than the one the controls are placed for.
+    made->setGeometry(PagePanel1->rect());
+    relayout(made);
+    if (m_setup)
+        m_setup(made);
+    // The page's controls open now, as the window's did when it opened.
+    runOpening(m_root);
+    // What was given to the page while it was not made yet.
+    Slot& s = m_pages[index];
+    const auto waiting = std::move(s.waiting);
+    s.waiting.clear();
+    s.kept.clear();
+    for (const auto& apply : waiting)
+        apply(made);
+    return made;
+}
+
+int InputPanel::madePageCount() const
+{
+    return int(std::count_if(m_pages.cbegin(), m_pages.cend(), [](const Slot& s) { return s.made != nullptr; }));
+}
+
+int InputPanel::indexOf(const QMetaObject& meta) const
+{
+    for (qsizetype i = 0; i < m_pages.size(); ++i) {
+        if (m_pages[i].meta == &meta)
+            return int(i);
+    }
+    return -1;
+}
+
+ContentPage* InputPanel::madeAt(int index) const
+{
+    return index >= 0 && index < m_pages.size() ? m_pages[index].made : nullptr;
+}
+
+void InputPanel::keep(int index, const void* key, const QVariant& value, std::function<void(ContentPage*)> apply)
+{
+    if (index < 0 || index >= m_pages.size())
+        return;
+    Slot& s = m_pages[index];
+    if (s.made) {
+        apply(s.made);
+        return;
+    }
+    s.kept.insert(key, value);
+    s.waiting.append(std::move(apply));
+}
+
+std::optional<QVariant> InputPanel::kept(int index, const void* key) const
+{
+    if (index < 0 || index >= m_pages.size())
+        return std::nullopt;
+    const auto found = m_pages[index].kept.constFind(key);
+    if (found == m_pages[index].kept.cend())
+        return std::nullopt;
+    return *found;
 }
 
 void InputPanel::showPage(int index)
 {
+    if (!page(index))
+        return;
     PagePanel1->setSelectedPanelIndex(index);
 }
 
@@ -79,6 +179,6 @@ void InputPanel::showPageNamed(const QString& caption)
     // clang-format on
     for (const CaptionPage& row : Pages) {
         if (caption == QString::fromUtf8(row.caption))
-            PagePanel1->setSelectedPanelIndex(row.page);
+            showPage(row.page);
     }
 }
