@@ -42,8 +42,12 @@ QIcon programIcon()
     if (folder.isEmpty())
         return icon;
     const QDir dir(folder);
-    for (const QString& file : dir.entryList({QStringLiteral("veltrano-*.png")}, QDir::Files))
-        icon.addFile(dir.filePath(file));
+    // Matched by hand: a name filter compiles a regular expression, which alone costs the start
+    // half a megabyte of resident memory.
+    for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
+        if (file.startsWith(QLatin1String("veltrano-")) && file.endsWith(QLatin1String(".png")))
+            icon.addFile(dir.filePath(file));
+    }
     return icon;
 }
 

@@ -15,6 +15,7 @@
 
 #include "generation/ColorText.h"
 #include "platform/LineEnd.h"
+#include "platform/ReadAtMost.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ void RaziduzoSettings::Load()
             QByteArray bytes;
             if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly)) {
                 errorCode = file.error() != QFileDevice::NoError ? int(file.error()) : int(QFileDevice::OpenError);
-            } else if (bytes = file.read(MaximumFileBytes + 1); file.error() != QFileDevice::NoError) {
+            } else if (bytes = readAtMost(file, MaximumFileBytes + 1); file.error() != QFileDevice::NoError) {
                 errorCode = int(file.error());
             } else if (bytes.size() > MaximumFileBytes) {
                 errorCode = int(QFileDevice::ReadError);

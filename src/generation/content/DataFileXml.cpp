@@ -7,6 +7,7 @@
 #include <QXmlStreamWriter>
 
 #include "export/FileSaver.h"
+#include "platform/ReadAtMost.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ DataFileXml::Record DataFileXml::read(const QString& path, const QString& record
             tr("Die Datei „%1“ konnte nicht geöffnet werden: %2").arg(QFileInfo(path).fileName(), file.errorString());
         return record;
     }
-    const QByteArray bytes = file.read(MaximumFileBytes + 1);
+    const QByteArray bytes = readAtMost(file, MaximumFileBytes + 1);
     if (bytes.size() > MaximumFileBytes) {
         Record record;
         record.error = tr("Die Datei „%1“ ist zu groß für eine Datendatei.").arg(QFileInfo(path).fileName());

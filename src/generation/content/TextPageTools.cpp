@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include "generation/content/Characters.h"
+#include "platform/ReadAtMost.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TextPageTools::Import TextPageTools::importFile(const QString& path)
         return result;
     }
     // Read one byte past the limit, so that a larger file is told apart without reading it all.
-    const QByteArray bytes = file.read(MaximumImportBytes + 1);
+    const QByteArray bytes = readAtMost(file, MaximumImportBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         result.error =
             tr("Die Datei „%1“ konnte nicht gelesen werden: %2").arg(QFileInfo(path).fileName(), file.errorString());

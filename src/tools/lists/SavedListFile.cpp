@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "export/FileSaver.h"
+#include "platform/ReadAtMost.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ SavedListFile::ReadResult SavedListFile::read()
     } else if (!in.open(QIODevice::ReadOnly)) {
         result.error = in.errorString();
     } else {
-        const QByteArray bytes = in.read(MaximumFileBytes + 1);
+        const QByteArray bytes = readAtMost(in, MaximumFileBytes + 1);
         const bool tooLarge = bytes.size() > MaximumFileBytes;
         bool intact = true;
         if (!tooLarge)
