@@ -56,17 +56,25 @@ QHash<QString, App::WindowOpener>& windowOpeners()
     static QHash<QString, App::WindowOpener> openers;
     return openers;
 }
-} // namespace
 
-App::App(int& argc, char** argv)
-    : QApplication(argc, argv)
+// The allocator's settings, made before the application object starts its first thread.
+int& tuneAllocator(int& argc)
 {
     // Every preview allocates picture buffers of about a megabyte; by default glibc hands
     // them back to the kernel after each key press and faults them in again, which costs
     // more than encoding the code itself.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    // One heap for all threads: the encoder and the checks run on worker threads, and a heap
+    // of their own for each kept the memory of their last pictures besides the main one's.
+    mallopt(M_ARENA_MAX, 1);
+    return argc;
+}
+} // namespace
 
+App::App(int& argc, char** argv)
+    : QApplication(tuneAllocator(argc), argv)
+{
     setApplicationName(QStringLiteral("Veltrano"));
     setOrganizationName(QStringLiteral("Veltrano"));
     // Ties the windows to the installed desktop entry (its name and icon in the task bar).
