@@ -721,11 +721,19 @@ private slots:
                                   "settNotifiFull",
                                   "settSprache",
                                   "settCheckerQR"};
-        QStringList inFile;
-        for (const auto& [name, value] : fileEntries(file))
-            inFile << name;
+        // They reach the file with one save after the window's first frame, not before it.
+        auto inFile = [&file] {
+            QStringList names;
+            for (const auto& [name, value] : fileEntries(file))
+                names << name;
+            return names;
+        };
+        QVERIFY(!inFile().contains(QStringLiteral("Bewertung")));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(inFile().contains(QStringLiteral("Bewertung")));
         for (const QString& key : keys)
-            QVERIFY2(inFile.contains(key), qPrintable(key));
+            QVERIFY2(inFile().contains(key), qPrintable(key));
 
         app.Bewertung = 4.5;
         app.settBewertungszufall = true;

@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "app/App.h"
+#include "settings/RaziduzoSettings.h"
 #include "widgets/PagePanel.h"
 #include "widgets/RaziduzoWindowNotifier.h"
 #include "widgets/TabPanel.h"
@@ -89,6 +90,11 @@ void Window1::Event_Opening()
     setBackground();
 
     createSettingsStore();
+    // What the opening writes into the settings (the store's name, every setting the file
+    // lacks) reaches the file in one save after the first frame, not in two before it.
+    const bool savesAlways = mySettings && mySettings->AlwaysSave;
+    if (mySettings)
+        mySettings->AlwaysSave = false;
 
     // Payload and captions.
     textPage()->setPayload(tr("Mein erster QR-Code!"));
@@ -108,15 +114,19 @@ void Window1::Event_Opening()
     // From here on the application's switches hold their stored values; the stored
     // language puts its texts and its sample payload in place.
     SettingsLaden();
+    if (mySettings)
+        mySettings->AlwaysSave = savesAlways;
     Sprache(app->Sprache);
 
-    // The window's first frame needs neither the update check nor the rating draw: both
-    // follow it, and a rating prompt opens over the shown window.
+    // The window's first frame needs neither the settings save, the update check nor the
+    // rating draw: they follow it, and a rating prompt opens over the shown window.
     const bool checkForUpdate = app->settAutoUpdate;
     const bool drawForRating = !app->settBewertungszufall;
     if (!checkForUpdate)
         stopUpdatePoll();
-    afterFirstFrame(this, [this, checkForUpdate, drawForRating] {
+    afterFirstFrame(this, [this, checkForUpdate, drawForRating, savesAlways] {
+        if (savesAlways && mySettings)
+            mySettings->Save();
         if (checkForUpdate)
             Updatecheck();
         if (drawForRating)
