@@ -120,7 +120,6 @@ private slots:
 
     void rowsOfTheOpeningHandlers()
     {
-        Window1* w = Window1::instance();
         QCOMPARE(windowControl<QComboBox>("PopupMenu2")->currentText(), QStringLiteral("2"));
         QCOMPARE(windowControl<QComboBox>("puFehlerkorrektur")->currentText(), QStringLiteral("Niedrig (L)"));
         QCOMPARE(windowControl<QComboBox>("cbVerschlWIFI")->currentText(), QStringLiteral("WPA/WPA2"));
