@@ -13,6 +13,7 @@ endif()
 set(program ${PREFIX}/${LIBEXECDIR}/veltrano/Veltrano)
 set(expected
   ${program}
+  ${PREFIX}/${LIBEXECDIR}/veltrano/veltrano-fetch
   ${PREFIX}/${LIBEXECDIR}/veltrano/libveltrano_media.so
   ${PREFIX}/${LIBEXECDIR}/veltrano/libveltrano_word.so
   ${PREFIX}/${LIBEXECDIR}/veltrano/Resources/vlnr7_logo_b.png

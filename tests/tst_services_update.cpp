@@ -16,6 +16,7 @@
 #include "platform/TempFolder.h"
 #include "settings/RaziduzoSettings.h"
 #include "support/LocalHttpServer.h"
+#include "support/MappedFiles.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
@@ -220,6 +221,23 @@ private slots:
         m_window->Timer1_Action();
         QCOMPARE(m_window->windowTitle(), kNormalTitle);
         QVERIFY(m_window->Timer1->isActive());
+    }
+
+    // The download runs in a helper process: an https check, even one that reaches nobody,
+    // loads no TLS library into the program, which would keep it for the whole run.
+    void checkLeavesNoTlsInTheProgram()
+    {
+        QString https = deadUrl();
+        https.replace(QStringLiteral("http://"), QStringLiteral("https://"));
+        setUpdateUrl(https);
+        m_window->Updatecheck();
+        QVERIFY(m_window->UpdatecheckRunning());
+        QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        QVERIFY(!QFile::exists(Window1::VersionFilePath()));
+        const QByteArray mapped = mappedFiles();
+        QVERIFY(!mapped.contains("libssl"));
+        QVERIFY(!mapped.contains("libcrypto"));
+        QVERIFY(!mapped.contains("tls/libq"));
     }
 
     void onlyHttpsOrThisMachine_data()

@@ -13,8 +13,6 @@ class QAction;
 class QCloseEvent;
 class QLabel;
 class QLineEdit;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QPainter;
 class QPlainTextEdit;
 class QScrollArea;
@@ -335,9 +333,7 @@ private:
     // and the closing saves the switch) and again when it has gone.
     std::optional<bool> m_toolTipBeforeQuit;
     void RestoreToolTipAfterQuit(bool hidden);
-    void UpdateDownload_Finished(QNetworkReply* reply, const QString& target);
     QAction* MenuItem(const QString& name, qint64 index = -1) const;
-    QNetworkAccessManager* m_updateNetwork = nullptr;
     int m_updateDownloads = 0;
 
     // ===== private: live preview =====

@@ -3,12 +3,12 @@
 #include "forms/ControlTable.h"
 #include "mainwindow/Window1.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSaveFile>
+#include <QProcess>
 #include <QTimer>
+#include <QUrl>
 #include <exception>
 
 #include "app/App.h"
@@ -23,7 +23,8 @@ const QString kVersionFile = QStringLiteral("vlnr_version.txt");
 const QString kUpdateUrlKey = QStringLiteral("settUpdateURL");
 constexpr int kPollPeriodMs = 3000;
 constexpr int kDownloadTimeoutMs = 60000;
-// A version text is a few dozen bytes; anything much larger is not one and is not kept.
+// A version text is a few dozen bytes; anything much larger is not one and is not kept
+// (veltrano-fetch is told both limits).
 constexpr qint64 kMaxVersionBytes = 256;
 } // namespace
 
@@ -69,53 +70,31 @@ void Window1::Updatecheck()
         qWarning("Update check skipped: the address is neither https nor on this machine.");
         return;
     }
-    if (!m_updateNetwork)
-        m_updateNetwork = new QNetworkAccessManager(this);
-    QNetworkRequest request{address};
-    request.setTransferTimeout(kDownloadTimeoutMs);
-    // A redirect may not lead the check to another server.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setMaximumRedirectsAllowed(3);
-    QNetworkReply* reply = m_updateNetwork->get(request);
+    // The download runs in a process of its own beside the program (veltrano-fetch): the
+    // network and TLS libraries it needs would otherwise stay resident for the whole run.
+    // Like any other failed check, a helper that does not start stays silent.
+    auto* fetch = new QProcess(this);
+    fetch->setProgram(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("veltrano-fetch")));
+    fetch->setArguments({address.toString(QUrl::FullyEncoded), target, QString::number(kMaxVersionBytes),
+                         QString::number(kDownloadTimeoutMs)});
+    fetch->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     ++m_updateDownloads;
-    // An oversized answer is broken off as soon as it shows, not buffered to the end: the
-    // small read buffer stops the transfer one byte past the limit, and that byte aborts it.
-    reply->setReadBufferSize(kMaxVersionBytes + 1);
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
-        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxVersionBytes)
-            reply->abort();
+    auto done = [this, fetch] {
+        if (fetch->property("done").toBool())
+            return;
+        fetch->setProperty("done", true);
+        --m_updateDownloads;
+        fetch->deleteLater();
+    };
+    connect(fetch, &QProcess::finished, this, done);
+    connect(fetch, &QProcess::errorOccurred, this, [fetch, done](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            done();
+        else if (fetch->state() == QProcess::NotRunning)
+            done();
     });
-    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > kMaxVersionBytes)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, target] { UpdateDownload_Finished(reply, target); });
+    fetch->start();
     App::instance()->DoEvents(-1);
-}
-
-void Window1::UpdateDownload_Finished(QNetworkReply* reply, const QString& target)
-{
-    reply->deleteLater();
-    --m_updateDownloads;
-    // A failed transfer leaves no file: the poll then simply finds nothing. An error
-    // page is not kept either, so it can never pass for a version.
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
-        return;
-    // Written under another name and renamed when complete, so the poll reads either
-    // no file or the whole text.
-    const QByteArray body = reply->read(kMaxVersionBytes + 1);
-    if (body.size() > kMaxVersionBytes)
-        return;
-    QSaveFile file(target);
-    // Unbuffered, so that a short write shows here and never ends in a cut-off file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return;
-    if (file.write(body) != body.size()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
 }
 
 void Window1::Timer1_Action()
