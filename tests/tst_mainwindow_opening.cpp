@@ -57,6 +57,32 @@ private slots:
         QVERIFY(input->textPage()->isVisible());
     }
 
+    // The Tab key meets the pages in the panel's order however late and in whatever order
+    // they were made: the text page, then the link page, then the Wi-Fi page, and all of
+    // them before the controls of the next tab.
+    void pagesKeepTheirPlaceInTheTabOrder()
+    {
+        Window1* w = Window1::instance();
+        w->inputPanel()->showPage(3);
+        w->inputPanel()->showPage(1);
+        w->inputPanel()->showPage(0);
+        QStringList chain;
+        QWidget* start = w;
+        QWidget* step = start;
+        do {
+            chain << step->objectName();
+            step = step->nextInFocusChain();
+        } while (step && step != start);
+        const qsizetype text = chain.indexOf(QStringLiteral("TextArea1"));
+        const qsizetype link = chain.indexOf(QStringLiteral("txtLinks"));
+        const qsizetype wifi = chain.indexOf(QStringLiteral("txtSSID"));
+        const qsizetype scale = chain.indexOf(QStringLiteral("PopupMenu1"));
+        QVERIFY(text >= 0 && link >= 0 && wifi >= 0 && scale >= 0);
+        QVERIFY2(text < link && link < wifi && wifi < scale,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(text).arg(link).arg(wifi).arg(scale)));
+        w->textPage()->focusAtEnd();
+    }
+
     // Sound and speech are loaded when first used: the open window holds neither the
     // multimedia nor the speech libraries. A sound asked for brings them.
     void soundAndSpeechLoadOnFirstUse()

@@ -102,6 +102,7 @@ ContentPage* InputPanel::page(int index)
     relayout(made);
     if (m_setup)
         m_setup(made);
+    placeInFocusChain(index);
     // The page's controls open now, as the window's did when it opened.
     runOpening(m_root);
     // What was given to the page while it was not made yet.
@@ -112,6 +113,41 @@ ContentPage* InputPanel::page(int index)
     for (const auto& apply : waiting)
         apply(made);
     return made;
+}
+
+// The Tab key moves through the pages in the order of the panel, as if every page had been
+// made with the window: the new page's controls go right after those of the nearest earlier
+// page that is made (the text page at least), not after everything made since.
+void InputPanel::placeInFocusChain(int index)
+{
+    ContentPage* page = m_pages[index].made;
+    QWidget* before = nullptr;
+    for (int earlier = index - 1; earlier >= 0 && !before; --earlier)
+        before = m_pages[earlier].made;
+    if (!before)
+        return;
+    // The last control of the earlier page in the window's focus chain, and the new page's
+    // controls in their own order.
+    QWidget* anchor = before;
+    QList<QWidget*> ours;
+    QWidget* start = window();
+    QWidget* w = start;
+    // Only controls that take focus have a place in the order (Qt orders no others).
+    do {
+        if (w->focusPolicy() != Qt::NoFocus) {
+            if (before->isAncestorOf(w))
+                anchor = w;
+            else if (page->isAncestorOf(w))
+                ours << w;
+        }
+        w = w->nextInFocusChain();
+    } while (w && w != start);
+    if (anchor == before)
+        return; // an earlier page without a control that takes focus: nothing to follow
+    for (QWidget* control : std::as_const(ours)) {
+        QWidget::setTabOrder(anchor, control);
+        anchor = control;
+    }
 }
 
 int InputPanel::madePageCount() const

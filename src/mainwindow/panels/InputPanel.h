@@ -82,6 +82,7 @@ private:
 
     int indexOf(const QMetaObject& meta) const;
     ContentPage* madeAt(int index) const;
+    void placeInFocusChain(int index);
     void keep(int index, const void* key, const QVariant& value, std::function<void(ContentPage*)> apply);
     std::optional<QVariant> kept(int index, const void* key) const;
 
