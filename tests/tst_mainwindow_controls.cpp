@@ -14,6 +14,7 @@
 #include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/panels/CheckPanel.h"
+#include "mainwindow/panels/TextLinePanel.h"
 #include "support/TestMain.h"
 #include "support/WindowControls.h"
 #include "widgets/Canvas.h"
@@ -221,6 +222,20 @@ private slots:
         QCOMPARE(ControlTable::windowGeometry(w), geometry);
         QCOMPARE(textOf(w), text);
         QCOMPARE(stateOf(w), state);
+    }
+
+    // The preview's text line can be selected with the mouse once it shows (its text control
+    // is made then, not while the line is hidden).
+    void textLineIsSelectableWhenShown()
+    {
+        auto* line = windowControl<QLabel>("lblQRtext");
+        QVERIFY(!line->isVisible());
+        QVERIFY(!(line->textInteractionFlags() & Qt::TextSelectableByMouse));
+        Window1::instance()->textLinePanel()->setShowsLine(true);
+        QVERIFY(line->isVisible());
+        QVERIFY(line->textInteractionFlags() & Qt::TextSelectableByMouse);
+        Window1::instance()->textLinePanel()->setShowsLine(false);
+        QVERIFY(line->textInteractionFlags() & Qt::TextSelectableByMouse);
     }
 
     void namesAreUnique()

@@ -271,6 +271,44 @@ void queueOpening(QWidget* root, std::function<void()> handler)
     queue->handlers.push_back(std::move(handler));
 }
 
+namespace {
+
+class FirstShowWatch : public QObject
+{
+public:
+    FirstShowWatch(QWidget* widget, std::function<void()> work)
+        : QObject(widget)
+        , m_work(std::move(work))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && m_work) {
+            watched->removeEventFilter(this);
+            const std::function<void()> work = std::move(m_work);
+            deleteLater();
+            work();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+void whenFirstShown(QWidget* widget, std::function<void()> work)
+{
+    if (widget->isVisible())
+        work();
+    else
+        new FirstShowWatch(widget, std::move(work));
+}
+
 void runOpening(QWidget* root)
 {
     auto* queue = root->findChild<OpeningQueue*>(QStringLiteral("OpeningQueue"), Qt::FindDirectChildrenOnly);

@@ -224,6 +224,8 @@ void adoptPage(QWidget* panel, QWidget* pageWidget);
 void applyKindDefaults(QObject* object);
 void setFont(QWidget* widget, int points, int style);
 void setTextColor(QWidget* widget, const QColor& color);
+// Runs the work when the widget is first shown, at once when it shows already.
+void whenFirstShown(QWidget* widget, std::function<void()> work);
 void setBackgroundColor(QWidget* widget, const QColor& color);
 
 // --- texts in the program's language ---
@@ -416,9 +418,11 @@ public:
             w->setAlignment((w->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
         });
     }
+    // The text control behind the selection is made when the control first shows, so one
+    // that starts hidden (the preview's text line) costs the start nothing for it.
     Row& selectable()
     {
-        return with([](T* w) { w->setTextInteractionFlags(Qt::TextSelectableByMouse); });
+        return with([](T* w) { whenFirstShown(w, [w] { w->setTextInteractionFlags(Qt::TextSelectableByMouse); }); });
     }
     Row& textColor(const QColor& color)
     {
