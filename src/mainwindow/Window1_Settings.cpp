@@ -130,13 +130,13 @@ T typed(const QVariant& value)
         return value.value<T>();
 }
 
-// A member of a page's kept values (for the contact, a member of a member: `Path` is folded
-// left to right), read with all of them and written back with all of them. A page not made
-// yet keeps the value until it is made, and answers it from there.
-// One address per kept value, the key it is kept under until its page is made.
+// One address per remembered page value: the key it is kept under until its page is made.
 template <typename Page, auto... Path>
 constexpr char keptKey = 0;
 
+// A member of a page's kept values (for the contact, a member of a member: `Path` is folded
+// left to right), read with all of them and written back with all of them. A page not made
+// yet keeps the value until it is made, and answers it from there.
 template <typename Page, auto... Path>
 QVariant pageValue(Window1& window)
 {
