@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <exception>
@@ -77,7 +78,15 @@ void Window1::resizeContent(const QSize& size)
     resize(size + frame);
 }
 
-Window1::~Window1() = default;
+Window1::~Window1()
+{
+    // An update download still running ends with the window; the news of its end must not
+    // reach a window that is going.
+    for (QProcess* fetch : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        fetch->disconnect(this);
+        delete fetch;
+    }
+}
 
 void Window1::connectCode()
 {
