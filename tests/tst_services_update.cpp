@@ -57,6 +57,9 @@ QString deadUrl()
     return QStringLiteral("http://127.0.0.1:%1/vlnr_version.txt").arg(port);
 }
 
+// The download runs in a process of its own, which starts slowly under the sanitizers.
+constexpr int kDownloadWaitMs = 30000;
+
 const QString kNormalTitle = QStringLiteral("Veltrano V7.8.1.1  (Linux)");
 const QString kAnnouncedTitle = QStringLiteral("Veltrano V7.8.1.1  (Linux)  - Update vorhanden!");
 
@@ -90,7 +93,7 @@ private slots:
         Platform::setInstance(&m_platform);
         App::RegisterWindow(QStringLiteral("frmUpdate"), [this] { ++m_updateWindows; });
         m_window = Window1::instance();
-        QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->UpdatecheckRunning(), kDownloadWaitMs);
         // Ticks are driven by hand below; the real timer must not interfere.
         m_window->Timer1->stop();
     }
@@ -189,7 +192,7 @@ private slots:
             setUpdateUrl(deadUrl());
         }
         m_window->Updatecheck();
-        QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->UpdatecheckRunning(), kDownloadWaitMs);
         if (server) {
             QVERIFY(!server->requested.isEmpty());
             QCOMPARE(server->requested.last(), QByteArray("/vlnr_version.txt"));
@@ -214,7 +217,7 @@ private slots:
         server.route("*", redirect);
         setUpdateUrl(versionUrl(server));
         m_window->Updatecheck();
-        QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->UpdatecheckRunning(), kDownloadWaitMs);
         QCOMPARE(server.requested.size(), 1);
         QCOMPARE(elsewhere.requested.size(), 0);
         QVERIFY(!QFile::exists(Window1::VersionFilePath()));
@@ -232,7 +235,7 @@ private slots:
         setUpdateUrl(https);
         m_window->Updatecheck();
         QVERIFY(m_window->UpdatecheckRunning());
-        QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->UpdatecheckRunning(), kDownloadWaitMs);
         QVERIFY(!QFile::exists(Window1::VersionFilePath()));
         const QByteArray mapped = mappedFiles();
         QVERIFY(!mapped.contains("libssl"));
@@ -273,7 +276,7 @@ private slots:
             setUpdateUrl(QStringLiteral("127.0.0.1:%1/vlnr_version.txt").arg(server.port()));
         }
         m_window->Updatecheck();
-        QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->UpdatecheckRunning(), kDownloadWaitMs);
         QTest::qWait(50); // a request that went out anyway reaches the server by now
         QCOMPARE(server.requested.size(), 0);
         QVERIFY(!QFile::exists(Window1::VersionFilePath()));
@@ -291,8 +294,8 @@ private slots:
         setUpdateUrl(versionUrl(server));
         m_window->Updatecheck();
         // Broken off on arrival, not when the transfer timeout strikes a minute later.
-        QTRY_VERIFY(!m_window->UpdatecheckRunning());
-        QTRY_COMPARE(server.closed, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->UpdatecheckRunning(), kDownloadWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(server.closed, 1, kDownloadWaitMs);
         QVERIFY(!QFile::exists(Window1::VersionFilePath()));
         m_window->Timer1_Action();
         QCOMPARE(m_window->windowTitle(), kNormalTitle);
@@ -314,7 +317,7 @@ private slots:
         QVERIFY(m_window->Timer1->isActive());
         // The server ends the answer: now the whole text is there and is acted on.
         server.release();
-        QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->UpdatecheckRunning(), kDownloadWaitMs);
         QVERIFY(QFile::exists(Window1::VersionFilePath()));
         m_window->Timer1_Action();
         QCOMPARE(m_window->windowTitle(), kAnnouncedTitle);
@@ -330,9 +333,12 @@ private slots:
         {
             FileSizeLimit limit(3);
             m_window->Updatecheck();
-            QTRY_VERIFY(!m_window->UpdatecheckRunning());
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->UpdatecheckRunning(), kDownloadWaitMs);
         }
         QVERIFY(!QFile::exists(Window1::VersionFilePath()));
+        // Nor the half-written file it was written under.
+        const QFileInfo version(Window1::VersionFilePath());
+        QCOMPARE(version.dir().entryList({version.fileName() + QLatin1Char('*')}, QDir::Files), QStringList());
         m_window->Timer1_Action();
         QCOMPARE(m_window->windowTitle(), kNormalTitle);
     }
@@ -363,7 +369,7 @@ private slots:
         // The command is handled: its window is up.
         QVERIFY(App::instance()->Update_Action());
         QCOMPARE(m_updateWindows, 1);
-        QTRY_VERIFY(!m_window->UpdatecheckRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->UpdatecheckRunning(), kDownloadWaitMs);
         QVERIFY(QFile::exists(Window1::VersionFilePath()));
     }
 };

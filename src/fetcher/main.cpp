@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -36,6 +37,9 @@ bool save(const QString& target, const QByteArray& body)
 
 int main(int argc, char** argv)
 {
+    // A full disk (or a file size limit) makes a write fail instead of ending the process, so
+    // the half-written file is removed, as the program does.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     bool sizeOk = false;

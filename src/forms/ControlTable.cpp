@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 #include <algorithm>
 #include <map>
 
@@ -273,11 +274,13 @@ void queueOpening(QWidget* root, std::function<void()> handler)
 
 namespace {
 
-class FirstShowWatch : public QObject
+class EventOnce : public QObject
 {
 public:
-    FirstShowWatch(QWidget* widget, std::function<void()> work)
+    EventOnce(QWidget* widget, QEvent::Type type, std::function<void()> work, bool afterIt)
         : QObject(widget)
+        , m_type(type)
+        , m_afterIt(afterIt)
         , m_work(std::move(work))
     {
         widget->installEventFilter(this);
@@ -286,27 +289,40 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && m_work) {
+        if (event->type() == m_type && m_work) {
             watched->removeEventFilter(this);
-            const std::function<void()> work = std::move(m_work);
-            deleteLater();
-            work();
+            auto run = [this] {
+                const std::function<void()> work = std::move(m_work);
+                deleteLater();
+                work();
+            };
+            if (m_afterIt)
+                QTimer::singleShot(0, this, run);
+            else
+                run();
         }
         return false;
     }
 
 private:
+    const QEvent::Type m_type;
+    const bool m_afterIt;
     std::function<void()> m_work;
 };
 
 } // namespace
+
+void onceOnEvent(QWidget* widget, QEvent::Type type, std::function<void()> work, bool afterIt)
+{
+    new EventOnce(widget, type, std::move(work), afterIt);
+}
 
 void whenFirstShown(QWidget* widget, std::function<void()> work)
 {
     if (widget->isVisible())
         work();
     else
-        new FirstShowWatch(widget, std::move(work));
+        onceOnEvent(widget, QEvent::Show, std::move(work));
 }
 
 void runOpening(QWidget* root)

@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "app/App.h"
+#include "forms/ControlTable.h"
 #include "settings/RaziduzoSettings.h"
 #include "widgets/PagePanel.h"
 #include "widgets/RaziduzoWindowNotifier.h"
@@ -30,38 +31,11 @@
 
 namespace {
 
-// Runs the work once, right after the window has drawn its first frame.
-class FirstFrameWait : public QObject
-{
-public:
-    FirstFrameWait(QWidget* window, std::function<void()> work)
-        : QObject(window)
-        , m_work(std::move(work))
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && m_work) {
-            watched->removeEventFilter(this);
-            // Queued, so the frame is on the screen first.
-            QTimer::singleShot(0, this, [this] {
-                const std::function<void()> work = std::move(m_work);
-                deleteLater();
-                work();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_work;
-};
-
+// Runs the work once, right after the window has drawn its first frame (queued after the
+// paint, so the frame is on the screen first).
 void afterFirstFrame(QWidget* window, std::function<void()> work)
 {
-    new FirstFrameWait(window, std::move(work));
+    ControlTable::onceOnEvent(window, QEvent::Paint, std::move(work), true);
 }
 
 } // namespace
