@@ -8,7 +8,8 @@
 // resident memory is read 3 s after that. One probe, preloaded into both (startup_probe),
 // takes every figure, so neither program carries measuring code. The program runs on a home
 // folder of its own whose settings file points the update check at a closed port of this
-// machine; after the warm-up it is a returning user's start.
+// machine; after the warm-up it is a returning user's start. The check's download runs in the
+// helper process veltrano-fetch, whose memory is its own and gone once it ends.
 // (2) The split: the program's start in this process (--inside, N runs, the same home):
 // application object, file types with application and menu, the main window's opening, until
 // shown. Prints the medians of each step.
