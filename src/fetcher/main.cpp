@@ -12,28 +12,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <csignal>
 #include <cstdio>
 
-namespace {
-
-bool save(const QString& target, const QByteArray& body)
-{
-    QSaveFile file(target);
-    // Unbuffered, so that a short write shows here and never ends in a cut-off file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(body) != body.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-} // namespace
+#include "export/FileSaver.h"
 
 int main(int argc, char** argv)
 {
@@ -76,7 +60,7 @@ int main(int argc, char** argv)
         // An error page is not kept, so it can never pass for the file.
         if (reply->error() == QNetworkReply::NoError && http >= 200 && http <= 299) {
             const QByteArray body = reply->read(mostBytes + 1);
-            if (body.size() <= mostBytes && save(target, body))
+            if (body.size() <= mostBytes && FileSaver::save(target, body).isEmpty())
                 status = 0;
         }
         app.quit();

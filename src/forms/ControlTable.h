@@ -224,12 +224,12 @@ void adoptPage(QWidget* panel, QWidget* pageWidget);
 void applyKindDefaults(QObject* object);
 void setFont(QWidget* widget, int points, int style);
 void setTextColor(QWidget* widget, const QColor& color);
+void setBackgroundColor(QWidget* widget, const QColor& color);
 // Runs the work once, when the widget first receives an event of the type: before the event
 // is handled, or (afterIt) queued until it has been.
 void onceOnEvent(QWidget* widget, QEvent::Type type, std::function<void()> work, bool afterIt = false);
 // Runs the work when the widget is first shown, at once when it shows already.
 void whenFirstShown(QWidget* widget, std::function<void()> work);
-void setBackgroundColor(QWidget* widget, const QColor& color);
 
 // --- texts in the program's language ---
 

@@ -87,10 +87,9 @@ void Window1::Updatecheck()
         fetch->deleteLater();
     };
     connect(fetch, &QProcess::finished, this, done);
-    connect(fetch, &QProcess::errorOccurred, this, [fetch, done](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            done();
-        else if (fetch->state() == QProcess::NotRunning)
+    // A helper that never started says so only here.
+    connect(fetch, &QProcess::errorOccurred, this, [fetch, done] {
+        if (fetch->state() == QProcess::NotRunning)
             done();
     });
     fetch->start();

@@ -1,5 +1,7 @@
 #include "mainwindow/panels/InputPanel.h"
 
+#include <utility>
+
 #include "forms/ControlTable.h"
 #include "mainwindow/pages/GeodatenPage.h"
 #include "mainwindow/pages/GiroCodePage.h"
@@ -106,12 +108,9 @@ ContentPage* InputPanel::page(int index)
     // The page's controls open now, as the window's did when it opened.
     runOpening(m_root);
     // What was given to the page while it was not made yet.
-    Slot& s = m_pages[index];
-    const auto waiting = std::move(s.waiting);
-    s.waiting.clear();
-    s.kept.clear();
-    for (const auto& apply : waiting)
-        apply(made);
+    const QList<Kept> kept = std::exchange(m_pages[index].kept, {});
+    for (const Kept& k : kept)
+        k.apply(made);
     return made;
 }
 
@@ -178,18 +177,24 @@ void InputPanel::keep(int index, const void* key, const QVariant& value, std::fu
         apply(s.made);
         return;
     }
-    s.kept.insert(key, value);
-    s.waiting.append(std::move(apply));
+    for (Kept& k : s.kept) {
+        if (k.key == key) {
+            k = {key, value, std::move(apply)};
+            return;
+        }
+    }
+    s.kept.append({key, value, std::move(apply)});
 }
 
 std::optional<QVariant> InputPanel::kept(int index, const void* key) const
 {
     if (index < 0 || index >= m_pages.size())
         return std::nullopt;
-    const auto found = m_pages[index].kept.constFind(key);
-    if (found == m_pages[index].kept.cend())
-        return std::nullopt;
-    return *found;
+    for (const Kept& k : m_pages[index].kept) {
+        if (k.key == key)
+            return k.value;
+    }
+    return std::nullopt;
 }
 
 void InputPanel::showPage(int index)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QVariant>
 #include <QWidget>
@@ -71,13 +70,19 @@ public:
     void showPageNamed(const QString& caption);
 
 private:
+    // A value given to a page not made yet, and how the page takes it.
+    struct Kept
+    {
+        const void* key = nullptr;
+        QVariant value;
+        std::function<void(ContentPage*)> apply;
+    };
     struct Slot
     {
         const QMetaObject* meta = nullptr;
         ContentPage* (*make)(PagePanel*, int, QWidget*) = nullptr;
         ContentPage* made = nullptr;
-        QHash<const void*, QVariant> kept;
-        QList<std::function<void(ContentPage*)>> waiting;
+        QList<Kept> kept; // in the order first given; a later value for a key replaces it
     };
 
     int indexOf(const QMetaObject& meta) const;
