@@ -48,9 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 schemeIn(url, {"http", "https", "mailto", "tel", "smsto", "facetime", "market", "viber", "whatsapp"}));
     }
 
-    // Letters, digits, "-._~", the escapes and the few characters kept for reading.
+    // Letters, digits, "-._~", the escapes, the few characters kept for reading and the
+    // delimiters of an address's user info, host and port.
     for (const QChar c : UrlEncoding::encode(text))
-        check(c.isLetterOrNumber() ? c.unicode() < 0x80 : QStringLiteral("-._~%:/?=#&").contains(c));
+        check(c.isLetterOrNumber() ? c.unicode() < 0x80 : QStringLiteral("-._~%:/?=#&!$'()*+,;@[]").contains(c));
 
     if (ServiceAddresses::isBareHostName(text)) {
         // The host as QUrl writes it (lower case, a number as an IPv4 address), and nothing else.

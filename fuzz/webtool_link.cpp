@@ -49,16 +49,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const QString link = WebToolLinks::link(base, tool, inputs, personal);
             const QUrl url(link, QUrl::StrictMode);
             check(url.isValid() && !url.hasFragment());
+            check(url.host() == site.host());
+            // Compared as bytes: Qt's decoder turns some characters (U+FFFF) into others.
             const QUrlQuery query(url);
+            const auto value = [&query](const char* key) {
+                return QByteArray::fromPercentEncoding(
+                    query.queryItemValue(QString::fromLatin1(key), QUrl::FullyEncoded).toLatin1());
+            };
             if (personal) {
-                check(query.queryItemValue(QStringLiteral("P"), QUrl::FullyDecoded) == inputs.name);
+                check(value("P") == inputs.name.toUtf8());
                 if (tool == WebToolLinks::WeddingAnniversaries)
-                    check(query.queryItemValue(QStringLiteral("H"), QUrl::FullyDecoded) == inputs.anniversary);
+                    check(value("H") == inputs.anniversary.toUtf8());
                 if (tool == WebToolLinks::ColourPalette)
-                    check(query.queryItemValue(QStringLiteral("hex"), QUrl::FullyDecoded) == inputs.hex);
+                    check(value("hex") == inputs.hex.toUtf8());
             }
             if (tool == WebToolLinks::SecretText)
-                check(query.queryItemValue(QStringLiteral("secret"), QUrl::FullyDecoded) == inputs.secret);
+                check(value("secret") == inputs.secret.toUtf8());
         }
     }
     return 0;

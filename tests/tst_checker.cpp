@@ -183,6 +183,15 @@ private:
         QVERIFY(!m_window->canErgebnis->Backdrop().isNull());
     }
 
+    void expectNeutral()
+    {
+        QCOMPARE(m_window->lblCodeType->text(), QString());
+        QCOMPARE(colourOf(m_window->lblCodeType), QColor(0, 0, 0));
+        QCOMPARE(m_window->TextArea1->toPlainText(), QString());
+        QCOMPARE(m_window->List->topLevelItemCount(), 0);
+        QVERIFY(m_window->canErgebnis->Backdrop().isNull());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -554,6 +563,18 @@ private slots:
         QTest::mouseClick(m_window->Button4, Qt::LeftButton, {}, QPoint(m_window->Button4->width() - 6, 11));
         QCOMPARE(m_platform.sounds.last(), QStringLiteral("announcement-sound.mp3"));
         QVERIFY(m_window->picture() != m_preview);
+        expectNeutral();
+    }
+
+    // Before a picture is given (and after the zone is emptied) there is nothing to judge: no
+    // red "no readable code", whichever procedure is chosen.
+    void opensNeutral()
+    {
+        expectNeutral();
+        chooseTest(1);
+        expectNeutral();
+        chooseTest(0);
+        expectNeutral();
     }
 
     void menuInEnglish()

@@ -322,6 +322,41 @@ private slots:
         verifyEffect(effect, argument, item);
     }
 
+    // Without a browser, a web page of the menus or the toolbar says so, with its address to
+    // copy, instead of nothing happening.
+    void webPagesNoBrowserTakesAreShownToCopy_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("toolbarButton");
+        for (const MenuCase& row : kMenuCases) {
+            if (row.effect == Effect::WebPage)
+                QTest::addRow("menu %s", row.item)
+                    << QString::fromUtf8(row.item) << QString::fromUtf8(row.argument) << false;
+        }
+        QTest::newRow("toolbar forum") << "tbForum"
+                                       << "Supportforum" << true;
+        QTest::newRow("toolbar help") << "tbHilfe"
+                                      << "Hilfe" << true;
+    }
+    void webPagesNoBrowserTakesAreShownToCopy()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, page);
+        QFETCH(bool, toolbarButton);
+        m_platform.openUrlWorks = false;
+        if (toolbarButton)
+            toolbar()->item(item)->trigger();
+        else
+            QVERIFY(MenuBar1::instance()->Choose(item));
+        m_platform.openUrlWorks = true;
+        const QUrl address = QUrl::fromEncoded(App::WebAddress(page).toUtf8());
+        QCOMPARE(m_platform.opened, QList<QUrl>{address});
+        QCOMPARE(m_platform.messages.size(), 1);
+        QVERIFY2(m_platform.messages.constFirst().contains(address.toString(QUrl::FullyEncoded)),
+                 qPrintable(m_platform.messages.constFirst()));
+    }
+
     // The table above holds every command of the bar, and nothing else.
     void everyCommandIsWalked()
     {

@@ -337,6 +337,8 @@ private slots:
                                      << "www.veltrano.example";
         QTest::newRow("with a fragment") << "pdf.example.org#x"
                                          << "www.veltrano.example";
+        QTest::newRow("line feed ending a label") << "pdf\n.example.org"
+                                                  << "www.veltrano.example";
         QTest::newRow("blank inside") << "pdf example.org"
                                       << "www.veltrano.example";
         QTest::newRow("hyphen first") << "-pdf.example.org"

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/App.h"
 #include "mainwindow/Window1.h"
@@ -316,6 +317,44 @@ private slots:
         QCOMPARE(messages(log), QStringList({"Saving", "Locating Settings File"}));
         QCOMPARE(error.count(), 0);
         QVERIFY(QDir(m_dir->path()).isEmpty());
+    }
+
+    // A settings folder that cannot be made is named, with the reason, not hidden behind the
+    // file's own "No such file or directory".
+    void folderThatCannotBeMadeIsNamed_data()
+    {
+        QTest::addColumn<bool>("fileInTheWay");
+        QTest::newRow("a file where a folder belongs") << true;
+        QTest::newRow("a read-only home") << false;
+    }
+    void folderThatCannotBeMadeIsNamed()
+    {
+        QFETCH(bool, fileInTheWay);
+        const QString home = path(QStringLiteral("home"));
+        QString reason;
+        if (fileInTheWay) {
+            QFile blocker(home);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            reason = QStringLiteral("\"%1\" is a file, not a folder").arg(QDir::toNativeSeparators(home));
+        } else {
+            if (::geteuid() == 0)
+                QSKIP("the superuser writes into read-only folders");
+            QVERIFY(QDir().mkdir(home));
+            QVERIFY(QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner));
+            reason = QStringLiteral("no permission to write in \"%1\"").arg(QDir::toNativeSeparators(home));
+        }
+        const QString folder = QDir(home).filePath(QStringLiteral(".local/share"));
+        RaziduzoSettings store{QFileInfo(QDir(folder).filePath(QStringLiteral("Veltrano.xml")))};
+        QSignalSpy error(&store, &RaziduzoSettings::Error);
+        QVERIFY(!store.Save());
+        QCOMPARE(error.count(), 1);
+        const QString message = messages(error).constFirst();
+        QVERIFY2(message.contains(
+                     QStringLiteral("the folder \"%1\" could not be made: ").arg(QDir::toNativeSeparators(folder))),
+                 qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("No such file")), qPrintable(message));
+        QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void defaultFileNamedAfterProgram()

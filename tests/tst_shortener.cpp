@@ -328,29 +328,36 @@ private slots:
         QVERIFY(m_server->requested.isEmpty());
     }
 
-    // A redirect obeys the same rule as the service's own address: the token goes on to
-    // another machine over https only. 0.0.0.0 is no loopback address, so the rule refuses
-    // plain http to it, yet Linux connects it to this machine: the test sees what would leak.
-    void redirectObeysTheAddressRule_data()
+    // The request carries the token, so a redirect is followed only to the service's own
+    // origin: neither another machine (0.0.0.0 is no loopback address, yet Linux connects it to
+    // this machine, so the test sees what would leak) nor another address or port of this one.
+    void redirectKeepsToItsOrigin_data()
     {
         QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("samePort");
         QTest::addColumn<bool>("followed");
-        QTest::newRow("plain http off this machine") << "0.0.0.0" << false;
-        QTest::newRow("another loopback address") << "127.0.0.2" << true;
+        QTest::newRow("plain http off this machine") << "0.0.0.0" << false << false;
+        QTest::newRow("another loopback address") << "127.0.0.2" << false << false;
+        QTest::newRow("another port") << "127.0.0.1" << false << false;
+        QTest::newRow("its own origin") << "127.0.0.1" << true << true;
     }
-    void redirectObeysTheAddressRule()
+    void redirectKeepsToItsOrigin()
     {
         QFETCH(QString, host);
+        QFETCH(bool, samePort);
         QFETCH(bool, followed);
         LocalHttpServer other{QHostAddress(host == QLatin1String("127.0.0.2") ? host : QStringLiteral("127.0.0.1"))};
-        QVERIFY(other.port() != 0);
-        const QByteArray target = "http://" + host.toLatin1() + ':' + QByteArray::number(other.port())
-                                  + "/moved?signature=" + kToken.toLatin1();
-        m_server->route("*", HttpAnswer{302, "moved", true, -1, true, "Location: " + target + "\r\n"});
-        other.route("*", HttpAnswer{200, "https://s.example/weiter"});
+        LocalHttpServer& target = samePort ? *m_server : other;
+        QVERIFY(target.port() != 0);
+        const QByteArray moved = "/moved?signature=" + kToken.toLatin1();
+        const QByteArray location = "http://" + host.toLatin1() + ':' + QByteArray::number(target.port()) + moved;
+        m_server->route("*", HttpAnswer{302, "moved", true, -1, true, "Location: " + location + "\r\n"});
+        target.route(moved, HttpAnswer{200, "https://s.example/weiter"});
         QVERIFY(open(QStringLiteral("https://example.com/lang")));
         QVERIFY(shorten());
-        QCOMPARE(other.requested.size(), followed ? 1 : 0);
+        QCOMPARE(target.requested.contains(moved), followed);
+        if (!samePort)
+            QVERIFY(other.requested.isEmpty());
         QCOMPARE(m_window->Button1->isEnabled(), followed);
         const QStringList notes = toasts(m_window);
         if (followed) {
@@ -358,8 +365,8 @@ private slots:
             QVERIFY(notes.isEmpty());
         } else {
             QCOMPARE(m_window->lblShort->text(), kPlaceholder);
-            QCOMPARE(notes, QStringList{QStringLiteral("URL nicht gekürzt: Der Kürzungsdienst leitet an eine Adresse "
-                                                       "weiter, die nicht erlaubt ist (nur https). Dorthin wurde "
+            QCOMPARE(notes, QStringList{QStringLiteral("URL nicht gekürzt: Der Kürzungsdienst leitet an eine andere "
+                                                       "Adresse weiter (erlaubt ist nur seine eigene). Dorthin wurde "
                                                        "nichts gesendet.")});
             QVERIFY(m_window->Button3->isEnabled());
         }

@@ -41,6 +41,7 @@ void linkTable()
     QTest::newRow("escapes already in the text")
         << QStringLiteral("http://example.net/pfad mit blanks/?a=%20b&c=%26d&p=%2F");
     QTest::newRow("flags and sharp s") << QStringLiteral("https://example.com/?emoji=🎉🇩🇪&name=Ärger Öl Übel ß");
+    QTest::newRow("user info and port") << QStringLiteral("https://user:pw@example.org:8080/Größe ä?x=ü");
 }
 
 // What the browser makes of an address: its text with every escape decoded.
@@ -131,8 +132,16 @@ private slots:
             QStringLiteral("https://www.example.com/a-b_c.d~e/f?x=1&y=2#top"));
         row("space in the path", QStringLiteral("https://www.example.com/mein bereich"),
             QStringLiteral("https://www.example.com/mein%20bereich"));
-        row("port keeps its colon escaped", QStringLiteral("http://localhost:8080/x"),
-            QStringLiteral("http://localhost%3A8080/x"));
+        row("port stays", QStringLiteral("http://localhost:8080/x"), QStringLiteral("http://localhost:8080/x"));
+        row("port stays, path encoded", QStringLiteral("https://example.org:8080/ä"),
+            QStringLiteral("https://example.org:8080/%C3%A4"));
+        row("user info stays", QStringLiteral("https://user:pw@example.org/"),
+            QStringLiteral("https://user:pw@example.org/"));
+        row("IPv6 host stays", QStringLiteral("http://[::1]:8080/a b"), QStringLiteral("http://[::1]:8080/a%20b"));
+        row("authority without a path", QStringLiteral("https://user@example.org:443"),
+            QStringLiteral("https://user@example.org:443"));
+        row("colon after the path is escaped", QStringLiteral("https://a.example/x:y@z"),
+            QStringLiteral("https://a.example/x%3Ay%40z"));
         row("second http address under http", QStringLiteral("http://a.example/?u=http://b.example/"),
             QStringLiteral("http://a.example/?u=http%3A//b.example/"));
         row("second http address under https", QStringLiteral("https://a.example/?u=http://b.example/"),
@@ -175,6 +184,13 @@ private slots:
         QCOMPARE(meaning(encoded.toUtf8()), meaning(link.toUtf8()));
         for (QChar c : encoded)
             QVERIFY2(c.unicode() > 32 && c.unicode() < 127, qPrintable(encoded));
+        // It still names the same server.
+        const QUrl typed(link);
+        const QUrl result(encoded, QUrl::StrictMode);
+        QVERIFY2(result.isValid(), qPrintable(result.errorString()));
+        QCOMPARE(result.userInfo(), typed.userInfo());
+        QCOMPARE(result.host(), typed.host());
+        QCOMPARE(result.port(), typed.port());
         QCOMPARE(window->txtURL->text(), link); // the input stays
 
         // The result leaves through the clipboard and the browser unchanged.

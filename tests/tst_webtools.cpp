@@ -289,6 +289,10 @@ private slots:
                               << "https://tools.example.org";
         QTest::newRow("trailing slash and port") << "https://127.0.0.1:8443/"
                                                  << "https://127.0.0.1:8443";
+        QTest::newRow("IPv6 address keeps its brackets") << "https://[::1]"
+                                                         << "https://[::1]";
+        QTest::newRow("IPv6 address and port") << "https://[2001:db8::1]:8443/"
+                                               << "https://[2001:db8::1]:8443";
         QTest::newRow("http refused") << "http://tools.example.org" << Site;
         QTest::newRow("path refused") << "https://tools.example.org/evil?x=" << Site;
         QTest::newRow("user refused") << "https://me@tools.example.org" << Site;
@@ -300,6 +304,10 @@ private slots:
         QFETCH(QString, configured);
         QFETCH(QString, expected);
         QCOMPARE(WebToolLinks::siteBase(configured), expected);
+        // Every link built on it is a valid address on that host.
+        const QUrl link(WebToolLinks::link(expected, WebToolLinks::SnakeGame, {}, false), QUrl::StrictMode);
+        QVERIFY2(link.isValid(), qPrintable(link.errorString()));
+        QCOMPARE(link.host(), QUrl(expected).host());
     }
 
     // --- the window ---

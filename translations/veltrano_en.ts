@@ -1853,6 +1853,38 @@
         <source>Der Link wird nicht geöffnet: Adressen der Art „%1:“ öffnet das Programm nicht.</source>
         <translation>The link is not opened: the program does not open addresses of the type “%1:”.</translation>
     </message>
+    <message>
+        <source>Das E-Mail-Programm ließ sich nicht öffnen. Sie können die Adresse kopieren:
+
+%1</source>
+        <translation>The e-mail program could not be opened. You can copy the address:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Die Seite konnte nicht im Browser geöffnet werden. Sie können die Adresse kopieren und selbst im Browser öffnen:
+
+%1</source>
+        <translation>The page could not be opened in the browser. You can copy the address and open it in the browser yourself:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Kein Programm dieses Systems hat den Link geöffnet. Sie können ihn kopieren:
+
+%1</source>
+        <translation>No program on this system opened the link. You can copy it:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Der Ordner der Datei ließ sich nicht öffnen. Die Datei liegt hier, Sie können den Pfad kopieren:
+
+%1</source>
+        <translation>The file&apos;s folder could not be opened. The file is here; you can copy the path:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PrintLayout</name>
@@ -4699,18 +4731,6 @@ Only PDF files within the specified upload size and in compliance with applicabl
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <source>Browser</source>
-        <translation>Browser</translation>
-    </message>
-    <message>
-        <source>Die Seite konnte nicht im Browser geöffnet werden. Sie können die Adresse kopieren und selbst im Browser öffnen:
-
-%1</source>
-        <translation>The page could not be opened in the browser. You can copy the address and open it in your browser yourself:
-
-%1</translation>
-    </message>
 </context>
 <context>
     <name>frmProgrammieren</name>
@@ -5072,8 +5092,8 @@ This export takes a rasterized image file and converts it to SVG format.</transl
         <translation>Information about URL Shortening</translation>
     </message>
     <message>
-        <source>Der Kürzungsdienst leitet an eine Adresse weiter, die nicht erlaubt ist (nur https). Dorthin wurde nichts gesendet.</source>
-        <translation>The shortening service redirects to an address that is not allowed (https only). Nothing was sent there.</translation>
+        <source>Der Kürzungsdienst leitet an eine andere Adresse weiter (erlaubt ist nur seine eigene). Dorthin wurde nichts gesendet.</source>
+        <translation>The shortening service redirects to another address (only its own is allowed). Nothing was sent there.</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@ void frmLeinwand::PictureButton4_MenuAction(QAction* item)
                                         Platform::Icon::Warning);
         return;
     }
-    Platform::instance().revealFile(QFileInfo(path).absoluteFilePath());
+    Platform::revealFileOrTell(QFileInfo(path).absoluteFilePath(), this);
 }
 
 void frmLeinwand::PictureButton3_Pressed()

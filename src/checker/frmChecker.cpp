@@ -168,7 +168,7 @@ void frmChecker::Event_Opening()
     RadioGroup1->option(1)->setText(tr("Erw. Testverfahren 2"));
     Button2->setText(tr("Schließen"));
     chkQRuebernehmen->setText(tr("Fenster immer mit QR-Code aus Maske starten"));
-    mImage = Assets::picture(u"qrdropper").image();
+    showDropHint();
     CheckQR();
 }
 
@@ -222,7 +222,7 @@ void frmChecker::ImageCanvas_DropObject(const QMimeData* mime)
             return;
         }
     }
-    mImage = picture;
+    takePicture(picture);
     runSelectedTest();
     ImageCanvas->update();
 }
@@ -281,7 +281,7 @@ void frmChecker::Button3_Pressed()
     QImage picture;
     if (!readFile(path, &picture))
         return;
-    mImage = picture;
+    takePicture(picture);
     ImageCanvas->setBackdrop(mImage);
     runSelectedTest();
 }
@@ -292,7 +292,7 @@ void frmChecker::paste(bool fromButton)
         Platform::instance().playSound(QStringLiteral("vlnr_slowswoosh.mp3"));
     QImage picture;
     if (readMime(QGuiApplication::clipboard()->mimeData(), &picture)) {
-        mImage = picture;
+        takePicture(picture);
         runSelectedTest();
     }
     ImageCanvas->update();
@@ -319,13 +319,13 @@ void frmChecker::Button4_MenuAction(QAction* item)
         const QImage snapshot = m_input.capturePreview ? m_input.capturePreview() : QImage();
         // Handed over directly, like the main window's hand-overs: the user's clipboard stays.
         if (!snapshot.isNull()) {
-            mImage = snapshot;
+            takePicture(snapshot);
             runSelectedTest();
         }
         ImageCanvas->update();
     } else if (item->objectName() == QLatin1String(EmptyZone)) {
         platform.playSound(QStringLiteral("announcement-sound.mp3"));
-        mImage = Assets::picture(u"qrdropper").image();
+        showDropHint();
         ImageCanvas->update();
         runSelectedTest();
     }

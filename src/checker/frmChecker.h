@@ -99,6 +99,9 @@ private:
     void runSelectedTest();
     void paste(bool fromButton);
     void neutralVerdict();
+    // The zone's own "drop a picture here" hint: nothing to check, so the verdict stays neutral.
+    void showDropHint();
+    void takePicture(const QImage& picture);
     void showVerdict(bool ok, const QString& text, const QString& content);
     // A file's picture, or none; false (after a message) when the file is refused.
     bool readFile(const QString& path, QImage* picture);
@@ -110,5 +113,6 @@ private:
 
     CheckerInput m_input;
     QImage mImage;
+    bool m_dropHint = true;
     bool mDragInside = false;
 };

@@ -54,6 +54,18 @@ void frmChecker::neutralVerdict()
     TextArea1->clear();
 }
 
+void frmChecker::showDropHint()
+{
+    mImage = Assets::picture(u"qrdropper").image();
+    m_dropHint = true;
+}
+
+void frmChecker::takePicture(const QImage& picture)
+{
+    mImage = picture;
+    m_dropHint = false;
+}
+
 void frmChecker::showVerdict(bool ok, const QString& text, const QString& content)
 {
     lblCodeType->setText(text);
@@ -67,6 +79,8 @@ void frmChecker::showVerdict(bool ok, const QString& text, const QString& conten
 void frmChecker::CheckQR()
 {
     neutralVerdict();
+    if (m_dropHint)
+        return;
     try {
         // Exactly what the zone shows: the picture squeezed to the zone, frame included.
         QImage snapshot(ImageCanvas->size(), QImage::Format_ARGB32_Premultiplied);
@@ -148,7 +162,7 @@ void frmChecker::run(const QImage& picture)
 void frmChecker::DirektCheck(const QImage& picture)
 {
     if (!picture.isNull()) {
-        mImage = picture;
+        takePicture(picture);
         runSelectedTest();
     }
     ImageCanvas->update();
@@ -156,6 +170,11 @@ void frmChecker::DirektCheck(const QImage& picture)
 
 void frmChecker::runSelectedTest()
 {
+    if (m_dropHint) {
+        List->clear();
+        neutralVerdict();
+        return;
+    }
     if (RadioGroup1->SelectedIndex() == 0)
         CheckQR();
     if (RadioGroup1->SelectedIndex() == 1)

@@ -25,6 +25,24 @@
 namespace {
 Platform* g_override = nullptr;
 bool g_interactive = true;
+
+// What to say when no program took a link: which program was missing, and the address to copy.
+QString notOpenedText(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    const QString address = url.toString(QUrl::FullyEncoded);
+    if (scheme == QLatin1String("mailto"))
+        return QCoreApplication::translate("Platform", "Das E-Mail-Programm ließ sich nicht öffnen. Sie können die "
+                                                       "Adresse kopieren:\n\n%1")
+            .arg(url.path());
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return QCoreApplication::translate("Platform", "Die Seite konnte nicht im Browser geöffnet werden. Sie können "
+                                                       "die Adresse kopieren und selbst im Browser öffnen:\n\n%1")
+            .arg(address);
+    return QCoreApplication::translate("Platform", "Kein Programm dieses Systems hat den Link geöffnet. Sie können "
+                                                   "ihn kopieren:\n\n%1")
+        .arg(address);
+}
 } // namespace
 
 Platform& Platform::instance()
@@ -65,10 +83,15 @@ bool Platform::linkAllowed(const QUrl& url, LinkSchemes accepted)
     return accepted == LinkSchemes::LinkTemplates && templates.contains(scheme);
 }
 
-bool Platform::openLink(const QUrl& url, LinkSchemes accepted, QWidget* parent)
+bool Platform::openLink(const QUrl& url, LinkSchemes accepted, QWidget* parent, Failure failure)
 {
-    if (linkAllowed(url, accepted))
-        return instance().openUrl(url);
+    if (linkAllowed(url, accepted)) {
+        if (instance().openUrl(url))
+            return true;
+        if (failure == Failure::Tell)
+            instance().messageBox(parent, QString(), notOpenedText(url), Icon::Warning);
+        return false;
+    }
     // Only the scheme is shown: it is plain letters, whereas the rest of the link may be
     // anything the user typed.
     const QString scheme = url.isValid() ? url.scheme().toLower() : QString();
@@ -80,6 +103,19 @@ bool Platform::openLink(const QUrl& url, LinkSchemes accepted, QWidget* parent)
                                                   "Programm nicht.")
                                       .arg(scheme);
     instance().messageBox(parent, QString(), message, Icon::Warning);
+    return false;
+}
+
+bool Platform::revealFileOrTell(const QString& path, QWidget* parent)
+{
+    if (instance().revealFile(path))
+        return true;
+    instance().messageBox(parent, QString(),
+                          QCoreApplication::translate("Platform",
+                                                      "Der Ordner der Datei ließ sich nicht öffnen. Die "
+                                                      "Datei liegt hier, Sie können den Pfad kopieren:\n\n%1")
+                              .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                          Icon::Warning);
     return false;
 }
 

@@ -38,7 +38,12 @@ public:
     // Every link the program opens goes through here: a link of an accepted scheme is handed
     // to openUrl; any other (file:, javascript:, a custom handler, no scheme) is refused
     // with a message, so free text in a link field can never start an arbitrary handler.
-    static bool openLink(const QUrl& url, LinkSchemes accepted = LinkSchemes::Web, QWidget* parent = nullptr);
+    // When no program of the desktop takes an accepted link (no browser, no mail program),
+    // a message says so and shows the address to copy, unless the caller tells that itself
+    // (Failure::Quiet). True when the link was handed over.
+    enum class Failure { Tell, Quiet };
+    static bool openLink(const QUrl& url, LinkSchemes accepted = LinkSchemes::Web, QWidget* parent = nullptr,
+                         Failure failure = Failure::Tell);
     static bool linkAllowed(const QUrl& url, LinkSchemes accepted);
 
     // The bare hand-off to the desktop; callers go through openLink.
@@ -47,6 +52,8 @@ public:
     // its folder. True when the file manager or the folder opened; false when neither did,
     // and the caller then shows the path for the user to copy.
     virtual bool revealFile(const QString& path);
+    // revealFile, and when nothing opened, a message with the path to copy.
+    static bool revealFileOrTell(const QString& path, QWidget* parent = nullptr);
     // Plays a sound file of the resources folder if it exists; silent otherwise.
     virtual void playSound(const QString& fileName);
     virtual void speak(const QString& text, const QString& language);

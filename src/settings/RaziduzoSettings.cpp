@@ -85,6 +85,20 @@ QString failureText(const QFileDevice& file)
     return QStringLiteral("Error: the file could not be written completely.");
 }
 
+// Why a folder could not be made, told by the nearest part of its path that exists.
+QString folderFailure(const QString& folder)
+{
+    QFileInfo existing(folder);
+    while (!existing.exists() && !existing.isRoot() && existing.absoluteFilePath() != existing.absolutePath())
+        existing = QFileInfo(existing.absolutePath());
+    if (existing.exists() && !existing.isDir())
+        return QStringLiteral("\"") + native(existing.absoluteFilePath())
+               + QStringLiteral("\" is a file, not a folder");
+    if (existing.exists() && !existing.isWritable())
+        return QStringLiteral("no permission to write in \"") + native(existing.absoluteFilePath()) + QLatin1Char('"');
+    return QStringLiteral("the system refused to make it");
+}
+
 } // namespace
 
 RaziduzoSettings::RaziduzoSettings(QObject* parent)
@@ -317,8 +331,16 @@ bool RaziduzoSettings::Save()
     const QFileInfo info(m_path);
     if (!info.exists()) {
         log(QStringLiteral("File does not exist, creating..."));
-        // A new account may not have its application-data folder yet.
-        QDir().mkpath(info.absolutePath());
+        // A new account may not have its application-data folder yet. One that cannot be made
+        // (a read-only home) is named with its reason; the save's own error would only say that
+        // the file's folder does not exist.
+        if (!QDir().mkpath(info.absolutePath())) {
+            raiseError(QStringLiteral("Could Not Save XML File: ") + native(m_path) + kNativeEol + kNativeEol
+                       + QStringLiteral("Error: the folder \"") + native(info.absolutePath())
+                       + QStringLiteral("\" could not be made: ") + folderFailure(info.absolutePath())
+                       + QLatin1Char('.'));
+            return false;
+        }
     }
 
     log(QStringLiteral("Loading data to Object"));

@@ -197,7 +197,7 @@ void frmBewertung::Button2_Pressed(CustomButton*)
                                                 TextArea1->toPlainText(), chkVeroeffentlicht->Value());
     // Every character of the subject and message is percent-encoded in the link already.
     const QUrl mail = QUrl::fromEncoded(link.toLatin1(), QUrl::StrictMode);
-    if (!link.isEmpty() && !Platform::openLink(mail, Platform::LinkSchemes::Web, this)
+    if (!link.isEmpty() && !Platform::openLink(mail, Platform::LinkSchemes::Web, this, Platform::Failure::Quiet)
         && Platform::linkAllowed(mail, Platform::LinkSchemes::Web)) {
         // No mail program took it: the mail is shown whole, to be copied and sent by hand.
         const QUrlQuery fields(mail);
@@ -208,7 +208,7 @@ void frmBewertung::Button2_Pressed(CustomButton*)
     }
     if (chkNewsletter->Value()) {
         const QUrl page(AboutLinks::newsletter());
-        if (!Platform::openLink(page, Platform::LinkSchemes::WebPages, this)
+        if (!Platform::openLink(page, Platform::LinkSchemes::WebPages, this, Platform::Failure::Quiet)
             && Platform::linkAllowed(page, Platform::LinkSchemes::WebPages))
             showToCopy(said(kNoBrowser), page.toString(QUrl::FullyEncoded));
     }

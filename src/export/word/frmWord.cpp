@@ -236,7 +236,7 @@ void frmWord::Button2_Pressed()
         error = tr("Es gibt kein Bild des QR-Codes, das exportiert werden kann.");
     } else if (DocxWriter::save(WordDocument::build(content), path, &error)) {
         if (chkAnzeigen->isChecked())
-            platform.revealFile(path);
+            Platform::revealFileOrTell(path, this);
         return;
     }
     platform.messageBox(this, QString(), error, Platform::Icon::Critical);

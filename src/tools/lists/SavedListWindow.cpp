@@ -521,7 +521,7 @@ bool SavedListWindow::canFolderOpen_MouseDown(Canvas*, int, int)
         return false;
     }
     // The path goes to the file manager as it is, never through a shell.
-    platform.revealFile(QFileInfo(m_file.path()).absoluteFilePath());
+    Platform::revealFileOrTell(QFileInfo(m_file.path()).absoluteFilePath(), this);
     return false;
 }
 

@@ -355,14 +355,5 @@ void frmPDFtools::launch(const QUrl& page)
 
 bool frmPDFtools::openPage(const QUrl& page)
 {
-    if (Platform::openLink(page, Platform::LinkSchemes::WebPages, this))
-        return true;
-    if (Platform::linkAllowed(page, Platform::LinkSchemes::WebPages))
-        Platform::instance().messageBox(
-            this, tr("Browser"),
-            tr("Die Seite konnte nicht im Browser geöffnet werden. Sie können die Adresse kopieren und selbst im "
-               "Browser öffnen:\n\n%1")
-                .arg(page.toString(QUrl::FullyEncoded)),
-            Platform::Icon::Warning);
-    return false;
+    return Platform::openLink(page, Platform::LinkSchemes::WebPages, this);
 }

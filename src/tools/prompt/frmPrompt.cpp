@@ -366,7 +366,7 @@ void frmPrompt::handOff(AiChatServices::Service service)
 
 void frmPrompt::openOrReport(const QUrl& address)
 {
-    if (Platform::openLink(address, Platform::LinkSchemes::WebPages, this))
+    if (Platform::openLink(address, Platform::LinkSchemes::WebPages, this, Platform::Failure::Quiet))
         return;
     Platform::instance().messageBox(this, windowTitle(),
                                     AiChatServices::failurePrefix()

@@ -18,13 +18,23 @@ void restoreScheme(QString& text, QLatin1StringView scheme)
         text.replace(at + scheme.size(), escaped.size() - scheme.size(), QStringLiteral("://"));
 }
 
-} // namespace
+// The user's own "%" comes back last, so an escape already in the text ("%26" in a query
+// value, "%2F" in a path segment) stays an escape instead of turning into the character it
+// stands for; and only where it starts an escape: a lone "%" ("10%") stays "%25", or the
+// result would be no valid address.
+void restoreUserEscapes(QString& text)
+{
+    static const QRegularExpression userEscape(QStringLiteral("%25(?=[0-9A-Fa-f]{2})"));
+    text.replace(userEscape, QStringLiteral("%"));
+}
 
-QString encode(const QString& text)
+QString encodeRest(const QString& text, bool restoreHttp, bool restoreHttps)
 {
     QString out = QString::fromLatin1(QUrl::toPercentEncoding(text));
-    restoreScheme(out, QLatin1StringView("http"));
-    restoreScheme(out, QLatin1StringView("https"));
+    if (restoreHttp)
+        restoreScheme(out, QLatin1StringView("http"));
+    if (restoreHttps)
+        restoreScheme(out, QLatin1StringView("https"));
     static const struct
     {
         const char* escape;
@@ -32,13 +42,38 @@ QString encode(const QString& text)
     } kept[] = {{"%2F", "/"}, {"%3F", "?"}, {"%3D", "="}, {"%23", "#"}, {"%26", "&"}};
     for (const auto& pair : kept)
         out.replace(QLatin1String(pair.escape), QLatin1String(pair.plain));
-    // The user's own "%" comes back last, so an escape already in the text ("%26" in a query
-    // value, "%2F" in a path segment) stays an escape instead of turning into the character
-    // it stands for; and only where it starts an escape: a lone "%" ("10%") stays "%25",
-    // or the result would be no valid address.
-    static const QRegularExpression userEscape(QStringLiteral("%25(?=[0-9A-Fa-f]{2})"));
-    out.replace(userEscape, QStringLiteral("%"));
+    restoreUserEscapes(out);
     return out;
+}
+
+// User info, host and port are not path text: an escaped ":" or "@" there makes another
+// address ("example.org%3A8080" is no host). Their delimiters stay; only what can never
+// stand there as typed (blanks, non-ASCII) is escaped.
+QString encodeAuthority(const QString& authority)
+{
+    QString out = QString::fromLatin1(QUrl::toPercentEncoding(authority, QByteArrayLiteral("!$&'()*+,;=:@[]")));
+    restoreUserEscapes(out);
+    return out;
+}
+
+} // namespace
+
+QString encode(const QString& text)
+{
+    // The address is the first one typed; its authority runs to the first "/", "?" or "#".
+    static const QRegularExpression scheme(QStringLiteral("https?://"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch address = scheme.match(text);
+    if (!address.hasMatch())
+        return encodeRest(text, true, true);
+    static const QRegularExpression authorityEnd(QStringLiteral("[/?#]"));
+    qsizetype end = text.indexOf(authorityEnd, address.capturedEnd());
+    if (end < 0)
+        end = text.size();
+    // Later text gets back the "://" of the first address of the other scheme, as before.
+    const bool secure = address.capturedLength() == 8;
+    return encodeRest(text.left(address.capturedStart()), false, false) + address.captured()
+           + encodeAuthority(text.mid(address.capturedEnd(), end - address.capturedEnd()))
+           + encodeRest(text.mid(end), secure, !secure);
 }
 
 } // namespace UrlEncoding

@@ -5,7 +5,9 @@
 // Percent-encoding of a web address that keeps its structure readable: every character but
 // letters, digits, "-", ".", "_" and "~" is escaped (non-ASCII as its UTF-8 bytes), then the
 // scheme's "://" of the first "http://" and the first "https://", every "/", "?", "=", "#"
-// and "&", and every "%" that begins an escape, are turned back into themselves.
+// and "&", and every "%" that begins an escape, are turned back into themselves. The first
+// address's user info, host and port keep their own delimiters (":", "@", "[", "]" and the
+// like), so the result still names the same server.
 namespace UrlEncoding {
 
 QString encode(const QString& text);

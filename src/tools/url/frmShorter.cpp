@@ -273,9 +273,9 @@ void frmShorter::Button3_Pressed(CustomButton*)
     m_timedOut = false;
     m_tooLarge = false;
     m_redirectRefused = false;
-    // Every redirect obeys the same rule as the first address: the token never travels in
-    // clear to another machine.
-    QNetworkReply* reply = NetworkFetch::get(*WebConnection, address, NetworkFetch::Redirects::AllowedAddress, 3,
+    // The request carries the token, so it follows a redirect only to the service's own
+    // origin: never to another machine, nor to another address or port of this one.
+    QNetworkReply* reply = NetworkFetch::get(*WebConnection, address, NetworkFetch::Redirects::SameOrigin, 3,
                                              [this](const QUrl&) { m_redirectRefused = true; });
     m_reply = reply;
     // A longer answer is broken off as soon as it shows rather than read to its end.
@@ -304,8 +304,8 @@ void frmShorter::WebConnection_ContentReceived()
         return;
     }
     if (m_redirectRefused) {
-        failed(tr("Der Kürzungsdienst leitet an eine Adresse weiter, die nicht erlaubt ist (nur https). Dorthin "
-                  "wurde nichts gesendet."));
+        failed(tr("Der Kürzungsdienst leitet an eine andere Adresse weiter (erlaubt ist nur seine eigene). "
+                  "Dorthin wurde nichts gesendet."));
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -59,10 +59,12 @@ QString siteBase(const QString& configured)
                            && !url.hasQuery() && !url.hasFragment();
     if (!plainSite)
         return defaultSiteBase();
-    QString base = QStringLiteral("https://") + url.host(QUrl::FullyEncoded);
-    if (url.port() >= 0)
-        base += QLatin1Char(':') + QString::number(url.port());
-    return base;
+    // QUrl writes the host, so an IPv6 address keeps the brackets that set it off from the port.
+    QUrl site;
+    site.setScheme(QStringLiteral("https"));
+    site.setHost(url.host(QUrl::FullyEncoded), QUrl::StrictMode);
+    site.setPort(url.port());
+    return site.toString(QUrl::FullyEncoded);
 }
 
 QString encodeValue(const QString& value)
