@@ -57,7 +57,7 @@ QImage filled(int width, int height, QColor colour)
     return picture;
 }
 
-const QString kTail = QStringLiteral("Version%3A%207.8.1.1%0D%0ASystem%3A%20Windows%0D%0A");
+const QString kTail = QStringLiteral("Version%3A%207.8.1.1%0D%0ASystem%3A%20Linux%0D%0A");
 
 } // namespace
 
@@ -337,6 +337,16 @@ private slots:
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(m_platform->opened.size(), 1);
         QCOMPARE(QString::fromUtf8(m_platform->opened.first().toEncoded()), address);
+        QVERIFY(m_platform->messages.isEmpty());
+
+        // Without a browser or mail program the link says so, with the address to copy.
+        m_platform->openUrlWorks = false;
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(m_platform->opened.size(), 2);
+        QCOMPARE(m_platform->messages.size(), 1);
+        const QUrl opened(m_platform->opened.constLast());
+        const QString shown = opened.scheme() == QLatin1String("mailto") ? opened.path() : address;
+        QVERIFY2(m_platform->messages.constFirst().contains(shown), qPrintable(m_platform->messages.constFirst()));
     }
 
     void missingLogoLeavesTheCanvasEmpty()

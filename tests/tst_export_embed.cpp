@@ -407,7 +407,7 @@ private slots:
                                 "Farbe HG: &h00FFFFFFFarbe VG: &h00000000")
                      .arg(m_preview.width())
                      .arg(m_preview.height()));
-        QCOMPARE(texts.at(2).toString(), QStringLiteral("Veltrano (Windows) V") + EmbedText::versionNumbers());
+        QCOMPARE(texts.at(2).toString(), QStringLiteral("Veltrano (Linux) V") + EmbedText::versionNumbers());
         QCOMPARE(page[QStringLiteral("links")].toArray(),
                  QJsonArray({QStringLiteral("https://www.veltrano.example/?a=1&b=2")}));
         QCOMPARE(page[QStringLiteral("comments")].toArray().first().toString(),
@@ -588,7 +588,7 @@ private slots:
 
         const QByteArray bytes = readFile(m_platform.fileAnswer);
         QVERIFY(onlyCrLf(bytes));
-        QVERIFY(bytes.endsWith("<!--Veltrano (Windows) V" + EmbedText::versionNumbers().toLatin1() + "-->"));
+        QVERIFY(bytes.endsWith("<!--Veltrano (Linux) V" + EmbedText::versionNumbers().toLatin1() + "-->"));
         const QList<QByteArray> lines = bytes.split('\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.at(1), QByteArray("\r"));

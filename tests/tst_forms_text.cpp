@@ -141,6 +141,22 @@ private slots:
         platform.hasSpeech = true;
     }
 
+    // A speech engine without a sound output would read in silence: the system's own answer
+    // is then "no speech", and the button says so. No sound server answers at that address,
+    // so this machine has no output whatever its hardware.
+    void readAloudWithoutSoundOutput()
+    {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/veltrano-test-no-sound");
+        platform.hasSpeech.reset();
+        payloadArea()->setPlainText(QStringLiteral("Zeile 1"));
+        press(button("pbVorlesen"));
+        QVERIFY(platform.spoken.isEmpty());
+        QCOMPARE(platform.messages.size(), 1);
+        QVERIFY2(platform.messages.constFirst().contains(QStringLiteral("keine Sprachausgabe")),
+                 qPrintable(platform.messages.constFirst()));
+        platform.hasSpeech = true;
+    }
+
     void importBecomesThePayload_data()
     {
         QTest::addColumn<QByteArray>("contents");

@@ -311,7 +311,7 @@ const NamedText kMenuItems[] = {
     {"EinstellungenEinstellungen", "Einstellungen", "Settings"},
     {"Menu", "?", "?"},
     {"Hilfe", "Hilfe", "Help"},
-    {"Cop", "&Veltrano (Windows)", "&Veltrano (Windows)"},
+    {"Cop", "&Veltrano (Linux)", "&Veltrano (Linux)"},
     {"Wasistneu", "Was ist neu in dieser Version?", "What's new in this version?"},
     {"Betatester", "Zugriff für Betatester", "Access for beta testers"},
     {"Bewertung", "Bewertung", "Valuation"},

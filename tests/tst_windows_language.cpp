@@ -178,8 +178,7 @@ const std::vector<WindowTexts>& tables()
           {"lblSeitenränder", What::Text, "Seitenränder & Sprache...", "Margins & language..."},
           {"Label6", What::Prefix, "Seitenmaße: ", "Side dimensions: "},
           {"txtTitel", What::Text, "Mein QR-Code", "My QR-Code"},
-          {"txtSubtitle", What::Text, "Erstellt mit dem Veltrano für Windows.",
-           "Created with the Veltrano for Windows."},
+          {"txtSubtitle", What::Text, "Erstellt mit dem Veltrano für Linux.", "Created with the Veltrano for Linux."},
           {"txtKeywords", What::Text, "QR, Matrix, Druck", "QR, matrix, print"},
           {"txtBeschreibung", What::Text, "Exportierter QR-Code als WORD-Datei.", "Exported QR-Code as WORD file."},
           {"txtAutor", What::Text, "", ""},
@@ -207,9 +206,8 @@ const std::vector<WindowTexts>& tables()
           {"canHelpQRchecker", What::Hover, "Hilfe zur Überprüfung.", "Help for checking."},
           {"AusMaskeEinfuegen", What::Item, "Aus Maske einfügen", "Insert from mask"},
           {"PruefzoneLeeren", What::Item, "Prüfzone leeren", "Empty check zone"},
-          // The placeholder is no code: test 1's verdict for it.
-          {"lblCodeType", What::Text, "Keinen lesbaren Code im Testverfahren 1 erkannt!",
-           "No readable code detected in test method 1!"}}},
+          // The placeholder is no picture to judge: no verdict in either language.
+          {"lblCodeType", What::Text, "", ""}}},
         {"frmLeinwand",
          {{nullptr, What::Title, "Leinwände", "Canvases"},
           {"PictureButton2", What::Text, "Lokales Bild wählen...", "Select local picture..."},

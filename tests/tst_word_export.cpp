@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(m_captures, 2);                // again at the export
 
         QCOMPARE(doc["title"].toString(), QStringLiteral("Mein QR-Code"));
-        QCOMPARE(doc["subject"].toString(), QStringLiteral("Erstellt mit dem Veltrano für Windows."));
+        QCOMPARE(doc["subject"].toString(), QStringLiteral("Erstellt mit dem Veltrano für Linux."));
         QCOMPARE(doc["comments"].toString(), QStringLiteral("Exportierter QR-Code als WORD-Datei."));
         QCOMPARE(doc["keywords"].toString(), QStringLiteral("QR, Matrix, Druck"));
         QCOMPARE(doc["author"].toString(), QString());
@@ -562,6 +562,21 @@ private slots:
             const QJsonObject doc = readBack(path, target(QStringLiteral("picture.png")));
             QCOMPARE(doc["links"].toArray().at(0).toObject()["target"].toString(), address);
         }
+    }
+
+    // Without a file manager, "show the file after the export" says where the file is.
+    void showingTheFileWithoutAFileManager()
+    {
+        open();
+        m_window->chkAnzeigen->click();
+        m_platform.revealWorks = false;
+        const QString path = target(QStringLiteral("shown.docx"));
+        QFile::remove(path);
+        exportTo(path);
+        QCOMPARE(m_platform.revealed, QStringList{path});
+        QCOMPARE(m_platform.messages.size(), 1);
+        QVERIFY2(m_platform.messages.constFirst().contains(QDir::toNativeSeparators(path)),
+                 qPrintable(m_platform.messages.constFirst()));
     }
 
     void overwriteAndFailures()

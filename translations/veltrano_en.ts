@@ -1378,8 +1378,8 @@
         <translation>What&apos;s new in this version?</translation>
     </message>
     <message>
-        <source>&amp;Veltrano (Windows)</source>
-        <translation>&amp;Veltrano (Windows)</translation>
+        <source>&amp;Veltrano (%1)</source>
+        <translation>&amp;Veltrano (%1)</translation>
     </message>
     <message>
         <source>Zugriff für Betatester</source>
@@ -5418,8 +5418,8 @@ This export takes a rasterized image file and converts it to SVG format.</transl
         <translation>My QR-Code</translation>
     </message>
     <message>
-        <source>Erstellt mit dem Veltrano für Windows.</source>
-        <translation>Created with the Veltrano for Windows.</translation>
+        <source>Erstellt mit dem Veltrano für %1.</source>
+        <translation>Created with the Veltrano for %1.</translation>
     </message>
     <message>
         <source>QR, Matrix, Druck</source>

@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QSysInfo>
 #include <QUrl>
 
 #include "mainwindow/MainWindow.h"
@@ -115,6 +116,19 @@ void App::Register()
 QString App::VersionNumbers() const
 {
     return QStringLiteral("%1.%2.%3.%4").arg(MajorVersion).arg(MinorVersion).arg(BugVersion).arg(NonReleaseVersion);
+}
+
+QString App::SystemName()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS");
+#elif defined(Q_OS_LINUX)
+    return QStringLiteral("Linux");
+#else
+    return QSysInfo::kernelType();
+#endif
 }
 
 QDateTime App::Erstellungsdatum() const

@@ -74,6 +74,9 @@ public:
     QString PackageInfo;
     // "Major.Minor.Bug.NonRelease" ("7.8.1.1"), as the title, print-outs and exports show it.
     QString VersionNumbers() const;
+    // The system the program is built for ("Linux", "Windows", "macOS"), where the program
+    // names it: the title, the about item, the exports' credit line, the rating mail.
+    static QString SystemName();
 
     // The program's build moment: 19 September 2026, 17:16:06 local time. A new object on
     // every call, so a caller may change it freely.

@@ -92,12 +92,22 @@ void MenuBar1::build(int menuIndex)
             app->HandleMenu(name);
     });
     // clang-format on
+    nameTheSystem();
+}
+
+void MenuBar1::nameTheSystem()
+{
+    // The about item names the system the program runs on.
+    if (QAction* about = Item(QStringLiteral("Cop")))
+        about->setText(about->text().arg(App::SystemName()));
 }
 
 void MenuBar1::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         MenuRows::retranslate(this, kItems, std::size(kItems), kContext);
+        nameTheSystem();
+    }
     QMenuBar::changeEvent(event);
 }
 

@@ -41,4 +41,5 @@ private:
     void Untitled4();
     void Untitled5();
     void build(int menuIndex);
+    void nameTheSystem();
 };

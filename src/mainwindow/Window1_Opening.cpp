@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QSysInfo>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -42,16 +41,7 @@ void afterFirstFrame(QWidget* window, std::function<void()> work)
 
 QString Window1::TitleText()
 {
-#if defined(Q_OS_WIN)
-    const QString system = QStringLiteral("Windows");
-#elif defined(Q_OS_MACOS)
-    const QString system = QStringLiteral("macOS");
-#elif defined(Q_OS_LINUX)
-    const QString system = QStringLiteral("Linux");
-#else
-    const QString system = QSysInfo::kernelType();
-#endif
-    return QStringLiteral("Veltrano V") + App::instance()->VersionNumbers() + QStringLiteral("  (") + system
+    return QStringLiteral("Veltrano V") + App::instance()->VersionNumbers() + QStringLiteral("  (") + App::SystemName()
            + QLatin1Char(')');
 }
 

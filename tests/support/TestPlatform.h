@@ -28,6 +28,7 @@ public:
     QList<QUrl> opened;       // links handed to the desktop
     bool openUrlWorks = true; // false: the desktop reports that it could not open a link
     QStringList revealed;     // files shown in the file manager
+    bool revealWorks = true;  // false: neither the file manager nor the file's folder opens
     QStringList sounds;       // sound files played
     QStringList spoken;       // texts read aloud
     int beeps = 0;
@@ -98,7 +99,7 @@ public:
     bool revealFile(const QString& path) override
     {
         revealed << path;
-        return true;
+        return revealWorks;
     }
     void playSound(const QString& fileName) override { sounds << fileName; }
     void speak(const QString& text, const QString&) override { spoken << text; }

@@ -81,8 +81,9 @@ QString ratingMail(const QString& language, double stars, const QString& message
                             + number(stars) + QStringLiteral(" \u2B50\uFE0F)");
     const QString body = text + crlf + crlf + crlf
                          + (german ? QStringLiteral("Veröffentlichung: ") : QStringLiteral("Publication: ")) + consent
-                         + crlf + QStringLiteral("Version: ") + version() + crlf + QStringLiteral("System: Windows")
-                         + crlf + (german ? QStringLiteral("Sterne: ") : QStringLiteral("Stars: ")) + number(stars);
+                         + crlf + QStringLiteral("Version: ") + version() + crlf + QStringLiteral("System: ")
+                         + App::SystemName() + crlf + (german ? QStringLiteral("Sterne: ") : QStringLiteral("Stars: "))
+                         + number(stars);
     return mail(supportMail(), subject, body);
 }
 

@@ -243,7 +243,8 @@ QString detailBlocks(const EmbedText::HtmlInput& in)
         QStringLiteral("<hr>"),
         QStringLiteral("<details>"),
         QStringLiteral("<summary><b>Erstellt mit</b></summary>"),
-        QStringLiteral("<p><b>Veltrano (Windows) V") + EmbedText::versionNumbers() + QStringLiteral("</b></p>"),
+        QStringLiteral("<p><b>Veltrano (") + App::SystemName() + QStringLiteral(") V") + EmbedText::versionNumbers()
+            + QStringLiteral("</b></p>"),
         link,
         QStringLiteral("</details>"),
     };
@@ -300,6 +301,6 @@ QString EmbedText::markdownImageLine(const QString& altText, const QString& base
 
 QString EmbedText::markdownDocument(const QString& altText, const QString& base64)
 {
-    return markdownImageLine(altText, base64) + CrLf + CrLf + QStringLiteral("<!--Veltrano (Windows) V")
-           + versionNumbers() + QStringLiteral("-->");
+    return markdownImageLine(altText, base64) + CrLf + CrLf + QStringLiteral("<!--Veltrano (") + App::SystemName()
+           + QStringLiteral(") V") + versionNumbers() + QStringLiteral("-->");
 }

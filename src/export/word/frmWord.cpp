@@ -73,7 +73,7 @@ void frmWord::CreateControls()
     Label3 = label(GroupBox2, "Label3", {412, 154, 96, 20}, QStringLiteral("Schlagwörter:"), right);
     txtKeywords = field(GroupBox2, "txtKeywords", {520, 154, 238, 22}, QStringLiteral("QR, Matrix, Druck"));
     txtSubtitle = field(GroupBox2, "txtSubtitle", {520, 90, 238, 22},
-                        QStringLiteral("Erstellt mit dem Veltrano für Windows."));
+                        QStringLiteral("Erstellt mit dem Veltrano für %1.").arg(App::SystemName()));
     Label2 = label(GroupBox2, "Label2", {412, 90, 96, 20}, QStringLiteral("Betreff:"), right);
     txtTitel = field(GroupBox2, "txtTitel", {520, 56, 238, 22}, QStringLiteral("Mein QR-Code"));
     Label1 = label(GroupBox2, "Label1", {412, 56, 96, 20}, QStringLiteral("Titel:"), right);
@@ -160,7 +160,7 @@ void frmWord::Event_Opening()
     lblSeitenränder->setText(tr("Seitenränder & Sprache..."));
     Label6->setText(sizeLine(tr("Seitenmaße: ")));
     txtTitel->setText(tr("Mein QR-Code"));
-    txtSubtitle->setText(tr("Erstellt mit dem Veltrano für Windows."));
+    txtSubtitle->setText(tr("Erstellt mit dem Veltrano für %1.").arg(App::SystemName()));
     txtKeywords->setText(tr("QR, Matrix, Druck"));
     txtBeschreibung->setText(tr("Exportierter QR-Code als WORD-Datei."));
     txtAutor->clear();

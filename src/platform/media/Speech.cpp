@@ -1,7 +1,9 @@
 #include "platform/media/Speech.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMediaDevices>
 #include <QPointer>
 #include <QQueue>
 #include <QTextToSpeech>
@@ -69,7 +71,9 @@ void stop()
 
 bool available()
 {
-    if (QTextToSpeech::availableEngines().isEmpty())
+    // The engines speak through the system's audio output: without one, a text would be "read"
+    // in silence, so reading aloud counts as unavailable and the page says so.
+    if (QTextToSpeech::availableEngines().isEmpty() || QMediaDevices::defaultAudioOutput().isNull())
         return false;
     QTextToSpeech* speech = engine();
     return speech && speech->state() != QTextToSpeech::Error;
