@@ -2038,6 +2038,10 @@
         <source>Die Datei ist größer als %1 MB und wird nicht gelesen.</source>
         <translation>The file is larger than %1 MB and is not read.</translation>
     </message>
+    <message>
+        <source>Die Liste wäre größer als %1 MB und könnte nicht wieder gelesen werden; sie wird nicht gespeichert. Bitte entfernen oder kürzen Sie Einträge.</source>
+        <translation>The list would be larger than %1 MB and could not be read again; it is not saved. Please remove or shorten entries.</translation>
+    </message>
 </context>
 <context>
     <name>SavedListWindow</name>
