@@ -2882,6 +2882,10 @@
 <context>
     <name>VlnDocument</name>
     <message>
+        <source>Der Text wäre größer als %1 MB und könnte nicht wieder geöffnet werden.</source>
+        <translation>The text would be larger than %1 MB and could not be opened again.</translation>
+    </message>
+    <message>
         <source>Die Datei ist zu groß für einen QR-Code-Inhalt.</source>
         <translation>The file is too large for the content of a QR code.</translation>
     </message>
@@ -2900,6 +2904,10 @@
 </context>
 <context>
     <name>VlnrDocument</name>
+    <message>
+        <source>Das Dokument wäre größer als %1 MB und könnte nicht wieder geöffnet werden.</source>
+        <translation>The document would be larger than %1 MB and could not be opened again.</translation>
+    </message>
     <message>
         <source>Die Datei enthält eine Dokumenttyp-Deklaration.</source>
         <translation>The file contains a document type declaration.</translation>
