@@ -362,6 +362,10 @@
 <context>
     <name>DataFileXml</name>
     <message>
+        <source>Die Datendatei wäre größer als %1 MB und könnte nicht wieder geöffnet werden.</source>
+        <translation>The data file would be larger than %1 MB and could not be opened again.</translation>
+    </message>
+    <message>
         <source>Die Datei enthält eine Dokumenttyp-Deklaration und wird nicht gelesen.</source>
         <translation>The file holds a document type declaration and is not read.</translation>
     </message>
