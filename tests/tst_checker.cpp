@@ -23,6 +23,7 @@
 #include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
 
+#include "canvas/BackgroundPicture.h"
 #include "checker/CheckZone.h"
 #include "checker/CheckerPicture.h"
 #include "checker/RadioGroup.h"
@@ -106,10 +107,15 @@ quint32 crc32(const QByteArray& bytes)
     return ~crc;
 }
 
-// A PNG whose header claims 60000 x 60000 pixels, with no pixel data.
-QByteArray hugePng()
+// A PNG whose header claims a colour picture of that size, with no pixel data.
+QByteArray pngHeader(quint32 width, quint32 height)
 {
-    QByteArray header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x02\0\0\0", 29);
+    QByteArray header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const quint32 side : {width, height}) {
+        for (int shift : {24, 16, 8, 0})
+            header += char((side >> shift) & 0xff);
+    }
+    header += QByteArray("\x08\x02\0\0\0", 5);
     const quint32 crc = crc32(header.mid(12));
     for (int shift : {24, 16, 8, 0})
         header += char((crc >> shift) & 0xff);
@@ -121,6 +127,12 @@ QByteArray hugePng()
             header += char((sum >> shift) & 0xff);
     }
     return header;
+}
+
+// 60000 x 60000 pixels.
+QByteArray hugePng()
+{
+    return pngHeader(60000, 60000);
 }
 
 // The code with a transparent background: transparent black around and between the modules.
@@ -402,15 +414,26 @@ private slots:
         QFile::remove(path);
     }
 
+    void largePhotoIsChecked_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("format"); // a QImage::Format
+        // A 48-megapixel phone photo in colour (RGB, four bytes a pixel once read).
+        QTest::newRow("phone photo") << QSize(8000, 6000) << int(QImage::Format_RGB888);
+        // 64 million pixels, within the program's one picture limit.
+        QTest::newRow("8000 x 8000") << QSize(8000, 8000) << int(QImage::Format_Grayscale8);
+    }
     void largePhotoIsChecked()
     {
-        // A 48-megapixel phone photo in colour (RGB, four bytes a pixel once read), the
-        // code stretched across it so the zone shows it square.
-        QImage large(8000, 6000, QImage::Format_RGB888);
+        QFETCH(QSize, size);
+        QFETCH(int, format);
+        // The code stretched across the picture, so the zone shows it square.
+        QImage large(size, QImage::Format(format));
         {
             QPainter painter(&large);
             painter.fillRect(large.rect(), QColor(250, 250, 245));
-            painter.drawImage(QRect(400, 300, 7200, 5400), code());
+            painter.drawImage(
+                QRect(size.width() / 20, size.height() / 20, size.width() * 9 / 10, size.height() * 9 / 10), code());
         }
         const QString path = file(QStringLiteral("large-photo.png"));
         QVERIFY(large.save(path, "png"));
@@ -418,9 +441,34 @@ private slots:
 
         openFile(path);
         QVERIFY2(m_platform.messages.isEmpty(), qPrintable(m_platform.messages.join(QLatin1Char('\n'))));
-        QCOMPARE(m_window->picture().size(), QSize(8000, 6000));
+        QCOMPARE(m_window->picture().size(), size);
         QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("QR-Code erkannt im Testverfahren 1."));
         QFile::remove(path);
+    }
+
+    // The checker takes the pictures the rest of the program takes, and refuses the same as
+    // too large: a canvas background is held to the same pixel count.
+    void pictureLimitIsTheProgramsOne_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::newRow("8000 x 8000") << QSize(8000, 8000) << false;
+        QTest::newRow("8192 x 8192, the limit") << QSize(8192, 8192) << false;
+        QTest::newRow("8192 x 8193") << QSize(8192, 8193) << true;
+        QTest::newRow("16384 x 4096, the limit") << QSize(16384, 4096) << false;
+        QTest::newRow("16384 x 4097") << QSize(16384, 4097) << true;
+    }
+    void pictureLimitIsTheProgramsOne()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, tooLarge);
+        const QByteArray png = pngHeader(size.width(), size.height());
+        // Only the header is there: a picture that is not refused fails to decode instead.
+        QCOMPARE(CheckerPicture::fromData(png).outcome,
+                 tooLarge ? CheckerPicture::Outcome::TooLarge : CheckerPicture::Outcome::NotAPicture);
+        const BackgroundPicture::Result background = BackgroundPicture::decode(png, BackgroundPicture::localFormats());
+        QVERIFY(!background.ok());
+        QCOMPARE(background.error.contains(QStringLiteral("zu groß")), tooLarge);
     }
 
     void pastedOrDroppedPictures_data()

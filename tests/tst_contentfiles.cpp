@@ -304,9 +304,58 @@ private slots:
         QVERIFY(missing.error.contains(QStringLiteral("nowhere.xml")));
         QVERIFY(!EpcFile::read(m_dir.path()).ok()); // a folder
         const QString large = writeFile(m_dir, QStringLiteral("large.xml"),
-                                        contactDocument(validContactInner()) + QByteArray(1024 * 1024, ' '));
+                                        contactDocument(validContactInner())
+                                            + QByteArray(DataFileXml::MaximumFileBytes, ' '));
         QVERIFY(!ContactFile::read(large).ok());
         QVERIFY(ContactFile::parse(readFile(large)).ok()); // the size alone refused it
+    }
+
+    // The largest data files the pages write read back whole: every single-line field as
+    // long as a field takes, in the characters that cost the most, and the contact's note,
+    // which has no bound of its own, up to the limit. A character more is refused, and the
+    // file written before stays as it was.
+    void largestDataFilesReadWhole_data()
+    {
+        QTest::addColumn<bool>("contact"); // else the payment code
+        QTest::newRow("contact") << true;
+        QTest::newRow("payment code") << false;
+    }
+    void largestDataFilesReadWhole()
+    {
+        QFETCH(bool, contact);
+        const QString path = m_dir.filePath(QStringLiteral("largest.xml"));
+        const QString markup(32767, QLatin1Char('&'));
+        const QString euros(32767, QChar(0x20AC));
+        if (contact) {
+            ContactData data = fullContact();
+            for (QString* field :
+                 {&data.form.name, &data.form.street, &data.form.postalCode, &data.form.city, &data.form.country,
+                  &data.form.phone, &data.form.mobile, &data.form.email, &data.form.web, &data.form.organisation,
+                  &data.form.title, &data.form.department, &data.form.fax})
+                *field = markup;
+            data.form.note = QStringLiteral("n");
+            data.form.note = QString(DataFileXml::MaximumFileBytes - ContactFile::serialise(data).size() + 1, 'n');
+            QCOMPARE(qint64(ContactFile::serialise(data).size()), DataFileXml::MaximumFileBytes);
+            QCOMPARE(ContactFile::write(path, data), QString());
+            const ContactFile::Read read = ContactFile::read(path);
+            QVERIFY2(read.ok(), qPrintable(read.error));
+            QVERIFY(read.data == data);
+
+            const QByteArray before = readFile(path);
+            data.form.note += QLatin1Char('n');
+            const QString error = ContactFile::write(path, data);
+            QVERIFY2(error.contains(QStringLiteral("4 MB")), qPrintable(error));
+            QVERIFY(readFile(path) == before);
+        } else {
+            EpcForm form = fullEpc();
+            for (QString* field :
+                 {&form.holder, &form.remittance, &form.iban, &form.bic, &form.amount, &form.reference, &form.notice})
+                *field = euros;
+            QCOMPARE(EpcFile::write(path, form), QString());
+            const EpcFile::Read read = EpcFile::read(path);
+            QVERIFY2(read.ok(), qPrintable(read.error));
+            QVERIFY(read.form == form);
+        }
     }
 
     // --- EPC data file ---

@@ -411,6 +411,49 @@ private slots:
         QCOMPARE(VlnDocument::load(file).text, typed);
     }
 
+    // --- the largest documents ---
+
+    // The largest document of each kind that the program writes opens whole; one byte more
+    // is refused on saving, and the file saved before stays as it was.
+    void largestDocumentsOpenWhole_data()
+    {
+        QTest::addColumn<bool>("whole"); // .vlnr, else .vln
+        QTest::newRow("vln") << false;
+        QTest::newRow("vlnr") << true;
+    }
+    void largestDocumentsOpenWhole()
+    {
+        QFETCH(bool, whole);
+        const QString file = path(whole ? QStringLiteral("gross.vlnr") : QStringLiteral("gross.vln"));
+        VlnrDocument document = everythingSet();
+        // A long path to the logo and a text line as long as its field takes.
+        document.Pfad = QStringLiteral("/home/jörg/") + QString(4000, QLatin1Char('p')) + QStringLiteral(".png");
+        document.Textzeile = QString(32767, QChar(0x20AC));
+        document.Eingabe.clear();
+        QString reason;
+        const qint64 room = VlnrDocument::MaximumFileBytes - document.toXml(reason).size();
+        document.Eingabe = QString(whole ? room : VlnDocument::MaximumFileBytes, QLatin1Char('x'));
+        if (whole) {
+            QCOMPARE(qint64(document.toXml(reason).size()), VlnrDocument::MaximumFileBytes);
+            QCOMPARE(document.save(file), QString());
+            const VlnrDocument::Read read = VlnrDocument::load(file);
+            QVERIFY2(read.ok(), qPrintable(read.error));
+            QVERIFY(read.document == document);
+        } else {
+            QCOMPARE(VlnDocument::save(file, document.Eingabe), QString());
+            const VlnDocument::Read read = VlnDocument::load(file);
+            QVERIFY2(read.ok(), qPrintable(read.error));
+            QVERIFY(read.text == document.Eingabe);
+        }
+
+        const QByteArray before = fileBytes(file);
+        document.Eingabe += QLatin1Char('x');
+        const QString message = whole ? document.save(file) : VlnDocument::save(file, document.Eingabe);
+        QVERIFY2(message.contains(QDir::toNativeSeparators(file)) && message.contains(QStringLiteral("16 MB")),
+                 qPrintable(message));
+        QVERIFY(fileBytes(file) == before);
+    }
+
     // --- the logo a document names ---
 
     void logo_data()

@@ -2,6 +2,7 @@
 // fails, and both windows as the user drives them, up to the main window's fields.
 #include "support/FileSizeLimit.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -111,6 +112,14 @@ QString shownTooltip(const QString& tip)
 void selectRow(SavedListWindow* window, int row)
 {
     window->ListBox1->setCurrentItem(window->ListBox1->topLevelItem(row));
+}
+
+// A table of the two lists, for cases that hold for both.
+void bothLists()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::newRow("links") << QByteArray(Links);
+    QTest::newRow("texts") << QByteArray(Texts);
 }
 
 } // namespace
@@ -262,6 +271,8 @@ private slots:
     }
 
     // A file far larger than any list is not read, and kept aside whole.
+    // A file over the limit is not the program's own: it stays where it is, unread and
+    // unchanged, and nothing is saved over it.
     void oversizedFileIsKept()
     {
         QTemporaryDir folder;
@@ -271,10 +282,47 @@ private slots:
         putFile(file.path(), rows);
         const SavedListFile::ReadResult read = file.read();
         QCOMPARE(read.status, SavedListFile::ReadResult::Status::Failed);
-        QCOMPARE(read.error, QStringLiteral("Die Datei ist größer als 16 MB und wird nicht gelesen."));
+        QCOMPARE(read.error, QStringLiteral("Die Datei ist größer als 32 MB und wird nicht gelesen."));
         QVERIFY(read.rows.isEmpty());
-        QCOMPARE(read.keptAs, QDir::toNativeSeparators(file.path() + QStringLiteral(".bad")));
-        QCOMPARE(bytesOf(file.path() + QStringLiteral(".bad")), rows);
+        QVERIFY(read.keptAs.isEmpty());
+        QString error;
+        QVERIFY(!file.write({{"neu", "", ""}}, &error));
+        QVERIFY(error.contains(QDir::toNativeSeparators(file.path())));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("liste.csv")});
+        QCOMPARE(bytesOf(file.path()), rows);
+    }
+
+    // The largest list the writer allows reads back whole; one row more is refused and the
+    // file stays as it was.
+    void largestListReadsWhole()
+    {
+        QTemporaryDir folder;
+        SavedListFile file(QStringLiteral("liste.csv"), folder.path());
+        // The longest cells the fields take, in the characters that cost the most bytes.
+        const QString longest = QString(32767, QChar(0x20AC));
+        const Row longestRow{longest, longest, QStringLiteral("14.03.25, 09:05")};
+        const qint64 longestBytes = SavedListFile::serialise({longestRow}).size();
+        const qint64 emptyBytes = SavedListFile::serialise({{QString(), QString(), QString()}}).size();
+        Rows rows;
+        qint64 size = 0;
+        for (; size + longestBytes + emptyBytes <= SavedListFile::MaximumFileBytes; size += longestBytes)
+            rows << longestRow;
+        // The last row fills the file to the limit byte for byte: a quote takes two bytes.
+        const qint64 room = SavedListFile::MaximumFileBytes - size - emptyBytes;
+        rows << Row{QString(room / 2, QLatin1Char('"')), QString(room % 2, QLatin1Char('x')), QString()};
+        QCOMPARE(SavedListFile::serialise(rows).size(), SavedListFile::MaximumFileBytes);
+
+        QString error;
+        QVERIFY2(file.write(rows, &error), qPrintable(error));
+        const SavedListFile::ReadResult read = SavedListFile(QStringLiteral("liste.csv"), folder.path()).read();
+        QCOMPARE(read.status, SavedListFile::ReadResult::Status::Read);
+        QVERIFY(read.rows == rows);
+
+        const QByteArray written = bytesOf(file.path());
+        QVERIFY(!file.write(rows + Rows{{"x", "", ""}}, &error));
+        QCOMPARE(error, QStringLiteral("Die Liste wäre größer als 32 MB und könnte nicht wieder gelesen werden; sie "
+                                       "wird nicht gespeichert. Bitte entfernen oder kürzen Sie Einträge."));
+        QVERIFY(bytesOf(file.path()) == written);
     }
 
     // Each failed read keeps a copy of its own; an earlier copy is never replaced.
@@ -541,6 +589,68 @@ private slots:
         QVERIFY(toastTitles(window).contains(QStringLiteral("Fehler beim Speichern")));
         QVERIFY(!toastTitles(window).contains(QStringLiteral("Erfolgreich gespeichert")));
         QVERIFY(QFileInfo(listPath(Texts)).isDir());
+    }
+
+    // A long list that the window wrote itself opens whole: rows with long notes past 16 MB,
+    // and one more with a note pasted in at the field's length.
+    void longListOpensWhole_data() { bothLists(); }
+    void longListOpensWhole()
+    {
+        QFETCH(QByteArray, list);
+        const QString note(32000, QLatin1Char('n'));
+        Rows rows;
+        for (int i = 0; i < 540; ++i)
+            rows << Row{QStringLiteral("https://example.org/%1").arg(i), note, entered()};
+        const SavedListKind& kind = list == Links ? SavedListKind::links() : SavedListKind::texts();
+        QString error;
+        QVERIFY2(SavedListFile(QString::fromLatin1(kind.fileName)).write(rows, &error), qPrintable(error));
+        QVERIFY(QFileInfo(listPath(list)).size() > 17 * 1000 * 1000);
+
+        SavedListWindow* window = open(list);
+        QVERIFY(window);
+        QCOMPARE(window->lblEintraege->text(), QStringLiteral("Einträge: 540"));
+        QVERIFY(toastTitles(window).isEmpty());
+        FormKit::type(window->txtValue, QStringLiteral("https://example.org/neu"));
+        QGuiApplication::clipboard()->setText(note);
+        window->txtBemerkung->setFocus();
+        QTest::keyClick(window->txtBemerkung, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window->txtBemerkung->text(), note);
+        clickOn(window->btnEintragen);
+        QVERIFY(toastTitles(window).contains(QStringLiteral("Erfolgreich gespeichert")));
+        window->close();
+
+        window = open(list);
+        QVERIFY(window);
+        QCOMPARE(window->lblEintraege->text(), QStringLiteral("Einträge: 541"));
+        rows << Row{QStringLiteral("https://example.org/neu"), note, entered()};
+        QVERIFY(window->rows() == rows);
+        QCOMPARE(QDir(SavedListFile::dataFolder()).entryList(QDir::Files),
+                 QStringList{QFileInfo(listPath(list)).fileName()});
+    }
+
+    // A list file over the limit stays where it is, byte for byte: the window says so, shows
+    // no rows and saves nothing over it.
+    void oversizedListStaysInPlace_data() { bothLists(); }
+    void oversizedListStaysInPlace()
+    {
+        QFETCH(QByteArray, list);
+        const QByteArray rows = QByteArray("\"a\";\"b\";\"c\"\r\n").repeated(SavedListFile::MaximumFileBytes / 13 + 1);
+        putFile(listPath(list), rows);
+        SavedListWindow* window = open(list);
+        QVERIFY(window);
+        QCOMPARE(window->lblEintraege->text(), QStringLiteral("Einträge: 0"));
+        QCOMPARE(toastMessage(window, QStringLiteral("Fehler beim Lesen")),
+                 QStringLiteral("Fehler: Die Datei ist größer als 32 MB und wird nicht gelesen. Die Datei bleibt, wie "
+                                "sie ist; die Liste wird nicht gespeichert, solange sie nicht gelesen werden kann."));
+        FormKit::type(window->txtValue, QStringLiteral("https://example.org/neu"));
+        clickOn(window->btnEintragen);
+        m_platform.dialogAnswer = Platform::Answer::Action;
+        clickOn(window->canClear);
+        QVERIFY(toastTitles(window).contains(QStringLiteral("Fehler beim Speichern")));
+        QVERIFY(!toastTitles(window).contains(QStringLiteral("Erfolgreich gespeichert")));
+        QVERIFY(bytesOf(listPath(list)) == rows);
+        QCOMPARE(QDir(SavedListFile::dataFolder()).entryList(QDir::Files),
+                 QStringList{QFileInfo(listPath(list)).fileName()});
     }
 
     // Only supported links go to the link field, trimmed and with their letters as saved.

@@ -598,11 +598,6 @@ private slots:
         QTest::newRow("cut off") << QByteArray("<settings><setting namestring=\"a\" valu") << true;
         QTest::newRow("two roots") << QByteArray("<settings/><settings/>") << true;
         QTest::newRow("broken later") << QByteArray("<settings><setting") << false;
-        // Well-formed, but far beyond any settings file: not read, kept like a broken one.
-        QTest::newRow("too large") << QByteArray("<settings><setting namestring=\"a\" valuestring=\"")
-                                          + QByteArray(RaziduzoSettings::MaximumFileBytes, 'x')
-                                          + QByteArray("\"/></settings>")
-                                   << true;
     }
     void brokenFile()
     {
@@ -678,6 +673,68 @@ private slots:
         QVERIFY(store.Erase(true));
         store.SetValue("b", "2");
         QCOMPARE(fileEntries(path()), (QList<std::pair<QString, QString>>{{"b", "2"}}));
+    }
+
+    // Well-formed, but larger than any settings file the program writes: not read and not
+    // moved, and nothing is saved over it until the user removes it.
+    void tooLargeFileStaysInPlace()
+    {
+        const QByteArray content = QByteArray("<settings><setting namestring=\"a\" valuestring=\"")
+                                   + QByteArray(RaziduzoSettings::MaximumFileBytes, 'x')
+                                   + QByteArray("\"/></settings>");
+        writeFile(path(), content);
+        RaziduzoSettings store{QFileInfo(path())};
+        QSignalSpy error(&store, &RaziduzoSettings::Error);
+        store.Load();
+        QCOMPARE(error.count(), 1);
+        const QString message = error.at(0).at(1).toString();
+        QVERIFY2(message.startsWith("Could Not Load XML File: " + QDir::toNativeSeparators(path())),
+                 qPrintable(message));
+        QVERIFY2(message.contains("larger than 16 MB") && message.contains("left as it is"), qPrintable(message));
+        QVERIFY(store.Values.isEmpty());
+        store.SetValue("b", "2");
+        store.Save();
+        QVERIFY(readAll(path()) == content);
+        QVERIFY(!QFileInfo::exists(path("settings.xml.bad")));
+        QCOMPARE(error.count(), 1);
+
+        // Once the user removes it, saving works again.
+        QVERIFY(store.Erase(true));
+        store.SetValue("b", "2");
+        QCOMPARE(fileEntries(path()), (QList<std::pair<QString, QString>>{{"b", "2"}}));
+    }
+
+    // The largest settings file the store writes reads back whole; a value more is refused
+    // and the file stays as it was.
+    void largestFileReadsWhole()
+    {
+        // The longest text a single-line field holds, in the character that costs the most.
+        const QString longest(32767, QLatin1Char('"'));
+        const qint64 perValue = 32767 * 6 + 64;
+        RaziduzoSettings store{QFileInfo(path())};
+        store.AlwaysSave = false;
+        for (int i = 0; (i + 1) * perValue < RaziduzoSettings::MaximumFileBytes; ++i)
+            store.Values.insert(QStringLiteral("k%1").arg(i, 3, 10, QLatin1Char('0')), longest);
+        QVERIFY(store.Save());
+        const qint64 written = QFileInfo(path()).size();
+        QVERIFY2(written <= RaziduzoSettings::MaximumFileBytes
+                     && written > RaziduzoSettings::MaximumFileBytes - perValue,
+                 qPrintable(QString::number(written)));
+
+        RaziduzoSettings again{QFileInfo(path())};
+        QSignalSpy error(&again, &RaziduzoSettings::Error);
+        again.Load();
+        QCOMPARE(error.count(), 0);
+        QCOMPARE(again.Values.size(), store.Values.size());
+        QVERIFY(again.Values == store.Values);
+
+        const QByteArray before = readAll(path());
+        again.AlwaysSave = false;
+        again.Values.insert(QStringLiteral("note"), QString(RaziduzoSettings::MaximumFileBytes - written, 'x'));
+        QVERIFY(!again.Save());
+        QCOMPARE(error.count(), 1);
+        QVERIFY2(error.at(0).at(1).toString().contains("more than 16 MB"), qPrintable(error.at(0).at(1).toString()));
+        QVERIFY(readAll(path()) == before);
     }
 
     void failingSaveKeepsOldFile()

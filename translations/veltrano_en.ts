@@ -362,6 +362,10 @@
 <context>
     <name>DataFileXml</name>
     <message>
+        <source>Die Datendatei wäre größer als %1 MB und könnte nicht wieder geöffnet werden.</source>
+        <translation>The data file would be larger than %1 MB and could not be opened again.</translation>
+    </message>
+    <message>
         <source>Die Datei enthält eine Dokumenttyp-Deklaration und wird nicht gelesen.</source>
         <translation>The file holds a document type declaration and is not read.</translation>
     </message>
@@ -2070,6 +2074,10 @@
         <source>Die Datei ist größer als %1 MB und wird nicht gelesen.</source>
         <translation>The file is larger than %1 MB and is not read.</translation>
     </message>
+    <message>
+        <source>Die Liste wäre größer als %1 MB und könnte nicht wieder gelesen werden; sie wird nicht gespeichert. Bitte entfernen oder kürzen Sie Einträge.</source>
+        <translation>The list would be larger than %1 MB and could not be read again; it is not saved. Please remove or shorten entries.</translation>
+    </message>
 </context>
 <context>
     <name>SavedListWindow</name>
@@ -2910,6 +2918,10 @@
 <context>
     <name>VlnDocument</name>
     <message>
+        <source>Der Text wäre größer als %1 MB und könnte nicht wieder geöffnet werden.</source>
+        <translation>The text would be larger than %1 MB and could not be opened again.</translation>
+    </message>
+    <message>
         <source>Die Datei ist zu groß für einen QR-Code-Inhalt.</source>
         <translation>The file is too large for the content of a QR code.</translation>
     </message>
@@ -2928,6 +2940,10 @@
 </context>
 <context>
     <name>VlnrDocument</name>
+    <message>
+        <source>Das Dokument wäre größer als %1 MB und könnte nicht wieder geöffnet werden.</source>
+        <translation>The document would be larger than %1 MB and could not be opened again.</translation>
+    </message>
     <message>
         <source>Die Datei enthält eine Dokumenttyp-Deklaration.</source>
         <translation>The file contains a document type declaration.</translation>

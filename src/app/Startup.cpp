@@ -10,6 +10,7 @@
 #include "app/AppServices.h"
 #include "app/FileSizeLimitSignal.h"
 #include "app/FileTypes.h"
+#include "assets/PictureLimits.h"
 #include "canvas/frmLeinwand.h"
 #include "dialogs/about/frmAbout.h"
 #include "dialogs/about/frmBewertung.h"
@@ -182,10 +183,9 @@ void Initialise(App& app)
 {
     SurviveFileSizeLimit();
     // High-DPI drawing is always on in Qt 6; the plugin libraries are linked in.
-    // The largest picture the program takes (a canvas background or logo of 64 Mi pixels)
-    // must fit Qt's reader, at up to 8 bytes a pixel for 16 bits a channel; the readers
-    // refuse anything larger themselves, in words.
-    QImageReader::setAllocationLimit(64 * 8);
+    // The largest picture the program takes must fit Qt's reader; the readers refuse
+    // anything larger themselves, in words.
+    QImageReader::setAllocationLimit(PictureLimits::AllocationLimitMB);
     step("FileTypes");
     FileTypes::DateiTypenAnlegen();
     step("App");

@@ -4,12 +4,13 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "assets/PictureLimits.h"
 #include "platform/NetworkFetch.h"
 
 namespace {
 
-// A background never needs more than this; larger pictures are refused before decoding.
-constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;
+// Larger pictures are refused before decoding.
+constexpr qint64 kMaxPixels = PictureLimits::MaxPixels;
 constexpr int kMaxSide = 16384;
 constexpr qint64 kMiB = 1024 * 1024;
 

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include "assets/PictureLimits.h"
+
 class QMimeData;
 
 // Reads a picture that the user hands to the checker (a file, bytes of one, or a pasted or
@@ -22,8 +24,9 @@ struct Result
 
 // A file larger than this is not read at all.
 constexpr qint64 MaxFileBytes = 50LL * 1024 * 1024;
-// Nor a picture with more pixels than this, or a side longer than MaxSide.
-constexpr qint64 MaxPixels = 50LL * 1000 * 1000;
+// Nor a picture with more pixels than the program takes anywhere, or a side longer than
+// MaxSide.
+constexpr qint64 MaxPixels = PictureLimits::MaxPixels;
 constexpr int MaxSide = 20000;
 
 Result fromFile(const QString& path);

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include "assets/PictureLimits.h"
+
 // Reads a logo picture from a file the user chose, the settings remember or a document
 // names. A path from a file that anyone may have written must not reach beyond a regular
 // picture file on this machine: no device, pipe or folder, no network share, no relative
@@ -16,6 +18,8 @@ class LogoFile
 
 public:
     static constexpr int MaxSide = 8192;
+    static_assert(qint64(MaxSide) * MaxSide <= PictureLimits::MaxPixels,
+                  "a logo stays within the program's picture limit");
     static constexpr qint64 MaxFileBytes = 50LL * 1024 * 1024;
 
     // Why nothing was loaded; callers that word their own messages tell them apart.

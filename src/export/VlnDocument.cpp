@@ -5,11 +5,9 @@
 #include <QStringDecoder>
 
 #include "export/FileSaver.h"
+#include "platform/ReadAtMost.h"
 
 namespace {
-
-// No payload comes near this; a larger file would only stall the window that shows it.
-constexpr qint64 MaxDocumentBytes = 16 * 1024 * 1024;
 
 QString openFailure(const QString& reason)
 {
@@ -41,7 +39,7 @@ QString fromWindowsCodePage(QByteArrayView bytes)
 
 VlnDocument::Read VlnDocument::fromBytes(const QByteArray& bytes)
 {
-    if (bytes.size() > MaxDocumentBytes)
+    if (bytes.size() > MaximumFileBytes)
         return {{}, openFailure(tr("Die Datei ist zu groß für einen QR-Code-Inhalt."))};
     if (bytes.contains('\0'))
         return {{}, openFailure(tr("Die Datei ist keine Textdatei."))};
@@ -67,7 +65,9 @@ VlnDocument::Read VlnDocument::load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, openFailure(file.errorString())};
-    const QByteArray bytes = file.read(MaxDocumentBytes + 1);
+    if (file.size() > MaximumFileBytes)
+        return {{}, openFailure(tr("Die Datei ist zu groß für einen QR-Code-Inhalt."))};
+    const QByteArray bytes = readAtMost(file, MaximumFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return {{}, openFailure(file.errorString())};
     return fromBytes(bytes);
@@ -85,5 +85,10 @@ QByteArray VlnDocument::toBytes(const QString& payload)
 
 QString VlnDocument::save(const QString& path, const QString& payload)
 {
-    return FileSaver::save(path, toBytes(payload));
+    const QByteArray bytes = toBytes(payload);
+    if (bytes.size() > MaximumFileBytes)
+        return FileSaver::failure(
+            path,
+            tr("Der Text wäre größer als %1 MB und könnte nicht wieder geöffnet werden.").arg(MaximumFileBytes >> 20));
+    return FileSaver::save(path, bytes);
 }

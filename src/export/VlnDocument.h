@@ -30,7 +30,13 @@ public:
     // "Die Datei konnte nicht geöffnet werden: " and the reason.
     static Read load(const QString& path);
 
+    // A code carries a few kilobytes at most, and this leaves room for any text the code
+    // editor is used for; save() writes nothing larger, so every document the program
+    // writes opens again.
+    static constexpr qint64 MaximumFileBytes = 16 * 1024 * 1024;
+
     static QByteArray toBytes(const QString& payload);
-    // Writes the file in one step. Empty on success, else the message for the user.
+    // Writes the file in one step. Empty on success, else the message for the user; a
+    // document larger than MaximumFileBytes is refused and an older file stays as it was.
     static QString save(const QString& path, const QString& payload);
 };

@@ -9,12 +9,9 @@
 #include <optional>
 
 #include "export/FileSaver.h"
+#include "platform/ReadAtMost.h"
 
 namespace {
-
-// A document is a few kilobytes; anything far larger is not one of ours and is not read
-// into memory.
-constexpr qint64 MaxDocumentBytes = 16 * 1024 * 1024;
 
 enum class Kind { Text, Caption, Integer, Boolean, Colour };
 
@@ -243,7 +240,7 @@ QColor VlnrDocument::colorFromXmlString(QStringView text)
 VlnrDocument::Read VlnrDocument::fromXml(const QByteArray& bytes)
 {
     Read read;
-    if (bytes.size() > MaxDocumentBytes) {
+    if (bytes.size() > MaximumFileBytes) {
         read.error = tr("Die Datei ist zu groß für ein Veltrano-Dokument.");
         return read;
     }
@@ -318,11 +315,11 @@ VlnrDocument::Read VlnrDocument::load(const QString& path)
                               info.isFile() ? file.errorString() : tr("keine gewöhnliche Datei"));
         return read;
     }
-    if (file.size() > MaxDocumentBytes) {
+    if (file.size() > MaximumFileBytes) {
         read.error = tr("Die Datei ist zu groß für ein Veltrano-Dokument.");
         return read;
     }
-    const QByteArray bytes = file.read(MaxDocumentBytes + 1);
+    const QByteArray bytes = readAtMost(file, MaximumFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         read.error = tr("Die Datei „%1“ konnte nicht gelesen werden: %2")
                          .arg(QDir::toNativeSeparators(info.absoluteFilePath()), file.errorString());
@@ -388,5 +385,9 @@ QString VlnrDocument::save(const QString& path) const
     const QByteArray bytes = toXml(reason);
     if (bytes.isEmpty())
         return FileSaver::failure(path, reason);
+    if (bytes.size() > MaximumFileBytes)
+        return FileSaver::failure(path, tr("Das Dokument wäre größer als %1 MB und könnte nicht wieder geöffnet "
+                                           "werden.")
+                                            .arg(MaximumFileBytes >> 20));
     return FileSaver::save(path, bytes);
 }

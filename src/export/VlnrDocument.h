@@ -56,10 +56,15 @@ public:
     // Reads a file; a missing or unreadable file is refused like a broken one.
     static Read load(const QString& path);
 
+    // A document is a few kilobytes: a payload a code can carry, a path and a line of text.
+    // save() writes nothing larger, so every document the program writes opens again.
+    static constexpr qint64 MaximumFileBytes = 16 * 1024 * 1024;
+
     // The document as UTF-8 XML. Empty, and the reason in reason, when a text holds a
     // control character, which XML cannot carry.
     QByteArray toXml(QString& reason) const;
-    // Writes the file in one step. Empty on success, else the message for the user.
+    // Writes the file in one step. Empty on success, else the message for the user; a
+    // document larger than MaximumFileBytes is refused and an older file stays as it was.
     QString save(const QString& path) const;
 
     // A colour as the documents write it: red, green, blue and transparency as two

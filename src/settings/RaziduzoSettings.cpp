@@ -255,6 +255,9 @@ void RaziduzoSettings::Load()
             QByteArray bytes;
             if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly)) {
                 errorCode = file.error() != QFileDevice::NoError ? int(file.error()) : int(QFileDevice::OpenError);
+            } else if (file.size() > MaximumFileBytes) {
+                errorCode = int(QFileDevice::ReadError);
+                tooLarge = true;
             } else if (bytes = readAtMost(file, MaximumFileBytes + 1); file.error() != QFileDevice::NoError) {
                 errorCode = int(file.error());
             } else if (bytes.size() > MaximumFileBytes) {
@@ -294,7 +297,9 @@ void RaziduzoSettings::Load()
                                   + QStringLiteral("Error: ") + QString::number(errorCode);
                 if (tooLarge)
                     message += QStringLiteral(" (the file is larger than %1 MB)").arg(MaximumFileBytes >> 20);
-                const QString kept = keepUnreadableFile();
+                // A file too large to read was not written by this program: it stays where
+                // it is, whole.
+                const QString kept = tooLarge ? holdUnreadableFile() : keepUnreadableFile();
                 if (!kept.isEmpty())
                     message += kNativeEol + kNativeEol + kept;
                 log(message);
@@ -373,6 +378,13 @@ bool RaziduzoSettings::Save()
     // Line breaks inside values are written as character references, so every raw line
     // feed here lies between elements.
     document.replace("\n", "\r\n");
+    if (document.size() > MaximumFileBytes) {
+        raiseError(QStringLiteral("Could Not Save XML File: ") + native(m_path) + kNativeEol + kNativeEol
+                   + QStringLiteral("Error: the settings would take more than %1 MB, more than the program reads "
+                                    "back; the file is left as it was.")
+                         .arg(MaximumFileBytes >> 20));
+        return false;
+    }
 
     log(QStringLiteral("Saving XML file"));
     // Unbuffered, so a short write (full disk, quota) shows in write()'s count: a failure
@@ -421,6 +433,13 @@ QString RaziduzoSettings::keepUnreadableFile()
     return QStringLiteral("The file could not be kept as \"") + native(bad)
            + QStringLiteral("\", so it is left as it is and settings are not saved until it is "
                             "removed. The program goes on with default settings.");
+}
+
+QString RaziduzoSettings::holdUnreadableFile()
+{
+    m_holdFile = true;
+    return QStringLiteral("The file is left as it is and settings are not saved until it is removed. The program "
+                          "goes on with default settings.");
 }
 
 void RaziduzoSettings::log(const QString& message)

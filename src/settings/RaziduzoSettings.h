@@ -38,8 +38,11 @@ public:
     // A file of that name in the user's application-data folder.
     explicit RaziduzoSettings(const QString& fileName, QObject* parent = nullptr);
 
-    // A settings file is a few dozen kilobytes; a far larger one is not read but kept aside
-    // like any other unreadable file.
+    // A settings file is a few dozen kilobytes. Its some forty texts from single-line fields
+    // (at most 32767 characters each) come to under 11 MB even at eight bytes a character (a
+    // quote written as "&quot;" and the exact copy beside it); only the contact's note has no
+    // bound of its own, and Save() goes no further than this, so the program never writes a
+    // file it cannot read again. A larger file is left where it is, unread.
     static constexpr qint64 MaximumFileBytes = 16 * 1024 * 1024;
 
     // When true, every write of a setting is followed by Save.
@@ -117,13 +120,15 @@ private:
     void raiseError(const QString& message);
     bool errorHeard() const;
     QString keepUnreadableFile();
+    QString holdUnreadableFile();
 
     QString m_path;
     QHash<QString, PresetRef> m_presets;
     // A load failure that no one heard (the load in the constructor runs before the owner
     // can bind Error); it is reported at the next load.
     QString m_unheardError;
-    // The unreadable file could not be moved aside: leave it alone rather than overwrite it.
+    // The unreadable file is too large or could not be moved aside: leave it alone rather
+    // than overwrite it.
     bool m_holdFile = false;
     // The failures already reported since the last good save, each told only once.
     QSet<QString> m_reported;

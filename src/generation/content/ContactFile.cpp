@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 
+#include "export/FileSaver.h"
 #include "generation/content/DataFileXml.h"
 #include "generation/content/Escaping.h"
 
@@ -154,5 +155,5 @@ QString ContactFile::exportVCard(const QString& path, const QString& payload)
 {
     // The payload area holds single line feeds; a vCard file, like every text file the
     // program writes, has CR LF.
-    return DataFileXml::write(path, Escaping::replaceLineEnds(payload, QStringLiteral("\r\n")).toUtf8());
+    return FileSaver::save(path, Escaping::replaceLineEnds(payload, QStringLiteral("\r\n")).toUtf8());
 }

@@ -94,8 +94,8 @@ DataFileXml::Record DataFileXml::read(const QString& path, const QString& record
             tr("Die Datei „%1“ konnte nicht geöffnet werden: %2").arg(QFileInfo(path).fileName(), file.errorString());
         return record;
     }
-    const QByteArray bytes = readAtMost(file, MaximumFileBytes + 1);
-    if (bytes.size() > MaximumFileBytes) {
+    const QByteArray bytes = file.size() > MaximumFileBytes ? QByteArray() : readAtMost(file, MaximumFileBytes + 1);
+    if (file.size() > MaximumFileBytes || bytes.size() > MaximumFileBytes) {
         Record record;
         record.error = tr("Die Datei „%1“ ist zu groß für eine Datendatei.").arg(QFileInfo(path).fileName());
         return record;
@@ -152,6 +152,10 @@ QString DataFileXml::unwritable(const QList<QPair<QString, QString>>& values)
 
 QString DataFileXml::write(const QString& path, const QByteArray& contents)
 {
+    if (contents.size() > MaximumFileBytes)
+        return FileSaver::failure(path, tr("Die Datendatei wäre größer als %1 MB und könnte nicht wieder geöffnet "
+                                           "werden.")
+                                            .arg(MaximumFileBytes >> 20));
     return FileSaver::save(path, contents);
 }
 

@@ -15,8 +15,12 @@ class DataFileXml
     Q_DECLARE_TR_FUNCTIONS(DataFileXml)
 
 public:
-    // Larger files are refused unread; a data file holds a few hundred bytes.
-    static constexpr qint64 MaximumFileBytes = 1024 * 1024;
+    // A data file holds a few hundred bytes. The contact's thirteen single-line fields (at
+    // most 32767 characters each) come to 2.2 MB even at five bytes a character ("&amp;"),
+    // the payment code's seven to less; only the contact's note has no bound of its own, and
+    // write() goes no further than this, so every data file the program writes opens again.
+    // Larger files are refused unread.
+    static constexpr qint64 MaximumFileBytes = 4 * 1024 * 1024;
 
     struct Record
     {
@@ -38,7 +42,8 @@ public:
     // The name of the first value holding a character that XML cannot carry (a control
     // character other than tab and line ends); empty when all can be written.
     static QString unwritable(const QList<QPair<QString, QString>>& values);
-    // Writes atomically; the error text for the user, or an empty text on success.
+    // Writes atomically; the error text for the user, or an empty text on success. Contents
+    // larger than MaximumFileBytes are refused and an older file stays as it was.
     static QString write(const QString& path, const QByteArray& contents);
 
     // The success toast after a data file or an export was saved.

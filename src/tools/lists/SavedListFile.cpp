@@ -187,14 +187,16 @@ SavedListFile::ReadResult SavedListFile::read()
 
     QFile in(file);
     bool complete = false;
+    bool tooLarge = false;
     if (QFileInfo(file).isDir()) {
         result.error =
             say(QT_TRANSLATE_NOOP("SavedListFile", "„%1“ ist ein Ordner, keine Datei.")).arg(nativePath(file));
     } else if (!in.open(QIODevice::ReadOnly)) {
         result.error = in.errorString();
     } else {
-        const QByteArray bytes = readAtMost(in, MaximumFileBytes + 1);
-        const bool tooLarge = bytes.size() > MaximumFileBytes;
+        // The size a file claims is checked first, so an oversized one costs no reading.
+        const QByteArray bytes = in.size() > MaximumFileBytes ? QByteArray() : readAtMost(in, MaximumFileBytes + 1);
+        tooLarge = in.size() > MaximumFileBytes || bytes.size() > MaximumFileBytes;
         bool intact = true;
         if (!tooLarge)
             result.rows = parse(bytes, &intact);
@@ -215,6 +217,12 @@ SavedListFile::ReadResult SavedListFile::read()
     }
 
     result.status = ReadResult::Status::Failed;
+    // Nothing of an oversized file was read, so there is nothing to set aside or to write
+    // back: the user's file stays as it is, and nothing is saved over it.
+    if (tooLarge && in.error() == QFileDevice::NoError) {
+        m_holdFile = true;
+        return result;
+    }
     // What was not read must survive: the file moves aside under a name no earlier copy has,
     // or, where it cannot move, nothing is saved over it.
     if (QFileInfo(file).isDir()) {
@@ -255,12 +263,18 @@ bool SavedListFile::write(const QList<Row>& rows, QString* error)
         return fail(say(QT_TRANSLATE_NOOP("SavedListFile", "Die Liste wird nicht gespeichert, damit die nicht "
                                                            "lesbare Datei „%1“ erhalten bleibt."))
                         .arg(nativePath(path())));
+    const QByteArray bytes = serialise(rows);
+    if (bytes.size() > MaximumFileBytes)
+        return fail(say(QT_TRANSLATE_NOOP("SavedListFile", "Die Liste wäre größer als %1 MB und könnte nicht "
+                                                           "wieder gelesen werden; sie wird nicht gespeichert. "
+                                                           "Bitte entfernen oder kürzen Sie Einträge."))
+                        .arg(MaximumFileBytes >> 20));
     // A new account may not have its application-data folder yet; it is made with ours.
     if (!QFileInfo(m_folder).isDir() && !QDir().mkpath(m_folder))
         return fail(say(QT_TRANSLATE_NOOP("SavedListFile", "Der Ordner „%1“ konnte nicht angelegt werden."))
                         .arg(nativePath(m_folder)));
 
-    const QString failure = FileSaver::save(path(), serialise(rows));
+    const QString failure = FileSaver::save(path(), bytes);
     if (!failure.isEmpty())
         return fail(failure);
     return true;

@@ -35,8 +35,11 @@ public:
     static QList<Row> parse(const QByteArray& bytes, bool* textIntact = nullptr);
 
     // --- the file ---
-    // A list of links or texts stays far below this; a larger file is not read but kept aside.
-    static constexpr qint64 MaximumFileBytes = 16 * 1024 * 1024;
+    // A row takes at most about 200 KB (two fields of 32767 characters, three bytes each in
+    // UTF-8) and a usual one a hundred bytes, so this holds hundreds of the longest rows or
+    // some hundred thousand usual ones. write() goes no further, so the program never writes a list it cannot read again; a larger file from
+    // elsewhere is left where it is, unread and unchanged.
+    static constexpr qint64 MaximumFileBytes = 32 * 1024 * 1024;
 
     struct ReadResult
     {
@@ -46,19 +49,20 @@ public:
         QList<Row> rows;
         QString error;
         // Failed: where the unreadable file was kept; empty when it stays in its place (it
-        // could not be moved, or the rows read could not be written), and then the list is
-        // not saved over it (see write()).
+        // is larger than MaximumFileBytes, could not be moved, or the rows read could not be
+        // written), and then the list is not saved over it (see write()).
         QString keptAs;
     };
-    // A missing folder or file is no failure. A file that cannot be opened, read to its end,
-    // is larger than MaximumFileBytes or cannot be decoded is moved aside to "<name>.bad" ("<name>.bad1", … when that is taken) before
-    // anything can replace it, and the rows read before the failure are written back in its
-    // place.
+    // A missing folder or file is no failure. A file larger than MaximumFileBytes stays where
+    // it is, unread. A file that cannot be opened, read to its end or decoded is moved aside
+    // to "<name>.bad" ("<name>.bad1", … when that is taken) before anything can replace it,
+    // and the rows read before the failure are written back in its place.
     ReadResult read();
 
     // Replaces the file with the rows in one step (the old file stays whole when anything
-    // fails) and creates the data folder when it is missing. Refused while an unreadable file
-    // could not be kept aside, so a save never drops rows that were never read.
+    // fails) and creates the data folder when it is missing. Refused while a file that was
+    // not read stays in its place, so a save never drops rows that were never read, and
+    // refused for rows that would make the file larger than MaximumFileBytes.
     bool write(const QList<Row>& rows, QString* error);
 
 private:
