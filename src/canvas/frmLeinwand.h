@@ -207,7 +207,10 @@ private:
     FilledShape* Rectangle4 = nullptr;
     QLabel* Label8 = nullptr;
     BackgroundTile* canHelpLeinwand = nullptr;
-    QList<BackgroundTile*> canMF; // canMF1 .. canMF56 at index n - 1
+    QScrollArea* m_galleryArea = nullptr; // the picture tiles, scrolled when the window is low
+    QList<BackgroundTile*> canMF;         // canMF1 .. canMF56 at index n - 1
+    // The panel's controls below the tiles, with their tops at design size.
+    QList<QPair<QWidget*, int>> m_belowGallery;
     FilledShape* Rectangle3 = nullptr;
     QLabel* Label7 = nullptr;
     FilledShape* Rectangle1 = nullptr;
