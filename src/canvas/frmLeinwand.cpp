@@ -170,6 +170,10 @@ void frmLeinwand::createScene()
     canHintergrund->setObjectName(QStringLiteral("canHintergrund"));
     // The scene's coordinates are the window's while it is not scrolled.
     canHintergrund->setGeometry(20, 20, 500, 500);
+    canHintergrund->setAutoFillBackground(true);
+    QPalette uncovered = canHintergrund->palette();
+    uncovered.setColor(QPalette::Window, Composition::Uncovered);
+    canHintergrund->setPalette(uncovered);
     connect(canHintergrund, &Canvas::Paint, this, &frmLeinwand::canHintergrund_Paint);
     canHintergrund->installEventFilter(this);
     fitScene();
