@@ -179,6 +179,8 @@ private:
     void pbOnline_MenuAction(QAction* item);
     void canHelpLeinwand_MouseDown();
     void setBusy(bool busy);
+    // Another background was chosen: the online picture on its way is not wanted any more.
+    void stopOnlineLoad();
     void onlineAttempt(const QString& url, bool fallback);
     QString setting(int which) const;
 

@@ -115,6 +115,7 @@ void frmLeinwand::Leinwand(const QImage& pic)
     const QImage shot = snapshot();
     if (!snapshotUsable(shot))
         return;
+    stopOnlineLoad();
     leavePictureModeSwitch();
     setMode(false, false);
     composeBackground(pic, shot.size());
