@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <utility>
 
 #include "canvas/BackgroundPicture.h"
+#include "canvas/BackgroundPictureDownload.h"
 #include "canvas/frmLeinwand.h"
 #include "generation/QrCodeModel.h"
 #include "settings/RaziduzoSettings.h"
@@ -271,37 +273,66 @@ private slots:
         QVERIFY(server.sent < total);
     }
 
+    // A load runs while the user goes on: the other backgrounds stay as they are, to the
+    // eye and to the mouse, and choosing one of them (or closing the window) ends the load,
+    // so the picture on its way replaces nothing.
+    void loadingLeavesTheWindowFree_data()
+    {
+        QTest::addColumn<QString>("ending"); // a control clicked, or "close"
+        QTest::newRow("picture tile") << "canMF2";
+        QTest::newRow("plain tile") << "canEF1";
+        QTest::newRow("free tile") << "canFW1";
+        QTest::newRow("local picture") << "PictureButton2";
+        QTest::newRow("window closed") << "close";
+    }
     void loadingLeavesTheWindowFree()
     {
+        QFETCH(QString, ending);
         LocalHttpServer silent;
         answerAll(silent, Answer::Silent);
         platform.messages.clear();
+        QTemporaryDir dir;
+        platform.fileAnswer = dir.filePath(QStringLiteral("lokal.png"));
+        QImage local(300, 300, QImage::Format_RGB32);
+        local.fill(QColor(10, 160, 90));
+        QVERIFY(local.save(platform.fileAnswer));
         Window designer(silent.base(), silent.base() + "/");
         designer.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(designer.window.get()));
         auto* background = designer.control<Canvas>("canHintergrund");
         const QImage before = background->Backdrop();
+        const char* const choices[] = {"PictureButton2", "canMF2", "canEF1", "canFW1"};
+        QList<QImage> atRest;
+        for (const char* choice : choices)
+            atRest.append(designer.control<QWidget>(choice)->grab().toImage());
 
         designer.choose(QStringLiteral("Herbst 1"));
         // The call has returned with the picture still on its way, and nothing waits for it.
         QTRY_COMPARE(silent.requested.size(), 1);
         QVERIFY(designer.control<QProgressBar>("ProgressBar1")->isVisible());
-        // The background choices wait meanwhile: a click on a tile does nothing, now or later.
-        for (const char* choice : {"pbOnline", "PictureButton2", "canMF1", "canEF1", "canFW1"})
-            QVERIFY2(!designer.control<QWidget>(choice)->isEnabled(), choice);
-        QTest::mouseClick(designer.control<QWidget>("canMF1"), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        QCOMPARE(background->Backdrop(), before);
+        QVERIFY(!designer.control<QWidget>("pbOnline")->isEnabled());
+        for (int i = 0; i < atRest.size(); ++i) {
+            auto* control = designer.control<QWidget>(choices[i]);
+            QVERIFY2(control->isEnabled(), choices[i]);
+            QVERIFY2(control->grab().toImage() == atRest[i], choices[i]);
+        }
 
-        // Closing the window ends the load at once: no retry, no message, nothing held.
-        designer.window->close();
+        if (ending == QLatin1String("close")) {
+            designer.window->close();
+        } else {
+            QTest::mouseClick(designer.control<QWidget>(qPrintable(ending)), Qt::LeftButton);
+            QVERIFY(background->Backdrop() != before);
+        }
+        const QImage chosen = background->Backdrop();
+        // The load has ended at once: no retry, no message, nothing held.
         QTRY_COMPARE(silent.closed, 1);
         QVERIFY(designer.control<QWidget>("pbOnline")->isEnabled());
-        QVERIFY(designer.control<QWidget>("canMF1")->isEnabled());
-        QTest::qWait(BackgroundPicture::DownloadTimeoutMs + 200);
+        QVERIFY(designer.control<QProgressBar>("ProgressBar1")->isHidden());
+        // Nothing of the load is left that could still retry or answer.
+        QTRY_VERIFY(designer.window->findChildren<BackgroundPictureDownload*>().isEmpty());
         QCOMPARE(silent.requested.size(), 1);
         QVERIFY(platform.messages.isEmpty());
-        QCOMPARE(background->Backdrop(), before);
+        QCOMPARE(background->Backdrop(), chosen);
     }
 };
 

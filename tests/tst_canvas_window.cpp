@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -362,6 +363,66 @@ private slots:
         const QImage file = save(QStringLiteral("PNG"), QStringLiteral("large.png"));
         QCOMPARE(file.size(), size);
         App::instance()->Code().setPayload(kPayload);
+    }
+
+    // A 1366 x 768 screen with a task bar leaves about 1366 x 728 for a window and its
+    // frame. The designer fits there even at its smallest; then every control of the side
+    // panel is inside the window, the tiles scroll, and no note hides the status line.
+    void fitsASmallScreen_data()
+    {
+        QTest::addColumn<bool>("smallest");
+        QTest::newRow("design size") << false;
+        QTest::newRow("smallest") << true;
+    }
+    void fitsASmallScreen()
+    {
+        QFETCH(bool, smallest);
+        const QSize available(1366, 768 - 40);
+        constexpr int frame = 48; // title bar and borders, with room to spare
+        QVERIFY(window->minimumWidth() <= available.width());
+        QVERIFY2(window->minimumHeight() + frame <= available.height(),
+                 qPrintable(QString::number(window->minimumHeight())));
+        if (smallest) {
+            window->resize(window->width(), window->minimumHeight());
+            QTRY_COMPARE(window->height(), window->minimumHeight());
+        }
+        const QRect inside = window->rect();
+        auto* gallery = control<QScrollArea>("galleryArea");
+        const auto inWindow = [this](QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+        for (QWidget* w : control<QWidget>("canMenue")->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window) || gallery->isAncestorOf(w))
+                continue;
+            QVERIFY2(inside.contains(inWindow(w)), qPrintable(w->objectName()));
+        }
+        for (const char* name : {"chkAnzeigen", "lblLesbarkeit", "PictureButton3", "PictureButton4"})
+            QVERIFY2(inside.contains(inWindow(control<QWidget>(name))), name);
+        // The tiles end above the local picture's button, and the last tile can be scrolled to and chosen.
+        QVERIFY(inWindow(gallery).bottom() < inWindow(control<QWidget>("PictureButton2")).top());
+        QTRY_COMPARE(gallery->verticalScrollBar()->isVisible(), smallest);
+        auto* last = control<QWidget>("canMF56");
+        gallery->ensureWidgetVisible(last);
+        QVERIFY(QRect(QPoint(0, 0), gallery->viewport()->size())
+                    .contains(QRect(last->mapTo(gallery->viewport(), QPoint(0, 0)), last->size())));
+        // Scrolling moves the tiles up and down only: the columns keep their places.
+        QCOMPARE(inWindow(last).right(), inWindow(control<QWidget>("canMF7")).right());
+        QCOMPARE(inWindow(last).x(), window->width() - (920 - 871));
+        const QImage before = background()->Backdrop();
+        QTest::mouseClick(last, Qt::LeftButton);
+        QVERIFY(background()->Backdrop() != before);
+        // The seasonal note, on show since the opening, leaves the status line free.
+        auto* toast = window->findChild<ToastControl*>(QStringLiteral("NotificationProvider1"));
+        QVERIFY(!toast->Notes().isEmpty());
+        const QRect status = inWindow(control<QWidget>("lblLesbarkeit"));
+        for (QFrame* note : toast->Notes())
+            QVERIFY2(!inWindow(note).intersects(status), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                        .arg(inWindow(note).x())
+                                                                        .arg(inWindow(note).y())
+                                                                        .arg(note->width())
+                                                                        .arg(note->height())));
+        using R = frmLeinwand::Readability;
+        QTRY_VERIFY_WITH_TIMEOUT(window->readability() == R::Readable || window->readability() == R::Unreadable, 30000);
+        QVERIFY(!control<QLabel>("lblLesbarkeit")->text().isEmpty());
+        saveScreenshot(*window, smallest ? QStringLiteral("canvas_smallest") : QStringLiteral("canvas_design_size"));
     }
 
     void saveFailureIsToldAndNothingRevealed_data()

@@ -3969,16 +3969,32 @@ logo support and great flexibility.</translation>
         <translation>Readable: zxing-cpp and ZBar read the code on the canvas.</translation>
     </message>
     <message>
-        <source>Nicht lesbar: Der Code auf der Leinwand lässt sich so nicht lesen. Vergrößern Sie den QR-Code.</source>
-        <translation>Not readable: the code on the canvas cannot be read like this. Make the QR code larger.</translation>
+        <source>Nicht lesbar: %1</source>
+        <translation>Not readable: %1</translation>
+    </message>
+    <message>
+        <source>Nur als PNG und kopiert lesbar: %1</source>
+        <translation>Readable only as PNG and when copied: %1</translation>
+    </message>
+    <message>
+        <source>Der QR-Code ist zu klein, um gelesen zu werden. Vergrößern Sie den QR-Code.</source>
+        <translation>The QR code is too small to be read. Make the QR code larger.</translation>
+    </message>
+    <message>
+        <source>Dem QR-Code fehlt ein heller Rand. Geben Sie ihm einen Rand, oder legen Sie ihn auf einen helleren, ruhigeren Hintergrund.</source>
+        <translation>The QR code lacks a light margin. Give it a border, or place it on a lighter, calmer background.</translation>
+    </message>
+    <message>
+        <source>Der QR-Code hebt sich zu wenig vom Hintergrund ab. Wählen Sie einen Hintergrund mit mehr Kontrast.</source>
+        <translation>The QR code does not stand out enough from the background. Choose a background with more contrast.</translation>
+    </message>
+    <message>
+        <source>Als JPEG gespeichert ist der QR-Code nicht lesbar. Speichern Sie als PNG, oder vergrößern Sie den QR-Code.</source>
+        <translation>Saved as JPEG, the QR code cannot be read. Save it as PNG, or make the QR code larger.</translation>
     </message>
     <message>
         <source>Nicht lesbar</source>
         <translation>Not readable</translation>
-    </message>
-    <message>
-        <source>Der QR-Code auf dieser Leinwand ist nicht lesbar. Vergrößern Sie den QR-Code.</source>
-        <translation>The QR code on this canvas cannot be read. Make the QR code larger.</translation>
     </message>
     <message>
         <source>Hilfe zur Leinwand.</source>

@@ -17,6 +17,10 @@ class QPainter;
 // rounded, so a layout comes out the same on every machine.
 namespace Composition {
 
+// The background where no picture covers it (a picture narrower or lower than the
+// canvas), on screen and in what is saved and copied.
+inline constexpr Qt::GlobalColor Uncovered = Qt::white;
+
 // The margin in pixels: the preview's width times the percentage, over 100, cut toward zero.
 int margin(int previewWidth, qint64 percent);
 // The background: the snapshot's size with the margin added once to each side.

@@ -31,8 +31,14 @@ constexpr int kDesignWidth = 920;
 constexpr int kDesignHeight = 773;
 constexpr int kPanelLeft = 653;
 constexpr int kPanelWidth = 267;
-// The status line below the scene.
-constexpr int kStatusHeight = 26;
+// Low enough that the window, frame included, fits a 1366 x 768 screen with a task bar.
+constexpr int kMinimumHeight = 640;
+// The picture tiles, in window coordinates at design size. Below the design height this
+// part of the panel gives up the room and scrolls, so what lies under it stays in view.
+constexpr int kGalleryTop = 214;
+constexpr int kGalleryHeight = 273;
+// The status line below the scene: two lines, for the verdict and its advice.
+constexpr int kStatusHeight = 40;
 const QColor kPanelColour(55, 72, 104);
 const QColor kGreyText(203, 203, 203);
 const QColor kStatusText(204, 204, 204);
@@ -122,7 +128,7 @@ void frmLeinwand::Layout()
     setWindowTitle(QStringLiteral("Leinwand"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     resize(kDesignWidth, kDesignHeight);
-    setMinimumSize(300, 771);
+    setMinimumSize(300, kMinimumHeight);
     setMaximumSize(32000, 32000);
     setSizeGripEnabled(true);
 }
@@ -138,6 +144,12 @@ void frmLeinwand::CreateControls()
     createReadabilityCheck();
     NotificationProvider1 = new ToastControl(this);
     NotificationProvider1->setObjectName(QStringLiteral("NotificationProvider1"));
+    // The notes keep the status line free: a note at the bottom would hide the verdict.
+    NotificationProvider1->Area = [this] { return QRect(0, 0, width(), qMax(0, height() - kStatusHeight)); };
+    // Whatever lies below the tiles moves up by what the window lacks of its design height.
+    for (QWidget* child : canMenue->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->y() >= kGalleryTop + kGalleryHeight)
+            m_belowGallery.append({child, child->y()});
 }
 
 void frmLeinwand::createScene()
@@ -158,6 +170,10 @@ void frmLeinwand::createScene()
     canHintergrund->setObjectName(QStringLiteral("canHintergrund"));
     // The scene's coordinates are the window's while it is not scrolled.
     canHintergrund->setGeometry(20, 20, 500, 500);
+    canHintergrund->setAutoFillBackground(true);
+    QPalette uncovered = canHintergrund->palette();
+    uncovered.setColor(QPalette::Window, Composition::Uncovered);
+    canHintergrund->setPalette(uncovered);
     connect(canHintergrund, &Canvas::Paint, this, &frmLeinwand::canHintergrund_Paint);
     canHintergrund->installEventFilter(this);
     fitScene();
@@ -199,13 +215,14 @@ void frmLeinwand::layOutScene()
         return;
     const int room = qMax(0, width() - kPanelWidth);
     m_sceneArea->setGeometry(0, 0, room, qMax(0, height() - kStatusHeight));
-    lblLesbarkeit->setGeometry(20, height() - kStatusHeight, qMax(0, room - 40), kStatusHeight - 4);
+    lblLesbarkeit->setGeometry(20, height() - kStatusHeight + 2, qMax(0, room - 40), kStatusHeight - 4);
 }
 
 void frmLeinwand::createReadabilityCheck()
 {
     lblLesbarkeit = makeLabel(this, "lblLesbarkeit", Qt::black);
-    lblLesbarkeit->setWordWrap(false);
+    lblLesbarkeit->setWordWrap(true);
+    lblLesbarkeit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     startReadabilityCheck();
     layOutScene();
 }
@@ -240,16 +257,34 @@ void frmLeinwand::createPanel()
 
 void frmLeinwand::createGallery()
 {
+    m_galleryArea = new QScrollArea(canMenue);
+    m_galleryArea->setObjectName(QStringLiteral("galleryArea"));
+    m_galleryArea->setFrameShape(QFrame::NoFrame);
+    m_galleryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As wide as the room beside the scroll bar, so the tiles never move sideways.
+    m_galleryArea->setWidgetResizable(true);
+    // The panel's own colour shows through.
+    m_galleryArea->viewport()->setAutoFillBackground(false);
+    auto* gallery = new QWidget;
+    gallery->setObjectName(QStringLiteral("gallery"));
+    gallery->setMinimumHeight(kGalleryHeight);
+    m_galleryArea->setWidget(gallery);
+    place(this, m_galleryArea, kPanelLeft, kGalleryTop, kPanelWidth, kGalleryHeight);
+    // In the gallery's own coordinates, which are the window's while it is not scrolled.
+    const auto placeTile = [](QWidget* tile, int left, int top) {
+        tile->setGeometry(left - kPanelLeft, top - kGalleryTop, 30, 30);
+    };
+
     static constexpr int rowTops[] = {226, 259, 292, 324, 356, 388, 420, 453};
     for (int n = 1; n <= 56; ++n) {
         const int row = (n - 1) / 7;
         const int column = (n - 1) % 7;
         // Rows 2 to 7 start their second column one pixel further right.
         const int left = column == 0 ? 673 : (row == 0 || row == 7 ? 673 : 674) + 33 * column;
-        auto* tile = new BackgroundTile(canMenue);
+        auto* tile = new BackgroundTile(gallery);
         tile->setObjectName(QStringLiteral("canMF%1").arg(n));
         tile->setBackdrop(Assets::picture(QStringLiteral("lw%1_klein").arg(twoDigits(n))).image());
-        place(this, tile, left, rowTops[row], 30, 30);
+        placeTile(tile, left, rowTops[row]);
         const QString asset = QStringLiteral("lw%1").arg(n);
         connect(tile, &BackgroundTile::MouseDown, this, [this, asset] { tile_MouseDown(asset, false); });
         connect(tile, &BackgroundTile::MouseEnter, this, [this, asset] { previewTile_MouseEnter(asset); });
@@ -533,5 +568,10 @@ void frmLeinwand::resizeEvent(QResizeEvent* event)
     const int right = width();
     canMenue->setGeometry(right - kPanelWidth, 0, kPanelWidth, height());
     recVorschau->move(right - (kDesignWidth - 573), 226);
+    // Lower than designed: the tiles give up the room and scroll, the rest keeps its order.
+    const int lacking = qMax(0, kDesignHeight - height());
+    m_galleryArea->resize(kPanelWidth, kGalleryHeight - lacking);
+    for (const auto& [control, designTop] : m_belowGallery)
+        control->move(control->x(), designTop - lacking);
     layOutScene();
 }

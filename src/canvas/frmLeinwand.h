@@ -9,8 +9,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "canvas/Composition.h"
+#include "canvas/CompositionCheck.h"
 #include "generation/PreviewCheck.h"
 
 class BackgroundPictureDownload;
@@ -79,12 +82,15 @@ public:
     static void open(QWidget* parent = nullptr, const LeinwandInput& input = {});
 
     const Model& model() const { return m_model; }
-    // The composition as it is saved and copied: the background with the code on it.
+    // The composition as it is saved and copied: the background with the code on it, opaque
+    // (what no picture covers is white, as on screen).
     QImage composedPicture() const;
-    // Whether the code on the composition reads, by both readers on the picture as saved;
-    // Checking while a change waits for its verdict.
+    // Whether the code on the composition reads, by both readers on the picture as saved
+    // and copied and on its JPEG encoding; Checking while a change waits for its verdict.
     enum class Readability { Unknown, Checking, Readable, Unreadable };
     Readability readability() const;
+    // The latest verdict in detail: which forms read, and what keeps the code from reading.
+    CompositionCheck::Verdict verdict() const;
 
     // Makes the picture the background behind the code, stretched to the code's size plus
     // the margin (built-in and free pictures; the two are the same).
@@ -140,9 +146,11 @@ private:
     void checkComposition();
     void compositionChecked(const PreviewCheck::Outcome& outcome);
     void showReadability();
-    // Saving or copying: an unreadable composition is named once more (now, or when its
-    // check is in).
-    void warnIfUnreadable();
+    // What keeps the code from reading, and what to do about it.
+    QString readabilityAdvice() const;
+    // Saving or copying: a composition that does not read in the form handed out is named
+    // once more (now, or when its check is in).
+    void warnIfUnreadable(bool asJpeg = false);
     // The scrolled scene is as large as the background with its margin.
     void fitScene();
     void layOutScene();
@@ -171,6 +179,8 @@ private:
     void pbOnline_MenuAction(QAction* item);
     void canHelpLeinwand_MouseDown();
     void setBusy(bool busy);
+    // Another background was chosen: the online picture on its way is not wanted any more.
+    void stopOnlineLoad();
     void onlineAttempt(const QString& url, bool fallback);
     QString setting(int which) const;
 
@@ -207,7 +217,10 @@ private:
     FilledShape* Rectangle4 = nullptr;
     QLabel* Label8 = nullptr;
     BackgroundTile* canHelpLeinwand = nullptr;
-    QList<BackgroundTile*> canMF; // canMF1 .. canMF56 at index n - 1
+    QScrollArea* m_galleryArea = nullptr; // the picture tiles, scrolled when the window is low
+    QList<BackgroundTile*> canMF;         // canMF1 .. canMF56 at index n - 1
+    // The panel's controls below the tiles, with their tops at design size.
+    QList<QPair<QWidget*, int>> m_belowGallery;
     FilledShape* Rectangle3 = nullptr;
     QLabel* Label7 = nullptr;
     FilledShape* Rectangle1 = nullptr;
@@ -242,6 +255,8 @@ private:
     PreviewRunner* m_checker = nullptr;
     QImage m_checkedPicture; // the composition the latest check was started on
     Readability m_readability = Readability::Unknown;
-    mutable bool m_rendering = false; // the composition is being drawn into a picture
-    bool m_warnWhenChecked = false;
+    CompositionCheck::Verdict m_verdict;
+    std::shared_ptr<CompositionCheck::Verdict> m_pendingVerdict; // filled by the running check
+    mutable bool m_rendering = false;                            // the composition is being drawn into a picture
+    std::optional<bool> m_warnWhenChecked;                       // a warning waits for the check: as JPEG or not
 };

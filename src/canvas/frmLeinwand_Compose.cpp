@@ -115,6 +115,7 @@ void frmLeinwand::Leinwand(const QImage& pic)
     const QImage shot = snapshot();
     if (!snapshotUsable(shot))
         return;
+    stopOnlineLoad();
     leavePictureModeSwitch();
     setMode(false, false);
     composeBackground(pic, shot.size());
@@ -194,10 +195,12 @@ QImage frmLeinwand::composedPicture() const
 {
     // Drawing into a picture changes nothing on the canvas.
     const QScopedValueRollback drawing(m_rendering, true);
-    QImage picture(canHintergrund->size(), QImage::Format_ARGB32_Premultiplied);
+    // Opaque, on the white the canvas shows where no picture covers it: a transparent part
+    // would be black to the readers and in many programs, not what the user sees here.
+    QImage picture(canHintergrund->size(), QImage::Format_RGB32);
     if (picture.isNull())
         return picture;
-    picture.fill(Qt::transparent);
+    picture.fill(Composition::Uncovered);
     canHintergrund->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     return picture;
 }

@@ -69,6 +69,7 @@ void frmLeinwand::canEF_MouseDown(int n)
     const QImage shot = snapshot();
     if (shot.isNull() || shot.width() <= 0 || shot.height() <= 0)
         return;
+    stopOnlineLoad();
     // The plain tiles leave the gradient switch as it is; only the mode becomes picture.
     setMode(false, false);
     composeBackground(picture, shot.size());
@@ -115,6 +116,7 @@ void frmLeinwand::PictureButton2_Pressed()
         return;
     }
     // clang-format on
+    stopOnlineLoad();
     leavePictureModeSwitch();
     setMode(false, false);
     canHintergrund->setBackdrop(fitted);
@@ -149,18 +151,20 @@ void frmLeinwand::pbOnline_MenuAction(QAction* item)
 
 void frmLeinwand::setBusy(bool busy)
 {
-    // The background choices wait while a picture loads: one chosen meanwhile would be
-    // replaced by the picture that then arrives.
+    // One load at a time. The other backgrounds stay open to the user: choosing one ends
+    // the load (stopOnlineLoad), so the picture that would have arrived replaces nothing.
     pbOnline->setEnabled(!busy);
-    PictureButton2->setEnabled(!busy);
-    for (const QList<BackgroundTile*>& tiles : {canMF, canEF, canFW})
-        for (BackgroundTile* tile : tiles)
-            tile->setEnabled(!busy);
     ProgressBar1->setVisible(busy);
     if (busy)
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();
+}
+
+void frmLeinwand::stopOnlineLoad()
+{
+    if (m_download)
+        m_download->cancel();
 }
 
 void frmLeinwand::OnlineImage(const QString& url)

@@ -47,7 +47,7 @@ void frmLeinwand::PictureButton4_MenuAction(QAction* item)
         Platform::instance().messageBox(this, QString(), failure, Platform::Icon::Critical);
         return;
     }
-    warnIfUnreadable();
+    warnIfUnreadable(format->kind == ExportKind::Jpeg);
     if (!chkAnzeigen->isChecked())
         return;
     if (!QFileInfo::exists(path)) {

@@ -1,6 +1,7 @@
-// The composition is read back as it will be saved: the code on the canvas must read with
-// both readers, and the status line says whether it does. The check runs beside the window;
-// a check of a composition that has changed since is dropped.
+// The composition is read back as it is written: the code on the canvas must read with
+// both readers, in the picture that is saved as PNG and copied and in the same picture
+// after JPEG encoding, and the status line says whether it does and, if not, why. The check
+// runs beside the window; a check of a composition that has changed since is dropped.
 #include "canvas/frmLeinwand.h"
 
 #include <QLabel>
@@ -8,8 +9,10 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <memory>
+#include <utility>
+
 #include "app/App.h"
-#include "generation/BothReaders.h"
 #include "generation/PreviewRunner.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrEncoder.h"
@@ -47,6 +50,11 @@ frmLeinwand::Readability frmLeinwand::readability() const
     return m_readability;
 }
 
+CompositionCheck::Verdict frmLeinwand::verdict() const
+{
+    return m_verdict;
+}
+
 void frmLeinwand::compositionChanged()
 {
     m_checkDelay->start();
@@ -60,21 +68,27 @@ void frmLeinwand::checkComposition()
     const QImage picture = composedPicture();
     // Painting alone (a tooltip, an uncovered window) changes nothing that is saved.
     if (picture == m_checkedPicture && m_readability != Readability::Unknown) {
-        if (m_warnWhenChecked && m_readability != Readability::Checking) {
-            m_warnWhenChecked = false;
-            warnIfUnreadable();
-        }
+        if (m_warnWhenChecked && m_readability != Readability::Checking)
+            warnIfUnreadable(*std::exchange(m_warnWhenChecked, std::nullopt));
         return;
     }
     m_checkedPicture = picture;
     m_readability = Readability::Checking;
     showReadability();
     const QString expected = QrEncoder::prepare(app->Code().payload());
-    m_checker->start([picture, expected] {
+    const QImage code = canQR1->Backdrop();
+    const QRect place = canQR1->geometry();
+    // The runner answers for the latest request only, so the verdict that comes with its
+    // answer is the one made here.
+    auto verdict = std::make_shared<CompositionCheck::Verdict>();
+    m_pendingVerdict = verdict;
+    m_checker->start([picture, code, place, expected, verdict] {
+        *verdict = CompositionCheck::judge(picture, code, place, expected, &PreviewRunner::overtaken);
         PreviewCheck::Outcome outcome;
         outcome.expected = expected;
-        outcome.matches = BothReaders::readsExactly(picture, expected);
-        outcome.checked = true;
+        outcome.matches = verdict->picture && verdict->jpeg;
+        outcome.checked = verdict->complete;
+        outcome.failed = !verdict->complete;
         return outcome;
     });
 }
@@ -83,12 +97,29 @@ void frmLeinwand::compositionChecked(const PreviewCheck::Outcome& outcome)
 {
     if (m_checkDelay->isActive())
         return; // the composition changed again; its own check follows
-    m_readability = !outcome.failed && outcome.matches ? Readability::Readable : Readability::Unreadable;
+    m_verdict = outcome.failed || !m_pendingVerdict ? CompositionCheck::Verdict() : *m_pendingVerdict;
+    m_readability = m_verdict.picture && m_verdict.jpeg ? Readability::Readable : Readability::Unreadable;
     showReadability();
-    if (m_warnWhenChecked) {
-        m_warnWhenChecked = false;
-        warnIfUnreadable();
+    if (m_warnWhenChecked)
+        warnIfUnreadable(*std::exchange(m_warnWhenChecked, std::nullopt));
+}
+
+QString frmLeinwand::readabilityAdvice() const
+{
+    switch (m_verdict.cause) {
+    case CompositionCheck::Cause::Margin:
+        return tr("Dem QR-Code fehlt ein heller Rand. Geben Sie ihm einen Rand, oder legen Sie ihn auf einen helleren, "
+                  "ruhigeren Hintergrund.");
+    case CompositionCheck::Cause::Contrast:
+        return tr("Der QR-Code hebt sich zu wenig vom Hintergrund ab. Wählen Sie einen Hintergrund mit mehr Kontrast.");
+    case CompositionCheck::Cause::Jpeg:
+        return tr("Als JPEG gespeichert ist der QR-Code nicht lesbar. Speichern Sie als PNG, oder vergrößern Sie den "
+                  "QR-Code.");
+    case CompositionCheck::Cause::None:
+    case CompositionCheck::Cause::Size:
+        break;
     }
+    return tr("Der QR-Code ist zu klein, um gelesen zu werden. Vergrößern Sie den QR-Code.");
 }
 
 void frmLeinwand::showReadability()
@@ -109,26 +140,27 @@ void frmLeinwand::showReadability()
         lblLesbarkeit->setText(tr("Lesbar: zxing-cpp und ZBar lesen den Code auf der Leinwand."));
         break;
     case Readability::Unreadable:
-        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        lblLesbarkeit->setText(tr("Nicht lesbar: Der Code auf der Leinwand lässt sich so nicht lesen. Vergrößern Sie "
-                                  "den QR-Code."));
+        // Red only where nothing reads; a code that reads as PNG and when copied is a hint.
+        palette.setColor(QPalette::WindowText, m_verdict.picture ? QColor(176, 96, 0) : QColor(255, 0, 0));
+        lblLesbarkeit->setText(m_verdict.picture ? tr("Nur als PNG und kopiert lesbar: %1").arg(readabilityAdvice())
+                                                 : tr("Nicht lesbar: %1").arg(readabilityAdvice()));
         break;
     }
     lblLesbarkeit->setPalette(palette);
 }
 
-void frmLeinwand::warnIfUnreadable()
+void frmLeinwand::warnIfUnreadable(bool asJpeg)
 {
     const bool known = m_readability == Readability::Readable || m_readability == Readability::Unreadable;
     if (m_checkDelay->isActive() || m_checker->busy() || !known) {
         // The verdict on this very composition is still to come; it warns when it is in.
-        m_warnWhenChecked = true;
+        m_warnWhenChecked = asJpeg;
         if (!m_checkDelay->isActive() && !m_checker->busy())
             checkComposition();
         return;
     }
-    if (m_readability != Readability::Unreadable)
+    // What was handed out is judged: a PNG file and the clipboard hold the picture itself.
+    if (asJpeg ? m_verdict.jpeg : m_verdict.picture)
         return;
-    notify(ToastControl::Warning, tr("Nicht lesbar"),
-           tr("Der QR-Code auf dieser Leinwand ist nicht lesbar. Vergrößern Sie den QR-Code."));
+    notify(ToastControl::Warning, tr("Nicht lesbar"), readabilityAdvice());
 }
