@@ -63,6 +63,35 @@ private slots:
             QCOMPARE(m_desktop.opened.first(), url);
     }
 
+    // A link no program takes (no browser, no mail program) says so with what to copy,
+    // unless the caller tells that itself.
+    void linkNoProgramTakesIsShownToCopy_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("web page") << "https://example.org/hilfe?x=1"
+                                  << "https://example.org/hilfe?x=1";
+        QTest::newRow("mail") << "mailto:info@example.org"
+                              << "info@example.org";
+        QTest::newRow("phone") << "tel:0123456789"
+                               << "tel:0123456789";
+    }
+    void linkNoProgramTakesIsShownToCopy()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, shown);
+        m_desktop.openUrlWorks = false;
+        QVERIFY(!Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates));
+        QCOMPARE(m_desktop.opened.size(), 1);
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QVERIFY2(m_desktop.messages.constFirst().contains(shown), qPrintable(m_desktop.messages.constFirst()));
+
+        QVERIFY(!Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates, nullptr,
+                                    Platform::Failure::Quiet));
+        QCOMPARE(m_desktop.messages.size(), 1);
+        m_desktop.openUrlWorks = true;
+    }
+
     void refusalShowsNoMarkupOfTheLink()
     {
         QVERIFY(!Platform::openLink(QUrl("javascript:<b>alert(1)</b>")));
