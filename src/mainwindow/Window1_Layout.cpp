@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "mainwindow/WindowSplitter.h"
+#include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
 
 void Window1::setBackground()
@@ -44,6 +45,8 @@ bool Window1::eventFilter(QObject* watched, QEvent* event)
             WindowSplitter1->keepWithinParent(); // the window may have shrunk meanwhile
         else if (event->type() == QEvent::Hide)
             m_previewArea->resize(m_previewArea->width(), centralWidget()->height());
+        NotificationProvider1->Rearrange();
+    } else if (watched == TabPanel1 && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         NotificationProvider1->Rearrange();
     }
     return QMainWindow::eventFilter(watched, event);
