@@ -9,12 +9,15 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QToolBar>
+#include <QWindow>
 
 #include "forms/ControlTable.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowSplitter.h"
 #include "mainwindow/pages/WifiPage.h"
 #include "mainwindow/panels/InputPanel.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/WindowControls.h"
 #include "widgets/Canvas.h"
@@ -71,6 +74,20 @@ QStringList cutOffControls()
             cut << control->objectName();
     }
     return cut;
+}
+
+// Drags the splitter's grip with the mouse, through the window as a user's pointer comes,
+// to a point in window coordinates.
+void dragBarTo(const QPoint& target)
+{
+    Window1* w = Window1::instance();
+    WindowSplitter* bar = w->WindowSplitter1;
+    const QPoint grip = bar->mapTo(w, bar->rect().center());
+    QCOMPARE(w->childAt(grip), bar);
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, grip);
+    QTest::mouseMove(w->windowHandle(), QPoint(grip.x(), (grip.y() + target.y()) / 2));
+    QTest::mouseMove(w->windowHandle(), target);
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, target);
 }
 
 } // namespace
@@ -264,6 +281,60 @@ private slots:
 
         bar->setPosition(425);
         w->QR();
+    }
+    // A bar dragged up to the toolbar in a large window, then the window made smaller: the
+    // tabs shrink with the window, and the tab row, the bar and the preview stay in it.
+    void shrinkingAfterTheBarWasPulledUp_data()
+    {
+        QTest::addColumn<QSize>("large");
+        QTest::addColumn<QSize>("small");
+        QTest::newRow("back to the start size") << QSize(1590, 894) << QSize(850, 698);
+        QTest::newRow("as small as it goes") << QSize(1590, 894) << QSize(850, 308);
+        QTest::newRow("lower only") << QSize(850, 980) << QSize(850, 560);
+        QTest::newRow("wider and lower") << QSize(1200, 1000) << QSize(1300, 450);
+    }
+    void shrinkingAfterTheBarWasPulledUp()
+    {
+        QFETCH(QSize, large);
+        QFETCH(QSize, small);
+        Window1* w = Window1::instance();
+        WindowSplitter* bar = w->WindowSplitter1;
+        const QWidget* content = w->centralWidget();
+        const QWidget* preview = w->findChild<QWidget*>(QStringLiteral("PreviewArea"));
+        const QStringList designedCut = cutOffControls();
+
+        resizeContent(large);
+        const QWidget* toolbar = w->findChild<QToolBar*>();
+        dragBarTo(toolbar->mapTo(w, toolbar->rect().center()));
+        QCOMPARE(bar->Position(), 35);
+        resizeContent(small);
+        saveScreenshot(*w, QStringLiteral("layout_shrunk_%1x%2").arg(small.width()).arg(small.height()));
+
+        const QRect room = content->rect();
+        QVERIFY2(room.contains(bar->geometry()), qPrintable(QStringLiteral("bar at %1").arg(bar->y())));
+        QVERIFY(room.contains(w->TabPanel1->geometry()));
+        QVERIFY(room.contains(preview->geometry()));
+        QVERIFY(bar->Position() >= 35);
+        // The preview ends at the bar, the tabs start below it and end at their margin.
+        QCOMPARE(preview->geometry().bottom() + 1, bar->y());
+        QCOMPARE(w->TabPanel1->y(), bar->geometry().bottom() + 1 + 12);
+        QCOMPARE(w->TabPanel1->geometry().bottom(), room.bottom() - 19);
+        QVERIFY(w->TabPanel1->height() >= 227);
+        // No control on the tabs is cut off that was whole at the start.
+        const QStringList cut = cutOffControls();
+        for (const QString& name : cut)
+            QVERIFY2(designedCut.contains(name), qPrintable(name));
+        // Each tab is there to be clicked, and the bar to be dragged again.
+        TabPanel* tabs = w->TabPanel1;
+        const QPoint onTab = tabs->mapTo(w, QPoint(tabs->width() / 2, TabPanel::TabRowHeight / 2));
+        QVERIFY(w->TabPanel1->isAncestorOf(w->childAt(onTab)) || w->childAt(onTab) == tabs);
+        dragBarTo(QPoint(bar->mapTo(w, bar->rect().center()).x(), w->height() - 1));
+        QCOMPARE(bar->Position(), small.height() - 258 - 15);
+
+        resizeContent(QSize(850, 698));
+        bar->setPosition(425);
+        QCOMPARE(placeOf("TabPanel1"), QRect(20, 452, 810, 227));
+        QCOMPARE(preview->geometry(), QRect(0, 0, 850, 425));
     }
 };
 

@@ -1,16 +1,21 @@
 // Toasts of the main window: width, colour per kind, place, stacking, display time.
+#include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include "app/App.h"
+#include "mainwindow/Toolbar_QR.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowSplitter.h"
 #include "mainwindow/panels/InputPanel.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/Toasts.h"
+#include "widgets/Canvas.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
@@ -27,6 +32,34 @@ private:
             QTest::mouseClick(note, Qt::LeftButton);
         QTRY_VERIFY(toasts()->Notes().isEmpty());
     }
+    // The code at another scale, once the preview shows it (7 makes a 406 pixel code).
+    static void showCodeAtScale(int scale)
+    {
+        Window1* w = Window1::instance();
+        if (App::instance()->Code().style().scale == scale)
+            return;
+        App::instance()->Code().setScale(scale);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->CheckPending(), 30000);
+        QCOMPARE(w->Canvas1->size(), w->Canvas1->Backdrop().size());
+    }
+    // The code as it lies on the screen, in the content area's coordinates.
+    static QRect codeOnScreen()
+    {
+        Window1* w = Window1::instance();
+        return QRect(w->Canvas1->mapTo(w->centralWidget(), QPoint(0, 0)), w->Canvas1->size());
+    }
+    // The buttons of the window that a note lies over.
+    static QStringList buttonsUnder(const QFrame* note)
+    {
+        QStringList under;
+        const QWidget* content = Window1::instance()->centralWidget();
+        for (const QAbstractButton* button : content->findChildren<QAbstractButton*>()) {
+            if (button->isVisible()
+                && QRect(button->mapTo(content, QPoint(0, 0)), button->size()).intersects(note->geometry()))
+                under << button->objectName();
+        }
+        return under;
+    }
 
 private slots:
     void initTestCase()
@@ -34,11 +67,13 @@ private slots:
         Window1* w = Window1::instance();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY_WITH_TIMEOUT(!w->CheckPending(), 30000);
     }
     void cleanup()
     {
         closeAll();
         App::instance()->settNotifiFull = false;
+        showCodeAtScale(7);
     }
 
     void providerSettings()
@@ -70,11 +105,10 @@ private slots:
         QCOMPARE(note->findChild<QLabel*>(QStringLiteral("Title"))->text(), QStringLiteral("Zwischenablage"));
         QCOMPARE(note->findChild<QLabel*>(QStringLiteral("Message"))->text(),
                  QStringLiteral("QR-Code befindet sich in der Zwischenablage."));
-        // Bottom right of the room above the splitter, off the tabs' controls, 300 pixels
-        // wide, for 10 seconds.
+        // Bottom right of the room above the splitter, off the tabs' controls, for 10
+        // seconds. (Its width is the room beside the code; see below.)
         const QWidget* content = Window1::instance()->centralWidget();
         QCOMPARE(note->parentWidget(), content);
-        QCOMPARE(note->width(), 300);
         QCOMPARE(note->geometry().right(), content->width() - 10 - 1);
         QCOMPARE(note->geometry().bottom(), Window1::instance()->WindowSplitter1->y() - 10 - 1);
         auto* expiry = note->findChild<QTimer*>(QStringLiteral("Expiry"));
@@ -83,8 +117,10 @@ private slots:
         QCOMPARE(expiry->interval(), 10000);
     }
 
+    // Beside a small code, each note has the width it asks for.
     void fullWidthWhenAsked()
     {
+        showCodeAtScale(1);
         App::instance()->settNotifiFull = true;
         Window1::instance()->Toast(1, QStringLiteral("Titel"), QStringLiteral("Text"));
         QCOMPARE(toasts()->NotificationWidth, 0);
@@ -93,6 +129,7 @@ private slots:
 
     void widerForLongerMessages()
     {
+        showCodeAtScale(1);
         Window1::instance()->Toast(1, QStringLiteral("Titel"), QStringLiteral("Text"), 500);
         QCOMPARE(toasts()->Notes().first()->width(), 500);
     }
@@ -143,6 +180,82 @@ private slots:
         // The preview's room has followed the bar all the way.
         const auto* room = w->findChild<QWidget*>(QStringLiteral("PreviewArea"));
         QCOMPARE(room->geometry(), QRect(0, 0, w->centralWidget()->width(), 425));
+    }
+
+    // Notes leave the code whole, so that it can be scanned from the screen while they are
+    // on show, and lie over no button. Where the room beside the code is narrower than the
+    // note, the note narrows to it.
+    void notesLeaveTheCodeFree_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("width"); // 0: the full width
+        QTest::addColumn<bool>("fits"); // the room beside or below the code takes that width
+        QTest::newRow("small code") << 1 << QSize(850, 698) << 300 << true;
+        QTest::newRow("350 pixel code") << 6 << QSize(850, 698) << 300 << false;
+        QTest::newRow("start code") << 7 << QSize(850, 698) << 300 << false;
+        QTest::newRow("start code, wide window") << 7 << QSize(1400, 698) << 300 << true;
+        QTest::newRow("text line warning, 350 pixel code") << 6 << QSize(850, 698) << 500 << false;
+        QTest::newRow("full width, small code") << 1 << QSize(850, 698) << 0 << true;
+        QTest::newRow("full width, 350 pixel code") << 6 << QSize(850, 698) << 0 << false;
+        QTest::newRow("350 pixel code, low window") << 6 << QSize(850, 560) << 300 << false;
+    }
+    void notesLeaveTheCodeFree()
+    {
+        QFETCH(int, scale);
+        QFETCH(QSize, window);
+        QFETCH(int, width);
+        QFETCH(bool, fits);
+        Window1* w = Window1::instance();
+        QWidget* content = w->centralWidget();
+        const QSize frame = w->size() - content->size();
+        w->resize(window + frame);
+        QTRY_COMPARE(content->size(), window);
+        showCodeAtScale(scale);
+        App::instance()->settNotifiFull = width == 0;
+        // Two notes: the second must find room beside the first as well.
+        w->Toast(ToastControl::Warning, QStringLiteral("Erste"), QStringLiteral("Eine ältere Meldung."),
+                 width ? width : 300);
+        w->Toast(ToastControl::Success, QStringLiteral("Zwischenablage"),
+                 QStringLiteral("QR-Code befindet sich in der Zwischenablage."), width ? width : 300);
+        const QList<QFrame*> notes = toasts()->Notes();
+        QCOMPARE(notes.size(), 2);
+        const QRect code = codeOnScreen();
+        const QRect room(0, 0, content->width(), w->WindowSplitter1->y());
+        for (const QFrame* note : notes) {
+            QVERIFY2(!note->geometry().intersects(code), qPrintable(QStringLiteral("note at %1,%2 %3x%4")
+                                                                        .arg(note->x())
+                                                                        .arg(note->y())
+                                                                        .arg(note->width())
+                                                                        .arg(note->height())));
+            QVERIFY(room.contains(note->geometry()));
+            QCOMPARE(buttonsUnder(note), QStringList());
+            const int asked = width ? width : content->width() - 20;
+            if (fits)
+                QCOMPARE(note->width(), asked);
+            else
+                QVERIFY(note->width() < asked && note->width() >= 150);
+        }
+        QVERIFY(!notes.at(0)->geometry().intersects(notes.at(1)->geometry()));
+        w->resize(QSize(850, 698) + frame);
+        QTRY_COMPARE(content->size(), QSize(850, 698));
+    }
+
+    // The copy button's note beside a 350 pixel code, as the user sees it.
+    void copyNoteBesideTheCode()
+    {
+        Window1* w = Window1::instance();
+        showCodeAtScale(6);
+        QCOMPARE(codeOnScreen().width(), 348);
+        QWidget* copy = w->Toolbar_QR1->widgetForAction(w->Toolbar_QR1->tbKopieren);
+        QVERIFY(copy);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QTRY_COMPARE(toastsTitled(QStringLiteral("Zwischenablage")), 1);
+        const QFrame* note = toasts()->Notes().last();
+        saveScreenshot(*w, QStringLiteral("toast_beside_350_code"));
+        QVERIFY(!note->geometry().intersects(codeOnScreen()));
+        QCOMPARE(note->geometry().right(), w->centralWidget()->width() - 10 - 1);
+        QCOMPARE(note->geometry().bottom(), w->WindowSplitter1->y() - 10 - 1);
     }
 
     // A failed action pressed again says the same once; its button stays within reach.

@@ -271,17 +271,32 @@ private slots:
         QVERIFY(!m_window->Button1->isEnabled());
     }
 
-    // A failed answer leaves "Kürzen" ready: the second try may bring the short URL.
+    // A failed answer leaves "Kürzen" ready: the second try may bring the short URL. The
+    // failure's note lies over nothing the user clicks, and the success takes it away, so
+    // the first click on "Übernehmen" takes the short URL over.
     void tryAgainAfterFailure()
     {
         m_server->route("*", HttpAnswer{503, "busy"});
         QVERIFY(open(QStringLiteral("https://example.com/lang")));
         QVERIFY(shorten());
+        QCOMPARE(toasts(m_window).size(), 1);
+        const QList<QWidget*> clickable{m_window->Button1,        m_window->Button2,
+                                        m_window->Button3,        m_window->lblShort,
+                                        m_window->lblOriginal1,   m_window->LinkLabel1,
+                                        m_window->canLinkliste,   m_window->canEdit,
+                                        m_window->canHelpShorter, m_window->lblDatenschutzhinweis};
+        for (QWidget* control : clickable)
+            QCOMPARE(m_window->childAt(control->geometry().center()), control);
+        saveScreenshot(*m_window, QStringLiteral("shortener_failure_note"));
         m_server->route("*", HttpAnswer{200, "https://s.example/2"});
         QVERIFY(shorten());
         QCOMPARE(m_window->lblShort->text(), QStringLiteral("https://s.example/2"));
         QVERIFY(m_window->Button1->isEnabled());
         QCOMPARE(m_server->requested.size(), 2);
+        QCOMPARE(toasts(m_window), QStringList());
+        clickOn(m_window->Button1);
+        QTRY_VERIFY(m_window.isNull());
+        QCOMPARE(m_takenOver, QStringList{QStringLiteral("https://s.example/2")});
     }
 
     // Links the service is never asked about, a missing token and an address that would send

@@ -261,6 +261,9 @@ private:
 
     // Where the toasts stack: the content area above the splitter while the tabs are shown.
     QRect toastArea() const;
+    // The part of the code picture on screen, in the content area's coordinates: the toasts
+    // leave it uncovered, so the code can be scanned from the screen while one is shown.
+    QRect codeOnScreen() const;
 
     // The least size of the content area at which the anchored controls still fit.
     static QSize minimumContentSize();

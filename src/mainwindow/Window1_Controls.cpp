@@ -79,6 +79,13 @@ QRect Window1::toastArea() const
     return room;
 }
 
+QRect Window1::codeOnScreen() const
+{
+    const QWidget* viewport = m_previewArea->viewport();
+    const QRect shown(viewport->mapTo(centralWidget(), QPoint(0, 0)), viewport->size());
+    return QRect(Canvas1->mapTo(centralWidget(), QPoint(0, 0)), Canvas1->size()) & shown;
+}
+
 void Window1::CreateControls()
 {
     CreateFrame();
@@ -156,6 +163,13 @@ void Window1::createPreviewArea()
     Canvas1->show();
     rememberGeometry(Canvas1);
     m_previewArea->installEventFilter(this);
+    // Scrolling moves the code under the toasts.
+    for (const QScrollBar* bar : {m_previewArea->horizontalScrollBar(), m_previewArea->verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (NotificationProvider1)
+                NotificationProvider1->Rearrange();
+        });
+    }
     fitPreviewSheet();
 }
 
@@ -217,10 +231,12 @@ void Window1::CreateServices()
             .on(&WindowSplitter::InitialPosition, &Window1::WindowSplitter1_InitialPosition)
             .on(&WindowSplitter::MouseUp, &Window1::WindowSplitter1_MouseUp),
         // Toasts appear at the bottom right of the preview area, above the splitter, so they
-        // never lie over the tabs' buttons; in a colour per kind, with dark text.
+        // never lie over the tabs' buttons, and beside the code rather than over it; in a
+        // colour per kind, with dark text.
         ctl(&Window1::NotificationProvider1, "NotificationProvider1")
             .with([this](ToastControl* t) {
                 t->Area = [this] { return toastArea(); };
+                t->KeepClear = [this] { return QList<QRect>{codeOnScreen()}; };
                 t->NotificationWidth = 300;
                 t->Placement = 0;
                 t->InformationColor = QColor(179, 230, 245);
@@ -230,6 +246,7 @@ void Window1::CreateServices()
             }),
     });
     // clang-format on
-    // The toasts follow the bar.
+    // The toasts follow the bar, and the tabs' buttons as they come and go.
     WindowSplitter1->installEventFilter(this);
+    TabPanel1->installEventFilter(this);
 }

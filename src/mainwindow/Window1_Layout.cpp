@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "mainwindow/WindowSplitter.h"
+#include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
 
 void Window1::setBackground()
@@ -21,6 +22,10 @@ void Window1::setBackground()
 bool Window1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == centralWidget()) {
+        // The controls have followed their edge locks; a bar dragged high in a tall window
+        // would now stand above the window's top, the tabs with it.
+        if (WindowSplitter1 && WindowSplitter1->isVisibleTo(centralWidget()))
+            WindowSplitter1->keepWithinParent();
         Event_Resizing();
         // A resize by dragging arrives as many small steps; Resized follows the last one.
         if (!m_resizeSettled) {
@@ -36,10 +41,12 @@ bool Window1::eventFilter(QObject* watched, QEvent* event)
                && (event->type() == QEvent::Move || event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         // The preview's room ends at the bar (which takes it along when dragged), or at the
         // window's bottom while the tabs are hidden; the toasts stack in the same room.
-        if (event->type() != QEvent::Move) {
-            const bool tabsShown = event->type() == QEvent::Show;
-            m_previewArea->resize(m_previewArea->width(), tabsShown ? WindowSplitter1->y() : centralWidget()->height());
-        }
+        if (event->type() == QEvent::Show)
+            WindowSplitter1->keepWithinParent(); // the window may have shrunk meanwhile
+        else if (event->type() == QEvent::Hide)
+            m_previewArea->resize(m_previewArea->width(), centralWidget()->height());
+        NotificationProvider1->Rearrange();
+    } else if (watched == TabPanel1 && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         NotificationProvider1->Rearrange();
     }
     return QMainWindow::eventFilter(watched, event);

@@ -14,7 +14,12 @@ WindowSplitter::WindowSplitter(QWidget* parent)
 
 void WindowSplitter::AddControl(QWidget* control, bool before)
 {
-    (before ? m_before : m_after) << control;
+    if (!control)
+        return;
+    if (before)
+        m_before << Attached{control, y() - (control->y() + control->height())};
+    else
+        m_after << Attached{control, control->y() - (y() + height())};
 }
 
 void WindowSplitter::setPosition(int top)
@@ -23,20 +28,25 @@ void WindowSplitter::setPosition(int top)
     const int highest = MinBeforeArea;
     const int lowest = parentHeight - MinAfterArea - height();
     top = std::max(highest, std::min(top, std::max(highest, lowest)));
-    // The attached controls take up the bar's movement: those above grow or shrink at
-    // their bottom edge, those below at their top edge.
-    const int delta = top - y();
     move(x(), top);
-    if (delta == 0)
-        return;
-    for (QWidget* control : std::as_const(m_before)) {
-        if (control)
-            control->resize(control->width(), std::max(0, control->height() + delta));
+    placeAttached();
+}
+
+void WindowSplitter::placeAttached()
+{
+    // Those above keep their top and end at the bar; those below keep their bottom and
+    // start below it. Each edge is set from the bar, so nothing drifts and a control that
+    // had to give up all its height gets it back.
+    for (const Attached& above : std::as_const(m_before)) {
+        if (QWidget* control = above.control)
+            control->resize(control->width(), std::max(0, y() - above.gap - control->y()));
     }
-    for (QWidget* control : std::as_const(m_after)) {
-        if (control)
-            control->setGeometry(control->x(), control->y() + delta, control->width(),
-                                 std::max(0, control->height() - delta));
+    for (const Attached& below : std::as_const(m_after)) {
+        if (QWidget* control = below.control) {
+            const int bottom = control->y() + control->height();
+            const int top = y() + height() + below.gap;
+            control->setGeometry(control->x(), top, control->width(), std::max(0, bottom - top));
+        }
     }
 }
 

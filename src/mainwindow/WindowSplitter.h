@@ -9,7 +9,8 @@
 // bottom edge follows the bar; controls below keep their bottom and their top edge
 // follows the bar.
 // The bar never leaves less than MinBeforeArea pixels above it or MinAfterArea pixels
-// below it. Attached controls follow the bar while it is dragged.
+// below it, also after its parent has changed size. Attached controls follow the bar while
+// it is dragged, keeping the gap they had to it when they were attached.
 class WindowSplitter : public QWidget
 {
     Q_OBJECT
@@ -26,6 +27,10 @@ public:
     // The bar's top in its parent, in pixels.
     int Position() const { return y(); }
     void setPosition(int top);
+    // Puts the bar back within its limits after its parent has changed size (a bar that
+    // keeps its distance to the bottom would leave the parent's top edge behind), and the
+    // attached controls with it.
+    void keepWithinParent() { setPosition(Position()); }
 
 signals:
     // The bar is shown for the first time and asks for its place.
@@ -41,8 +46,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QList<QPointer<QWidget>> m_before;
-    QList<QPointer<QWidget>> m_after;
+    struct Attached
+    {
+        QPointer<QWidget> control;
+        int gap = 0; // pixels between the control and the bar
+    };
+    void placeAttached();
+
+    QList<Attached> m_before;
+    QList<Attached> m_after;
     bool m_placed = false;
     int m_grab = -1; // press offset inside the bar while dragging
 };

@@ -15,6 +15,10 @@ class QWidget;
 // shown in a corner of the window's content area (or of the part of it the window gives
 // them) for some seconds. Later notes stack on earlier ones; a note that says again what a
 // note on show says takes its place. A click on a note closes it at once.
+// A note lies over no button of the window and over nothing the window keeps clear: it
+// moves away from its corner, and narrows to a free column beside them, where it must.
+// Only where the room has no such place does it lie over them, and then lets every click
+// through to what lies below.
 class ToastControl : public QObject
 {
     Q_OBJECT
@@ -43,8 +47,13 @@ public:
     // The part of the host the notes stack in, in the host's coordinates; all of the host
     // when unset or empty. A window keeps its notes off the controls the user needs next.
     std::function<QRect()> Area;
-    // Lays the notes out again after the area has changed.
+    // What the notes leave uncovered besides the buttons, in the host's coordinates: what
+    // the user reads, scans or clicks while a note is on show.
+    std::function<QList<QRect>()> KeepClear;
+    // Lays the notes out again after the area or what it keeps clear has changed.
     void Rearrange();
+    // Takes every note away at once: a later success makes earlier failures stale.
+    void CloseAll();
 
     // Shows a note for `seconds`. With allowVerticalGrow the note grows in height to fit
     // its whole message; without it, it keeps one standard height.
@@ -62,6 +71,13 @@ private:
     QRect area() const;
     void close(QFrame* note);
     void arrange();
+    QList<QRect> buttonsIn(const QRect& room) const;
+    // The height a note takes at a width.
+    static int heightAt(QFrame* note, int width);
+    // The free place nearest to the note's corner, at the wanted width or in a narrower
+    // free column; an empty rectangle when there is none.
+    QRect freePlace(QFrame* note, int wanted, const QRect& room, const QList<QRect>& blocked) const;
+    QRect cornerPlace(int width, int height, const QRect& room) const;
 
     QList<QPointer<QFrame>> m_notes;
 };

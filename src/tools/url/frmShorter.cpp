@@ -184,6 +184,16 @@ void frmShorter::CreateControls()
     });
     // clang-format on
     connect(canHeader, &Canvas::Paint, this, &frmShorter::canHeader_Paint);
+    // Notes leave the links and icons free to click, as they do the buttons.
+    NotificationProvider1->KeepClear = [this] {
+        QList<QRect> clickable;
+        for (const QWidget* control : std::initializer_list<const QWidget*>{
+                 lblShort, lblOriginal1, LinkLabel1, lblDatenschutzhinweis, canHelpShorter, canLinkliste, canEdit}) {
+            if (!control->isHidden())
+                clickable << control->geometry();
+        }
+        return clickable;
+    };
 }
 
 QString frmShorter::setting(const ServiceAddresses::Address& address) const
@@ -332,6 +342,8 @@ void frmShorter::WebConnection_ContentReceived()
     using Outcome = ShortenerService::Reply::Outcome;
     switch (answer.outcome) {
     case Outcome::Shortened:
+        // What an earlier try said has gone wrong is over now.
+        NotificationProvider1->CloseAll();
         m_shortUrl = answer.shortUrl;
         lblShort->setText(m_shortUrl);
         Button1->setEnabled(true);

@@ -197,6 +197,7 @@ void RaziduzoModalInstance::Show()
         // stays covered.
         phase = Phase::Entering;
         raise();
+        setFocus();
         const double rest = qBound(0.0, (100.0 - animationValue) / 100.0, 1.0);
         startAnimation(QStringLiteral("in"), animationValue, 100, int(AnimationLength * rest));
         return;
@@ -211,6 +212,9 @@ void RaziduzoModalInstance::Show()
 
     setGeometry(0, 0, window->width(), window->height());
     raise();
+    // Keys come here from the first moment, not only once the content has come in.
+    keysDown.clear();
+    setFocus();
     const int cw = m_container->width();
     const int ch = m_container->height();
     m_container->show();
@@ -358,13 +362,32 @@ void RaziduzoModalInstance::setControlsEnabled(QWidget* parent, bool value)
 void RaziduzoModalInstance::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
+    keysDown.insert(event->key());
 }
 
 void RaziduzoModalInstance::keyReleaseEvent(QKeyEvent* event)
 {
     event->accept();
-    if (m_container && !event->isAutoRepeat())
-        m_container->onKeyUp(RaziduzoModalContainer::KeyText(event));
+    if (!m_container || event->isAutoRepeat())
+        return;
+    // A key pressed since the overlay came is an answer: the content is brought in for it.
+    // The release of a key pressed before (the shortcut that asked for the overlay) leaves
+    // the entrance running.
+    if (keysDown.remove(event->key()) && phase == Phase::Entering)
+        finishEntering();
+    m_container->onKeyUp(RaziduzoModalContainer::KeyText(event));
+}
+
+void RaziduzoModalInstance::finishEntering()
+{
+    if (!currentStep)
+        return;
+    // The timeline still ends the step on its next tick, but no longer as this overlay's.
+    const RaziduzoAnimatorOperationPtr step = currentStep;
+    imageAnimator->Cancel(step);
+    animationValue = 100;
+    onAnimationComplete(step);
+    update();
 }
 
 void RaziduzoModalInstance::mousePressEvent(QMouseEvent* event)

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QVariant>
 #include <QVariantMap>
 #include <QWidget>
@@ -65,6 +66,8 @@ public:
     // content in. The controller makes the overlay visible first. Asked again while it
     // comes in or stands, it stays as it is; while it leaves, it turns round. While shown it
     // covers its window at every size, the content in the middle.
+    // It takes the keyboard at once: a key pressed while the content comes in brings the
+    // content in at once and then goes to it, so a quick answer is never lost.
     void Show();
     // Animates the content out; the controls come back when it has gone. Does nothing
     // unless the content is shown. A Show while it leaves turns it round.
@@ -108,6 +111,8 @@ private:
     // Covers the window again after it changed its size, the content in the middle.
     void followWindow();
     void drawShadow(QPainter& g, const QImage& shape, const QRectF& destination) const;
+    // Ends the entrance now, as its last step would.
+    void finishEntering();
 
     QPointer<RaziduzoModalContainer> m_container;
     QImage windowImage;
@@ -131,4 +136,6 @@ private:
     QTimer* overlayTimer = nullptr;
     // The controls this overlay disabled, and only those, are enabled again.
     QList<QPointer<QWidget>> disabledControls;
+    // Keys pressed while the overlay had the keyboard, until released.
+    QSet<int> keysDown;
 };
