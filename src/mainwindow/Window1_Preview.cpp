@@ -211,11 +211,10 @@ bool Window1::CheckPending() const
 
 void Window1::showEncodingFailure(const QString& title, const QString& message)
 {
-    // One note per failure, not one per key press while the payload stays too long.
-    if (!m_previewStale || message != m_encodingFailure) {
-        if (!title.isNull())
-            Toast(ToastControl::Warning, title, message);
-    }
+    // Each payload that cannot be made is said, whichever page wrote it; the same note on
+    // show is replaced, so key presses in a text that stays too long do not pile notes up.
+    if (!title.isNull())
+        Toast(ToastControl::Warning, title, message);
     m_previewStale = true;
     m_encodingFailure = message;
     // The preview still shows the previous code: the checker tab must not call it readable.
