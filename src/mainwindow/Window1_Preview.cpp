@@ -79,12 +79,11 @@ void Window1::Code_Changed(QrCodeModel::Changes what)
     if (!code.payload().isEmpty())
         m_noInputShown = false;
     if (code.payload().isEmpty()) {
-        // An emptied payload keeps the last code and its verdict; a new look without a
-        // payload is shown on the sample text. A logo or text line moved over the kept code
-        // changes what reads, so that code is checked again.
+        // An emptied payload keeps the last code on show, which is no longer the input's:
+        // the check says so. A new look without a payload is shown on the sample text.
         if (what & QrCodeModel::StyleChange)
             startEncoding(SampleText);
-        else if (what & (QrCodeModel::LogoChange | QrCodeModel::TextLineChange))
+        else
             CheckQR();
         return;
     }
