@@ -584,6 +584,19 @@ private slots:
             QCOMPARE(notes.first()->findChild<QLabel*>(QStringLiteral("Message"))->text(), note);
     }
 
+    // A copy asked for before the picture of the latest change has come waits for it: the
+    // clipboard gets the code just typed, not the one before.
+    void copyRightAfterAChangeGetsTheNewCode()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        window()->textPage()->payloadArea()->setPlainText(QStringLiteral("Gerade getippt"));
+        QVERIFY(window()->CheckPending());
+        QVERIFY(App::instance()->HandleMenu(QStringLiteral("QRVorlagenKopieren")));
+        QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+        QCOMPARE(QrDecoder::decode(QGuiApplication::clipboard()->image()).text, QStringLiteral("Gerade getippt"));
+        QVERIFY(fake.messages.isEmpty());
+    }
+
     // A confirmed page setup is kept; a cancelled one keeps the earlier; printing starts
     // from the kept one.
     void pageSetupIsKeptForPrinting()
