@@ -1,6 +1,7 @@
 // The link page's icons, driven as a user drives them: paste a link (which becomes the
 // code), open the saved links, shorten, and test the link in the browser.
 #include <QClipboard>
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -105,6 +106,28 @@ private slots:
         // A long link adds the shortening tip's sound after it.
         QCOMPARE(fake.sounds.first(), QStringLiteral("vlnr_slowswoosh.mp3"));
         verifyPreviewReads(clipboard);
+    }
+
+    // Every payload that the code cannot hold is warned of, also right after another one:
+    // a pasted link after a payload of the text page that the level could not hold either.
+    void tooLongLinkAfterAnotherTooLongPayloadIsWarnedOf()
+    {
+        auto* level = find<QComboBox>("puFehlerkorrektur");
+        const int levelBefore = level->currentIndex();
+        level->setCurrentIndex(3); // H holds the least
+        fill(payloadArea(), QString(2000, QLatin1Char('x')));
+        settle();
+        QCOMPARE(toastsTitled(QStringLiteral("Zu viele Daten")), 1);
+        clearToasts();
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("https://example.com/?q=")
+                                              + QString(2000, QLatin1Char('y')));
+        click("canEinfLinks");
+        settle();
+        const int warnings = toastsTitled(QStringLiteral("Zu viele Daten"));
+        level->setCurrentIndex(levelBefore);
+        settle();
+        QCOMPARE(warnings, 1);
     }
 
     void pasteWithoutTextEmptiesTheLink()

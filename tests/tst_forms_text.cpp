@@ -111,7 +111,7 @@ private slots:
         QVERIFY(button("pbVorlesen1")->isEnabled());
     }
 
-    // Clearing keeps the last code and its verdict, and says nothing.
+    // Clearing keeps the last code on show, and says nothing.
     void clearKeepsThePreview()
     {
         payloadArea()->setPlainText(QStringLiteral("Köln"));

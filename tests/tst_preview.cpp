@@ -288,11 +288,12 @@ private slots:
         const QImage before = w->Canvas1->Backdrop();
         const int notes = w->NotificationProvider1->Notes().size();
         clearPayload();
-        // Clearing the payload is no error: no note, same code, same verdict.
+        // Clearing the payload is no error: no note and the same code on show, which is no
+        // longer the input's, so the check does not call it readable.
         QCOMPARE(w->NotificationProvider1->Notes().size(), notes);
         QCOMPARE(w->Canvas1->Backdrop(), before);
         QCOMPARE(readPreview().text, QStringLiteral("bleibt"));
-        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: NICHT LESBAR"));
         // Regenerating without a payload says so.
         w->QR();
         QVERIFY(toastTitles().contains(QStringLiteral("Keine Eingabe")));

@@ -269,22 +269,25 @@ private slots:
         QCOMPARE(window()->CheckedText(), QStringLiteral("Ganz etwas anderes"));
     }
 
-    // An emptied payload keeps its code; what is laid over that code is checked all the same.
-    void layersOverKeptCodeAreChecked()
+    // An emptied payload keeps its picture on show, but the check never calls it the user's
+    // code: not at once, not after what lies on it changed, not after a new look that is
+    // drawn on the sample text.
+    void emptiedPayloadIsNeverOk()
     {
         setPayload(QStringLiteral("abc"));
         QCOMPARE(caption(), Ok);
         setPayload(QString());
-        QCOMPARE(caption(), Ok);
-        QCOMPARE(window()->CheckedText(), QStringLiteral("abc"));
+        QCOMPARE(caption(), NotReadable);
+        QVERIFY(!window()->CheckReadable());
         coverWithCodeOf(QStringLiteral("Ganz etwas anderes"));
         QCOMPARE(caption(), NotReadable);
-        QCOMPARE(window()->CheckedText(), QStringLiteral("Ganz etwas anderes"));
         QrCodeModel::Logo logo = code().logo();
         logo.enabled = false;
         code().setLogo(logo);
-        QCOMPARE(caption(), Ok);
-        QCOMPARE(window()->CheckedText(), QStringLiteral("abc"));
+        QCOMPARE(caption(), NotReadable);
+        setLevel(2);
+        QCOMPARE(caption(), NotReadable);
+        QVERIFY(!window()->CheckReadable());
     }
 
     // A payload changed and changed back within one turn, together with a new logo: the

@@ -22,19 +22,23 @@
 #include "export/word/frmWord.h"
 #include "forms/ControlTable.h"
 #include "generation/QrDecoder.h"
+#include "mainwindow/Toolbar_QR.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/InputPanel.h"
 #include "platform/Platform.h"
 #include "support/DialogTestKit.h"
 #include "support/ExportReaders.h"
 #include "support/MappedFiles.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
+#include "support/Toasts.h"
 #include "support/UseLanguage.h"
 #include "support/WindowControls.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
+#include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
 
 Q_DECLARE_METATYPE(ExportKind)
@@ -47,6 +51,10 @@ namespace {
 const QString Payload = QStringLiteral("Grüße aus Köln – 10 €\nÄÖÜ äöü ß");
 // What the code holds: line breaks as CR LF, as every code of the program carries them.
 const QString Encoded = QStringLiteral("Grüße aus Köln – 10 €\r\nÄÖÜ äöü ß");
+// What every way out says while the code on show is not the input's.
+const QString Refusal = QStringLiteral("Es gibt keine Daten, die verarbeitet werden können.");
+// The input emptied with its button, and a payload that the level chosen after it cannot hold.
+const QStringList StaleStates{QStringLiteral("emptied"), QStringLiteral("too long for the new level")};
 const QColor Modules(0, 0, 160);
 const QColor Background(255, 255, 200);
 
@@ -107,6 +115,57 @@ private:
         return printed;
     }
 
+    // Leaves the window in one of StaleStates, as a user gets there; the check tab then
+    // does not call the code on show readable.
+    void leaveStaleCode(const QString& state)
+    {
+        Window1* w = window();
+        if (state == StaleStates[0]) {
+            w->TabPanel1->setSelectedPanelIndex(0);
+            w->inputPanel()->showPage(0);
+            QTest::mouseClick(windowControl<QAbstractButton>("PushButton1"), Qt::LeftButton);
+            settle();
+            QVERIFY(App::instance()->Code().payload().isEmpty());
+        } else {
+            auto* level = windowControl<QComboBox>("puFehlerkorrektur");
+            level->setCurrentIndex(0); // L
+            w->textPage()->payloadArea()->setPlainText(QString(2900, QLatin1Char('x')));
+            settle();
+            QVERIFY(w->CheckReadable());
+            level->setCurrentIndex(1); // M holds less
+            settle();
+        }
+        QVERIFY(w->TabPanel1->TabCaption(4) != QStringLiteral("Überprüfung: OK"));
+        QVERIFY(!w->CheckReadable());
+        fake.messages.clear();
+        fake.sounds.clear();
+    }
+
+    // Takes the route as the user does: a click on the toolbar button, the menu bar's
+    // command, or a row of the preview's context menu.
+    void take(const QString& route)
+    {
+        Window1* w = window();
+        Toolbar_QR* toolbar = w->Toolbar_QR1;
+        if (route == QLatin1String("toolbar copy")) {
+            QTest::mouseClick(toolbar->widgetForAction(toolbar->tbKopieren), Qt::LeftButton);
+        } else if (route == QLatin1String("toolbar canvas")) {
+            QTest::mouseClick(toolbar->widgetForAction(toolbar->tbLeinwand), Qt::LeftButton);
+        } else if (route == QLatin1String("menu copy")) {
+            w->QRVorlagenKopieren()->trigger();
+        } else if (route == QLatin1String("menu print")) {
+            w->DateiDrucken()->trigger();
+        } else {
+            fake.menuChoice = route == QLatin1String("preview menu copy")
+                                  ? QStringLiteral("QR-Code in die Zwischenablage kopieren")
+                                  : QStringLiteral("QR-Code mit Leinwand");
+            // A right click where the preview can be seen; a large code scrolls.
+            const QPoint at = w->Canvas1->visibleRegion().boundingRect().center();
+            QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, w->Canvas1->mapTo(w, at));
+            fake.menuChoice.clear();
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -129,6 +188,14 @@ private slots:
         fake.messages.clear();
         fake.sounds.clear();
         window()->textPage()->payloadArea()->setPlainText(Payload);
+        settle();
+    }
+
+    // The level and payload of the other cases, after a case that changed them.
+    void cleanup()
+    {
+        window()->textPage()->payloadArea()->setPlainText(Payload);
+        windowControl<QComboBox>("puFehlerkorrektur")->setCurrentIndex(3); // H
         settle();
     }
 
@@ -327,14 +394,15 @@ private slots:
         QVERIFY(!QFileInfo::exists(fake.fileAnswer));
     }
 
-    // A payload the code cannot hold: the encoder's reason is shown and no file is made.
+    // A payload the code cannot hold: the export refuses before any dialog and no file is made.
     void tooLongPayloadIsReported()
     {
         window()->textPage()->payloadArea()->setPlainText(QString(8000, QLatin1Char('x')));
         settle();
         fake.fileAnswer = path(QStringLiteral("too long.svg"));
         window()->MenExport(QStringLiteral("SVG"));
-        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.messages, QStringList{Refusal});
+        QCOMPARE(fake.saveDialogs, 0);
         QVERIFY(!QFileInfo::exists(fake.fileAnswer));
     }
 
@@ -345,25 +413,32 @@ private slots:
         QVERIFY(QFileInfo::exists(path(QStringLiteral("plain.gif"))));
     }
 
-    // After "Leeren" the preview still shows the last code, but no export hands it out:
-    // every kind answers alike, with no dialog, no file and no window.
-    void emptiedInputExportsNothing_data()
+    // While the code on show is not the input's (the input emptied, or a payload that the
+    // level chosen after it cannot hold), no export hands it out: every kind answers alike,
+    // with no dialog, no file and no window.
+    void staleCodeIsNotExported_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("state");
+        QStringList kinds;
         for (const ExportFormat& format : ExportFormat::all())
-            QTest::newRow(format.name) << QString::fromUtf8(format.name);
-        for (const char* kind : {"Word", "SVGgerastert", "Base64", "MarkDown", "PDF", "PDF2"})
-            QTest::newRow(kind) << QString::fromUtf8(kind);
+            kinds << QString::fromUtf8(format.name);
+        kinds << QStringList{"Word", "SVGgerastert", "Base64", "MarkDown", "PDF", "PDF2"};
+        for (const QString& state : StaleStates) {
+            for (const QString& kind : kinds)
+                QTest::addRow("%s, %s", qPrintable(kind), qPrintable(state)) << kind << state;
+        }
     }
 
-    void emptiedInputExportsNothing()
+    void staleCodeIsNotExported()
     {
         QFETCH(QString, kind);
-        windowControl<QAbstractButton>("PushButton1")->click();
-        settle();
-        QVERIFY(App::instance()->Code().payload().isEmpty());
+        QFETCH(QString, state);
+        leaveStaleCode(state);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList before = QDir(folder.path()).entryList(QDir::Files);
-        fake.fileAnswer = path(QStringLiteral("emptied.") + kind.toLower());
+        fake.fileAnswer = path(QStringLiteral("stale.") + kind.toLower());
         QStringList opened;
         const QStringList windows{"frmSVG2", "frmBase64", "frmMD", "frmPDF", "frmPDF2"};
         QList<App::WindowOpener> openers;
@@ -372,11 +447,56 @@ private slots:
         window()->MenExport(kind);
         for (int i = 0; i < windows.size(); ++i)
             App::RegisterWindow(windows[i], openers[i]);
-        QCOMPARE(fake.messages, QStringList{"Es gibt keine Daten, die verarbeitet werden können."});
+        QCOMPARE(fake.messages, QStringList{Refusal});
         QCOMPARE(fake.saveDialogs, 0);
         QVERIFY(opened.isEmpty());
         QVERIFY(!openedWindow<frmWord>());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
+    }
+
+    // Copying, printing and the canvas designer, from the toolbar, the menu bar and the
+    // preview's context menu, refuse the same way: nothing reaches the clipboard, the
+    // printer or the designer, and no note says it worked.
+    void staleCodeIsNotHandedOut_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("state");
+        const char* const routes[] = {"toolbar copy",      "menu copy",           "menu print",
+                                      "preview menu copy", "preview menu canvas", "toolbar canvas"};
+        for (const QString& state : StaleStates) {
+            for (const char* route : routes)
+                QTest::addRow("%s, %s", route, qPrintable(state)) << QString::fromUtf8(route) << state;
+        }
+    }
+
+    void staleCodeIsNotHandedOut()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, state);
+        leaveStaleCode(state);
+        if (QTest::currentTestFailed())
+            return;
+        clearToasts();
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        bool printDialogShown = false;
+        fake.printAnswer = [&printDialogShown](QPrinter&) {
+            printDialogShown = true;
+            return false;
+        };
+        take(route);
+        fake.printAnswer = [](QPrinter&) { return false; };
+        QCoreApplication::processEvents();
+        const bool designerOpened = QApplication::activeModalWidget() != nullptr;
+        QVERIFY(closeModalWindows());
+
+        QCOMPARE(fake.messages, QStringList{Refusal});
+        QVERIFY(!designerOpened);
+        QVERIFY(!printDialogShown);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data && !data->hasImage());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+        QCOMPARE(toastsTitled(QStringLiteral("Zwischenablage")), 0);
+        QVERIFY(fake.sounds.isEmpty());
     }
 
     // Each window kind opens its own export window, which takes what it needs itself; no
@@ -462,6 +582,19 @@ private slots:
         QCOMPARE(notes.size(), note.isEmpty() ? 0 : 1);
         if (!note.isEmpty())
             QCOMPARE(notes.first()->findChild<QLabel*>(QStringLiteral("Message"))->text(), note);
+    }
+
+    // A copy asked for before the picture of the latest change has come waits for it: the
+    // clipboard gets the code just typed, not the one before.
+    void copyRightAfterAChangeGetsTheNewCode()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        window()->textPage()->payloadArea()->setPlainText(QStringLiteral("Gerade getippt"));
+        QVERIFY(window()->CheckPending());
+        QVERIFY(App::instance()->HandleMenu(QStringLiteral("QRVorlagenKopieren")));
+        QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+        QCOMPARE(QrDecoder::decode(QGuiApplication::clipboard()->image()).text, QStringLiteral("Gerade getippt"));
+        QVERIFY(fake.messages.isEmpty());
     }
 
     // A confirmed page setup is kept; a cancelled one keeps the earlier; printing starts

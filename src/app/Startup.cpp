@@ -160,11 +160,15 @@ void registerWindows(const AppServices& services)
     App::RegisterWindow(QStringLiteral("frmBetatester"), [s] { frmBetatester::openModal(s->settings); });
     App::RegisterWindow(QStringLiteral("frmAbout"), frmAbout::openModal);
     App::RegisterWindow(QStringLiteral("frmBewertung"), [s] { frmBewertung::openModal(*s); });
+    // The designer works on the code on show, so it opens only on the input's own code.
     App::RegisterWindow(QStringLiteral("frmLeinwand"), [s] {
-        LeinwandInput input;
-        input.capturePreview = capturePreview;
-        input.settings = s->settings;
-        frmLeinwand::open(MainWindow::widget(), input);
+        MainWindow::HandOutCode([s] {
+            LeinwandInput input;
+            input.capturePreview = capturePreview;
+            input.settings = s->settings;
+            frmLeinwand::open(MainWindow::widget(), input);
+            return true;
+        });
     });
 }
 } // namespace

@@ -79,6 +79,10 @@ QImage CapturePreview()
 {
     return Window1::instance()->CapturePreview();
 }
+bool HandOutCode(const std::function<bool()>& handOut)
+{
+    return Window1::instance()->HandOutCode(handOut);
+}
 LinkPage* linkPage()
 {
     return Window1::instance()->inputPanel()->page<LinkPage>();

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 
 class LinkPage;
 class QWidget;
@@ -34,6 +35,9 @@ void CopyCode();
 
 // --- for the other windows' openers ---
 QImage CapturePreview();
+// Runs `handOut` while the code on show is the input's; else refuses as every export does
+// (Window1::HandOutCode).
+bool HandOutCode(const std::function<bool()>& handOut);
 LinkPage* linkPage();
 TextLinePanel* textLinePanel();
 

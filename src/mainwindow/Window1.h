@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 
 #include "generation/PreviewCheck.h"
@@ -213,10 +214,19 @@ public:
     // ===== end of live preview =====
 
     // ===== export, printing, clipboard, templates =====
+    // True when the picture on show is the code of the input as it stands: the payload is
+    // not empty, and the latest picture was made of it in the current look.
+    bool ShowsInputCode() const;
+    // Every way the code leaves the window (export, print, clipboard, canvas) goes through
+    // here. `handOut` runs once the picture on show is the input's code, after a picture on
+    // its way has come; while the input is empty or cannot be made into a code, the user is
+    // told so and nothing runs. False when refused; else what `handOut` answered, or true
+    // when it runs later.
+    bool HandOutCode(const std::function<bool()>& handOut);
     // A new preview snapshot, kept as the image of ImageWell1 as well (Window1_Export.cpp).
     QImage CapturePreview();
-    // Page setup and printing of the code on one page; false after a failed print, which
-    // was reported (Window1_Print.cpp).
+    // Page setup and printing of the code on one page; false after a failed or refused
+    // print, which was reported (Window1_Print.cpp).
     bool PageSetup();
     bool PrintCode();
     // The preview snapshot on the clipboard, as the only thing there (Window1_Export.cpp).
@@ -328,6 +338,11 @@ private:
     void Toolbar_QR1_Opening(Toolbar_QR* sender);
     void Toolbar_QR1_Pressed(Toolbar_QR* sender, QAction* item);
     void Toolbar_QR1_MenuItemSelected(Toolbar_QR* sender, QAction* dropDown, QAction* entry);
+
+    // ===== private: export, printing, clipboard =====
+    void exportNow(const QString& kind);
+    bool printNow();
+    void copyNow();
 
     // ===== private: window services =====
     QTimer* CreateTimer1();

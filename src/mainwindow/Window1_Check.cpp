@@ -80,6 +80,11 @@ void Window1::CheckQR()
 {
     // Nothing of a failed check reaches the caller.
     try {
+        if (App::instance()->Code().payload().isEmpty()) {
+            // Whatever the preview still shows, it is not the code of an input.
+            showUnreadable(QString());
+            return;
+        }
         if (m_previewStale) {
             // The preview still shows an older payload than the one the user typed.
             showUnreadable(m_encodingFailure);
@@ -114,11 +119,12 @@ void Window1::checkFinished(const PreviewCheck::Outcome& outcome)
 void Window1::showVerdict(const PreviewCheck::Outcome& outcome)
 {
     m_checkingDelay->stop();
-    m_checkReadable = !outcome.failed && outcome.matches;
-    if (outcome.failed) {
-        // A check that broke off leaves no verdict on the picture; the old one no longer holds.
+    if (outcome.failed || App::instance()->Code().payload().isEmpty()) {
+        // A check that broke off leaves no verdict on the picture; the old one no longer
+        // holds. Without an input the picture is no one's code.
         showUnreadable(QString());
     } else {
+        m_checkReadable = outcome.matches;
         // The well takes the picture over without a copy.
         QImage shot = outcome.shot;
         ImageWell1->setPixmap(QPixmap::fromImage(std::move(shot)));

@@ -18,6 +18,7 @@
 #include "export/PictureWriter.h"
 #include "export/VectorWriter.h"
 #include "export/word/frmWord.h"
+#include "generation/PreviewRunner.h"
 #include "platform/Platform.h"
 #include "widgets/ToastControl.h"
 
@@ -75,15 +76,52 @@ QImage Window1::CapturePreview()
     return snapshot;
 }
 
+bool Window1::ShowsInputCode() const
+{
+    const QrCodeModel& code = App::instance()->Code();
+    return !code.payload().isEmpty() && !m_previewStale && m_shownPayload == code.payload()
+           && m_shownStyle == code.style();
+}
+
+bool Window1::HandOutCode(const std::function<bool()>& handOut)
+{
+    QrCodeModel& code = App::instance()->Code();
+    if (code.pending() || m_encoder->busy()) {
+        // The picture of the latest change is not on show yet: ask again once it has come
+        // (or has failed), so that a quick user gets the code just typed, not the one before.
+        const auto askAgain = [this, handOut] {
+            try {
+                HandOutCode(handOut);
+            } catch (const std::exception& e) {
+                reportFailure(this, QString::fromUtf8(e.what()));
+            }
+        };
+        if (code.pending())
+            connect(&code, &QrCodeModel::changed, this, askAgain, Qt::SingleShotConnection);
+        else
+            connect(m_encoder, &PreviewRunner::finished, this, askAgain, Qt::SingleShotConnection);
+        return true;
+    }
+    if (!ShowsInputCode()) {
+        reportFailure(this, tr("Es gibt keine Daten, die verarbeitet werden können."));
+        return false;
+    }
+    return handOut();
+}
+
 void Window1::MenExport(const QString& kind)
 {
+    if (!isExportKind(kind))
+        return;
+    HandOutCode([this, kind] {
+        exportNow(kind);
+        return true;
+    });
+}
+
+void Window1::exportNow(const QString& kind)
+{
     try {
-        // After the input is emptied the preview still shows the last code; no export may
-        // hand out a code whose content is no longer in the input.
-        if (isExportKind(kind) && App::instance()->Code().payload().isEmpty()) {
-            reportFailure(this, tr("Es gibt keine Daten, die verarbeitet werden können."));
-            return;
-        }
         if (const ExportFormat* format = ExportFormat::find(kind)) {
             QString message;
             if (format->isVector()) {
@@ -118,6 +156,14 @@ void Window1::MenExport(const QString& kind)
 }
 
 void Window1::CopyCode()
+{
+    HandOutCode([this] {
+        copyNow();
+        return true;
+    });
+}
+
+void Window1::copyNow()
 {
     const QImage snapshot = CapturePreview();
     QClipboard* clipboard = QGuiApplication::clipboard();

@@ -79,12 +79,11 @@ void Window1::Code_Changed(QrCodeModel::Changes what)
     if (!code.payload().isEmpty())
         m_noInputShown = false;
     if (code.payload().isEmpty()) {
-        // An emptied payload keeps the last code and its verdict; a new look without a
-        // payload is shown on the sample text. A logo or text line moved over the kept code
-        // changes what reads, so that code is checked again.
+        // An emptied payload keeps the last code on show, which is no longer the input's:
+        // the check says so. A new look without a payload is shown on the sample text.
         if (what & QrCodeModel::StyleChange)
             startEncoding(SampleText);
-        else if (what & (QrCodeModel::LogoChange | QrCodeModel::TextLineChange))
+        else
             CheckQR();
         return;
     }
@@ -211,11 +210,10 @@ bool Window1::CheckPending() const
 
 void Window1::showEncodingFailure(const QString& title, const QString& message)
 {
-    // One note per failure, not one per key press while the payload stays too long.
-    if (!m_previewStale || message != m_encodingFailure) {
-        if (!title.isNull())
-            Toast(ToastControl::Warning, title, message);
-    }
+    // Each payload that cannot be made is said, whichever page wrote it; the same note on
+    // show is replaced, so key presses in a text that stays too long do not pile notes up.
+    if (!title.isNull())
+        Toast(ToastControl::Warning, title, message);
     m_previewStale = true;
     m_encodingFailure = message;
     // The preview still shows the previous code: the checker tab must not call it readable.

@@ -30,6 +30,11 @@ bool Window1::PageSetup()
 
 bool Window1::PrintCode()
 {
+    return HandOutCode([this] { return printNow(); });
+}
+
+bool Window1::printNow()
+{
     try {
         QPrinter& printer = storedSetup();
         const QImage snapshot = CapturePreview();
