@@ -17,6 +17,7 @@
 #include "mainwindow/pages/KontaktPage.h"
 #include "support/CaptionFit.h"
 #include "support/FormKit.h"
+#include "support/PickerClicks.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
@@ -466,6 +467,39 @@ private slots:
         QTRY_VERIFY(!extras());
         QCOMPARE(page()->contactData().form.name, QStringLiteral("Berg;Anna"));
         QCOMPARE(page()->contactData().form.birthday, ContactExtras::birthdayValue(QDate(1990, 3, 21)));
+    }
+
+    // A click into the day, the month or the year of the birthday, then the whole date
+    // typed: the picker, the contact and its code hold the date as typed.
+    void birthdayClickedThenTyped_data()
+    {
+        QTest::addColumn<int>("place"); // caret place of the click in "05.03.2024"
+        QTest::newRow("day") << 1;
+        QTest::newRow("month") << 4;
+        QTest::newRow("year") << 8;
+    }
+
+    void birthdayClickedThenTyped()
+    {
+        QFETCH(int, place);
+        openExtras();
+        type(inExtras("txtName"), QStringLiteral("Berg;Anna"));
+        auto* picker = inExtras<DateControl>("DateControl1");
+        picker->setDate(QDate(2024, 3, 5));
+        QApplication::setActiveWindow(extras());
+        QVERIFY(QTest::qWaitForWindowActive(extras()));
+        inExtras("txtName")->setFocus();
+        QVERIFY(clickIntoPicker(picker, place));
+        QCOMPARE(QApplication::focusWidget(), picker);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("21.03.1990"));
+        QCOMPARE(picker->text(), QStringLiteral("21.03.1990"));
+        QCOMPARE(picker->date(), QDate(1990, 3, 21));
+        press(inExtras<CustomButton>("Button1"));
+        QTRY_VERIFY(!extras());
+        QCOMPARE(page()->contactData().form.birthday, ContactExtras::birthdayValue(QDate(1990, 3, 21)));
+        press(find<CustomButton>("pbKontaktGEN"));
+        QVERIFY2(payload().contains(QStringLiteral("\nBDAY:1990-03-21\n")), qPrintable(payload()));
+        settle();
     }
 
     // An empty window applied empties the page and turns its generate button off.

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "support/FormKit.h"
+#include "support/PickerClicks.h"
 #include "support/TestMain.h"
 #include "support/WindowControls.h"
 #include "widgets/CustomButton.h"
@@ -205,6 +206,62 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(edit->text(), shown);
         QCOMPARE(neighbours(), before);
+    }
+
+    // A click into any section of a picker, then the whole date or time typed: the
+    // picker takes it as typed, and so does the event in the code.
+    void clickedThenTypedReachesTheCode_data()
+    {
+        QTest::addColumn<QByteArray>("picker");
+        QTest::addColumn<int>("place"); // caret place of the click in the shown text
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line"); // of the event in the payload
+        struct Picker
+        {
+            const char* name;
+            QString typed;
+            QString line;
+        };
+        // The pickers show 05.03.2024, 06.03.2024, 09:05 and 10:30 before the click.
+        const Picker pickers[] = {
+            {"DateStart", QStringLiteral("21.03.2027"), QStringLiteral("DTSTART:20270321T090500")},
+            {"DateEnde", QStringLiteral("21.03.2027"), QStringLiteral("DTEND:20270321T103000")},
+            {"TimeStart", QStringLiteral("21:03"), QStringLiteral("DTSTART:20240305T210300")},
+            {"TimeEnde", QStringLiteral("21:03"), QStringLiteral("DTEND:20240306T210300")},
+        };
+        const QList<QPair<const char*, int>> dateSections = {{"day", 1}, {"month", 4}, {"year", 8}};
+        const QList<QPair<const char*, int>> timeSections = {{"hour", 1}, {"minute", 4}};
+        for (const Picker& picker : pickers) {
+            const bool date = QByteArray(picker.name).startsWith("Date");
+            for (const auto& [section, place] : date ? dateSections : timeSections)
+                QTest::addRow("%s, %s", picker.name, section)
+                    << QByteArray(picker.name) << place << picker.typed << picker.line;
+        }
+    }
+
+    void clickedThenTypedReachesTheCode()
+    {
+        QFETCH(QByteArray, picker);
+        QFETCH(int, place);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        showPage(4);
+        find<DateControl>("DateStart")->setDate(QDate(2024, 3, 5));
+        find<DateControl>("DateEnde")->setDate(QDate(2024, 3, 6));
+        find<TimeControl>("TimeStart")->setTime(QTime(9, 5));
+        find<TimeControl>("TimeEnde")->setTime(QTime(10, 30));
+        type(find<QLineEdit>("txtTerminZusammen"), QStringLiteral("Treffen"));
+        QDateTimeEdit* edit = find<QDateTimeEdit>(picker.constData());
+        QApplication::setActiveWindow(window());
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        find<QLineEdit>("txtTerminZusammen")->setFocus();
+        QVERIFY(clickIntoPicker(edit, place));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(edit->text(), typed);
+        press(find<CustomButton>("pbTerminGen"));
+        QVERIFY2(payload().contains(QLatin1Char('\n') + line + QLatin1Char('\n')), qPrintable(payload()));
+        settle();
     }
 
     void scalePresetOff()

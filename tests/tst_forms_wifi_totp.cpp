@@ -219,8 +219,8 @@ private slots:
                                                  << "JBSWY3DPEHPK3PXP";
         QTest::newRow("key with hyphens and padding") << "a@x"
                                                       << "X"
-                                                      << "jbsw-y3dp=="
-                                                      << "JBSWY3DP==";
+                                                      << "jbsw-y3dp-ee======"
+                                                      << "JBSWY3DPEE";
     }
     void otpCode()
     {
@@ -255,6 +255,10 @@ private slots:
         QTest::addColumn<QString>("secret");
         QTest::newRow("word, digits 0 1 8 and a mark") << "not-base32-018!";
         QTest::newRow("umlaut") << "JBSWÄY3DP";
+        QTest::newRow("one letter") << "A";
+        QTest::newRow("six characters in groups") << "ab-cd ef";
+        QTest::newRow("padding after a whole group") << "JBSWY3DP==";
+        QTest::newRow("padding too short") << "jbsw y3dp ee===";
     }
     void otpKeyNotBase32IsRefused()
     {

@@ -634,9 +634,9 @@ private slots:
             layers.append({logo, QPoint(), true});
         }
         const QString expected = QrEncoder::prepare(payload);
-        const PreviewCheck::Outcome outcome = withLogo ? PreviewCheck::check({payload, picture.image, layers})
+        const PreviewCheck::Outcome outcome = withLogo ? PreviewCheck::check({payload, picture.image, layers, {}})
                                                        : PreviewCheck::encodeAndCheck(payload, look,
-                                                                                      picture.image.size(), {});
+                                                                                      picture.image.size(), {}, {});
         QVERIFY(outcome.checked);
         const QImage shot = PreviewCheck::compose(picture.image, layers);
         QCOMPARE(outcome.shot.size(), shot.size());

@@ -890,18 +890,27 @@ private slots:
                                << "otpauth://totp/Vault:alice%40example.com?secret=JBSWY3DPEHPK3PXP&issuer=ACME%20Co"
                                << "JBSWY3DPEHPK3PXP";
         QTest::newRow("special characters, key in groups with padding")
-            << OtpForm{"j\u00f6rg:x@example.com", "B\u00e4cker & S\u00f6hne #1", "JBSW Y3DP=="}
-            << "otpauth://totp/Vault:j%C3%B6rg%3Ax%40example.com?secret=JBSWY3DP%3D%3D"
+            << OtpForm{"j\u00f6rg:x@example.com", "B\u00e4cker & S\u00f6hne #1", "JBSW Y3D="}
+            << "otpauth://totp/Vault:j%C3%B6rg%3Ax%40example.com?secret=JBSWY3D"
                "&issuer=B%C3%A4cker%20%26%20S%C3%B6hne%20%231"
-            << "JBSWY3DP==";
+            << "JBSWY3D";
         QTest::newRow("separators, quotes, euro, line break; key in small letters with hyphens")
-            << OtpForm{"a;b,c", "Stra\u00dfe 5 \u20ac \"x\" \\ y\nz", "ab-cd\tef"}
-            << "otpauth://totp/Vault:a%3Bb%2Cc?secret=ABCDEF"
+            << OtpForm{"a;b,c", "Stra\u00dfe 5 \u20ac \"x\" \\ y\nz", "ab-cd\tefg"}
+            << "otpauth://totp/Vault:a%3Bb%2Cc?secret=ABCDEFG"
                "&issuer=Stra%C3%9Fe%205%20%E2%82%AC%20%22x%22%20%5C%20y%0Az"
-            << "ABCDEF";
+            << "ABCDEFG";
         QTest::newRow("key as services show it") << OtpForm{"a@x", "X", "jbsw y3dp ehpk 3pxp"}
                                                  << "otpauth://totp/Vault:a%40x?secret=JBSWY3DPEHPK3PXP&issuer=X"
                                                  << "JBSWY3DPEHPK3PXP";
+        // Last groups of one to four bytes; padding that fills the last group is dropped.
+        // clang-format off
+        QTest::newRow("two characters") << OtpForm{"a@x", "X", "ME"} << "otpauth://totp/Vault:a%40x?secret=ME&issuer=X" << "ME";
+        QTest::newRow("four characters") << OtpForm{"a@x", "X", "MZXQ"} << "otpauth://totp/Vault:a%40x?secret=MZXQ&issuer=X" << "MZXQ";
+        QTest::newRow("five characters") << OtpForm{"a@x", "X", "MZXW6"} << "otpauth://totp/Vault:a%40x?secret=MZXW6&issuer=X" << "MZXW6";
+        QTest::newRow("ten, padded to sixteen") << OtpForm{"a@x", "X", "JBSWY3DPEE======"} << "otpauth://totp/Vault:a%40x?secret=JBSWY3DPEE&issuer=X" << "JBSWY3DPEE";
+        QTest::newRow("twelve, padded to sixteen") << OtpForm{"a@x", "X", "jbsw y3dp ehpk===="} << "otpauth://totp/Vault:a%40x?secret=JBSWY3DPEHPK&issuer=X" << "JBSWY3DPEHPK";
+        QTest::newRow("thirteen, padded to sixteen") << OtpForm{"a@x", "X", "JBSWY3DPEHPK3==="} << "otpauth://totp/Vault:a%40x?secret=JBSWY3DPEHPK3&issuer=X" << "JBSWY3DPEHPK3";
+        // clang-format on
     }
     void otp()
     {
@@ -934,6 +943,18 @@ private slots:
         QTest::newRow("sharp s, SS in capitals") << "JB\u00dfWY3DP";
         QTest::newRow("padding inside") << "JB==SWY3DP";
         QTest::newRow("other separator") << "JBSW.Y3DP";
+        // Lengths that leave bits over that no byte takes.
+        QTest::newRow("one letter") << "A";
+        QTest::newRow("three characters") << "ABC";
+        QTest::newRow("six characters") << "ab-cd ef";
+        QTest::newRow("nine characters") << "JBSWY3DPE";
+        QTest::newRow("one letter, padded") << "A=======";
+        // Padding that does not fill exactly the last group.
+        QTest::newRow("padding after a whole group") << "JBSWY3DP==";
+        QTest::newRow("a whole group of padding") << "JBSWY3DP========";
+        QTest::newRow("padding too short") << "JBSWY3DPEE===";
+        QTest::newRow("padding too long") << "JBSWY3DPEHPK=====";
+        QTest::newRow("padding alone") << "========";
     }
     void otpRefusesKeysNotBase32()
     {

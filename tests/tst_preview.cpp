@@ -655,6 +655,102 @@ private slots:
         settle();
     }
 
+    // The picture makes room below the code for the line at every size the size slider
+    // offers, with descenders and an emoji, wherever the arrows put it: on screen, in the
+    // copied picture and in the one the check reads. The code still reads.
+    void textLineIsWholeInThePicture_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("moved"); // pixels down from where the line starts
+        const QString emoji = QStringLiteral("\U0001F600");
+        const QList<QPair<int, QString>> lines = {
+            {1, QStringLiteral("Typ gqjp ") + emoji},  {16, QStringLiteral("Typ gqjp ") + emoji},
+            {40, QStringLiteral("Typ gqjp ") + emoji}, {60, QStringLiteral("gqjp ") + emoji},
+            {100, QStringLiteral("gp") + emoji},
+        };
+        for (const auto& [size, text] : lines) {
+            for (const int moved : {0, 25})
+                QTest::addRow("%d pt, moved %d", size, moved) << size << text << moved;
+        }
+    }
+    void textLineIsWholeInThePicture()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, text);
+        QFETCH(int, moved);
+        Window1* w = window();
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
+        windowControl<QSlider>("sliderSchriftgroesse")->setValue(size);
+        windowControl<QLineEdit>("txtText")->setText(text);
+        QCOMPARE(w->lblQRtext->text(), text);
+        windowControl<QSlider>("sliderPixelText")->setValue(std::max(moved, 1));
+        if (moved > 0)
+            windowControl<PictureButton>("PushButton15")->click();
+        settle();
+
+        // The line's ink as the label draws it alone, in the preview's coordinates.
+        QImage alone(w->lblQRtext->size(), QImage::Format_ARGB32_Premultiplied);
+        alone.fill(Qt::transparent);
+        w->lblQRtext->render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < alone.height(); ++y) {
+            for (int x = 0; x < alone.width(); ++x) {
+                if (qAlpha(alone.pixel(x, y)) != 0) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        QVERIFY(first >= 0);
+        const int top = w->lblQRtext->y() + first;
+        const int bottom = w->lblQRtext->y() + last;
+
+        const QImage shown = w->PreviewSnapshot();
+        const QImage copied = [&] {
+            fake.menuChoice = QStringLiteral("QR-Code in die Zwischenablage kopieren");
+            clickOn(w->Canvas1, Qt::RightButton);
+            return QGuiApplication::clipboard()->image();
+        }();
+        for (const QImage& picture : {shown, copied}) {
+            QVERIFY2(top >= 0 && bottom < picture.height() - 1,
+                     qPrintable(QStringLiteral("ink from %1 to %2 in a picture %3 px high")
+                                    .arg(top)
+                                    .arg(bottom)
+                                    .arg(picture.height())));
+            // Nothing of the line touches the picture's lower edge.
+            for (int x = 0; x < picture.width(); ++x)
+                QCOMPARE(picture.pixelColor(x, picture.height() - 1), QColor(Qt::white));
+        }
+        // The firmest ink of the line's lowest rows is on the picture where the label draws it.
+        QPoint firm;
+        int firmest = 0;
+        for (int y = last; y >= std::max(first, last - 2); --y) {
+            for (int x = 0; x < alone.width(); ++x) {
+                if (qAlpha(alone.pixel(x, y)) > firmest) {
+                    firmest = qAlpha(alone.pixel(x, y));
+                    firm = QPoint(x, y);
+                }
+            }
+        }
+        QVERIFY(shown.pixelColor(w->lblQRtext->pos() + firm) != QColor(Qt::white));
+        QCOMPARE(QrDecoder::decode(shown).text, QStringLiteral("Mein erster QR-Code!"));
+        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        if (moved == 0 && (size == 16 || size == 60)) {
+            saveShot(shown, QStringLiteral("preview_textline_%1pt").arg(size));
+            saveScreenshot(*w, QStringLiteral("window_textline_%1pt").arg(size));
+        }
+
+        if (moved > 0)
+            windowControl<PictureButton>("PushButton14")->click();
+        windowControl<QSlider>("sliderSchriftgroesse")->setValue(16);
+        windowControl<QSlider>("sliderPixelText")->setValue(1);
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
+        settle();
+    }
+
     void tooWideTextIsRefusedWhole()
     {
         Window1* w = window();

@@ -1,10 +1,11 @@
 // The date and time pickers from the keyboard: a date typed with its separators lands in
 // day, month and year; the separator steps inside the picker and never moves the focus to a
-// neighbour; Tab and Backtab leave it.
+// neighbour; Tab and Backtab leave it; after a click into any section the typed digits land.
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "support/PickerClicks.h"
 #include "support/TestMain.h"
 #include "widgets/DateControl.h"
 #include "widgets/TimeControl.h"
@@ -84,6 +85,53 @@ private slots:
         QCOMPARE(m_before->text(), QStringLiteral("Berg;Anna"));
         QCOMPARE(m_after->text(), QStringLiteral("danach"));
         QCOMPARE(other->text(), otherShown);
+    }
+
+    // A click puts the caret into a section (shown "05.03.2024" and "00:00"); what is
+    // typed next is what the picker shows, and the focus stays.
+    void clickedThenTyped_data()
+    {
+        QTest::addColumn<bool>("date"); // else the time picker
+        QTest::addColumn<int>("place"); // caret place of the click in the shown text
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        // clang-format off
+        QTest::newRow("day, inside") << true << 1 << "21.03.1990" << "21.03.1990";
+        QTest::newRow("day, before it") << true << 0 << "21.03.1990" << "21.03.1990";
+        QTest::newRow("day, after it") << true << 2 << "21.03.1990" << "21.03.1990";
+        QTest::newRow("month, inside") << true << 4 << "21.03.1990" << "21.03.1990";
+        QTest::newRow("year, inside") << true << 8 << "21.03.1990" << "21.03.1990";
+        QTest::newRow("year, after it") << true << 10 << "21.03.1990" << "21.03.1990";
+        QTest::newRow("month, without separators") << true << 4 << "21031990" << "21.03.1990";
+        QTest::newRow("year, short day and month") << true << 8 << "1.3.1990" << "01.03.1990";
+        QTest::newRow("month alone") << true << 4 << "11" << "05.11.2024";
+        QTest::newRow("year alone") << true << 7 << "1990" << "05.03.1990";
+        QTest::newRow("hour, inside") << false << 1 << "21:03" << "21:03";
+        QTest::newRow("hour, before it") << false << 0 << "21:03" << "21:03";
+        QTest::newRow("minute, inside") << false << 4 << "21:03" << "21:03";
+        QTest::newRow("minute, after it") << false << 5 << "21:03" << "21:03";
+        QTest::newRow("minute, without separator") << false << 4 << "2103" << "21:03";
+        QTest::newRow("minute alone") << false << 4 << "45" << "00:45";
+        // clang-format on
+    }
+
+    void clickedThenTyped()
+    {
+        QFETCH(bool, date);
+        QFETCH(int, place);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QDateTimeEdit* edit = picker(date);
+        m_before->setFocus();
+        QVERIFY(clickIntoPicker(edit, place));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->text(), shown);
+        const QString format = date ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("HH:mm");
+        QCOMPARE(date ? m_date->date().toString(format) : m_time->time().toString(format), shown);
+        QCOMPARE(m_before->text(), QStringLiteral("Berg;Anna"));
+        QCOMPARE(m_after->text(), QStringLiteral("danach"));
     }
 
     void tabLeavesThePicker_data()

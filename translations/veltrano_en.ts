@@ -2864,6 +2864,10 @@
         <source>Der Sicherheitsschlüssel ist kein Base32-Schlüssel: Er darf nur die Buchstaben A bis Z und die Ziffern 2 bis 7 enthalten.</source>
         <translation>The security key is not a Base32 key: it may only contain the letters A to Z and the digits 2 to 7.</translation>
     </message>
+    <message>
+        <source>Der Sicherheitsschlüssel ist kein Base32-Schlüssel: Seine Länge passt zu keinem Schlüssel. Vermutlich fehlt ein Zeichen oder es ist eines zu viel.</source>
+        <translation>The security key is not a Base32 key: its length fits no key. Probably a character is missing or there is one too many.</translation>
+    </message>
 </context>
 <context>
     <name>TweetPage</name>

@@ -178,6 +178,13 @@ void relayout(QWidget* container)
     }
 }
 
+void resizeAlone(QWidget* container, const QSize& size)
+{
+    if (container->property(kLaidOut).isValid())
+        container->setProperty(kLaidOut, size);
+    container->resize(size);
+}
+
 void applyTabOrder(QWidget* root)
 {
     std::map<QWidget*, std::multimap<int, QWidget*>> byParent;

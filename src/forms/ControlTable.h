@@ -166,6 +166,9 @@ void anchor(QWidget* widget, int locks);
 void rememberGeometry(QWidget* widget);
 // Lays out the anchored widgets below a container for its present size.
 void relayout(QWidget* container);
+// Resizes a container without moving or stretching its anchored children: their locks
+// count from the new size on (a preview that grows to make room for what lies on it).
+void resizeAlone(QWidget* container, const QSize& size);
 // Orders the keyboard focus among the controls of each page, tab or group by their
 // .tabIndex() (lower first); controls without one keep Qt's order.
 void applyTabOrder(QWidget* root);

@@ -1,6 +1,7 @@
 #include "generation/PreviewCheck.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 #include "generation/BothReaders.h"
@@ -24,18 +25,26 @@ void readBack(PreviewCheck::Outcome& outcome)
 
 } // namespace
 
-QImage PreviewCheck::compose(const QImage& code, const QList<Layer>& layers)
+QImage PreviewCheck::compose(const QImage& code, const QList<Layer>& layers, const Room& room)
 {
     // In the form a pixmap takes over without a copy.
     QImage shot = code.convertToFormat(QImage::Format_RGB32);
-    if (layers.isEmpty() || shot.isNull())
+    const bool roomBelow = !shot.isNull() && room.height > shot.height();
+    if ((layers.isEmpty() && !roomBelow) || shot.isNull())
         return shot;
     // Drawn on a copy of its own; the code picture stays as it is.
-    if (QImage own = PreviewBuffers::image(shot.width(), shot.height(), QImage::Format_RGB32); !own.isNull()) {
+    const int height = roomBelow ? room.height : shot.height();
+    if (QImage own = PreviewBuffers::image(shot.width(), height, QImage::Format_RGB32); !own.isNull()) {
         const size_t lineBytes = size_t(shot.width()) * sizeof(QRgb);
         for (int y = 0; y < shot.height(); ++y)
             std::memcpy(own.scanLine(y), shot.constScanLine(y), lineBytes);
+        // The picture has no transparency: the room takes the colour as an opaque one.
+        const QRgb fill = room.colour.rgb() | 0xff000000u;
+        for (int y = shot.height(); y < height; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(own.scanLine(y)), own.width(), fill);
         shot = std::move(own);
+    } else if (roomBelow) {
+        return {}; // no memory for the whole picture
     }
     QPainter painter(&shot);
     for (const Layer& layer : layers) {
@@ -44,11 +53,16 @@ QImage PreviewCheck::compose(const QImage& code, const QList<Layer>& layers)
         QPoint place = layer.place;
         if (layer.centred) {
             const QSize size = layer.picture.deviceIndependentSize().toSize();
-            place = QPoint((shot.width() - size.width()) / 2, (shot.height() - size.height()) / 2);
+            place = QPoint((shot.width() - size.width()) / 2, (code.height() - size.height()) / 2);
         }
         painter.drawImage(place, layer.picture);
     }
     return shot;
+}
+
+QImage PreviewCheck::compose(const QImage& code, const QList<Layer>& layers)
+{
+    return compose(code, layers, Room());
 }
 
 PreviewCheck::Outcome PreviewCheck::encode(const QString& payload, const QrStyle& style)
@@ -68,13 +82,13 @@ PreviewCheck::Outcome PreviewCheck::check(const Job& job)
     Outcome outcome;
     outcome.expected = QrEncoder::prepare(job.payload);
     outcome.code = job.code;
-    outcome.shot = compose(job.code, job.layers);
+    outcome.shot = compose(job.code, job.layers, job.room);
     readBack(outcome);
     return outcome;
 }
 
 PreviewCheck::Outcome PreviewCheck::encodeAndCheck(const QString& payload, const QrStyle& style, const QSize& shownSize,
-                                                   const QList<Layer>& layers)
+                                                   const QList<Layer>& layers, const Room& room)
 {
     Outcome outcome;
     outcome.expected = QrEncoder::prepare(payload);
@@ -86,8 +100,8 @@ PreviewCheck::Outcome PreviewCheck::encodeAndCheck(const QString& payload, const
     outcome.code = std::move(picture.image);
     if (outcome.code.size() != shownSize)
         return outcome;
-    if (!layers.isEmpty())
-        return check({payload, outcome.code, layers});
+    if (!layers.isEmpty() || room.height > outcome.code.height())
+        return check({payload, outcome.code, layers, room});
     // Nothing lies on the code: the preview shows the bare picture.
     outcome.shot = outcome.code;
     readBack(outcome);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -24,12 +25,21 @@ public:
         bool centred = false; // centred on the code picture instead
     };
 
+    // Where the text line reaches below the code, the picture grows down to hold it; the
+    // space below the code takes the code's background colour.
+    struct Room
+    {
+        int height = 0; // of the whole picture; the code's own height or less: no room
+        QColor colour = Qt::white;
+    };
+
     // The preview as the user sees it: the code picture and what lies on it.
     struct Job
     {
         QString payload; // as typed; the code must read as its encoded form
         QImage code;
         QList<Layer> layers;
+        Room room;
     };
 
     struct Outcome
@@ -54,8 +64,9 @@ public:
     // as `shownSize` (so the layers lie on it where they lie now); otherwise it only is
     // encoded, and the caller checks it once it is laid out.
     static Outcome encodeAndCheck(const QString& payload, const QrStyle& style, const QSize& shownSize,
-                                  const QList<Layer>& layers);
+                                  const QList<Layer>& layers, const Room& room);
 
-    // The code with its layers, as the preview canvas draws it.
+    // The code with its layers, as the preview canvas draws it, with the room below it.
+    static QImage compose(const QImage& code, const QList<Layer>& layers, const Room& room);
     static QImage compose(const QImage& code, const QList<Layer>& layers);
 };

@@ -202,7 +202,8 @@ public:
         QImage code;
         QList<PreviewCheck::Layer> belowLogo;
         QList<PreviewCheck::Layer> aboveLogo;
-        QRect previewRect;
+        QRect previewRect; // the code's, without the room below it
+        PreviewCheck::Room room;
     };
     PreviewParts PreviewWithoutLogo() const;
 
@@ -380,6 +381,12 @@ private:
     void fitPreviewSheet();
     // The pictures that lie on the code as drawn now: the logo and the text line.
     QList<PreviewCheck::Layer> previewLayers() const;
+    // The preview grows below the code as far as the text line reaches, so the line is
+    // whole on screen and in every picture taken from it; what lies on the preview keeps
+    // its place on the code.
+    PreviewCheck::Room previewRoom() const;
+    void fitPreviewToLine();
+    void dropPreviewRoom();
     void startEncoding(const QString& payload);
     void Code_LogoSet(const QrCodeModel::Logo& logo);
     // Creates the model's companions and hands it the look the controls start with.

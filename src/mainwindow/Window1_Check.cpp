@@ -61,7 +61,8 @@ Window1::PreviewParts Window1::PreviewWithoutLogo() const
 {
     PreviewParts parts;
     parts.code = Canvas1->Backdrop();
-    parts.previewRect = ControlTable::windowGeometry(Canvas1);
+    parts.previewRect = QRect(ControlTable::windowGeometry(Canvas1).topLeft(), parts.code.size());
+    parts.room = previewRoom();
     bool pastLogo = false;
     for (QObject* child : Canvas1->children()) {
         if (child == Canvas2) {
@@ -97,6 +98,7 @@ void Window1::CheckQR()
         job.payload = m_shownPayload;
         job.code = code;
         job.layers = previewLayers();
+        job.room = previewRoom();
         m_checker->start([job] { return PreviewCheck::check(job); });
         m_checkingDelay->start();
     } catch (const std::exception& e) {

@@ -137,10 +137,12 @@ void Window1::startEncoding(const QString& payload)
     m_requestedLayers = m_layersRevision;
     const QSize shownSize = Canvas1->Backdrop().size();
     const QList<PreviewCheck::Layer> layers = previewLayers();
+    PreviewCheck::Room room = previewRoom();
+    room.colour = style.background;
     m_checkingDelay->start();
-    m_encoder->start(
-        [payload, style, shownSize, layers] { return PreviewCheck::encodeAndCheck(payload, style, shownSize, layers); },
-        quick);
+    m_encoder->start([payload, style, shownSize, layers,
+                      room] { return PreviewCheck::encodeAndCheck(payload, style, shownSize, layers, room); },
+                     quick);
 }
 
 void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
@@ -166,6 +168,8 @@ void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
     m_shownStyle = m_requestedStyle;
 
     const QImage& image = outcome.code;
+    // What lies on the preview follows the code's size, not the room below the old code.
+    dropPreviewRoom();
     Canvas1->setBackdrop(image);
     Canvas1->resize(image.size());
     // A code picture without transparency covers the canvas: what lies under it need not
@@ -190,6 +194,7 @@ void Window1::layOutPreview()
     const QSize size = Canvas1->Backdrop().size();
     if (size.isEmpty())
         return;
+    dropPreviewRoom();
     // A code wider than the window starts at its left edge, from where it scrolls.
     const int left = std::max(0, Centring::centredLeft(centralWidget()->width(), size.width()));
     Canvas1->setGeometry(left, Canvas1->y(), size.width(), size.height());
@@ -197,10 +202,45 @@ void Window1::layOutPreview()
     // What lies on the preview follows its new size now, not when the resize event comes:
     // the preview's sheet is no anchored container that would pass the change on.
     ControlTable::relayout(Canvas1);
-    fitPreviewSheet();
     if (m_logo->keepsLogoCentred())
         centreLogo(Canvas1, Canvas2);
+    fitPreviewToLine();
     App::instance()->Code().adoptPlaces(Canvas2->pos(), lblQRtext->pos());
+}
+
+PreviewCheck::Room Window1::previewRoom() const
+{
+    PreviewCheck::Room room;
+    room.colour = m_shownStyle.background;
+    const QImage code = Canvas1->Backdrop();
+    if (code.isNull())
+        return room;
+    room.height = code.height();
+    if (lblQRtext->isVisibleTo(Canvas1))
+        room.height = std::max(room.height, lblQRtext->geometry().bottom() + 1);
+    return room;
+}
+
+void Window1::fitPreviewToLine()
+{
+    const QImage code = Canvas1->Backdrop();
+    if (code.isNull())
+        return;
+    // The check takes the room from the line itself (previewRoom), so a new room needs no
+    // check of its own.
+    const QSize size(code.width(), previewRoom().height);
+    if (Canvas1->size() != size) {
+        ControlTable::resizeAlone(Canvas1, size);
+        ControlTable::rememberGeometry(Canvas1);
+    }
+    fitPreviewSheet();
+}
+
+void Window1::dropPreviewRoom()
+{
+    const QImage code = Canvas1->Backdrop();
+    if (!code.isNull() && Canvas1->size() != code.size())
+        ControlTable::resizeAlone(Canvas1, code.size());
 }
 
 bool Window1::CheckPending() const
@@ -270,10 +310,15 @@ void Window1::hidePreviewTooltip()
         item->Hide();
 }
 
-void Window1::Canvas1_Paint(Canvas*, QPainter* g)
+void Window1::Canvas1_Paint(Canvas* sender, QPainter* g)
 {
     g->setRenderHint(QPainter::Antialiasing, true);
     g->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // The room below the code for the text line, in the code's background colour.
+    const QImage code = sender->Backdrop();
+    if (sender == Canvas1 && !code.isNull() && sender->height() > code.height())
+        g->fillRect(QRect(0, code.height(), sender->width(), sender->height() - code.height()),
+                    QColor::fromRgb(m_shownStyle.background.rgb()));
 }
 
 void Window1::Canvas2_Opening(Canvas* sender)

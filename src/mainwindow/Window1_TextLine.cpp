@@ -41,4 +41,5 @@ void Window1::Code_TextLineSet(const QrCodeModel::TextLine& line)
     lblQRtext->move(line.place);
     ControlTable::rememberGeometry(lblQRtext);
     lblQRtext->setVisible(line.enabled);
+    fitPreviewToLine();
 }

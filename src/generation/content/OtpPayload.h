@@ -21,12 +21,17 @@ class OtpPayload
 
 public:
     // Refuses a key that is not Base32, which every authenticator would refuse on scanning.
+    // The key goes into the URI without its "=" padding, as authenticators expect it there.
     static PayloadResult build(const OtpForm& form);
 
     // The key as authenticators read it: services show it in groups ("jbsw y3dp ehpk"), so
     // blanks and hyphens are dropped and the letters put in capitals.
     static QString cleanedSecret(const QString& typed);
-    // True for a cleaned key of the letters A to Z and the digits 2 to 7, "=" padding only
-    // at its end.
-    static bool isBase32(const QString& cleaned);
+    enum class KeyFault { None, Characters, Length };
+    // What keeps a cleaned key from being Base32: a character other than the letters A to Z,
+    // the digits 2 to 7 and "=" padding at its end, or a length that no key has (with
+    // padding, only the padding that fills the last group of eight).
+    static KeyFault keyFault(const QString& cleaned);
+    // The cleaned key without the "=" at its end.
+    static QString unpadded(const QString& cleaned);
 };

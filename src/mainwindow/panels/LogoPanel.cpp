@@ -296,9 +296,12 @@ QImage LogoPanel::defaultPicture(int side)
     return LogoPicture::fitted(heart.representations().last(), side);
 }
 
-QPoint LogoPanel::centredPlace(const QWidget* preview, int side)
+QPoint LogoPanel::centredPlace(const Canvas* preview, int side)
 {
-    const QRect previewRect = ControlTable::windowGeometry(preview);
+    // On the code: the preview reaches lower where it makes room for the text line.
+    QRect previewRect = ControlTable::windowGeometry(preview);
+    if (!preview->Backdrop().isNull())
+        previewRect.setSize(preview->Backdrop().size());
     return Centring::centredOver(previewRect, QSize(side, side)) - previewRect.topLeft();
 }
 
@@ -733,7 +736,7 @@ void LogoPanel::startSearch()
         QList<PreviewCheck::Layer> layers = parts.belowLogo;
         layers.append({LogoPicture::fitted(source, side), at, false});
         layers.append(parts.aboveLogo);
-        return PreviewCheck::compose(parts.code, layers);
+        return PreviewCheck::compose(parts.code, layers, parts.room);
     };
     const int from = sliderPixelCanvas2->value();
     const int to = sliderPixelCanvas2->maximum();

@@ -51,7 +51,7 @@ public:
     static QImage defaultPicture(int side);
     // Top left, on the preview, of a logo square of that side centred over the preview.
     // Halves are truncated toward zero in window coordinates.
-    static QPoint centredPlace(const QWidget* preview, int side);
+    static QPoint centredPlace(const Canvas* preview, int side);
 
     bool autoCheckRunning() const { return m_auto != AutoCheck::Idle; }
     // The logo switch and the logo square's side, as the user sets them: a change runs the

@@ -691,7 +691,10 @@ void TextLinePanel::leftButton_Pressed(PictureButton*)
 void TextLinePanel::centreButton_Pressed(PictureButton*)
 {
     // Middle on middle, in window coordinates; the label lies inside the preview canvas.
-    const QRect preview = ControlTable::windowGeometry(m_preview);
+    // The middle is the code's: the preview reaches lower where it makes room for the line.
+    QRect preview = ControlTable::windowGeometry(m_preview);
+    if (!m_preview->Backdrop().isNull())
+        preview.setSize(m_preview->Backdrop().size());
     const QPoint place = Centring::centredOver(preview, m_line->size()) - preview.topLeft();
     editTextLine([place](QrCodeModel::TextLine& line) { line.place = place; });
 }
