@@ -12,7 +12,7 @@
 #include <exception>
 
 #include "app/App.h"
-#include "mainwindow/VersionText.h"
+#include "app/VersionText.h"
 #include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
 #include "platform/TempFolder.h"
