@@ -26,6 +26,7 @@
 #include "settings/RaziduzoSettings.h"
 #include "support/CaptionFit.h"
 #include "support/LocalHttpServer.h"
+#include "support/MappedFiles.h"
 #include "support/RevealTestPlatform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
@@ -149,6 +150,27 @@ private slots:
     }
 
     // --- the version check ---
+
+    // The check runs in the helper beside the program: an https check, even one that
+    // reaches nobody, loads no TLS library into the program, which would keep it for the
+    // whole run. First, before anything else of this program could have loaded one.
+    void checkLeavesNoTlsInTheProgram()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const QString dead = QStringLiteral("https://127.0.0.1:%1/vlnr_version.txt").arg(probe.serverPort());
+        probe.close();
+        setSetting("settUpdateURL", dead);
+        QVERIFY(open());
+        QVERIFY(settled());
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), int(frmUpdate::Searching));
+        QVERIFY2(m_window->lblFehler->text().contains(QStringLiteral("Keine Verbindung")),
+                 qPrintable(m_window->lblFehler->text()));
+        const QByteArray mapped = mappedFiles();
+        QVERIFY(!mapped.contains("libssl"));
+        QVERIFY(!mapped.contains("libcrypto"));
+        QVERIFY(!mapped.contains("tls/libq"));
+    }
 
     void replyEvaluation_data()
     {
