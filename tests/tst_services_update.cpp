@@ -281,8 +281,8 @@ private slots:
             setUpdateUrl(QStringLiteral("127.0.0.1:%1/vlnr_version.txt").arg(server.port()));
         }
         m_window->Updatecheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->UpdatecheckRunning(), kDownloadWaitMs);
-        QTest::qWait(50); // a request that went out anyway reaches the server by now
+        // Refused before any download starts, so no request can be on its way.
+        QVERIFY(!m_window->UpdatecheckRunning());
         QCOMPARE(server.requested.size(), 0);
         QVERIFY(!QFile::exists(Window1::VersionFilePath()));
         m_window->Timer1_Action();
@@ -314,7 +314,8 @@ private slots:
         server.route("*", endless("7.9.0.0"));
         setUpdateUrl(versionUrl(server));
         m_window->Updatecheck();
-        QTest::qWait(200);
+        // The helper has asked, and the server holds its answer.
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requested.isEmpty(), kDownloadWaitMs);
         QVERIFY(m_window->UpdatecheckRunning());
         m_window->Timer1_Action();
         QVERIFY(!QFile::exists(Window1::VersionFilePath()));

@@ -304,7 +304,10 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, answer);
         QFETCH(QString, reason);
-        frmUpdate::TimeoutMs = 500;
+        // Short only where the server stays silent: a server that answers is never cut off
+        // on a slow machine.
+        if (!answer)
+            frmUpdate::TimeoutMs = 500;
         m_server->route("/vlnr_version.txt", HttpAnswer{status, body, true, -1, answer});
         QVERIFY(open());
         QVERIFY(settled());
@@ -542,7 +545,8 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(qint64, cap);
         QFETCH(QString, reason);
-        frmUpdate::TimeoutMs = 500;
+        if (!answer)
+            frmUpdate::TimeoutMs = 500;
         frmUpdate::MaxInstallerBytes = cap > 1 ? cap : frmUpdate::MaxInstallerBytes;
         QVERIFY(readyToDownload(HttpAnswer{status, installerBytes(4096), true, -1, answer}));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
@@ -689,8 +693,9 @@ private slots:
         QTRY_VERIFY(m_window->DownloadProgress->value() > 0);
         QTest::mouseClick(m_window->PushButton1, Qt::LeftButton);
         QTRY_VERIFY(m_window.isNull());
+        // Every connection has ended: nothing can arrive any more.
+        QTRY_COMPARE(m_server->closed, m_server->requested.size());
         m_server->release();
-        QTest::qWait(50);
         QCOMPARE(downloads(), QStringList());
         QVERIFY(boxes().isEmpty());
     }
