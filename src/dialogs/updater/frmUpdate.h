@@ -45,8 +45,8 @@ public:
     // Opens it modally (the Update menu command, the main window's update poll).
     static void openModal(const AppServices& services);
 
-    // How long the version check and a download may go without any data from the server
-    // before they fail with a message.
+    // How long the version check may take in all, and a download may go without any data
+    // from the server, before they fail with a message.
     static inline int TimeoutMs = 60000;
     // The largest installer the window accepts; a longer download fails.
     static inline qint64 MaxInstallerBytes = 512LL * 1024 * 1024;
