@@ -355,7 +355,9 @@ private slots:
         QWidget window;
         auto* area = new HTMLColoredTextArea(&window);
         area->resize(300, 120);
-        const QString text = line.repeated(2000);
+        // Long enough that looking again at the whole text, or from the key to its end,
+        // reaches several times further than looking around the key.
+        const QString text = line.repeated(100);
         area->setPlainText(text);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "app/App.h"
-#include "mainwindow/VersionText.h"
+#include "app/VersionText.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "platform/TempFolder.h"
@@ -127,8 +127,12 @@ private slots:
         QTest::newRow("empty") << "" << false;
         QTest::newRow("white space only") << " \r\n" << false;
         QTest::newRow("error page") << "<!DOCTYPE html><html>502 Bad Gateway</html>" << false;
-        QTest::newRow("three numbers") << "7.9.0" << false;
-        QTest::newRow("five numbers") << "7.9.0.0.1" << false;
+        // A part that one version lacks counts as 0, as in the update window.
+        QTest::newRow("three numbers") << "7.9.0" << true;
+        QTest::newRow("five numbers") << "7.9.0.0.1" << true;
+        QTest::newRow("three numbers, older") << "7.8.1" << false;
+        QTest::newRow("five numbers, trailing zero") << "7.8.1.1.0" << false;
+        QTest::newRow("five numbers, newer") << "7.8.1.1.1" << true;
         QTest::newRow("letters") << "7.9.0.0beta" << false;
         QTest::newRow("empty part") << "7..0.0" << false;
         QTest::newRow("sign") << "7.+9.0.0" << false;
@@ -164,6 +168,7 @@ private slots:
         QTest::addColumn<bool>("polling");
         QTest::newRow("newer") << 200 << QByteArray("7.9.0.0") << true << false << false;
         QTest::newRow("newer, two digits") << 200 << QByteArray("7.10.0.0\r\n") << true << false << false;
+        QTest::newRow("newer, three numbers") << 200 << QByteArray("7.9.0\n") << true << false << false;
         QTest::newRow("same") << 200 << QByteArray("7.8.1.1") << false << true << false;
         QTest::newRow("older") << 200 << QByteArray("7.7.9.9") << false << true << false;
         QTest::newRow("garbage") << 200 << QByteArray("<html><body>Wartung</body></html>") << false << true << false;
@@ -276,8 +281,8 @@ private slots:
             setUpdateUrl(QStringLiteral("127.0.0.1:%1/vlnr_version.txt").arg(server.port()));
         }
         m_window->Updatecheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->UpdatecheckRunning(), kDownloadWaitMs);
-        QTest::qWait(50); // a request that went out anyway reaches the server by now
+        // Refused before any download starts, so no request can be on its way.
+        QVERIFY(!m_window->UpdatecheckRunning());
         QCOMPARE(server.requested.size(), 0);
         QVERIFY(!QFile::exists(Window1::VersionFilePath()));
         m_window->Timer1_Action();
@@ -309,7 +314,8 @@ private slots:
         server.route("*", endless("7.9.0.0"));
         setUpdateUrl(versionUrl(server));
         m_window->Updatecheck();
-        QTest::qWait(200);
+        // The helper has asked, and the server holds its answer.
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requested.isEmpty(), kDownloadWaitMs);
         QVERIFY(m_window->UpdatecheckRunning());
         m_window->Timer1_Action();
         QVERIFY(!QFile::exists(Window1::VersionFilePath()));

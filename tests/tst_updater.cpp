@@ -26,6 +26,7 @@
 #include "settings/RaziduzoSettings.h"
 #include "support/CaptionFit.h"
 #include "support/LocalHttpServer.h"
+#include "support/MappedFiles.h"
 #include "support/RevealTestPlatform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
@@ -149,6 +150,27 @@ private slots:
     }
 
     // --- the version check ---
+
+    // The check runs in the helper beside the program: an https check, even one that
+    // reaches nobody, loads no TLS library into the program, which would keep it for the
+    // whole run. First, before anything else of this program could have loaded one.
+    void checkLeavesNoTlsInTheProgram()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const QString dead = QStringLiteral("https://127.0.0.1:%1/vlnr_version.txt").arg(probe.serverPort());
+        probe.close();
+        setSetting("settUpdateURL", dead);
+        QVERIFY(open());
+        QVERIFY(settled());
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), int(frmUpdate::Searching));
+        QVERIFY2(m_window->lblFehler->text().contains(QStringLiteral("Keine Verbindung")),
+                 qPrintable(m_window->lblFehler->text()));
+        const QByteArray mapped = mappedFiles();
+        QVERIFY(!mapped.contains("libssl"));
+        QVERIFY(!mapped.contains("libcrypto"));
+        QVERIFY(!mapped.contains("tls/libq"));
+    }
 
     void replyEvaluation_data()
     {
@@ -282,7 +304,10 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, answer);
         QFETCH(QString, reason);
-        frmUpdate::TimeoutMs = 500;
+        // Short only where the server stays silent: a server that answers is never cut off
+        // on a slow machine.
+        if (!answer)
+            frmUpdate::TimeoutMs = 500;
         m_server->route("/vlnr_version.txt", HttpAnswer{status, body, true, -1, answer});
         QVERIFY(open());
         QVERIFY(settled());
@@ -520,7 +545,8 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(qint64, cap);
         QFETCH(QString, reason);
-        frmUpdate::TimeoutMs = 500;
+        if (!answer)
+            frmUpdate::TimeoutMs = 500;
         frmUpdate::MaxInstallerBytes = cap > 1 ? cap : frmUpdate::MaxInstallerBytes;
         QVERIFY(readyToDownload(HttpAnswer{status, installerBytes(4096), true, -1, answer}));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
@@ -667,8 +693,9 @@ private slots:
         QTRY_VERIFY(m_window->DownloadProgress->value() > 0);
         QTest::mouseClick(m_window->PushButton1, Qt::LeftButton);
         QTRY_VERIFY(m_window.isNull());
+        // Every connection has ended: nothing can arrive any more.
+        QTRY_COMPARE(m_server->closed, m_server->requested.size());
         m_server->release();
-        QTest::qWait(50);
         QCOMPARE(downloads(), QStringList());
         QVERIFY(boxes().isEmpty());
     }

@@ -1,23 +1,26 @@
 // veltrano-fetch: downloads one small file for the program, in a process of its own, so the
-// program itself never loads the network and TLS libraries for its update check (they stayed
+// program itself never loads the network and TLS libraries for its update checks (they stayed
 // resident for the whole run, several megabytes, for one request of a few dozen bytes).
 //
 //   veltrano-fetch <address> <target file> <most bytes> <timeout in ms>
 //
 // The program has vetted the address. A redirect may lead only to the same server, at most
-// three times. An answer that is not a success, or is larger than allowed, leaves no file;
-// a good one is written under another name and renamed when complete, so a reader finds no
-// file or the whole text. Exit status 0 when the file was written.
+// three times. An answer that is not a success, is larger than allowed or is not complete
+// within the timeout leaves no file; a good one is written under another name and renamed
+// when complete, so a reader finds no file or the whole text. The exit status says how it
+// went (platform/FetchStatus.h), with one line of detail on standard output.
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 #include <csignal>
 #include <cstdio>
 
 #include "export/FileSaver.h"
+#include "platform/FetchStatus.h"
 
 int main(int argc, char** argv)
 {
@@ -34,37 +37,71 @@ int main(int argc, char** argv)
     const QString target = args.value(2);
     if (args.size() != 5 || !address.isValid() || target.isEmpty() || !sizeOk || mostBytes <= 0 || !timeoutOk) {
         std::fputs("usage: veltrano-fetch <address> <target file> <most bytes> <timeout in ms>\n", stderr);
-        return 2;
+        return int(FetchStatus::BadArguments);
     }
 
     QNetworkAccessManager network;
     QNetworkRequest request(address);
-    request.setTransferTimeout(timeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setMaximumRedirectsAllowed(3);
     QNetworkReply* reply = network.get(request);
+    bool tooLarge = false;
+    bool timedOut = false;
     // An oversized answer is broken off as soon as it shows, not buffered to the end: the
     // small read buffer stops the transfer one byte past the limit, and that byte aborts it.
     reply->setReadBufferSize(mostBytes + 1);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, mostBytes] {
-        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > mostBytes)
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, mostBytes, &tooLarge] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > mostBytes) {
+            tooLarge = true;
             reply->abort();
+        }
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, mostBytes] {
-        if (reply->bytesAvailable() > mostBytes)
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, mostBytes, &tooLarge] {
+        if (reply->bytesAvailable() > mostBytes) {
+            tooLarge = true;
             reply->abort();
+        }
     });
-    int status = 1;
+    // The whole answer within the time allowed: a server that sends a byte now and then
+    // holds nobody for longer.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, [reply, &timedOut] {
+        timedOut = true;
+        reply->abort();
+    });
+    deadline.start(timeoutMs);
+    FetchStatus status = FetchStatus::NoAnswer;
+    QString detail;
     QObject::connect(reply, &QNetworkReply::finished, &app, [&] {
+        deadline.stop();
         const int http = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        // An error page is not kept, so it can never pass for the file.
-        if (reply->error() == QNetworkReply::NoError && http >= 200 && http <= 299) {
+        if (timedOut) {
+            status = FetchStatus::TimedOut;
+        } else if (tooLarge) {
+            status = FetchStatus::TooLarge;
+        } else if (reply->error() == QNetworkReply::InsecureRedirectError) {
+            status = FetchStatus::RedirectRefused;
+        } else if (http != 0 && (http < 200 || http > 299)) {
+            // An error page is not kept, so it can never pass for the file.
+            status = FetchStatus::HttpStatus;
+            detail = QString::number(http);
+        } else if (reply->error() != QNetworkReply::NoError) {
+            status = FetchStatus::NoAnswer;
+            detail = reply->errorString();
+        } else {
             const QByteArray body = reply->read(mostBytes + 1);
-            if (body.size() <= mostBytes && FileSaver::save(target, body).isEmpty())
-                status = 0;
+            if (body.size() > mostBytes) {
+                status = FetchStatus::TooLarge;
+            } else {
+                detail = FileSaver::save(target, body);
+                status = detail.isEmpty() ? FetchStatus::Written : FetchStatus::NotWritten;
+            }
         }
         app.quit();
     });
     app.exec();
-    return status;
+    detail.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fputs(detail.append(QLatin1Char('\n')).toUtf8().constData(), stdout);
+    return int(status);
 }

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <exception>
@@ -14,6 +13,7 @@
 #include "generation/PreviewRunner.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/panels/StylePanel.h"
+#include "platform/FetchProcess.h"
 #include "platform/LineEnd.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
@@ -80,12 +80,10 @@ void Window1::resizeContent(const QSize& size)
 
 Window1::~Window1()
 {
-    // An update download still running ends with the window; the news of its end must not
-    // reach a window that is going.
-    for (QProcess* fetch : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
-        fetch->disconnect(this);
+    // An update download still running ends with the window (at the latest when the
+    // application quits); the news of its end must not reach a window that is going.
+    for (FetchProcess* fetch : findChildren<FetchProcess*>(Qt::FindDirectChildrenOnly))
         delete fetch;
-    }
 }
 
 void Window1::connectCode()

@@ -148,7 +148,7 @@ public:
     static inline QString UpdateURLDefault = QStringLiteral("https://update.veltrano.example/vlnr_version.txt");
     void Timer1_Action();
     // True while a version download started by Updatecheck is still under way.
-    bool UpdatecheckRunning() const { return m_updateDownloads > 0; }
+    bool UpdatecheckRunning() const;
     // Where the downloaded version file lies; empty without a temporary folder.
     static QString VersionFilePath();
 
@@ -353,7 +353,6 @@ private:
     std::optional<bool> m_toolTipBeforeQuit;
     void RestoreToolTipAfterQuit(bool hidden);
     QAction* MenuItem(const QString& name, qint64 index = -1) const;
-    int m_updateDownloads = 0;
 
     // ===== private: live preview =====
     // True while the preview shows an older payload than the text area holds, because the

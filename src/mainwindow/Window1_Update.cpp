@@ -3,16 +3,15 @@
 #include "forms/ControlTable.h"
 #include "mainwindow/Window1.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <exception>
 
 #include "app/App.h"
-#include "mainwindow/VersionText.h"
+#include "app/VersionText.h"
+#include "platform/FetchProcess.h"
 #include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
 #include "platform/TempFolder.h"
@@ -70,30 +69,18 @@ void Window1::Updatecheck()
         qWarning("Update check skipped: the address is neither https nor on this machine.");
         return;
     }
-    // The download runs in a process of its own beside the program (veltrano-fetch): the
-    // network and TLS libraries it needs would otherwise stay resident for the whole run.
-    // Like any other failed check, a helper that does not start stays silent.
-    auto* fetch = new QProcess(this);
-    fetch->setProgram(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("veltrano-fetch")));
-    fetch->setArguments({address.toString(QUrl::FullyEncoded), target, QString::number(kMaxVersionBytes),
-                         QString::number(kDownloadTimeoutMs)});
-    fetch->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    ++m_updateDownloads;
-    auto done = [this, fetch] {
-        if (fetch->property("done").toBool())
-            return;
-        fetch->setProperty("done", true);
-        --m_updateDownloads;
-        fetch->deleteLater();
-    };
-    connect(fetch, &QProcess::finished, this, done);
-    // A helper that never started says so only here.
-    connect(fetch, &QProcess::errorOccurred, this, [fetch, done] {
-        if (fetch->state() == QProcess::NotRunning)
-            done();
-    });
-    fetch->start();
+    // The download runs in the helper beside the program (FetchProcess). Like any other
+    // failed check, a helper that does not start, or a download that fails, stays silent.
+    auto* fetch = new FetchProcess(this);
+    fetch->start(address, target, kMaxVersionBytes, kDownloadTimeoutMs,
+                 [fetch](const FetchProcess::Result&) { fetch->deleteLater(); });
     App::instance()->DoEvents(-1);
+}
+
+bool Window1::UpdatecheckRunning() const
+{
+    const QList<FetchProcess*> fetches = findChildren<FetchProcess*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(fetches.begin(), fetches.end(), [](const FetchProcess* fetch) { return fetch->running(); });
 }
 
 void Window1::Timer1_Action()

@@ -4,8 +4,8 @@
 #include <QString>
 
 // What the update server's answer to the version request means for this program. Only a
-// reply with HTTP status 200 whose body is a version text counts; the versions compare
-// number by number, and a part that one of them lacks counts as 0.
+// reply with HTTP status 200 whose body is a version text counts; the versions compare as
+// VersionText reads them (number by number, a part that one of them lacks counts as 0).
 struct UpdateReply
 {
     enum class Outcome {

@@ -8,6 +8,7 @@
 #include "app/AppServices.h"
 #include "dialogs/CommandWindow.h"
 #include "dialogs/updater/UpdateReply.h"
+#include "platform/FetchProcess.h"
 
 class Canvas;
 class CustomButton;
@@ -44,8 +45,8 @@ public:
     // Opens it modally (the Update menu command, the main window's update poll).
     static void openModal(const AppServices& services);
 
-    // How long the version check and a download may go without any data from the server
-    // before they fail with a message.
+    // How long the version check may take in all, and a download may go without any data
+    // from the server, before they fail with a message.
     static inline int TimeoutMs = 60000;
     // The largest installer the window accepts; a longer download fails.
     static inline qint64 MaxInstallerBytes = 512LL * 1024 * 1024;
@@ -54,7 +55,7 @@ public:
     // path segment; the file appears whole or not at all.
     void Download(const QString& url);
 
-    bool CheckPending() const { return m_versionReply != nullptr; }
+    bool CheckPending() const { return m_versionFetch != nullptr; }
     bool DownloadPending() const { return m_downloadReply != nullptr; }
 
     // --- controls, in the order they are made ---
@@ -83,7 +84,7 @@ public:
     Canvas* canUpdateOK1 = nullptr;
     // Why the version check failed, under the searching page's heading.
     QLabel* lblFehler = nullptr;
-    // Ends the wait for the version when the server stays silent.
+    // Ends the wait for the version when its download does not end by itself.
     QTimer* Timer1 = nullptr;
     // Ends a download that has stopped receiving data.
     QTimer* DownloadTimer = nullptr;
@@ -101,7 +102,7 @@ private:
 
     // --- the version check (frmUpdate_Check.cpp) ---
     void startCheck();
-    void versionReply_Finished();
+    void versionFetch_Finished(const FetchProcess::Result& result);
     void Timer1_Action();
     void showResult(const UpdateReply& reply);
     void checkFailed(const QString& reason);
@@ -121,10 +122,7 @@ private:
     void abortTransfers();
 
     // The transfers under way; each is cleared when it finishes (an abort finishes it too).
-    QNetworkReply* m_versionReply = nullptr;
-    bool m_versionTooLarge = false;
-    bool m_versionTimedOut = false;
-    bool m_versionRedirectRefused = false;
+    FetchProcess* m_versionFetch = nullptr;
 
     QNetworkReply* m_downloadReply = nullptr;
     std::unique_ptr<QSaveFile> m_installer;

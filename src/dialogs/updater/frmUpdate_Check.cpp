@@ -1,19 +1,26 @@
-// The version check: one request for the published version, read in memory and evaluated
-// as soon as it is complete; a silent server ends the wait after TimeoutMs.
+// The version check: one request for the published version, fetched by the helper beside the
+// program into the private temporary folder and evaluated as soon as the helper has ended; a
+// silent server ends the wait after TimeoutMs.
 #include "dialogs/updater/frmUpdate.h"
 
+#include <QFile>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
 
 #include "app/App.h"
+#include "platform/FetchProcess.h"
 #include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
-#include "platform/ReplyLimit.h"
+#include "platform/TempFolder.h"
 #include "widgets/PagePanel.h"
+
+namespace {
+const QString kVersionFile = QStringLiteral("vlnr_version2.txt");
+// The helper's own start comes on top of the time the server has: it is slow on a loaded
+// machine, and it ends a silent request itself after TimeoutMs.
+constexpr int kHelperStartMs = 30000;
+} // namespace
 
 void frmUpdate::startCheck()
 {
@@ -26,58 +33,75 @@ void frmUpdate::startCheck()
                        "werden nur https-Adressen verwendet."));
         return;
     }
-    m_versionTooLarge = false;
-    m_versionTimedOut = false;
-    m_versionRedirectRefused = false;
-    // A redirect may not lead the check to another server.
-    QNetworkReply* reply = NetworkFetch::get(*FileDownloader, address, NetworkFetch::Redirects::SameOrigin, 3,
-                                             [this](const QUrl&) { m_versionRedirectRefused = true; });
-    m_versionReply = reply;
-    // A longer answer is broken off as soon as it shows rather than read to its end.
-    limitReplySize(reply, UpdateReply::MaxBytes, [this] { m_versionTooLarge = true; });
-    connect(reply, &QNetworkReply::finished, this, &frmUpdate::versionReply_Finished);
-    Timer1->start(TimeoutMs);
+    const QString target = TempFolder::filePath(kVersionFile);
+    if (target.isEmpty()) {
+        checkFailed(TempFolder::errorString());
+        return;
+    }
+    // The helper keeps the network and TLS libraries out of the program, and holds the
+    // check to its own server: a redirect elsewhere is refused.
+    m_versionFetch = new FetchProcess(this);
+    m_versionFetch->start(address, target, UpdateReply::MaxBytes, TimeoutMs,
+                          [this](const FetchProcess::Result& result) { versionFetch_Finished(result); });
+    Timer1->start(TimeoutMs + kHelperStartMs);
 }
 
 void frmUpdate::Timer1_Action()
 {
-    if (!m_versionReply)
+    // A helper that has not ended by itself long after its own time limit.
+    if (!m_versionFetch)
         return;
-    m_versionTimedOut = true;
-    m_versionReply->abort();
+    versionFetch_Finished({FetchStatus::TimedOut, 0, QString()});
 }
 
-void frmUpdate::versionReply_Finished()
+void frmUpdate::versionFetch_Finished(const FetchProcess::Result& result)
 {
-    QNetworkReply* reply = m_versionReply;
-    if (!reply)
+    FetchProcess* fetch = m_versionFetch;
+    if (!fetch)
         return;
-    m_versionReply = nullptr;
-    reply->deleteLater();
+    m_versionFetch = nullptr;
+    fetch->stop();
+    fetch->deleteLater();
     Timer1->stop();
+    const QString target = TempFolder::filePath(kVersionFile);
+    QByteArray body;
+    if (result.status == FetchStatus::Written) {
+        QFile file(target);
+        if (file.open(QIODevice::ReadOnly))
+            body = file.read(UpdateReply::MaxBytes + 1);
+        file.close();
+        // Read once: the folder keeps no copy for a later window to take for a fresh answer.
+        file.remove();
+    }
     if (m_closing)
         return;
-    if (m_versionTimedOut) {
+    switch (result.status) {
+    case FetchStatus::Written:
+        showResult(UpdateReply::evaluate(200, body, App::instance() ? App::instance()->ShortVersion : QString()));
+        return;
+    case FetchStatus::TimedOut:
         checkFailed(tr("Der Update-Server hat nicht rechtzeitig geantwortet."));
         return;
-    }
-    if (m_versionRedirectRefused) {
+    case FetchStatus::RedirectRefused:
         checkFailed(tr("Der Update-Server leitet an einen anderen Server weiter; das ist nicht erlaubt."));
         return;
-    }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (m_versionTooLarge) {
+    case FetchStatus::TooLarge:
         showResult({UpdateReply::Outcome::TooLarge, {}});
         return;
-    }
-    if (reply->error() != QNetworkReply::NoError && (status == 0 || status == 200)) {
+    case FetchStatus::HttpStatus:
+        showResult(UpdateReply::evaluate(result.httpStatus, QByteArray(), QString()));
+        return;
+    case FetchStatus::NotWritten:
+        // The answer came but could not be kept: the reason names the file.
+        checkFailed(result.reason);
+        return;
+    case FetchStatus::NoAnswer:
+    case FetchStatus::BadArguments:
+    case FetchStatus::NotStarted:
         // No answer, or one broken off: no connection, a failed certificate, a broken line.
-        checkFailed(tr("Keine Verbindung zum Update-Server:") + QLatin1Char(' ') + reply->errorString());
+        checkFailed(tr("Keine Verbindung zum Update-Server:") + QLatin1Char(' ') + result.reason);
         return;
     }
-    const QByteArray body = reply->read(UpdateReply::MaxBytes + 1);
-    const QString installed = App::instance() ? App::instance()->ShortVersion : QString();
-    showResult(UpdateReply::evaluate(status, body, installed));
 }
 
 void frmUpdate::showResult(const UpdateReply& reply)

@@ -256,8 +256,12 @@ void frmUpdate::abortTransfers()
 {
     Timer1->stop();
     DownloadTimer->stop();
-    if (m_versionReply)
-        m_versionReply->abort();
+    if (m_versionFetch) {
+        // Its end would come to a window that is going.
+        m_versionFetch->stop();
+        m_versionFetch->deleteLater();
+        m_versionFetch = nullptr;
+    }
     if (m_downloadReply)
         m_downloadReply->abort();
     if (m_installer) {

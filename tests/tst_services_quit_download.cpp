@@ -1,0 +1,98 @@
+// Quitting while the update check's download helper still waits for a slow server: the
+// helper ends with the program, not when its own time limit runs out a minute later. A
+// program of its own, since it ends the event loop for good.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <unistd.h>
+
+#include "app/App.h"
+#include "mainwindow/Window1.h"
+#include "platform/Platform.h"
+#include "settings/RaziduzoSettings.h"
+#include "support/LocalHttpServer.h"
+#include "support/QuitTestPlatform.h"
+#include "support/TestMain.h"
+#include "widgets/modal/RaziduzoModal.h"
+#include "widgets/modal/RaziduzoModalInstance.h"
+
+namespace {
+
+// The download helpers this program has started and that have not ended: their process ids.
+QList<qint64> runningHelpers()
+{
+    QList<qint64> helpers;
+    const QByteArray parent = QByteArray::number(qint64(getpid()));
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks, so read from its ")".
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('(');
+        const qsizetype close = line.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QByteArray name = line.mid(open + 1, close - open - 1);
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        // A zombie has ended; only its parent has not looked yet.
+        if (name == "veltrano-fetch" && rest.value(1) == parent && rest.value(0) != "Z")
+            helpers << pid;
+    }
+    return helpers;
+}
+
+} // namespace
+
+class TestServicesQuitDownload : public QObject
+{
+    Q_OBJECT
+
+    TestPlatform m_platform = quitTestPlatform();
+
+private slots:
+    void initTestCase() { Platform::setInstance(&m_platform); }
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
+
+    void quittingEndsTheDownloadHelper()
+    {
+        Window1* window = Window1::instance();
+        window->Timer1->stop();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        // A server that takes the request and holds its answer. The opening's own check,
+        // which follows the first frame, may ask it too.
+        LocalHttpServer server;
+        server.route("*", HttpAnswer{200, "7.9.0.0", true, -1, false});
+        window->mySettings->SetValue(QStringLiteral("settUpdateURL"), server.url(QStringLiteral("/vlnr_version.txt")));
+        window->Updatecheck();
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requested.isEmpty(), 30000);
+        QVERIFY(!runningHelpers().isEmpty());
+        QVERIFY(window->UpdatecheckRunning());
+
+        // Ctrl+Q, answered with Return.
+        const int exitCode = runUntilQuit(this, [this, window] {
+            window->activateWindow();
+            QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+            RaziduzoModalInstance* overlay = window->modalAppBeenden->ModalWithName(QStringLiteral("okcancel"));
+            QVERIFY(overlay);
+            overlay->Animator()->animTimer_Action();
+            m_platform.micro += (overlay->AnimationLength + 1) * 1000.0;
+            overlay->Animator()->animTimer_Action();
+            QTest::keyClick(overlay, Qt::Key_Return);
+        });
+        QCOMPARE(exitCode, 0);
+        QVERIFY(!window->isVisible());
+        // The helper is gone well before its own time limit of a minute.
+        QTRY_COMPARE_WITH_TIMEOUT(runningHelpers(), QList<qint64>(), 20000);
+    }
+};
+
+VELTRANO_TEST_MAIN(TestServicesQuitDownload)
+#include "tst_services_quit_download.moc"
