@@ -30,6 +30,7 @@
 #include "platform/Platform.h"
 #include "support/DialogTestKit.h"
 #include "support/FormKit.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "tools/editor/MenuBarProgrammieren.h"
@@ -276,6 +277,7 @@ private slots:
         connect(&user, &QTimer::timeout, this, [&] {
             QWidget* front = QApplication::activeModalWidget();
             if (auto* question = qobject_cast<QMessageBox*>(front)) {
+                saveScreenshot(*question, QStringLiteral("save dialog question"));
                 questions << question->text();
                 step = replace ? Step::Wait : Step::Cancel;
                 question->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
@@ -284,6 +286,7 @@ private slots:
                 if (step == Step::Cancel || (step == Step::Wait && ++stuck > 2000)) {
                     dialog->reject();
                 } else if (step == Step::PressEnter) {
+                    saveScreenshot(*dialog, QStringLiteral("save dialog"));
                     step = Step::Wait;
                     // Queued: the question opens a loop of its own, in which this timer must run.
                     QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
