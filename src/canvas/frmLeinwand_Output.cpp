@@ -37,7 +37,8 @@ void frmLeinwand::PictureButton4_MenuAction(QAction* item)
     const FileType* type = FileTypes::byName(QString::fromLatin1(format->fileTypeName));
     const QString filter = type ? type->dialogFilter() : QString();
     const QString path = Platform::instance().saveFileName(this, QString::fromUtf8(format->dialogTitle),
-                                                           QString::fromUtf8(format->suggestedName), filter);
+                                                           QString::fromUtf8(format->suggestedName), filter,
+                                                           format->defaultSuffix());
     if (path.isEmpty())
         return;
     const QString failure = picture.isNull() ? tr("Das Bild der Leinwand konnte nicht erstellt werden.")

@@ -1,5 +1,6 @@
 #include "export/ExportFormat.h"
 
+#include <QFileInfo>
 #include <QString>
 
 namespace {
@@ -36,6 +37,11 @@ const ExportFormat& ExportFormat::of(ExportKind kind)
         if (format.kind == kind)
             return format;
     Q_UNREACHABLE();
+}
+
+QString ExportFormat::defaultSuffix() const
+{
+    return QFileInfo(QString::fromUtf8(suggestedName)).suffix();
 }
 
 std::span<const ExportFormat> ExportFormat::all()

@@ -18,6 +18,8 @@ struct ExportFormat
     const char* fileTypeName;  // the registered file type the dialog filters by
 
     bool isVector() const { return kind == ExportKind::Svg || kind == ExportKind::Eps; }
+    // The extension the save dialog gives a name typed without one: the suggested name's.
+    QString defaultSuffix() const;
 
     // The row of a kind text, whatever its letter case ("png" is "PNG"); nullptr for every
     // other text, the window kinds included.

@@ -2,7 +2,6 @@
 // (the format of the earlier version). The formats themselves live in src/export.
 #include "mainwindow/Window1.h"
 
-#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <cstdlib>
 #include <functional>
@@ -190,26 +189,19 @@ void applyDocument(Window1& window, const VlnrDocument& d)
     textLine->setShowsLine(d.Werbetext);
 }
 
-// The chosen file with the type's extension where the user typed none, so the file opens
-// in the program that reads it.
-QString withExtension(QString path, const FileType* type)
-{
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && type && !type->extensionList().isEmpty())
-        path += type->extensionList().constFirst();
-    return path;
-}
-
 const FileType* documentType(bool whole)
 {
     FileTypes::DateiTypenAnlegen();
     return whole ? FileTypes::VeltranoDateiVLNR() : FileTypes::VeltranoDateiVLN();
 }
 
+// The dialog gives a name typed without an extension the type's own, so the file opens in
+// the program that reads it.
 QString askSavePath(QWidget* parent, const FileType* type)
 {
-    return withExtension(Platform::instance().saveFileName(parent, Window1::tr("Speichern unter"), kSuggestedName,
-                                                           type ? type->dialogFilter() : QString()),
-                         type);
+    const QString extension = type ? type->extensionList().value(0) : QString();
+    return Platform::instance().saveFileName(parent, Window1::tr("Speichern unter"), kSuggestedName,
+                                             type ? type->dialogFilter() : QString(), extension.mid(1));
 }
 
 QString askOpenPath(QWidget* parent, const FileType* type)

@@ -3,7 +3,6 @@
 #include "mainwindow/Window1.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -34,20 +33,15 @@ constexpr WindowKind kWindowKinds[] = {
     {"SVGgerastert", "frmSVG2"}, {"Base64", "frmBase64"}, {"MarkDown", "frmMD"}, {"PDF", "frmPDF"}, {"PDF2", "frmPDF2"},
 };
 
-// The file the user chose, or empty. A name typed without an extension gets the format's
-// own, so the file opens in the program that reads it.
+// The file the user chose, or empty. The dialog gives a name typed without an extension the
+// format's own, so the file opens in the program that reads it.
 QString chooseFile(QWidget* parent, const ExportFormat& format)
 {
     FileTypes::DateiTypenAnlegen();
     const FileType* type = FileTypes::byName(QString::fromUtf8(format.fileTypeName));
     const QString filter = type ? type->dialogFilter() : QString();
-    QString path = Platform::instance().saveFileName(parent, QString::fromUtf8(format.dialogTitle),
-                                                     QString::fromUtf8(format.suggestedName), filter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-        const QString suffix = QFileInfo(QString::fromUtf8(format.suggestedName)).suffix();
-        path += QLatin1Char('.') + suffix;
-    }
-    return path;
+    return Platform::instance().saveFileName(parent, QString::fromUtf8(format.dialogTitle),
+                                             QString::fromUtf8(format.suggestedName), filter, format.defaultSuffix());
 }
 
 // Whether the kind is one the dispatcher serves.

@@ -226,11 +226,21 @@ Platform::Answer Platform::messageDialog(QWidget* parent, Icon icon, const QStri
 }
 
 QString Platform::saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
-                               const QString& filter)
+                               const QString& filter, const QString& defaultSuffix)
 {
     if (!g_interactive)
         return QString();
-    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+    // The suggested name in the working folder, as the static dialog function takes it.
+    QFileDialog dialog(parent, caption, suggestedName, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // Qt's own dialog completes the name before it asks whether to replace the file; a
+    // native one asks about the name as typed, and the suffix would come after its question.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString Platform::openFileName(QWidget* parent, const QString& caption, const QString& filter)

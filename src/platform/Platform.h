@@ -71,9 +71,13 @@ public:
                                  const QString& actionCaption, const QString& alternateCaption,
                                  const QString& cancelCaption);
 
-    // Empty string when the user cancels.
+    // Empty string when the user cancels. A name typed without an extension gets
+    // defaultSuffix ("png", without its point) from the dialog itself, before the dialog
+    // asks whether to replace an existing file: the question is about the file the caller
+    // then writes, and the caller adds nothing to the name. An empty suffix leaves the name
+    // as typed.
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
-                                 const QString& filter);
+                                 const QString& filter, const QString& defaultSuffix);
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
     // Page setup and print dialogs on the given printer; true when the user confirms, and
     // only then does the printer hold what was chosen.

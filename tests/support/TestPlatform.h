@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QColor>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QList>
 #include <QMenu>
 #include <QPair>
@@ -34,11 +35,18 @@ public:
     int beeps = 0;
 
     // --- file dialogs ---
-    QQueue<QString> fileAnswers; // next answers of the file dialogs; then fileAnswer
-    QString fileAnswer;          // the answer once the queue is empty; empty: cancelled
-    QStringList fileCaptions;    // the dialogs' titles
-    QStringList fileFilters;     // the filters the dialogs were shown with
-    QStringList suggestedNames;  // the names the save dialogs proposed
+    // The names the user types, one for each dialog: the next of fileAnswers, then fileAnswer
+    // (empty: cancelled). The save dialog then does what the desktop's does: a name without
+    // an extension gets the dialog's default suffix, and when that file exists the dialog
+    // asks whether to replace it; answered no, the user cancels and the dialog returns
+    // nothing.
+    QQueue<QString> fileAnswers;
+    QString fileAnswer;
+    bool replaceAnswer = true;    // the answer to "replace the existing file?"
+    QStringList replaceQuestions; // the files the save dialogs asked about replacing
+    QStringList fileCaptions;     // the dialogs' titles
+    QStringList fileFilters;      // the filters the dialogs were shown with
+    QStringList suggestedNames;   // the names the save dialogs proposed
     int saveDialogs = 0;
     QString lastFilter() const { return fileFilters.isEmpty() ? QString() : fileFilters.last(); }
     QString lastCaption() const { return fileCaptions.isEmpty() ? QString() : fileCaptions.last(); }
@@ -117,13 +125,26 @@ public:
         dialogs << Dialog{icon, title, message, action, alternate, cancel};
         return dialogAnswer;
     }
-    QString saveFileName(QWidget*, const QString& caption, const QString& suggested, const QString& filter) override
+    QString saveFileName(QWidget*, const QString& caption, const QString& suggested, const QString& filter,
+                         const QString& defaultSuffix) override
     {
         ++saveDialogs;
         fileCaptions << caption;
         suggestedNames << suggested;
         fileFilters << filter;
-        return fileAnswers.isEmpty() ? fileAnswer : fileAnswers.dequeue();
+        QString name = fileAnswers.isEmpty() ? fileAnswer : fileAnswers.dequeue();
+        if (name.isEmpty())
+            return name;
+        // Qt's dialog completes a name whose file part holds no point at all.
+        const QString suffix = defaultSuffix.startsWith(QLatin1Char('.')) ? defaultSuffix.mid(1) : defaultSuffix;
+        if (!suffix.isEmpty() && !QFileInfo(name).fileName().contains(QLatin1Char('.')))
+            name += QLatin1Char('.') + suffix;
+        if (QFileInfo::exists(name) && !QFileInfo(name).isDir()) {
+            replaceQuestions << name;
+            if (!replaceAnswer)
+                return QString();
+        }
+        return name;
     }
     QString openFileName(QWidget*, const QString& caption, const QString& filter) override
     {
@@ -194,6 +215,7 @@ public:
         fileCaptions.clear();
         fileFilters.clear();
         suggestedNames.clear();
+        replaceQuestions.clear();
         saveDialogs = 0;
         colourTitles.clear();
         dialogs.clear();

@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -220,12 +219,7 @@ QString EmbedControls::filter(const FileType* type)
     return type ? type->dialogFilter() : QString();
 }
 
-QString EmbedControls::withExtension(const QString& path, const QString& extension)
+QString EmbedControls::defaultSuffix(const FileType* type)
 {
-    return QFileInfo(path).suffix().isEmpty() ? path + extension : path;
-}
-
-QString EmbedControls::extensionOf(const FileType* type)
-{
-    return type && !type->extensionList().isEmpty() ? type->extensionList().first() : QString();
+    return type && !type->extensionList().isEmpty() ? type->extensionList().first().mid(1) : QString();
 }

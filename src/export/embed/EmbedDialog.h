@@ -107,9 +107,8 @@ QLabel* label(QWidget* parent, const char* name, const QRect& place, int locks, 
 QString literalCaption(const QString& text);
 // The filter of a file type for the save dialog; empty when the types are not created.
 QString filter(const FileType* type);
-// The chosen path, with the extension (".html") added when the name has none (a name taken
-// from the dialog as suggested), so the file opens in the program that reads it.
-QString withExtension(const QString& path, const QString& extension);
-// The first extension of a file type (".svg"), empty when the types are not created.
-QString extensionOf(const FileType* type);
+// The first extension of a file type without its point ("svg"), which the save dialog gives
+// a name typed without one, so the file opens in the program that reads it; empty when
+// the types are not created.
+QString defaultSuffix(const FileType* type);
 } // namespace EmbedControls

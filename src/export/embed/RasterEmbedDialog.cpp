@@ -75,8 +75,9 @@ void RasterEmbedDialog::Button2_Pressed()
     showText(m_document, document(text));
 
     const QString path = Platform::instance().saveFileName(this, QString(), QStringLiteral("Mein QR Code"),
-                                                           EmbedControls::filter(documentType()));
+                                                           EmbedControls::filter(documentType()),
+                                                           EmbedControls::defaultSuffix(documentType()));
     if (path.isEmpty())
         return;
-    saveText(EmbedControls::withExtension(path, EmbedControls::extensionOf(documentType())), m_document->toPlainText());
+    saveText(path, m_document->toPlainText());
 }

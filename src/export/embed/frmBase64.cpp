@@ -216,10 +216,11 @@ void frmBase64::Button2_Pressed()
 void frmBase64::BevelButton1_Pressed()
 {
     const QString path = Platform::instance().saveFileName(this, QString(), QStringLiteral("Meine Website"),
-                                                           EmbedControls::filter(FileTypes::TextHtml()));
+                                                           EmbedControls::filter(FileTypes::TextHtml()),
+                                                           QStringLiteral("html"));
     if (path.isEmpty())
         return;
-    saveText(EmbedControls::withExtension(path, QStringLiteral(".html")), m_html->toPlainText());
+    saveText(path, m_html->toPlainText());
 }
 
 void frmBase64::btnHilfeExportB64_Pressed()

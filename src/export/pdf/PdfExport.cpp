@@ -32,7 +32,7 @@ QString PdfExport::saveAs(QWidget* parent, const PdfDocument& document, bool ope
     const FileType* type = FileTypes::ApplicationPdf();
     const QString path = platform.saveFileName(parent, tr("Speichern als PDF-Datei"),
                                                QStringLiteral("Mein QR Code.pdf"),
-                                               type ? type->dialogFilter() : QString());
+                                               type ? type->dialogFilter() : QString(), QStringLiteral("pdf"));
     if (path.isEmpty())
         return {};
     const QString error = document.Save(path);

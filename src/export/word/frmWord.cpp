@@ -206,7 +206,7 @@ void frmWord::Button2_Pressed()
 {
     Platform& platform = Platform::instance();
     const QString path = platform.saveFileName(this, QString(), QStringLiteral("Mein QR Code.docx"),
-                                               QStringLiteral("Word Document (*.docx)"));
+                                               QStringLiteral("Word Document (*.docx)"), QStringLiteral("docx"));
     if (path.isEmpty())
         return;
 

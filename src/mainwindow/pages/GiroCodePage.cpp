@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -333,13 +332,11 @@ void GiroCodePage::openDataFile()
 
 void GiroCodePage::saveDataFile()
 {
-    QString path = Platform::instance().saveFileName(window(), tr("EPC-Daten speichern unter..."),
-                                                     QStringLiteral("Meine EPC-Bankdaten.xml"),
-                                                     FileTypes::dialogFilter(QStringLiteral("text/xml")));
+    const QString path = Platform::instance().saveFileName(
+        window(), tr("EPC-Daten speichern unter..."), QStringLiteral("Meine EPC-Bankdaten.xml"),
+        FileTypes::dialogFilter(QStringLiteral("text/xml")), QStringLiteral("xml"));
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".xml");
     const QString error = EpcFile::write(path, form());
     if (!error.isEmpty()) {
         Platform::instance().messageBox(window(), tr("EPC-Daten speichern unter..."), error, Platform::Icon::Critical);

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -279,12 +278,6 @@ void KontaktPage::pbVCDatei_MenuAction(CustomButton*, QAction* item)
 
 namespace {
 
-// The chosen name, with the extension of its kind when the user gave none.
-QString withSuffix(const QString& path, const QString& suffix)
-{
-    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
-}
-
 // The name the save dialogs propose, the same in every language.
 QString proposedFileName()
 {
@@ -309,10 +302,10 @@ void KontaktPage::openDataFile()
 void KontaktPage::saveDataFile()
 {
     const QString path = Platform::instance().saveFileName(this, QString(), proposedFileName(),
-                                                           tr("XML-Dateien (*.xml)"));
+                                                           tr("XML-Dateien (*.xml)"), QStringLiteral("xml"));
     if (path.isEmpty())
         return;
-    const QString error = ContactFile::write(withSuffix(path, QStringLiteral("xml")), contactData());
+    const QString error = ContactFile::write(path, contactData());
     if (!error.isEmpty()) {
         message(error);
         return;
@@ -323,11 +316,10 @@ void KontaktPage::saveDataFile()
 void KontaktPage::exportVCard()
 {
     const QString path = Platform::instance().saveFileName(this, QString(), proposedFileName(),
-                                                           tr("vCard-Dateien (*.vcf)"));
+                                                           tr("vCard-Dateien (*.vcf)"), QStringLiteral("vcf"));
     if (path.isEmpty())
         return;
-    const QString error = ContactFile::exportVCard(withSuffix(path, QStringLiteral("vcf")),
-                                                   App::instance()->Code().payload());
+    const QString error = ContactFile::exportVCard(path, App::instance()->Code().payload());
     if (!error.isEmpty()) {
         message(error);
         return;

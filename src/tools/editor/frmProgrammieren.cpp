@@ -370,7 +370,7 @@ bool frmProgrammieren::DateiSpeichernunter_Action()
     // The same document as the main window's plain-text command writes, so either opens
     // what the other saved.
     const QString path = Platform::instance().saveFileName(this, tr("Speichern unter"), QStringLiteral("Mein Code.vln"),
-                                                           documentFilter());
+                                                           documentFilter(), QStringLiteral("vln"));
     if (path.isEmpty())
         return true;
     // A text file holds no NUL character (opening refuses a file with one, which is most
