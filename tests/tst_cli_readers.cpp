@@ -90,14 +90,12 @@ Comparison compare(const QString& path, const QString& expected)
     c.zbarimg = ExportReaders::zbarimg(path, expected);
     c.zxingReader = ExportReaders::zxingReader(path, expected);
     c.own = BothReaders::read(QImage(path), expected);
+    // One arg() call for all, so that nothing a tool printed is taken for a place marker.
     c.report = QStringLiteral("%1\nzbarimg %2 (ZBar here %3): %4\nZXingReader %5 (zxing-cpp here %6): %7")
-                   .arg(path)
-                   .arg(c.zbarimg.exact)
-                   .arg(CheckVerdict::matches(c.own.zbar, expected))
-                   .arg(c.zbarimg.output)
-                   .arg(c.zxingReader.exact)
-                   .arg(CheckVerdict::matches(c.own.zxing, expected))
-                   .arg(c.zxingReader.output.left(200));
+                   .arg(path, QString::number(c.zbarimg.exact),
+                        QString::number(CheckVerdict::matches(c.own.zbar, expected)), c.zbarimg.output,
+                        QString::number(c.zxingReader.exact),
+                        QString::number(CheckVerdict::matches(c.own.zxing, expected)), c.zxingReader.output.left(200));
     return c;
 }
 
