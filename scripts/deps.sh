@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-multimedia-dev qt6-l10n-tools qt6-tools-dev
   libgl-dev libstb-dev libzint-dev libzxing-dev libzbar-dev libzip-dev zlib1g-dev libgif-dev
   xvfb xauth dbus-daemon fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji fonts-fork-awesome
-  iso-codes poppler-utils desktop-file-utils
+  iso-codes poppler-utils desktop-file-utils zbar-tools zxing-cpp-tools
   python3-vobject python3-icalendar python3-docx python3-markdown
 )
 # A sanitizer build (VELTRANO_SANITIZE=1) and a fuzz build (fuzz/run.sh) need clang's

@@ -4,7 +4,9 @@
 #include "generation/QrDecoder.h"
 
 #include <QPainter>
+#include <ZXing/GTIN.h>
 #include <ZXing/ReadBarcode.h>
+#include <algorithm>
 #include <exception>
 
 // Format_RGB32 lies in memory as blue, green, red, unused on the machines we build for.
@@ -70,7 +72,22 @@ DecodeResult QrDecoder::decode(const QImage& picture, const Options& options)
     // Some detectors of the library throw on odd pictures (out_of_range from the Aztec
     // one); such a picture is simply not read.
     try {
-        result = ZXing::ReadBarcode(view, hints);
+        // All codes in the picture, as the library's command-line tool asks: the search for
+        // a single one takes another way through the QR detector and gives up on some codes
+        // that the tool reads. The first found is the answer, as the tool lists it first;
+        // with add-ons asked for, the first that has one, since the linear reader also
+        // lists the code alone from the rows that miss its add-on.
+        ZXing::Results results = ZXing::ReadBarcodes(view, hints);
+        auto chosen = results.begin();
+        if (options.readEanAddOn) {
+            const auto withAddOn = std::find_if(results.begin(), results.end(), [](const ZXing::Result& r) {
+                return !ZXing::GTIN::EanAddOn(r).empty();
+            });
+            if (withAddOn != results.end())
+                chosen = withAddOn;
+        }
+        if (chosen != results.end())
+            result = std::move(*chosen);
     } catch (const std::exception& error) {
         out.errorText = QStringLiteral("the decoder failed: ") + QString::fromLocal8Bit(error.what());
         return out;

@@ -1,6 +1,9 @@
 #include "generation/ZBarDecoder.h"
 
+#include <array>
+#include <cmath>
 #include <memory>
+#include <vector>
 #include <zbar.h>
 
 // zbar.h puts its C API into this namespace under C++.
@@ -45,6 +48,37 @@ constexpr KindRow Kinds[] = {
 };
 // clang-format on
 
+// The grey that ZBar's command-line tool hands the library: zbarimg reads a file through
+// ImageMagick, whose grey is Rec. 709 luma of the sRGB values, rounded. ZBar's own
+// conversion weighs red and blue more heavily and would judge coloured parts (a red logo
+// among them) otherwise than the tool does.
+std::vector<unsigned char> toolGrey(const QImage& rgb)
+{
+    // The products come from a table, so no fused multiply-add moves a rounding: this gives
+    // ImageMagick's byte for every one of the 2^24 colours.
+    static const auto weighted = [] {
+        std::array<std::array<double, 256>, 3> table{};
+        for (int v = 0; v < 256; ++v) {
+            table[0][size_t(v)] = 0.212656 * v;
+            table[1][size_t(v)] = 0.715158 * v;
+            table[2][size_t(v)] = 0.072186 * v;
+        }
+        return table;
+    }();
+    const size_t width = size_t(rgb.width());
+    std::vector<unsigned char> grey(width * size_t(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        unsigned char* out = grey.data() + size_t(y) * width;
+        for (size_t x = 0; x < width; ++x) {
+            const double luma = weighted[0][size_t(qRed(in[x]))] + weighted[1][size_t(qGreen(in[x]))]
+                                + weighted[2][size_t(qBlue(in[x]))];
+            out[x] = (unsigned char)std::lround(luma);
+        }
+    }
+    return grey;
+}
+
 int formatOf(zbar_symbol_type_t type)
 {
     for (const KindRow& row : Kinds) {
@@ -75,9 +109,10 @@ DecodeResult ZBarDecoder::decode(const QImage& picture, bool qrOnly)
         return out;
     }
 
+    const std::vector<unsigned char> grey = toolGrey(rgb);
     std::unique_ptr<zbar_image_scanner_t, ScannerDeleter> scanner(zbar_image_scanner_create());
-    std::unique_ptr<zbar_image_t, ImageDeleter> colour(zbar_image_create());
-    if (!scanner || !colour) {
+    std::unique_ptr<zbar_image_t, ImageDeleter> image(zbar_image_create());
+    if (!scanner || !image) {
         out.errorText = QStringLiteral("ZBar could not start");
         return out;
     }
@@ -87,18 +122,10 @@ DecodeResult ZBarDecoder::decode(const QImage& picture, bool qrOnly)
     } else {
         zbar_image_scanner_set_config(scanner.get(), ZBAR_NONE, ZBAR_CFG_ENABLE, 1);
     }
-    // ZBar computes its own grey from the colours, as its command-line tool does; Qt's grey
-    // weighs colours otherwise. 32-bit rows have no padding, so the picture goes in as it is.
-    zbar_image_set_format(colour.get(), zbar_fourcc('B', 'G', 'R', '4'));
-    zbar_image_set_size(colour.get(), unsigned(rgb.width()), unsigned(rgb.height()));
-    // No clean-up handler: the pixels belong to the picture, which outlives the image.
-    zbar_image_set_data(colour.get(), rgb.constBits(), (unsigned long)(rgb.sizeInBytes()), nullptr);
-    std::unique_ptr<zbar_image_t, ImageDeleter> image(
-        zbar_image_convert(colour.get(), zbar_fourcc('Y', '8', '0', '0')));
-    if (!image) {
-        out.errorText = QStringLiteral("ZBar could not take the picture");
-        return out;
-    }
+    zbar_image_set_format(image.get(), zbar_fourcc('Y', '8', '0', '0'));
+    zbar_image_set_size(image.get(), unsigned(rgb.width()), unsigned(rgb.height()));
+    // No clean-up handler: the grey is made before the image and outlives it.
+    zbar_image_set_data(image.get(), grey.data(), (unsigned long)grey.size(), nullptr);
 
     const int found = zbar_scan_image(scanner.get(), image.get());
     if (found < 0) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // Readers of our export files that have nothing to do with the writers: Qt's plugins where
-// they read the format, stb_image for HDR, giflib's decoder for GIF, QtXml for SVG, and a
-// small interpreter of zint's EPS. A header of its own, included by the tests that read
-// exports only, so that stb_image is not built into every test program.
+// they read the format, stb_image for HDR, giflib's decoder for GIF, QtXml for SVG, a
+// small interpreter of zint's EPS, and the code readers' own command-line tools. A header
+// of its own, included by the tests that read exports only, so that stb_image is not built
+// into every test program.
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <QImageReader>
 #include <QList>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -138,6 +140,50 @@ inline QList<QColor> svgFills(const QByteArray& svg)
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.attributes().hasAttribute(QStringLiteral("fill")))
             fills.append(QColor(xml.attributes().value(QStringLiteral("fill")).toString()));
     return fills;
+}
+
+// What a code reader's command-line tool made of a file, as a user runs it: with its
+// defaults, every kind of code enabled.
+struct ToolRead
+{
+    bool ran = false;   // the tool started and ended by itself
+    bool exact = false; // it found one QR code, holding exactly the expected text
+    QString output;     // what it printed, for the failure message
+};
+
+inline ToolRead runTool(const QString& program, const QStringList& arguments)
+{
+    ToolRead read;
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForStarted()) {
+        read.output = program + QStringLiteral(" is missing; scripts/deps.sh installs it");
+        return read;
+    }
+    tool.closeWriteChannel();
+    read.ran = tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit;
+    read.output = QString::fromUtf8(tool.readAllStandardOutput());
+    return read;
+}
+
+// zbarimg (zbar-tools) prints each code it finds as "QR-Code:" and its text on a line.
+inline ToolRead zbarimg(const QString& path, const QString& expected)
+{
+    ToolRead read = runTool(QStringLiteral("zbarimg"), {QStringLiteral("--nodbus"), QStringLiteral("-q"), path});
+    read.exact = read.ran && read.output == QStringLiteral("QR-Code:") + expected + QLatin1Char('\n');
+    return read;
+}
+
+// ZXingReader (zxing-cpp-tools) prints a block of fields per code, beginning with the
+// line "Text:" and the text in quotes.
+inline ToolRead zxingReader(const QString& path, const QString& expected)
+{
+    ToolRead read = runTool(QStringLiteral("ZXingReader"), {path});
+    const QString text = QStringLiteral("Text:       \"") + expected + QStringLiteral("\"\n");
+    read.exact = read.ran && read.output.startsWith(text)
+                 && read.output.indexOf(QStringLiteral("\nFormat:     QRCode\n"), text.size() - 1) >= 0
+                 && read.output.indexOf(QStringLiteral("\nText:"), text.size() - 1) < 0;
+    return read;
 }
 
 } // namespace ExportReaders

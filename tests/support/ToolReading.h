@@ -1,21 +1,45 @@
 #pragma once
 
-// How the readers' own command-line tools see a picture: each computes its grey from the
-// colours with its own form of the BT.601 weights (zxing-cpp 306/601/117 of 1024, ZBar
-// 77/150/29 of 256). Tests read pictures through these greys, so their verdict does not rest
-// on the program's own conversion.
+// How the readers' own command-line tools see a picture: it is saved as a PNG file and read
+// by zbarimg and ZXingReader, so a test's verdict does not rest on the program's own
+// readers.
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTest>
 
-#include "generation/CheckVerdict.h"
-#include "generation/QrDecoder.h"
-#include "generation/ZBarDecoder.h"
+#include "support/ExportReaders.h"
 
 namespace ToolReading {
 
-template <int R, int G, int B, int Shift>
-QImage toolGrey(const QImage& picture)
+struct Reading
+{
+    bool zxing = false; // ZXingReader read exactly the text
+    bool zbar = false;  // zbarimg read exactly the text
+    bool ran = false;   // both tools ran; otherwise the test fails and report says why
+    QString report;
+    bool both() const { return zxing && zbar; }
+};
+
+// Whether each tool reads exactly `expected` (the payload as encoded) from the file.
+inline Reading readFile(const QString& path, const QString& expected)
+{
+    const ExportReaders::ToolRead zbar = ExportReaders::zbarimg(path, expected);
+    const ExportReaders::ToolRead zxing = ExportReaders::zxingReader(path, expected);
+    Reading reading;
+    reading.zxing = zxing.exact;
+    reading.zbar = zbar.exact;
+    reading.ran = zbar.ran && zxing.ran;
+    reading.report = QStringLiteral("zbarimg: %1\nZXingReader: %2").arg(zbar.output, zxing.output.left(200));
+    // A tool that did not run has no verdict, and "not read" would pass for one.
+    if (!reading.ran)
+        QTest::qFail(qPrintable(reading.report), __FILE__, __LINE__);
+    return reading;
+}
+
+// The same for a picture in memory, saved as a PNG file first.
+inline Reading read(const QImage& picture, const QString& expected)
 {
     // Transparent parts lie on white, as a viewer shows them.
     QImage flat(picture.size(), QImage::Format_RGB32);
@@ -23,28 +47,15 @@ QImage toolGrey(const QImage& picture)
     QPainter painter(&flat);
     painter.drawImage(0, 0, picture);
     painter.end();
-    QImage grey(flat.size(), QImage::Format_Grayscale8);
-    for (int y = 0; y < flat.height(); ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(flat.constScanLine(y));
-        uchar* out = grey.scanLine(y);
-        for (int x = 0; x < flat.width(); ++x)
-            out[x] = uchar((R * qRed(in[x]) + G * qGreen(in[x]) + B * qBlue(in[x]) + (1 << (Shift - 1))) >> Shift);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.png"));
+    if (!folder.isValid() || !flat.save(path)) {
+        Reading failed;
+        failed.report = QStringLiteral("the picture could not be saved for the tools");
+        QTest::qFail(qPrintable(failed.report), __FILE__, __LINE__);
+        return failed;
     }
-    return grey;
-}
-
-struct Reading
-{
-    bool zxing = false;
-    bool zbar = false;
-    bool both() const { return zxing && zbar; }
-};
-
-// Whether each reader reads exactly `expected` (the payload as encoded) from the picture.
-inline Reading read(const QImage& picture, const QString& expected)
-{
-    return {CheckVerdict::matches(QrDecoder::decode(toolGrey<306, 601, 117, 10>(picture)), expected),
-            CheckVerdict::matches(ZBarDecoder::decode(toolGrey<77, 150, 29, 8>(picture)), expected)};
+    return readFile(path, expected);
 }
 
 } // namespace ToolReading
