@@ -10,6 +10,13 @@ namespace PictureLimits {
 
 constexpr qint64 MaxPixels = 64LL * 1024 * 1024;
 
+// The one limit on the size of a picture file. A picture within MaxPixels takes at most four
+// bytes a pixel stored uncompressed (a 32-bit BMP, TGA or TIFF) and little more run-length
+// coded (HDR); the fifth byte is room for headers. The largest file the program writes, the
+// largest code at the largest scale as an uncompressed TIFF, BMP or TGA (7880 x 7880 pixels
+// at three bytes each, 178 MiB), lies well below, so every export can be read back.
+constexpr qint64 MaxFileBytes = MaxPixels * 5;
+
 // Qt's image reader refuses to allocate more than its allocation limit (in MB); at up to
 // eight bytes a pixel (16 bits a channel) a picture of MaxPixels still fits. Set at start-up.
 constexpr int AllocationLimitMB = int(MaxPixels * 8 / (1024 * 1024));
