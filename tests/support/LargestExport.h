@@ -1,9 +1,9 @@
 #pragma once
 
-// The largest picture file the program writes: the largest code (177 modules a side) at the
-// largest scale and border, exported as an uncompressed TIFF through the program's own
-// writer. Of the raster kinds, TIFF, BMP and TGA store every pixel in three bytes; TIFF adds
-// the most besides, so its file is the largest (7880 x 7880 pixels, about 178 MiB).
+// The largest picture file the main window exports: the largest code (177 modules a side) at
+// the largest scale and border, as an uncompressed TIFF through the program's own writer.
+// TIFF, BMP and TGA store every pixel of the code in three bytes, the other kinds compress
+// it; TIFF adds the most besides, so its file is the largest (7880 x 7880 pixels, 178 MiB).
 #include <QDir>
 #include <QFile>
 #include <QString>
