@@ -19,6 +19,7 @@
 
 #include <zint.h>
 
+#include "support/LargestExport.h"
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
 #include "support/WidgetTestKit.h"
@@ -408,9 +409,31 @@ private slots:
         const QString verdict = m_window->lblCodeType->text();
         QCOMPARE(CheckerPicture::fromFile(path).outcome, CheckerPicture::Outcome::TooLarge);
         openFile(path);
-        QCOMPARE(m_platform.messages.size(), 1);
+        QCOMPARE(m_platform.messages, QStringList{QStringLiteral("Das Bild ist zu groß für die Überprüfung.")});
         QCOMPARE(m_window->picture(), before);
         QCOMPARE(m_window->lblCodeType->text(), verdict);
+        // The refused file stays as it was.
+        {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.size(), qMax(size, qint64(contents.size())));
+            QCOMPARE(kept.read(contents.size()), contents);
+        }
+        QFile::remove(path);
+    }
+
+    // The largest picture file the program writes itself is read and checked, not refused.
+    // Test 2 reads the picture at its full size; test 1 reads the zone, where a code of 177
+    // modules a side has too few pixels to a module.
+    void largestExportIsChecked()
+    {
+        const QString path = LargestExport::write(m_dir.path());
+        QVERIFY(!path.isEmpty());
+        chooseTest(1);
+        openFile(path);
+        QVERIFY2(m_platform.messages.isEmpty(), qPrintable(m_platform.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(m_window->picture().size(), QSize(LargestExport::Side, LargestExport::Side));
+        expectVerdict(QStringLiteral("QR-Code erkannt im Testverfahren 2."), Blue, LargestExport::payload());
         QFile::remove(path);
     }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "assets/Assets.h"
 #include "checker/RadioGroup.h"
 #include "checker/frmChecker.h"
+#include "export/LogoFile.h"
 #include "forms/ControlTable.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
@@ -31,6 +33,7 @@
 #include "mainwindow/panels/LogoPanel.h"
 #include "platform/Platform.h"
 #include "support/DialogTestKit.h"
+#include "support/LargestExport.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
@@ -485,8 +488,8 @@ private slots:
                               << "kein lesbares Bild";
         QTest::newRow("truncated picture") << "cut.png"
                                            << "kein lesbares Bild";
-        QTest::newRow("over 50 MB") << "huge.png"
-                                    << "größer als 50 MB";
+        QTest::newRow("just over the file limit") << "huge.png"
+                                                  << "größer als 320 MB";
         QTest::newRow("folder") << "folder"
                                 << "keine gewöhnliche Datei";
     }
@@ -505,7 +508,7 @@ private slots:
         QFile huge(file(QStringLiteral("huge.png")));
         QVERIFY(huge.open(QIODevice::WriteOnly));
         QVERIFY(huge.write(png) == png.size());
-        QVERIFY(huge.resize(51LL * 1024 * 1024));
+        QVERIFY(huge.resize(LogoFile::MaxFileBytes + 1));
         huge.close();
         QDir(folder.path()).mkpath(QStringLiteral("folder"));
 
@@ -515,6 +518,7 @@ private slots:
         templates()->setCurrentIndex(templates()->findText(QStringLiteral("Zitat")));
         const QImage before = window()->Canvas2->Backdrop();
 
+        const qint64 size = QFileInfo(file(name)).size();
         choose(file(name));
         QCOMPARE(fake.messages.size(), 1);
         QVERIFY2(fake.messages.first().contains(saying), qPrintable(fake.messages.first()));
@@ -522,6 +526,25 @@ private slots:
         QCOMPARE(templates()->currentText(), QStringLiteral("Zitat"));
         QCOMPARE(window()->Canvas2->Backdrop(), before);
         QVERIFY(logoBox()->isChecked());
+        // The refused file stays where it is, as it was.
+        QVERIFY(QFileInfo::exists(file(name)));
+        QCOMPARE(QFileInfo(file(name)).size(), size);
+        QFile::remove(file(QStringLiteral("huge.png")));
+    }
+
+    // The largest picture file the program writes itself is taken as a logo.
+    void largestExportIsTaken()
+    {
+        clickOn(logoBox());
+        const QImage before = window()->Canvas2->Backdrop();
+        const QString path = LargestExport::write(folder.path());
+        QVERIFY(!path.isEmpty());
+        choose(path);
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(pathCaption()->text(), path);
+        QVERIFY(windowControl<CustomButton>("pbBildloeschen")->isEnabled());
+        QVERIFY(window()->Canvas2->Backdrop() != before);
+        QFile::remove(path);
     }
 
     void switchOnWithMissingFileForgetsIt()

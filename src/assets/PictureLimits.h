@@ -10,6 +10,14 @@ namespace PictureLimits {
 
 constexpr qint64 MaxPixels = 64LL * 1024 * 1024;
 
+// The one limit on the size of a picture file. A picture within MaxPixels takes at most four
+// bytes a pixel stored uncompressed (a 32-bit BMP, TGA or TIFF) and little more run-length
+// coded (HDR); the fifth byte is room for headers. Every picture file the program writes lies
+// below: the largest code at the largest scale is 7880 x 7880 pixels, 178 MiB as an
+// uncompressed TIFF, BMP or TGA; the canvas around it, 9456 pixels a side, stays under three
+// bytes a pixel as a PNG even of pure noise (256 MiB), and less as a JPEG.
+constexpr qint64 MaxFileBytes = MaxPixels * 5;
+
 // Qt's image reader refuses to allocate more than its allocation limit (in MB); at up to
 // eight bytes a pixel (16 bits a channel) a picture of MaxPixels still fits. Set at start-up.
 constexpr int AllocationLimitMB = int(MaxPixels * 8 / (1024 * 1024));

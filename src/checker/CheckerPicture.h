@@ -23,7 +23,7 @@ struct Result
 };
 
 // A file larger than this is not read at all.
-constexpr qint64 MaxFileBytes = 50LL * 1024 * 1024;
+constexpr qint64 MaxFileBytes = PictureLimits::MaxFileBytes;
 // Nor a picture with more pixels than the program takes anywhere, or a side longer than
 // MaxSide.
 constexpr qint64 MaxPixels = PictureLimits::MaxPixels;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "platform/ReadAtMost.h"
+
 namespace {
 
 // "//server/share" and "\\server\share" reach out to another machine.
@@ -45,8 +47,9 @@ LogoFile::Loaded LogoFile::load(const QString& path)
         return refused(Problem::CannotOpen,
                        tr("Die Datei „%1“ konnte nicht geöffnet werden: %2").arg(shown, file.errorString()));
     // Read at most one byte past the limit: a file that grew since it was measured is
-    // still refused without holding more than that in memory.
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    // still refused without holding more than that in memory. The memory grows with the
+    // file; a small logo does not take the limit's worth up front.
+    const QByteArray bytes = readAtMost(file, MaxFileBytes + 1);
     if (bytes.size() > MaxFileBytes)
         return refused(Problem::TooLarge,
                        tr("Die Datei „%1“ ist größer als %2 MB.").arg(shown).arg(MaxFileBytes >> 20));

@@ -20,7 +20,7 @@ public:
     static constexpr int MaxSide = 8192;
     static_assert(qint64(MaxSide) * MaxSide <= PictureLimits::MaxPixels,
                   "a logo stays within the program's picture limit");
-    static constexpr qint64 MaxFileBytes = 50LL * 1024 * 1024;
+    static constexpr qint64 MaxFileBytes = PictureLimits::MaxFileBytes;
 
     // Why nothing was loaded; callers that word their own messages tell them apart.
     enum class Problem { None, NotLocal, Missing, NotAFile, TooLarge, CannotOpen, NotAPicture };
