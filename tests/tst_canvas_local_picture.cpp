@@ -33,7 +33,7 @@ quint32 crc32(const QByteArray& data)
     return ~crc;
 }
 
-// A PNG whose header announces 8200 x 8200 pixels of 16 bits per channel, just over the pixel
+// A PNG whose header announces 10100 x 10100 pixels of 16 bits per channel, just over the pixel
 // limit (within it, even 16 bits a channel fit the program's one memory limit). It is refused
 // from its header alone, before any memory is taken.
 QByteArray deepPng()
@@ -45,8 +45,8 @@ QByteArray deepPng()
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "png").write(small);
     // The header chunk: length, "IHDR", width, height, ..., its checksum at 29.
-    qToBigEndian<quint32>(8200, png.data() + 16);
-    qToBigEndian<quint32>(8200, png.data() + 20);
+    qToBigEndian<quint32>(10100, png.data() + 16);
+    qToBigEndian<quint32>(10100, png.data() + 20);
     qToBigEndian<quint32>(crc32(png.mid(12, 17)), png.data() + 29);
     return png;
 }
@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("EN, too wide") << "EN" << File::TooWide << "The picture is too large (16400 × 1 pixels).";
         QTest::newRow("EN, too tall") << "EN" << File::TooTall << "The picture is too large (1 × 16400 pixels).";
         QTest::newRow("EN, 16 bits per channel")
-            << "EN" << File::SixteenBitsPerChannel << "The picture is too large (8200 × 8200 pixels).";
+            << "EN" << File::SixteenBitsPerChannel << "The picture is too large (10100 × 10100 pixels).";
         QTest::newRow("DE, no picture") << "DE" << File::NoPicture
                                         << "Die Daten sind kein Bild in einem unterstützten Format.";
         QTest::newRow("EN, no picture") << "EN" << File::NoPicture

@@ -476,10 +476,13 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("tooLarge");
         QTest::newRow("8000 x 8000") << QSize(8000, 8000) << false;
-        QTest::newRow("8192 x 8192, the limit") << QSize(8192, 8192) << false;
-        QTest::newRow("8192 x 8193") << QSize(8192, 8193) << true;
-        QTest::newRow("16384 x 4096, the limit") << QSize(16384, 4096) << false;
-        QTest::newRow("16384 x 4097") << QSize(16384, 4097) << true;
+        // The canvas designer's largest picture: the largest code at the largest scale with
+        // its margin.
+        QTest::newRow("9456 x 9456, the canvas's largest") << QSize(9456, 9456) << false;
+        QTest::newRow("12288 x 8192, the limit") << QSize(12288, 8192) << false;
+        QTest::newRow("12288 x 8193") << QSize(12288, 8193) << true;
+        QTest::newRow("16384 x 6144, the limit") << QSize(16384, 6144) << false;
+        QTest::newRow("16384 x 6145") << QSize(16384, 6145) << true;
     }
     void pictureLimitIsTheProgramsOne()
     {

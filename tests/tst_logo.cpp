@@ -488,8 +488,8 @@ private slots:
                               << "kein lesbares Bild";
         QTest::newRow("truncated picture") << "cut.png"
                                            << "kein lesbares Bild";
-        QTest::newRow("just over the file limit") << "huge.png"
-                                                  << "größer als 320 MB";
+        QTest::newRow("just over the file limit")
+            << "huge.png" << QStringLiteral("größer als %1 MB").arg(LogoFile::MaxFileBytes >> 20);
         QTest::newRow("folder") << "folder"
                                 << "keine gewöhnliche Datei";
     }

@@ -86,8 +86,8 @@ private slots:
         QCOMPARE(m_desktop.messages.size(), 1);
         QVERIFY2(m_desktop.messages.constFirst().contains(shown), qPrintable(m_desktop.messages.constFirst()));
 
-        QVERIFY(!Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates, nullptr,
-                                    Platform::Failure::Quiet));
+        QVERIFY(
+            !Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates, nullptr, Platform::Failure::Quiet));
         QCOMPARE(m_desktop.messages.size(), 1);
         m_desktop.openUrlWorks = true;
     }

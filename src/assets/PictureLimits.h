@@ -4,11 +4,12 @@
 
 // The one limit on the size of a picture, for every picture the program reads: a logo, a
 // canvas background and a picture handed to the checker. It holds a 48-megapixel phone photo
-// and a square of 8192 pixels a side; whatever is larger is refused as "zu groß" before a
-// pixel is decoded.
+// and the largest picture the program writes itself, the canvas designer's 9456 x 9456
+// around the largest code (89.4 million pixels); whatever is larger is refused as "zu groß"
+// before a pixel is decoded.
 namespace PictureLimits {
 
-constexpr qint64 MaxPixels = 64LL * 1024 * 1024;
+constexpr qint64 MaxPixels = 96LL * 1024 * 1024;
 
 // The one limit on the size of a picture file. A picture within MaxPixels takes at most four
 // bytes a pixel stored uncompressed (a 32-bit BMP, TGA or TIFF) and little more run-length
