@@ -733,6 +733,15 @@ private slots:
         QCOMPARE(m_window->canHelpQRchecker->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(m_window->canHelpQRchecker, Qt::LeftButton);
         QCOMPARE(m_platform.opened.size(), 1);
+        QVERIFY(m_platform.messages.isEmpty());
+        // Without a browser the help page's address is shown to copy.
+        m_platform.openUrlWorks = false;
+        QTest::mouseClick(m_window->canHelpQRchecker, Qt::LeftButton);
+        QCOMPARE(m_platform.opened.size(), 2);
+        QCOMPARE(m_platform.messages.size(), 1);
+        QVERIFY2(m_platform.messages.constFirst().contains(App::WebAddress(QStringLiteral("Hilfe"))),
+                 qPrintable(m_platform.messages.constFirst()));
+        m_platform.openUrlWorks = true;
 
         QVERIFY(!m_window->chkQRuebernehmen->isChecked());
         m_window->chkQRuebernehmen->click();

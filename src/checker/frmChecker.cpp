@@ -340,7 +340,7 @@ bool frmChecker::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::Leave) {
             unsetCursor();
         } else if (event->type() == QEvent::MouseButtonPress) {
-            Platform::instance().openUrl(QUrl(App::WebAddress(QStringLiteral("Hilfe"))));
+            Platform::openLink(QUrl(App::WebAddress(QStringLiteral("Hilfe"))), Platform::LinkSchemes::WebPages, this);
         }
     }
     return QDialog::eventFilter(watched, event);
