@@ -536,6 +536,14 @@ private slots:
         QCOMPARE(
             platform->opened.first().toEncoded(),
             QByteArray("https://help.veltrano.example/VLNR/b/BE562643-1B1F-4295-A0E6-DD56E1F87C35/Leinw%C3%A4nde"));
+        // Without a browser the page's address is shown to copy.
+        platform->openUrlWorks = false;
+        QTest::mouseClick(control<QWidget>("canHelpLeinwand"), Qt::LeftButton);
+        platform->openUrlWorks = true;
+        QCOMPARE(platform->opened.size(), 2);
+        QVERIFY(!platform->messages.isEmpty());
+        QVERIFY2(platform->messages.constLast().contains(QStringLiteral("https://help.veltrano.example/VLNR/b/")),
+                 qPrintable(platform->messages.constLast()));
     }
 
     void singleInstanceStartsAfresh()
