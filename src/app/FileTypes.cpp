@@ -7,6 +7,11 @@ QStringList FileType::extensionList() const
     return Extensions.split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
+QString FileType::defaultSuffix() const
+{
+    return extensionList().value(0).mid(1);
+}
+
 QString FileType::dialogFilter() const
 {
     QStringList patterns;

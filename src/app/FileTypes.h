@@ -16,6 +16,9 @@ struct FileType
     QString UTI;
 
     QStringList extensionList() const;
+    // The first extension without its point ("svg"), which a save dialog gives a name typed
+    // without one; empty for a type without extensions.
+    QString defaultSuffix() const;
     // "Name (*.ext1 *.ext2)", the form Qt's file dialogs take.
     QString dialogFilter() const;
 };

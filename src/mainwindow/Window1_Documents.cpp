@@ -199,9 +199,9 @@ const FileType* documentType(bool whole)
 // the program that reads it.
 QString askSavePath(QWidget* parent, const FileType* type)
 {
-    const QString extension = type ? type->extensionList().value(0) : QString();
     return Platform::instance().saveFileName(parent, Window1::tr("Speichern unter"), kSuggestedName,
-                                             type ? type->dialogFilter() : QString(), extension.mid(1));
+                                             type ? type->dialogFilter() : QString(),
+                                             type ? type->defaultSuffix() : QString());
 }
 
 QString askOpenPath(QWidget* parent, const FileType* type)

@@ -340,11 +340,9 @@ bool RaziduzoSettings::Save()
         // (a read-only home) is named with its reason; the save's own error would only say that
         // the file's folder does not exist.
         if (!QDir().mkpath(info.absolutePath())) {
-            raiseError(QStringLiteral("Could Not Save XML File: ") + native(m_path) + kNativeEol + kNativeEol
-                       + QStringLiteral("Error: the folder \"") + native(info.absolutePath())
-                       + QStringLiteral("\" could not be made: ") + folderFailure(info.absolutePath())
-                       + QLatin1Char('.'));
-            return false;
+            return saveFailed(QStringLiteral("Error: the folder \"") + native(info.absolutePath())
+                              + QStringLiteral("\" could not be made: ") + folderFailure(info.absolutePath())
+                              + QLatin1Char('.'));
         }
     }
 
@@ -370,20 +368,16 @@ bool RaziduzoSettings::Save()
         xml.writeEndElement();
         xml.writeEndDocument();
         if (xml.hasError()) {
-            raiseError(QStringLiteral("Could Not Save XML File: ") + native(m_path) + kNativeEol + kNativeEol
-                       + QStringLiteral("Error: the settings could not be written as XML."));
-            return false;
+            return saveFailed(QStringLiteral("Error: the settings could not be written as XML."));
         }
     }
     // Line breaks inside values are written as character references, so every raw line
     // feed here lies between elements.
     document.replace("\n", "\r\n");
     if (document.size() > MaximumFileBytes) {
-        raiseError(QStringLiteral("Could Not Save XML File: ") + native(m_path) + kNativeEol + kNativeEol
-                   + QStringLiteral("Error: the settings would take more than %1 MB, more than the program reads "
-                                    "back; the file is left as it was.")
-                         .arg(MaximumFileBytes >> 20));
-        return false;
+        return saveFailed(QStringLiteral("Error: the settings would take more than %1 MB, more than the program reads "
+                                         "back; the file is left as it was.")
+                              .arg(MaximumFileBytes >> 20));
     }
 
     log(QStringLiteral("Saving XML file"));
@@ -406,9 +400,7 @@ bool RaziduzoSettings::Save()
     }
     written = written && out.commit();
     if (!written) {
-        raiseError(QStringLiteral("Could Not Save XML File: ") + native(m_path) + kNativeEol + kNativeEol
-                   + failureText(out));
-        return false;
+        return saveFailed(failureText(out));
     }
     // A cause that went away and comes back later is news again.
     m_reported.clear();
@@ -433,6 +425,12 @@ QString RaziduzoSettings::keepUnreadableFile()
     return QStringLiteral("The file could not be kept as \"") + native(bad)
            + QStringLiteral("\", so it is left as it is and settings are not saved until it is "
                             "removed. The program goes on with default settings.");
+}
+
+bool RaziduzoSettings::saveFailed(const QString& reason)
+{
+    raiseError(QStringLiteral("Could Not Save XML File: ") + native(m_path) + kNativeEol + kNativeEol + reason);
+    return false;
 }
 
 QString RaziduzoSettings::holdUnreadableFile()

@@ -118,6 +118,8 @@ private:
     void memberWrite(const QString& name, const QString& text);
     void log(const QString& message);
     void raiseError(const QString& message);
+    // Says why the file could not be saved, naming it; false, for the caller to return.
+    bool saveFailed(const QString& reason);
     bool errorHeard() const;
     QString keepUnreadableFile();
     QString holdUnreadableFile();

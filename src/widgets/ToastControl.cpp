@@ -129,10 +129,15 @@ void ToastControl::TimedNotify(NotifyType type, const QString& title, const QStr
 
 void ToastControl::close(QFrame* note)
 {
+    discard(note);
+    arrange();
+}
+
+void ToastControl::discard(QFrame* note)
+{
     m_notes.removeAll(note);
     note->hide();
     note->deleteLater();
-    arrange();
 }
 
 QRect ToastControl::area() const
@@ -151,11 +156,8 @@ void ToastControl::Rearrange()
 
 void ToastControl::CloseAll()
 {
-    for (QFrame* note : Notes()) {
-        m_notes.removeAll(note);
-        note->hide();
-        note->deleteLater();
-    }
+    for (QFrame* note : Notes())
+        discard(note);
 }
 
 int ToastControl::heightAt(QFrame* note, int width)

@@ -70,6 +70,8 @@ private:
     QWidget* host() const;
     QRect area() const;
     void close(QFrame* note);
+    // Takes a note off the list and away, without laying out the others.
+    void discard(QFrame* note);
     void arrange();
     QList<QRect> buttonsIn(const QRect& room) const;
     // The height a note takes at a width.

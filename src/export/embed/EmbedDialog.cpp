@@ -221,5 +221,5 @@ QString EmbedControls::filter(const FileType* type)
 
 QString EmbedControls::defaultSuffix(const FileType* type)
 {
-    return type && !type->extensionList().isEmpty() ? type->extensionList().first().mid(1) : QString();
+    return type ? type->defaultSuffix() : QString();
 }

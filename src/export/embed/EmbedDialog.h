@@ -107,8 +107,7 @@ QLabel* label(QWidget* parent, const char* name, const QRect& place, int locks, 
 QString literalCaption(const QString& text);
 // The filter of a file type for the save dialog; empty when the types are not created.
 QString filter(const FileType* type);
-// The first extension of a file type without its point ("svg"), which the save dialog gives
-// a name typed without one, so the file opens in the program that reads it; empty when
-// the types are not created.
+// The extension the save dialog gives a name typed without one ("svg"), so the file opens in
+// the program that reads it; empty when the types are not created.
 QString defaultSuffix(const FileType* type);
 } // namespace EmbedControls

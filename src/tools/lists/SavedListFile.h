@@ -37,8 +37,9 @@ public:
     // --- the file ---
     // A row takes at most about 200 KB (two fields of 32767 characters, three bytes each in
     // UTF-8) and a usual one a hundred bytes, so this holds hundreds of the longest rows or
-    // some hundred thousand usual ones. write() goes no further, so the program never writes a list it cannot read again; a larger file from
-    // elsewhere is left where it is, unread and unchanged.
+    // some hundred thousand usual ones. write() goes no further, so the program never writes
+    // a list it cannot read again; a larger file from elsewhere is left where it is, unread
+    // and unchanged.
     static constexpr qint64 MaximumFileBytes = 32 * 1024 * 1024;
 
     struct ReadResult
