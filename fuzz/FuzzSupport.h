@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <cstddef>
@@ -20,6 +21,11 @@ QString scratchFolder();
 
 // Writes the bytes to a file of that name in the scratch folder and returns its path.
 QString writeScratchFile(const QString& name, const QByteArray& bytes);
+
+// Reads a code with a picture from outside on it with both readers, as the checks of the
+// logo and of the canvas do: `picture` drawn into the code's middle (`over`) or the code
+// drawn onto `picture` (behind).
+void readCodeWith(const QImage& picture, bool over);
 
 // Stops the run where a property the target checks does not hold, so the fuzzer keeps the
 // input as a finding.

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the canvas designer's reader of outside pictures, as a download
-// of the online library and as a local file would reach it, and fits what comes out into a
-// background as the designer does.
+// of the online library and as a local file would reach it, fits what comes out into a
+// background as the designer does, and reads the code on it with both readers.
 
 #include <QByteArray>
 
@@ -17,7 +17,7 @@ void fit(const BackgroundPicture::Result& read)
 {
     if (!read.ok())
         return;
-    Composition::proportionalScale(read.picture, 420, 420);
+    FuzzSupport::readCodeWith(Composition::proportionalScale(read.picture, 420, 420), false);
     Composition::quarterTurn(Composition::stretched(read.picture, QSize(64, 48)), true);
 }
 

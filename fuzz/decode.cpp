@@ -1,6 +1,7 @@
 // Pictures handed to both decoders: the first byte picks the width, the rest are grey
 // pixels, row after row, and the same bytes once more as colour pixels with alpha.
 #include <QImage>
+#include <algorithm>
 #include <cstring>
 
 #include "FuzzSupport.h"
@@ -23,6 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ZBarDecoder::decode(picture);
     // The same picture twice as large, as the preview hands it over at higher scales.
     QrDecoder::decode(picture.scaled(width * 2, height * 2));
+    // And blown up to about a thousand pixels, as a photo or a large export comes: the
+    // reader then also searches reduced copies of the picture, a path of its own.
+    const int factor = std::clamp(1000 / std::max(width, height), 1, 16);
+    if (factor > 2)
+        QrDecoder::decode(picture.scaled(width * factor, height * factor));
     // The same bytes as colour pixels with alpha, as pictures from files and the clipboard
     // come: each reader computes its own grey from them.
     if (width >= 4) {

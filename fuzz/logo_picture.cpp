@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the reader of logo pictures, as bytes and as a file the user
-// chose, and fits what comes out into the logo's square as the logo tab does.
+// chose, fits what comes out into the logo's square as the logo tab does, and reads the code
+// with the logo on it with both readers, as the check does.
 
 #include <QByteArray>
 
@@ -16,7 +17,7 @@ void fit(const LogoFile::Loaded& read)
 {
     if (!read.ok())
         return;
-    LogoPicture::fitted(read.image, 37);
+    FuzzSupport::readCodeWith(LogoPicture::fitted(read.image, 37), true);
 }
 
 } // namespace

@@ -96,6 +96,24 @@ QImage code128()
     return picture;
 }
 
+// A bar code as the zint tool draws it at that scale, with its quiet zones.
+QImage zintPicture(int symbology, const QByteArray& data, int scale)
+{
+    zint_symbol* symbol = ZBarcode_Create();
+    symbol->symbology = symbology;
+    symbol->scale = float(scale);
+    symbol->output_options |= BARCODE_QUIET_ZONES;
+    QImage picture;
+    if (ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char*>(data.constData()), int(data.size()),
+                                   0)
+        < 5)
+        picture = QImage(reinterpret_cast<const uchar*>(symbol->bitmap), symbol->bitmap_width, symbol->bitmap_height,
+                         symbol->bitmap_width * 3, QImage::Format_RGB888)
+                      .copy();
+    ZBarcode_Delete(symbol);
+    return picture;
+}
+
 // The checksum of a PNG chunk (type and data).
 quint32 crc32(const QByteArray& bytes)
 {
@@ -342,6 +360,73 @@ private slots:
         chooseTest(0);
         QCOMPARE(m_window->List->topLevelItemCount(), 0);
         QCOMPARE(m_window->lblCodeType->text(), verdict1);
+    }
+
+    // Large pictures of linear codes once ended the whole program inside the reader library
+    // (it found the code twice and failed an assertion); every kind at every scale is read.
+    void barcodesOfEveryKindAndScale_data()
+    {
+        QTest::addColumn<int>("symbology");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("scale");
+        // Test 1 reads the picture as the zone shows it: ZBar knows no DataMatrix, PDF417 or
+        // Aztec, and the long Code 128 squeezed into the square zone is too narrow to read.
+        QTest::addColumn<bool>("zbarReads");
+
+        struct Kind
+        {
+            const char* name;
+            int symbology;
+            const char* data;
+            bool zbarReads;
+        };
+        const Kind kinds[] = {
+            {"EAN-13", BARCODE_EANX, "400638133393", true},
+            {"Code 128", BARCODE_CODE128, "Hello-128", false},
+            {"DataMatrix", BARCODE_DATAMATRIX, "Veltrano-DM", false},
+            {"PDF417", BARCODE_PDF417, "Veltrano-PDF", false},
+            {"Aztec", BARCODE_AZTEC, "Veltrano-Aztec", false},
+            {"QR", BARCODE_QRCODE, "Veltrano-QR", true},
+        };
+        for (const Kind& kind : kinds) {
+            for (int scale = 1; scale <= 10; ++scale)
+                QTest::addRow("%s at scale %d", kind.name, scale)
+                    << kind.symbology << QByteArray(kind.data) << scale << kind.zbarReads;
+        }
+    }
+
+    void barcodesOfEveryKindAndScale()
+    {
+        QFETCH(int, symbology);
+        QFETCH(QByteArray, data);
+        QFETCH(int, scale);
+        QFETCH(bool, zbarReads);
+
+        const QImage picture = zintPicture(symbology, data, scale);
+        QVERIFY(!picture.isNull());
+        const QString path = file(QStringLiteral("zint.png"));
+        QVERIFY(picture.save(path));
+        // The EAN-13 check digit is part of what is read.
+        const QString expected = symbology == BARCODE_EANX ? QString::fromLatin1(data) + QLatin1Char('1')
+                                                           : QString::fromLatin1(data);
+        const bool qr = symbology == BARCODE_QRCODE;
+
+        openFile(path);
+        const QString verdict1 = m_window->lblCodeType->text();
+        if (zbarReads) {
+            QVERIFY2(verdict1.startsWith(qr ? QStringLiteral("QR-Code erkannt") : QStringLiteral("Kein QR-Code:")),
+                     qPrintable(verdict1));
+            QCOMPARE(m_window->TextArea1->toPlainText(), expected);
+        } else {
+            QCOMPARE(verdict1, QStringLiteral("Keinen lesbaren Code im Testverfahren 1 erkannt!"));
+        }
+
+        chooseTest(1);
+        const QString verdict2 = m_window->lblCodeType->text();
+        QVERIFY2(verdict2.startsWith(qr ? QStringLiteral("QR-Code erkannt") : QStringLiteral("Kein QR-Code:")),
+                 qPrintable(verdict2));
+        QVERIFY2(verdict2.endsWith(QStringLiteral("im Testverfahren 2.")), qPrintable(verdict2));
+        QCOMPARE(m_window->TextArea1->toPlainText(), expected);
     }
 
     void brokenAndRefusedFiles_data()

@@ -4,9 +4,7 @@
 #include "generation/QrDecoder.h"
 
 #include <QPainter>
-#include <ZXing/GTIN.h>
 #include <ZXing/ReadBarcode.h>
-#include <algorithm>
 #include <exception>
 
 // Format_RGB32 lies in memory as blue, green, red, unused on the machines we build for.
@@ -22,6 +20,43 @@ QPoint point(const ZXing::PointI& p)
 QString fromStd(const std::string& s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+ZXing::Result first(ZXing::Results results)
+{
+    return results.empty() ? ZXing::Result() : std::move(results.front());
+}
+
+// This build of the library aborts the whole program (a failed assertion, not an
+// exception) when its search for every code finds one linear code twice, as it does in
+// most pictures of a large bar code (once in the picture and once in its reduced copy), and
+// in its Micro QR reader on some pictures. So the search for every code is asked for the
+// two-dimensional kinds only, whose duplicates it tells apart by place, and a linear code is
+// looked for one at a time, which never compares two. Micro QR is left out: losing the
+// user's work is worse than not naming a Micro QR symbol.
+ZXing::Result readFirst(const ZXing::ImageView& view, const QrDecoder::Options& options)
+{
+    ZXing::DecodeHints matrix;
+    matrix.setFormats(ZXing::BarcodeFormat::Aztec | ZXing::BarcodeFormat::DataMatrix | ZXing::BarcodeFormat::MaxiCode
+                      | ZXing::BarcodeFormat::PDF417 | ZXing::BarcodeFormat::QRCode);
+    // All of them, as the library's command-line tool asks: the search for a single one
+    // takes another way through the QR detector and gives up on some codes that the tool
+    // reads. The first found is the answer, as the tool lists it first.
+    if (ZXing::Result found = first(ZXing::ReadBarcodes(view, matrix)); found.isValid())
+        return found;
+
+    ZXing::DecodeHints linear;
+    linear.setFormats(ZXing::BarcodeFormat::LinearCodes);
+    linear.setMaxNumberOfSymbols(1);
+    if (options.readEanAddOn) {
+        // A code with its add-on first: the rows that miss the add-on also read as the code
+        // alone, and one at a time that might be the one found.
+        linear.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Require);
+        if (ZXing::Result found = first(ZXing::ReadBarcodes(view, linear)); found.isValid())
+            return found;
+        linear.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
+    }
+    return first(ZXing::ReadBarcodes(view, linear));
 }
 
 } // namespace
@@ -56,14 +91,6 @@ DecodeResult QrDecoder::decode(const QImage& picture, const Options& options)
         return out;
     }
 
-    ZXing::DecodeHints hints;
-    // Every kind but Micro QR: this library build aborts the whole program (a failed
-    // assertion, not an exception) in its Micro QR reader on some pictures, and losing the
-    // user's work is worse than not naming a Micro QR symbol.
-    hints.setFormats(ZXing::BarcodeFormat::LinearCodes | ZXing::BarcodeFormat::Aztec | ZXing::BarcodeFormat::DataMatrix
-                     | ZXing::BarcodeFormat::MaxiCode | ZXing::BarcodeFormat::PDF417 | ZXing::BarcodeFormat::QRCode);
-    if (options.readEanAddOn)
-        hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
     // The library's own luminance from the colours, not Qt's grey, which weighs colours
     // otherwise and so disagrees with the library's own tools on coloured codes.
     const ZXing::ImageView view(rgb.constBits(), rgb.width(), rgb.height(), ZXing::ImageFormat::BGRX,
@@ -72,22 +99,7 @@ DecodeResult QrDecoder::decode(const QImage& picture, const Options& options)
     // Some detectors of the library throw on odd pictures (out_of_range from the Aztec
     // one); such a picture is simply not read.
     try {
-        // All codes in the picture, as the library's command-line tool asks: the search for
-        // a single one takes another way through the QR detector and gives up on some codes
-        // that the tool reads. The first found is the answer, as the tool lists it first;
-        // with add-ons asked for, the first that has one, since the linear reader also
-        // lists the code alone from the rows that miss its add-on.
-        ZXing::Results results = ZXing::ReadBarcodes(view, hints);
-        auto chosen = results.begin();
-        if (options.readEanAddOn) {
-            const auto withAddOn = std::find_if(results.begin(), results.end(), [](const ZXing::Result& r) {
-                return !ZXing::GTIN::EanAddOn(r).empty();
-            });
-            if (withAddOn != results.end())
-                chosen = withAddOn;
-        }
-        if (chosen != results.end())
-            result = std::move(*chosen);
+        result = readFirst(view, options);
     } catch (const std::exception& error) {
         out.errorText = QStringLiteral("the decoder failed: ") + QString::fromLocal8Bit(error.what());
         return out;
