@@ -381,12 +381,9 @@ private slots:
             bool zbarReads;
         };
         const Kind kinds[] = {
-            {"EAN-13", BARCODE_EANX, "400638133393", true},
-            {"Code 128", BARCODE_CODE128, "Hello-128", false},
-            {"DataMatrix", BARCODE_DATAMATRIX, "Veltrano-DM", false},
-            {"PDF417", BARCODE_PDF417, "Veltrano-PDF", false},
-            {"Aztec", BARCODE_AZTEC, "Veltrano-Aztec", false},
-            {"QR", BARCODE_QRCODE, "Veltrano-QR", true},
+            {"EAN-13", BARCODE_EANX, "400638133393", true},           {"Code 128", BARCODE_CODE128, "Hello-128", false},
+            {"DataMatrix", BARCODE_DATAMATRIX, "Veltrano-DM", false}, {"PDF417", BARCODE_PDF417, "Veltrano-PDF", false},
+            {"Aztec", BARCODE_AZTEC, "Veltrano-Aztec", false},        {"QR", BARCODE_QRCODE, "Veltrano-QR", true},
         };
         for (const Kind& kind : kinds) {
             for (int scale = 1; scale <= 10; ++scale)
