@@ -146,6 +146,23 @@ private slots:
         QVERIFY2(reshown.isEmpty(), qPrintable(reshown.join(QStringLiteral("; "))));
     }
 
+    // A dialog that fits is still centred over the window it belongs to, where Qt places it:
+    // the fitting moves a window only as far as it must.
+    void dialogStaysCentredOverItsWindow()
+    {
+        Window1* main = Window1::instance();
+        main->move(available().center().x() - main->width() / 2, main->y());
+        QVERIFY(App::OpenWindow(QStringLiteral("frmLeinwand")));
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget(), 30000);
+        QWidget* designer = QApplication::activeModalWidget();
+        QVERIFY(QTest::qWaitForWindowExposed(designer));
+        QVERIFY(designer->width() < available().width());
+        const int centre = designer->geometry().center().x();
+        // Qt sets a dialog off by the side of the frame it assumes (10 pixels) where no window
+        // manager has drawn one.
+        QVERIFY2(qAbs(centre - main->geometry().center().x()) <= 12, qPrintable(QString::number(centre)));
+    }
+
     // Each window the menus and the toolbar open by name, opened as they open it.
     void everyWindowOpensWithin_data()
     {

@@ -1,7 +1,9 @@
 #include "widgets/ScreenFit.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -33,13 +35,22 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The show event comes after a dialog has been centred over its parent and before
-        // the window is mapped, so the window appears where it stays. A window the user
-        // restores from the task bar stays where the user left it.
-        if (event->type() == QEvent::Show && !event->spontaneous() && watched == parent())
-            ScreenFit::fitIntoScreen(static_cast<QWidget*>(watched));
-        return false;
+        // A window the user restores from the task bar stays where the user left it.
+        if (event->type() != QEvent::Show || event->spontaneous() || watched != parent() || m_placing)
+            return false;
+        // The window places itself first (a dialog centres itself over its parent in its
+        // show event), then it is fitted; all before it is mapped, so it appears where it
+        // stays.
+        QPointer<QWidget> window = static_cast<QWidget*>(watched);
+        m_placing = true;
+        QCoreApplication::sendEvent(window, event);
+        m_placing = false;
+        ScreenFit::fitIntoScreen(window);
+        return true;
     }
+
+private:
+    bool m_placing = false;
 };
 
 } // namespace
@@ -90,8 +101,12 @@ void fitIntoScreen(QWidget* window)
     const QRect place = fitted(outer, window->minimumSize() + extra, screen->availableGeometry());
     // The window's own geometry is its inside; the frame is drawn around it.
     const QRect inner = place.marginsRemoved(frame);
-    if (inner != window->geometry())
-        window->setGeometry(inner);
+    if (inner == window->geometry())
+        return;
+    // A dialog that Qt placed (not the program) is placed by Qt again when shown anew.
+    const bool placedByProgram = window->testAttribute(Qt::WA_Moved);
+    window->setGeometry(inner);
+    window->setAttribute(Qt::WA_Moved, placedByProgram);
 }
 
 void fitWhenShown(QWidget* window)

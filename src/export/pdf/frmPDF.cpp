@@ -81,7 +81,9 @@ frmPDF::frmPDF(const PdfExportInput& input, QWidget* parent)
     setModal(true);
     setContentRoot(this, QSize(1054, 562));
     resize(1054, 562);
-    setMinimumSize(64, 64);
+    // Narrower than this, the export button (kept to the right edge) would slide over the
+    // check box beside it, and the document fields would leave no room for their text.
+    setMinimumSize(1000, 64);
     CreateControls();
     Event_Opening();
 }
