@@ -1,8 +1,9 @@
 // Every window opens within the screen: the main window and each window the program opens by
 // name, on the small screens of netbooks and older laptops. CTest runs this program under
 // Xvfb at 1366 x 768 and at 1024 x 600 (VELTRANO_SCREEN names the size it expects). Xvfb has
-// no window manager, so a frame is never drawn there: each window's own rectangle and that of
-// every control it shows must lie in the screen's available area.
+// no window manager, so no frame is drawn there: each window's own rectangle, with the frame
+// the program assumes for it around it, and every control it shows must lie in the screen's
+// available area.
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
