@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -365,23 +366,29 @@ private slots:
         App::instance()->Code().setPayload(kPayload);
     }
 
-    // A 1366 x 768 screen with a task bar leaves about 1366 x 728 for a window and its
-    // frame. The designer fits there even at its smallest; then every control of the side
-    // panel is inside the window, the tiles scroll, and no note hides the status line.
+    // The designer opens within the screen it opens on, frame included, and smaller than
+    // designed where the screen is smaller (the test's screen is 800 x 600). Even at its
+    // smallest, which fits a 1024 x 600 screen with the frame, every control of the side panel
+    // is inside the window, the tiles scroll, and no note hides the status line.
     void fitsASmallScreen_data()
     {
         QTest::addColumn<bool>("smallest");
-        QTest::newRow("design size") << false;
+        QTest::newRow("as opened") << false;
         QTest::newRow("smallest") << true;
     }
     void fitsASmallScreen()
     {
         QFETCH(bool, smallest);
-        const QSize available(1366, 768 - 40);
         constexpr int frame = 48; // title bar and borders, with room to spare
-        QVERIFY(window->minimumWidth() <= available.width());
-        QVERIFY2(window->minimumHeight() + frame <= available.height(),
-                 qPrintable(QString::number(window->minimumHeight())));
+        QVERIFY(window->minimumWidth() + frame <= 1024);
+        QVERIFY2(window->minimumHeight() + frame <= 600, qPrintable(QString::number(window->minimumHeight())));
+        const QRect screen = window->screen()->availableGeometry();
+        const QRect opened = window->frameGeometry();
+        QVERIFY2(screen.contains(opened), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                         .arg(opened.x())
+                                                         .arg(opened.y())
+                                                         .arg(opened.width())
+                                                         .arg(opened.height())));
         if (smallest) {
             window->resize(window->width(), window->minimumHeight());
             QTRY_COMPARE(window->height(), window->minimumHeight());
@@ -398,7 +405,7 @@ private slots:
             QVERIFY2(inside.contains(inWindow(control<QWidget>(name))), name);
         // The tiles end above the local picture's button, and the last tile can be scrolled to and chosen.
         QVERIFY(inWindow(gallery).bottom() < inWindow(control<QWidget>("PictureButton2")).top());
-        QTRY_COMPARE(gallery->verticalScrollBar()->isVisible(), smallest);
+        QTRY_COMPARE(gallery->verticalScrollBar()->isVisible(), window->height() < 773);
         auto* last = control<QWidget>("canMF56");
         gallery->ensureWidgetVisible(last);
         QVERIFY(QRect(QPoint(0, 0), gallery->viewport()->size())
@@ -422,7 +429,7 @@ private slots:
         using R = frmLeinwand::Readability;
         QTRY_VERIFY_WITH_TIMEOUT(window->readability() == R::Readable || window->readability() == R::Unreadable, 30000);
         QVERIFY(!control<QLabel>("lblLesbarkeit")->text().isEmpty());
-        saveScreenshot(*window, smallest ? QStringLiteral("canvas_smallest") : QStringLiteral("canvas_design_size"));
+        saveScreenshot(*window, smallest ? QStringLiteral("canvas_smallest") : QStringLiteral("canvas_as_opened"));
     }
 
     void saveFailureIsToldAndNothingRevealed_data()

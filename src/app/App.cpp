@@ -214,6 +214,16 @@ App::WindowOpener App::RegisterWindow(const QString& name, WindowOpener opener)
     return before;
 }
 
+QStringList App::RegisteredWindows()
+{
+    QStringList names;
+    for (auto it = windowOpeners().cbegin(); it != windowOpeners().cend(); ++it)
+        if (*it)
+            names.append(it.key());
+    names.sort();
+    return names;
+}
+
 bool App::OpenWindow(const QString& name)
 {
     const auto it = windowOpeners().constFind(name);

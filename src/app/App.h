@@ -106,6 +106,8 @@ public:
     using WindowOpener = std::function<void()>;
     static WindowOpener RegisterWindow(const QString& name, WindowOpener opener);
     static bool OpenWindow(const QString& name);
+    // The names registered, in alphabetical order.
+    static QStringList RegisteredWindows();
 
     // The one way from a menu or the toolbar to the main window's export dispatch and
     // content templates.

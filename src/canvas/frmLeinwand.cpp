@@ -22,6 +22,7 @@
 #include "widgets/ModalWindow.h"
 #include "widgets/Oval.h"
 #include "widgets/PictureButton.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/ToastControl.h"
 
 namespace {
@@ -31,8 +32,9 @@ constexpr int kDesignWidth = 920;
 constexpr int kDesignHeight = 773;
 constexpr int kPanelLeft = 653;
 constexpr int kPanelWidth = 267;
-// Low enough that the window, frame included, fits a 1366 x 768 screen with a task bar.
-constexpr int kMinimumHeight = 640;
+// Low enough that the window, frame included, fits a 1024 x 600 screen:
+// the tiles then show their first row and scroll the rest.
+constexpr int kMinimumHeight = 544;
 // The picture tiles, in window coordinates at design size. Below the design height this
 // part of the panel gives up the room and scrolls, so what lies under it stays in view.
 constexpr int kGalleryTop = 214;
@@ -131,6 +133,8 @@ void frmLeinwand::Layout()
     setMinimumSize(300, kMinimumHeight);
     setMaximumSize(32000, 32000);
     setSizeGripEnabled(true);
+    // However it is shown, it opens within the screen.
+    ScreenFit::fitWhenShown(this);
 }
 
 void frmLeinwand::CreateControls()

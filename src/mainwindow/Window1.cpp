@@ -17,6 +17,7 @@
 #include "platform/LineEnd.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
+#include "widgets/ScreenFit.h"
 
 namespace {
 QPointer<Window1> g_window;
@@ -65,9 +66,10 @@ Window1::Window1()
     composeToolbar();
     connectCode();
     resizeContent(QSize(850, 698));
-    // Centred on the main screen.
+    // Centred on the main screen, and within it however small the screen is.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    ScreenFit::fitWhenShown(this);
 }
 
 void Window1::resizeContent(const QSize& size)

@@ -81,7 +81,9 @@ frmPDF::frmPDF(const PdfExportInput& input, QWidget* parent)
     setModal(true);
     setContentRoot(this, QSize(1054, 562));
     resize(1054, 562);
-    setMinimumSize(64, 64);
+    // Narrower than this, the export button (kept to the right edge) would slide over the
+    // check box beside it, and the document fields would leave no room for their text.
+    setMinimumSize(1000, 64);
     CreateControls();
     Event_Opening();
 }
@@ -154,7 +156,9 @@ void frmPDF::CreateControls()
     CheckBox1->setText(tr("PDF nach Export öffnen"));
     Button1 = control<CustomButton>(this, "Button1", {20, 522, 115, 22});
     Button1->setText(tr("Schließen"));
-    Button2 = control<CustomButton>(this, "Button2", {867, 522, 167, 22});
+    // The export button keeps to the right edge, so it stays whole in a window narrower than
+    // designed, as the window opens on a screen less wide than 1054 pixels.
+    Button2 = control<CustomButton>(this, "Button2", {867, 522, 167, 22}, T | R);
     Button2->setText(tr("PDF exportieren..."));
     setTabOrder(txtHoehe, txtBreite);
     setTabOrder(txtBreite, txtKeywords);
