@@ -234,6 +234,7 @@ QByteArray documentPart(const DocxDocument& d)
     x.attr("w:right", m.right);
     x.attr("w:bottom", m.bottom);
     x.attr("w:left", m.left);
+    // DocxWriter::pictureExtent counts on these distances and on the paragraph defaults.
     x.attr("w:header", "708");
     x.attr("w:footer", "708");
     x.attr("w:gutter", "0");
