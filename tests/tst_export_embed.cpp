@@ -23,7 +23,9 @@
 
 #include "support/ExportReadBack.h"
 #include "support/ExportWindowFixture.h"
+#include "support/ProportionCases.h"
 #include "support/TestMain.h"
+#include "support/ToolReading.h"
 
 #include "export/embed/EmbedText.h"
 #include "export/embed/frmBase64.h"
@@ -319,6 +321,10 @@ private slots:
         QTest::addColumn<QString>("shown");       // the description as a browser shows it
         QTest::addColumn<QStringList>("ownTags"); // tags of the description
 
+        // The typed size is the width; the height follows the picture's proportions.
+        const QSize preview = ExportReadBack::previewPicture(Payload).size();
+        const QString own =
+            QStringLiteral("width:640px;height:%1px;").arg(qRound(640.0 * preview.height() / preview.width()));
         QTest::newRow("single tag") << false << false << false << ""
                                     << "" << 0 << "" << QStringList();
         // The boxes and the description play no part without the page.
@@ -326,12 +332,11 @@ private slots:
                                                   << "" << 0 << "" << QStringList();
         QTest::newRow("page") << true << false << false << ""
                               << "" << 0 << "" << QStringList();
-        QTest::newRow("page, own size") << true << true << false << ""
-                                        << "width:640px;height:640px;" << 0 << "" << QStringList();
+        QTest::newRow("page, own size") << true << true << false << "" << own << 0 << "" << QStringList();
         QTest::newRow("page, block") << true << false << true << ""
                                      << "display:block;" << 0 << "" << QStringList();
         QTest::newRow("page, both") << true << true << true << ""
-                                    << "display:block; width:640px;height:640px;" << 0 << "" << QStringList();
+                                    << "display:block; " + own << 0 << "" << QStringList();
         QTest::newRow("blank description") << true << false << false << " "
                                            << "" << 4 << " " << QStringList();
         QTest::newRow("umlauts, two lines") << true << false << false << "Grüße\naus Köln"
@@ -341,8 +346,8 @@ private slots:
             << true << false << false << "<b>fett</b> &amp; <i>kursiv</i> &quot;zitiert&quot;"
             << "" << 4 << "fett & kursiv \"zitiert\"" << QStringList({"b", "i"});
         // A description that holds what the style once was patched into stays as typed.
-        QTest::newRow("style-like text") << true << true << false << "a ' b  width"
-                                         << "width:640px;height:640px;" << 4 << "a ' b  width" << QStringList();
+        QTest::newRow("style-like text") << true << true << false << "a ' b  width" << own << 4 << "a ' b  width"
+                                         << QStringList();
     }
 
     void htmlPage()
@@ -412,6 +417,102 @@ private slots:
                  QJsonArray({QStringLiteral("https://www.veltrano.example/?a=1&b=2")}));
         QCOMPARE(page[QStringLiteral("comments")].toArray().first().toString(),
                  QStringLiteral(" Erstellt am 1.1.2026 um 9:5 Uhr mit dem Veltrano "));
+    }
+
+    // The HTML page's own size: the width typed, the height by the picture's proportions;
+    // the picture inside is read by both readers.
+    void ownSizeKeepsTheProportions_data()
+    {
+        using namespace ProportionCases;
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<int>("typed");
+        const QString large = largePayload();
+        QTest::newRow("square") << codePicture(Payload, 6) << Payload << 500;
+        QTest::newRow("text line below") << codePicture(Payload, 6, Strip::Below) << Payload << 500;
+        QTest::newRow("text line above") << codePicture(Payload, 6, Strip::Above, 120) << Payload << 333;
+        QTest::newRow("large code") << codePicture(large, 9, Strip::Below) << large << 800;
+    }
+
+    void ownSizeKeepsTheProportions()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(QString, payload);
+        QFETCH(int, typed);
+        m_preview = picture;
+        frmBase64 window(input());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(window.CheckBox2, Qt::LeftButton);
+        QVERIFY(window.TextField1->isEnabled());
+        QTest::mouseClick(window.TextField1, Qt::LeftButton);
+        QTest::keyClick(window.TextField1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(window.TextField1, QString::number(typed));
+        QTest::mouseClick(window.Button2, Qt::LeftButton);
+        m_platform.fileAnswer = target(QStringLiteral("own-size.html"));
+        QTest::mouseClick(window.BevelButton1, Qt::LeftButton);
+
+        const QJsonObject page = json(ExportReadBack::python(HtmlReader, {m_platform.fileAnswer}));
+        const QJsonArray images = page[QStringLiteral("images")].toArray();
+        QCOMPARE(images.size(), 1);
+        const QString style = images.first().toObject()[QStringLiteral("style")].toString();
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("width:(\\d+)px;height:(\\d+)px;")).match(style);
+        QVERIFY2(size.hasMatch(), qPrintable(style));
+        QCOMPARE(size.captured(1).toInt(), typed);
+        QCOMPARE(size.captured(2).toInt(), qRound(double(typed) * picture.height() / picture.width()));
+
+        const QImage inside = EmbedText::Base642Pic(
+            base64Of(images.first().toObject()[QStringLiteral("src")].toString()));
+        QCOMPARE(inside.size(), picture.size());
+        const ToolReading::Reading reading = ToolReading::read(inside, payload);
+        QVERIFY2(reading.both(), qPrintable(reading.report));
+    }
+
+    // Each window's preview shows the picture as large as its canvas allows, with its
+    // proportions.
+    void previewsKeepTheProportions_data()
+    {
+        using namespace ProportionCases;
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QImage>("picture");
+        const QImage square = codePicture(Payload, 6);
+        const QImage below = codePicture(Payload, 6, Strip::Below);
+        const QImage above = codePicture(Payload, 6, Strip::Above, 120);
+        const QImage big = codePicture(largePayload(), 9, Strip::Below);
+        for (const char* window : {"frmBase64", "frmSVG2", "frmMD"}) {
+            QTest::addRow("%s, square", window) << window << square;
+            QTest::addRow("%s, text line below", window) << window << below;
+            QTest::addRow("%s, text line above", window) << window << above;
+            QTest::addRow("%s, large code", window) << window << big;
+        }
+    }
+
+    void previewsKeepTheProportions()
+    {
+        QFETCH(QString, window);
+        QFETCH(QImage, picture);
+        m_preview = picture;
+        std::unique_ptr<QDialog> dialog;
+        Canvas* preview = nullptr;
+        if (window == QLatin1String("frmBase64")) {
+            auto* w = new frmBase64(input());
+            preview = w->Canvas1;
+            dialog.reset(w);
+        } else if (window == QLatin1String("frmSVG2")) {
+            auto* w = new frmSVG2(input());
+            preview = w->Canvas1;
+            dialog.reset(w);
+        } else {
+            auto* w = new frmMD(input());
+            preview = w->Canvas1;
+            dialog.reset(w);
+        }
+        const QRect shown = ProportionCases::drawnArea(preview->Backdrop());
+        QVERIFY2(ProportionCases::keepsProportions(shown.size(), picture.size()),
+                 qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+        QVERIFY(shown.width() >= preview->width() - 1 || shown.height() >= preview->height() - 1);
     }
 
     // A name taken as suggested, or typed without an extension, gets the document's own.

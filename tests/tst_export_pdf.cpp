@@ -16,7 +16,9 @@
 
 #include "support/ExportReadBack.h"
 #include "support/ExportWindowFixture.h"
+#include "support/ProportionCases.h"
 #include "support/TestMain.h"
+#include "support/ToolReading.h"
 
 #include "export/embed/EmbedText.h"
 #include "export/pdf/PdfDocument.h"
@@ -70,6 +72,28 @@ QRect drawnArea(const QImage& picture)
             if (qAlpha(picture.pixel(x, y)) > 0)
                 area |= QRect(x, y, 1, 1);
     return area;
+}
+
+// The resolution each picture of the PDF is drawn at, across and down, as pdfimages reads
+// it: equal when the picture keeps its proportions on the page.
+QList<QPair<int, int>> pictureResolutions(const QString& pdf)
+{
+    QList<QPair<int, int>> out;
+    const QString list = QString::fromUtf8(
+        ExportReadBack::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}));
+    for (const QString& line : list.split(QLatin1Char('\n'))) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+        if (fields.size() >= 14 && fields.at(2) == QLatin1String("image"))
+            out.append({fields.at(12).toInt(), fields.at(13).toInt()});
+    }
+    return out;
+}
+
+// A square code, so that the size fields hold the same number.
+QImage squareCode()
+{
+    return ProportionCases::codePicture(Payload, 4);
 }
 
 } // namespace
@@ -183,11 +207,13 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("centred");
         QTest::addColumn<QRect>("area");
-        // x = 305 - W/2 and y = 393 - H/2 (centred) or 200, each cut toward zero.
+        // x = 305 - W/2 and y = 393 - H/2 (centred) or 200, each cut toward zero. The code
+        // alone may take the page up to 610 points across (twice the 305 to its left edge).
         QTest::newRow("201 centred") << 201 << true << QRect(204, 292, 201, 201);
         QTest::newRow("201 at the top") << 201 << false << QRect(204, 200, 201, 201);
-        QTest::newRow("611 centred") << 611 << true << QRect(0, 87, 611, 611);
-        QTest::newRow("613 centred, cut at the left") << 613 << true << QRect(0, 86, 612, 613);
+        QTest::newRow("610 centred") << 610 << true << QRect(0, 88, 610, 610);
+        QTest::newRow("611 centred, scaled to the page") << 611 << true << QRect(0, 88, 610, 610);
+        QTest::newRow("613 centred, scaled to the page") << 613 << true << QRect(0, 88, 610, 610);
     }
 
     void codePlacement()
@@ -195,6 +221,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(bool, centred);
         QFETCH(QRect, area);
+        m_preview = squareCode();
         frmPDF window(input());
         window.chkNurQR->setChecked(true);
         window.chkZentriert->setChecked(centred);
@@ -208,6 +235,7 @@ private slots:
     {
         // With a code of 201 the text below starts 20 points under it: baseline 421 at the
         // top, 513 centred. The ink of a capital stands just above its baseline.
+        m_preview = squareCode();
         for (const bool centred : {false, true}) {
             frmPDF window(input());
             window.TextArea1->clear();
@@ -223,6 +251,130 @@ private slots:
         }
     }
 
+    // Whatever the picture's shape and size, the code on the page keeps its proportions,
+    // stays inside the room the page has for it (between the rules, when they are drawn)
+    // and both readers read the page.
+    void codeKeepsItsProportions_data()
+    {
+        using namespace ProportionCases;
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QString>("field"); // the size field typed into; empty: none
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<bool>("alone");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<QRect>("room"); // where the code may lie on the page
+
+        const QString large = largePayload();
+        const QImage square = codePicture(Payload, 6);
+        const QImage below = codePicture(Payload, 6, Strip::Below);
+        const QImage above = codePicture(Payload, 6, Strip::Above);
+        const QImage big = codePicture(large, 9, Strip::Below);
+        // Centred across at 305 within the rules' ends (50 to 540); down from 200 or around
+        // 393, at least 20 points from the rules at 80 and 700.
+        const QRect band(70, 200, 470, 480);
+        const QRect bandCentred(70, 106, 470, 574);
+        // The code alone: the page, 610 points across around 305.
+        const QRect page(0, 200, 610, 592);
+        const QRect pageCentred(0, 0, 610, 786);
+
+        QTest::newRow("square, width typed") << square << Payload << "width" << 250 << false << false << band;
+        QTest::newRow("text line below, width typed") << below << Payload << "width" << 250 << false << false << band;
+        QTest::newRow("text line above, height typed, centred")
+            << above << Payload << "height" << 300 << false << true << bandCentred;
+        QTest::newRow("text line below, alone") << below << Payload << "width" << 400 << true << false << page;
+        QTest::newRow("large code") << big << large << "" << 0 << false << false << band;
+        QTest::newRow("large code, centred") << big << large << "" << 0 << false << true << bandCentred;
+        QTest::newRow("large code alone") << big << large << "" << 0 << true << false << page;
+        QTest::newRow("large code alone, centred") << big << large << "" << 0 << true << true << pageCentred;
+        QTest::newRow("large code, a larger width typed") << big << large << "width" << 5000 << false << false << band;
+    }
+
+    void codeKeepsItsProportions()
+    {
+        using ProportionCases::drawnArea;
+        QFETCH(QImage, picture);
+        QFETCH(QString, payload);
+        QFETCH(QString, field);
+        QFETCH(int, typed);
+        QFETCH(bool, alone);
+        QFETCH(bool, centred);
+        QFETCH(QRect, room);
+        if (payload.size() > 600)
+            QVERIFY(picture.width() > 612 && picture.height() > 792); // larger than the page
+
+        m_preview = picture;
+        frmPDF window(input());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // No texts of the user's: between the rules lies the code alone.
+        window.TextArea1->clear();
+        window.TextArea2->clear();
+        if (alone)
+            QTest::mouseClick(window.chkNurQR, Qt::LeftButton);
+        if (centred)
+            QTest::mouseClick(window.chkZentriert, Qt::LeftButton);
+        QCOMPARE(window.chkNurQR->isChecked(), alone);
+        QCOMPARE(window.chkZentriert->isChecked(), centred);
+
+        const double ratio = double(picture.height()) / picture.width();
+        QSizeF asked = picture.size();
+        if (!field.isEmpty()) {
+            const bool width = field == QLatin1String("width");
+            QLineEdit* edit = width ? window.txtBreite : window.txtHoehe;
+            QLineEdit* partner = width ? window.txtHoehe : window.txtBreite;
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, QString::number(typed));
+            QCOMPARE(edit->text(), QString::number(typed));
+            asked = width ? QSizeF(typed, typed * ratio) : QSizeF(typed / ratio, typed);
+            QCOMPARE(partner->text(), QString::number(qRound(width ? asked.height() : asked.width())));
+        }
+        m_platform.fileAnswer = target(QStringLiteral("proportions.pdf"));
+        QTest::mouseClick(window.Button2, Qt::LeftButton);
+        QVERIFY(m_platform.messages.isEmpty());
+        QVERIFY(QFile::exists(m_platform.fileAnswer));
+
+        // The page as drawn a second time for the preview: the code is all there is on the
+        // page alone, and all there is between the rules (84 to 695) otherwise.
+        const QImage drawn = window.pBackPicture;
+        const QRect code = alone ? drawnArea(drawn) : drawnArea(drawn.copy(0, 84, 612, 612)).translated(0, 84);
+        QVERIFY2(room.adjusted(-1, -1, 1, 1).contains(code), qPrintable(QStringLiteral("code at %1,%2 %3x%4")
+                                                                            .arg(code.x())
+                                                                            .arg(code.y())
+                                                                            .arg(code.width())
+                                                                            .arg(code.height())));
+        QVERIFY2(ProportionCases::keepsProportions(code.size(), picture.size()),
+                 qPrintable(QStringLiteral("%1x%2").arg(code.width()).arg(code.height())));
+        // As large as asked, or as the room allows.
+        const QSizeF expected = asked.width() > room.width() || asked.height() > room.height()
+                                    ? asked.scaled(QSizeF(room.size()), Qt::KeepAspectRatio)
+                                    : asked;
+        QVERIFY2(qAbs(code.width() - expected.width()) <= 2 && qAbs(code.height() - expected.height()) <= 2,
+                 qPrintable(QStringLiteral("%1x%2, expected %3x%4")
+                                .arg(code.width())
+                                .arg(code.height())
+                                .arg(expected.width())
+                                .arg(expected.height())));
+        // The preview shows the page with its proportions, so the code keeps them there too.
+        if (alone) {
+            const QRect shown = drawnArea(window.Canvas1->Backdrop());
+            QVERIFY2(ProportionCases::keepsProportions(shown.size(), picture.size()),
+                     qPrintable(QStringLiteral("preview %1x%2").arg(shown.width()).arg(shown.height())));
+        }
+
+        // The file: its picture is drawn at one resolution across and down, and both
+        // readers read the page as poppler draws it.
+        const QList<QPair<int, int>> resolutions = pictureResolutions(m_platform.fileAnswer);
+        QVERIFY(!resolutions.isEmpty());
+        for (const auto& [across, down] : resolutions)
+            QVERIFY2(qAbs(across - down) <= 1, qPrintable(QStringLiteral("%1 x %2 ppi").arg(across).arg(down)));
+        QVERIFY(!drawnPage(m_platform.fileAnswer, 144).isNull());
+        const ToolReading::Reading reading = ToolReading::readFile(m_platform.fileAnswer + QStringLiteral(".page.png"),
+                                                                   payload);
+        QVERIFY2(reading.both(), qPrintable(reading.report));
+    }
+
     void sizeFields()
     {
         frmPDF window(input());
@@ -233,22 +385,33 @@ private slots:
         QTest::keyClick(window.txtHoehe, Qt::Key_Backspace);
         QCOMPARE(window.txtBreite->text(), QString());
         QCOMPARE(window.codeWidth(), m_preview.width()); // no valid size: the last one stays
+        // The preview is taller than wide (a text line): the other field follows by its
+        // proportions.
+        QVERIFY(m_preview.height() > m_preview.width());
+        const auto widthFor = [this](int height) {
+            return QString::number(qMax(1, qRound(double(height) * m_preview.width() / m_preview.height())));
+        };
+        const auto heightFor = [this](int width) {
+            return QString::number(qRound(double(width) * m_preview.height() / m_preview.width()));
+        };
         const QString typed = QStringLiteral("15x0");
         QStringList shown;
         for (const QChar c : typed) {
             QTest::keyClick(window.txtHoehe, c.toLatin1());
             shown << window.txtBreite->text();
         }
-        QCOMPARE(shown, QStringList({"1", "15", "15", "150"}));
+        QCOMPARE(shown, QStringList({widthFor(1), widthFor(15), widthFor(15), widthFor(150)}));
         QVERIFY(window.txtHoehe->hasFocus());
         QCOMPARE(window.txtHoehe->cursorPosition(), 3);
-        QCOMPARE(window.codeWidth(), 150);
+        QCOMPARE(window.codeWidth(), widthFor(150).toInt());
         QCOMPARE(window.codeHeight(), 150);
         // Typing in the middle puts the caret at the end.
         window.txtBreite->setFocus();
+        window.txtBreite->setText(QStringLiteral("150"));
         window.txtBreite->setCursorPosition(1);
         QTest::keyClick(window.txtBreite, '2');
-        QCOMPARE(window.txtHoehe->text(), QStringLiteral("1250"));
+        QCOMPARE(window.txtBreite->text(), QStringLiteral("1250"));
+        QCOMPARE(window.txtHoehe->text(), heightFor(1250));
         QCOMPARE(window.txtBreite->cursorPosition(), 4);
         // Beyond the largest size the field takes nothing more.
         QTest::keyClick(window.txtBreite, '9');
@@ -417,6 +580,42 @@ private slots:
         QCOMPARE(QrDecoder::decode(page).text, Payload);
         QCOMPARE(page.pixelColor(0, 0), QColor(Qt::white));
         QCOMPARE(window.pBackPicture.size(), m_preview.size());
+    }
+
+    // The page the size of the picture: its preview keeps the picture's proportions, and
+    // both readers read the page.
+    void codeOnlyPageKeepsProportions_data()
+    {
+        using namespace ProportionCases;
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QString>("payload");
+        const QString large = largePayload();
+        QTest::newRow("square") << codePicture(Payload, 6) << Payload;
+        QTest::newRow("text line below") << codePicture(Payload, 6, Strip::Below) << Payload;
+        QTest::newRow("text line above") << codePicture(Payload, 6, Strip::Above, 120) << Payload;
+        QTest::newRow("large code") << codePicture(large, 9, Strip::Below) << large;
+    }
+
+    void codeOnlyPageKeepsProportions()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(QString, payload);
+        m_preview = picture;
+        frmPDF2 window(input());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect shown = ProportionCases::drawnArea(window.Canvas1->Backdrop());
+        QVERIFY2(ProportionCases::keepsProportions(shown.size(), picture.size()),
+                 qPrintable(QStringLiteral("preview %1x%2").arg(shown.width()).arg(shown.height())));
+        // As large as the preview allows.
+        QVERIFY(shown.width() >= window.Canvas1->width() - 1 || shown.height() >= window.Canvas1->height() - 1);
+
+        m_platform.fileAnswer = target(QStringLiteral("code-only.pdf"));
+        QTest::mouseClick(window.Button2, Qt::LeftButton);
+        QCOMPARE(drawnPage(m_platform.fileAnswer, 72).size(), picture.size());
+        const ToolReading::Reading reading = ToolReading::readFile(m_platform.fileAnswer + QStringLiteral(".page.png"),
+                                                                   payload);
+        QVERIFY2(reading.both(), qPrintable(reading.report));
     }
 
     void codeOnlyFailure()

@@ -18,7 +18,9 @@
 
 #include "support/DialogTestKit.h"
 #include "support/ExportWindowFixture.h"
+#include "support/ProportionCases.h"
 #include "support/TestMain.h"
+#include "support/ToolReading.h"
 #include "support/WidgetTestKit.h"
 
 #include "export/word/DocxWriter.h"
@@ -230,8 +232,12 @@ private slots:
         QCOMPARE(m_window->cmbFormat->currentText(), QStringLiteral("DIN A4"));
         QVERIFY(!m_window->chkKeineAngaben->isChecked());
         QVERIFY(!m_window->chkAnzeigen->isChecked());
-        // The preview fills its canvas, squeezed where the code is not square.
+        // The preview shows the code as large as its canvas allows, with its proportions.
         QCOMPARE(m_window->Canvas1->Backdrop().size(), QSize(300, 300));
+        const QRect shown = ProportionCases::drawnArea(m_window->Canvas1->Backdrop());
+        QVERIFY2(ProportionCases::keepsProportions(shown.size(), preview),
+                 qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+        QVERIFY(shown.width() >= 299 || shown.height() >= 299);
     }
 
     void layout()
@@ -373,6 +379,84 @@ private slots:
         const DecodeResult decoded = QrDecoder::decode(embedded);
         QVERIFY(decoded.valid);
         QCOMPARE(decoded.text, Payload);
+    }
+
+    // The picture keeps its proportions in the document, at 96 pixels per inch where that
+    // fits the page's text area and scaled down to it where not; both readers read it.
+    void pictureFitsThePage_data()
+    {
+        using namespace ProportionCases;
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<int>("format"); // 0 A4, 1 A5, 2 A3, 3 US Letter
+        QTest::addColumn<bool>("pictureOnly");
+        QTest::addColumn<int>("textWidth"); // twips between the margins
+
+        const QString large = largePayload();
+        const QImage square = codePicture(Payload, 6);
+        const QImage below = codePicture(Payload, 6, Strip::Below);
+        const QImage above = codePicture(Payload, 6, Strip::Above, 120);
+        const QImage big = codePicture(large, 9, Strip::Below);
+        // Pages less the margins of 1417 twips (2.5 cm) on both sides.
+        QTest::newRow("square") << square << Payload << 0 << false << 11906 - 2834;
+        QTest::newRow("text line below") << below << Payload << 0 << false << 11906 - 2834;
+        QTest::newRow("text line above") << above << Payload << 0 << false << 11906 - 2834;
+        QTest::newRow("large code, A4") << big << large << 0 << false << 11906 - 2834;
+        QTest::newRow("large code, A5") << big << large << 1 << false << 8391 - 2834;
+        QTest::newRow("large code, A3") << big << large << 2 << false << 16838 - 2834;
+        QTest::newRow("large code, US Letter") << big << large << 3 << false << 12240 - 2834;
+        QTest::newRow("large code, picture only") << big << large << 0 << true << 11906 - 2834;
+    }
+
+    void pictureFitsThePage()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(QString, payload);
+        QFETCH(int, format);
+        QFETCH(bool, pictureOnly);
+        QFETCH(int, textWidth);
+        m_preview = picture;
+        open();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->cmbFormat->setCurrentIndex(format);
+        if (pictureOnly)
+            QTest::mouseClick(m_window->chkKeineAngaben, Qt::LeftButton);
+        QCOMPARE(m_window->chkKeineAngaben->isChecked(), pictureOnly);
+
+        const QString path = target(QStringLiteral("fits.docx"));
+        m_platform.fileAnswer = path;
+        QTest::mouseClick(m_window->Button2, Qt::LeftButton);
+        const QJsonObject doc = readBack(path, target(QStringLiteral("picture.png")));
+        QVERIFY(!doc.isEmpty());
+        const QJsonObject size = doc["pgSz"].toObject();
+        const QJsonObject margins = doc["pgMar"].toObject();
+        QCOMPARE(size["w"].toString().toInt() - margins["left"].toString().toInt()
+                     - margins["right"].toString().toInt(),
+                 textWidth);
+        const qint64 roomWidth = qint64(textWidth) * 635; // EMU
+        const qint64 roomHeight = qint64(size["h"].toString().toInt() - margins["top"].toString().toInt()
+                                         - margins["bottom"].toString().toInt())
+                                  * 635;
+
+        const QJsonArray pictures = doc["pictures"].toArray();
+        QCOMPARE(pictures.size(), 1);
+        const qint64 cx = pictures.at(0).toObject()["cx"].toInteger();
+        const qint64 cy = pictures.at(0).toObject()["cy"].toInteger();
+        const QString extent = QStringLiteral("%1 x %2 EMU").arg(cx).arg(cy);
+        // Width and height in the picture's proportions, to the EMU's rounding.
+        QVERIFY2(qAbs(double(cy) - double(cx) * picture.height() / picture.width()) <= 1.0, qPrintable(extent));
+        QVERIFY2(cx <= roomWidth && cy <= roomHeight, qPrintable(extent));
+        const qint64 own = qint64(picture.width()) * 9525;
+        if (own <= roomWidth && qint64(picture.height()) * 9525 <= roomHeight)
+            QCOMPARE(cx, own);
+        else
+            QVERIFY2(cx >= roomWidth - 1 || cy >= roomHeight * 9 / 10, qPrintable(extent)); // as large as fits
+
+        const QImage embedded(target(QStringLiteral("picture.png")));
+        QCOMPARE(embedded.size(), picture.size());
+        const ToolReading::Reading reading = ToolReading::readFile(target(QStringLiteral("picture.png")), payload);
+        QVERIFY2(reading.both(), qPrintable(reading.report));
     }
 
     void pictureOnlyDocument()

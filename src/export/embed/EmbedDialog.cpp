@@ -94,21 +94,23 @@ bool EmbedDialog::snapshotReady()
     return false;
 }
 
-QImage EmbedDialog::stretched(const QImage& picture, const QSize& size)
+QImage EmbedDialog::fitted(const QImage& picture, const QSize& size)
 {
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
-    if (!picture.isNull()) {
+    if (!picture.isNull() && !size.isEmpty()) {
+        const QSize shown = picture.size().scaled(size, Qt::KeepAspectRatio);
+        const QPoint corner((size.width() - shown.width()) / 2, (size.height() - shown.height()) / 2);
         QPainter painter(&out);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(QPoint(0, 0), size), picture);
+        painter.drawImage(QRect(corner, shown), picture);
     }
     return out;
 }
 
 void EmbedDialog::showPreview(Canvas* canvas)
 {
-    canvas->setBackdrop(stretched(m_snapshot, canvas->size()));
+    canvas->setBackdrop(fitted(m_snapshot, canvas->size()));
 }
 
 void EmbedDialog::useQuality(QComboBox* popup, QLabel* count)

@@ -31,7 +31,7 @@ struct EmbedExportInput
     QString helpAddress;
 };
 
-// What the three embedded-picture export windows share: the snapshot and its stretched
+// What the three embedded-picture export windows share: the snapshot and its fitted
 // preview, the quality popup with its character count, saving a text file, and the copy
 // to the clipboard with its sound and toast.
 class EmbedDialog : public QDialog
@@ -46,8 +46,9 @@ public:
     static QImage modelSnapshot();
     // The data block's facts from the code model.
     static EmbedText::HtmlFacts modelFacts(const QImage& snapshot);
-    // The picture stretched over the whole of a canvas of the given size, proportions not kept.
-    static QImage stretched(const QImage& picture, const QSize& size);
+    // A canvas picture of the given size that shows the picture as large as fits, its
+    // proportions kept, centred; the rest is transparent.
+    static QImage fitted(const QImage& picture, const QSize& size);
 
 protected:
     EmbedDialog(const EmbedExportInput& input, const char* name, const QString& title, QSize size, QWidget* parent);
@@ -56,7 +57,7 @@ protected:
     QImage takeSnapshot();
     // False, after telling the user, when there is no picture of the code to export.
     bool snapshotReady();
-    // The current snapshot stretched over the whole canvas, as its backdrop.
+    // The current snapshot fitted to the canvas, as its backdrop.
     void showPreview(Canvas* canvas);
     // The quality popup (filled with the quality names, "medium" selected, its changes
     // handled) and the label that shows the character count.

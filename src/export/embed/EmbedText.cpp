@@ -253,6 +253,13 @@ QString detailBlocks(const EmbedText::HtmlInput& in)
 
 } // namespace
 
+QSize EmbedText::sizeForWidth(const QSize& picture, int width)
+{
+    if (picture.isEmpty())
+        return QSize(width, width);
+    return QSize(width, qMax(1, qRound(double(width) * picture.height() / picture.width())));
+}
+
 QString EmbedText::html(const HtmlInput& in)
 {
     if (!in.pageTags)
@@ -264,7 +271,7 @@ QString EmbedText::html(const HtmlInput& in)
     if (in.ownSize) {
         if (!style.isEmpty())
             style += QLatin1Char(' ');
-        style += QStringLiteral("width:%1px;height:%1px;").arg(in.sizePixels);
+        style += QStringLiteral("width:%1px;height:%2px;").arg(in.sizePixels.width()).arg(in.sizePixels.height());
     }
     const QDate d = in.created.date();
     const QTime t = in.created.time();

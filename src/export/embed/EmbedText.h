@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -56,13 +57,16 @@ struct HtmlInput
 {
     QString base64;
     bool pageTags = false;     // a whole page instead of a single tag
-    bool ownSize = false;      // page only: width and height of sizePixels
+    bool ownSize = false;      // page only: the picture shown at sizePixels
     bool displayBlock = false; // page only: the picture as a block
-    int sizePixels = 0;
-    QString description; // typed by the user; shown as text
-    QDateTime created;   // the moment named in the page's comment
+    QSize sizePixels;          // width and height in pixels
+    QString description;       // typed by the user; shown as text
+    QDateTime created;         // the moment named in the page's comment
     HtmlFacts facts;
 };
+
+// The size of a picture shown this wide with its proportions kept (at least one pixel high).
+QSize sizeForWidth(const QSize& picture, int width);
 
 // The single image tag, or the page; lines joined by CR LF.
 QString html(const HtmlInput& input);

@@ -16,7 +16,7 @@ struct FileType;
 
 // What the SVG and Markdown windows share: on the left a settings group with the quality
 // popup, its count, a notice and a button that makes the document from the raster picture
-// and saves it; on the right the stretched preview; below, the close button.
+// and saves it; on the right the fitted preview; below, the close button.
 class RasterEmbedDialog : public EmbedDialog
 {
     Q_OBJECT

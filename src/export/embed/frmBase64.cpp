@@ -198,11 +198,13 @@ void frmBase64::Button2_Pressed()
     in.pageTags = CheckBox1->isChecked();
     in.ownSize = CheckBox2->isChecked();
     in.displayBlock = CheckBox3->isChecked();
-    // A field that holds no whole number (emptied by the user) keeps the picture's own size.
+    // The typed size is the width; the height follows the picture's proportions. A field
+    // that holds no whole number (emptied by the user) keeps the picture's own size.
     bool ok = false;
-    in.sizePixels = TextField1->text().toInt(&ok);
-    if (!ok || in.sizePixels <= 0)
-        in.sizePixels = m_snapshot.width();
+    int width = TextField1->text().toInt(&ok);
+    if (!ok || width <= 0)
+        width = m_snapshot.width();
+    in.sizePixels = EmbedText::sizeForWidth(m_snapshot.size(), width);
     in.description = m_description->toPlainText();
     in.created = Platform::instance().now();
     in.facts = facts();

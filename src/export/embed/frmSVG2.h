@@ -5,7 +5,7 @@
 class QPlainTextEdit;
 
 // The export of the code as an SVG document that carries the raster picture as Base64
-// JPEG: a quality choice with its character count, a stretched preview, and one button
+// JPEG: a quality choice with its character count, a fitted preview, and one button
 // that builds the document and saves it.
 class frmSVG2 : public RasterEmbedDialog
 {

@@ -69,6 +69,12 @@ constexpr double CodeTop = 200;
 constexpr double Margin = 50;
 constexpr double RuleEnd = 540;
 constexpr double WrapWidth = 490;
+constexpr double HeaderRule = 80;
+constexpr double FooterRule = 700;
+// Between the code and a rule, as between the code and the text below it.
+constexpr double Gap = 20;
+constexpr double PageWidth = 612;
+constexpr double PageHeight = 792;
 
 } // namespace
 
@@ -173,10 +179,12 @@ void frmPDF::Event_Opening()
     const QImage snapshot = PdfExport::snapshot(m_input);
     Canvas2->setBackdrop(snapshot);
     Canvas2->resize(snapshot.size());
-    m_width = qBound(1, snapshot.width(), 9999);
-    m_height = qBound(1, snapshot.height(), 9999);
-    txtBreite->setText(QString::number(snapshot.width()));
-    txtHoehe->setText(QString::number(snapshot.height()));
+    if (!snapshot.isNull())
+        m_picture = snapshot.size();
+    m_width = qBound(1, m_picture.width(), 9999);
+    m_height = m_width * m_picture.height() / m_picture.width();
+    txtBreite->setText(QString::number(codeWidth()));
+    txtHoehe->setText(QString::number(codeHeight()));
 
     // Handlers are bound after the first texts are in, so filling the window builds once.
     const auto on = [this](auto* sender, auto signal, auto handler) {
@@ -197,19 +205,48 @@ void frmPDF::Event_Opening()
 
 void frmPDF::sizeChanged(QLineEdit* changed, QLineEdit* partner)
 {
-    // Width and height stay equal: the code is square.
+    // A size typed into one field sets the other by the picture's proportions, so the code
+    // is never squeezed; text that is no size is copied as it is.
     if (m_mirroring)
         return;
     bool ok = false;
     const int size = changed->text().toInt(&ok);
-    if (ok && size >= 1 && size <= 9999)
-        m_width = m_height = size;
+    const bool valid = ok && size >= 1 && size <= 9999;
+    if (valid && changed == txtBreite) {
+        m_width = size;
+        m_height = double(size) * m_picture.height() / m_picture.width();
+    } else if (valid) {
+        m_height = size;
+        m_width = double(size) * m_picture.width() / m_picture.height();
+    }
+    const double other = changed == txtBreite ? m_height : m_width;
     m_mirroring = true;
-    partner->setText(changed->text());
+    partner->setText(valid ? QString::number(qMax(1, qRound(other))) : changed->text());
     m_mirroring = false;
     changed->setFocus();
     changed->setCursorPosition(int(changed->text().size()));
     livePreview();
+}
+
+QRectF frmPDF::codeRect() const
+{
+    // The room for the code: the page when it stands alone, else the band between the
+    // heading's rule and the footer's rule, within the rules' ends. The code keeps its
+    // place (centred across, at the top or centred down), so its room is what lies on
+    // both sides of that place.
+    const bool alone = chkNurQR->isChecked();
+    const bool centred = chkZentriert->isChecked();
+    const QRectF room = alone ? QRectF(0, 0, PageWidth, PageHeight)
+                              : QRectF(QPointF(Margin, HeaderRule + Gap), QPointF(RuleEnd, FooterRule - Gap));
+    const double maxWidth = 2 * qMin(CentreX - room.left(), room.right() - CentreX);
+    const double maxHeight = centred ? 2 * qMin(CentreY - room.top(), room.bottom() - CentreY)
+                                     : room.bottom() - CodeTop;
+    QSizeF size(m_width, m_height);
+    if (size.width() > maxWidth || size.height() > maxHeight)
+        size = size.scaled(QSizeF(maxWidth, maxHeight), Qt::KeepAspectRatio);
+    const int x = int(CentreX - size.width() / 2);
+    const int y = centred ? int(CentreY - size.height() / 2) : int(CodeTop);
+    return QRectF(QPointF(x, y), size);
 }
 
 void frmPDF::chkNurQR_ValueChanged()
@@ -231,12 +268,10 @@ void frmPDF::PDFgen(PdfGraphics& g)
     g.AntiAliased = true;
     const QImage code = Canvas2->Backdrop();
     const auto placeCode = [&] {
-        const double w = m_width;
-        const double h = m_height;
-        const int x = int(CentreX - w / 2);
-        const int y = chkZentriert->isChecked() ? int(CentreY - h / 2) : int(CodeTop);
-        g.DrawPicture(code, x, y, w, h, 0, 0, Canvas2->width(), Canvas2->height());
-        return y;
+        const QRectF place = codeRect();
+        g.DrawPicture(code, place.x(), place.y(), place.width(), place.height(), 0, 0, Canvas2->width(),
+                      Canvas2->height());
+        return place;
     };
     if (chkNurQR->isChecked()) {
         placeCode();
@@ -250,15 +285,15 @@ void frmPDF::PDFgen(PdfGraphics& g)
     g.FontSize = 10;
     g.DrawText(QStringLiteral("V") + EmbedText::versionNumbers(), 500, 70);
     g.PenSize = 5;
-    g.DrawLine(Margin, 80, RuleEnd, 80);
+    g.DrawLine(Margin, HeaderRule, RuleEnd, HeaderRule);
     g.FontSize = 9;
     g.FontName = PdfGraphics::standardFont(1);
     g.Bold = false;
     g.DrawText(TextArea1->toPlainText(), Margin, 100, WrapWidth);
-    const int codeTop = placeCode();
-    g.DrawText(TextArea2->toPlainText(), Margin, codeTop + m_height + 20, WrapWidth);
+    const QRectF codePlace = placeCode();
+    g.DrawText(TextArea2->toPlainText(), Margin, codePlace.bottom() + Gap, WrapWidth);
     g.PenSize = 5;
-    g.DrawLine(Margin, 700, RuleEnd, 700);
+    g.DrawLine(Margin, FooterRule, RuleEnd, FooterRule);
     g.DrawingColor = Qt::black;
     g.FontName = QStringLiteral("Helvetica");
     g.FontSize = 9;
@@ -280,7 +315,7 @@ void frmPDF::PDFgen(PdfGraphics& g)
 void frmPDF::Vorschau()
 {
     build(std::make_unique<PdfDocument>(), !chkNurQR->isChecked());
-    Canvas1->setBackdrop(EmbedDialog::stretched(pBackPicture, Canvas1->size()));
+    Canvas1->setBackdrop(EmbedDialog::fitted(pBackPicture, Canvas1->size()));
 }
 
 void frmPDF::Button2_Pressed()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRectF>
+#include <QSize>
+
 #include "export/pdf/PdfExportDialog.h"
 
 class Canvas;
@@ -42,10 +45,14 @@ public:
     CustomCheckBox* chkLivevorschau = nullptr;
     CustomCheckBox* CheckBox1 = nullptr;
 
-    // The code's size on the page in points: the last whole number from 1 to 9999 the
-    // size fields held.
-    int codeWidth() const { return m_width; }
-    int codeHeight() const { return m_height; }
+    // The code's size asked for in points, as the size fields show it: the last whole
+    // number from 1 to 9999 typed into one of them, and the other side by the picture's
+    // proportions.
+    int codeWidth() const { return qRound(m_width); }
+    int codeHeight() const { return qRound(m_height); }
+    // Where the code lies on the page: the size asked for, scaled down to the room the
+    // page has for it where it is larger.
+    QRectF codeRect() const;
 
     void PDFgen(PdfGraphics& g) override;
     void Vorschau();
@@ -58,7 +65,9 @@ private:
     void chkNurQR_ValueChanged();
     void livePreview();
 
-    int m_width = 1;
-    int m_height = 1;
+    // Of the size asked for; the picture's proportions.
+    double m_width = 1;
+    double m_height = 1;
+    QSize m_picture{1, 1};
     bool m_mirroring = false;
 };

@@ -86,7 +86,7 @@ void frmPDF2::CreateControls()
 void frmPDF2::Event_Opening()
 {
     const QImage snapshot = PdfExport::snapshot(m_input);
-    Canvas1->setBackdrop(EmbedDialog::stretched(snapshot, Canvas1->size()));
+    Canvas1->setBackdrop(EmbedDialog::fitted(snapshot, Canvas1->size()));
     lblBreite->setText(QString::number(snapshot.width()));
     lblHoehe->setText(QString::number(snapshot.height()));
     Label6->setText(tr("Seitenmaße PDF-Datei: %1 cm x %2 cm")

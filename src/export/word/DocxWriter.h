@@ -37,7 +37,7 @@ struct DocxParagraph
 struct DocxPicture
 {
     QByteArray png; // the bytes of a PNG file
-    QSize pixels;   // shown at 96 pixels per inch
+    QSize pixels;   // shown at 96 pixels per inch, or smaller to fit the page (pictureExtent)
     QString name;   // the drawing's name
 };
 
@@ -88,4 +88,13 @@ public:
 
     // Centimetres to twips as the page settings count them (whole twips, cut off).
     static int twipsFromCm(double centimetres);
+
+    // The page size and margins the package writes: the document's own, or a new
+    // document's A4 and usual margins; margins within MaxMarginTwips.
+    static DocxPageSize pageSize(const DocxDocument& document);
+    static DocxMargins margins(const DocxDocument& document);
+    // The picture's size on the page in EMU (914400 per inch): its pixels at 96 per inch,
+    // scaled down with its proportions kept where that is larger than the page's text
+    // area, so the whole code is printed.
+    static QSize pictureExtent(const DocxDocument& document);
 };

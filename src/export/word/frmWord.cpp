@@ -132,8 +132,8 @@ void frmWord::Event_Opening()
     // Capture: what the main window's preview shows, at its own size.
     m_capture = m_input.capturePreview ? m_input.capturePreview() : QImage();
 
-    // Preview: the capture stretched over the whole canvas.
-    Canvas1->setBackdrop(EmbedDialog::stretched(m_capture, Canvas1->size()));
+    // Preview: the capture as large as the canvas allows, its proportions kept.
+    Canvas1->setBackdrop(EmbedDialog::fitted(m_capture, Canvas1->size()));
 
     lblBreite->setText(QString::number(m_capture.width()));
     lblHoehe->setText(QString::number(m_capture.height()));

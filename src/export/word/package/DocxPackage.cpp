@@ -20,9 +20,6 @@ constexpr auto NsPic = "http://schemas.openxmlformats.org/drawingml/2006/picture
 constexpr auto NsPkgRels = "http://schemas.openxmlformats.org/package/2006/relationships";
 constexpr auto RelBase = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
-constexpr int EmuPerPixel = 9525; // 914400 EMU per inch at 96 pixels per inch
-constexpr int MaxMarginTwips = DocxWriter::MaxMarginTwips;
-
 // Relationship ids of the document part.
 const QString RidStyles = QStringLiteral("rId1");
 const QString RidSettings = QStringLiteral("rId2");
@@ -102,10 +99,12 @@ void textRun(Xml& x, const DocxRun& run, const QString& language, bool hyperlink
     x.end();
 }
 
-void pictureRun(Xml& x, const DocxPicture& picture, const QString& language)
+void pictureRun(Xml& x, const DocxDocument& document, const QString& language)
 {
-    const qint64 cx = qint64(picture.pixels.width()) * EmuPerPixel;
-    const qint64 cy = qint64(picture.pixels.height()) * EmuPerPixel;
+    const DocxPicture& picture = *document.picture;
+    const QSize extent = DocxWriter::pictureExtent(document);
+    const qint64 cx = extent.width();
+    const qint64 cy = extent.height();
     x.start("w:r");
     runProperties(x, nullptr, language, false);
     x.start("w:drawing");
@@ -184,7 +183,7 @@ void paragraph(Xml& x, const DocxParagraph& p, const DocxDocument& document)
     for (const DocxRun& run : p.runs)
         textRun(x, run, p.language);
     if (p.picture && document.picture)
-        pictureRun(x, *document.picture, p.language);
+        pictureRun(x, document, p.language);
     if (p.hyperlink) {
         x.start("w:hyperlink");
         x.attr("r:id", RidLink);
@@ -223,18 +222,19 @@ QByteArray documentPart(const DocxDocument& d)
         x.attr("w:type", "default");
         x.attr("r:id", RidFooter);
     }
-    const DocxPageSize size = d.pageSize.value_or(DocxPageSize{11906, 16838, 9});
+    const DocxPageSize size = DocxWriter::pageSize(d);
     x.empty("w:pgSz");
     x.attr("w:w", size.widthTwips);
     x.attr("w:h", size.heightTwips);
     if (size.paperCode > 0)
         x.attr("w:code", size.paperCode);
-    const DocxMargins m = d.margins.value_or(DocxMargins{1417, 1417, 1417, 1134});
+    const DocxMargins m = DocxWriter::margins(d);
     x.empty("w:pgMar");
-    x.attr("w:top", qBound(0, m.top, MaxMarginTwips));
-    x.attr("w:right", qBound(0, m.right, MaxMarginTwips));
-    x.attr("w:bottom", qBound(0, m.bottom, MaxMarginTwips));
-    x.attr("w:left", qBound(0, m.left, MaxMarginTwips));
+    x.attr("w:top", m.top);
+    x.attr("w:right", m.right);
+    x.attr("w:bottom", m.bottom);
+    x.attr("w:left", m.left);
+    // DocxWriter::pictureExtent counts on these distances and on the paragraph defaults.
     x.attr("w:header", "708");
     x.attr("w:footer", "708");
     x.attr("w:gutter", "0");
