@@ -27,6 +27,7 @@
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/DateControl.h"
+#include "widgets/PickerReading.h"
 #include "widgets/PictureButton.h"
 #include "widgets/RaziduzoNote.h"
 
@@ -499,6 +500,74 @@ private slots:
         QCOMPARE(page()->contactData().form.birthday, ContactExtras::birthdayValue(QDate(1990, 3, 21)));
         press(find<CustomButton>("pbKontaktGEN"));
         QVERIFY2(payload().contains(QStringLiteral("\nBDAY:1990-03-21\n")), qPrintable(payload()));
+        settle();
+    }
+
+    // A birthday typed in part after a click into the day, the month or the year, then
+    // "Übernehmen" clicked: the contact's code holds what the picker showed. A day that
+    // does not exist is refused in a note and the picker shows its last valid date: refused
+    // as it is typed, that date is applied; refused only when the button reads it, the
+    // window stays open with the note.
+    void birthdayPartlyTyped_data()
+    {
+        QTest::addColumn<int>("place"); // caret place of the click in "05.03.2024"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refusedAsTyped");
+        QTest::addColumn<QString>("line"); // of the code; empty: the window stays open
+        struct Case
+        {
+            const char* typed;
+            bool refusedAsTyped;
+            const char* line;
+        };
+        // The test clock says 2025.
+        const Case cases[] = {
+            {"21.03.90", false, "BDAY:1990-03-21"},
+            {"1.3.90", false, "BDAY:1990-03-01"},
+            {"21.3.199", false, ""},
+            {"31.02.90", false, ""},
+            {"31.02.1990", true, "BDAY:2024-03-05"},
+        };
+        const QList<QPair<const char*, int>> places = {{"day", 1}, {"month", 4}, {"year", 8}};
+        for (const Case& c : cases) {
+            for (const auto& [section, place] : places)
+                QTest::addRow("%s, %s", c.typed, section)
+                    << place << QString::fromLatin1(c.typed) << c.refusedAsTyped << QString::fromLatin1(c.line);
+        }
+    }
+
+    void birthdayPartlyTyped()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, typed);
+        QFETCH(bool, refusedAsTyped);
+        QFETCH(QString, line);
+        openExtras();
+        type(inExtras("txtName"), QStringLiteral("Berg;Anna"));
+        auto* picker = inExtras<DateControl>("DateControl1");
+        picker->setDate(QDate(2024, 3, 5));
+        QApplication::setActiveWindow(extras());
+        QVERIFY(QTest::qWaitForWindowActive(extras()));
+        inExtras("txtName")->setFocus();
+        QVERIFY(clickIntoPicker(picker, place));
+        QCOMPARE(QApplication::focusWidget(), picker);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        const auto noteShown = [picker] {
+            QLabel* note = PickerReading::note(picker);
+            return note && note->isVisible() && note->text().contains(QStringLiteral("05.03.2024"));
+        };
+        QCOMPARE(noteShown(), refusedAsTyped);
+        press(inExtras<CustomButton>("Button1"));
+        if (line.isEmpty()) {
+            QVERIFY(extras());
+            QCOMPARE(picker->text(), QStringLiteral("05.03.2024"));
+            QCOMPARE(picker->date(), QDate(2024, 3, 5));
+            QVERIFY(noteShown());
+            return;
+        }
+        QTRY_VERIFY(!extras());
+        press(find<CustomButton>("pbKontaktGEN"));
+        QVERIFY2(payload().contains(QLatin1Char('\n') + line + QLatin1Char('\n')), qPrintable(payload()));
         settle();
     }
 

@@ -1,8 +1,10 @@
 // The calendar page: the event from the real form, read back from the regenerated code and
-// field by field by a real iCalendar reader; pickers that were never touched; the all-day
-// switch.
+// field by field by a real iCalendar reader; pickers that were never touched; a value typed
+// in part taken or refused when "Generieren" is clicked; the keyboard order of the pickers;
+// the all-day switch.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
 #include "support/FormKit.h"
@@ -12,6 +14,7 @@
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/DateControl.h"
+#include "widgets/PickerReading.h"
 #include "widgets/TimeControl.h"
 
 using namespace FormKit;
@@ -261,6 +264,96 @@ private slots:
         QCOMPARE(edit->text(), typed);
         press(find<CustomButton>("pbTerminGen"));
         QVERIFY2(payload().contains(QLatin1Char('\n') + line + QLatin1Char('\n')), qPrintable(payload()));
+        settle();
+    }
+
+    // A value typed in part after a click at the start, in the middle or at the end of any
+    // section, then "Generieren" clicked: the picker shows what the code holds. A day or
+    // time that does not exist is refused in a note and the picker shows its last valid
+    // value: refused as it is typed, the code is made from that value; refused only when
+    // the button reads it, the code stays as it was while the note is on show.
+    void partlyTypedReachesTheCode_data()
+    {
+        QTest::addColumn<QByteArray>("picker");
+        QTest::addColumn<int>("place"); // caret place of the click in the shown text
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // afterwards
+        QTest::addColumn<QString>("line");  // of the event in the code; empty: the code stays
+        QTest::addColumn<bool>("refused");
+        struct Case
+        {
+            const char* picker;
+            const char* typed;
+            const char* shown;
+            const char* line;
+            bool refused;
+        };
+        // The pickers show 05.03.2024, 06.03.2024, 09:05 and 10:30 before the click; the
+        // test clock says 2025.
+        const Case cases[] = {
+            {"DateStart", "21.03.90", "21.03.1990", "DTSTART:19900321T090500", false},
+            {"DateStart", "1.3.90", "01.03.1990", "DTSTART:19900301T090500", false},
+            {"DateStart", "21.03.27", "21.03.2027", "DTSTART:20270321T090500", false},
+            {"DateStart", "21.3.199", "05.03.2024", "", true},
+            {"DateStart", "31.02.1990", "05.03.2024", "DTSTART:20240305T090500", true},
+            {"DateStart", "30.02.2024", "05.03.2024", "DTSTART:20240305T090500", true},
+            {"DateEnde", "21.03.90", "21.03.1990", "DTEND:19900321T103000", false},
+            {"DateEnde", "21.03.27", "21.03.2027", "DTEND:20270321T103000", false},
+            {"DateEnde", "31.02.90", "06.03.2024", "", true},
+            {"TimeStart", "7:4", "07:04", "DTSTART:20240305T070400", false},
+            {"TimeStart", "25:99", "09:05", "DTSTART:20240305T090500", true},
+            {"TimeEnde", "9:5", "09:05", "DTEND:20240306T090500", false},
+            {"TimeEnde", "25:9", "10:30", "", true},
+        };
+        const QList<QPair<const char*, QList<int>>> dateSections = {{"day", {0, 1, 2}},
+                                                                    {"month", {3, 4, 5}},
+                                                                    {"year", {6, 8, 10}}};
+        const QList<QPair<const char*, QList<int>>> timeSections = {{"hour", {0, 1, 2}}, {"minute", {3, 4, 5}}};
+        const char* const placeNames[] = {"start", "middle", "end"};
+        for (const Case& c : cases) {
+            const bool date = QByteArray(c.picker).startsWith("Date");
+            for (const auto& [section, places] : date ? dateSections : timeSections) {
+                for (int i = 0; i < 3; ++i)
+                    QTest::addRow("%s, %s, %s %s", c.picker, c.typed, section, placeNames[i])
+                        << QByteArray(c.picker) << places.at(i) << QString::fromLatin1(c.typed)
+                        << QString::fromLatin1(c.shown) << QString::fromLatin1(c.line) << c.refused;
+            }
+        }
+    }
+
+    void partlyTypedReachesTheCode()
+    {
+        QFETCH(QByteArray, picker);
+        QFETCH(int, place);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, line);
+        QFETCH(bool, refused);
+        showPage(4);
+        find<DateControl>("DateStart")->setDate(QDate(2024, 3, 5));
+        find<DateControl>("DateEnde")->setDate(QDate(2024, 3, 6));
+        find<TimeControl>("TimeStart")->setTime(QTime(9, 5));
+        find<TimeControl>("TimeEnde")->setTime(QTime(10, 30));
+        type(find<QLineEdit>("txtTerminZusammen"), QStringLiteral("Treffen"));
+        payloadArea()->setPlainText(QStringLiteral("bleibt"));
+        QDateTimeEdit* edit = find<QDateTimeEdit>(picker.constData());
+        QApplication::setActiveWindow(window());
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        find<QLineEdit>("txtTerminZusammen")->setFocus();
+        QVERIFY(clickIntoPicker(edit, place));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        press(find<CustomButton>("pbTerminGen"));
+        QCOMPARE(edit->text(), shown);
+        QLabel* note = PickerReading::note(edit);
+        QCOMPARE(note && note->isVisible(), refused);
+        if (refused)
+            QVERIFY2(note->text().contains(shown), qPrintable(note->text()));
+        if (line.isEmpty()) {
+            QCOMPARE(payload(), QStringLiteral("bleibt"));
+        } else {
+            QVERIFY2(payload().contains(QLatin1Char('\n') + line + QLatin1Char('\n')), qPrintable(payload()));
+        }
         settle();
     }
 

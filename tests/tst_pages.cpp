@@ -553,9 +553,10 @@ private slots:
         QTest::newRow("Kontakt") << 3 << QStringList{"txtName",    "txtStrasse", "txtPLZ",   "txtWohnort", "txtLand",
                                                      "txtTelefon", "txtMobil",   "txtEMail", "txtHTTP"};
         QTest::newRow("WIFI") << 4 << QStringList{"txtSSID", "txtPasswortWIFI", "cbVerschlWIFI"};
+        // Each row's date before its time.
         QTest::newRow("Termin") << 5 << QStringList{"txtTerminZusammen", "txtTerminBeschreibung",
-                                                    "txtTerminWo",       "TimeStart",
-                                                    "DateStart",         "DateEnde",
+                                                    "txtTerminWo",       "DateStart",
+                                                    "TimeStart",         "DateEnde",
                                                     "TimeEnde"};
         QTest::newRow("Geodaten") << 6
                                   << QStringList{"txtBreitengrad", "txtLaengengrad", "popZoomfaktor", "popAnbieter"};

@@ -1,14 +1,35 @@
 // The date and time pickers from the keyboard: a date typed with its separators lands in
 // day, month and year; the separator steps inside the picker and never moves the focus to a
-// neighbour; Tab and Backtab leave it; after a click into any section the typed digits land.
+// neighbour; Tab and Backtab leave it; after a click into any section the typed digits land;
+// a value typed in part is taken or refused when the picker is left, never shown beside
+// another value; a two-digit year follows one rule.
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <span>
 
 #include "support/PickerClicks.h"
 #include "support/TestMain.h"
+#include "support/TestPlatform.h"
 #include "widgets/DateControl.h"
+#include "widgets/PickerReading.h"
 #include "widgets/TimeControl.h"
+
+namespace {
+
+// The caret places a click at the start, in the middle and at the end of each section of
+// "05.03.2024" and of "10:30".
+struct SectionPlaces
+{
+    const char* section;
+    int places[3];
+};
+const SectionPlaces DatePlaces[] = {{"day", {0, 1, 2}}, {"month", {3, 4, 5}}, {"year", {6, 8, 10}}};
+const SectionPlaces TimePlaces[] = {{"hour", {0, 1, 2}}, {"minute", {3, 4, 5}}};
+const char* const PlaceNames[] = {"start", "middle", "end"};
+
+} // namespace
 
 class TestPickers : public QObject
 {
@@ -20,9 +41,26 @@ class TestPickers : public QObject
     TimeControl* m_time = nullptr;
     QLineEdit* m_after = nullptr;
 
+    // "Today" for the two-digit years: 2026.
+    TestPlatform m_platform;
+
     QDateTimeEdit* picker(bool date) const { return date ? static_cast<QDateTimeEdit*>(m_date) : m_time; }
 
+    QString held(bool date) const
+    {
+        return date ? m_date->date().toString(QStringLiteral("dd.MM.yyyy"))
+                    : m_time->time().toString(QStringLiteral("HH:mm"));
+    }
+
 private slots:
+    void initTestCase()
+    {
+        m_platform.clock = QDateTime(QDate(2026, 6, 15), QTime(12, 0));
+        Platform::setInstance(&m_platform);
+    }
+
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
+
     void init()
     {
         m_window = new QWidget;
@@ -154,6 +192,154 @@ private slots:
         QWidget* next = date ? (forward ? static_cast<QWidget*>(m_time) : m_before)
                              : (forward ? m_after : static_cast<QWidget*>(m_date));
         QCOMPARE(QApplication::focusWidget(), next);
+    }
+
+    // A two-digit year is the year with those last digits from 80 years back to 19 ahead.
+    void twoDigitYear_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<int>("year");
+        const QDate today(2026, 6, 15);
+        QTest::newRow("90 is the past") << today << 90 << 1990;
+        QTest::newRow("27 is next year") << today << 27 << 2027;
+        QTest::newRow("26 is this year") << today << 26 << 2026;
+        QTest::newRow("45, the last one ahead") << today << 45 << 2045;
+        QTest::newRow("46, the first one back") << today << 46 << 1946;
+        QTest::newRow("00") << today << 0 << 2000;
+        QTest::newRow("another today") << QDate(2090, 1, 1) << 9 << 2109;
+        QTest::newRow("another today, back") << QDate(2090, 1, 1) << 10 << 2010;
+    }
+
+    void twoDigitYear()
+    {
+        QFETCH(QDate, today);
+        QFETCH(int, digits);
+        QFETCH(int, year);
+        QCOMPARE(PickerReading::fullYear(digits, today), year);
+    }
+
+    // A value typed after a click at the start, in the middle or at the end of any section
+    // is, once the user clicks elsewhere, either what the picker shows and holds, or refused
+    // in a note at the picker, which shows its last valid value again.
+    void typedThenLeft_data()
+    {
+        QTest::addColumn<bool>("date"); // else the time picker
+        QTest::addColumn<int>("place"); // caret place of the click in the shown text
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // afterwards, and held
+        QTest::addColumn<bool>("refused");
+        struct Case
+        {
+            bool date;
+            const char* typed;
+            const char* shown;
+            bool refused;
+        };
+        // The pickers hold 05.03.2024 and 10:30; today is in 2026.
+        const Case cases[] = {
+            {true, "21.03.90", "21.03.1990", false},  {true, "1.3.90", "01.03.1990", false},
+            {true, "21.03.27", "21.03.2027", false},  {true, "21.03.1990", "21.03.1990", false},
+            {true, "210390", "21.03.1990", false},    {true, "21.3.199", "05.03.2024", true},
+            {true, "31.02.1990", "05.03.2024", true}, {true, "30.02.2024", "05.03.2024", true},
+            {true, "31.02.90", "05.03.2024", true},   {false, "9:5", "09:05", false},
+            {false, "21:03", "21:03", false},         {false, "25:99", "10:30", true},
+            {false, "9:75", "10:30", true},
+        };
+        for (const Case& c : cases) {
+            for (const SectionPlaces& section :
+                 c.date ? std::span<const SectionPlaces>(DatePlaces) : std::span<const SectionPlaces>(TimePlaces)) {
+                for (int i = 0; i < 3; ++i)
+                    QTest::addRow("%s, %s %s", c.typed, section.section, PlaceNames[i])
+                        << c.date << section.places[i] << QString::fromLatin1(c.typed) << QString::fromLatin1(c.shown)
+                        << c.refused;
+            }
+        }
+    }
+
+    void typedThenLeft()
+    {
+        QFETCH(bool, date);
+        QFETCH(int, place);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, refused);
+        m_time->setTime(QTime(10, 30));
+        QDateTimeEdit* edit = picker(date);
+        m_before->setFocus();
+        QVERIFY(clickIntoPicker(edit, place));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClicks(edit, typed);
+        QTest::mouseClick(m_after, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), m_after);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(held(date), shown);
+        QLabel* note = PickerReading::note(edit);
+        QCOMPARE(note && note->isVisible(), refused);
+        if (refused) {
+            QVERIFY2(note->text().contains(shown), qPrintable(note->text()));
+            QVERIFY2(note->text().contains(QStringLiteral("ist kein")), qPrintable(note->text()));
+        }
+    }
+
+    // One section typed alone after a click at its start, middle or end changes that
+    // section only, also when the click lands on the first pixel column of the section.
+    void sectionTypedAlone_data()
+    {
+        QTest::addColumn<bool>("date"); // else the time picker
+        QTest::addColumn<int>("place");
+        QTest::addColumn<bool>("firstColumn"); // the click lands on the section's first pixel
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        struct Case
+        {
+            bool date;
+            int section;
+            const char* typed;
+            const char* shown;
+        };
+        const Case cases[] = {
+            {true, 0, "21", "21.03.2024"}, {true, 1, "11", "05.11.2024"}, {true, 2, "1990", "05.03.1990"},
+            {true, 2, "90", "05.03.1990"}, {false, 0, "9", "09:30"},      {false, 1, "5", "10:05"},
+        };
+        for (const Case& c : cases) {
+            const SectionPlaces& section = c.date ? DatePlaces[c.section] : TimePlaces[c.section];
+            for (int i = 0; i < 3; ++i)
+                QTest::addRow("%s into the %s, %s", c.typed, section.section, PlaceNames[i])
+                    << c.date << section.places[i] << false << QString::fromLatin1(c.typed)
+                    << QString::fromLatin1(c.shown);
+            QTest::addRow("%s into the %s, first pixel column", c.typed, section.section)
+                << c.date << section.places[0] << true << QString::fromLatin1(c.typed) << QString::fromLatin1(c.shown);
+        }
+    }
+
+    void sectionTypedAlone()
+    {
+        QFETCH(bool, date);
+        QFETCH(int, place);
+        QFETCH(bool, firstColumn);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        m_time->setTime(QTime(10, 30));
+        QDateTimeEdit* edit = picker(date);
+        m_before->setFocus();
+        QVERIFY(firstColumn ? clickFirstColumnOf(edit, place) : clickIntoPicker(edit, place));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClicks(edit, typed);
+        QTest::mouseClick(m_after, Qt::LeftButton);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(held(date), shown);
+    }
+
+    // Enter takes what is typed, as leaving the picker does.
+    void enterTakesTyped()
+    {
+        QVERIFY(clickIntoPicker(m_date, 1));
+        QTest::keyClicks(m_date, QStringLiteral("21.03.90"));
+        QTest::keyClick(m_date, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), m_date);
+        QCOMPARE(m_date->text(), QStringLiteral("21.03.1990"));
+        QCOMPARE(m_date->date(), QDate(1990, 3, 21));
     }
 };
 

@@ -1837,6 +1837,17 @@
     </message>
 </context>
 <context>
+    <name>PickerReading</name>
+    <message>
+        <source>„%1“ ist kein gültiges Datum. Es bleibt der %2.</source>
+        <translation>“%1” is not a valid date. It stays %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gültige Uhrzeit. Es bleibt %2.</source>
+        <translation>“%1” is not a valid time. It stays %2.</translation>
+    </message>
+</context>
+<context>
     <name>PictureWriter</name>
     <message>
         <source>Es gibt kein Bild, das gespeichert werden kann.</source>

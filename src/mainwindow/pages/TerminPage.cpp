@@ -57,10 +57,11 @@ void TerminPage::CreateControls(QWidget* root)
             .text(QStringLiteral("EDatum")).hidden(),
         label(&P::engEndZeit, "engEndZeit", here, 637, 500, 61, 20, L | T, 18)
             .text(QStringLiteral("EZeit")).hidden(),
-        plain(&P::TimeStart, "TimeStart", here, 642, 581, 72, 23, T | R, 19)
+        // Tab visits each row's date before its time.
+        plain(&P::TimeStart, "TimeStart", here, 642, 581, 72, 23, T | R, 20)
             .with(timeDefaults)
             .on(&TimeControl::timeChanged, &P::TimeStart_ValueChanged),
-        plain(&P::DateStart, "DateStart", here, 464, 581, 108, 23, T | R, 20)
+        plain(&P::DateStart, "DateStart", here, 464, 581, 108, 23, T | R, 19)
             .with(dateDefaults)
             .on(&DateControl::dateChanged, &P::DateStart_ValueChanged),
         plain(&P::DateEnde, "DateEnde", here, 464, 615, 108, 23, T | R, 21)
@@ -136,6 +137,14 @@ void TerminPage::chkFullDay_ValueChanged(CustomCheckBox* sender, bool)
 
 void TerminPage::pbTerminGen_Pressed(CustomButton*)
 {
+    // The button takes no focus, so a picker may still show a half-typed value: it is
+    // taken first, and a refused one leaves the code as it is beside the picker's note.
+    bool taken = true;
+    for (const bool pickerTaken :
+         {DateStart->takeTyped(), TimeStart->takeTyped(), DateEnde->takeTyped(), TimeEnde->takeTyped()})
+        taken = taken && pickerTaken;
+    if (!taken)
+        return;
     presetScale(2);
     CalendarForm form;
     form.startDate = DateStart->date();

@@ -336,6 +336,10 @@ ContactForm frmMehrFelder::collected() const
 
 void frmMehrFelder::Button1_Pressed(CustomButton*)
 {
+    // A birthday typed but not yet taken is taken first (its change writes the birthday);
+    // a refused one keeps the window open beside the picker's note.
+    if (!DateControl1->takeTyped())
+        return;
     emit Applied(collected(), chkGeburtstag->isChecked());
     close();
 }
