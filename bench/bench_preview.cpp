@@ -7,7 +7,8 @@
 //       bare text area takes for the key;
 // each beside the bare libraries: libzint encoding the same payload and zxing-cpp and ZBar
 // decoding that full-size picture, the two readers the verdict rests on. Run under offscreen:
-//   QT_QPA_PLATFORM=offscreen build/bin/bench_preview [--per-key]
+//   QT_QPA_PLATFORM=offscreen build/bin/bench_preview [--per-key | --short]
+// (--short leaves out the long payload, so that paired runs of two builds take minutes.)
 #define ZX_USE_UTF8 1
 
 #include <QAbstractEventDispatcher>
@@ -161,9 +162,12 @@ int main(int argc, char** argv)
     constexpr int Keys = 20; // the last keys of the payload are typed
     // "--per-key" runs only (c), e.g. under a profiler.
     const bool perKeyOnly = QCoreApplication::arguments().contains(QStringLiteral("--per-key"));
+    const bool shortOnly = QCoreApplication::arguments().contains(QStringLiteral("--short"));
     for (const Case& c : cases) {
         if (perKeyOnly)
             break;
+        if (shortOnly && c.payload != Short)
+            continue;
         window->stylePanel()->chooseScaleRow(c.scale - 1);
         qint64 keyNs = 0, longestKey = 0;
         // Each round's window figure is paired with a bare run right after it, so both sides

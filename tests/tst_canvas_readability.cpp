@@ -3,16 +3,16 @@
 // the readers' own command-line tools, and each must read exactly when the verdict says so.
 // The cases are those where a canvas misleads most easily: a code without a margin on a
 // local picture that leaves part of the canvas uncovered, codes near the smallest size that
-// still reads, and the JPEG encoding.
+// still reads, a picture the code does not stand out from, and a coloured code that its
+// JPEG encoding loses; each of the four causes the advice names is reached.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
+#include <QPainter>
 #include <QSlider>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +25,7 @@
 #include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
+#include "support/ToolReading.h"
 #include "widgets/Canvas.h"
 #include "widgets/PictureButton.h"
 
@@ -32,24 +33,27 @@ namespace {
 
 const QString kPayload = QStringLiteral("Mein erster QR-Code!");
 
-// What a command-line reader makes of a file: true when it reads exactly `expected`.
-bool toolReads(const QString& tool, const QString& path, const QString& expected)
+// A wide local picture, 2000 x 1000, of one colour.
+QImage wide(const QColor& colour)
 {
-    QProcess process;
-    const QStringList arguments = tool == QLatin1String("zbarimg")
-                                      ? QStringList{QStringLiteral("-q"), QStringLiteral("--raw"),
-                                                    QStringLiteral("-Sdisable"), QStringLiteral("-Sqrcode.enable"),
-                                                    path}
-                                      : QStringList{QStringLiteral("-format"), QStringLiteral("QRCode"),
-                                                    QStringLiteral("-bytes"), path};
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000))
-        return false;
-    QByteArray out = process.readAllStandardOutput();
-    // zbarimg ends its text with a line end.
-    if (tool == QLatin1String("zbarimg") && out.endsWith('\n'))
-        out.chop(1);
-    return out == expected.toUtf8();
+    QImage picture(2000, 1000, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+// The same, covered with square marks like a code's corner marks: a code does not stand
+// out from it, margin or not.
+QImage squareMarks()
+{
+    QImage picture = wide(QColor(205, 225, 240));
+    QPainter g(&picture);
+    for (int y = 0; y < picture.height(); y += 90)
+        for (int x = 0; x < picture.width(); x += 90) {
+            g.fillRect(x, y, 70, 70, Qt::black);
+            g.fillRect(x + 10, y + 10, 50, 50, Qt::white);
+            g.fillRect(x + 20, y + 20, 30, 30, Qt::black);
+        }
+    return picture;
 }
 
 } // namespace
@@ -87,6 +91,21 @@ class TestCanvasReadability : public QObject
             60000);
     }
 
+    // Lays the picture on the canvas as the user does (the local-picture button) and gives
+    // the code its side with the slider; the verdict that follows.
+    CompositionCheck::Verdict judged(const QImage& picture, int side)
+    {
+        const QString local = m_dir.filePath(QStringLiteral("wide.png"));
+        if (!picture.save(local))
+            qFatal("the picture cannot be saved");
+        m_platform->fileAnswer = local;
+        control<PictureButton>("PictureButton2")->click();
+        control<QSlider>("sliderPixelcanQR")->setValue(side);
+        if (!verdictIn())
+            qFatal("no verdict");
+        return m_window->verdict();
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
     void init()
@@ -107,41 +126,59 @@ private slots:
         Platform::setInstance(nullptr);
         delete m_platform;
         App::instance()->Code().setBorder(2);
+        App::instance()->Code().setColours(Qt::white, Qt::black);
     }
 
     void verdictAgreesWithWhatIsRead_data()
     {
-        QTest::addColumn<QColor>("picture"); // the colour of the local picture, 2000 x 1000
+        QTest::addColumn<QImage>("picture"); // the local picture
+        QTest::addColumn<QColor>("ink");     // the code's foreground, on white
         QTest::addColumn<int>("side");       // the code's side in pixels on the canvas
-        // The cause the advice names when the code does not read as PNG; None: no claim.
+        // The cause the advice names; None: no claim.
         QTest::addColumn<int>("cause");
+        // What the status line then says.
+        QTest::addColumn<QString>("status");
         using C = CompositionCheck::Cause;
+        const QImage light = wide(QColor(205, 225, 240));
         // A wide picture fills the upper half of the square canvas; the lower half is left uncovered.
-        QTest::newRow("border 0, light picture, uncovered below") << QColor(205, 225, 240) << 350 << int(C::None);
-        QTest::newRow("border 0, dark picture, uncovered below") << QColor(40, 30, 60) << 350 << int(C::Margin);
+        QTest::newRow("border 0, light picture, uncovered below")
+            << light << QColor(Qt::black) << 350 << int(C::None) << QString();
+        QTest::newRow("border 0, dark picture, uncovered below")
+            << wide(QColor(40, 30, 60)) << QColor(Qt::black) << 350 << int(C::Margin)
+            << QStringLiteral("Nicht lesbar: Dem QR-Code fehlt ein heller Rand. Geben Sie ihm einen Rand, oder legen "
+                              "Sie ihn auf einen helleren, ruhigeren Hintergrund.");
         for (int side : {38, 42, 46, 50, 54, 60})
             QTest::newRow(qPrintable(QStringLiteral("border 0, light picture, %1 px").arg(side)))
-                << QColor(205, 225, 240) << side << int(C::None);
-        QTest::newRow("border 0, light picture, 20 px") << QColor(205, 225, 240) << 20 << int(C::Size);
+                << light << QColor(Qt::black) << side << int(C::None) << QString();
+        QTest::newRow("border 0, picture of square marks, 100 px")
+            << squareMarks() << QColor(Qt::black) << 100 << int(C::Contrast)
+            << QStringLiteral("Nicht lesbar: Der QR-Code hebt sich zu wenig vom Hintergrund ab. Wählen Sie einen "
+                              "Hintergrund mit mehr Kontrast.");
+        // Magenta modules this small lose their colour in the JPEG encoding, which keeps
+        // colour at half the resolution.
+        for (int side : {38, 44})
+            QTest::newRow(qPrintable(QStringLiteral("border 0, light picture, magenta code, %1 px").arg(side)))
+                << light << QColor(255, 0, 255) << side << int(C::Jpeg)
+                << QStringLiteral("Nur als PNG und kopiert lesbar: Als JPEG gespeichert ist der QR-Code nicht lesbar. "
+                                  "Speichern Sie als PNG, oder vergrößern Sie den QR-Code.");
+        QTest::newRow("border 0, light picture, 20 px")
+            << light << QColor(Qt::black) << 20 << int(C::Size)
+            << QStringLiteral("Nicht lesbar: Der QR-Code ist zu klein, um gelesen zu werden. Vergrößern Sie den "
+                              "QR-Code.");
     }
     void verdictAgreesWithWhatIsRead()
     {
-        QFETCH(QColor, picture);
+        QFETCH(QImage, picture);
+        QFETCH(QColor, ink);
         QFETCH(int, side);
         QFETCH(int, cause);
+        QFETCH(QString, status);
         const QString expected = QrEncoder::prepare(kPayload);
-        const QString local = m_dir.filePath(QStringLiteral("wide.png"));
-        QImage wide(2000, 1000, QImage::Format_RGB32);
-        wide.fill(picture);
-        QVERIFY(wide.save(local));
-        m_platform->fileAnswer = local;
-        control<PictureButton>("PictureButton2")->click();
-        QVERIFY(m_platform->messages.isEmpty());
+        App::instance()->Code().setColours(Qt::white, ink);
+        const CompositionCheck::Verdict verdict = judged(picture, side);
         auto* background = control<Canvas>("canHintergrund");
         QVERIFY2(background->Backdrop().height() < background->height(), "the picture leaves part uncovered");
-        control<QSlider>("sliderPixelcanQR")->setValue(side);
-        QVERIFY(verdictIn());
-        const CompositionCheck::Verdict verdict = m_window->verdict();
+        QVERIFY(m_platform->messages.isEmpty());
         QVERIFY(verdict.complete);
 
         const QString png = save("PNG", QStringLiteral("code.png"));
@@ -156,33 +193,36 @@ private slots:
         QCOMPARE(BothReaders::readsExactly(QImageReader(jpeg).read(), expected), verdict.jpeg);
         // The status line says what the verdict says, and names the cause.
         auto* line = control<QLabel>("lblLesbarkeit");
-        const QString status = line->text();
-        QVERIFY2(line->heightForWidth(line->width()) <= line->height(), qPrintable(status));
+        const QString shown = line->text();
+        QVERIFY2(line->heightForWidth(line->width()) <= line->height(), qPrintable(shown));
         const bool both = verdict.picture && verdict.jpeg;
         QCOMPARE(m_window->readability(),
                  both ? frmLeinwand::Readability::Readable : frmLeinwand::Readability::Unreadable);
-        QVERIFY2(status.startsWith(QLatin1String("Lesbar:")) == both, qPrintable(status));
+        QVERIFY2(shown.startsWith(QLatin1String("Lesbar:")) == both, qPrintable(shown));
         if (cause != int(CompositionCheck::Cause::None)) {
-            QVERIFY(!verdict.picture);
             QCOMPARE(int(verdict.cause), cause);
+            // Only a JPEG that does not read leaves the picture itself readable.
+            QCOMPARE(verdict.picture, cause == int(CompositionCheck::Cause::Jpeg));
+            QVERIFY(!verdict.jpeg);
+            QCOMPARE(shown, status);
         }
         if (!verdict.picture && verdict.cause != CompositionCheck::Cause::Size)
-            QVERIFY2(!status.contains(QLatin1String("Vergrößern")), qPrintable(status));
+            QVERIFY2(!shown.contains(QLatin1String("Vergrößern")), qPrintable(shown));
 
-        // The readers' own tools, which see a transparent part as black: each reads a file
-        // exactly when the program's reader of its kind does.
-        for (const char* tool : {"zbarimg", "ZXingReader"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+        // The readers' own tools: each reads a file exactly when the program's reader of its
+        // kind does. A tool that is missing fails the test.
         for (const QString& file : {png, jpeg}) {
             const BothReaders::Reading ours = BothReaders::read(QImageReader(file).read(), expected);
-            const bool zxing = toolReads(QStringLiteral("ZXingReader"), file, expected);
-            const bool zbar = toolReads(QStringLiteral("zbarimg"), file, expected);
-            const QString what =
-                QStringLiteral("%1: ZXingReader %2, zbarimg %3").arg(QFileInfo(file).fileName()).arg(zxing).arg(zbar);
-            QVERIFY2((zxing && zbar) == (file == png ? verdict.picture : verdict.jpeg), qPrintable(what));
-            QVERIFY2(CheckVerdict::matches(ours.zxing, expected) == zxing, qPrintable(what));
-            QVERIFY2(CheckVerdict::matches(ours.zbar, expected) == zbar, qPrintable(what));
+            const ToolReading::Reading tools = ToolReading::readFile(file, expected);
+            QVERIFY2(tools.ran, qPrintable(tools.report));
+            const QString what = QStringLiteral("%1: ZXingReader %2, zbarimg %3\n%4")
+                                     .arg(QFileInfo(file).fileName())
+                                     .arg(tools.zxing)
+                                     .arg(tools.zbar)
+                                     .arg(tools.report);
+            QVERIFY2(tools.both() == (file == png ? verdict.picture : verdict.jpeg), qPrintable(what));
+            QVERIFY2(CheckVerdict::matches(ours.zxing, expected) == tools.zxing, qPrintable(what));
+            QVERIFY2(CheckVerdict::matches(ours.zbar, expected) == tools.zbar, qPrintable(what));
         }
     }
 };

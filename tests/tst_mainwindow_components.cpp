@@ -10,6 +10,7 @@
 #include "mainwindow/pages/KontaktPage.h"
 #include "mainwindow/panels/InputPanel.h"
 #include "platform/Platform.h"
+#include "support/OverlayAnimation.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "widgets/Canvas.h"
@@ -28,13 +29,7 @@ class TestMainWindowComponents : public QObject
 
     TestPlatform clock = TestPlatform::withStillClock();
 
-    // Runs an overlay's show or hide animation to its end.
-    void finishAnimation(RaziduzoModalInstance* overlay)
-    {
-        overlay->Animator()->animTimer_Action();
-        clock.micro += (overlay->AnimationLength + 1) * 1000.0;
-        overlay->Animator()->animTimer_Action();
-    }
+    void finishAnimation(RaziduzoModalInstance* overlay) { OverlayAnimation::run(overlay, clock); }
 
 private slots:
     void cleanupTestCase() { Platform::setInstance(nullptr); }

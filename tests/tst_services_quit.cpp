@@ -16,6 +16,7 @@
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
+#include "support/OverlayAnimation.h"
 #include "support/QuitTestPlatform.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
@@ -50,13 +51,7 @@ class TestServicesQuit : public QObject
 
     RaziduzoModalInstance* overlay() const { return m_window->modalAppBeenden->ModalWithName(kQuit); }
     modalContainerExit* content() const { return qobject_cast<modalContainerExit*>(overlay()->Container()); }
-    // The first tick starts an animation; the second, its length later, ends it.
-    void runAnimation()
-    {
-        overlay()->Animator()->animTimer_Action();
-        m_platform.micro += (overlay()->AnimationLength + 1) * 1000.0;
-        overlay()->Animator()->animTimer_Action();
-    }
+    void runAnimation() { OverlayAnimation::run(overlay(), m_platform); }
     void askToQuit()
     {
         QVERIFY(!App::instance()->DateiBeenden_Action()); // the command itself always says no

@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "support/LocalHttpServer.h"
+#include "support/OverlayAnimation.h"
 #include "support/QuitTestPlatform.h"
 #include "support/TestMain.h"
 #include "widgets/modal/RaziduzoModal.h"
@@ -82,9 +83,7 @@ private slots:
             QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
             RaziduzoModalInstance* overlay = window->modalAppBeenden->ModalWithName(QStringLiteral("okcancel"));
             QVERIFY(overlay);
-            overlay->Animator()->animTimer_Action();
-            m_platform.micro += (overlay->AnimationLength + 1) * 1000.0;
-            overlay->Animator()->animTimer_Action();
+            OverlayAnimation::run(overlay, m_platform);
             QTest::keyClick(overlay, Qt::Key_Return);
         });
         QCOMPARE(exitCode, 0);

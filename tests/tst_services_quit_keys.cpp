@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "support/OverlayAnimation.h"
 #include "support/QuitTestPlatform.h"
 #include "support/TestMain.h"
 #include "widgets/TabPanel.h"
@@ -25,13 +26,7 @@ class TestServicesQuitKeys : public QObject
     {
         return m_window->modalAppBeenden->ModalWithName(QStringLiteral("okcancel"));
     }
-    // Runs what the overlay's timeline has to do, on the test's clock.
-    void runAnimation()
-    {
-        overlay()->Animator()->animTimer_Action();
-        m_platform.micro += (overlay()->AnimationLength + 1) * 1000.0;
-        overlay()->Animator()->animTimer_Action();
-    }
+    void runAnimation() { OverlayAnimation::run(overlay(), m_platform); }
 
 private slots:
     void initTestCase()

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -332,6 +333,12 @@ private slots:
         QFETCH(bool, fileInTheWay);
         const QString home = path(QStringLiteral("home"));
         QString reason;
+        // The folder gets its rights back however the test ends, so the temporary folder
+        // can be removed after a failure too.
+        const auto restore = qScopeGuard([&home, fileInTheWay] {
+            if (!fileInTheWay)
+                QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
         if (fileInTheWay) {
             QFile blocker(home);
             QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -354,7 +361,6 @@ private slots:
                  qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
         QVERIFY2(!message.contains(QStringLiteral("No such file")), qPrintable(message));
-        QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void defaultFileNamedAfterProgram()

@@ -56,6 +56,13 @@ void click(QWidget* control)
     Send(control, QEvent::MouseButtonRelease, QPoint(2, 2));
 }
 
+// Typed key by key as a keyboard sends it, letters beyond ASCII included.
+void typeText(QWidget* control, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 void pressKey(QWidget* control, Qt::Key key)
 {
     QTest::keyClick(control, key);
@@ -161,6 +168,17 @@ private slots:
         row("scheme in capitals", QStringLiteral("HTTPS://A.example/x"), QStringLiteral("HTTPS://A.example/x"));
         row("lone percent signs stay escaped", QStringLiteral("100% %zz %2"), QStringLiteral("100%25%20%25zz%20%252"));
         row("%25 typed stays", QStringLiteral("a%25b"), QStringLiteral("a%25b"));
+        row("host beyond ASCII in its ASCII form", QStringLiteral("https://bücher.example/"),
+            QStringLiteral("https://xn--bcher-kva.example/"));
+        row("host beyond ASCII with user info, port and path",
+            QStringLiteral("https://user:pw@bücher.example:8080/ä?x=ü#ö"),
+            QStringLiteral("https://user:pw@xn--bcher-kva.example:8080/%C3%A4?x=%C3%BC#%C3%B6"));
+        row("host beyond ASCII without a path", QStringLiteral("http://münchen.example"),
+            QStringLiteral("http://xn--mnchen-3ya.example"));
+        row("host beyond ASCII before a query", QStringLiteral("http://münchen.example?a=b"),
+            QStringLiteral("http://xn--mnchen-3ya.example?a=b"));
+        row("second host beyond ASCII is text", QStringLiteral("https://a.example/?u=https://bücher.example/"),
+            QStringLiteral("https://a.example/?u=https%3A//b%C3%BCcher.example/"));
         row("empty", QString(), QString());
     }
     void encoding()
@@ -200,6 +218,40 @@ private slots:
         QCOMPARE(m_platform.opened.size(), 1);
         QCOMPARE(meaning(m_platform.opened.constFirst().toEncoded()), meaning(encoded.toUtf8()));
         QVERIFY(m_platform.messages.isEmpty());
+    }
+
+    // A host name beyond ASCII stays a host: the result, typed and encoded in the window,
+    // is a valid address in ASCII for the same server, and its path means what was typed.
+    void internationalHostStaysAHost_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("umlaut") << QStringLiteral("https://bücher.example/") << QStringLiteral("/");
+        QTest::newRow("capital umlaut, port, path")
+            << QStringLiteral("https://Bücher.example:8443/Größe ä") << QStringLiteral("/Größe ä");
+        QTest::newRow("user info") << QStringLiteral("http://ich@münchen.example/") << QStringLiteral("/");
+        QTest::newRow("sharp s") << QStringLiteral("https://straße.example/a") << QStringLiteral("/a");
+        QTest::newRow("non-Latin script") << QStringLiteral("https://пример.example/?q=1") << QStringLiteral("/");
+    }
+    void internationalHostStaysAHost()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, path);
+        frmWerkzeuge* window = openEncoder();
+        typeText(window->txtURL, link);
+        QCOMPARE(window->txtURL->text(), link);
+        click(window->btnEncoder);
+        const QString encoded = window->txtURLencoded->toPlainText();
+        for (QChar c : encoded)
+            QVERIFY2(c.unicode() > 32 && c.unicode() < 127, qPrintable(encoded));
+        const QUrl typed(link);
+        const QUrl result(encoded, QUrl::StrictMode);
+        QVERIFY2(result.isValid(), qPrintable(result.errorString()));
+        QCOMPARE(result.host(QUrl::EncodeUnicode), typed.host(QUrl::EncodeUnicode));
+        QVERIFY2(result.host(QUrl::EncodeUnicode).startsWith(QLatin1String("xn--")), qPrintable(encoded));
+        QCOMPARE(result.userInfo(), typed.userInfo());
+        QCOMPARE(result.port(), typed.port());
+        QCOMPARE(result.path(), path);
     }
 
     void dialogRoundTrip_data() { linkTable(); }

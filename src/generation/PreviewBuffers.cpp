@@ -99,13 +99,17 @@ void giveBack(void* block)
 
 } // namespace
 
-QImage PreviewBuffers::image(int width, int height, QImage::Format format)
+namespace {
+
+QImage pooled(int width, int height, QImage::Format format, bool packed)
 {
     if (width <= 0 || height <= 0 || format == QImage::Format_Invalid)
         return {};
     const int depth = QImage::toPixelFormat(format).bitsPerPixel();
-    // Lines padded to whole 32-bit words, as QImage lays out its own.
-    const qint64 lineBytes = (qint64(width) * depth + 31) / 32 * 4;
+    if (packed && depth % 8 != 0)
+        return {};
+    // Lines padded to whole 32-bit words, as QImage lays out its own, unless asked otherwise.
+    const qint64 lineBytes = packed ? qint64(width) * depth / 8 : (qint64(width) * depth + 31) / 32 * 4;
     if (lineBytes > std::numeric_limits<int>::max() / 2
         || qint64(height) > std::numeric_limits<qint64>::max() / lineBytes)
         return {};
@@ -116,4 +120,16 @@ QImage PreviewBuffers::image(int width, int height, QImage::Format format)
     if (picture.isNull())
         giveBack(block);
     return picture;
+}
+
+} // namespace
+
+QImage PreviewBuffers::image(int width, int height, QImage::Format format)
+{
+    return pooled(width, height, format, false);
+}
+
+QImage PreviewBuffers::packed(int width, int height, QImage::Format format)
+{
+    return pooled(width, height, format, true);
 }

@@ -13,4 +13,7 @@ class PreviewBuffers
 public:
     // A picture whose pixels are not set yet; null when there is no memory for it.
     static QImage image(int width, int height, QImage::Format format);
+    // The same with lines that follow each other without padding, for a reader that takes
+    // the pixels as one run of bytes (ZBar's grey).
+    static QImage packed(int width, int height, QImage::Format format);
 };

@@ -1,14 +1,14 @@
 #include "generation/ZBarDecoder.h"
 
 #include <array>
-#include <cmath>
+#include <cstdint>
 #include <memory>
-#include <vector>
 #include <zbar.h>
 
 // zbar.h puts its C API into this namespace under C++.
 using namespace zbar;
 
+#include "generation/PreviewBuffers.h"
 #include "generation/QrDecoder.h"
 
 namespace {
@@ -48,37 +48,6 @@ constexpr KindRow Kinds[] = {
 };
 // clang-format on
 
-// The grey that ZBar's command-line tool hands the library: zbarimg reads a file through
-// ImageMagick, whose grey is Rec. 709 luma of the sRGB values, rounded. ZBar's own
-// conversion weighs red and blue more heavily and would judge coloured parts (a red logo
-// among them) otherwise than the tool does.
-std::vector<unsigned char> toolGrey(const QImage& rgb)
-{
-    // The products come from a table, so no fused multiply-add moves a rounding: this gives
-    // ImageMagick's byte for every one of the 2^24 colours.
-    static const auto weighted = [] {
-        std::array<std::array<double, 256>, 3> table{};
-        for (int v = 0; v < 256; ++v) {
-            table[0][size_t(v)] = 0.212656 * v;
-            table[1][size_t(v)] = 0.715158 * v;
-            table[2][size_t(v)] = 0.072186 * v;
-        }
-        return table;
-    }();
-    const size_t width = size_t(rgb.width());
-    std::vector<unsigned char> grey(width * size_t(rgb.height()));
-    for (int y = 0; y < rgb.height(); ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        unsigned char* out = grey.data() + size_t(y) * width;
-        for (size_t x = 0; x < width; ++x) {
-            const double luma = weighted[0][size_t(qRed(in[x]))] + weighted[1][size_t(qGreen(in[x]))]
-                                + weighted[2][size_t(qBlue(in[x]))];
-            out[x] = (unsigned char)std::lround(luma);
-        }
-    }
-    return grey;
-}
-
 int formatOf(zbar_symbol_type_t type)
 {
     for (const KindRow& row : Kinds) {
@@ -89,6 +58,39 @@ int formatOf(zbar_symbol_type_t type)
 }
 
 } // namespace
+
+// ImageMagick's grey is Rec. 709 luma rounded to the nearest byte. Its weights have six
+// decimals, so in millionths each channel's share is a whole number and the sum is exact;
+// adding half a million before the division rounds as the library does (no colour lies on
+// a half). Three small tables replace a floating-point product per channel and pixel.
+QImage ZBarDecoder::toolGrey(const QImage& rgb)
+{
+    static const auto share = [] {
+        std::array<std::array<std::uint32_t, 256>, 3> table{};
+        for (std::uint32_t v = 0; v < 256; ++v) {
+            table[0][v] = 212656u * v + 500000u; // the rounding's half rides on red
+            table[1][v] = 715158u * v;
+            table[2][v] = 72186u * v;
+        }
+        return table;
+    }();
+    if (rgb.isNull() || rgb.format() != QImage::Format_RGB32)
+        return {};
+    // Memory used again: touching fresh memory costs about as much as the grey itself.
+    QImage grey = PreviewBuffers::packed(rgb.width(), rgb.height(), QImage::Format_Grayscale8);
+    if (grey.isNull())
+        return grey;
+    const size_t width = size_t(rgb.width());
+    uchar* out = grey.bits();
+    for (int y = 0; y < rgb.height(); ++y, out += width) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (size_t x = 0; x < width; ++x) {
+            const QRgb pixel = in[x];
+            out[x] = uchar((share[0][qRed(pixel)] + share[1][qGreen(pixel)] + share[2][qBlue(pixel)]) / 1000000u);
+        }
+    }
+    return grey;
+}
 
 DecodeResult ZBarDecoder::decode(const QImage& picture)
 {
@@ -109,7 +111,11 @@ DecodeResult ZBarDecoder::decode(const QImage& picture, bool qrOnly)
         return out;
     }
 
-    const std::vector<unsigned char> grey = toolGrey(rgb);
+    const QImage grey = toolGrey(rgb);
+    if (grey.isNull()) {
+        out.errorText = QStringLiteral("no memory for the picture");
+        return out;
+    }
     std::unique_ptr<zbar_image_scanner_t, ScannerDeleter> scanner(zbar_image_scanner_create());
     std::unique_ptr<zbar_image_t, ImageDeleter> image(zbar_image_create());
     if (!scanner || !image) {
@@ -125,7 +131,7 @@ DecodeResult ZBarDecoder::decode(const QImage& picture, bool qrOnly)
     zbar_image_set_format(image.get(), zbar_fourcc('Y', '8', '0', '0'));
     zbar_image_set_size(image.get(), unsigned(rgb.width()), unsigned(rgb.height()));
     // No clean-up handler: the grey is made before the image and outlives it.
-    zbar_image_set_data(image.get(), grey.data(), (unsigned long)grey.size(), nullptr);
+    zbar_image_set_data(image.get(), grey.constBits(), (unsigned long)grey.sizeInBytes(), nullptr);
 
     const int found = zbar_scan_image(scanner.get(), image.get());
     if (found < 0) {

@@ -17,6 +17,14 @@ public:
     // and the other kinds' line scanners cost most of ZBar's time.
     static DecodeResult decodeQr(const QImage& picture);
 
+    // The grey that ZBar's command-line tool hands the library for a Format_RGB32 picture:
+    // zbarimg reads a file through ImageMagick, whose grey is the rounded Rec. 709 luma of
+    // the sRGB values. ZBar's own conversion weighs red and blue more heavily and would
+    // judge coloured parts (a red logo among them) otherwise than the tool does. A
+    // Grayscale8 picture whose lines follow each other without padding, as ZBar takes it;
+    // null for any other format.
+    static QImage toolGrey(const QImage& rgb);
+
 private:
     static DecodeResult decode(const QImage& picture, bool qrOnly);
 };

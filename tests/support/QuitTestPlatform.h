@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "support/OverlayAnimation.h"
 #include "support/TestPlatform.h"
 #include "widgets/modal/RaziduzoModal.h"
 #include "widgets/modal/RaziduzoModalInstance.h"
@@ -29,9 +30,7 @@ inline RaziduzoModalInstance* askToQuitNow(TestPlatform& platform, Window1* wind
     RaziduzoModalInstance* overlay = window->modalAppBeenden->ModalWithName(QStringLiteral("okcancel"));
     if (!overlay)
         return nullptr;
-    overlay->Animator()->animTimer_Action();
-    platform.micro += 2'000'000;
-    overlay->Animator()->animTimer_Action();
+    OverlayAnimation::run(overlay, platform);
     return overlay;
 }
 

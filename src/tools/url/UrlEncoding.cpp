@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 
 namespace UrlEncoding {
 
@@ -49,11 +50,36 @@ QString encodeRest(const QString& text, bool restoreHttp, bool restoreHttps)
 // User info, host and port are not path text: an escaped ":" or "@" there makes another
 // address ("example.org%3A8080" is no host). Their delimiters stay; only what can never
 // stand there as typed (blanks, non-ASCII) is escaped.
-QString encodeAuthority(const QString& authority)
+QString encodeAuthorityText(const QString& text)
 {
-    QString out = QString::fromLatin1(QUrl::toPercentEncoding(authority, QByteArrayLiteral("!$&'()*+,;=:@[]")));
+    QString out = QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArrayLiteral("!$&'()*+,;=:@[]")));
     restoreUserEscapes(out);
     return out;
+}
+
+// A host name with letters beyond ASCII ("bücher.example") goes in its ASCII form
+// ("xn--bcher-kva.example"), the form every browser and reader resolves; escaped, it would
+// name no server. Empty where the name has no such form.
+QString asciiHost(const QString& host)
+{
+    const bool ascii = std::all_of(host.cbegin(), host.cend(), [](QChar c) { return c.unicode() < 128; });
+    if (ascii)
+        return {};
+    return QString::fromLatin1(QUrl::toAce(host));
+}
+
+QString encodeAuthority(const QString& authority)
+{
+    // The host runs from after the last "@" to the port's ":"; a bracketed IPv6 address is
+    // ASCII and takes the general way.
+    const qsizetype hostStart = authority.lastIndexOf(u'@') + 1;
+    qsizetype hostEnd = authority.indexOf(u':', hostStart);
+    if (hostEnd < 0)
+        hostEnd = authority.size();
+    const QString ace = asciiHost(authority.mid(hostStart, hostEnd - hostStart));
+    if (ace.isEmpty())
+        return encodeAuthorityText(authority);
+    return encodeAuthorityText(authority.left(hostStart)) + ace + encodeAuthorityText(authority.mid(hostEnd));
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 // scheme's "://" of the first "http://" and the first "https://", every "/", "?", "=", "#"
 // and "&", and every "%" that begins an escape, are turned back into themselves. The first
 // address's user info, host and port keep their own delimiters (":", "@", "[", "]" and the
-// like), so the result still names the same server.
+// like), and a host name beyond ASCII takes its ASCII form ("xn--…"), so the result still
+// names the same server.
 namespace UrlEncoding {
 
 QString encode(const QString& text);
