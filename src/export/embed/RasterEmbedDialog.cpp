@@ -74,7 +74,7 @@ void RasterEmbedDialog::Button2_Pressed()
     showCount(int(text.size()));
     showText(m_document, document(text));
 
-    const QString path = Platform::instance().saveFileName(this, QString(), QStringLiteral("Mein QR Code"),
+    const QString path = Platform::instance().saveFileName(this, EmbedDialog::tr("Speichern unter"), QStringLiteral("Mein QR Code"),
                                                            EmbedControls::filter(documentType()),
                                                            EmbedControls::defaultSuffix(documentType()));
     if (path.isEmpty())
