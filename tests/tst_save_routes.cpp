@@ -399,7 +399,8 @@ private slots:
         QTest::addColumn<QStringList>("answers");
         QTest::newRow("German") << QStringLiteral("DE") << QStringLiteral("Speichern unter")
                                 << QStringList{QStringLiteral("Speichern"), QStringLiteral("Abbrechen")}
-                                << QStringLiteral("Die Datei Projekt.vlnr existiert bereits.\nSoll sie überschrieben werden?")
+                                << QStringLiteral(
+                                       "Die Datei Projekt.vlnr existiert bereits.\nSoll sie überschrieben werden?")
                                 << QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")};
         QTest::newRow("English") << QStringLiteral("EN") << QStringLiteral("Save as")
                                  << QStringList{QStringLiteral("Save"), QStringLiteral("Cancel")}
@@ -445,9 +446,9 @@ private slots:
                 } else if (step == Step::TypeName) {
                     step = Step::Wait;
                     shownTitle = dialog->windowTitle();
-                    auto* box = dialog->findChild<QDialogButtonBox*>();
-                    QVERIFY(box);
-                    for (QAbstractButton* button : box->buttons())
+                    auto* buttonBox = dialog->findChild<QDialogButtonBox*>();
+                    QVERIFY(buttonBox);
+                    for (QAbstractButton* button : buttonBox->buttons())
                         shownButtons << caption(button);
                     QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                     QVERIFY(name);

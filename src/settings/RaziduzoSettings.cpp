@@ -94,7 +94,8 @@ QString folderFailure(const QString& folder)
     if (existing.exists() && !existing.isDir())
         return RaziduzoSettings::tr("„%1“ ist eine Datei, kein Ordner").arg(native(existing.absoluteFilePath()));
     if (existing.exists() && !existing.isWritable())
-        return RaziduzoSettings::tr("keine Berechtigung, in „%1“ zu schreiben").arg(native(existing.absoluteFilePath()));
+        return RaziduzoSettings::tr("keine Berechtigung, in „%1“ zu schreiben")
+            .arg(native(existing.absoluteFilePath()));
     return RaziduzoSettings::tr("das System hat es abgelehnt, ihn anzulegen");
 }
 
@@ -367,7 +368,8 @@ bool RaziduzoSettings::Save()
         xml.writeEndElement();
         xml.writeEndDocument();
         if (xml.hasError()) {
-            return saveFailed(QStringLiteral("Error: ") + tr("Die Einstellungen konnten nicht als XML geschrieben werden."));
+            return saveFailed(QStringLiteral("Error: ")
+                              + tr("Die Einstellungen konnten nicht als XML geschrieben werden."));
         }
     }
     // Line breaks inside values are written as character references, so every raw line
