@@ -677,7 +677,7 @@ private slots:
         QSignalSpy error(&store, &RaziduzoSettings::Error);
         store.Load();
         QCOMPARE(error.count(), 1);
-        QVERIFY2(error.at(0).at(1).toString().contains("could not be kept"), qPrintable(error.at(0).at(1).toString()));
+        QVERIFY2(error.at(0).at(1).toString().contains("konnte nicht als"), qPrintable(error.at(0).at(1).toString()));
         store.SetValue("a", "1");
         store.Erase(false);
         QCOMPARE(readAll(path()), QByteArray("<broken"));
@@ -747,7 +747,7 @@ private slots:
         again.Values.insert(QStringLiteral("note"), QString(RaziduzoSettings::MaximumFileBytes - written, 'x'));
         QVERIFY(!again.Save());
         QCOMPARE(error.count(), 1);
-        QVERIFY2(error.at(0).at(1).toString().contains("more than 16 MB"), qPrintable(error.at(0).at(1).toString()));
+        QVERIFY2(error.at(0).at(1).toString().contains("mehr als 16 MB"), qPrintable(error.at(0).at(1).toString()));
         QVERIFY(readAll(path()) == before);
     }
 
