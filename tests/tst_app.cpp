@@ -230,7 +230,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("step works") << 0 << true << "";
         QTest::newRow("std::exception") << 1 << false << "no window";
-        QTest::newRow("anything else") << 2 << false << "unknown error";
+        QTest::newRow("anything else") << 2 << false << "unbekannter Fehler";
     }
     void failingStartupStepIsShownOnce()
     {

@@ -33,6 +33,12 @@ QString sample()
     return QCoreApplication::translate("frmShorterURL", "Abbrechen");
 }
 
+// A text of Qt's own, as its file dialog shows it.
+QString qtSample()
+{
+    return QCoreApplication::translate("QFileDialog", "Save As");
+}
+
 } // namespace
 
 class TestLanguage : public QObject
@@ -40,6 +46,9 @@ class TestLanguage : public QObject
     Q_OBJECT
 
 private slots:
+    // The start (as the test program starts) already speaks German in Qt's dialogs.
+    void initTestCase() { QCOMPARE(qtSample(), QStringLiteral("Speichern unter")); }
+
     void init() { QVERIFY(Language::apply(QStringLiteral("DE"))); }
 
     void switchesTheTranslator()
@@ -52,13 +61,15 @@ private slots:
         QCOMPARE(Language::current(), QStringLiteral("EN"));
         QCOMPARE(App::instance()->Sprache, QStringLiteral("EN"));
         QCOMPARE(sample(), QStringLiteral("Cancel"));
-        // Delivered before apply returns, so the caller sees every window switched.
+        QCOMPARE(qtSample(), QStringLiteral("Save As"));
+        // Delivered before apply returns, so the caller sees every window switched, once.
         QCOMPARE(window.changes, 1);
 
         QVERIFY(Language::apply(QStringLiteral("DE")));
         QCOMPARE(Language::current(), QStringLiteral("DE"));
         QCOMPARE(App::instance()->Sprache, QStringLiteral("DE"));
         QCOMPARE(sample(), QStringLiteral("Abbrechen"));
+        QCOMPARE(qtSample(), QStringLiteral("Speichern unter"));
         QCOMPARE(window.changes, 2);
     }
 

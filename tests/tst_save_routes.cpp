@@ -4,6 +4,7 @@
 // The desktop's own dialog is driven too, as a user answers it.
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <functional>
 
 #include "app/App.h"
+#include "app/Language.h"
 #include "canvas/frmLeinwand.h"
 #include "export/embed/frmBase64.h"
 #include "export/embed/frmMD.h"
@@ -25,6 +27,7 @@
 #include "export/pdf/frmPDF.h"
 #include "export/pdf/frmPDF2.h"
 #include "export/word/frmWord.h"
+#include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/KontaktPage.h"
 #include "platform/Platform.h"
@@ -126,43 +129,26 @@ class TestSaveRoutes : public QObject
     QTemporaryDir folder;
     QHash<QString, Route> routes;
 
+    // A route, the name the user types there and the extension the dialog completes it with.
+    struct RouteRow
+    {
+        QString name;
+        QString typed;
+        QString extension;
+    };
+    QList<RouteRow> routeRows;
+
     void addRoute(const QString& name, const QString& typed, const QString& extension, Route route)
     {
         routes.insert(name, std::move(route));
-        for (const char* answer : {"replace: no", "replace: yes", "no file there"})
-            QTest::newRow(qPrintable(name + QStringLiteral(", ") + QLatin1String(answer)))
-                << name << typed << extension << QString::fromLatin1(answer);
+        routeRows.append({name, typed, extension});
     }
 
-private slots:
-    void initTestCase()
+    // Every way to a save dialog, made once.
+    const QList<RouteRow>& allRoutes()
     {
-        QVERIFY(folder.isValid());
-        Platform::setInstance(&platform);
-        open();
-        payloadArea()->setPlainText(QStringLiteral("Gespeichert wird dieser Text"));
-        settle();
-    }
-
-    void cleanupTestCase() { Platform::setInstance(nullptr); }
-
-    void init()
-    {
-        platform.forget();
-        platform.replaceAnswer = true;
-    }
-
-    void cleanup() { QVERIFY(closeModalWindows()); }
-
-    // A name typed without its extension, "name.ext" there or not: the dialog asks about
-    // name.ext, "No" leaves it as it was and writes nothing else, "Yes" replaces it.
-    void bareNameIsCompletedBeforeTheQuestion_data()
-    {
-        QTest::addColumn<QString>("route");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("extension");
-        QTest::addColumn<QString>("answer");
-
+        if (!routeRows.isEmpty())
+            return routeRows;
         // The extensions of the names the picture dialogs propose.
         const QList<QPair<QString, QString>> pictures = {
             {"JPEG", "jpeg"}, {"PNG", "png"},   {"TIFF", "tiff"}, {"BMP", "bmp"}, {"GIF", "gif"},
@@ -209,6 +195,42 @@ private slots:
                  pageMenu(kKontaktPage, "pbVCDatei", QString::fromLatin1(KontaktPage::SaveAction)));
         addRoute(QStringLiteral("vCard"), QStringLiteral("Meine vCard"), QStringLiteral("vcf"),
                  pageMenu(kKontaktPage, "pbVCDatei", QString::fromLatin1(KontaktPage::ExportAction)));
+        return routeRows;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        Platform::setInstance(&platform);
+        open();
+        payloadArea()->setPlainText(QStringLiteral("Gespeichert wird dieser Text"));
+        settle();
+    }
+
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
+
+    void init()
+    {
+        platform.forget();
+        platform.replaceAnswer = true;
+    }
+
+    void cleanup() { QVERIFY(closeModalWindows()); }
+
+    // A name typed without its extension, "name.ext" there or not: the dialog asks about
+    // name.ext, "No" leaves it as it was and writes nothing else, "Yes" replaces it.
+    void bareNameIsCompletedBeforeTheQuestion_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("answer");
+        for (const RouteRow& row : allRoutes()) {
+            for (const char* answer : {"replace: no", "replace: yes", "no file there"})
+                QTest::newRow(qPrintable(row.name + QStringLiteral(", ") + QLatin1String(answer)))
+                    << row.name << row.typed << row.extension << QString::fromLatin1(answer);
+        }
     }
 
     void bareNameIsCompletedBeforeTheQuestion()
@@ -245,6 +267,57 @@ private slots:
             QVERIFY(bytes != OldBytes);
         }
         QCOMPARE(QDir(here.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(written).fileName()});
+    }
+
+    // Every save dialog has a title in the interface's language; the picture and PDF exports
+    // keep their German titles in English, as they keep their German suggested names.
+    void everySaveDialogHasItsTitle_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        const QString saveAs = QStringLiteral("Speichern unter");
+        QHash<QString, QPair<QString, QString>> titles = {
+            {"document", {saveAs, "Save as"}},
+            {"text document", {saveAs, "Save as"}},
+            {"HTML page", {saveAs, "Save as"}},
+            {"SVG with picture", {saveAs, "Save as"}},
+            {"Markdown", {saveAs, "Save as"}},
+            {"PDF", {"Speichern als PDF-Datei", "Speichern als PDF-Datei"}},
+            {"PDF with texts", {"Speichern als PDF-Datei", "Speichern als PDF-Datei"}},
+            {"Word", {saveAs, "Save as"}},
+            {"canvas JPEG", {"Speichern als JPEG-Datei", "Speichern als JPEG-Datei"}},
+            {"canvas PNG", {"Speichern als PNG-Datei", "Speichern als PNG-Datei"}},
+            {"code editor", {saveAs, "Save as"}},
+            {"EPC data", {"EPC-Daten speichern unter...", "Save EPC data as..."}},
+            {"contact data", {saveAs, "Save as"}},
+            {"vCard", {saveAs, "Save as"}},
+        };
+        for (const char* kind : {"JPEG", "PNG", "TIFF", "BMP", "GIF", "HDR", "WebP", "TGA", "SVG", "EPS"}) {
+            const QString title = QStringLiteral("Speichern als %1-Datei").arg(QLatin1String(kind));
+            titles.insert(QStringLiteral("export ") + QLatin1String(kind), {title, title});
+        }
+        for (const RouteRow& row : allRoutes()) {
+            // A route added without its titles here fails on the empty title.
+            const QPair<QString, QString> title = titles.value(row.name);
+            QTest::newRow(qPrintable(row.name + QStringLiteral(", German"))) << row.name << "DE" << title.first;
+            QTest::newRow(qPrintable(row.name + QStringLiteral(", English"))) << row.name << "EN" << title.second;
+        }
+    }
+
+    void everySaveDialogHasItsTitle()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QVERIFY(Language::apply(language));
+        platform.fileAnswer.clear(); // the user cancels
+        routes.value(route)();
+        const QStringList captions = platform.fileCaptions;
+        QVERIFY(closeModalWindows());
+        QVERIFY(Language::apply(QStringLiteral("DE")));
+        QVERIFY(!title.isEmpty());
+        QCOMPARE(captions, QStringList{title});
     }
 
     // The desktop's dialog, Enter pressed on the proposed name: the completed file is what
@@ -313,6 +386,102 @@ private slots:
         QCOMPARE(chosen, existed && !replace ? QString() : written);
         if (existed)
             QCOMPARE(fileBytes(written), OldBytes);
+    }
+
+    // The desktop's dialog in the interface's language, opened from the File menu: its title,
+    // its buttons and its question whether to replace a file, read off the widgets.
+    void desktopDialogSpeaksTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("German") << QStringLiteral("DE") << QStringLiteral("Speichern unter")
+                                << QStringList{QStringLiteral("Speichern"), QStringLiteral("Abbrechen")}
+                                << QStringLiteral(
+                                       "Die Datei Projekt.vlnr existiert bereits.\nSoll sie überschrieben werden?")
+                                << QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")};
+        QTest::newRow("English") << QStringLiteral("EN") << QStringLiteral("Save as")
+                                 << QStringList{QStringLiteral("Save"), QStringLiteral("Cancel")}
+                                 << QStringLiteral("Projekt.vlnr already exists.\nDo you want to replace it?")
+                                 << QStringList{QStringLiteral("Yes"), QStringLiteral("No")};
+    }
+
+    void desktopDialogSpeaksTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, question);
+        QFETCH(QStringList, answers);
+        QVERIFY(Language::apply(language));
+        QTemporaryDir here(folder.filePath(QStringLiteral("XXXXXX")));
+        QVERIFY(here.isValid());
+        const QString existing = here.filePath(QStringLiteral("Projekt.vlnr"));
+        QVERIFY(writeFile(existing, OldBytes));
+
+        // What a button says, without its access-key mark.
+        const auto caption = [](const QAbstractButton* button) { return button->text().remove(QLatin1Char('&')); };
+        QString shownTitle;
+        QStringList shownButtons;
+        QString questionTitle;
+        QString shownQuestion;
+        QStringList shownAnswers;
+        enum class Step { TypeName, Wait, Cancel } step = Step::TypeName;
+        QTimer user;
+        user.setInterval(5);
+        connect(&user, &QTimer::timeout, this, [&] {
+            QWidget* front = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(front)) {
+                questionTitle = box->windowTitle();
+                shownQuestion = box->text();
+                for (QAbstractButton* button : box->buttons())
+                    shownAnswers << caption(button);
+                step = Step::Cancel;
+                box->button(QMessageBox::No)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(front)) {
+                if (step == Step::Cancel) {
+                    dialog->reject();
+                } else if (step == Step::TypeName) {
+                    step = Step::Wait;
+                    shownTitle = dialog->windowTitle();
+                    auto* buttonBox = dialog->findChild<QDialogButtonBox*>();
+                    QVERIFY(buttonBox);
+                    for (QAbstractButton* button : buttonBox->buttons())
+                        shownButtons << caption(button);
+                    QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    QVERIFY(name);
+                    name->setText(here.filePath(QStringLiteral("Projekt")));
+                    // Queued: the question opens a loop of its own, in which this timer must run.
+                    QMetaObject::invokeMethod(
+                        dialog, [name] { QTest::keyClick(name, Qt::Key_Return); }, Qt::QueuedConnection);
+                }
+            }
+        });
+        const bool wasInteractive = Platform::interactive();
+        Platform::setInstance(nullptr);
+        Platform::setInteractive(true);
+        user.start();
+        QAction* saveAs = MenuBar1::instance()->Item(QStringLiteral("BetaSpeichernunter"));
+        if (saveAs)
+            saveAs->trigger();
+        user.stop();
+        Platform::setInteractive(wasInteractive);
+        Platform::setInstance(&platform);
+        QVERIFY(Language::apply(QStringLiteral("DE")));
+
+        QVERIFY(saveAs);
+        QCOMPARE(shownTitle, title);
+        shownButtons.sort();
+        buttons.sort();
+        QCOMPARE(shownButtons, buttons);
+        QCOMPARE(questionTitle, title);
+        QCOMPARE(shownQuestion, question);
+        shownAnswers.sort();
+        answers.sort();
+        QCOMPARE(shownAnswers, answers);
+        QCOMPARE(fileBytes(existing), OldBytes);
     }
 };
 

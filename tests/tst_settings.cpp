@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "app/Language.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
@@ -320,19 +321,32 @@ private slots:
         QVERIFY(QDir(m_dir->path()).isEmpty());
     }
 
-    // A settings folder that cannot be made is named, with the reason, not hidden behind the
-    // file's own "No such file or directory".
+    // A settings folder that cannot be made is named, with the reason in the interface's
+    // language, not hidden behind the file's own "No such file or directory".
     void folderThatCannotBeMadeIsNamed_data()
     {
         QTest::addColumn<bool>("fileInTheWay");
-        QTest::newRow("a file where a folder belongs") << true;
-        QTest::newRow("a read-only home") << false;
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("failed");
+        QTest::addColumn<QString>("reason");
+        const QString germanFailed = QStringLiteral("Der Ordner „%1“ konnte nicht angelegt werden: ");
+        const QString englishFailed = QStringLiteral("the folder \"%1\" could not be made: ");
+        QTest::newRow("a file where a folder belongs, German")
+            << true << "DE" << germanFailed << QStringLiteral("„%1“ ist eine Datei, kein Ordner");
+        QTest::newRow("a file where a folder belongs, English")
+            << true << "EN" << englishFailed << QStringLiteral("\"%1\" is a file, not a folder");
+        QTest::newRow("a read-only home, German")
+            << false << "DE" << germanFailed << QStringLiteral("keine Berechtigung, in „%1“ zu schreiben");
+        QTest::newRow("a read-only home, English")
+            << false << "EN" << englishFailed << QStringLiteral("no permission to write in \"%1\"");
     }
     void folderThatCannotBeMadeIsNamed()
     {
         QFETCH(bool, fileInTheWay);
+        QFETCH(QString, language);
+        QFETCH(QString, failed);
+        QFETCH(QString, reason);
         const QString home = path(QStringLiteral("home"));
-        QString reason;
         // The folder gets its rights back however the test ends, so the temporary folder
         // can be removed after a failure too.
         const auto restore = qScopeGuard([&home, fileInTheWay] {
@@ -342,23 +356,23 @@ private slots:
         if (fileInTheWay) {
             QFile blocker(home);
             QVERIFY(blocker.open(QIODevice::WriteOnly));
-            reason = QStringLiteral("\"%1\" is a file, not a folder").arg(QDir::toNativeSeparators(home));
         } else {
             if (::geteuid() == 0)
                 QSKIP("the superuser writes into read-only folders");
             QVERIFY(QDir().mkdir(home));
             QVERIFY(QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner));
-            reason = QStringLiteral("no permission to write in \"%1\"").arg(QDir::toNativeSeparators(home));
         }
+        reason = reason.arg(QDir::toNativeSeparators(home));
         const QString folder = QDir(home).filePath(QStringLiteral(".local/share"));
+        QVERIFY(Language::apply(language));
         RaziduzoSettings store{QFileInfo(QDir(folder).filePath(QStringLiteral("Veltrano.xml")))};
         QSignalSpy error(&store, &RaziduzoSettings::Error);
-        QVERIFY(!store.Save());
+        const bool saved = store.Save();
+        QVERIFY(Language::apply(QStringLiteral("DE")));
+        QVERIFY(!saved);
         QCOMPARE(error.count(), 1);
         const QString message = messages(error).constFirst();
-        QVERIFY2(message.contains(
-                     QStringLiteral("the folder \"%1\" could not be made: ").arg(QDir::toNativeSeparators(folder))),
-                 qPrintable(message));
+        QVERIFY2(message.contains(failed.arg(QDir::toNativeSeparators(folder))), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
         QVERIFY2(!message.contains(QStringLiteral("No such file")), qPrintable(message));
     }
@@ -669,7 +683,7 @@ private slots:
         QSignalSpy error(&store, &RaziduzoSettings::Error);
         store.Load();
         QCOMPARE(error.count(), 1);
-        QVERIFY2(error.at(0).at(1).toString().contains("could not be kept"), qPrintable(error.at(0).at(1).toString()));
+        QVERIFY2(error.at(0).at(1).toString().contains("konnte nicht als"), qPrintable(error.at(0).at(1).toString()));
         store.SetValue("a", "1");
         store.Erase(false);
         QCOMPARE(readAll(path()), QByteArray("<broken"));
@@ -696,7 +710,7 @@ private slots:
         const QString message = error.at(0).at(1).toString();
         QVERIFY2(message.startsWith("Could Not Load XML File: " + QDir::toNativeSeparators(path())),
                  qPrintable(message));
-        QVERIFY2(message.contains("larger than 16 MB") && message.contains("left as it is"), qPrintable(message));
+        QVERIFY2(message.contains("größer als 16 MB") && message.contains("bleibt, wie sie ist"), qPrintable(message));
         QVERIFY(store.Values.isEmpty());
         store.SetValue("b", "2");
         store.Save();
@@ -739,7 +753,7 @@ private slots:
         again.Values.insert(QStringLiteral("note"), QString(RaziduzoSettings::MaximumFileBytes - written, 'x'));
         QVERIFY(!again.Save());
         QCOMPARE(error.count(), 1);
-        QVERIFY2(error.at(0).at(1).toString().contains("more than 16 MB"), qPrintable(error.at(0).at(1).toString()));
+        QVERIFY2(error.at(0).at(1).toString().contains("mehr als 16 MB"), qPrintable(error.at(0).at(1).toString()));
         QVERIFY(readAll(path()) == before);
     }
 

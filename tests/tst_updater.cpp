@@ -375,6 +375,70 @@ private slots:
         QVERIFY2(m_window->lblFehler->text().contains(reason), qPrintable(m_window->lblFehler->text()));
     }
 
+    // A server that cannot be reached is named with the reason in the interface's language:
+    // a port where nothing listens and a host that does not exist, read off the window.
+    void unreachableServerInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("reason");
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        const QString dead = QStringLiteral("http://127.0.0.1:%1/vlnr_version.txt").arg(probe.serverPort());
+        probe.close();
+        const QString nohost = QStringLiteral("https://nohost.invalid/vlnr_version.txt");
+        QTest::newRow("refused, German")
+            << "DE" << dead << "Keine Verbindung zum Update-Server: Der Server 127.0.0.1 hat die Verbindung abgelehnt.";
+        QTest::newRow("refused, English")
+            << "EN" << dead << "No connection to the update server: The server 127.0.0.1 refused the connection.";
+        QTest::newRow("unknown host, German")
+            << "DE" << nohost << "Keine Verbindung zum Update-Server: Der Server nohost.invalid wurde nicht gefunden.";
+        QTest::newRow("unknown host, English")
+            << "EN" << nohost << "No connection to the update server: The server nohost.invalid was not found.";
+    }
+    void unreachableServerInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, address);
+        QFETCH(QString, reason);
+        useLanguage(language);
+        setSetting("settUpdateURL", address);
+        QVERIFY(open());
+        QVERIFY(settled());
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), int(frmUpdate::Searching));
+        QCOMPARE(m_window->lblFehler->text(), reason);
+    }
+
+    // The installer's server that refuses the connection: the message box says so in the
+    // interface's language.
+    void refusedDownloadInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("German")
+            << "DE"
+            << "Der Download ist fehlgeschlagen.\nDer Server 127.0.0.1 hat die Verbindung abgelehnt.";
+        QTest::newRow("English") << "EN"
+                                 << "The download has failed.\nThe server 127.0.0.1 refused the connection.";
+    }
+    void refusedDownloadInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, message);
+        useLanguage(language);
+        QVERIFY(readyToDownload(HttpAnswer{200, installerBytes(4096)}));
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        setSetting("settInstallerURL", QStringLiteral("http://127.0.0.1:%1/vlnr.exe").arg(probe.serverPort()));
+        probe.close();
+        QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
+        QTRY_VERIFY(!m_window->DownloadPending());
+        QCOMPARE(boxes().size(), 1);
+        // A line break of the box reads as a line separator.
+        QCOMPARE(boxes().first().replace(QChar::LineSeparator, QLatin1Char('\n')), message);
+        QCOMPARE(downloads(), QStringList());
+    }
+
     void textsOfTheLanguage_data()
     {
         QTest::addColumn<QString>("language");

@@ -462,6 +462,10 @@
         <source>Vorschau (Qualität kann abweichen (%1 px)):</source>
         <translation>Preview (quality can vary (%1 px)):</translation>
     </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
 </context>
 <context>
     <name>EpcFile</name>
@@ -834,6 +838,10 @@
     <message>
         <source>Hier können Sie Ihre eingegebenen Daten einzeln speichern.</source>
         <translation>Hier können Sie Ihre eingegebenen Daten einzeln speichern.</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
     </message>
 </context>
 <context>
@@ -3437,6 +3445,10 @@ logo support and great flexibility.</translation>
         <source>HTML-Code befindet sich in der Zwischenablage.</source>
         <translation>HTML-Code is in the clipboard.</translation>
     </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
 </context>
 <context>
     <name>frmBetatester</name>
@@ -5476,6 +5488,10 @@ This export takes a rasterized image file and converts it to SVG format.</transl
         <source>Exportierter QR-Code als WORD-Datei.</source>
         <translation>Exported QR-Code as WORD file.</translation>
     </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
 </context>
 <context>
     <name>frmWordSettings</name>
@@ -5564,6 +5580,107 @@ This export takes a rasterized image file and converts it to SVG format.</transl
     <message>
         <source>Farbe VG: %1</source>
         <translation>Color FG: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkFault</name>
+    <message>
+        <source>Der Server %1 hat die Verbindung abgelehnt.</source>
+        <translation>The server %1 refused the connection.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 hat die Verbindung vorzeitig beendet.</source>
+        <translation>The server %1 closed the connection early.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 wurde nicht gefunden.</source>
+        <translation>The server %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 hat nicht rechtzeitig geantwortet.</source>
+        <translation>The server %1 did not answer in time.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung wurde abgebrochen.</source>
+        <translation>The connection was broken off.</translation>
+    </message>
+    <message>
+        <source>Die sichere Verbindung (TLS) zum Server %1 ist fehlgeschlagen.</source>
+        <translation>The secure connection (TLS) to the server %1 failed.</translation>
+    </message>
+    <message>
+        <source>Das Netzwerk ist nicht erreichbar.</source>
+        <translation>The network cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 leitet die Anfrage nicht zulässig weiter.</source>
+        <translation>The server %1 redirects the request in a way that is not allowed.</translation>
+    </message>
+    <message>
+        <source>Der Proxy-Server ist nicht erreichbar.</source>
+        <translation>The proxy server cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Der Proxy-Server verlangt eine Anmeldung.</source>
+        <translation>The proxy server asks for a login.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server %1 ist fehlgeschlagen (Netzwerkfehler %2).</source>
+        <translation>The connection to the server %1 failed (network error %2).</translation>
+    </message>
+</context>
+<context>
+    <name>RaziduzoSettings</name>
+    <message>
+        <source>Die Datei konnte nicht vollständig geschrieben werden.</source>
+        <translation>the file could not be written completely.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Datei, kein Ordner</source>
+        <translation>&quot;%1&quot; is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung, in „%1“ zu schreiben</source>
+        <translation>no permission to write in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>das System hat es abgelehnt, ihn anzulegen</source>
+        <translation>the system refused to make it</translation>
+    </message>
+    <message>
+        <source>(die Datei ist größer als %1 MB)</source>
+        <translation>(the file is larger than %1 MB)</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden: %2.</source>
+        <translation>the folder &quot;%1&quot; could not be made: %2.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht als XML geschrieben werden.</source>
+        <translation>the settings could not be written as XML.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen bräuchten mehr als %1 MB, mehr als das Programm wieder einliest; die Datei bleibt, wie sie war.</source>
+        <translation>the settings would take more than %1 MB, more than the program reads back; the file is left as it was.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde als „%1“ aufbewahrt; das Programm arbeitet mit den Standardeinstellungen weiter.</source>
+        <translation>The file was kept as &quot;%1&quot;; the program goes on with default settings.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht als „%1“ aufbewahrt werden. Sie bleibt, wie sie ist, und die Einstellungen werden nicht gespeichert, bis sie entfernt ist. Das Programm arbeitet mit den Standardeinstellungen weiter.</source>
+        <translation>The file could not be kept as &quot;%1&quot;, so it is left as it is and settings are not saved until it is removed. The program goes on with default settings.</translation>
+    </message>
+    <message>
+        <source>Die Datei bleibt, wie sie ist, und die Einstellungen werden nicht gespeichert, bis sie entfernt ist. Das Programm arbeitet mit den Standardeinstellungen weiter.</source>
+        <translation>The file is left as it is and settings are not saved until it is removed. The program goes on with default settings.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 #include <QtDebug>
@@ -18,6 +20,13 @@ const char* const kEnglish = ":/i18n/veltrano_en.qm";
 QPointer<QTranslator> g_english;
 bool g_installed = false;
 
+// Qt's own texts (the file dialog, its questions, the standard buttons, network errors) are
+// written in English; in German they come from Qt's translation for German, installed
+// beside the program's texts while the interface is German.
+QPointer<QTranslator> g_qtGerman;
+bool g_qtGermanTried = false;
+bool g_qtGermanInstalled = false;
+
 QTranslator* english()
 {
     if (g_english)
@@ -30,6 +39,45 @@ QTranslator* english()
     }
     g_english = translator;
     return translator;
+}
+
+QTranslator* qtGerman()
+{
+    if (g_qtGerman || g_qtGermanTried)
+        return g_qtGerman;
+    g_qtGermanTried = true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        // The program's own texts are German without it; only Qt's dialogs stay English.
+        qWarning("Qt's German translation (qtbase_de.qm) cannot be loaded from %s.", qPrintable(folder));
+        delete translator;
+        return nullptr;
+    }
+    g_qtGerman = translator;
+    return translator;
+}
+
+// Installs Qt's German texts while the interface is German, removes them for English (Qt's
+// own language). Whether anything changed.
+bool setQtGerman(bool german)
+{
+    if (g_qtGermanInstalled && !g_qtGerman) {
+        // The application object that owned it has gone; a new one may load it again.
+        g_qtGermanInstalled = false;
+        g_qtGermanTried = false;
+    }
+    if (german == g_qtGermanInstalled)
+        return false;
+    QTranslator* translator = qtGerman();
+    if (!translator)
+        return false;
+    if (german)
+        QCoreApplication::installTranslator(translator);
+    else
+        QCoreApplication::removeTranslator(translator);
+    g_qtGermanInstalled = german;
+    return true;
 }
 
 } // namespace
@@ -46,6 +94,7 @@ bool apply(const QString& code)
     const bool toEnglish = code == QLatin1String("EN");
     if (g_installed && !g_english)
         g_installed = false; // the application object that owned it has gone
+    bool changed = false;
     if (toEnglish != g_installed) {
         QTranslator* translator = english();
         if (!translator)
@@ -58,12 +107,16 @@ bool apply(const QString& code)
         else
             QCoreApplication::removeTranslator(translator);
         g_installed = toEnglish;
-        // The windows hear of the change through posted events; deliver them now, so that
-        // whoever switched sees every window in the new language.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        changed = true;
     }
     if (App* app = App::instance())
         app->Sprache = code;
+    changed = setQtGerman(!toEnglish) || changed;
+    // The windows hear of the change through posted events (one each, however many
+    // translators changed); deliver them now, so that whoever switched sees every window in
+    // the new language.
+    if (changed)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     return true;
 }
 

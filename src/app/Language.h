@@ -4,12 +4,14 @@
 
 // The user-interface language. Every text of the program is written in German (the source
 // language of tr()); English is a translation embedded in the program. Switching installs
-// or removes that translator; Qt then sends QEvent::LanguageChange to every widget, and each
-// window sets its texts again in its changeEvent.
+// or removes that translator, and Qt's own translation for German (its dialogs, buttons and
+// messages are English in themselves) is installed while the interface is German. Qt then
+// sends QEvent::LanguageChange to every widget, and each window sets its texts again in its
+// changeEvent.
 namespace Language {
 
-// Switches to "DE" or "EN" and keeps App::Sprache in step. The windows have rebuilt their
-// texts when it returns. Any other code changes nothing and gives false, as does an English
+// Switches to "DE" or "EN" and keeps App::Sprache in step; the start applies "DE" for Qt's
+// texts. The windows have rebuilt their texts when it returns. Any other code changes nothing and gives false, as does an English
 // translation that cannot be loaded.
 bool apply(const QString& code);
 

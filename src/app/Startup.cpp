@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPointer>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include "app/AppServices.h"
 #include "app/FileSizeLimitSignal.h"
 #include "app/FileTypes.h"
+#include "app/Language.h"
 #include "assets/PictureLimits.h"
 #include "canvas/frmLeinwand.h"
 #include "dialogs/about/frmAbout.h"
@@ -194,6 +196,9 @@ void Initialise(App& app)
     FileTypes::DateiTypenAnlegen();
     step("App");
     app.Register();
+    // Qt's own dialogs and messages speak the interface's language from the start; the
+    // main window's opening applies the language its settings hold.
+    Language::apply(app.Sprache);
     step("MenuHandlers");
     app.AddMenuHandlers();
     createServices(app);
@@ -216,7 +221,7 @@ bool RunReported(const std::function<void()>& work)
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     } catch (...) {
-        failure = QStringLiteral("unknown error");
+        failure = QCoreApplication::translate("Startup", "unbekannter Fehler");
     }
     Platform::instance().messageBox(nullptr, QStringLiteral("Veltrano"), failure, Platform::Icon::Critical);
     return false;

@@ -8,7 +8,8 @@
 // three times. An answer that is not a success, is larger than allowed or is not complete
 // within the timeout leaves no file; a good one is written under another name and renamed
 // when complete, so a reader finds no file or the whole text. The exit status says how it
-// went (platform/FetchStatus.h), with one line of detail on standard output.
+// went (platform/FetchStatus.h), with one line of detail on standard output: for no answer,
+// Qt's network error number and its English text.
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -88,7 +89,9 @@ int main(int argc, char** argv)
             detail = QString::number(http);
         } else if (reply->error() != QNetworkReply::NoError) {
             status = FetchStatus::NoAnswer;
-            detail = reply->errorString();
+            // The number lets the program say it in the user's language; this process has
+            // no translations, so Qt's text is English.
+            detail = QString::number(int(reply->error())) + QLatin1Char(' ') + reply->errorString();
         } else {
             const QByteArray body = reply->read(mostBytes + 1);
             if (body.size() > mostBytes) {

@@ -33,10 +33,15 @@ void FetchProcess::start(const QUrl& address, const QString& target, qint64 most
         if (exitStatus == QProcess::NormalExit && exitCode >= int(FetchStatus::Written)
             && exitCode <= int(FetchStatus::NotWritten)) {
             result.status = FetchStatus(exitCode);
-            if (result.status == FetchStatus::HttpStatus)
+            if (result.status == FetchStatus::HttpStatus) {
                 result.httpStatus = detail.toInt();
-            else
+            } else if (result.status == FetchStatus::NoAnswer) {
+                const qsizetype space = detail.indexOf(QLatin1Char(' '));
+                result.networkError = detail.left(space).toInt();
+                result.reason = space < 0 ? QString() : detail.mid(space + 1);
+            } else {
                 result.reason = detail;
+            }
         } else {
             result.reason = m_process->errorString();
         }
@@ -45,7 +50,7 @@ void FetchProcess::start(const QUrl& address, const QString& target, qint64 most
     // A helper that never started says so only here.
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            finish({FetchStatus::NotStarted, 0, m_process->errorString()});
+            finish({FetchStatus::NotStarted, 0, 0, m_process->errorString()});
     });
     m_process->start();
 }

@@ -25,8 +25,9 @@ public:
     struct Result
     {
         FetchStatus status = FetchStatus::NotStarted;
-        int httpStatus = 0; // the server's answer, for FetchStatus::HttpStatus
-        QString reason;     // what went wrong, as the helper or the system says it
+        int httpStatus = 0;   // the server's answer, for FetchStatus::HttpStatus
+        int networkError = 0; // QNetworkReply::NetworkError, for FetchStatus::NoAnswer
+        QString reason;       // what went wrong, as the helper (in English) or the system says it
     };
 
     explicit FetchProcess(QObject* parent);

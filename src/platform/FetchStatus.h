@@ -1,8 +1,9 @@
 #pragma once
 
 // How a download by the helper program veltrano-fetch ended: its exit status. The helper
-// writes one line on its standard output besides: the HTTP status for HttpStatus, the
-// reason for NoAnswer and NotWritten.
+// writes one line on its standard output besides: the HTTP status for HttpStatus, Qt's
+// network error number (QNetworkReply::NetworkError) and its English text for NoAnswer,
+// the reason for NotWritten.
 enum class FetchStatus : int {
     Written = 0,         // the file is there, whole
     NoAnswer = 1,        // no connection, a failed certificate, a broken line

@@ -82,7 +82,7 @@ QString failureText(const QFileDevice& file)
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("Error: ") + QString::number(file.error()) + QStringLiteral(" (") + file.errorString()
                + QLatin1Char(')');
-    return QStringLiteral("Error: the file could not be written completely.");
+    return QStringLiteral("Error: ") + RaziduzoSettings::tr("Die Datei konnte nicht vollständig geschrieben werden.");
 }
 
 // Why a folder could not be made, told by the nearest part of its path that exists.
@@ -92,11 +92,11 @@ QString folderFailure(const QString& folder)
     while (!existing.exists() && !existing.isRoot() && existing.absoluteFilePath() != existing.absolutePath())
         existing = QFileInfo(existing.absolutePath());
     if (existing.exists() && !existing.isDir())
-        return QStringLiteral("\"") + native(existing.absoluteFilePath())
-               + QStringLiteral("\" is a file, not a folder");
+        return RaziduzoSettings::tr("„%1“ ist eine Datei, kein Ordner").arg(native(existing.absoluteFilePath()));
     if (existing.exists() && !existing.isWritable())
-        return QStringLiteral("no permission to write in \"") + native(existing.absoluteFilePath()) + QLatin1Char('"');
-    return QStringLiteral("the system refused to make it");
+        return RaziduzoSettings::tr("keine Berechtigung, in „%1“ zu schreiben")
+            .arg(native(existing.absoluteFilePath()));
+    return RaziduzoSettings::tr("das System hat es abgelehnt, ihn anzulegen");
 }
 
 } // namespace
@@ -296,7 +296,7 @@ void RaziduzoSettings::Load()
                 QString message = QStringLiteral("Could Not Load XML File: ") + native(m_path) + kNativeEol + kNativeEol
                                   + QStringLiteral("Error: ") + QString::number(errorCode);
                 if (tooLarge)
-                    message += QStringLiteral(" (the file is larger than %1 MB)").arg(MaximumFileBytes >> 20);
+                    message += QLatin1Char(' ') + tr("(die Datei ist größer als %1 MB)").arg(MaximumFileBytes >> 20);
                 // A file too large to read was not written by this program: it stays where
                 // it is, whole.
                 const QString kept = tooLarge ? holdUnreadableFile() : keepUnreadableFile();
@@ -340,9 +340,9 @@ bool RaziduzoSettings::Save()
         // (a read-only home) is named with its reason; the save's own error would only say that
         // the file's folder does not exist.
         if (!QDir().mkpath(info.absolutePath())) {
-            return saveFailed(QStringLiteral("Error: the folder \"") + native(info.absolutePath())
-                              + QStringLiteral("\" could not be made: ") + folderFailure(info.absolutePath())
-                              + QLatin1Char('.'));
+            return saveFailed(QStringLiteral("Error: ")
+                              + tr("Der Ordner „%1“ konnte nicht angelegt werden: %2.")
+                                    .arg(native(info.absolutePath()), folderFailure(info.absolutePath())));
         }
     }
 
@@ -368,16 +368,18 @@ bool RaziduzoSettings::Save()
         xml.writeEndElement();
         xml.writeEndDocument();
         if (xml.hasError()) {
-            return saveFailed(QStringLiteral("Error: the settings could not be written as XML."));
+            return saveFailed(QStringLiteral("Error: ")
+                              + tr("Die Einstellungen konnten nicht als XML geschrieben werden."));
         }
     }
     // Line breaks inside values are written as character references, so every raw line
     // feed here lies between elements.
     document.replace("\n", "\r\n");
     if (document.size() > MaximumFileBytes) {
-        return saveFailed(QStringLiteral("Error: the settings would take more than %1 MB, more than the program reads "
-                                         "back; the file is left as it was.")
-                              .arg(MaximumFileBytes >> 20));
+        return saveFailed(QStringLiteral("Error: ")
+                          + tr("Die Einstellungen bräuchten mehr als %1 MB, mehr als das Programm wieder einliest; "
+                               "die Datei bleibt, wie sie war.")
+                                .arg(MaximumFileBytes >> 20));
     }
 
     log(QStringLiteral("Saving XML file"));
@@ -419,12 +421,13 @@ QString RaziduzoSettings::keepUnreadableFile()
     std::filesystem::rename(QFileInfo(m_path).filesystemAbsoluteFilePath(), QFileInfo(bad).filesystemAbsoluteFilePath(),
                             error);
     if (!error)
-        return QStringLiteral("The file was kept as \"") + native(bad)
-               + QStringLiteral("\"; the program goes on with default settings.");
+        return tr("Die Datei wurde als „%1“ aufbewahrt; das Programm arbeitet mit den Standardeinstellungen weiter.")
+            .arg(native(bad));
     m_holdFile = true;
-    return QStringLiteral("The file could not be kept as \"") + native(bad)
-           + QStringLiteral("\", so it is left as it is and settings are not saved until it is "
-                            "removed. The program goes on with default settings.");
+    return tr("Die Datei konnte nicht als „%1“ aufbewahrt werden. Sie bleibt, wie sie ist, und die Einstellungen "
+              "werden nicht gespeichert, bis sie entfernt ist. Das Programm arbeitet mit den Standardeinstellungen "
+              "weiter.")
+        .arg(native(bad));
 }
 
 bool RaziduzoSettings::saveFailed(const QString& reason)
@@ -436,8 +439,8 @@ bool RaziduzoSettings::saveFailed(const QString& reason)
 QString RaziduzoSettings::holdUnreadableFile()
 {
     m_holdFile = true;
-    return QStringLiteral("The file is left as it is and settings are not saved until it is removed. The program "
-                          "goes on with default settings.");
+    return tr("Die Datei bleibt, wie sie ist, und die Einstellungen werden nicht gespeichert, bis sie entfernt ist. "
+              "Das Programm arbeitet mit den Standardeinstellungen weiter.");
 }
 
 void RaziduzoSettings::log(const QString& message)

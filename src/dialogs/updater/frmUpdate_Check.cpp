@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "app/App.h"
+#include "dialogs/updater/NetworkFault.h"
 #include "platform/FetchProcess.h"
 #include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
@@ -51,7 +52,7 @@ void frmUpdate::Timer1_Action()
     // A helper that has not ended by itself long after its own time limit.
     if (!m_versionFetch)
         return;
-    versionFetch_Finished({FetchStatus::TimedOut, 0, QString()});
+    versionFetch_Finished({FetchStatus::TimedOut, 0, 0, QString()});
 }
 
 void frmUpdate::versionFetch_Finished(const FetchProcess::Result& result)
@@ -96,9 +97,13 @@ void frmUpdate::versionFetch_Finished(const FetchProcess::Result& result)
         checkFailed(result.reason);
         return;
     case FetchStatus::NoAnswer:
+        // No answer, or one broken off: no connection, a failed certificate, a broken line.
+        checkFailed(tr("Keine Verbindung zum Update-Server:") + QLatin1Char(' ')
+                    + NetworkFault::text(result.networkError, QUrl(m_services.UpdateAddress()).host()));
+        return;
     case FetchStatus::BadArguments:
     case FetchStatus::NotStarted:
-        // No answer, or one broken off: no connection, a failed certificate, a broken line.
+        // The helper did not run as it should: the system's reason.
         checkFailed(tr("Keine Verbindung zum Update-Server:") + QLatin1Char(' ') + result.reason);
         return;
     }

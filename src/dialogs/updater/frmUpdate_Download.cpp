@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "app/Language.h"
+#include "dialogs/updater/NetworkFault.h"
 #include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
 #include "platform/TempFolder.h"
@@ -181,7 +182,7 @@ void frmUpdate::FileDownloader_Finished()
     if (fault.isEmpty() && status != 0 && status != 200)
         fault = tr("Der Server meldet den Fehler %1.").arg(status);
     if (fault.isEmpty() && reply->error() != QNetworkReply::NoError)
-        fault = reply->errorString();
+        fault = NetworkFault::text(reply->error(), reply->request().url().host());
     if (fault.isEmpty() && installer && !installer->commit())
         fault = installer->errorString();
     if (!fault.isEmpty() || !installer) {

@@ -74,9 +74,9 @@ void RasterEmbedDialog::Button2_Pressed()
     showCount(int(text.size()));
     showText(m_document, document(text));
 
-    const QString path = Platform::instance().saveFileName(this, QString(), QStringLiteral("Mein QR Code"),
-                                                           EmbedControls::filter(documentType()),
-                                                           EmbedControls::defaultSuffix(documentType()));
+    const QString path = Platform::instance().saveFileName(
+        this, EmbedDialog::tr("Speichern unter"), QStringLiteral("Mein QR Code"), EmbedControls::filter(documentType()),
+        EmbedControls::defaultSuffix(documentType()));
     if (path.isEmpty())
         return;
     saveText(path, m_document->toPlainText());

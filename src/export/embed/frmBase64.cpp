@@ -217,7 +217,7 @@ void frmBase64::Button2_Pressed()
 
 void frmBase64::BevelButton1_Pressed()
 {
-    const QString path = Platform::instance().saveFileName(this, QString(), QStringLiteral("Meine Website"),
+    const QString path = Platform::instance().saveFileName(this, tr("Speichern unter"), QStringLiteral("Meine Website"),
                                                            EmbedControls::filter(FileTypes::TextHtml()),
                                                            QStringLiteral("html"));
     if (path.isEmpty())

@@ -205,7 +205,7 @@ void frmWord::chkKeineAngaben_ValueChanged()
 void frmWord::Button2_Pressed()
 {
     Platform& platform = Platform::instance();
-    const QString path = platform.saveFileName(this, QString(), QStringLiteral("Mein QR Code.docx"),
+    const QString path = platform.saveFileName(this, tr("Speichern unter"), QStringLiteral("Mein QR Code.docx"),
                                                QStringLiteral("Word Document (*.docx)"), QStringLiteral("docx"));
     if (path.isEmpty())
         return;

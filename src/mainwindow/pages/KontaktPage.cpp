@@ -301,7 +301,7 @@ void KontaktPage::openDataFile()
 
 void KontaktPage::saveDataFile()
 {
-    const QString path = Platform::instance().saveFileName(this, QString(), proposedFileName(),
+    const QString path = Platform::instance().saveFileName(this, tr("Speichern unter"), proposedFileName(),
                                                            tr("XML-Dateien (*.xml)"), QStringLiteral("xml"));
     if (path.isEmpty())
         return;
@@ -315,7 +315,7 @@ void KontaktPage::saveDataFile()
 
 void KontaktPage::exportVCard()
 {
-    const QString path = Platform::instance().saveFileName(this, QString(), proposedFileName(),
+    const QString path = Platform::instance().saveFileName(this, tr("Speichern unter"), proposedFileName(),
                                                            tr("vCard-Dateien (*.vcf)"), QStringLiteral("vcf"));
     if (path.isEmpty())
         return;
