@@ -502,16 +502,18 @@ private slots:
     void failedHandOffsShowWhatToCopy_data()
     {
         QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("later"); // the launcher takes both and gives up afterwards
         QTest::addColumn<QString>("mailText");
         QTest::addColumn<QString>("pageText");
-        QTest::newRow("German")
-            << "DE"
-            << "Das E-Mail-Programm ließ sich nicht öffnen. Sie können die Nachricht kopieren und selbst senden:\n\n"
-               "An: %1\nBetreff: Bewertung Veltrano (3 ⭐️)\n\n<b>Gut</b>\nzweite Zeile"
-            << "Die Seite konnte nicht im Browser geöffnet werden. Sie können die Adresse kopieren und selbst im "
-               "Browser öffnen:\n\n%1";
+        const char* const germanMail =
+            "Das E-Mail-Programm ließ sich nicht öffnen. Sie können die Nachricht kopieren und selbst senden:\n\n"
+            "An: %1\nBetreff: Bewertung Veltrano (3 ⭐️)\n\n<b>Gut</b>\nzweite Zeile";
+        const char* const germanPage = "Die Seite konnte nicht im Browser geöffnet werden. Sie können die Adresse "
+                                       "kopieren und selbst im Browser öffnen:\n\n%1";
+        QTest::newRow("German") << "DE" << false << germanMail << germanPage;
+        QTest::newRow("German, launcher gives up") << "DE" << true << germanMail << germanPage;
         QTest::newRow("English")
-            << "EN"
+            << "EN" << false
             << "The mail program could not be opened. You can copy the message and send it yourself:\n\n"
                "To: %1\nSubject: Rating Veltrano (3 ⭐️)\n\n<b>Gut</b>\nzweite Zeile"
             << "The page could not be opened in the browser. You can copy the address and open it in your browser "
@@ -520,10 +522,11 @@ private slots:
     void failedHandOffsShowWhatToCopy()
     {
         QFETCH(QString, code);
+        QFETCH(bool, later);
         QFETCH(QString, mailText);
         QFETCH(QString, pageText);
         App::instance()->Sprache = code;
-        m_platform->openUrlWorks = false;
+        m_platform->openUrlWorks = later;
         frmBewertung* w = openRating();
         QVERIFY(w);
         w->RaziduzoRating1->setValue(3);
@@ -532,6 +535,10 @@ private slots:
         QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
         QTest::mouseClick(w->Button2, Qt::LeftButton);
         QCOMPARE(m_platform->opened.size(), 2);
+        if (later) {
+            QVERIFY(m_platform->messages.isEmpty());
+            m_platform->launchersFail();
+        }
         QCOMPARE(m_platform->messages.size(), 2);
         QStringList read;
         for (const QString& box : m_platform->messages) {

@@ -1,10 +1,19 @@
 #include <QTest>
 
 #include "platform/Platform.h"
+#include "support/FakeLauncher.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/LinkLabel.h"
+
+// The desktop's own hand-offs, with the messages noted instead of shown.
+class DesktopNotingMessages : public Platform
+{
+public:
+    QStringList messages;
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
+};
 
 class TestPlatformLinks : public QObject
 {
@@ -17,6 +26,7 @@ private slots:
     {
         m_desktop.opened.clear();
         m_desktop.messages.clear();
+        m_desktop.launchersRunning.clear();
         Platform::setInstance(&m_desktop);
     }
     void cleanup() { Platform::setInstance(nullptr); }
@@ -86,10 +96,78 @@ private slots:
         QCOMPARE(m_desktop.messages.size(), 1);
         QVERIFY2(m_desktop.messages.constFirst().contains(shown), qPrintable(m_desktop.messages.constFirst()));
 
-        QVERIFY(
-            !Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates, nullptr, Platform::Failure::Quiet));
+        int told = 0;
+        QVERIFY(!Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates, nullptr, [&told] { ++told; }));
         QCOMPARE(m_desktop.messages.size(), 1);
+        QCOMPARE(told, 1);
         m_desktop.openUrlWorks = true;
+    }
+
+    // The launcher took the link and gave up afterwards (no browser behind it): the same
+    // message, or the caller's own word.
+    void linkTheLauncherGivesUpOnIsShownToCopy_data() { linkNoProgramTakesIsShownToCopy_data(); }
+    void linkTheLauncherGivesUpOnIsShownToCopy()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, shown);
+        QVERIFY(Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates));
+        QVERIFY(m_desktop.messages.isEmpty());
+        m_desktop.launchersFail();
+        QCOMPARE(m_desktop.messages.size(), 1);
+        QVERIFY2(m_desktop.messages.constFirst().contains(shown), qPrintable(m_desktop.messages.constFirst()));
+
+        int told = 0;
+        QVERIFY(Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates, nullptr, [&told] { ++told; }));
+        m_desktop.launchersFail();
+        QCOMPARE(told, 1);
+        QCOMPARE(m_desktop.messages.size(), 1);
+
+        // A window that has gone by then hears nothing.
+        auto* window = new QWidget;
+        QVERIFY(Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates, window, [&told] { ++told; }));
+        delete window;
+        m_desktop.launchersFail();
+        QCOMPARE(told, 1);
+    }
+
+    // The real desktop hand-off with a launcher first on PATH: a help link clicked, and the
+    // launcher ends well, ends with the status of "no browser", or cannot start at all.
+    void desktopLauncherFailureIsShownToCopy_data()
+    {
+        QTest::addColumn<int>("exitStatus");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("browser opened") << 0 << false;
+        QTest::newRow("no browser") << 3 << true;
+        QTest::newRow("launcher cannot start") << -1 << true;
+    }
+    void desktopLauncherFailureIsShownToCopy()
+    {
+        QFETCH(int, exitStatus);
+        QFETCH(bool, told);
+        FakeLauncher launcher(exitStatus);
+        QVERIFY(launcher.isValid());
+        DesktopNotingMessages desktop;
+        Platform::setInstance(&desktop);
+        const QString address = QStringLiteral("https://example.org/hilfe?x=1&y=%C3%A4");
+
+        LinkLabel label("Hilfe");
+        label.URL = address;
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(3, 3));
+
+        // The click returns before the launcher ends; its end is waited for, not a time.
+        QTRY_COMPARE_WITH_TIMEOUT(FakeLauncher::running(), 0, 20000);
+        QCoreApplication::processEvents();
+        if (exitStatus >= 0)
+            QCOMPARE(launcher.targets(), QStringList{address});
+        if (!told) {
+            QCOMPARE(desktop.messages, QStringList());
+            return;
+        }
+        QTRY_COMPARE(desktop.messages.size(), 1);
+        QVERIFY2(desktop.messages.constFirst().contains(address), qPrintable(desktop.messages.constFirst()));
+        QVERIFY(desktop.messages.constFirst().startsWith(QStringLiteral("Die Seite konnte nicht im Browser")));
     }
 
     void refusalShowsNoMarkupOfTheLink()

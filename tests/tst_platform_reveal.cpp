@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include "platform/Platform.h"
+#include "support/FakeLauncher.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -60,6 +61,14 @@ public slots:
         else if (reply == Reply::Never)
             setDelayedReply(true);
     }
+};
+
+// The desktop's own hand-offs, with the messages noted instead of shown.
+class DesktopNotingMessages : public Platform
+{
+public:
+    QStringList messages;
+    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
 };
 
 class TestPlatformReveal : public QObject
@@ -148,6 +157,11 @@ private slots:
         QFETCH(bool, folderCanOpen);
         QFETCH(bool, shown);
 
+        // No launcher on this desktop: Qt's own hand-off opens the folder.
+        QTemporaryDir noLauncher;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(noLauncher.path()));
+        const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
         // A handler that cannot take the link: the desktop reports that the folder did not open.
         if (!folderCanOpen)
             QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "noFileManagerHere");
@@ -168,8 +182,8 @@ private slots:
         });
 
         QTemporaryDir folder;
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("Meine Liste ä.csv"));
-        QCOMPARE(Platform::instance().revealFile(path), shown);
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("Meine Liste ä.csv"));
+        QCOMPARE(Platform::instance().revealFile(file), shown);
 
         if (present)
             QTRY_COMPARE(m_fileManager.shown.size(), 1);
@@ -187,9 +201,47 @@ private slots:
             const QStringList uris = m_fileManager.shown.first();
             QCOMPARE(uris.size(), 1);
             QVERIFY2(!uris.first().contains(QLatin1Char(' ')), qPrintable(uris.first()));
-            QCOMPARE(QUrl(uris.first(), QUrl::StrictMode).toLocalFile(), path);
+            QCOMPARE(QUrl(uris.first(), QUrl::StrictMode).toLocalFile(), file);
             QCOMPARE(m_fileManager.startupIds, QStringList{QString()});
         }
+    }
+
+    // Without a file manager on the bus the desktop's launcher gets the folder; when it
+    // ends with the status of "nothing to open it with", or cannot start, the path is shown
+    // to copy, as when nothing opened at once.
+    void folderTheLauncherCannotOpenIsShownToCopy_data()
+    {
+        QTest::addColumn<int>("exitStatus");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("folder opened") << 0 << false;
+        QTest::newRow("no file manager") << 3 << true;
+        QTest::newRow("launcher cannot start") << -1 << true;
+    }
+    void folderTheLauncherCannotOpenIsShownToCopy()
+    {
+        QFETCH(int, exitStatus);
+        QFETCH(bool, told);
+        FakeLauncher launcher(exitStatus);
+        QVERIFY(launcher.isValid());
+        DesktopNotingMessages desktop;
+        Platform::setInstance(&desktop);
+        const auto restore = qScopeGuard([] { Platform::setInstance(nullptr); });
+
+        QTemporaryDir folder;
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("Meine Liste ä.csv"));
+        Platform::revealFileOrTell(file);
+        QTRY_COMPARE_WITH_TIMEOUT(FakeLauncher::running(), 0, 20000);
+        QCoreApplication::processEvents();
+        if (exitStatus >= 0)
+            QCOMPARE(launcher.targets(), QStringList{QDir(folder.path()).absolutePath()});
+        QVERIFY(m_openedFolders.isEmpty());
+        if (!told) {
+            QCOMPARE(desktop.messages, QStringList());
+            return;
+        }
+        QTRY_COMPARE(desktop.messages.size(), 1);
+        QVERIFY2(desktop.messages.constFirst().endsWith(QDir::toNativeSeparators(file)),
+                 qPrintable(desktop.messages.constFirst()));
     }
 };
 

@@ -850,16 +850,31 @@ private slots:
         QVERIFY(m_platform.messages.isEmpty());
     }
 
+    // The browser does not start, at once or when the launcher gives up: the message gives
+    // the address to open by hand.
+    void handOffReportsABrowserThatDoesNotStart_data()
+    {
+        QTest::addColumn<bool>("later");
+        QTest::newRow("at once") << false;
+        QTest::newRow("launcher gives up") << true;
+    }
     void handOffReportsABrowserThatDoesNotStart()
     {
+        QFETCH(bool, later);
         frmPrompt* w = openOnIcons();
         w->iconPage()->btnPrompt->click();
-        m_platform.openUrlWorks = false;
+        m_platform.openUrlWorks = later;
         m_platform.dialogAnswer = Platform::Answer::Action;
         w->btnChatGPT->click();
         QCOMPARE(m_platform.opened.size(), 1);
+        if (later) {
+            QVERIFY(m_platform.messages.isEmpty());
+            m_platform.launchersFail();
+        }
         QCOMPARE(m_platform.messages.size(), 1);
         QVERIFY(m_platform.messages.constFirst().startsWith(QStringLiteral("Fehler beim Öffnen der URL: ")));
+        const QString address = m_platform.opened.constFirst().toString(QUrl::FullyEncoded);
+        QVERIFY2(m_platform.messages.constFirst().endsWith(address), qPrintable(m_platform.messages.constFirst()));
         QCOMPARE(QGuiApplication::clipboard()->text(), w->iconPage()->txtPrompt->toPlainText());
         QVERIFY(!gone(m_window));
     }

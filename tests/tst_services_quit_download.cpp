@@ -72,10 +72,17 @@ private slots:
         LocalHttpServer server;
         server.route("*", HttpAnswer{200, "7.9.0.0", true, -1, false});
         window->mySettings->SetValue(QStringLiteral("settUpdateURL"), server.url(QStringLiteral("/vlnr_version.txt")));
+        // A check under way is not started again, so the opening's check (to no server) ends first.
+        QTRY_VERIFY_WITH_TIMEOUT(!window->UpdatecheckRunning(), 30000);
         window->Updatecheck();
         QTRY_VERIFY_WITH_TIMEOUT(!server.requested.isEmpty(), 30000);
-        QVERIFY(!runningHelpers().isEmpty());
+        QCOMPARE(runningHelpers().size(), 1);
         QVERIFY(window->UpdatecheckRunning());
+
+        // F12 again while the check waits: the same helper goes on, no second one starts.
+        window->Updatecheck();
+        window->Updatecheck();
+        QCOMPARE(runningHelpers().size(), 1);
 
         // Ctrl+Q, answered with Return.
         const int exitCode = runUntilQuit(this, [this, window] {

@@ -1,7 +1,13 @@
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "app/App.h"
 #include "mainwindow/Window1.h"
@@ -80,6 +86,59 @@ private slots:
         QVERIFY(TempFolder::errorString().isEmpty());
         QCOMPARE(TempFolder::path(), folder);
         QCOMPARE(Window1::VersionFilePath(), QDir(folder).filePath("vlnr_version.txt"));
+    }
+
+    // A start removes the folders of runs that have ended (killed or crashed, their lock let
+    // go), with what they downloaded; a live run's folder, a folder whose run has not yet
+    // taken its lock and anything else in the system folder stay.
+    void leftoversOfEndedRunsAreRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("withLock");
+        QTest::addColumn<bool>("lockHeld");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("run ended") << "veltrano-a1B2c3" << true << false << true;
+        QTest::newRow("run alive") << "veltrano-d4E5f6" << true << true << false;
+        QTest::newRow("run still making it") << "veltrano-g7H8i9" << false << false << false;
+        QTest::newRow("another program's") << "ortsplan-a1B2c3" << true << false << false;
+    }
+    void leftoversOfEndedRunsAreRemoved()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, withLock);
+        QFETCH(bool, lockHeld);
+        QFETCH(bool, removed);
+        qputenv("TMPDIR", m_tmpdir);
+        const QString own = TempFolder::path();
+        QVERIFY(!own.isEmpty());
+        const QDir system(QDir::tempPath());
+        const QString folder = system.filePath(name);
+        const auto clear = qScopeGuard([folder] { QDir(folder).removeRecursively(); });
+        QVERIFY(system.mkpath(name + QStringLiteral("/.run")));
+        QFile download(QDir(folder).filePath(QStringLiteral("vlnr_version.txt")));
+        QVERIFY(download.open(QIODevice::WriteOnly));
+        download.write("7.9.0.0");
+        download.close();
+        int lock = -1;
+        const auto unlock = qScopeGuard([&lock] {
+            if (lock >= 0)
+                ::close(lock);
+        });
+        if (withLock) {
+            QFile file(QDir(folder).filePath(QStringLiteral(".run/lock")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            if (lockHeld) {
+                lock = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_CLOEXEC);
+                QVERIFY(lock >= 0);
+                QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+            }
+        }
+
+        TempFolder::removeLeftovers();
+        QCOMPARE(!QFileInfo::exists(folder), removed);
+        QVERIFY(QFileInfo(own).isDir());
+        QCOMPARE(TempFolder::path(), own);
     }
 };
 

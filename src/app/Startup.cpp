@@ -30,6 +30,7 @@
 #include "mainwindow/pages/LinkPage.h"
 #include "mainwindow/panels/TextLinePanel.h"
 #include "platform/Platform.h"
+#include "platform/TempFolder.h"
 #include "settings/RaziduzoSettings.h"
 #include "tools/editor/frmProgrammieren.h"
 #include "tools/editor/frmTesten.h"
@@ -233,6 +234,8 @@ int Main(int argc, char** argv)
     App app(argc, argv);
     if (!RunReported([&app] { Initialise(app); }))
         return 1;
+    // The temporary folders of runs that were killed or crashed, with what they downloaded.
+    TempFolder::removeLeftovers();
     // The platform completes its own start first, then opens the main window.
     QTimer::singleShot(0, &app, [&app] {
         if (!RunReported(OpenMainWindow))

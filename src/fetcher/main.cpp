@@ -2,14 +2,15 @@
 // program itself never loads the network and TLS libraries for its update checks (they stayed
 // resident for the whole run, several megabytes, for one request of a few dozen bytes).
 //
-//   veltrano-fetch <address> <target file> <most bytes> <timeout in ms>
+//   veltrano-fetch <address> <target file> <most bytes> <timeout in ms> <parent's process id>
 //
 // The program has vetted the address. A redirect may lead only to the same server, at most
 // three times. An answer that is not a success, is larger than allowed or is not complete
 // within the timeout leaves no file; a good one is written under another name and renamed
 // when complete, so a reader finds no file or the whole text. The exit status says how it
 // went (platform/FetchStatus.h), with one line of detail on standard output: for no answer,
-// Qt's network error number and its English text.
+// Qt's network error number and its English text. The helper ends with the program that
+// started it, however that ends.
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -19,12 +20,45 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+#include <unistd.h>
 
 #include "export/FileSaver.h"
 #include "platform/FetchStatus.h"
 
+namespace {
+
+// The parent's process id as the program passes it; 0 when it is not one.
+long long processId(const char* text)
+{
+    char* end = nullptr;
+    const long long id = std::strtoll(text, &end, 10);
+    return end != text && *end == '\0' && id > 0 ? id : 0;
+}
+
+// The system ends this process when its parent goes (killed, crashed or quit), so no helper
+// waits for a slow server long after the program. The parent may have gone before the
+// signal was asked for: false then.
+bool followParent(long long parent)
+{
+#ifdef Q_OS_LINUX
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+#endif
+    return getppid() == pid_t(parent);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    const long long parent = argc == 6 ? processId(argv[5]) : 0;
+    // Nobody waits for the answer of a program that has gone.
+    if (parent != 0 && !followParent(parent))
+        return int(FetchStatus::NoAnswer);
     // A full disk (or a file size limit) makes a write fail instead of ending the process, so
     // the half-written file is removed, as the program does.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -36,8 +70,11 @@ int main(int argc, char** argv)
     const int timeoutMs = args.value(4).toInt(&timeoutOk);
     const QUrl address(args.value(1));
     const QString target = args.value(2);
-    if (args.size() != 5 || !address.isValid() || target.isEmpty() || !sizeOk || mostBytes <= 0 || !timeoutOk) {
-        std::fputs("usage: veltrano-fetch <address> <target file> <most bytes> <timeout in ms>\n", stderr);
+    if (args.size() != 6 || parent == 0 || !address.isValid() || target.isEmpty() || !sizeOk || mostBytes <= 0
+        || !timeoutOk) {
+        std::fputs("usage: veltrano-fetch <address> <target file> <most bytes> <timeout in ms> <parent's process "
+                   "id>\n",
+                   stderr);
         return int(FetchStatus::BadArguments);
     }
 

@@ -56,6 +56,10 @@ QString Window1::VersionFilePath()
 
 void Window1::Updatecheck()
 {
+    // A check under way already fetches the same file (F12 pressed again, or during the
+    // opening's own check): a second helper would only race it.
+    if (UpdatecheckRunning())
+        return;
     const QString target = VersionFilePath();
     if (target.isEmpty()) {
         Platform::instance().messageBox(this, QString(), TempFolder::errorString(), Platform::Icon::Warning);

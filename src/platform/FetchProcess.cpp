@@ -24,8 +24,10 @@ void FetchProcess::start(const QUrl& address, const QString& target, qint64 most
     m_done = std::move(done);
     m_process = new QProcess(this);
     m_process->setProgram(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("veltrano-fetch")));
-    m_process->setArguments(
-        {address.toString(QUrl::FullyEncoded), target, QString::number(mostBytes), QString::number(timeoutMs)});
+    // The helper learns who started it, so it can end when this program goes, however that
+    // ends (killed or crashed, with no chance to stop it).
+    m_process->setArguments({address.toString(QUrl::FullyEncoded), target, QString::number(mostBytes),
+                             QString::number(timeoutMs), QString::number(QCoreApplication::applicationPid())});
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus exitStatus) {
         Result result;

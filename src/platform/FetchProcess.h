@@ -16,7 +16,8 @@ class QProcess;
 //
 // The helper lives no longer than the program: it is ended when the application quits (a
 // main window that is only hidden at the end would otherwise leave it waiting for a slow
-// server up to its timeout), and when its owner, the parent, goes.
+// server up to its timeout), when its owner, the parent, goes, and by the system when the
+// program ends any other way (killed, crashed).
 class FetchProcess : public QObject
 {
     Q_OBJECT

@@ -12,13 +12,16 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include <chrono>
+#include <optional>
 
 #include "platform/MediaModule.h"
 
@@ -42,6 +45,79 @@ QString notOpenedText(const QUrl& url)
     return QCoreApplication::translate("Platform", "Kein Programm dieses Systems hat den Link geöffnet. Sie können "
                                                    "ihn kopieren:\n\n%1")
         .arg(address);
+}
+
+// The message for a file whose folder did not open, with the path to copy.
+QString folderNotOpenedText(const QString& path)
+{
+    return QCoreApplication::translate("Platform", "Der Ordner der Datei ließ sich nicht öffnen. Die "
+                                                   "Datei liegt hier, Sie können den Pfad kopieren:\n\n%1")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+// Hands target to the desktop's launcher (xdg-open) where there is one, and learns from its
+// exit status whether anything took it: the launcher exists on nearly every desktop, so
+// Qt's own call reports success even when no browser or file manager is there. Nothing
+// waits for the launcher; a launcher that runs on (some wait until the browser closes) has
+// not failed. Empty when there is no launcher; otherwise whether it started.
+std::optional<bool> launch(const QString& target, const Platform::LateFailure& failedLater)
+{
+    const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (launcher.isEmpty())
+        return std::nullopt;
+    // Not owned by anything: a launcher still running when the program ends is left to run
+    // (deleting its QProcess would kill it, and the browser it waits for with it).
+    auto* process = new QProcess;
+    process->setProgram(launcher);
+    process->setArguments({target});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failedLater](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if ((status != QProcess::NormalExit || exitCode != 0) && failedLater)
+                             failedLater();
+                     });
+    process->start();
+    // Only the start is awaited (fork and exec), so a missing or broken launcher fails at once.
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
+}
+
+// The parent a late message belongs to: the window, or none once the window is gone (the
+// user still learns that nothing opened).
+Platform::LateFailure tellLater(QWidget* parent, const QString& text)
+{
+    return [guard = QPointer<QWidget>(parent), text] {
+        Platform::instance().messageBox(guard.data(), QString(), text, Platform::Icon::Warning);
+    };
+}
+
+// An accepted link goes to the desktop, and failed runs when nothing takes it, at once or
+// later; any other link is refused with a message.
+bool handOverLink(const QUrl& url, Platform::LinkSchemes accepted, QWidget* parent, const Platform::LateFailure& failed)
+{
+    if (Platform::linkAllowed(url, accepted)) {
+        if (Platform::instance().openUrl(url, failed))
+            return true;
+        failed();
+        return false;
+    }
+    // Only the scheme is shown: it is plain letters, whereas the rest of the link may be
+    // anything the user typed.
+    const QString scheme = url.isValid() ? url.scheme().toLower() : QString();
+    const QString message = scheme.isEmpty()
+                                ? QCoreApplication::translate(
+                                    "Platform", "Der Link wird nicht geöffnet: er ist keine vollständige Adresse.")
+                                : QCoreApplication::translate(
+                                      "Platform", "Der Link wird nicht geöffnet: Adressen der Art „%1:“ öffnet das "
+                                                  "Programm nicht.")
+                                      .arg(scheme);
+    Platform::instance().messageBox(parent, QString(), message, Platform::Icon::Warning);
+    return false;
 }
 } // namespace
 
@@ -83,48 +159,42 @@ bool Platform::linkAllowed(const QUrl& url, LinkSchemes accepted)
     return accepted == LinkSchemes::LinkTemplates && templates.contains(scheme);
 }
 
-bool Platform::openLink(const QUrl& url, LinkSchemes accepted, QWidget* parent, Failure failure)
+bool Platform::openLink(const QUrl& url, LinkSchemes accepted, QWidget* parent)
 {
-    if (linkAllowed(url, accepted)) {
-        if (instance().openUrl(url))
-            return true;
-        if (failure == Failure::Tell)
-            instance().messageBox(parent, QString(), notOpenedText(url), Icon::Warning);
-        return false;
-    }
-    // Only the scheme is shown: it is plain letters, whereas the rest of the link may be
-    // anything the user typed.
-    const QString scheme = url.isValid() ? url.scheme().toLower() : QString();
-    const QString message = scheme.isEmpty()
-                                ? QCoreApplication::translate(
-                                    "Platform", "Der Link wird nicht geöffnet: er ist keine vollständige Adresse.")
-                                : QCoreApplication::translate(
-                                      "Platform", "Der Link wird nicht geöffnet: Adressen der Art „%1:“ öffnet das "
-                                                  "Programm nicht.")
-                                      .arg(scheme);
-    instance().messageBox(parent, QString(), message, Icon::Warning);
-    return false;
+    return handOverLink(url, accepted, parent, tellLater(parent, notOpenedText(url)));
+}
+
+bool Platform::openLink(const QUrl& url, LinkSchemes accepted, QWidget* parent, std::function<void()> whenFailed)
+{
+    // A caller that is gone when the launcher gives up hears nothing.
+    const bool hasParent = parent != nullptr;
+    return handOverLink(url, accepted, parent,
+                        [guard = QPointer<QWidget>(parent), hasParent, whenFailed = std::move(whenFailed)] {
+                            if (whenFailed && (!hasParent || guard))
+                                whenFailed();
+                        });
 }
 
 bool Platform::revealFileOrTell(const QString& path, QWidget* parent)
 {
-    if (instance().revealFile(path))
+    const QString text = folderNotOpenedText(path);
+    if (instance().revealFile(path, tellLater(parent, text)))
         return true;
-    instance().messageBox(parent, QString(),
-                          QCoreApplication::translate("Platform",
-                                                      "Der Ordner der Datei ließ sich nicht öffnen. Die "
-                                                      "Datei liegt hier, Sie können den Pfad kopieren:\n\n%1")
-                              .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
-                          Icon::Warning);
+    instance().messageBox(parent, QString(), text, Icon::Warning);
     return false;
 }
 
-bool Platform::openUrl(const QUrl& url)
+bool Platform::openUrl(const QUrl& url, const LateFailure& failedLater)
 {
+    // A file goes to the launcher as its path; a link as it is encoded.
+    const QString target = url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath()
+                                             : url.toString(QUrl::FullyEncoded);
+    if (const std::optional<bool> started = launch(target, failedLater))
+        return *started;
     return QDesktopServices::openUrl(url);
 }
 
-bool Platform::revealFile(const QString& path)
+bool Platform::revealFile(const QString& path, const LateFailure& failedLater)
 {
     // Desktops with the freedesktop file-manager service open the folder with the file
     // selected; without a session bus or that service, or when the call fails, the folder
@@ -142,6 +212,8 @@ bool Platform::revealFile(const QString& path)
         if (bus.call(call, QDBus::Block, AnswerMilliseconds).type() == QDBusMessage::ReplyMessage)
             return true;
     }
+    if (const std::optional<bool> started = launch(info.absolutePath(), failedLater))
+        return *started;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
 }
 

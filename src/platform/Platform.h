@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QPrinter;
@@ -39,20 +41,28 @@ public:
     // to openUrl; any other (file:, javascript:, a custom handler, no scheme) is refused
     // with a message, so free text in a link field can never start an arbitrary handler.
     // When no program of the desktop takes an accepted link (no browser, no mail program),
-    // a message says so and shows the address to copy, unless the caller tells that itself
-    // (Failure::Quiet). True when the link was handed over.
-    enum class Failure { Tell, Quiet };
-    static bool openLink(const QUrl& url, LinkSchemes accepted = LinkSchemes::Web, QWidget* parent = nullptr,
-                         Failure failure = Failure::Tell);
+    // at once or when the desktop's launcher gives up later, a message says so and shows
+    // the address to copy. True when the link was handed over.
+    static bool openLink(const QUrl& url, LinkSchemes accepted = LinkSchemes::Web, QWidget* parent = nullptr);
+    // The same for a caller that tells the failure itself: instead of the message,
+    // whenFailed runs, at once or later, but not once parent (when given) is gone. A refused
+    // link still gets its message.
+    static bool openLink(const QUrl& url, LinkSchemes accepted, QWidget* parent, std::function<void()> whenFailed);
     static bool linkAllowed(const QUrl& url, LinkSchemes accepted);
 
-    // The bare hand-off to the desktop; callers go through openLink.
-    virtual bool openUrl(const QUrl& url);
+    // Runs when a hand-off that was started fails afterwards: the desktop's launcher ended
+    // with an error (no browser, no file manager for it). A launcher that is still running
+    // (some wait for the browser to close) has not failed.
+    using LateFailure = std::function<void()>;
+    // The bare hand-off to the desktop; callers go through openLink. False when it failed at
+    // once; failedLater runs when it fails afterwards.
+    virtual bool openUrl(const QUrl& url, const LateFailure& failedLater = {});
     // Shows a file in the file manager, selected where the desktop offers that, else opens
-    // its folder. True when the file manager or the folder opened; false when neither did,
-    // and the caller then shows the path for the user to copy.
-    virtual bool revealFile(const QString& path);
-    // revealFile, and when nothing opened, a message with the path to copy.
+    // its folder. True when the file manager or the folder opened or is opening; false when
+    // neither did, and the caller then shows the path for the user to copy (failedLater as
+    // for openUrl).
+    virtual bool revealFile(const QString& path, const LateFailure& failedLater = {});
+    // revealFile, and when nothing opened, at once or later, a message with the path to copy.
     static bool revealFileOrTell(const QString& path, QWidget* parent = nullptr);
     // Plays a sound file of the resources folder if it exists; silent otherwise.
     virtual void playSound(const QString& fileName);

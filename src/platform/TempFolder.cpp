@@ -7,11 +7,55 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace TempFolder {
 
 namespace {
 std::unique_ptr<QTemporaryDir> g_folder;
 QString g_error;
+
+const QString kPattern = QStringLiteral("veltrano-XXXXXX");
+// The run's lock lies in a folder of its own, so no downloaded file can take its name.
+const QString kLockFolder = QStringLiteral(".run");
+const QString kLock = QStringLiteral(".run/lock");
+
+// Locks the folder for this run until the process ends, however it ends. The lock gets its
+// name only once it is held, so a start that looks meanwhile never takes the folder for
+// one whose run has gone. Not passed on to the programs this one starts.
+bool lockForThisRun(const QString& folder)
+{
+    const QDir dir(folder);
+    if (!dir.mkdir(kLockFolder))
+        return false;
+    const QByteArray staged = QFile::encodeName(dir.filePath(kLock + QStringLiteral(".new")));
+    const int lock = ::open(staged.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (lock < 0)
+        return false;
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0
+        || ::rename(staged.constData(), QFile::encodeName(dir.filePath(kLock)).constData()) != 0) {
+        ::close(lock);
+        return false;
+    }
+    // Left open on purpose: the lock is the sign that this run lives.
+    return true;
+}
+
+// True when the folder carries the lock of a run and nothing holds it any more.
+bool runHasEnded(const QString& folder)
+{
+    const QByteArray lockPath = QFile::encodeName(QDir(folder).filePath(kLock));
+    const int lock = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (lock < 0)
+        return false;
+    const bool ended = ::flock(lock, LOCK_EX | LOCK_NB) == 0;
+    ::close(lock);
+    return ended;
+}
 
 // The message names the folder and what the program keeps there, so the user can tell
 // which setting of the system stops it ("Read-only file system" alone says neither).
@@ -38,7 +82,7 @@ QString path()
              QCoreApplication::translate("TempFolder", "Der Ordner ist nicht vorhanden."));
         return QString();
     }
-    auto folder = std::make_unique<QTemporaryDir>(QDir(system).filePath(QStringLiteral("veltrano-XXXXXX")));
+    auto folder = std::make_unique<QTemporaryDir>(QDir(system).filePath(kPattern));
     if (!folder->isValid()) {
         fail(system, folder->errorString());
         return QString();
@@ -47,6 +91,10 @@ QString path()
     if (!QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
         fail(system, QCoreApplication::translate("TempFolder", "Die Rechte des Ordners lassen sich nicht auf "
                                                                "den Besitzer beschränken."));
+        return QString();
+    }
+    if (!lockForThisRun(folder->path())) {
+        fail(system, QString::fromLocal8Bit(strerror(errno)));
         return QString();
     }
     g_error.clear();
@@ -63,6 +111,25 @@ QString filePath(const QString& fileName)
 QString errorString()
 {
     return g_error;
+}
+
+void removeLeftovers()
+{
+    const QString system = QDir::tempPath();
+    if (system.isEmpty())
+        return;
+    const QString own = g_folder ? QFileInfo(g_folder->path()).absoluteFilePath() : QString();
+    QString pattern = kPattern;
+    pattern.replace(QLatin1Char('X'), QLatin1Char('?'));
+    // Real folders of this user only: a link or another user's folder is never followed.
+    const QFileInfoList folders = QDir(system).entryInfoList({pattern}, QDir::Dirs | QDir::NoSymLinks
+                                                                            | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& folder : folders) {
+        if (folder.ownerId() != ::getuid() || folder.absoluteFilePath() == own)
+            continue;
+        if (runHasEnded(folder.absoluteFilePath()))
+            QDir(folder.absoluteFilePath()).removeRecursively();
+    }
 }
 
 } // namespace TempFolder

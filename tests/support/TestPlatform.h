@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/Platform.h"
 
@@ -30,8 +31,18 @@ public:
     bool openUrlWorks = true; // false: the desktop reports that it could not open a link
     QStringList revealed;     // files shown in the file manager
     bool revealWorks = true;  // false: neither the file manager nor the file's folder opens
-    QStringList sounds;       // sound files played
-    QStringList spoken;       // texts read aloud
+    // The hand-offs above that were taken and whose launcher has not ended: launchersFail()
+    // ends them as a launcher ends that finds no browser or file manager.
+    QList<LateFailure> launchersRunning;
+    void launchersFail()
+    {
+        const QList<LateFailure> failing = std::exchange(launchersRunning, {});
+        for (const LateFailure& failed : failing)
+            if (failed)
+                failed();
+    }
+    QStringList sounds; // sound files played
+    QStringList spoken; // texts read aloud
     int beeps = 0;
 
     // --- file dialogs ---
@@ -99,14 +110,18 @@ public:
 
     std::optional<bool> hasSpeech; // unset: whatever the system has
 
-    bool openUrl(const QUrl& url) override
+    bool openUrl(const QUrl& url, const LateFailure& failedLater = {}) override
     {
         opened << url;
+        if (openUrlWorks)
+            launchersRunning << failedLater;
         return openUrlWorks;
     }
-    bool revealFile(const QString& path) override
+    bool revealFile(const QString& path, const LateFailure& failedLater = {}) override
     {
         revealed << path;
+        if (revealWorks)
+            launchersRunning << failedLater;
         return revealWorks;
     }
     void playSound(const QString& fileName) override { sounds << fileName; }
@@ -207,6 +222,7 @@ public:
         messages.clear();
         opened.clear();
         revealed.clear();
+        launchersRunning.clear();
         sounds.clear();
         spoken.clear();
         beeps = 0;

@@ -197,20 +197,22 @@ void frmBewertung::Button2_Pressed(CustomButton*)
                                                 TextArea1->toPlainText(), chkVeroeffentlicht->Value());
     // Every character of the subject and message is percent-encoded in the link already.
     const QUrl mail = QUrl::fromEncoded(link.toLatin1(), QUrl::StrictMode);
-    if (!link.isEmpty() && !Platform::openLink(mail, Platform::LinkSchemes::Web, this, Platform::Failure::Quiet)
-        && Platform::linkAllowed(mail, Platform::LinkSchemes::Web)) {
-        // No mail program took it: the mail is shown whole, to be copied and sent by hand.
+    if (!link.isEmpty()) {
+        // No mail program took it, at once or when the launcher gave up: the mail is shown
+        // whole, to be copied and sent by hand.
         const QUrlQuery fields(mail);
-        showToCopy(said(kNoMailProgram),
-                   said(kMailTo) + QLatin1Char(' ') + mail.path() + QLatin1Char('\n') + said(kMailSubject)
-                       + QLatin1Char(' ') + fields.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded)
-                       + QStringLiteral("\n\n") + fields.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded));
+        const QString whole = said(kMailTo) + QLatin1Char(' ') + mail.path() + QLatin1Char('\n') + said(kMailSubject)
+                              + QLatin1Char(' ') + fields.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded)
+                              + QStringLiteral("\n\n")
+                              + fields.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
+        Platform::openLink(mail, Platform::LinkSchemes::Web, this,
+                           [this, why = said(kNoMailProgram), whole] { showToCopy(why, whole); });
     }
     if (chkNewsletter->Value()) {
         const QUrl page(AboutLinks::newsletter());
-        if (!Platform::openLink(page, Platform::LinkSchemes::WebPages, this, Platform::Failure::Quiet)
-            && Platform::linkAllowed(page, Platform::LinkSchemes::WebPages))
-            showToCopy(said(kNoBrowser), page.toString(QUrl::FullyEncoded));
+        Platform::openLink(
+            page, Platform::LinkSchemes::WebPages, this,
+            [this, why = said(kNoBrowser), address = page.toString(QUrl::FullyEncoded)] { showToCopy(why, address); });
     }
 }
 

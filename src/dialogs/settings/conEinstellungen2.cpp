@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 
 #include "app/App.h"
 #include "assets/Assets.h"
@@ -127,12 +128,14 @@ void conEinstellungen2::btnOrdner_Pressed(PictureButton*)
         Platform::instance().messageBox(window(), QString(), missing, Platform::Icon::Warning);
         return;
     }
-    if (Platform::instance().revealFile(file.absoluteFilePath()))
-        return;
-    // Nothing opened: the user can still copy the file away by its path.
-    Platform::instance().messageBox(window(), QString(),
-                                    tr("Der Ordner der Settings-Datei ließ sich nicht öffnen. Die Datei liegt "
-                                       "hier, Sie können den Pfad kopieren:\n\n%1")
-                                        .arg(QDir::toNativeSeparators(file.absoluteFilePath())),
-                                    Platform::Icon::Warning);
+    // Nothing opened, at once or when the launcher gives up: the user can still copy the
+    // file away by its path.
+    const QString notOpened = tr("Der Ordner der Settings-Datei ließ sich nicht öffnen. Die Datei liegt "
+                                 "hier, Sie können den Pfad kopieren:\n\n%1")
+                                  .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+    QPointer<QWidget> owner(window());
+    if (!Platform::instance().revealFile(file.absoluteFilePath(), [owner, notOpened] {
+            Platform::instance().messageBox(owner, QString(), notOpened, Platform::Icon::Warning);
+        }))
+        Platform::instance().messageBox(window(), QString(), notOpened, Platform::Icon::Warning);
 }

@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QTextDocument>
@@ -234,8 +235,14 @@ void frmUpdate::pbInstall_Pressed(CustomButton*)
         return;
     }
     // A downloaded program is never run by this program: the user starts it from its
-    // folder, after looking at it.
-    if (Platform::instance().revealFile(path)) {
+    // folder, after looking at it. When nothing opened, at once or when the launcher gives
+    // up, the path is shown to copy instead.
+    const QString notOpened = tr("Veltrano startet heruntergeladene Programme nicht selbst, und der Ordner mit dem "
+                                 "Installationsprogramm ließ sich nicht öffnen. Kopieren Sie die Datei von hier an "
+                                 "einen Ort Ihrer Wahl: Der Ordner wird beim Beenden von Veltrano gelöscht.\n\n%1")
+                                  .arg(QDir::toNativeSeparators(path));
+    QPointer<frmUpdate> self(this);
+    if (Platform::instance().revealFile(path, [self, notOpened] { tell(self, notOpened, Platform::Icon::Warning); })) {
         tell(this,
              tr("Veltrano startet heruntergeladene Programme nicht selbst. Der Ordner mit dem "
                 "Installationsprogramm „%1“ ist jetzt geöffnet. Kopieren Sie die Datei von dort an "
@@ -244,13 +251,7 @@ void frmUpdate::pbInstall_Pressed(CustomButton*)
              Platform::Icon::Information);
         return;
     }
-    // Nothing opened: the path is shown to copy instead.
-    tell(this,
-         tr("Veltrano startet heruntergeladene Programme nicht selbst, und der Ordner mit dem "
-            "Installationsprogramm ließ sich nicht öffnen. Kopieren Sie die Datei von hier an einen "
-            "Ort Ihrer Wahl: Der Ordner wird beim Beenden von Veltrano gelöscht.\n\n%1")
-             .arg(QDir::toNativeSeparators(path)),
-         Platform::Icon::Warning);
+    tell(this, notOpened, Platform::Icon::Warning);
 }
 
 void frmUpdate::abortTransfers()

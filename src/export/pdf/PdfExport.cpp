@@ -1,6 +1,7 @@
 #include "export/pdf/PdfExport.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QUrl>
 
 #include "app/App.h"
@@ -42,9 +43,15 @@ QString PdfExport::saveAs(QWidget* parent, const PdfDocument& document, bool ope
     }
     // Opening the file just written is the point here, so it goes to the desktop as a
     // file, not through the web-link check.
-    if (openAfterwards && !platform.openUrl(QUrl::fromLocalFile(path)))
-        platform.messageBox(parent, QString(), tr("Die Datei „%1“ konnte nicht geöffnet werden.").arg(path),
-                            Platform::Icon::Warning);
+    // A program that gives up on it later says so just the same.
+    if (openAfterwards) {
+        const QString notOpened = tr("Die Datei „%1“ konnte nicht geöffnet werden.").arg(path);
+        QPointer<QWidget> owner(parent);
+        if (!platform.openUrl(QUrl::fromLocalFile(path), [owner, notOpened] {
+                Platform::instance().messageBox(owner, QString(), notOpened, Platform::Icon::Warning);
+            }))
+            platform.messageBox(parent, QString(), notOpened, Platform::Icon::Warning);
+    }
     return path;
 }
 

@@ -366,10 +366,14 @@ void frmPrompt::handOff(AiChatServices::Service service)
 
 void frmPrompt::openOrReport(const QUrl& address)
 {
-    if (Platform::openLink(address, Platform::LinkSchemes::WebPages, this, Platform::Failure::Quiet))
-        return;
-    Platform::instance().messageBox(this, windowTitle(),
-                                    AiChatServices::failurePrefix()
-                                        + QStringLiteral("Der Standardbrowser konnte nicht gestartet werden."),
-                                    Platform::Icon::Warning);
+    // The address comes with the message, at once or when the launcher gives up, so the
+    // user can open the page by hand.
+    Platform::openLink(address, Platform::LinkSchemes::WebPages, this,
+                       [this, shown = address.toString(QUrl::FullyEncoded)] {
+                           Platform::instance().messageBox(
+                               this, windowTitle(),
+                               AiChatServices::failurePrefix()
+                                   + QStringLiteral("Der Standardbrowser konnte nicht gestartet werden.\n\n") + shown,
+                               Platform::Icon::Warning);
+                       });
 }

@@ -1,0 +1,140 @@
+// The real program killed while its update check waits for a slow server: the download
+// helper ends with it instead of waiting for its own time limit, and the next start clears
+// away the temporary folder the killed run could not remove.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+#include "settings/RaziduzoSettings.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestMain.h"
+
+namespace {
+
+// "pid (name) state ppid ...": the name may hold blanks, so the rest is read from its ")".
+struct ProcessLine
+{
+    QByteArray name;
+    QByteArray state;
+    qint64 parent = 0;
+};
+
+bool readProcess(qint64 pid, ProcessLine& process)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype open = line.indexOf('(');
+    const qsizetype close = line.lastIndexOf(')');
+    if (open < 0 || close < open)
+        return false;
+    const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+    process = {line.mid(open + 1, close - open - 1), rest.value(0), rest.value(1).toLongLong()};
+    return true;
+}
+
+// The running processes of that name started by parent.
+QList<qint64> childrenNamed(qint64 parent, const QByteArray& name)
+{
+    QList<qint64> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        ProcessLine process;
+        if (number && readProcess(pid, process) && process.name == name && process.parent == parent
+            && process.state != "Z")
+            children << pid;
+    }
+    return children;
+}
+
+// A zombie has ended; only its new parent has not looked yet.
+bool running(qint64 pid)
+{
+    ProcessLine process;
+    return readProcess(pid, process) && process.state != "Z";
+}
+
+// The program's own temporary folders in the system temporary folder (this test's).
+QStringList runFolders()
+{
+    const QDir system(QDir::tempPath());
+    QStringList folders;
+    for (const QString& name : system.entryList({QStringLiteral("veltrano-??????")}, QDir::Dirs))
+        folders << system.filePath(name);
+    return folders;
+}
+
+} // namespace
+
+class TestServicesKilledProgram : public QObject
+{
+    Q_OBJECT
+
+    // The program as the user starts it, in this test's home (same settings file and
+    // temporary folder), on no screen.
+    static void startProgram(QProcess& program)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.setProgram(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Veltrano")));
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.start();
+    }
+
+private slots:
+    void killedProgramTakesItsHelperAlong()
+    {
+        // A server that takes the version request and holds its answer.
+        LocalHttpServer server;
+        server.route("*", HttpAnswer{200, "7.9.0.0", true, -1, false});
+        {
+            RaziduzoSettings settings(QStringLiteral("Veltrano.xml"));
+            settings.SetValue(QStringLiteral("settUpdateURL"), server.url(QStringLiteral("/vlnr_version.txt")));
+            QVERIFY(settings.Save());
+        }
+        QVERIFY(runFolders().isEmpty());
+
+        QProcess program;
+        const auto endProgram = qScopeGuard([&program] {
+            program.kill();
+            program.waitForFinished();
+        });
+        startProgram(program);
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        // The opening's check asks once the window has shown its first frame.
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requested.isEmpty(), 60000);
+        const QList<qint64> helpers = childrenNamed(program.processId(), "veltrano-fetch");
+        QCOMPARE(helpers.size(), 1);
+        const QStringList folders = runFolders();
+        QCOMPARE(folders.size(), 1);
+
+        // Killed: the program can neither stop its helper nor remove its folder.
+        QCOMPARE(::kill(pid_t(program.processId()), SIGKILL), 0);
+        QVERIFY(program.waitForFinished());
+        // The helper's own limit is a minute; it goes with the program instead.
+        QTRY_VERIFY_WITH_TIMEOUT(!running(helpers.first()), 20000);
+        QVERIFY(QFileInfo(folders.first()).isDir());
+
+        // The next start removes the folder of the run that is gone, and only that one.
+        server.requested.clear();
+        startProgram(program);
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folders.first()), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requested.isEmpty(), 60000);
+        QCOMPARE(runFolders().size(), 1);
+        QVERIFY(runFolders().first() != folders.first());
+    }
+};
+
+VELTRANO_TEST_MAIN(TestServicesKilledProgram)
+#include "tst_services_killed_program.moc"
