@@ -22,6 +22,7 @@
 #include "forms/ControlTable.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
+#include "generation/TextLine.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/panels/LogoPanel.h"
 #include "mainwindow/panels/StylePanel.h"
@@ -150,10 +151,16 @@ QString row(const char* name)
     return QString::number(windowControl<QComboBox>(name)->currentIndex());
 }
 
+// The code's top left in window coordinates, where documents count the line's place from.
+QPoint codeCorner()
+{
+    return window()->previewCorner();
+}
+
 QString textLineAt()
 {
-    return QString::number(ControlTable::windowGeometry(window()->Canvas1).left() + code().textLine().place.x()) + u','
-           + QString::number(ControlTable::windowGeometry(window()->Canvas1).top() + code().textLine().place.y());
+    return QString::number(codeCorner().x() + code().textLine().place.x()) + u','
+           + QString::number(codeCorner().y() + code().textLine().place.y());
 }
 
 const QList<Element>& elements()
@@ -524,6 +531,62 @@ private slots:
         QVERIFY2(fake.messages.first().contains(message), qPrintable(fake.messages.first()));
         QCOMPARE(state(), before);
         verifyPreviewReads(kOther.payload);
+    }
+
+    // A line placed far from the code, within the range a document may have, opens brought
+    // within its bound around the code and says so once; everything else of the document
+    // is opened. A line at the bound opens where it is, without a word.
+    void farLineIsBroughtInside_data()
+    {
+        QTest::addColumn<QPoint>("place");   // in window coordinates, or from the bound's corner
+        QTest::addColumn<bool>("fromBound"); // place counts from the bound's top left corner
+        QTest::addColumn<bool>("brought");
+        QTest::newRow("far right and below") << QPoint(32767, 32767) << false << true;
+        QTest::newRow("far left and above") << QPoint(-32767, -32767) << false << true;
+        QTest::newRow("far below only") << QPoint(0, 32767) << false << true;
+        QTest::newRow("at the bound's corner") << QPoint() << true << false;
+        QTest::newRow("one pixel beyond the bound") << QPoint(-1, 0) << true << true;
+    }
+
+    void farLineIsBroughtInside()
+    {
+        QFETCH(QPoint, place);
+        QFETCH(bool, fromBound);
+        QFETCH(bool, brought);
+        setLook(kSaved);
+        const QStringList saved = state();
+        const QSize codeSize = window()->Canvas1->Backdrop().size();
+        const QRect reach = TextLine::reach(codeSize);
+        if (fromBound)
+            place += codeCorner() + reach.topLeft();
+        const QString file = path(QStringLiteral("weit weg.vlnr"));
+        saveDocumentAs(file);
+        QByteArray xml = withElement(fileBytes(file), QStringLiteral("TxtLinks"), QString::number(place.x()));
+        xml = withElement(xml, QStringLiteral("TxtOben"), QString::number(place.y()));
+        QVERIFY(writeFile(file, xml));
+
+        setLook(kOther);
+        fake.messages.clear();
+        openDocument(file);
+        const QStringList said = brought ? QStringList{QStringLiteral(
+                                     "Die Textzeile des Dokuments lag zu weit vom QR-Code entfernt; sie "
+                                     "wurde näher an den QR-Code gerückt.")}
+                                         : QStringList();
+        QCOMPARE(fake.messages, said);
+        // Everything but the place is the document's.
+        QStringList expected = saved;
+        QStringList now = state();
+        expected.removeIf([](const QString& v) { return v.startsWith(QLatin1String("Txt")); });
+        now.removeIf([](const QString& v) { return v.startsWith(QLatin1String("Txt")); });
+        QCOMPARE(now, expected);
+        // The line lies as near to the document's place as its bound allows.
+        QCOMPARE(window()->Canvas1->Backdrop().size(), codeSize);
+        const QSize line = window()->lblQRtext->size();
+        QCOMPARE(code().textLine().place, TextLine::boundedPlace(place - codeCorner(), line, codeSize));
+        QVERIFY(reach.contains(QRect(code().textLine().place, line)));
+        const QImage shown = window()->PreviewSnapshot();
+        QVERIFY(shown.width() <= reach.width() && shown.height() <= reach.height());
+        verifyPreviewReads(kSaved.payload);
     }
 
     // The fonts differ between machines: a font row this machine does not have opens the

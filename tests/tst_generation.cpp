@@ -648,6 +648,97 @@ private slots:
         QCOMPARE(CheckVerdict::matches(outcome.zbar, expected), zbar);
     }
 
+    // A line placed anywhere around the code, however far, is held whole by the picture up
+    // to its bound: the code keeps its pixels at the room's corner, the line lies where it
+    // was placed, the room takes the code's background, and the picture is never larger
+    // than the bound around the code, nor than the largest code.
+    void roomHoldsTheLineOnEverySide_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QSize>("line");
+        QTest::addColumn<QPoint>("placed"); // where the bound lets the line lie
+        for (const int side : {406, 1000}) {
+            const QSize line(300, 40);
+            QTest::addRow("%d, on the code", side) << side << QPoint(10, 20) << line << QPoint(10, 20);
+            QTest::addRow("%d, above", side) << side << QPoint(5, -60) << line << QPoint(5, -60);
+            QTest::addRow("%d, left", side) << side << QPoint(-200, 50) << line << QPoint(-200, 50);
+            QTest::addRow("%d, right and below", side)
+                << side << QPoint(side - 10, side + 5) << line << QPoint(side - 10, side + 5);
+            QTest::addRow("%d, at the bound", side) << side << QPoint(-side, -side) << line << QPoint(-side, -side);
+            QTest::addRow("%d, beyond left and above", side)
+                << side << QPoint(-32767, -32767) << line << QPoint(-side, -side);
+            QTest::addRow("%d, beyond right and below", side)
+                << side << QPoint(32767, 32767) << line << QPoint(2 * side - 300, 2 * side - 40);
+        }
+    }
+    void roomHoldsTheLineOnEverySide()
+    {
+        QFETCH(int, side);
+        QFETCH(QPoint, place);
+        QFETCH(QSize, line);
+        QFETCH(QPoint, placed);
+        const QSize codeSize(side, side);
+        const QPoint at = TextLine::boundedPlace(place, line, codeSize);
+        QCOMPARE(at, placed);
+        const QRect reach = TextLine::reach(codeSize);
+        QVERIFY(reach.contains(QRect(at, line)));
+        QVERIFY(reach.width() <= TextLine::LargestPictureSide && reach.height() <= TextLine::LargestPictureSide);
+
+        QImage code(codeSize, QImage::Format_RGB32);
+        code.fill(QColor(255, 255, 200));
+        code.setPixelColor(0, 0, Qt::black);
+        code.setPixelColor(side - 1, side - 1, Qt::black);
+        QImage ink(line, QImage::Format_ARGB32_Premultiplied);
+        ink.fill(QColor(200, 0, 0));
+        const PreviewCheck::Room room{PreviewCheck::roomFor(codeSize, QRect(at, line)), QColor(255, 255, 200)};
+        const QImage shot = PreviewCheck::compose(code, {{ink, at, false}}, room);
+        const QRect codeRect(-QPoint(std::min(0, at.x()), std::min(0, at.y())), codeSize);
+        QCOMPARE(shot.size(), (codeRect.translated(-codeRect.topLeft()) | QRect(at, line)).size());
+        QVERIFY(shot.width() <= reach.width() && shot.height() <= reach.height());
+        // The code's corners where the room puts them, the line whole, the rest background.
+        QCOMPARE(shot.pixelColor(codeRect.topLeft()), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(codeRect.bottomRight()), QColor(Qt::black));
+        const QRect lineRect = QRect(at, line).translated(codeRect.topLeft());
+        QCOMPARE(shot.pixelColor(lineRect.topLeft()), QColor(200, 0, 0));
+        QCOMPARE(shot.pixelColor(lineRect.bottomRight()), QColor(200, 0, 0));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(shot.width() - 1, 0), QPoint(0, shot.height() - 1),
+                                    QPoint(shot.width() - 1, shot.height() - 1)}) {
+            if (!lineRect.contains(corner) && !codeRect.contains(corner))
+                QCOMPARE(shot.pixelColor(corner), QColor(255, 255, 200));
+        }
+    }
+
+    // Around a large code the line may leave it only as far as keeps the picture within the
+    // largest code's size; around the largest code not at all.
+    void lineBoundAroundLargeCodes_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QPoint>("placed");
+        const int largest = TextLine::LargestPictureSide;
+        QTest::newRow("largest, beyond right and below")
+            << largest << QPoint(32767, 32767) << QPoint(largest - 300, largest - 40);
+        QTest::newRow("largest, beyond left and above") << largest << QPoint(-32767, -32767) << QPoint(0, 0);
+        QTest::newRow("6000, beyond left") << 6000 << QPoint(-32767, 0) << QPoint(-940, 0);
+        QTest::newRow("6000, beyond right") << 6000 << QPoint(32767, 0) << QPoint(6000 + 940 - 300, 0);
+    }
+    void lineBoundAroundLargeCodes()
+    {
+        QFETCH(int, side);
+        QFETCH(QPoint, place);
+        QFETCH(QPoint, placed);
+        const QSize code(side, side);
+        const QSize line(300, 40);
+        QCOMPARE(TextLine::boundedPlace(place, line, code), placed);
+        const QMargins room = PreviewCheck::roomFor(code, QRect(placed, line));
+        const QSize picture = code.grownBy(room);
+        QVERIFY(picture.width() <= TextLine::LargestPictureSide && picture.height() <= TextLine::LargestPictureSide);
+        // A line beyond the bound is held no further than the bound.
+        const QSize held = code.grownBy(PreviewCheck::roomFor(code, QRect(place, line)));
+        QVERIFY(held.width() <= TextLine::LargestPictureSide && held.height() <= TextLine::LargestPictureSide);
+    }
+
     // Preview pictures draw into memory that earlier pictures gave back; a picture still
     // held (on show, in the well) must never be drawn over.
     void heldPictureStaysAsItIs()

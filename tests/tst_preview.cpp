@@ -18,6 +18,7 @@
 #include "forms/ControlTable.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
+#include "generation/TextLine.h"
 #include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowSplitter.h"
@@ -201,6 +202,7 @@ class TestPreview : public QObject
 
 private:
     TestPlatform fake;
+    QPoint m_startPlace;
 
 private slots:
     void initTestCase()
@@ -211,6 +213,7 @@ private slots:
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         settle();
+        m_startPlace = App::instance()->Code().textLine().place;
     }
 
     void cleanupTestCase() { Platform::setInstance(nullptr); }
@@ -246,6 +249,18 @@ private slots:
         fake.menuChoice.clear();
         fake.opened.clear();
         fake.sounds.clear();
+    }
+
+    // The text line as the window starts with it, whatever a case did to it.
+    void cleanup()
+    {
+        windowControl<QSlider>("sliderSchriftgroesse")->setValue(16);
+        windowControl<QSlider>("sliderPixelText")->setValue(1);
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
+        QrCodeModel::TextLine line = App::instance()->Code().textLine();
+        line.place = m_startPlace;
+        App::instance()->Code().setTextLine(line);
+        settle();
     }
 
     // Typed payloads come back from the preview exactly as they are encoded.
@@ -655,14 +670,18 @@ private slots:
         settle();
     }
 
-    // The picture makes room below the code for the line at every size the size slider
-    // offers, with descenders and an emoji, wherever the arrows put it: on screen, in the
-    // copied picture and in the one the check reads. The code still reads.
+    // The picture makes room around the code for the whole line, on every side, at every
+    // size the size slider offers, with descenders, an emoji and lines longer than the code,
+    // wherever the arrows put it: on screen, in the copied picture and in the one the check
+    // reads. Arrows pressed beyond the line's bound take it only as far as the bound, so the
+    // picture stays within the bound too.
     void textLineIsWholeInThePicture_data()
     {
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("moved"); // pixels down from where the line starts
+        QTest::addColumn<int>("step");     // pixels per click
+        QTest::addColumn<QPoint>("moves"); // clicks: right (left when negative), down (up)
+        QTest::addColumn<bool>("reads");   // the line leaves the code's modules free
         const QString emoji = QStringLiteral("\U0001F600");
         const QList<QPair<int, QString>> lines = {
             {1, QStringLiteral("Typ gqjp ") + emoji},  {16, QStringLiteral("Typ gqjp ") + emoji},
@@ -670,85 +689,172 @@ private slots:
             {100, QStringLiteral("gp") + emoji},
         };
         for (const auto& [size, text] : lines) {
-            for (const int moved : {0, 25})
-                QTest::addRow("%d pt, moved %d", size, moved) << size << text << moved;
+            QTest::addRow("%d pt, where it starts", size) << size << text << 1 << QPoint() << true;
+            QTest::addRow("%d pt, 25 px down", size) << size << text << 25 << QPoint(0, 1) << true;
+        }
+        const QString longLine = QStringLiteral("Größe gqjp Ärger – Linux");
+        QTest::newRow("longer than the code, 40 pt") << 40 << longLine << 1 << QPoint() << false;
+        QTest::newRow("longer than the code, 40 pt, below") << 40 << longLine << 100 << QPoint(0, 3) << true;
+        QTest::newRow("Beispiel, 100 pt") << 100 << QStringLiteral("Beispiel") << 1 << QPoint() << false;
+        QTest::newRow("Beispiel, 100 pt, beyond the right")
+            << 100 << QStringLiteral("Beispiel") << 100 << QPoint(12, 0) << false;
+        const QList<QPair<const char*, QPoint>> sides = {
+            {"above", QPoint(0, -8)},
+            {"below", QPoint(0, 8)},
+            {"left", QPoint(-8, 0)},
+            {"right", QPoint(8, 0)},
+            {"beyond above", QPoint(0, -12)},
+            {"beyond below", QPoint(0, 12)},
+            {"beyond left", QPoint(-12, 0)},
+            {"beyond right", QPoint(12, 0)},
+            {"beyond right and below", QPoint(12, 12)},
+            {"beyond left and above", QPoint(-12, -12)},
+        };
+        for (const auto& [side, moves] : sides)
+            QTest::addRow("16 pt, %s", side) << 16 << QStringLiteral("Typ gqjp ") + emoji << 50 << moves << true;
+        for (const int size : {1, 60}) {
+            for (const auto& [side, moves] : sides.mid(sides.size() - 2))
+                QTest::addRow("%d pt, %s", size, side)
+                    << size << QStringLiteral("Typ gqjp ") + emoji << 50 << moves << true;
         }
     }
     void textLineIsWholeInThePicture()
     {
         QFETCH(int, size);
         QFETCH(QString, text);
-        QFETCH(int, moved);
+        QFETCH(int, step);
+        QFETCH(QPoint, moves);
+        QFETCH(bool, reads);
         Window1* w = window();
         windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
         windowControl<QSlider>("sliderSchriftgroesse")->setValue(size);
         windowControl<QLineEdit>("txtText")->setText(text);
         QCOMPARE(w->lblQRtext->text(), text);
-        windowControl<QSlider>("sliderPixelText")->setValue(std::max(moved, 1));
-        if (moved > 0)
-            windowControl<PictureButton>("PushButton15")->click();
+        windowControl<QSlider>("sliderPixelText")->setValue(step);
+        const auto press = [](const char* button, int times) {
+            for (int i = 0; i < times; ++i)
+                clickOn(windowControl<PictureButton>(button), Qt::LeftButton);
+        };
+        press(moves.x() > 0 ? "PushButton16" : "PushButton17", std::abs(moves.x()));
+        press(moves.y() > 0 ? "PushButton15" : "PushButton14", std::abs(moves.y()));
         settle();
 
-        // The line's ink as the label draws it alone, in the preview's coordinates.
+        // The line's ink as the label draws it alone, in the label's coordinates: nothing of
+        // it touches the label's edges, which would cut it.
         QImage alone(w->lblQRtext->size(), QImage::Format_ARGB32_Premultiplied);
         alone.fill(Qt::transparent);
         w->lblQRtext->render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
-        int first = -1;
-        int last = -1;
-        for (int y = 0; y < alone.height(); ++y) {
-            for (int x = 0; x < alone.width(); ++x) {
-                if (qAlpha(alone.pixel(x, y)) != 0) {
-                    first = first < 0 ? y : first;
-                    last = y;
-                    break;
-                }
-            }
-        }
-        QVERIFY(first >= 0);
-        const int top = w->lblQRtext->y() + first;
-        const int bottom = w->lblQRtext->y() + last;
-
-        const QImage shown = w->PreviewSnapshot();
-        const QImage copied = [&] {
-            fake.menuChoice = QStringLiteral("QR-Code in die Zwischenablage kopieren");
-            clickOn(w->Canvas1, Qt::RightButton);
-            return QGuiApplication::clipboard()->image();
-        }();
-        for (const QImage& picture : {shown, copied}) {
-            QVERIFY2(top >= 0 && bottom < picture.height() - 1,
-                     qPrintable(QStringLiteral("ink from %1 to %2 in a picture %3 px high")
-                                    .arg(top)
-                                    .arg(bottom)
-                                    .arg(picture.height())));
-            // Nothing of the line touches the picture's lower edge.
-            for (int x = 0; x < picture.width(); ++x)
-                QCOMPARE(picture.pixelColor(x, picture.height() - 1), QColor(Qt::white));
-        }
-        // The firmest ink of the line's lowest rows is on the picture where the label draws it.
+        QRect ink;
         QPoint firm;
         int firmest = 0;
-        for (int y = last; y >= std::max(first, last - 2); --y) {
+        for (int y = 0; y < alone.height(); ++y) {
             for (int x = 0; x < alone.width(); ++x) {
-                if (qAlpha(alone.pixel(x, y)) > firmest) {
-                    firmest = qAlpha(alone.pixel(x, y));
+                const int alpha = qAlpha(alone.pixel(x, y));
+                if (alpha == 0)
+                    continue;
+                ink |= QRect(x, y, 1, 1);
+                if (alpha > firmest) {
+                    firmest = alpha;
                     firm = QPoint(x, y);
                 }
             }
         }
-        QVERIFY(shown.pixelColor(w->lblQRtext->pos() + firm) != QColor(Qt::white));
-        QCOMPARE(QrDecoder::decode(shown).text, QStringLiteral("Mein erster QR-Code!"));
-        QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
-        if (moved == 0 && (size == 16 || size == 60)) {
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(alone.rect().adjusted(1, 1, -1, -1).contains(ink),
+                 qPrintable(QStringLiteral("ink %1,%2 %3 x %4 in a label of %5 x %6")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(alone.width())
+                                .arg(alone.height())));
+
+        // The line lies within its bound around the code, and the picture no further.
+        const QSize code = w->Canvas1->Backdrop().size();
+        const QRect reach = TextLine::reach(code);
+        const QRect line(App::instance()->Code().textLine().place, w->lblQRtext->size());
+        QVERIFY2(reach.contains(line), qPrintable(QStringLiteral("line at %1,%2").arg(line.x()).arg(line.y())));
+
+        const QImage shown = w->PreviewSnapshot();
+        const QImage copied = [&] {
+            fake.menuChoice = QStringLiteral("QR-Code in die Zwischenablage kopieren");
+            // A right click where the preview can be seen; a large picture scrolls.
+            const QPoint at = w->Canvas1->visibleRegion().boundingRect().center();
+            QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, w->Canvas1->mapTo(w, at));
+            return QGuiApplication::clipboard()->image();
+        }();
+        const QRect inkOnPicture = ink.translated(w->lblQRtext->pos());
+        for (const QImage& picture : {shown, copied}) {
+            QCOMPARE(picture.size(), w->Canvas1->size());
+            QVERIFY(picture.width() <= reach.width() && picture.height() <= reach.height());
+            QVERIFY2(picture.rect().adjusted(1, 1, -1, -1).contains(inkOnPicture),
+                     qPrintable(QStringLiteral("ink %1,%2 %3 x %4 in a picture of %5 x %6")
+                                    .arg(inkOnPicture.x())
+                                    .arg(inkOnPicture.y())
+                                    .arg(inkOnPicture.width())
+                                    .arg(inkOnPicture.height())
+                                    .arg(picture.width())
+                                    .arg(picture.height())));
+            // Nothing of the line touches the picture's edges, which are the code's white.
+            for (int x = 0; x < picture.width(); ++x) {
+                QCOMPARE(picture.pixelColor(x, 0), QColor(Qt::white));
+                QCOMPARE(picture.pixelColor(x, picture.height() - 1), QColor(Qt::white));
+            }
+            for (int y = 0; y < picture.height(); ++y) {
+                QCOMPARE(picture.pixelColor(0, y), QColor(Qt::white));
+                QCOMPARE(picture.pixelColor(picture.width() - 1, y), QColor(Qt::white));
+            }
+            // The firmest ink of the line is on the picture where the label draws it.
+            QVERIFY(picture.pixelColor(w->lblQRtext->pos() + firm) != QColor(Qt::white));
+        }
+        if (reads) {
+            QCOMPARE(QrDecoder::decode(shown).text, QStringLiteral("Mein erster QR-Code!"));
+            QCOMPARE(checkerCaption(), QStringLiteral("Überprüfung: OK"));
+        }
+        if (moves.isNull() && (size == 16 || size == 60)) {
             saveShot(shown, QStringLiteral("preview_textline_%1pt").arg(size));
             saveScreenshot(*w, QStringLiteral("window_textline_%1pt").arg(size));
         }
+    }
 
-        if (moved > 0)
-            windowControl<PictureButton>("PushButton14")->click();
-        windowControl<QSlider>("sliderSchriftgroesse")->setValue(16);
-        windowControl<QSlider>("sliderPixelText")->setValue(1);
+    // The picture's size under the code and in the code's tooltip is the size of the picture
+    // as drawn, after every change of the line: its size, its place, switching it on.
+    void pictureSizeFollowsTheLine_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QPoint>("moves"); // clicks of 50 px: right (left), down (up)
+        QTest::newRow("60 pt, a little lower") << 60 << QPoint(0, 2);
+        QTest::newRow("100 pt, a little lower") << 100 << QPoint(0, 2);
+        QTest::newRow("16 pt, below") << 16 << QPoint(0, 4);
+        QTest::newRow("16 pt, right") << 16 << QPoint(4, 0);
+        QTest::newRow("1 pt, above and left") << 1 << QPoint(-9, -9);
+    }
+    void pictureSizeFollowsTheLine()
+    {
+        QFETCH(int, size);
+        QFETCH(QPoint, moves);
+        Window1* w = window();
+        windowControl<CustomCheckBox>("CheckBox1")->setChecked(true);
+        windowControl<QLineEdit>("txtText")->setText(QStringLiteral("Größe gqjp"));
+        windowControl<QSlider>("sliderPixelText")->setValue(50);
+        for (int i = 0; i < std::abs(moves.x()); ++i)
+            clickOn(windowControl<PictureButton>(moves.x() > 0 ? "PushButton16" : "PushButton17"), Qt::LeftButton);
+        for (int i = 0; i < std::abs(moves.y()); ++i)
+            clickOn(windowControl<PictureButton>(moves.y() > 0 ? "PushButton15" : "PushButton14"), Qt::LeftButton);
+        windowControl<QSlider>("sliderSchriftgroesse")->setValue(size);
+        settle();
+        const QImage shown = w->PreviewSnapshot();
+        QVERIFY(shown.size() != w->Canvas1->Backdrop().size());
+        const QString expected = QStringLiteral("%1 x %2 px").arg(shown.width()).arg(shown.height());
+        QCOMPARE(windowControl<QLabel>("lblPix")->text(), expected);
+        QCOMPARE(w->ttQRinfo->Groesse(), expected);
+        // Switched off, the picture is the code's size again, and says so.
         windowControl<CustomCheckBox>("CheckBox1")->setChecked(false);
         settle();
+        const QSize code = w->Canvas1->Backdrop().size();
+        QCOMPARE(w->PreviewSnapshot().size(), code);
+        QCOMPARE(windowControl<QLabel>("lblPix")->text(),
+                 QStringLiteral("%1 x %2 px").arg(code.width()).arg(code.height()));
     }
 
     void tooWideTextIsRefusedWhole()

@@ -499,6 +499,54 @@ private slots:
         QVERIFY(fake.sounds.isEmpty());
     }
 
+    // A picture that cannot be made (larger than the one picture limit) is a failure on
+    // every route: it is said, the clipboard keeps what it held, nothing is printed and an
+    // existing file stays as it was.
+    void unmadePictureIsNotHandedOut_data()
+    {
+        QTest::addColumn<QString>("route");
+        for (const char* route : {"toolbar copy", "menu copy", "preview menu copy", "menu print", "PNG", "JPEG", "TGA"})
+            QTest::newRow(route) << QString::fromUtf8(route);
+    }
+
+    void unmadePictureIsNotHandedOut()
+    {
+        QFETCH(QString, route);
+        Window1* w = window();
+        QVERIFY(w->CheckReadable());
+        clearToasts();
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        const QString existing = path(QStringLiteral("vorhanden.") + route.toLower());
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("vorher");
+        }
+        fake.fileAnswer = existing;
+        bool printDialogShown = false;
+        fake.printAnswer = [&printDialogShown](QPrinter&) {
+            printDialogShown = true;
+            return false;
+        };
+        // The preview grown past the limit, as no value the user can set makes it.
+        const QSize shown = w->Canvas1->size();
+        ControlTable::resizeAlone(w->Canvas1, QSize(10400, 10400));
+        if (ExportFormat::find(route))
+            w->MenExport(route);
+        else
+            take(route);
+        ControlTable::resizeAlone(w->Canvas1, shown);
+        fake.printAnswer = [](QPrinter&) { return false; };
+
+        QCOMPARE(fake.messages,
+                 QStringList{QStringLiteral("Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.")});
+        QVERIFY(!printDialogShown);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+        QCOMPARE(toastsTitled(QStringLiteral("Zwischenablage")), 0);
+        QVERIFY(fake.sounds.isEmpty());
+        QCOMPARE(fileBytes(existing), QByteArray("vorher"));
+    }
+
     // Each window kind opens its own export window, which takes what it needs itself; no
     // save dialog comes first.
     void windowKindsOpenTheirWindow_data()

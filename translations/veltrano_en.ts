@@ -3165,6 +3165,14 @@
         <source>Die Schriftart des Dokuments gibt es auf diesem Rechner nicht; die bisherige Schriftart bleibt.</source>
         <translation>The document&apos;s font is not installed on this computer; the current font stays.</translation>
     </message>
+    <message>
+        <source>Die Textzeile des Dokuments lag zu weit vom QR-Code entfernt; sie wurde näher an den QR-Code gerückt.</source>
+        <translation>The document&apos;s text line lay too far from the QR code; it was moved closer to the QR code.</translation>
+    </message>
+    <message>
+        <source>Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.</source>
+        <translation>The QR code&apos;s picture is too large and could not be made.</translation>
+    </message>
 </context>
 <context>
     <name>conEinstellungen1</name>

@@ -7,6 +7,7 @@
 #include "generation/BothReaders.h"
 #include "generation/PreviewBuffers.h"
 #include "generation/PreviewRunner.h"
+#include "generation/TextLine.h"
 
 namespace {
 
@@ -25,37 +26,59 @@ void readBack(PreviewCheck::Outcome& outcome)
 
 } // namespace
 
+QMargins PreviewCheck::roomFor(const QSize& code, const QRect& line)
+{
+    if (code.isEmpty() || line.isEmpty())
+        return {};
+    // Beyond the reach, a line lies nowhere: the picture holds no more than the reach.
+    const QRect held = line.intersected(TextLine::reach(code));
+    if (held.isEmpty())
+        return {};
+    return QMargins(std::max(0, -held.left()), std::max(0, -held.top()), std::max(0, held.right() + 1 - code.width()),
+                    std::max(0, held.bottom() + 1 - code.height()));
+}
+
 QImage PreviewCheck::compose(const QImage& code, const QList<Layer>& layers, const Room& room)
 {
     // In the form a pixmap takes over without a copy.
     QImage shot = code.convertToFormat(QImage::Format_RGB32);
-    const bool roomBelow = !shot.isNull() && room.height > shot.height();
-    if ((layers.isEmpty() && !roomBelow) || shot.isNull())
+    const QMargins around(std::max(0, room.around.left()), std::max(0, room.around.top()),
+                          std::max(0, room.around.right()), std::max(0, room.around.bottom()));
+    const bool roomAround = !around.isNull();
+    if ((layers.isEmpty() && !roomAround) || shot.isNull())
         return shot;
     // Drawn on a copy of its own; the code picture stays as it is.
-    const int height = roomBelow ? room.height : shot.height();
-    if (QImage own = PreviewBuffers::image(shot.width(), height, QImage::Format_RGB32); !own.isNull()) {
-        const size_t lineBytes = size_t(shot.width()) * sizeof(QRgb);
-        for (int y = 0; y < shot.height(); ++y)
-            std::memcpy(own.scanLine(y), shot.constScanLine(y), lineBytes);
+    const QSize whole = shot.size().grownBy(around);
+    if (QImage own = PreviewBuffers::image(whole.width(), whole.height(), QImage::Format_RGB32); !own.isNull()) {
         // The picture has no transparency: the room takes the colour as an opaque one.
         const QRgb fill = room.colour.rgb() | 0xff000000u;
-        for (int y = shot.height(); y < height; ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(own.scanLine(y)), own.width(), fill);
+        const size_t lineBytes = size_t(shot.width()) * sizeof(QRgb);
+        for (int y = 0; y < own.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(own.scanLine(y));
+            const int codeLine = y - around.top();
+            if (codeLine < 0 || codeLine >= shot.height()) {
+                std::fill_n(line, own.width(), fill);
+                continue;
+            }
+            std::fill_n(line, around.left(), fill);
+            std::memcpy(line + around.left(), shot.constScanLine(codeLine), lineBytes);
+            std::fill_n(line + around.left() + shot.width(), around.right(), fill);
+        }
         shot = std::move(own);
-    } else if (roomBelow) {
+    } else if (roomAround) {
         return {}; // no memory for the whole picture
     }
     QPainter painter(&shot);
+    const QPoint corner(around.left(), around.top());
     for (const Layer& layer : layers) {
         if (layer.picture.isNull())
             continue;
         QPoint place = layer.place;
         if (layer.centred) {
             const QSize size = layer.picture.deviceIndependentSize().toSize();
-            place = QPoint((shot.width() - size.width()) / 2, (code.height() - size.height()) / 2);
+            place = QPoint((code.width() - size.width()) / 2, (code.height() - size.height()) / 2);
         }
-        painter.drawImage(place, layer.picture);
+        painter.drawImage(place + corner, layer.picture);
     }
     return shot;
 }
@@ -100,7 +123,7 @@ PreviewCheck::Outcome PreviewCheck::encodeAndCheck(const QString& payload, const
     outcome.code = std::move(picture.image);
     if (outcome.code.size() != shownSize)
         return outcome;
-    if (!layers.isEmpty() || room.height > outcome.code.height())
+    if (!layers.isEmpty() || !room.around.isNull())
         return check({payload, outcome.code, layers, room});
     // Nothing lies on the code: the preview shows the bare picture.
     outcome.shot = outcome.code;

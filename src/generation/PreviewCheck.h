@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QString>
 
@@ -25,13 +26,16 @@ public:
         bool centred = false; // centred on the code picture instead
     };
 
-    // Where the text line reaches below the code, the picture grows down to hold it; the
-    // space below the code takes the code's background colour.
+    // Where the text line reaches beyond the code, on any side, the picture grows to hold
+    // it; the space around the code takes the code's background colour.
     struct Room
     {
-        int height = 0; // of the whole picture; the code's own height or less: no room
+        QMargins around; // of the code, in pixels; none: the picture is the code's size
         QColor colour = Qt::white;
     };
+    // The room a line needs that lies at `line` (on the code's coordinates, its top left at
+    // 0, 0): as far as the line reaches beyond the code, and no further than the line may lie.
+    static QMargins roomFor(const QSize& code, const QRect& line);
 
     // The preview as the user sees it: the code picture and what lies on it.
     struct Job
@@ -66,7 +70,8 @@ public:
     static Outcome encodeAndCheck(const QString& payload, const QrStyle& style, const QSize& shownSize,
                                   const QList<Layer>& layers, const Room& room);
 
-    // The code with its layers, as the preview canvas draws it, with the room below it.
+    // The code with its layers, as the preview canvas draws it, with the room around it.
+    // Layers are placed on the code's coordinates. Null when there is no memory for it.
     static QImage compose(const QImage& code, const QList<Layer>& layers, const Room& room);
     static QImage compose(const QImage& code, const QList<Layer>& layers);
 };

@@ -1,6 +1,7 @@
 #include "generation/TextLine.h"
 
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 QString TextLine::applyCase(const QString& text, LetterCase letterCase)
 {
@@ -52,4 +53,23 @@ QString TextLine::caseSelected(LetterCase letterCase, const QString& fieldText, 
 {
     stored = letterCase == LetterCase::AsTyped ? fieldText : applyCase(stored, letterCase);
     return spacing ? Textabstand(stored, letterCase, true) : stored;
+}
+
+QRect TextLine::reach(const QSize& code)
+{
+    const auto beyond = [](int side) { return std::clamp((LargestPictureSide - side) / 2, 0, std::max(side, 0)); };
+    const int across = beyond(code.width());
+    const int down = beyond(code.height());
+    return QRect(-across, -down, std::max(code.width(), 0) + 2 * across, std::max(code.height(), 0) + 2 * down);
+}
+
+QPoint TextLine::boundedPlace(const QPoint& place, const QSize& line, const QSize& code)
+{
+    const QRect area = reach(code);
+    const auto bounded = [](int at, int length, int low, int span) {
+        // std::max first: a line longer than the span keeps to its start.
+        return std::max(low, std::min(at, low + span - length));
+    };
+    return QPoint(bounded(place.x(), line.width(), area.left(), area.width()),
+                  bounded(place.y(), line.height(), area.top(), area.height()));
 }

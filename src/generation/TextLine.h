@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 // The line of text over the code: its letter case and letter spacing. Three texts take
@@ -41,4 +44,17 @@ public:
     // A case option became selected: "as typed" goes back to the input field's text, lower
     // and upper case convert the stored text, which keeps the converted form.
     static QString caseSelected(LetterCase letterCase, const QString& fieldText, QString& stored, bool spacing);
+
+    // The largest side of the picture of a code with its line: the side of the largest code
+    // (177 modules and a border of 10 on each side, 40 pixels a module). A picture no larger
+    // than the largest bare code fits every limit that the largest code fits.
+    static constexpr int LargestPictureSide = 7880;
+
+    // Where the line may lie, around a code of the given size (the code's top left at 0, 0):
+    // it may leave the code by no more than the code's own size on each side, and never so
+    // far that the picture holding code and line grows beyond LargestPictureSide.
+    static QRect reach(const QSize& code);
+    // The place nearest to `place` at which a line of the given size lies within reach of
+    // the code; a line larger than the reach starts at its top left.
+    static QPoint boundedPlace(const QPoint& place, const QSize& line, const QSize& code);
 };

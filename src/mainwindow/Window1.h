@@ -192,8 +192,14 @@ public:
     QString CheckedText() const;
     // Lays the picture of a built-in logo template on the logo canvas ("---": nothing).
     void Icon(const QString& name);
-    // The preview as the user sees it, logo and text line included.
+    // The preview as the user sees it, logo and text line included; null when the picture
+    // cannot be made (beyond the one picture limit, or no memory for it).
     QImage PreviewSnapshot() const;
+    // What every route that hands the picture out says when it cannot be made.
+    static QString UnmadePictureMessage();
+    // The place nearest to `place` (on the code) at which the text line lies within its
+    // bound around the code on show.
+    QPoint BoundedLinePlace(const QPoint& place) const;
     // The preview with the logo left out, for laying the logo on it at other sizes: the
     // code picture, what lies on it below and above the logo, and the preview's place in
     // window coordinates (where a centred logo is centred).
@@ -202,13 +208,14 @@ public:
         QImage code;
         QList<PreviewCheck::Layer> belowLogo;
         QList<PreviewCheck::Layer> aboveLogo;
-        QRect previewRect; // the code's, without the room below it
+        QRect previewRect; // the code's, without the room around it
         PreviewCheck::Room room;
     };
     PreviewParts PreviewWithoutLogo() const;
 
-    // The preview's top left in window coordinates as laid out, however far the user has
-    // scrolled the preview area.
+    // The code's top left on the preview in window coordinates as laid out, however far the
+    // user has scrolled the preview area, and where it lies without room for the text line
+    // (so a place counted from it does not depend on the line's own place).
     QPoint previewCorner() const;
 
     // (LogoIcon and ttQRinfo are members of the window's state above.)
@@ -343,7 +350,7 @@ private:
     // ===== private: export, printing, clipboard =====
     void exportNow(const QString& kind);
     bool printNow();
-    void copyNow();
+    bool copyNow();
 
     // ===== private: window services =====
     QTimer* CreateTimer1();
@@ -380,12 +387,21 @@ private:
     void fitPreviewSheet();
     // The pictures that lie on the code as drawn now: the logo and the text line.
     QList<PreviewCheck::Layer> previewLayers() const;
-    // The preview grows below the code as far as the text line reaches, so the line is
-    // whole on screen and in every picture taken from it; what lies on the preview keeps
-    // its place on the code.
+    // The preview grows around the code as far as the text line reaches, on every side, so
+    // the line is whole on screen and in every picture taken from it; what lies on the
+    // preview keeps its place on the code.
     PreviewCheck::Room previewRoom() const;
     void fitPreviewToLine();
     void dropPreviewRoom();
+    // The text line's label is at least as wide as its glyphs, so it never cuts them.
+    void fitLineLabel();
+    // Moves what lies on the preview along with the code's place on the canvas.
+    void moveCodeOnCanvas(const QPoint& corner);
+    // Where the code's top left lies on the preview sheet without room around it.
+    QPoint codeHome(const QSize& code) const;
+    mutable int m_codeTop = -1;
+    // The picture's size as drawn, under the code and in its tooltip.
+    void showPictureSize();
     void startEncoding(const QString& payload);
     void Code_LogoSet(const QrCodeModel::Logo& logo);
     // Creates the model's companions and hands it the look the controls start with.

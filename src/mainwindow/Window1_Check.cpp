@@ -46,13 +46,14 @@ QImage drawnAlone(QWidget* control)
 
 QList<PreviewCheck::Layer> Window1::previewLayers() const
 {
-    // In the order the canvas stacks its children, the bottom one first.
+    // In the order the canvas stacks its children, the bottom one first; placed on the code.
     QList<PreviewCheck::Layer> layers;
+    const QPoint corner = Canvas1->BackdropPlace();
     for (QObject* child : Canvas1->children()) {
         auto* control = qobject_cast<QWidget*>(child);
         if (!control || !control->isVisibleTo(Canvas1) || control->size().isEmpty())
             continue;
-        layers.append({drawnAlone(control), control->pos(), false});
+        layers.append({drawnAlone(control), control->pos() - corner, false});
     }
     return layers;
 }
@@ -61,7 +62,8 @@ Window1::PreviewParts Window1::PreviewWithoutLogo() const
 {
     PreviewParts parts;
     parts.code = Canvas1->Backdrop();
-    parts.previewRect = QRect(ControlTable::windowGeometry(Canvas1).topLeft(), parts.code.size());
+    const QPoint corner = Canvas1->BackdropPlace();
+    parts.previewRect = QRect(ControlTable::windowGeometry(Canvas1).topLeft() + corner, parts.code.size());
     parts.room = previewRoom();
     bool pastLogo = false;
     for (QObject* child : Canvas1->children()) {
@@ -72,7 +74,7 @@ Window1::PreviewParts Window1::PreviewWithoutLogo() const
         auto* control = qobject_cast<QWidget*>(child);
         if (!control || !control->isVisibleTo(Canvas1) || control->size().isEmpty())
             continue;
-        (pastLogo ? parts.aboveLogo : parts.belowLogo).append({drawnAlone(control), control->pos(), false});
+        (pastLogo ? parts.aboveLogo : parts.belowLogo).append({drawnAlone(control), control->pos() - corner, false});
     }
     return parts;
 }

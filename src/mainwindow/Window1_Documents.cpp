@@ -27,7 +27,8 @@ namespace {
 const QString kNoLogoFile = QStringLiteral("Pfad");
 // The name the save dialogs offer, in every language.
 const QString kSuggestedName = QStringLiteral("Mein Code");
-// A text line further out than this lies nowhere on any screen.
+// A text line further out than this lies nowhere on any screen: the document is refused.
+// Within it, a line beyond its bound around the code is brought inside the bound.
 constexpr int kFarthestPlace = 32767;
 
 // The top left of the preview in window coordinates: the text line's place in a document
@@ -122,13 +123,17 @@ QString shownCaption(const QString& stored, const QColor& colour)
     return ColorText::parse(stored) ? stored : ColorText::format(colour);
 }
 
-// Puts the text line at a place in window coordinates, where the preview lies now.
-void placeTextLine(Window1& window, const QPoint& place)
+// Puts the text line at a place in window coordinates, where the preview lies now, or as
+// near to it as the line's bound around the code allows. False when the line was brought
+// nearer.
+bool placeTextLine(Window1& window, const QPoint& place)
 {
     QrCodeModel& code = App::instance()->Code();
     QrCodeModel::TextLine line = code.textLine();
-    line.place = place - previewCorner(window);
+    const QPoint wanted = place - previewCorner(window);
+    line.place = window.BoundedLinePlace(wanted);
     code.setTextLine(line);
+    return line.place == wanted;
 }
 
 // The line rides on the preview, which takes the size of the new code only once that code
@@ -141,7 +146,13 @@ void placeTextLineWhenShown(Window1& window, const QPoint& place)
     QObject::disconnect(pendingPlace);
     pendingPlace = QObject::connect(&window, &Window1::CheckShown, &window, [&window, place] {
         QObject::disconnect(pendingPlace);
-        placeTextLine(window, place);
+        // Said once, when the line takes its place on the document's own code.
+        if (!placeTextLine(window, place))
+            Platform::instance().messageBox(
+                &window, Window1::tr("Öffnen"),
+                Window1::tr("Die Textzeile des Dokuments lag zu weit vom QR-Code entfernt; sie wurde näher "
+                            "an den QR-Code gerückt."),
+                Platform::Icon::Information);
     });
 }
 

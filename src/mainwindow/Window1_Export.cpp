@@ -63,6 +63,11 @@ void reportFailure(QWidget* parent, const QString& message)
 
 } // namespace
 
+QString Window1::UnmadePictureMessage()
+{
+    return tr("Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.");
+}
+
 QImage Window1::CapturePreview()
 {
     const QImage snapshot = PreviewSnapshot();
@@ -128,7 +133,9 @@ void Window1::exportNow(const QString& kind)
                 const QString path = chooseFile(this, *format);
                 if (path.isEmpty())
                     return;
-                message = PictureWriter::save(PreviewSnapshot(), format->kind, path);
+                const QImage picture = PreviewSnapshot();
+                // An existing file stays as it is.
+                message = picture.isNull() ? UnmadePictureMessage() : PictureWriter::save(picture, format->kind, path);
             }
             if (!message.isEmpty())
                 reportFailure(this, message);
@@ -151,15 +158,17 @@ void Window1::exportNow(const QString& kind)
 
 void Window1::CopyCode()
 {
-    HandOutCode([this] {
-        copyNow();
-        return true;
-    });
+    HandOutCode([this] { return copyNow(); });
 }
 
-void Window1::copyNow()
+bool Window1::copyNow()
 {
     const QImage snapshot = CapturePreview();
+    if (snapshot.isNull()) {
+        // The clipboard keeps what it holds.
+        reportFailure(this, UnmadePictureMessage());
+        return false;
+    }
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setMimeData(ClipboardPicture::mimeData(snapshot).release());
@@ -168,4 +177,5 @@ void Window1::copyNow()
     if (Language::isSpoken(App::instance()->Sprache))
         Toast(ToastControl::Success, tr("Zwischenablage"), tr("QR-Code befindet sich in der Zwischenablage."));
     Platform::instance().playSound(QStringLiteral("notification-1.mp3"));
+    return true;
 }

@@ -25,6 +25,7 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
+#include "assets/PictureLimits.h"
 #include "forms/ControlTable.h"
 #include "generation/Centring.h"
 #include "generation/ColorText.h"
@@ -33,6 +34,7 @@
 #include "generation/LogoTemplates.h"
 #include "generation/PreviewRunner.h"
 #include "generation/QrEncoder.h"
+#include "generation/TextLine.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
@@ -61,7 +63,7 @@ QString language()
 // inside the preview canvas.
 void centreLogo(Canvas* preview, Canvas* logo)
 {
-    logo->move(LogoPanel::centredPlace(preview, logo->width()));
+    logo->move(LogoPanel::centredPlace(preview, logo->width()) + preview->BackdropPlace());
     ControlTable::rememberGeometry(logo);
 }
 
@@ -73,7 +75,8 @@ void centreLogo(Canvas* preview, Canvas* logo)
 void Window1::Code_Changed(QrCodeModel::Changes what)
 {
     QrCodeModel& code = App::instance()->Code();
-    code.adoptPlaces(Canvas2->pos(), lblQRtext->pos());
+    const QPoint corner = Canvas1->BackdropPlace();
+    code.adoptPlaces(Canvas2->pos() - corner, lblQRtext->pos() - corner);
     if (what & (QrCodeModel::LogoChange | QrCodeModel::TextLineChange))
         ++m_layersRevision;
     if (!code.payload().isEmpty())
@@ -168,7 +171,7 @@ void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
     m_shownStyle = m_requestedStyle;
 
     const QImage& image = outcome.code;
-    // What lies on the preview follows the code's size, not the room below the old code.
+    // What lies on the preview follows the code's size, not the room around the old code.
     dropPreviewRoom();
     Canvas1->setBackdrop(image);
     Canvas1->resize(image.size());
@@ -176,8 +179,6 @@ void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
     // be drawn again for every new picture.
     Canvas1->setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlphaChannel() && image.devicePixelRatio() == 1.0);
     layOutPreview();
-    m_style->showPictureSize(Canvas1->size());
-    ttQRinfo->setGroesse(m_style->pictureSizeText());
     ttQRinfo->setHGfarbe(ColorText::format(m_shownStyle.background));
     ttQRinfo->setVGfarbe(ColorText::format(m_shownStyle.foreground));
     // The border in the pixels it really takes: a module is 2 x scale pixels.
@@ -195,17 +196,25 @@ void Window1::layOutPreview()
     if (size.isEmpty())
         return;
     dropPreviewRoom();
-    // A code wider than the window starts at its left edge, from where it scrolls.
-    const int left = std::max(0, Centring::centredLeft(centralWidget()->width(), size.width()));
-    Canvas1->setGeometry(left, Canvas1->y(), size.width(), size.height());
+    Canvas1->setGeometry(QRect(codeHome(size), size));
     ControlTable::rememberGeometry(Canvas1);
     // What lies on the preview follows its new size now, not when the resize event comes:
     // the preview's sheet is no anchored container that would pass the change on.
     ControlTable::relayout(Canvas1);
+    fitLineLabel();
     if (m_logo->keepsLogoCentred())
         centreLogo(Canvas1, Canvas2);
     fitPreviewToLine();
-    App::instance()->Code().adoptPlaces(Canvas2->pos(), lblQRtext->pos());
+    const QPoint corner = Canvas1->BackdropPlace();
+    App::instance()->Code().adoptPlaces(Canvas2->pos() - corner, lblQRtext->pos() - corner);
+}
+
+QPoint Window1::codeHome(const QSize& code) const
+{
+    if (m_codeTop < 0)
+        m_codeTop = Canvas1->y() + Canvas1->BackdropPlace().y();
+    // A code wider than the window starts at its left edge, from where it scrolls.
+    return QPoint(std::max(0, Centring::centredLeft(centralWidget()->width(), code.width())), m_codeTop);
 }
 
 PreviewCheck::Room Window1::previewRoom() const
@@ -215,9 +224,8 @@ PreviewCheck::Room Window1::previewRoom() const
     const QImage code = Canvas1->Backdrop();
     if (code.isNull())
         return room;
-    room.height = code.height();
     if (lblQRtext->isVisibleTo(Canvas1))
-        room.height = std::max(room.height, lblQRtext->geometry().bottom() + 1);
+        room.around = PreviewCheck::roomFor(code.size(), lblQRtext->geometry().translated(-Canvas1->BackdropPlace()));
     return room;
 }
 
@@ -228,19 +236,59 @@ void Window1::fitPreviewToLine()
         return;
     // The check takes the room from the line itself (previewRoom), so a new room needs no
     // check of its own.
-    const QSize size(code.width(), previewRoom().height);
-    if (Canvas1->size() != size) {
-        ControlTable::resizeAlone(Canvas1, size);
+    const QMargins around = previewRoom().around;
+    const QPoint corner(around.left(), around.top());
+    // The code stays where it is shown unless the room would reach past the sheet's edge.
+    const QPoint home = codeHome(code.size());
+    const QPoint codeAt(std::max(home.x(), corner.x()), std::max(home.y(), corner.y()));
+    moveCodeOnCanvas(corner);
+    const QRect canvas(codeAt - corner, code.size().grownBy(around));
+    if (Canvas1->geometry() != canvas) {
+        ControlTable::resizeAlone(Canvas1, canvas.size());
+        Canvas1->move(canvas.topLeft());
         ControlTable::rememberGeometry(Canvas1);
     }
     fitPreviewSheet();
+    showPictureSize();
+}
+
+void Window1::moveCodeOnCanvas(const QPoint& corner)
+{
+    const QPoint by = corner - Canvas1->BackdropPlace();
+    if (by.isNull())
+        return;
+    for (QObject* child : Canvas1->children()) {
+        if (auto* control = qobject_cast<QWidget*>(child)) {
+            control->move(control->pos() + by);
+            ControlTable::rememberGeometry(control);
+        }
+    }
+    Canvas1->setBackdropPlace(corner);
 }
 
 void Window1::dropPreviewRoom()
 {
     const QImage code = Canvas1->Backdrop();
-    if (!code.isNull() && Canvas1->size() != code.size())
+    if (code.isNull())
+        return;
+    const QPoint codeAt = Canvas1->pos() + Canvas1->BackdropPlace();
+    moveCodeOnCanvas(QPoint());
+    if (Canvas1->size() != code.size())
         ControlTable::resizeAlone(Canvas1, code.size());
+    Canvas1->move(codeAt);
+}
+
+void Window1::showPictureSize()
+{
+    m_style->showPictureSize(Canvas1->size());
+    if (ttQRinfo)
+        ttQRinfo->setGroesse(m_style->pictureSizeText());
+}
+
+QPoint Window1::BoundedLinePlace(const QPoint& place) const
+{
+    const QImage code = Canvas1->Backdrop();
+    return TextLine::boundedPlace(place, lblQRtext->size(), code.isNull() ? Canvas1->size() : code.size());
 }
 
 bool Window1::CheckPending() const
@@ -314,11 +362,13 @@ void Window1::Canvas1_Paint(Canvas* sender, QPainter* g)
 {
     g->setRenderHint(QPainter::Antialiasing, true);
     g->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    // The room below the code for the text line, in the code's background colour.
+    // The room around the code for the text line, in the code's background colour.
     const QImage code = sender->Backdrop();
-    if (sender == Canvas1 && !code.isNull() && sender->height() > code.height())
-        g->fillRect(QRect(0, code.height(), sender->width(), sender->height() - code.height()),
-                    QColor::fromRgb(m_shownStyle.background.rgb()));
+    const QRect codeRect(sender->BackdropPlace(), code.size());
+    if (sender == Canvas1 && !code.isNull() && codeRect != sender->rect()) {
+        for (const QRect& band : QRegion(sender->rect()).subtracted(codeRect))
+            g->fillRect(band, QColor::fromRgb(m_shownStyle.background.rgb()));
+    }
 }
 
 void Window1::Canvas2_Opening(Canvas* sender)
@@ -334,19 +384,22 @@ void Window1::Code_LogoSet(const QrCodeModel::Logo& logo)
         Canvas2->setBackdrop(logo.picture);
     if (logo.size > 0)
         Canvas2->resize(logo.size, logo.size);
-    Canvas2->move(logo.place);
+    Canvas2->move(logo.place + Canvas1->BackdropPlace());
     ControlTable::rememberGeometry(Canvas2);
     Canvas2->setVisible(logo.enabled);
 }
 
 QImage Window1::PreviewSnapshot() const
 {
+    // A picture beyond the one limit is not made: nothing could read it back.
+    if (qint64(Canvas1->width()) * Canvas1->height() > PictureLimits::MaxPixels)
+        return {};
     QImage snapshot(Canvas1->size(), QImage::Format_RGB32);
     if (snapshot.isNull())
         return snapshot;
-    // White where the code picture does not reach (a canvas taller than its picture).
+    // White where the code picture does not reach (a canvas without a code yet).
     const QImage backdrop = Canvas1->Backdrop();
-    if (backdrop.width() < snapshot.width() || backdrop.height() < snapshot.height())
+    if (QRect(Canvas1->BackdropPlace(), backdrop.size()) != snapshot.rect())
         snapshot.fill(Qt::white);
     Canvas1->render(&snapshot, QPoint(), QRegion(), QWidget::DrawChildren);
     return snapshot;
@@ -354,7 +407,9 @@ QImage Window1::PreviewSnapshot() const
 
 QPoint Window1::previewCorner() const
 {
-    return m_previewArea->pos() + m_previewArea->viewport()->pos() + Canvas1->pos();
+    const QImage code = Canvas1->Backdrop();
+    const QPoint codeAt = code.isNull() ? Canvas1->pos() : codeHome(code.size());
+    return m_previewArea->pos() + m_previewArea->viewport()->pos() + codeAt;
 }
 
 bool Window1::Canvas1_MouseDown(Canvas* sender, int, int)

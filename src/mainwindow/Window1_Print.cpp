@@ -38,6 +38,10 @@ bool Window1::printNow()
     try {
         QPrinter& printer = storedSetup();
         const QImage snapshot = CapturePreview();
+        if (snapshot.isNull()) {
+            Platform::instance().messageBox(this, QString(), UnmadePictureMessage(), Platform::Icon::Critical);
+            return false;
+        }
         // The print dialog starts from the stored setup, so paper and margins chosen there
         // hold; the page's positions are in points and do not depend on the resolution.
         if (!Platform::instance().printDialog(this, printer))

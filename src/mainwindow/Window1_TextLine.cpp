@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "app/App.h"
 #include "forms/ControlTable.h"
+#include "widgets/Canvas.h"
 
 namespace {
 
@@ -18,7 +20,20 @@ int wholeLineHeight(const QFont& font, const QString& text)
     const QFontMetrics metrics(font);
     const QRect ink = metrics.boundingRect(text);
     const int beyond = std::max({0, -ink.top() - metrics.ascent(), ink.bottom() + 1 - metrics.descent()});
-    return metrics.ascent() + metrics.descent() + 2 * beyond;
+    // A pixel more on each side keeps the ink off the label's edges, which may be the
+    // picture's edges.
+    return metrics.ascent() + metrics.descent() + 2 * (beyond + 1);
+}
+
+// The least width that shows the whole line: the label centres the line by its advance,
+// and marks may reach beyond it on either side (an italic's overhang, a wide emoji).
+int wholeLineWidth(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const int advance = metrics.horizontalAdvance(text);
+    const QRect ink = metrics.boundingRect(text);
+    const int beyond = std::max({0, -ink.left(), ink.right() + 1 - advance});
+    return advance + 2 * (beyond + 1);
 }
 
 } // namespace
@@ -38,8 +53,21 @@ void Window1::Code_TextLineSet(const QrCodeModel::TextLine& line)
     lblQRtext->setFont(line.font);
     lblQRtext->setText(line.text);
     ControlTable::setTextColor(lblQRtext, line.colour);
-    lblQRtext->move(line.place);
+    lblQRtext->move(line.place + Canvas1->BackdropPlace());
+    fitLineLabel();
     ControlTable::rememberGeometry(lblQRtext);
     lblQRtext->setVisible(line.enabled);
     fitPreviewToLine();
+}
+
+void Window1::fitLineLabel()
+{
+    // As wide as the code, the width the text field measures a new letter against; wider
+    // where a larger font or a document made the line longer than that.
+    const QImage code = Canvas1->Backdrop();
+    int width = code.isNull() ? lblQRtext->width() : code.width();
+    if (lblQRtext->isVisibleTo(Canvas1) || App::instance()->Code().textLine().enabled)
+        width = std::max(width, wholeLineWidth(lblQRtext->font(), lblQRtext->text()));
+    if (width != lblQRtext->width())
+        lblQRtext->resize(width, lblQRtext->height());
 }

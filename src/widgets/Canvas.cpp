@@ -15,11 +15,19 @@ void Canvas::setBackdrop(const QImage& picture)
     update();
 }
 
+void Canvas::setBackdropPlace(const QPoint& place)
+{
+    if (place == m_backdropPlace)
+        return;
+    m_backdropPlace = place;
+    update();
+}
+
 void Canvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // drawImage honours the picture's device pixel ratio, so a 2x icon fills 16 x 16.
     if (!m_backdrop.isNull())
-        painter.drawImage(QPoint(0, 0), m_backdrop);
+        painter.drawImage(m_backdropPlace, m_backdrop);
     emit Paint(&painter);
 }

@@ -5,9 +5,10 @@
 
 class QPainter;
 
-// A surface that paints itself: it shows its backdrop picture at its top left corner and
-// then lets its owner draw over it (Paint). Transparent and never takes the focus, so a
-// small canvas with an icon as its backdrop serves as an icon button.
+// A surface that paints itself: it shows its backdrop picture at its top left corner (or
+// where the owner places it) and then lets its owner draw over it (Paint). Transparent and
+// never takes the focus, so a small canvas with an icon as its backdrop serves as an icon
+// button.
 class Canvas : public QWidget
 {
     Q_OBJECT
@@ -17,6 +18,9 @@ public:
 
     QImage Backdrop() const { return m_backdrop; }
     void setBackdrop(const QImage& picture);
+    // Where the backdrop's top left lies on the canvas; (0, 0) unless set.
+    QPoint BackdropPlace() const { return m_backdropPlace; }
+    void setBackdropPlace(const QPoint& place);
 
 signals:
     // Raised on every repaint, after the backdrop is drawn.
@@ -27,4 +31,5 @@ protected:
 
 private:
     QImage m_backdrop;
+    QPoint m_backdropPlace;
 };

@@ -301,7 +301,7 @@ QPoint LogoPanel::centredPlace(const Canvas* preview, int side)
     // On the code: the preview reaches lower where it makes room for the text line.
     QRect previewRect = ControlTable::windowGeometry(preview);
     if (!preview->Backdrop().isNull())
-        previewRect.setSize(preview->Backdrop().size());
+        previewRect = QRect(previewRect.topLeft() + preview->BackdropPlace(), preview->Backdrop().size());
     return Centring::centredOver(previewRect, QSize(side, side)) - previewRect.topLeft();
 }
 

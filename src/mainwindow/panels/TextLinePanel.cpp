@@ -400,7 +400,10 @@ bool TextLinePanel::textLineFits(const QString& text) const
     QString stored;
     const QString shown = TextLine::fieldChanged(text, stored, toLetterCase(letterCaseOption()),
                                                  chkAbstand->isChecked());
-    return QFontMetricsF(m_line->font()).horizontalAdvance(shown) <= m_line->width() - 6;
+    // The label's room is the code's width; a label made wider for a larger font does not
+    // widen it.
+    const int room = m_preview->Backdrop().isNull() ? m_line->width() : m_preview->Backdrop().width();
+    return QFontMetricsF(m_line->font()).horizontalAdvance(shown) <= room - 6;
 }
 
 bool TextLinePanel::txtText_KeyDown(QLineEdit* sender, QKeyEvent* key)
@@ -665,7 +668,12 @@ void TextLinePanel::sliderPixelText_ValueChanged(QSlider* sender)
 
 void TextLinePanel::moveTextLine(int dx, int dy)
 {
-    editTextLine([dx, dy](QrCodeModel::TextLine& line) { line.place += QPoint(dx, dy); });
+    // A press beyond the line's bound around the code takes it only as far as the bound.
+    const QSize code = m_preview->Backdrop().isNull() ? m_preview->size() : m_preview->Backdrop().size();
+    const QSize line = m_line->size();
+    editTextLine([dx, dy, code, line](QrCodeModel::TextLine& textLine) {
+        textLine.place = TextLine::boundedPlace(textLine.place + QPoint(dx, dy), line, code);
+    });
 }
 
 void TextLinePanel::upButton_Pressed(PictureButton*)
@@ -694,7 +702,7 @@ void TextLinePanel::centreButton_Pressed(PictureButton*)
     // The middle is the code's: the preview reaches lower where it makes room for the line.
     QRect preview = ControlTable::windowGeometry(m_preview);
     if (!m_preview->Backdrop().isNull())
-        preview.setSize(m_preview->Backdrop().size());
+        preview = QRect(preview.topLeft() + m_preview->BackdropPlace(), m_preview->Backdrop().size());
     const QPoint place = Centring::centredOver(preview, m_line->size()) - preview.topLeft();
     editTextLine([place](QrCodeModel::TextLine& line) { line.place = place; });
 }
