@@ -15,6 +15,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "app/App.h"
 #include "checker/SplitButton.h"
@@ -723,9 +724,10 @@ private slots:
     {
         QFETCH(bool, fails);
         QFETCH(int, presses);
-        QStringList printed;
-        fake.printAnswer = [&printed](QPrinter&) {
-            printed << QrDecoder::decode(window()->ImageWell1->pixmap().toImage()).text;
+        // Shared: a print still waiting when a check fails must not reach a gone list.
+        const auto dialogs = std::make_shared<QStringList>();
+        fake.printAnswer = [dialogs](QPrinter&) {
+            *dialogs << QrDecoder::decode(window()->ImageWell1->pixmap().toImage()).text;
             return false;
         };
         const QString typed = fails ? QString(8000, QLatin1Char('x')) : QStringLiteral("Frisch gedruckt");
@@ -735,7 +737,7 @@ private slots:
             QVERIFY(!App::instance()->HandleMenu(QStringLiteral("DateiDrucken")));
         settle();
         fake.printAnswer = [](QPrinter&) { return false; };
-        QCOMPARE(printed, fails ? QStringList() : QStringList{typed});
+        QCOMPARE(*dialogs, fails ? QStringList() : QStringList{typed});
         QCOMPARE(fake.messages, fails ? QStringList{tooLongFor(QLatin1Char('H'))} : QStringList());
     }
 
