@@ -20,6 +20,7 @@
 #include "canvas/frmLeinwand.h"
 #include "generation/BothReaders.h"
 #include "generation/CheckVerdict.h"
+#include "generation/PreviewRunner.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrEncoder.h"
 #include "support/Shots.h"
@@ -28,6 +29,7 @@
 #include "support/ToolReading.h"
 #include "widgets/Canvas.h"
 #include "widgets/PictureButton.h"
+#include "widgets/ToastControl.h"
 
 namespace {
 
@@ -224,6 +226,38 @@ private slots:
             QVERIFY2(CheckVerdict::matches(ours.zxing, expected) == tools.zxing, qPrintable(what));
             QVERIFY2(CheckVerdict::matches(ours.zbar, expected) == tools.zbar, qPrintable(what));
         }
+    }
+
+    // A check that broke off (the reader gave up, memory ran out) knows nothing of the code:
+    // the status line and the note on saving say so, and name no cause such as its size.
+    void brokenOffCheckNamesNoCause()
+    {
+        QVERIFY(verdictIn());
+        auto* runner = m_window->findChild<PreviewRunner*>();
+        QVERIFY(runner);
+        QVERIFY(!runner->busy());
+        PreviewCheck::Outcome brokenOff;
+        brokenOff.failed = true;
+        emit runner->finished(brokenOff);
+        QVERIFY(!m_window->verdict().complete);
+        const QString status = control<QLabel>("lblLesbarkeit")->text();
+        QVERIFY2(status.contains(QLatin1String("brach ab")), qPrintable(status));
+        QVERIFY2(!status.contains(QLatin1String("zu klein")), qPrintable(status));
+        QVERIFY2(!status.startsWith(QLatin1String("Nicht lesbar")), qPrintable(status));
+
+        save("PNG", QStringLiteral("unchecked.png"));
+        auto* toast = m_window->findChild<ToastControl*>(QStringLiteral("NotificationProvider1"));
+        QVERIFY(toast);
+        const auto texts = [toast] {
+            QStringList all;
+            for (QFrame* note : toast->Notes()) {
+                for (QLabel* label : note->findChildren<QLabel*>())
+                    all << label->text();
+            }
+            return all;
+        };
+        QTRY_VERIFY2(texts().contains(QStringLiteral("Lesbarkeit nicht geprüft")), qPrintable(texts().join('|')));
+        QVERIFY2(!texts().contains(QStringLiteral("Nicht lesbar")), qPrintable(texts().join('|')));
     }
 };
 

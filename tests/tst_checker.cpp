@@ -254,7 +254,7 @@ private slots:
         Platform::setInstance(&m_platform);
         m_preview = code();
         CheckerInput input;
-        input.capturePreview = [this] { return m_preview; };
+        input.handOutPreview = [this](const CheckerInput::Take& take) { take(m_preview); };
         m_window = std::make_unique<frmChecker>(input);
     }
 
@@ -321,8 +321,9 @@ private slots:
         QCOMPARE(colourOf(m_window->lblCodeType), ok1 ? Blue : Red);
         if (ok1 || !text1.isEmpty())
             QCOMPARE(m_window->TextArea1->toPlainText(), text1);
-        else
-            QVERIFY(!m_window->TextArea1->toPlainText().isEmpty()); // why nothing was read
+        else // why nothing was read: a picture, but no code in it
+            QVERIFY(!m_window->TextArea1->toPlainText().isEmpty()
+                    && m_window->TextArea1->toPlainText() != QStringLiteral("Kein lesbares Bild zum Prüfen."));
         QCOMPARE(m_window->List->topLevelItemCount(), 0);
 
         chooseTest(1);
@@ -451,10 +452,12 @@ private slots:
         QTEST(m_window->lblCodeType->text(), "recognised");
 
         // A file that is no picture empties the zone, and the test fails: nothing of the
-        // code read before stays.
+        // code read before stays. The text says the file is no picture, in either procedure,
+        // not that a picture held no code.
         openFile(file(name));
         QVERIFY(m_window->picture().isNull());
         QTEST(m_window->lblCodeType->text(), "failed");
+        QCOMPARE(m_window->TextArea1->toPlainText(), QStringLiteral("Kein lesbares Bild zum Prüfen."));
         QCOMPARE(colourOf(m_window->lblCodeType), Red);
         QVERIFY(!m_window->TextArea1->toPlainText().contains(Payload));
         QCOMPARE(m_window->List->topLevelItemCount(), 0);

@@ -530,9 +530,13 @@ private slots:
         QTest::newRow("Markdown") << "frmMD"
                                   << "Mein QR Code"
                                   << "Mein QR Code.md";
-        QTest::newRow("an extension of the user's own stays") << "frmMD"
-                                                              << "notiz.txt"
-                                                              << "notiz.txt";
+        // The file says what it holds: another format's extension gets the document's own.
+        QTest::newRow("another format's extension") << "frmMD"
+                                                    << "notiz.txt"
+                                                    << "notiz.txt.md";
+        QTest::newRow("its own extension stays") << "frmMD"
+                                                 << "notiz.md"
+                                                 << "notiz.md";
     }
 
     void nameWithoutExtensionGetsTheDocuments()

@@ -318,10 +318,10 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
     }
 
-    void diskFull_data() { allKinds(); }
-    void diskFull()
+    void saveCutShortBySizeLimit_data() { allKinds(); }
+    void saveCutShortBySizeLimit()
     {
-        // The disk fills while the new file is written: the old file stays as it was and
+        // A save is cut short while the new file is written: the old file stays as it was and
         // nothing else is left in the folder.
         QFETCH(ExportKind, kind);
         QTemporaryDir folder;
@@ -338,6 +338,10 @@ private slots:
             message = write(kind, file);
         }
         QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
+        // The limit here is the process's file-size limit, not a full disk: the message
+        // says which.
+        QVERIFY2(message.contains(QStringLiteral("Grenze für Dateigrößen")), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("Datenträger voll")), qPrintable(message));
         QCOMPARE(fileBytes(file), old);
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  QStringList{QStringLiteral("code")});

@@ -156,6 +156,11 @@ class TestSaveRoutes : public QObject
         };
         for (const auto& [kind, extension] : pictures)
             addRoute(QStringLiteral("export ") + kind, QStringLiteral("Mein QR Code"), extension, pictureExport(kind));
+        // Another format's extension, and a point inside the name.
+        addRoute(QStringLiteral("export JPEG, named .png"), QStringLiteral("x.png"), QStringLiteral("jpeg"),
+                 pictureExport(QStringLiteral("JPEG")));
+        addRoute(QStringLiteral("export PNG, point in the name"), QStringLiteral("Bericht v1.2"), QStringLiteral("png"),
+                 pictureExport(QStringLiteral("PNG")));
         addRoute(QStringLiteral("document"), QStringLiteral("Projekt"), QStringLiteral("vlnr"),
                  mainMenu(QStringLiteral("BetaSpeichernunter")));
         addRoute(QStringLiteral("text document"), QStringLiteral("Projekt"), QStringLiteral("vln"),
@@ -218,7 +223,8 @@ private slots:
 
     void cleanup() { QVERIFY(closeModalWindows()); }
 
-    // A name typed without its extension, "name.ext" there or not: the dialog asks about
+    // A name typed without its extension (or with a point, or with another format's), "name.ext"
+    // there or not: the dialog asks about
     // name.ext, "No" leaves it as it was and writes nothing else, "Yes" replaces it.
     void bareNameIsCompletedBeforeTheQuestion_data()
     {
@@ -297,6 +303,8 @@ private slots:
             const QString title = QStringLiteral("Speichern als %1-Datei").arg(QLatin1String(kind));
             titles.insert(QStringLiteral("export ") + QLatin1String(kind), {title, title});
         }
+        titles.insert(QStringLiteral("export JPEG, named .png"), titles.value(QStringLiteral("export JPEG")));
+        titles.insert(QStringLiteral("export PNG, point in the name"), titles.value(QStringLiteral("export PNG")));
         for (const RouteRow& row : allRoutes()) {
             // A route added without its titles here fails on the empty title.
             const QPair<QString, QString> title = titles.value(row.name);
@@ -322,22 +330,37 @@ private slots:
 
     // The desktop's dialog, Enter pressed on the proposed name: the completed file is what
     // the dialog asks about and returns; "No" keeps the dialog open, and the user cancels.
+    // The extension is added unless the name already ends with one of the dialog's own:
+    // a point in the name or another format's extension does not stop it.
     void desktopDialogAsksAboutTheCompletedName_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("completed");
         QTest::addColumn<bool>("existed");
         QTest::addColumn<bool>("replace");
-        QTest::newRow("replace: no") << true << false;
-        QTest::newRow("replace: yes") << true << true;
-        QTest::newRow("no file there") << false << false;
+        const QList<QPair<QString, QString>> names = {
+            {"Meine Website", "Meine Website.html"},
+            {"Bericht v1.2", "Bericht v1.2.html"},
+            {"Bild.png", "Bild.png.html"},
+            {"Seite.html", "Seite.html"},
+            {"Seite.HTM", "Seite.HTM"},
+        };
+        for (const auto& [typed, completed] : names) {
+            QTest::addRow("%s, replace: no", qPrintable(typed)) << typed << completed << true << false;
+            QTest::addRow("%s, replace: yes", qPrintable(typed)) << typed << completed << true << true;
+            QTest::addRow("%s, no file there", qPrintable(typed)) << typed << completed << false << false;
+        }
     }
 
     void desktopDialogAsksAboutTheCompletedName()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, completed);
         QFETCH(bool, existed);
         QFETCH(bool, replace);
         QTemporaryDir here(folder.filePath(QStringLiteral("XXXXXX")));
         QVERIFY(here.isValid());
-        const QString written = here.filePath(QStringLiteral("Meine Website.html"));
+        const QString written = here.filePath(completed);
         if (existed)
             QVERIFY(writeFile(written, OldBytes));
 
@@ -373,19 +396,21 @@ private slots:
         Platform::setInstance(nullptr);
         Platform::setInteractive(true);
         user.start();
-        const QString chosen = Platform::instance().saveFileName(
-            nullptr, QString(), here.filePath(QStringLiteral("Meine Website")),
-            QStringLiteral("text/html (*.htm *.html)"), QStringLiteral("html"));
+        const QString chosen = Platform::instance().saveFileName(nullptr, QString(), here.filePath(typed),
+                                                                 QStringLiteral("text/html (*.htm *.html)"),
+                                                                 QStringLiteral("html"));
         user.stop();
         Platform::setInteractive(wasInteractive);
         Platform::setInstance(&platform);
 
         QCOMPARE(questions.size(), existed ? 1 : 0);
         if (existed)
-            QVERIFY2(questions.first().contains(QStringLiteral("Meine Website.html")), qPrintable(questions.first()));
+            QVERIFY2(questions.first().contains(completed), qPrintable(questions.first()));
         QCOMPARE(chosen, existed && !replace ? QString() : written);
         if (existed)
             QCOMPARE(fileBytes(written), OldBytes);
+        if (completed != typed)
+            QVERIFY(!QFileInfo::exists(here.filePath(typed)));
     }
 
     // The desktop's dialog in the interface's language, opened from the File menu: its title,

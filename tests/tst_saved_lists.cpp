@@ -644,6 +644,14 @@ private slots:
                                 "sie ist; die Liste wird nicht gespeichert, solange sie nicht gelesen werden kann."));
         FormKit::type(window->txtValue, QStringLiteral("https://example.org/neu"));
         clickOn(window->btnEintragen);
+        // The row is kept nowhere, so it is not shown; what was typed stays for another try.
+        // The refusal names the file as too large, not as unreadable.
+        QCOMPARE(window->lblEintraege->text(), QStringLiteral("Einträge: 0"));
+        QVERIFY(window->rows().isEmpty());
+        QCOMPARE(window->txtValue->text(), QStringLiteral("https://example.org/neu"));
+        const QString refusal = toastMessage(window, QStringLiteral("Fehler beim Speichern"));
+        QVERIFY2(refusal.contains(QStringLiteral("größer als 32 MB")), qPrintable(refusal));
+        QVERIFY2(!refusal.contains(QStringLiteral("nicht lesbar")), qPrintable(refusal));
         m_platform.dialogAnswer = Platform::Answer::Action;
         clickOn(window->canClear);
         QVERIFY(toastTitles(window).contains(QStringLiteral("Fehler beim Speichern")));

@@ -806,9 +806,16 @@ private slots:
         store.Load();
         QCOMPARE(error.count(), 1);
         QVERIFY(error.at(0).at(1).toString().startsWith("Could Not Load XML File: "));
+        // The message says what is wrong, not only a number.
+        const QString folderCause =
+            QStringLiteral("„%1“ ist ein Ordner, keine Datei").arg(QDir::toNativeSeparators(path()));
+        QVERIFY2(error.at(0).at(1).toString().contains(folderCause), qPrintable(error.at(0).at(1).toString()));
         store.SetValue("a", "1");
         QCOMPARE(error.count(), 2);
         QVERIFY(error.at(1).at(1).toString().startsWith("Could Not Save XML File: "));
+        QVERIFY2(error.at(1).at(1).toString().contains(QStringLiteral("director"), Qt::CaseInsensitive)
+                     || error.at(1).at(1).toString().contains(QStringLiteral("folder")),
+                 qPrintable(error.at(1).at(1).toString()));
         QVERIFY(QFileInfo(path()).isDir()); // a folder is never moved aside
         QVERIFY(!QFile::exists(path("settings.xml.bad")));
     }

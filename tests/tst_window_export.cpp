@@ -15,8 +15,10 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "app/App.h"
+#include "checker/SplitButton.h"
 #include "checker/frmChecker.h"
 #include "export/ExportFormat.h"
 #include "export/word/frmWord.h"
@@ -53,8 +55,20 @@ const QString Payload = QStringLiteral("Grüße aus Köln – 10 €\nÄÖÜ ä�
 const QString Encoded = QStringLiteral("Grüße aus Köln – 10 €\r\nÄÖÜ äöü ß");
 // What every way out says while the code on show is not the input's.
 const QString Refusal = QStringLiteral("Es gibt keine Daten, die verarbeitet werden können.");
+// What a route says of a payload that a code at the level cannot hold.
+QString tooLongFor(QChar level)
+{
+    return QStringLiteral("Der Inhalt passt nicht in einen QR-Code mit der Fehlerkorrektur %1. Eine niedrigere "
+                          "Fehlerkorrektur bietet mehr Platz. Bitte kürzen Sie den Inhalt.")
+        .arg(level);
+}
 // The input emptied with its button, and a payload that the level chosen after it cannot hold.
 const QStringList StaleStates{QStringLiteral("emptied"), QStringLiteral("too long for the new level")};
+// What every way out says in each of StaleStates: its true cause.
+QString refusalFor(const QString& state)
+{
+    return state == StaleStates[0] ? Refusal : tooLongFor(QLatin1Char('M'));
+}
 const QColor Modules(0, 0, 160);
 const QColor Background(255, 255, 200);
 
@@ -155,6 +169,15 @@ private:
             w->QRVorlagenKopieren()->trigger();
         } else if (route == QLatin1String("menu print")) {
             w->DateiDrucken()->trigger();
+        } else if (route == QLatin1String("toolbar checker")) {
+            // The checker set to start with the main window's code.
+            App::instance()->CheckerQRuebernehmen = true;
+            QTest::mouseClick(toolbar->widgetForAction(toolbar->tbDropper), Qt::LeftButton);
+            App::instance()->CheckerQRuebernehmen = false;
+        } else if (route == QLatin1String("check panel checker")) {
+            w->TabPanel1->setSelectedPanelIndex(4);
+            auto* button = windowControl<CustomButton>("pbQRmanuell_check1");
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         } else {
             fake.menuChoice = route == QLatin1String("preview menu copy")
                                   ? QStringLiteral("QR-Code in die Zwischenablage kopieren")
@@ -394,14 +417,15 @@ private slots:
         QVERIFY(!QFileInfo::exists(fake.fileAnswer));
     }
 
-    // A payload the code cannot hold: the export refuses before any dialog and no file is made.
+    // A payload the code cannot hold: the export refuses before any dialog, saying why, and no
+    // file is made.
     void tooLongPayloadIsReported()
     {
         window()->textPage()->payloadArea()->setPlainText(QString(8000, QLatin1Char('x')));
         settle();
         fake.fileAnswer = path(QStringLiteral("too long.svg"));
         window()->MenExport(QStringLiteral("SVG"));
-        QCOMPARE(fake.messages, QStringList{Refusal});
+        QCOMPARE(fake.messages, QStringList{tooLongFor(QLatin1Char('H'))});
         QCOMPARE(fake.saveDialogs, 0);
         QVERIFY(!QFileInfo::exists(fake.fileAnswer));
     }
@@ -447,22 +471,23 @@ private slots:
         window()->MenExport(kind);
         for (int i = 0; i < windows.size(); ++i)
             App::RegisterWindow(windows[i], openers[i]);
-        QCOMPARE(fake.messages, QStringList{Refusal});
+        QCOMPARE(fake.messages, QStringList{refusalFor(state)});
         QCOMPARE(fake.saveDialogs, 0);
         QVERIFY(opened.isEmpty());
         QVERIFY(!openedWindow<frmWord>());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
     }
 
-    // Copying, printing and the canvas designer, from the toolbar, the menu bar and the
-    // preview's context menu, refuse the same way: nothing reaches the clipboard, the
-    // printer or the designer, and no note says it worked.
+    // Copying, printing, the canvas designer and the checker, from the toolbar, the menu bar,
+    // the check tab and the preview's context menu, refuse the same way: nothing reaches the
+    // clipboard, the printer, the designer or the checker, and no note says it worked.
     void staleCodeIsNotHandedOut_data()
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("state");
         const char* const routes[] = {"toolbar copy",      "menu copy",           "menu print",
-                                      "preview menu copy", "preview menu canvas", "toolbar canvas"};
+                                      "preview menu copy", "preview menu canvas", "toolbar canvas",
+                                      "toolbar checker",   "check panel checker"};
         for (const QString& state : StaleStates) {
             for (const char* route : routes)
                 QTest::addRow("%s, %s", route, qPrintable(state)) << QString::fromUtf8(route) << state;
@@ -489,7 +514,7 @@ private slots:
         const bool designerOpened = QApplication::activeModalWidget() != nullptr;
         QVERIFY(closeModalWindows());
 
-        QCOMPARE(fake.messages, QStringList{Refusal});
+        QCOMPARE(fake.messages, QStringList{refusalFor(state)});
         QVERIFY(!designerOpened);
         QVERIFY(!printDialogShown);
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -547,6 +572,37 @@ private slots:
         QCOMPARE(fileBytes(existing), QByteArray("vorher"));
     }
 
+    // The checker opened on its placeholder takes the main window's code through the same
+    // gate: "insert from the main window" refuses a stale code and the zone keeps the
+    // placeholder, so no stale code can be dragged out of it.
+    void checkerInsertRefusesStaleCode_data()
+    {
+        QTest::addColumn<QString>("state");
+        for (const QString& state : StaleStates)
+            QTest::newRow(qPrintable(state)) << state;
+    }
+
+    void checkerInsertRefusesStaleCode()
+    {
+        QFETCH(QString, state);
+        leaveStaleCode(state);
+        if (QTest::currentTestFailed())
+            return;
+        App::instance()->CheckerQRuebernehmen = false;
+        Toolbar_QR* toolbar = window()->Toolbar_QR1;
+        QTest::mouseClick(toolbar->widgetForAction(toolbar->tbDropper), Qt::LeftButton);
+        QPointer<frmChecker> checker;
+        QTRY_VERIFY((checker = openedWindow<frmChecker>()));
+        QVERIFY(fake.messages.isEmpty()); // the placeholder hands nothing out
+        const QImage placeholder = checker->picture();
+        fake.menuChoice = QStringLiteral("AusMaskeEinfuegen");
+        QTest::mouseClick(checker->Button4, Qt::LeftButton, {}, QPoint(checker->Button4->width() - 6, 11));
+        fake.menuChoice.clear();
+        QCOMPARE(fake.messages, QStringList{refusalFor(state)});
+        QCOMPARE(checker->picture(), placeholder);
+        QVERIFY(closeModalWindows());
+    }
+
     // Each window kind opens its own export window, which takes what it needs itself; no
     // save dialog comes first.
     void windowKindsOpenTheirWindow_data()
@@ -571,6 +627,33 @@ private slots:
         QCOMPARE(opened, QStringList{name});
         QCOMPARE(fake.saveDialogs, 0);
         QVERIFY(fake.messages.isEmpty());
+    }
+
+    // The export windows open only on the input's own code, whoever opens them by name.
+    void staleCodeOpensNoExportWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("state");
+        for (const QString& state : StaleStates) {
+            for (const char* name : {"frmSVG2", "frmBase64", "frmMD", "frmPDF", "frmPDF2"})
+                QTest::addRow("%s, %s", name, qPrintable(state)) << QString::fromUtf8(name) << state;
+        }
+    }
+
+    void staleCodeOpensNoExportWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, state);
+        leaveStaleCode(state);
+        if (QTest::currentTestFailed())
+            return;
+        App::OpenWindow(name);
+        QCoreApplication::processEvents();
+        const bool opened = QApplication::activeModalWidget() != nullptr;
+        QVERIFY(closeModalWindows());
+        QCOMPARE(fake.messages, QStringList{refusalFor(state)});
+        QVERIFY(!opened);
+        QCOMPARE(fake.saveDialogs, 0);
     }
 
     void wordOpensTheWordWindow()
@@ -633,16 +716,77 @@ private slots:
     }
 
     // A copy asked for before the picture of the latest change has come waits for it: the
-    // clipboard gets the code just typed, not the one before.
+    // clipboard gets the code just typed, not the one before. Presses meanwhile are the same
+    // request: one copy, one sound. A change that cannot be made is refused once, with its
+    // cause, and nothing of the code before reaches the clipboard.
+    void copyRightAfterAChangeGetsTheNewCode_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("new code, one press") << false << 1;
+        QTest::newRow("new code, three presses") << false << 3;
+        QTest::newRow("change that fails, one press") << true << 1;
+        QTest::newRow("change that fails, three presses") << true << 3;
+    }
+
     void copyRightAfterAChangeGetsTheNewCode()
     {
+        QFETCH(bool, fails);
+        QFETCH(int, presses);
+        clearToasts();
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
-        window()->textPage()->payloadArea()->setPlainText(QStringLiteral("Gerade getippt"));
+        const QString typed = fails ? QString(8000, QLatin1Char('x')) : QStringLiteral("Gerade getippt");
+        window()->textPage()->payloadArea()->setPlainText(typed);
         QVERIFY(window()->CheckPending());
-        QVERIFY(App::instance()->HandleMenu(QStringLiteral("QRVorlagenKopieren")));
-        QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
-        QCOMPARE(QrDecoder::decode(QGuiApplication::clipboard()->image()).text, QStringLiteral("Gerade getippt"));
+        for (int i = 0; i < presses; ++i)
+            window()->QRVorlagenKopieren()->trigger();
+        settle();
+        if (fails) {
+            QCOMPARE(fake.messages, QStringList{tooLongFor(QLatin1Char('H'))});
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+            QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
+            QVERIFY(fake.sounds.isEmpty());
+            QCOMPARE(toastsTitled(QStringLiteral("Zwischenablage")), 0);
+            return;
+        }
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+        QCOMPARE(QrDecoder::decode(QGuiApplication::clipboard()->image()).text, typed);
         QVERIFY(fake.messages.isEmpty());
+        QCOMPARE(fake.sounds, QStringList{QStringLiteral("notification-1.mp3")});
+        QCOMPARE(toastsTitled(QStringLiteral("Zwischenablage")), 1);
+    }
+
+    // Printing asked for before the picture of the latest change has come: the command has
+    // not run yet and does not say it has; presses meanwhile open one print dialog, on the
+    // new code; a change that cannot be made opens none and is said once.
+    void printRightAfterAChangeOpensOneDialog_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("new code, one press") << false << 1;
+        QTest::newRow("new code, three presses") << false << 3;
+        QTest::newRow("change that fails, three presses") << true << 3;
+    }
+
+    void printRightAfterAChangeOpensOneDialog()
+    {
+        QFETCH(bool, fails);
+        QFETCH(int, presses);
+        // Shared: a print still waiting when a check fails must not reach a gone list.
+        const auto dialogs = std::make_shared<QStringList>();
+        fake.printAnswer = [dialogs](QPrinter&) {
+            *dialogs << QrDecoder::decode(window()->ImageWell1->pixmap().toImage()).text;
+            return false;
+        };
+        const QString typed = fails ? QString(8000, QLatin1Char('x')) : QStringLiteral("Frisch gedruckt");
+        window()->textPage()->payloadArea()->setPlainText(typed);
+        QVERIFY(window()->CheckPending());
+        for (int i = 0; i < presses; ++i)
+            QVERIFY(!App::instance()->HandleMenu(QStringLiteral("DateiDrucken")));
+        settle();
+        fake.printAnswer = [](QPrinter&) { return false; };
+        QCOMPARE(*dialogs, fails ? QStringList() : QStringList{typed});
+        QCOMPARE(fake.messages, fails ? QStringList{tooLongFor(QLatin1Char('H'))} : QStringList());
     }
 
     // A confirmed page setup is kept; a cancelled one keeps the earlier; printing starts

@@ -520,8 +520,16 @@
         <translation>The file “%1” could not be saved: %2</translation>
     </message>
     <message>
-        <source>Nur %1 von %2 Bytes konnten geschrieben werden; ist der Datenträger voll?</source>
-        <translation>Only %1 of %2 bytes could be written; is the disk full?</translation>
+        <source>Nur %1 von %2 Bytes konnten geschrieben werden</source>
+        <translation>Only %1 of %2 bytes could be written</translation>
+    </message>
+    <message>
+        <source>; die Datei wäre größer, als die Grenze für Dateigrößen erlaubt.</source>
+        <translation>; the file would be larger than the file-size limit allows.</translation>
+    </message>
+    <message>
+        <source>; ist der Datenträger voll?</source>
+        <translation>; is the disk full?</translation>
     </message>
 </context>
 <context>
@@ -2086,6 +2094,10 @@
         <translation>The list is not saved, so that the unreadable file “%1” is kept.</translation>
     </message>
     <message>
+        <source>Die Liste wird nicht gespeichert, damit die Datei „%1“, die größer als %2 MB ist, erhalten bleibt.</source>
+        <translation>The list is not saved, so that the file “%1”, which is larger than %2 MB, is kept.</translation>
+    </message>
+    <message>
         <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
         <translation>The folder “%1” could not be created.</translation>
     </message>
@@ -2934,8 +2946,8 @@
         <translation>The QR code could not be created.</translation>
     </message>
     <message>
-        <source>Der QR-Code wurde nicht vollständig erzeugt; ist der Datenträger voll?</source>
-        <translation>The QR code was not created completely; is the disk full?</translation>
+        <source>Der QR-Code wurde nicht vollständig erzeugt</source>
+        <translation>The QR code was not created completely</translation>
     </message>
 </context>
 <context>
@@ -4030,6 +4042,14 @@ logo support and great flexibility.</translation>
     <message>
         <source>Nicht lesbar</source>
         <translation>Not readable</translation>
+    </message>
+    <message>
+        <source>Lesbarkeit nicht geprüft</source>
+        <translation>Legibility not checked</translation>
+    </message>
+    <message>
+        <source>Die Prüfung der Lesbarkeit brach ab; ob der QR-Code lesbar ist, ist nicht bekannt.</source>
+        <translation>The legibility check broke off; whether the QR code can be read is not known.</translation>
     </message>
     <message>
         <source>Hilfe zur Leinwand.</source>
@@ -5653,6 +5673,10 @@ This export takes a rasterized image file and converts it to SVG format.</transl
     <message>
         <source>„%1“ ist eine Datei, kein Ordner</source>
         <translation>&quot;%1&quot; is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner, keine Datei</source>
+        <translation>&quot;%1&quot; is a folder, not a file</translation>
     </message>
     <message>
         <source>keine Berechtigung, in „%1“ zu schreiben</source>

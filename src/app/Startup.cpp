@@ -57,12 +57,19 @@ QImage capturePreview()
     return MainWindow::CapturePreview();
 }
 
+// Registers an export window that opens only on the input's own code, through the main
+// window's one gate, however it is asked for; its name is its route there.
 template <typename Window, typename Input>
-void openExport()
+void registerExport(const QString& name)
 {
-    Input input;
-    input.capturePreview = capturePreview;
-    Window::exportCode(MainWindow::widget(), input);
+    App::RegisterWindow(name, [name] {
+        MainWindow::HandOutCode(name, [] {
+            Input input;
+            input.capturePreview = capturePreview;
+            Window::exportCode(MainWindow::widget(), input);
+            return true;
+        });
+    });
 }
 
 // The saved-links window, whose chosen link goes into the link field (and so the payload).
@@ -153,11 +160,11 @@ void registerWindows(const AppServices& services)
     App::RegisterWindow(QStringLiteral("frmProgrammieren"), [s] { frmProgrammieren::showEmpty(s); });
     App::RegisterWindow(QStringLiteral("frmProgrammierenMitCode"), [s] { frmProgrammieren::showWithPayload(s); });
     App::RegisterWindow(QStringLiteral("frmTesten"), frmTesten::openWindow);
-    App::RegisterWindow(QStringLiteral("frmSVG2"), openExport<frmSVG2, EmbedExportInput>);
-    App::RegisterWindow(QStringLiteral("frmBase64"), openExport<frmBase64, EmbedExportInput>);
-    App::RegisterWindow(QStringLiteral("frmMD"), openExport<frmMD, EmbedExportInput>);
-    App::RegisterWindow(QStringLiteral("frmPDF"), openExport<frmPDF, PdfExportInput>);
-    App::RegisterWindow(QStringLiteral("frmPDF2"), openExport<frmPDF2, PdfExportInput>);
+    registerExport<frmSVG2, EmbedExportInput>(QStringLiteral("frmSVG2"));
+    registerExport<frmBase64, EmbedExportInput>(QStringLiteral("frmBase64"));
+    registerExport<frmMD, EmbedExportInput>(QStringLiteral("frmMD"));
+    registerExport<frmPDF, PdfExportInput>(QStringLiteral("frmPDF"));
+    registerExport<frmPDF2, PdfExportInput>(QStringLiteral("frmPDF2"));
     App::RegisterWindow(QStringLiteral("frmSprache"), [s] { frmSprache::openWindow(*s); });
     App::RegisterWindow(QStringLiteral("frmNeu"), [s] { frmNeu::openModal(*s); });
     App::RegisterWindow(QStringLiteral("frmBetatester"), [s] { frmBetatester::openModal(s->settings); });
@@ -165,7 +172,7 @@ void registerWindows(const AppServices& services)
     App::RegisterWindow(QStringLiteral("frmBewertung"), [s] { frmBewertung::openModal(*s); });
     // The designer works on the code on show, so it opens only on the input's own code.
     App::RegisterWindow(QStringLiteral("frmLeinwand"), [s] {
-        MainWindow::HandOutCode([s] {
+        MainWindow::HandOutCode(QStringLiteral("frmLeinwand"), [s] {
             LeinwandInput input;
             input.capturePreview = capturePreview;
             input.settings = s->settings;

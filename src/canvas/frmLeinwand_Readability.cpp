@@ -106,6 +106,9 @@ void frmLeinwand::compositionChecked(const PreviewCheck::Outcome& outcome)
 
 QString frmLeinwand::readabilityAdvice() const
 {
+    // A check that broke off found no cause; it must not name one.
+    if (!m_verdict.complete)
+        return tr("Die Prüfung der Lesbarkeit brach ab; ob der QR-Code lesbar ist, ist nicht bekannt.");
     switch (m_verdict.cause) {
     case CompositionCheck::Cause::Margin:
         return tr("Dem QR-Code fehlt ein heller Rand. Geben Sie ihm einen Rand, oder legen Sie ihn auf einen helleren, "
@@ -140,6 +143,11 @@ void frmLeinwand::showReadability()
         lblLesbarkeit->setText(tr("Lesbar: zxing-cpp und ZBar lesen den Code auf der Leinwand."));
         break;
     case Readability::Unreadable:
+        if (!m_verdict.complete) {
+            palette.setColor(QPalette::WindowText, QColor(176, 96, 0));
+            lblLesbarkeit->setText(readabilityAdvice());
+            break;
+        }
         // Red only where nothing reads; a code that reads as PNG and when copied is a hint.
         palette.setColor(QPalette::WindowText, m_verdict.picture ? QColor(176, 96, 0) : QColor(255, 0, 0));
         lblLesbarkeit->setText(m_verdict.picture ? tr("Nur als PNG und kopiert lesbar: %1").arg(readabilityAdvice())
@@ -162,5 +170,6 @@ void frmLeinwand::warnIfUnreadable(bool asJpeg)
     // What was handed out is judged: a PNG file and the clipboard hold the picture itself.
     if (asJpeg ? m_verdict.jpeg : m_verdict.picture)
         return;
-    notify(ToastControl::Warning, tr("Nicht lesbar"), readabilityAdvice());
+    notify(ToastControl::Warning, m_verdict.complete ? tr("Nicht lesbar") : tr("Lesbarkeit nicht geprüft"),
+           readabilityAdvice());
 }

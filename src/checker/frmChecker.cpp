@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -316,13 +317,18 @@ void frmChecker::Button4_MenuAction(QAction* item)
     Platform& platform = Platform::instance();
     if (item->objectName() == QLatin1String(InsertFromMask)) {
         platform.playSound(QStringLiteral("vlnr_slowswoosh.mp3"));
-        const QImage snapshot = m_input.capturePreview ? m_input.capturePreview() : QImage();
         // Handed over directly, like the main window's hand-overs: the user's clipboard stays.
-        if (!snapshot.isNull()) {
-            takePicture(snapshot);
-            runSelectedTest();
+        // The picture may come later (after the latest change is drawn), or never.
+        if (m_input.handOutPreview) {
+            QPointer<frmChecker> self(this);
+            m_input.handOutPreview([self](const QImage& snapshot) {
+                if (!self || snapshot.isNull())
+                    return;
+                self->takePicture(snapshot);
+                self->runSelectedTest();
+                self->ImageCanvas->update();
+            });
         }
-        ImageCanvas->update();
     } else if (item->objectName() == QLatin1String(EmptyZone)) {
         platform.playSound(QStringLiteral("announcement-sound.mp3"));
         showDropHint();

@@ -24,10 +24,12 @@ struct DecodeResult;
 // What the checker takes from the main window.
 struct CheckerInput
 {
-    // Draws the main window's preview (logo and text line included) into a new picture of
-    // its own size and keeps that picture in the main window's image viewer ("insert from
-    // the main window").
-    std::function<QImage()> capturePreview;
+    // Hands the main window's preview (logo and text line included) to `take` as a new
+    // picture of its own size, once the preview shows the input's code, and keeps that
+    // picture in the main window's image viewer ("insert from the main window"). While the
+    // input has no code the main window says why and `take` is not called.
+    using Take = std::function<void(const QImage&)>;
+    std::function<void(const Take& take)> handOutPreview;
 };
 
 // The code checker: tests a picture of a code (dropped, opened, pasted or handed over by

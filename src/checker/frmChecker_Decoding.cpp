@@ -81,6 +81,11 @@ void frmChecker::CheckQR()
     neutralVerdict();
     if (m_dropHint)
         return;
+    // A file that is no picture is said as such, not as a picture without a code.
+    if (mImage.isNull()) {
+        showVerdict(false, unreadable(1), tr("Kein lesbares Bild zum Prüfen."));
+        return;
+    }
     try {
         // Exactly what the zone shows: the picture squeezed to the zone, frame included.
         QImage snapshot(ImageCanvas->size(), QImage::Format_ARGB32_Premultiplied);

@@ -3,11 +3,52 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <sys/resource.h>
+
+namespace {
+
+QString sizeLimitCause()
+{
+    return FileSaver::tr("; die Datei wäre größer, als die Grenze für Dateigrößen erlaubt.");
+}
+
+QString fullDiskCause()
+{
+    return FileSaver::tr("; ist der Datenträger voll?");
+}
+
+// Why a write stopped part way. The rest is tried once more, so that the system names the
+// cause: a file-size limit (ulimit -f) is not a full disk.
+QString shortWriteReason(QSaveFile& file, const QByteArray& bytes, qint64 written)
+{
+    errno = 0;
+    const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
+    const int cause = errno;
+    const QString done = FileSaver::tr("Nur %1 von %2 Bytes konnten geschrieben werden").arg(written).arg(bytes.size());
+    if (more >= 0 && written + more == bytes.size())
+        return {};
+    if (cause == EFBIG)
+        return done + sizeLimitCause();
+    if (cause == ENOSPC || cause == EDQUOT)
+        return done + fullDiskCause();
+    return done + QStringLiteral(": ") + file.errorString();
+}
+
+} // namespace
 
 QString FileSaver::failure(const QString& path, const QString& reason)
 {
     return tr("Die Datei „%1“ konnte nicht gespeichert werden: %2")
         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
+}
+
+QString FileSaver::cutShortCause(qint64 size)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && size >= qint64(limit.rlim_cur))
+        return sizeLimitCause();
+    return fullDiskCause();
 }
 
 QString FileSaver::save(const QString& path, const QByteArray& bytes)
@@ -22,13 +63,11 @@ QString FileSaver::save(const QString& path, const QByteArray& bytes)
         return failure(path, file.errorString());
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
-        const QString reason = written < 0 ? file.errorString()
-                                           : tr("Nur %1 von %2 Bytes konnten geschrieben werden; "
-                                                "ist der Datenträger voll?")
-                                                 .arg(written)
-                                                 .arg(bytes.size());
-        file.cancelWriting();
-        return failure(path, reason);
+        const QString reason = written < 0 ? file.errorString() : shortWriteReason(file, bytes, written);
+        if (!reason.isEmpty()) {
+            file.cancelWriting();
+            return failure(path, reason);
+        }
     }
     if (!file.commit())
         return failure(path, file.errorString());

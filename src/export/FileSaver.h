@@ -18,4 +18,8 @@ public:
     // The message for a file that could not be written, for callers that fail before
     // they reach save (an encoder that gave up).
     static QString failure(const QString& path, const QString& reason);
+
+    // Why a file that another library wrote stopped at `size` bytes: the process's
+    // file-size limit (ulimit -f) when it reached that, else a full disk.
+    static QString cutShortCause(qint64 size);
 };

@@ -37,7 +37,8 @@ VectorWriter::Result VectorWriter::save(const QString& payload, const QrStyle& s
         return {FileSaver::failure(path, tr("Der QR-Code konnte nicht erzeugt werden.")), vector.error};
     }
     if (!isWhole(vector.data, kind))
-        return {FileSaver::failure(path, tr("Der QR-Code wurde nicht vollständig erzeugt; ist der Datenträger voll?")),
+        return {FileSaver::failure(path, tr("Der QR-Code wurde nicht vollständig erzeugt")
+                                             + FileSaver::cutShortCause(vector.data.size())),
                 {}};
     return {FileSaver::save(path, vector.data), {}};
 }

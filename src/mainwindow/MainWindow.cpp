@@ -79,9 +79,9 @@ QImage CapturePreview()
 {
     return Window1::instance()->CapturePreview();
 }
-bool HandOutCode(const std::function<bool()>& handOut)
+bool HandOutCode(const QString& route, const std::function<bool()>& handOut)
 {
-    return Window1::instance()->HandOutCode(handOut);
+    return Window1::instance()->HandOutCode(route, handOut) == Window1::HandOut::Done;
 }
 LinkPage* linkPage()
 {

@@ -35,9 +35,10 @@ void CopyCode();
 
 // --- for the other windows' openers ---
 QImage CapturePreview();
-// Runs `handOut` while the code on show is the input's; else refuses as every export does
-// (Window1::HandOutCode).
-bool HandOutCode(const std::function<bool()>& handOut);
+// Runs `handOut` while the code on show is the input's; else refuses as every export does,
+// and a second call for the same route while the first waits adds nothing
+// (Window1::HandOutCode). False when refused or when it only waits.
+bool HandOutCode(const QString& route, const std::function<bool()>& handOut);
 LinkPage* linkPage();
 TextLinePanel* textLinePanel();
 

@@ -225,16 +225,21 @@ public:
     // True when the picture on show is the code of the input as it stands: the payload is
     // not empty, and the latest picture was made of it in the current look.
     bool ShowsInputCode() const;
-    // Every way the code leaves the window (export, print, clipboard, canvas) goes through
-    // here. `handOut` runs once the picture on show is the input's code, after a picture on
-    // its way has come; while the input is empty or cannot be made into a code, the user is
-    // told so and nothing runs. False when refused; else what `handOut` answered, or true
-    // when it runs later.
-    bool HandOutCode(const std::function<bool()>& handOut);
+    // Every way the code leaves the window (export, print, clipboard, canvas, checker, the
+    // export windows) goes through here. `handOut` runs once the picture on show is the
+    // input's code, after a picture on its way has come; while the input is empty or cannot
+    // be made into a code, the user is told why and nothing runs. A route (its name, e.g.
+    // "copy") waits at most once: a press while its hand-out waits adds nothing.
+    enum class HandOut { Done, Refused, Waiting };
+    HandOut HandOutCode(const QString& route, const std::function<bool()>& handOut);
     // A new preview snapshot, kept as the image of ImageWell1 as well (Window1_Export.cpp).
     QImage CapturePreview();
+    // Opens the checker on the preview with test procedure 0 or 1, through the gate above;
+    // `withPicture` false opens it on its placeholder, which hands nothing out.
+    void OpenChecker(bool withPicture, int testProcedure);
     // Page setup and printing of the code on one page; false after a failed or refused
-    // print, which was reported (Window1_Print.cpp).
+    // print, which was reported, and while the print waits for the picture of the latest
+    // change: it has not run yet, and runs (and reports) by itself (Window1_Print.cpp).
     bool PageSetup();
     bool PrintCode();
     // The preview snapshot on the clipboard, as the only thing there (Window1_Export.cpp).
@@ -348,6 +353,10 @@ private:
     void Toolbar_QR1_MenuItemSelected(Toolbar_QR* sender, QAction* dropDown, QAction* entry);
 
     // ===== private: export, printing, clipboard =====
+    // Why nothing is handed out while the picture on show is not the input's code.
+    QString refusalReason() const;
+    // The routes whose hand-out waits for the picture of the latest change.
+    QStringList m_waitingRoutes;
     void exportNow(const QString& kind);
     bool printNow();
     bool copyNow();

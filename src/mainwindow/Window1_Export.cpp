@@ -82,15 +82,29 @@ bool Window1::ShowsInputCode() const
            && m_shownStyle == code.style();
 }
 
-bool Window1::HandOutCode(const std::function<bool()>& handOut)
+QString Window1::refusalReason() const
+{
+    // A payload that cannot be made into a code is said with its cause (too long for the
+    // level, an impossible setting), as its note said it.
+    if (!App::instance()->Code().payload().isEmpty() && m_previewStale && !m_encodingFailure.isEmpty())
+        return m_encodingFailure;
+    return tr("Es gibt keine Daten, die verarbeitet werden können.");
+}
+
+Window1::HandOut Window1::HandOutCode(const QString& route, const std::function<bool()>& handOut)
 {
     QrCodeModel& code = App::instance()->Code();
     if (code.pending() || m_encoder->busy()) {
         // The picture of the latest change is not on show yet: ask again once it has come
         // (or has failed), so that a quick user gets the code just typed, not the one before.
-        const auto askAgain = [this, handOut] {
+        // A second press meanwhile is the same request.
+        if (m_waitingRoutes.contains(route))
+            return HandOut::Waiting;
+        m_waitingRoutes << route;
+        const auto askAgain = [this, route, handOut] {
+            m_waitingRoutes.removeOne(route);
             try {
-                HandOutCode(handOut);
+                HandOutCode(route, handOut);
             } catch (const std::exception& e) {
                 reportFailure(this, QString::fromUtf8(e.what()));
             }
@@ -99,20 +113,20 @@ bool Window1::HandOutCode(const std::function<bool()>& handOut)
             connect(&code, &QrCodeModel::changed, this, askAgain, Qt::SingleShotConnection);
         else
             connect(m_encoder, &PreviewRunner::finished, this, askAgain, Qt::SingleShotConnection);
-        return true;
+        return HandOut::Waiting;
     }
     if (!ShowsInputCode()) {
-        reportFailure(this, tr("Es gibt keine Daten, die verarbeitet werden können."));
-        return false;
+        reportFailure(this, refusalReason());
+        return HandOut::Refused;
     }
-    return handOut();
+    return handOut() ? HandOut::Done : HandOut::Refused;
 }
 
 void Window1::MenExport(const QString& kind)
 {
     if (!isExportKind(kind))
         return;
-    HandOutCode([this, kind] {
+    HandOutCode(QStringLiteral("export ") + kind.toLower(), [this, kind] {
         exportNow(kind);
         return true;
     });
@@ -156,9 +170,30 @@ void Window1::exportNow(const QString& kind)
     }
 }
 
+void Window1::OpenChecker(bool withPicture, int testProcedure)
+{
+    // The checker's own "insert from the main window" takes the preview through the gate too.
+    CheckerInput input;
+    input.handOutPreview = [this](const CheckerInput::Take& take) {
+        HandOutCode(QStringLiteral("checker insert"), [this, take] {
+            take(CapturePreview());
+            return true;
+        });
+    };
+    if (!withPicture) {
+        frmChecker::showPlain(this, input);
+        return;
+    }
+    // The picture goes to the checker directly; the clipboard keeps what it holds.
+    HandOutCode(QStringLiteral("checker"), [this, input, testProcedure] {
+        frmChecker::showWith(this, input, CapturePreview(), testProcedure);
+        return true;
+    });
+}
+
 void Window1::CopyCode()
 {
-    HandOutCode([this] { return copyNow(); });
+    HandOutCode(QStringLiteral("copy"), [this] { return copyNow(); });
 }
 
 bool Window1::copyNow()

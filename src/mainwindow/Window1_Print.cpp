@@ -30,7 +30,7 @@ bool Window1::PageSetup()
 
 bool Window1::PrintCode()
 {
-    return HandOutCode([this] { return printNow(); });
+    return HandOutCode(QStringLiteral("print"), [this] { return printNow(); }) == HandOut::Done;
 }
 
 bool Window1::printNow()

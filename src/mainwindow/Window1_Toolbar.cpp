@@ -6,13 +6,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
-#include <QPixmap>
 
 #include <iterator>
 
 #include "app/App.h"
 #include "assets/MenuIcons.h"
-#include "checker/frmChecker.h"
 #include "mainwindow/Toolbar_QR.h"
 
 namespace {
@@ -204,18 +202,8 @@ void Window1::Toolbar_QR1_Pressed(Toolbar_QR*, QAction* item)
         } else if (name == QLatin1String("tbLeinwand")) {
             return App::OpenWindow(QStringLiteral("frmLeinwand"));
         } else if (name == QLatin1String("tbDropper")) {
-            const CheckerInput input{[this] {
-                const QImage picture = PreviewSnapshot();
-                ImageWell1->setPixmap(QPixmap::fromImage(picture));
-                return picture;
-            }};
-            if (!app->CheckerQRuebernehmen) {
-                frmChecker::showPlain(this, input);
-                return true;
-            }
-            // The picture goes to the checker directly; the clipboard keeps what it holds.
             // The first test procedure is chosen again, whatever the user chose last time.
-            frmChecker::showWith(this, input, input.capturePreview(), 0);
+            OpenChecker(app->CheckerQRuebernehmen, 0);
         } else if (name == QLatin1String("tbSprache")) {
             // The language window's opener shows it without waiting.
             return App::OpenWindow(QStringLiteral("frmSprache"));

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <chrono>
@@ -297,17 +299,72 @@ Platform::Answer Platform::messageDialog(QWidget* parent, Icon icon, const QStri
     return Answer::Cancel;
 }
 
+namespace {
+
+// Qt's own default suffix is added only to a name without any point; this dialog completes
+// the name by the program's rule before Qt's accept asks whether to replace the file.
+class CompletingSaveDialog : public QFileDialog
+{
+public:
+    CompletingSaveDialog(QWidget* parent, const QString& caption, const QString& name, const QString& filter,
+                         const QString& suffix)
+        : QFileDialog(parent, caption, name, filter)
+        , m_filter(filter)
+        , m_suffix(suffix)
+    {
+    }
+
+    void accept() override
+    {
+        const QString chosen = selectedFiles().value(0);
+        if (!chosen.isEmpty() && !QFileInfo(chosen).isDir()) {
+            const QString completed = Platform::completeFileName(chosen, m_filter, m_suffix);
+            // selectFile leaves the name field alone while it has the focus, as it has when
+            // the user pressed Enter there; the field is Qt's own "fileNameEdit".
+            auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            // The completion only appends, so the name typed keeps its folder part.
+            if (completed != chosen && name && !name->text().isEmpty())
+                name->setText(name->text() + completed.mid(chosen.size()));
+            else if (completed != chosen)
+                selectFile(completed);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_filter;
+    QString m_suffix;
+};
+
+} // namespace
+
+QString Platform::completeFileName(const QString& name, const QString& filter, const QString& defaultSuffix)
+{
+    const QString suffix = defaultSuffix.startsWith(QLatin1Char('.')) ? defaultSuffix.mid(1) : defaultSuffix;
+    if (suffix.isEmpty() || name.isEmpty())
+        return name;
+    QStringList extensions{suffix};
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([^\\s;()*]+)"));
+    for (auto it = pattern.globalMatch(filter); it.hasNext();)
+        extensions << it.next().captured(1);
+    const QString file = QFileInfo(name).fileName();
+    for (const QString& extension : extensions) {
+        if (file.size() > extension.size() + 1 && file.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+            return name;
+    }
+    return name + QLatin1Char('.') + suffix;
+}
+
 QString Platform::saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
                                const QString& filter, const QString& defaultSuffix)
 {
     if (!g_interactive)
         return QString();
     // The suggested name in the working folder, as the static dialog function takes it.
-    QFileDialog dialog(parent, caption, suggestedName, filter);
+    CompletingSaveDialog dialog(parent, caption, suggestedName, filter, defaultSuffix);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(defaultSuffix);
-    // Qt's own dialog completes the name before it asks whether to replace the file; a
+    // Qt's own dialog asks whether to replace the file after the name is completed; a
     // native one asks about the name as typed, and the suffix would come after its question.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)

@@ -81,13 +81,16 @@ public:
                                  const QString& actionCaption, const QString& alternateCaption,
                                  const QString& cancelCaption);
 
-    // Empty string when the user cancels. A name typed without an extension gets
-    // defaultSuffix ("png", without its point) from the dialog itself, before the dialog
-    // asks whether to replace an existing file: the question is about the file the caller
-    // then writes, and the caller adds nothing to the name. An empty suffix leaves the name
-    // as typed.
+    // Empty string when the user cancels. The dialog completes the name (completeFileName)
+    // before it asks whether to replace an existing file: the question is about the file
+    // the caller then writes, and the caller adds nothing to the name.
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
                                  const QString& filter, const QString& defaultSuffix);
+    // The name with defaultSuffix ("png", without its point) added unless it already ends
+    // with that extension or another of the filter's ("*.jpg *.jpeg"), in any case: "x.png"
+    // in a JPEG dialog becomes "x.png.jpeg" and "Bericht v1.2" becomes "Bericht v1.2.jpeg",
+    // so the file's extension always says what it holds. An empty suffix leaves the name.
+    static QString completeFileName(const QString& name, const QString& filter, const QString& defaultSuffix);
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
     // Page setup and print dialogs on the given printer; true when the user confirms, and
     // only then does the printer hold what was chosen.

@@ -251,10 +251,16 @@ void RaziduzoSettings::Load()
             QList<std::pair<QString, QString>> found;
             int errorCode = 0;
             bool tooLarge = false;
+            // What the number alone would not say: a folder of that name, or the system's reason.
+            QString cause;
             QFile file(m_path);
             QByteArray bytes;
-            if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly)) {
+            if (QFileInfo(m_path).isDir()) {
+                errorCode = int(QFileDevice::OpenError);
+                cause = tr("„%1“ ist ein Ordner, keine Datei").arg(native(m_path));
+            } else if (!file.open(QIODevice::ReadOnly)) {
                 errorCode = file.error() != QFileDevice::NoError ? int(file.error()) : int(QFileDevice::OpenError);
+                cause = file.errorString();
             } else if (file.size() > MaximumFileBytes) {
                 errorCode = int(QFileDevice::ReadError);
                 tooLarge = true;
@@ -297,6 +303,8 @@ void RaziduzoSettings::Load()
                                   + QStringLiteral("Error: ") + QString::number(errorCode);
                 if (tooLarge)
                     message += QLatin1Char(' ') + tr("(die Datei ist größer als %1 MB)").arg(MaximumFileBytes >> 20);
+                else if (!cause.isEmpty())
+                    message += QStringLiteral(" (") + cause + QLatin1Char(')');
                 // A file too large to read was not written by this program: it stays where
                 // it is, whole.
                 const QString kept = tooLarge ? holdUnreadableFile() : keepUnreadableFile();

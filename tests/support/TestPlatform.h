@@ -150,10 +150,8 @@ public:
         QString name = fileAnswers.isEmpty() ? fileAnswer : fileAnswers.dequeue();
         if (name.isEmpty())
             return name;
-        // Qt's dialog completes a name whose file part holds no point at all.
-        const QString suffix = defaultSuffix.startsWith(QLatin1Char('.')) ? defaultSuffix.mid(1) : defaultSuffix;
-        if (!suffix.isEmpty() && !QFileInfo(name).fileName().contains(QLatin1Char('.')))
-            name += QLatin1Char('.') + suffix;
+        // The dialog completes the name by the program's rule before it asks.
+        name = Platform::completeFileName(name, filter, defaultSuffix);
         if (QFileInfo::exists(name) && !QFileInfo(name).isDir()) {
             replaceQuestions << name;
             if (!replaceAnswer)

@@ -6,7 +6,6 @@
 #include <QUrl>
 
 #include "app/App.h"
-#include "checker/frmChecker.h"
 #include "forms/ControlTable.h"
 #include "mainwindow/ReadBackArea.h"
 #include "mainwindow/Window1.h"
@@ -91,8 +90,5 @@ void CheckPanel::pbQRmanuell_check_Pressed(CustomButton*)
 }
 void CheckPanel::pbQRmanuell_check1_Pressed(CustomButton*)
 {
-    // The preview goes to the checker as a picture; the clipboard stays as the user left it.
-    Window1* main = Window1::instance();
-    const CheckerInput input{[main] { return main->CapturePreview(); }};
-    frmChecker::showWith(main, input, main->CapturePreview(), 1);
+    Window1::instance()->OpenChecker(true, 1);
 }

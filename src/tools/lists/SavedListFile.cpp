@@ -221,6 +221,7 @@ SavedListFile::ReadResult SavedListFile::read()
     // back: the user's file stays as it is, and nothing is saved over it.
     if (tooLarge && in.error() == QFileDevice::NoError) {
         m_holdFile = true;
+        m_holdTooLarge = true;
         return result;
     }
     // What was not read must survive: the file moves aside under a name no earlier copy has,
@@ -259,6 +260,11 @@ bool SavedListFile::write(const QList<Row>& rows, QString* error)
             *error = why;
         return false;
     };
+    if (m_holdFile && m_holdTooLarge)
+        return fail(say(QT_TRANSLATE_NOOP("SavedListFile", "Die Liste wird nicht gespeichert, damit die Datei „%1“, "
+                                                           "die größer als %2 MB ist, erhalten bleibt."))
+                        .arg(nativePath(path()))
+                        .arg(MaximumFileBytes >> 20));
     if (m_holdFile)
         return fail(say(QT_TRANSLATE_NOOP("SavedListFile", "Die Liste wird nicht gespeichert, damit die nicht "
                                                            "lesbare Datei „%1“ erhalten bleibt."))

@@ -65,9 +65,13 @@ public:
     // not read stays in its place, so a save never drops rows that were never read, and
     // refused for rows that would make the file larger than MaximumFileBytes.
     bool write(const QList<Row>& rows, QString* error);
+    // True while a file that was not read stays in its place: no write succeeds then.
+    bool holdsFile() const { return m_holdFile; }
 
 private:
     QString m_folder;
     QString m_fileName;
     bool m_holdFile = false;
+    // The file held is only too large, not unreadable: the refusal says which.
+    bool m_holdTooLarge = false;
 };

@@ -399,7 +399,14 @@ void SavedListWindow::btnEintragen_Pressed(CustomButton*)
     if (!Bearbeiten) {
         const QString entered = QLocale().toString(Platform::instance().now(), QLocale::ShortFormat);
         addRow({txtValue->text(), txtBemerkung->text(), entered});
-        Sichern();
+        if (!Sichern() && m_file.holdsFile()) {
+            // No save can keep the row while the file that was not read is held: it is not
+            // shown as if it were kept, and what was typed stays in the fields. (After any
+            // other failure the row stays; the next save that works writes it.)
+            delete ListBox1->takeTopLevelItem(ListBox1->topLevelItemCount() - 1);
+            showCount();
+            return;
+        }
         showCount();
         txtValue->clear();
         txtBemerkung->clear();
