@@ -813,8 +813,8 @@ private slots:
         store.SetValue("a", "1");
         QCOMPARE(error.count(), 2);
         QVERIFY(error.at(1).at(1).toString().startsWith("Could Not Save XML File: "));
-        QVERIFY2(error.at(1).at(1).toString().contains(QStringLiteral("director"), Qt::CaseInsensitive)
-                     || error.at(1).at(1).toString().contains(QStringLiteral("folder")),
+        // The system's reason, in the interface's language (Qt's own German).
+        QVERIFY2(error.at(1).at(1).toString().contains(QStringLiteral("Verzeichnis")),
                  qPrintable(error.at(1).at(1).toString()));
         QVERIFY(QFileInfo(path()).isDir()); // a folder is never moved aside
         QVERIFY(!QFile::exists(path("settings.xml.bad")));
