@@ -12,55 +12,11 @@
 #include <sys/types.h>
 
 #include "settings/RaziduzoSettings.h"
+#include "support/ChildProcesses.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestMain.h"
 
 namespace {
-
-// "pid (name) state ppid ...": the name may hold blanks, so the rest is read from its ")".
-struct ProcessLine
-{
-    QByteArray name;
-    QByteArray state;
-    qint64 parent = 0;
-};
-
-bool readProcess(qint64 pid, ProcessLine& process)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    const qsizetype open = line.indexOf('(');
-    const qsizetype close = line.lastIndexOf(')');
-    if (open < 0 || close < open)
-        return false;
-    const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-    process = {line.mid(open + 1, close - open - 1), rest.value(0), rest.value(1).toLongLong()};
-    return true;
-}
-
-// The running processes of that name started by parent.
-QList<qint64> childrenNamed(qint64 parent, const QByteArray& name)
-{
-    QList<qint64> children;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        ProcessLine process;
-        if (number && readProcess(pid, process) && process.name == name && process.parent == parent
-            && process.state != "Z")
-            children << pid;
-    }
-    return children;
-}
-
-// A zombie has ended; only its new parent has not looked yet.
-bool running(qint64 pid)
-{
-    ProcessLine process;
-    return readProcess(pid, process) && process.state != "Z";
-}
 
 // The program's own temporary folders in the system temporary folder (this test's).
 QStringList runFolders()
@@ -113,7 +69,7 @@ private slots:
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
         // The opening's check asks once the window has shown its first frame.
         QTRY_VERIFY_WITH_TIMEOUT(!server.requested.isEmpty(), 60000);
-        const QList<qint64> helpers = childrenNamed(program.processId(), "veltrano-fetch");
+        const QList<qint64> helpers = ChildProcesses::named(program.processId(), "veltrano-fetch");
         QCOMPARE(helpers.size(), 1);
         const QStringList folders = runFolders();
         QCOMPARE(folders.size(), 1);
@@ -122,7 +78,7 @@ private slots:
         QCOMPARE(::kill(pid_t(program.processId()), SIGKILL), 0);
         QVERIFY(program.waitForFinished());
         // The helper's own limit is a minute; it goes with the program instead.
-        QTRY_VERIFY_WITH_TIMEOUT(!running(helpers.first()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ChildProcesses::running(helpers.first()), 20000);
         QVERIFY(QFileInfo(folders.first()).isDir());
 
         // The next start removes the folder of the run that is gone, and only that one.

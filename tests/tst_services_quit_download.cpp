@@ -11,6 +11,7 @@
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
+#include "support/ChildProcesses.h"
 #include "support/LocalHttpServer.h"
 #include "support/OverlayAnimation.h"
 #include "support/QuitTestPlatform.h"
@@ -23,29 +24,7 @@ namespace {
 // The download helpers this program has started and that have not ended: their process ids.
 QList<qint64> runningHelpers()
 {
-    QList<qint64> helpers;
-    const QByteArray parent = QByteArray::number(qint64(getpid()));
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // "pid (name) state ppid ...": the name may hold blanks, so read from its ")".
-        const QByteArray line = stat.readAll();
-        const qsizetype open = line.indexOf('(');
-        const qsizetype close = line.lastIndexOf(')');
-        if (open < 0 || close < open)
-            continue;
-        const QByteArray name = line.mid(open + 1, close - open - 1);
-        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-        // A zombie has ended; only its parent has not looked yet.
-        if (name == "veltrano-fetch" && rest.value(1) == parent && rest.value(0) != "Z")
-            helpers << pid;
-    }
-    return helpers;
+    return ChildProcesses::named(qint64(getpid()), "veltrano-fetch");
 }
 
 } // namespace

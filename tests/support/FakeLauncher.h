@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "support/ChildProcesses.h"
+
 // The desktop's launcher (xdg-open) played by a script first on PATH while this object lives:
 // it notes every target it is given and ends with the exit status the test chose, as the
 // real one ends with 3 when there is no browser or file manager. A negative status makes a
@@ -48,25 +50,7 @@ public:
 
     // The launchers this process started that it has not yet seen end (zombies included:
     // their end has not been taken in yet).
-    static int running()
-    {
-        int count = 0;
-        const QByteArray parent = QByteArray::number(qint64(getpid()));
-        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-            if (!stat.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray line = stat.readAll();
-            const qsizetype open = line.indexOf('(');
-            const qsizetype close = line.lastIndexOf(')');
-            if (open < 0 || close < open)
-                continue;
-            const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-            if (line.mid(open + 1, close - open - 1) == "xdg-open" && rest.value(1) == parent)
-                ++count;
-        }
-        return count;
-    }
+    static int running() { return int(ChildProcesses::named(qint64(getpid()), "xdg-open", true).size()); }
 
 private:
     QString targetsFile() const { return m_folder.filePath(QStringLiteral("targets")); }
