@@ -50,6 +50,29 @@ class TestFormsTermin : public QObject
 
     TestPlatform platform = formPlatform();
 
+    // The event page with a known event, as the picker tests start from it.
+    void fillEvent()
+    {
+        showPage(4);
+        find<DateControl>("DateStart")->setDate(QDate(2024, 3, 5));
+        find<DateControl>("DateEnde")->setDate(QDate(2024, 3, 6));
+        find<TimeControl>("TimeStart")->setTime(QTime(9, 5));
+        find<TimeControl>("TimeEnde")->setTime(QTime(10, 30));
+        type(find<QLineEdit>("txtTerminZusammen"), QStringLiteral("Treffen"));
+    }
+
+    // A mouse click at that caret place of the picker, coming from another field, then the
+    // keys typed.
+    void clickAndType(QDateTimeEdit* edit, int place, const QString& typed)
+    {
+        QApplication::setActiveWindow(window());
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        find<QLineEdit>("txtTerminZusammen")->setFocus();
+        QVERIFY(clickIntoPicker(edit, place));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -248,19 +271,11 @@ private slots:
         QFETCH(int, place);
         QFETCH(QString, typed);
         QFETCH(QString, line);
-        showPage(4);
-        find<DateControl>("DateStart")->setDate(QDate(2024, 3, 5));
-        find<DateControl>("DateEnde")->setDate(QDate(2024, 3, 6));
-        find<TimeControl>("TimeStart")->setTime(QTime(9, 5));
-        find<TimeControl>("TimeEnde")->setTime(QTime(10, 30));
-        type(find<QLineEdit>("txtTerminZusammen"), QStringLiteral("Treffen"));
+        fillEvent();
         QDateTimeEdit* edit = find<QDateTimeEdit>(picker.constData());
-        QApplication::setActiveWindow(window());
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-        find<QLineEdit>("txtTerminZusammen")->setFocus();
-        QVERIFY(clickIntoPicker(edit, place));
-        QCOMPARE(QApplication::focusWidget(), edit);
-        QTest::keyClicks(QApplication::focusWidget(), typed);
+        clickAndType(edit, place, typed);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(edit->text(), typed);
         press(find<CustomButton>("pbTerminGen"));
         QVERIFY2(payload().contains(QLatin1Char('\n') + line + QLatin1Char('\n')), qPrintable(payload()));
@@ -329,20 +344,12 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, line);
         QFETCH(bool, refused);
-        showPage(4);
-        find<DateControl>("DateStart")->setDate(QDate(2024, 3, 5));
-        find<DateControl>("DateEnde")->setDate(QDate(2024, 3, 6));
-        find<TimeControl>("TimeStart")->setTime(QTime(9, 5));
-        find<TimeControl>("TimeEnde")->setTime(QTime(10, 30));
-        type(find<QLineEdit>("txtTerminZusammen"), QStringLiteral("Treffen"));
+        fillEvent();
         payloadArea()->setPlainText(QStringLiteral("bleibt"));
         QDateTimeEdit* edit = find<QDateTimeEdit>(picker.constData());
-        QApplication::setActiveWindow(window());
-        QVERIFY(QTest::qWaitForWindowActive(window()));
-        find<QLineEdit>("txtTerminZusammen")->setFocus();
-        QVERIFY(clickIntoPicker(edit, place));
-        QCOMPARE(QApplication::focusWidget(), edit);
-        QTest::keyClicks(QApplication::focusWidget(), typed);
+        clickAndType(edit, place, typed);
+        if (QTest::currentTestFailed())
+            return;
         press(find<CustomButton>("pbTerminGen"));
         QCOMPARE(edit->text(), shown);
         QLabel* note = PickerReading::note(edit);
