@@ -11,10 +11,10 @@
 
 #include "BenchSetup.h"
 #include "app/App.h"
-#include "app/Startup.h"
 #include "assets/Assets.h"
 #include "canvas/frmLeinwand.h"
 #include "generation/QrCodeModel.h"
+#include "startup/Startup.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/PictureButton.h"
 

@@ -31,12 +31,12 @@
 
 #include "BenchSetup.h"
 #include "app/App.h"
-#include "app/Startup.h"
 #include "export/ExportFormat.h"
 #include "export/FileSaver.h"
 #include "export/PictureWriter.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "startup/Startup.h"
 
 namespace {
 

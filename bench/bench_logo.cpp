@@ -18,13 +18,13 @@
 
 #include "BenchSetup.h"
 #include "app/App.h"
-#include "app/Startup.h"
 #include "generation/BothReaders.h"
 #include "generation/QrDecoder.h"
 #include "generation/QrEncoder.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/LogoPanel.h"
+#include "startup/Startup.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 

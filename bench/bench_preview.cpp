@@ -28,11 +28,11 @@
 
 #include "BenchSetup.h"
 #include "app/App.h"
-#include "app/Startup.h"
 #include "generation/ZBarDecoder.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/StylePanel.h"
+#include "startup/Startup.h"
 
 namespace {
 

@@ -33,8 +33,8 @@
 
 #include "BenchSetup.h"
 #include "app/App.h"
-#include "app/Startup.h"
 #include "mainwindow/Window1.h"
+#include "startup/Startup.h"
 
 extern char** environ;
 

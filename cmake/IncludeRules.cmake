@@ -1,6 +1,8 @@
 # Refuses includes that would tie a folder to one it must not know: the main window's own
-# header belongs to src/mainwindow (everyone else gets what they need handed in), and the
-# widgets know nothing of the application. Names every offending file and include.
+# header belongs to src/mainwindow (everyone else gets what they need handed in), the
+# widgets know nothing of the application, and the application object stands below every
+# window (the start-up above them hands it what it calls). Names every offending file and
+# include.
 # -DSOURCE=<the src folder>
 cmake_policy(VERSION 3.25)
 if(NOT SOURCE)
@@ -32,6 +34,10 @@ check("${outside_mainwindow}" "mainwindow/Window1\\.h" "only src/mainwindow incl
 
 file(GLOB_RECURSE widgets ${SOURCE}/widgets/*.h ${SOURCE}/widgets/*.cpp)
 check("${widgets}" "app/[^\">]*" "src/widgets includes nothing of src/app")
+
+file(GLOB_RECURSE app ${SOURCE}/app/*.h ${SOURCE}/app/*.cpp)
+check("${app}" "(mainwindow|canvas|checker|dialogs|export|tools|startup|forms)/[^\">]*"
+      "src/app includes no window: the start-up hands it what it calls")
 
 if(broken)
   list(JOIN broken "\n" report)

@@ -6,10 +6,10 @@
 
 #include "app/App.h"
 #include "app/FileTypes.h"
-#include "app/Startup.h"
 #include "generation/QrCodeModel.h"
 #include "mainwindow/MenuBar1.h"
 #include "platform/Platform.h"
+#include "startup/Startup.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 

@@ -6,9 +6,9 @@
 
 #include "app/App.h"
 #include "app/Language.h"
-#include "app/Startup.h"
 #include "mainwindow/Window1.h"
 #include "settings/RaziduzoSettings.h"
+#include "startup/Startup.h"
 #include "support/TestMain.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <QTest>
 
 #include "app/App.h"
-#include "app/Startup.h"
 #include "generation/QrCodeModel.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "settings/RaziduzoSettings.h"
+#include "startup/Startup.h"
 #include "support/TestMain.h"
 
 // The main window's opening and every way out of it.

@@ -16,8 +16,6 @@
 #include <QSysInfo>
 #include <QUrl>
 
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/MenuBar1.h"
 #include "platform/Platform.h"
 #include "platform/ResourceFolder.h"
 
@@ -109,7 +107,6 @@ void App::Register()
     PackageInfo = QStringLiteral("Erstellen Sie QR-Codes.");
     setApplicationVersion(ShortVersion);
 
-    m_menuBar = MenuBar1::instance();
     g_app = this;
 }
 
@@ -153,10 +150,10 @@ void App::DoEvents(int milliseconds)
 
 void App::AddMenuHandler(const QString& name, MenuHandler handler)
 {
-    bindMenuHandler(name, name + QStringLiteral("_Action"), std::move(handler));
+    AddMenuHandler(name, name + QStringLiteral("_Action"), std::move(handler));
 }
 
-void App::bindMenuHandler(const QString& name, const QString& handler, MenuHandler call)
+void App::AddMenuHandler(const QString& name, const QString& handler, MenuHandler call)
 {
     m_handlers.insert(name, BoundHandler{handler, std::move(call)});
 }
@@ -192,19 +189,6 @@ bool App::RunReported(const MenuHandler& command)
     Platform::instance().messageBox(nullptr, QString(), tr("Der Befehl konnte nicht ausgeführt werden: ") + failure,
                                     Platform::Icon::Critical);
     return false;
-}
-
-void App::AddMenuHandlers()
-{
-    // Every command row of the menu bar's table is bound under its item's name to the
-    // handler the row names; an item of an indexed set hands its handler the item's index.
-#define VL_COMMAND(menu, Name, Parent, Caption, Shortcut, Icon, Handler) \
-    bindMenuHandler(QStringLiteral(#Name), QStringLiteral(#Handler "_Action"), [this] { return Handler##_Action(); });
-#define VL_INDEXED(menu, Name, Parent, Caption, Shortcut, Icon, Handler, Index) \
-    bindMenuHandler(QStringLiteral(#Name), QStringLiteral(#Handler "_Action"),  \
-                    [this] { return Handler##_Action(Index); });
-#define VL_UNSHOWN(Name, Handler) VL_COMMAND(-1, Name, -, -, -, -, Handler)
-#include "mainwindow/MenuBar1_Items.h"
 }
 
 App::WindowOpener App::RegisterWindow(const QString& name, WindowOpener opener)
@@ -257,14 +241,16 @@ QString App::WebAddress(const QString& key)
 bool App::forwardExport(const QString& kind)
 {
     emit commandForwarded(QStringLiteral("MenExport"), kind);
-    MainWindow::MenExport(kind);
+    if (m_commands.exportCode)
+        m_commands.exportCode(kind);
     return true;
 }
 
 bool App::forwardTemplate(const QString& kind)
 {
     emit commandForwarded(QStringLiteral("VorlageQR"), kind);
-    MainWindow::VorlageQR(kind);
+    if (m_commands.showTemplate)
+        m_commands.showTemplate(kind);
     return true;
 }
 
@@ -419,7 +405,8 @@ bool App::QRVorlagenQRCodeprogrammieren_Action()
 
 bool App::Update_Action()
 {
-    MainWindow::Updatecheck();
+    if (m_commands.updateCheck)
+        m_commands.updateCheck();
     return showWindow("frmUpdate", true);
 }
 bool App::EinstellungenEinstellungen_Action()

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/AppCommands.h"
 #include "app/AppServices.h"
 
 class QPageSetupDialog;
@@ -16,7 +17,7 @@ class QPrinter;
 
 // The application object: program-wide settings and state that outlive any window, the
 // version data, and the handlers of the application menu. Menu items reach their handler
-// by name: AddMenuHandlers registers every handler under its item's name, and the menu
+// by name: the start-up registers every handler under its item's name, and the menu
 // bar asks HandleMenu with the name of the chosen item.
 //
 // The menu handlers are named after the item (or items) they serve, followed by "_Action",
@@ -35,10 +36,14 @@ public:
     // The registered application object, or nullptr before start-up registered it.
     static App* instance();
 
-    // Start-up steps that belong to the application object: version data, menu bar,
-    // registration. Then AddMenuHandlers binds the menu.
+    // The start-up step that belongs to the application object: version data and
+    // registration. The start-up then hands it the menu bar, binds the menu and hands it the
+    // commands that drive the windows.
     void Register();
-    void AddMenuHandlers();
+    void SetMenuBar(QMenuBar* menuBar) { m_menuBar = menuBar; }
+    // What the menu handlers call for the work that only the windows can do.
+    void SetCommands(AppCommands commands) { m_commands = std::move(commands); }
+    const AppCommands& Commands() const { return m_commands; }
 
     // The code as the user shapes it.
     QrCodeModel& Code() const { return *m_code; }
@@ -91,6 +96,9 @@ public:
     // Binding of menu-item names to handlers.
     using MenuHandler = std::function<bool()>;
     void AddMenuHandler(const QString& name, MenuHandler handler);
+    // Binds an item to a handler of another name (an item of an indexed set, or a second
+    // item served by one handler); the name is what menuHandlerRunning reports.
+    void AddMenuHandler(const QString& name, const QString& handler, MenuHandler call);
     bool HasMenuHandler(const QString& name) const;
     // Runs the handler bound to a menu item's name; false when none is bound. A handler that
     // throws is reported in a message box and gives false.
@@ -194,7 +202,7 @@ signals:
 private:
     QrCodeModel* m_code = nullptr;
     AppServices m_services;
-    void bindMenuHandler(const QString& name, const QString& handler, MenuHandler call);
+    AppCommands m_commands;
     bool openPage(const char* key);
     bool showWindow(const char* name, bool result);
 

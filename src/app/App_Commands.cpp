@@ -1,53 +1,61 @@
 // Menu commands whose work lives with the main window: quitting, the view menu, the
-// documents, printing and the clipboard.
+// documents, printing and the clipboard. They reach it through the commands the start-up
+// handed the application object.
 #include "app/App.h"
 #include "app/Language.h"
 
 #include <QStringList>
 
-#include "mainwindow/MainWindow.h"
 #include "platform/LineEnd.h"
 #include "platform/Platform.h"
 
+namespace {
+void call(const std::function<void()>& command)
+{
+    if (command)
+        command();
+}
+} // namespace
+
 bool App::DateiBeenden_Action()
 {
-    MainWindow::QuitRequest();
+    call(m_commands.quitRequest);
     return false;
 }
 
 bool App::AnsichtBedienelemneeunteneinausblenden_Action()
 {
-    MainWindow::ToggleLowerControls();
+    call(m_commands.toggleLowerControls);
     return true;
 }
 
 bool App::AnsichtFensterimmerimVordergrundhalten_Action()
 {
-    MainWindow::ToggleStayOnTop();
+    call(m_commands.toggleStayOnTop);
     return true;
 }
 
 bool App::DateiSpeichernunter_Action()
 {
-    MainWindow::SavePayloadText();
+    call(m_commands.savePayloadText);
     return true;
 }
 
 bool App::DateiÖffnen_Action()
 {
-    MainWindow::OpenPayloadText();
+    call(m_commands.openPayloadText);
     return true;
 }
 
 bool App::BetaSpeichernunter_Action()
 {
-    MainWindow::SaveDocument();
+    call(m_commands.saveDocument);
     return true;
 }
 
 bool App::BetaÖffnen_Action()
 {
-    MainWindow::OpenDocument();
+    call(m_commands.openDocument);
     return true;
 }
 
@@ -69,20 +77,21 @@ bool App::BetaWarumBeta_Action()
         for (const char* paragraph : paragraphs)
             text << tr(paragraph);
     }
-    Platform::instance().messageBox(MainWindow::widget(), QString(), text.join(kNativeEol + kNativeEol));
+    QWidget* parent = m_commands.mainWidget ? m_commands.mainWidget() : nullptr;
+    Platform::instance().messageBox(parent, QString(), text.join(kNativeEol + kNativeEol));
     return true;
 }
 
 bool App::DateiDrucken_Action()
 {
-    return MainWindow::PrintCode();
+    return m_commands.printCode && m_commands.printCode();
 }
 bool App::DateiSeiteneinrichtung_Action()
 {
-    return MainWindow::PageSetup();
+    return m_commands.pageSetup && m_commands.pageSetup();
 }
 bool App::QRVorlagenKopieren_Action()
 {
-    MainWindow::CopyCode();
+    call(m_commands.copyCode);
     return true;
 }

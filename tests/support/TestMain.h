@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "app/App.h"
-#include "app/Startup.h"
 #include "mainwindow/Window1.h"
 #include "platform/Platform.h"
+#include "startup/Startup.h"
 
 // Points the user's folders (settings file, data folder, caches, the temporary and runtime
 // folders) into a new, empty folder of this process's own, so that no test program reads or

@@ -1,4 +1,4 @@
-#include "app/Startup.h"
+#include "startup/Startup.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -32,6 +32,7 @@
 #include "platform/Platform.h"
 #include "platform/TempFolder.h"
 #include "settings/RaziduzoSettings.h"
+#include "startup/MenuCommands.h"
 #include "tools/editor/frmProgrammieren.h"
 #include "tools/editor/frmTesten.h"
 #include "tools/lists/frmLinksverwaltung.h"
@@ -204,11 +205,13 @@ void Initialise(App& app)
     FileTypes::DateiTypenAnlegen();
     step("App");
     app.Register();
+    MenuCommands::installMenuBar(app);
     // Qt's own dialogs and messages speak the interface's language from the start; the
     // main window's opening applies the language its settings hold.
     Language::apply(app.Sprache);
     step("MenuHandlers");
-    app.AddMenuHandlers();
+    MenuCommands::bindHandlers(app);
+    MenuCommands::bindMainWindow(app);
     createServices(app);
     registerWindows(app.Services());
 }
