@@ -183,7 +183,7 @@ QRect freePlace(const QSize& size, const QRect& picker, const QRect& window, con
 class NoteKeeper : public QObject
 {
 public:
-    NoteKeeper(QWidget* picker)
+    explicit NoteKeeper(QWidget* picker)
         : QObject(picker)
         , m_picker(picker)
     {
