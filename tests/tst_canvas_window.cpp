@@ -67,6 +67,7 @@ private:
     TestPlatform* platform = nullptr;
     frmLeinwand* window = nullptr;
     QTemporaryDir dir;
+    QrStyle m_style; // the code's style as every test starts from it
 
     template <class T>
     T* control(const char* name) const
@@ -106,6 +107,7 @@ private slots:
     {
         QVERIFY(dir.isValid());
         App::instance()->Code().setPayload(kPayload);
+        m_style = App::instance()->Code().style();
     }
     void init()
     {
@@ -122,6 +124,9 @@ private slots:
         delete window;
         Platform::setInstance(nullptr);
         delete platform;
+        App::instance()->Code().setStyle(m_style);
+        App::instance()->Code().setPayload(kPayload);
+        QTRY_VERIFY(!App::instance()->Code().pending());
     }
 
     void opensOnTheCodeWithItsMargin()
@@ -298,6 +303,81 @@ private slots:
             control<PictureButton>("pbDrehenRechts")->click();
         QCOMPARE(background()->Backdrop(), backdrop);
         QCOMPARE(decoded(window->composedPicture()), kPayload);
+    }
+
+    // The code on the canvas follows everything it depends on: set a size or a turn, then
+    // change the code, the canvas, its picture or the turn. The code is then never larger
+    // than the canvas, the slider reaches no further than the canvas's shorter side, the code
+    // is the one in the model, centred, and its size text says so; a turn stays until a new
+    // picture takes its place.
+    void codeFollowsWhatItDependsOn_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("largest, then a smaller code on a new picture") << "largest"
+                                                                       << "smaller code, picture";
+        QTest::newRow("largest, then a larger code on a new picture") << "largest"
+                                                                      << "larger code, picture";
+        QTest::newRow("largest, then a smaller code on a plain picture") << "largest"
+                                                                         << "smaller code, plain";
+        QTest::newRow("200 px, then a new payload") << "200"
+                                                    << "payload";
+        QTest::newRow("largest, then a larger code") << "largest"
+                                                     << "larger code";
+        QTest::newRow("200 px, then a plain picture") << "200"
+                                                      << "plain";
+        QTest::newRow("200 px, then a turn") << "200"
+                                             << "turn";
+        QTest::newRow("turned, then 150 px") << "turn"
+                                             << "150";
+        QTest::newRow("turned, then a new payload") << "turn"
+                                                    << "payload";
+    }
+
+    void codeFollowsWhatItDependsOn()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, then);
+        auto* slider = control<QSlider>("sliderPixelcanQR");
+        QrCodeModel& model = App::instance()->Code();
+        const auto step = [&](const QString& what) {
+            if (what == QLatin1String("largest"))
+                slider->setValue(slider->maximum());
+            else if (what == QLatin1String("200") || what == QLatin1String("150"))
+                slider->setValue(what.toInt());
+            else if (what == QLatin1String("turn"))
+                QTest::mouseClick(control<PictureButton>("pbDrehenRechts"), Qt::LeftButton);
+            else if (what == QLatin1String("payload"))
+                model.setPayload(kPayload + QStringLiteral(" neu"));
+            else if (what.startsWith(QLatin1String("smaller code")))
+                model.setScale(model.style().scale - 2);
+            else if (what.startsWith(QLatin1String("larger code")))
+                model.setScale(model.style().scale + 2);
+            // The model says what changed once the turn of the event loop ends.
+            QTRY_VERIFY(!model.pending());
+            if (what.endsWith(QLatin1String("picture")))
+                QTest::mouseClick(control<QWidget>("canMF3"), Qt::LeftButton);
+            else if (what.endsWith(QLatin1String("plain")))
+                QTest::mouseClick(control<QWidget>("canEF2"), Qt::LeftButton);
+        };
+        step(first);
+        const QImage turned = background()->Backdrop();
+        step(then);
+
+        const QSize canvas = background()->size();
+        const int side = slider->value();
+        QCOMPARE(slider->maximum(), qMin(canvas.width(), canvas.height()));
+        QCOMPARE(code()->size(), QSize(side, side));
+        const QPoint at = code()->mapTo(background(), QPoint(0, 0));
+        QCOMPARE(at.x(), int(20 + canvas.width() / 2.0 - side / 2.0) - 20);
+        QCOMPARE(at.y(), int(20 + canvas.height() / 2.0 - side / 2.0) - 20);
+        QCOMPARE(
+            control<QLabel>("Label1")->text(),
+            QStringLiteral("Leiwand: %1 x %2px - QR: %3 x %3px").arg(canvas.width()).arg(canvas.height()).arg(side));
+        QCOMPARE(code()->Backdrop(), shot().scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QCOMPARE(decoded(window->composedPicture()), model.payload());
+        if (first == QLatin1String("turn") && !then.endsWith(QLatin1String("picture")))
+            QCOMPARE(background()->Backdrop(), turned);
     }
 
     // The code on the canvas is read as it is saved, by both readers and beside the window;

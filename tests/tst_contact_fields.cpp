@@ -557,6 +557,18 @@ private slots:
             return note && note->isVisible() && note->text().contains(QStringLiteral("05.03.2024"));
         };
         QCOMPARE(noteShown(), refusedAsTyped);
+        if (refusedAsTyped) {
+            // The note lies over none of the window's controls.
+            QLabel* note = PickerReading::note(picker);
+            const QRect shown(note->mapTo(extras(), QPoint(0, 0)), note->size());
+            QVERIFY(extras()->rect().contains(shown));
+            for (QWidget* control : picker->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control != note && control->isVisible() && !control->isWindow())
+                    QVERIFY2(!shown.intersects(QRect(control->mapTo(extras(), QPoint(0, 0)), control->size())),
+                             qPrintable(control->objectName()));
+            }
+            saveScreenshot(*extras(), QStringLiteral("contact_birthday_note"));
+        }
         press(inExtras<CustomButton>("Button1"));
         if (line.isEmpty()) {
             QVERIFY(extras());

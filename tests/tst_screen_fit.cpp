@@ -5,6 +5,7 @@
 // the program assumes for it around it, and every control it shows must lie in the screen's
 // available area.
 #include <QApplication>
+#include <QFrame>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -162,6 +163,42 @@ private slots:
         // Qt sets a dialog off by the side of the frame it assumes (10 pixels) where no window
         // manager has drawn one.
         QVERIFY2(qAbs(centre - main->geometry().center().x()) <= 12, qPrintable(QString::number(centre)));
+    }
+
+    // The canvas designer's seasonal note, on show from the opening, has room of its own: it
+    // lies over no part of the design preview, which scrolls in what is left, nor over the
+    // status line below it.
+    void canvasNoteLeavesThePreview()
+    {
+        QVERIFY(App::OpenWindow(QStringLiteral("frmLeinwand")));
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget(), 30000);
+        QWidget* designer = QApplication::activeModalWidget();
+        QVERIFY(QTest::qWaitForWindowExposed(designer));
+        const auto inWindow = [designer](const QWidget* w) {
+            return QRect(w->mapTo(designer, QPoint(0, 0)), w->size());
+        };
+        auto* scene = designer->findChild<QWidget*>(QStringLiteral("sceneArea"));
+        auto* preview = designer->findChild<QWidget*>(QStringLiteral("canHintergrund"));
+        auto* status = designer->findChild<QWidget*>(QStringLiteral("lblLesbarkeit"));
+        QVERIFY(scene && preview && status);
+        // What shows of the preview: the part inside the scrolled scene.
+        const QRect shown = inWindow(preview) & inWindow(scene);
+        QVERIFY(!shown.isEmpty());
+        QList<QFrame*> notes;
+        for (QFrame* frame : designer->findChildren<QFrame*>(QStringLiteral("Toast")))
+            if (frame->isVisible())
+                notes << frame;
+        QCOMPARE(notes.size(), 1);
+        saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                 QStringLiteral("screen_fit_%1_canvas_note").arg(screenName()));
+        const QRect note = inWindow(notes.constFirst());
+        QVERIFY2(designer->rect().contains(note), qPrintable(describe(note)));
+        QVERIFY2(!note.intersects(inWindow(scene)),
+                 qPrintable(describe(note) + QStringLiteral(" over ") + describe(shown)));
+        QVERIFY2(!note.intersects(inWindow(status)), qPrintable(describe(note)));
+        // A click closes the note; the preview has its room back down to the status line.
+        QTest::mouseClick(notes.constFirst(), Qt::LeftButton);
+        QTRY_VERIFY(inWindow(scene).bottom() >= inWindow(status).top() - 3);
     }
 
     // Each window the menus and the toolbar open by name, opened as they open it.

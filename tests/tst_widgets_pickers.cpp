@@ -3,10 +3,13 @@
 // neighbour; Tab and Backtab leave it; after a click into any section the typed digits land;
 // a value typed in part is taken or refused when the picker is left, never shown beside
 // another value; a two-digit year follows one rule.
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <span>
 
 #include "support/PickerClicks.h"
@@ -329,6 +332,142 @@ private slots:
         QTest::mouseClick(m_after, Qt::LeftButton);
         QCOMPARE(edit->text(), shown);
         QCOMPARE(held(date), shown);
+    }
+
+    // A refused entry's note lies in free room of the window, over none of its controls, and
+    // a click where a control is, delivered through the window, reaches that control.
+    void noteCoversNoControl_data()
+    {
+        QTest::addColumn<bool>("date"); // else the time picker
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("date") << true << "31.02.1990";
+        QTest::newRow("time") << false << "25:99";
+    }
+
+    void noteCoversNoControl()
+    {
+        QFETCH(bool, date);
+        QFETCH(QString, typed);
+        // As tight as a form: a field right below the pickers, a button below it, room to the right.
+        QWidget form;
+        form.resize(640, 200);
+        auto* day = new DateControl(&form);
+        day->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        day->setDate(QDate(2024, 3, 5));
+        day->setGeometry(10, 10, 110, 23);
+        auto* clock = new TimeControl(&form);
+        clock->setTime(QTime(10, 30));
+        clock->setGeometry(130, 10, 72, 23);
+        auto* below = new QLineEdit(&form);
+        below->setGeometry(10, 36, 200, 22);
+        auto* button = new QPushButton(QStringLiteral("OK"), &form);
+        button->setGeometry(10, 62, 90, 22);
+        int pressed = 0;
+        connect(button, &QPushButton::clicked, this, [&pressed] { ++pressed; });
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        QDateTimeEdit* edit = date ? static_cast<QDateTimeEdit*>(day) : clock;
+        QVERIFY(clickIntoPicker(edit, 1));
+        QTest::keyClicks(edit, typed);
+        QLabel* note = PickerReading::note(edit);
+        QVERIFY(note && note->isVisible());
+        const auto onScreen = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        QVERIFY(onScreen(&form).contains(onScreen(note)));
+        for (QWidget* control : {static_cast<QWidget*>(day), static_cast<QWidget*>(clock), static_cast<QWidget*>(below),
+                                 static_cast<QWidget*>(button)})
+            QVERIFY2(!onScreen(note).intersects(onScreen(control)), control->metaObject()->className());
+
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, button->geometry().center());
+        QCOMPARE(pressed, 1);
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, below->geometry().center());
+        QCOMPARE(QApplication::focusWidget(), below);
+        QVERIFY(note->isVisible());
+    }
+
+    // A note speaks of the value the picker kept: any change of that value takes it away,
+    // however it comes.
+    void noteGoesWithItsValue_data()
+    {
+        QTest::addColumn<bool>("date"); // else the time picker
+        QTest::addColumn<QString>("change");
+        QTest::newRow("date, wheel") << true << "wheel";
+        QTest::newRow("date, calendar") << true << "calendar";
+        QTest::newRow("date, set by the program") << true << "program";
+        QTest::newRow("time, wheel") << false << "wheel";
+        QTest::newRow("time, set by the program") << false << "program";
+    }
+
+    void noteGoesWithItsValue()
+    {
+        QFETCH(bool, date);
+        QFETCH(QString, change);
+        m_time->setTime(QTime(10, 30));
+        QDateTimeEdit* edit = picker(date);
+        const QString kept = edit->text();
+        QVERIFY(clickIntoPicker(edit, 1));
+        QTest::keyClicks(edit, date ? QStringLiteral("31.02.1990") : QStringLiteral("25:99"));
+        QLabel* note = PickerReading::note(edit);
+        QVERIFY(note && note->isVisible());
+        if (change == QLatin1String("wheel")) {
+            const QPointF at = edit->rect().center();
+            QWheelEvent wheel(at, edit->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(edit, &wheel);
+        } else if (change == QLatin1String("calendar")) {
+            // A day chosen in the drop-down calendar.
+            m_date->calendarWidget()->setSelectedDate(QDate(2024, 3, 9));
+        } else {
+            edit->setDateTime(edit->dateTime().addDays(1).addSecs(60));
+        }
+        QVERIFY(edit->text() != kept);
+        QVERIFY(!note->isVisible());
+    }
+
+    // A refusal stays on show when the user ends the entry with Enter, as with Tab.
+    void refusalStaysAfterEnter_data()
+    {
+        QTest::addColumn<bool>("date"); // else the time picker
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::newRow("date refused as typed, Enter") << true << "31.02.1990" << int(Qt::Key_Return);
+        QTest::newRow("date refused as typed, keypad Enter") << true << "31.02.1990" << int(Qt::Key_Enter);
+        QTest::newRow("date refused on Enter") << true << "31.02.19" << int(Qt::Key_Return);
+        QTest::newRow("time refused as typed, Enter") << false << "25:99" << int(Qt::Key_Return);
+        QTest::newRow("time refused as typed, Tab") << false << "25:99" << int(Qt::Key_Tab);
+    }
+
+    void refusalStaysAfterEnter()
+    {
+        QFETCH(bool, date);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        m_time->setTime(QTime(10, 30));
+        QDateTimeEdit* edit = picker(date);
+        const QString kept = edit->text();
+        QVERIFY(clickIntoPicker(edit, 1));
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(edit->text(), kept);
+        QLabel* note = PickerReading::note(edit);
+        QVERIFY(note && note->isVisible());
+        QVERIFY2(note->text().contains(kept), qPrintable(note->text()));
+    }
+
+    // The note keeps its place on the window when the window moves.
+    void noteMovesWithItsWindow()
+    {
+        QVERIFY(clickIntoPicker(m_date, 1));
+        QTest::keyClicks(m_date, QStringLiteral("31.02.1990"));
+        QLabel* note = PickerReading::note(m_date);
+        QVERIFY(note && note->isVisible());
+        const QPoint offset = note->mapToGlobal(QPoint(0, 0)) - m_window->mapToGlobal(QPoint(0, 0));
+        const QPoint before = m_window->mapToGlobal(QPoint(0, 0));
+        m_window->move(m_window->pos() + QPoint(40, 25));
+        QTRY_VERIFY(m_window->mapToGlobal(QPoint(0, 0)) != before);
+        QCOMPARE(note->mapToGlobal(QPoint(0, 0)) - m_window->mapToGlobal(QPoint(0, 0)), offset);
+        QVERIFY(note->isVisible());
     }
 
     // Enter takes what is typed, as leaving the picker does.

@@ -16,6 +16,7 @@
 #include "app/App.h"
 #include "assets/Assets.h"
 #include "canvas/BackgroundTile.h"
+#include "generation/QrCodeModel.h"
 #include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
@@ -41,6 +42,8 @@ constexpr int kGalleryTop = 214;
 constexpr int kGalleryHeight = 273;
 // The status line below the scene: two lines, for the verdict and its advice.
 constexpr int kStatusHeight = 40;
+// Between the notes' band and the scene above it, as the notes keep from their area's edge.
+constexpr int kNoteGap = 10;
 const QColor kPanelColour(55, 72, 104);
 const QColor kGreyText(203, 203, 203);
 const QColor kStatusText(204, 204, 204);
@@ -100,6 +103,10 @@ frmLeinwand::frmLeinwand(const LeinwandInput& input, QWidget* parent)
     pbOnline_Opening();
     PictureButton4_Opening();
     Event_Opening();
+    // A code changed while the designer is open is the one it lays on the canvas, saves and
+    // checks.
+    if (App* app = App::instance())
+        connect(&app->Code(), &QrCodeModel::changed, this, [this] { fitCode(); });
 }
 
 frmLeinwand::~frmLeinwand() = default;
@@ -148,8 +155,12 @@ void frmLeinwand::CreateControls()
     createReadabilityCheck();
     NotificationProvider1 = new ToastControl(this);
     NotificationProvider1->setObjectName(QStringLiteral("NotificationProvider1"));
-    // The notes keep the status line free: a note at the bottom would hide the verdict.
-    NotificationProvider1->Area = [this] { return QRect(0, 0, width(), qMax(0, height() - kStatusHeight)); };
+    // The notes keep the status line free: a note at the bottom would hide the verdict. They
+    // stack left of the side panel, in a band of their own that the scene gives up while
+    // they are on show (layOutScene).
+    NotificationProvider1->Area = [this] {
+        return QRect(0, 0, qMax(0, width() - kPanelWidth), qMax(0, height() - kStatusHeight));
+    };
     // Whatever lies below the tiles moves up by what the window lacks of its design height.
     for (QWidget* child : canMenue->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->y() >= kGalleryTop + kGalleryHeight)
@@ -213,12 +224,26 @@ void frmLeinwand::fitScene()
     m_scene->resize(background.right() + 1 + background.left(), background.bottom() + 1 + background.top());
 }
 
+int frmLeinwand::noteRoom() const
+{
+    if (!NotificationProvider1)
+        return 0;
+    const int bottom = height() - kStatusHeight;
+    int top = bottom;
+    for (const QFrame* note : NotificationProvider1->Notes()) {
+        if (note->isVisibleTo(this))
+            top = qMin(top, note->y() - kNoteGap);
+    }
+    return qMax(0, bottom - top);
+}
+
 void frmLeinwand::layOutScene()
 {
     if (!m_sceneArea || !lblLesbarkeit)
         return;
     const int room = qMax(0, width() - kPanelWidth);
-    m_sceneArea->setGeometry(0, 0, room, qMax(0, height() - kStatusHeight));
+    // The design preview scrolls in what the notes leave; no note lies over it.
+    m_sceneArea->setGeometry(0, 0, room, qMax(0, height() - kStatusHeight - noteRoom()));
     lblLesbarkeit->setGeometry(20, height() - kStatusHeight + 2, qMax(0, room - 40), kStatusHeight - 4);
 }
 
@@ -544,13 +569,8 @@ void frmLeinwand::Event_Opening()
         canHintergrund->setBackdrop(Composition::stretched(lw1.image(), canHintergrund->size()));
         canQR1->hide();
     } else {
-        composeBackground(lw1.image(), shot.size());
-        canQR1->setBackdrop(Composition::stretched(shot, canQR1->size()));
-        centreCode();
-        sliderPixelcanQR->setMaximum(canHintergrund->width());
-        const QSignalBlocker quiet(sliderPixelcanQR);
-        sliderPixelcanQR->setValue(shot.width());
-        sliderPixelcanQR_ValueChanged(sliderPixelcanQR->value());
+        composeBackground(lw1.image(), shot);
+        setCodeSide(shot.width(), shot);
     }
     lblFallback->setText(QStringLiteral("Server: Status"));
     lblHinweisRandomColor->setText(tr("Probieren Sie Zufallsfarben aus."));

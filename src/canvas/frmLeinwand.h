@@ -126,9 +126,16 @@ private:
     QImage modelPicture() const;
     int marginFor(int previewWidth) const;
     bool snapshotUsable(const QImage& shot);
-    void composeBackground(const QImage& pic, const QSize& snapshotSize);
+    void composeBackground(const QImage& pic, const QImage& shot);
     void placeCode(int left, int top);
     void centreCode();
+    // The side the code may have on the canvas as it is: its shorter side.
+    int largestCode() const;
+    // The one place the code on the canvas is made: drawn from the code as it stands (`shot`,
+    // or a fresh snapshot), at the slider's side within the canvas, centred on it. Every
+    // change of the canvas, the code or its side passes here.
+    void fitCode(const QImage& shot = QImage());
+    void setCodeSide(int side, const QImage& shot);
     void showSizeText();
     void canHintergrund_Paint(QPainter* g);
     void sliderPixelcanQR_ValueChanged(int value);
@@ -154,6 +161,8 @@ private:
     // The scrolled scene is as large as the background with its margin.
     void fitScene();
     void layOutScene();
+    // The height of the band the notes on show take above the status line.
+    int noteRoom() const;
 
     // --- fills (frmLeinwand_Fills.cpp) ---
     void pbEinfarbig_Pressed();

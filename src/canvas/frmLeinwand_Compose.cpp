@@ -76,16 +76,16 @@ int frmLeinwand::marginFor(int previewWidth) const
     return Composition::margin(previewWidth, txtStartwert->text().trimmed().toLongLong());
 }
 
-void frmLeinwand::composeBackground(const QImage& pic, const QSize& snapshotSize)
+void frmLeinwand::composeBackground(const QImage& pic, const QImage& shot)
 {
-    const QSize size = Composition::backgroundSize(snapshotSize, marginFor(snapshotSize.width()));
+    const QSize size = Composition::backgroundSize(shot.size(), marginFor(shot.width()));
     const QImage background = Composition::stretched(pic, size);
     // A background that cannot be made (no size, no memory) leaves the old one in place.
     if (background.isNull())
         return;
     canHintergrund->resize(size);
     canHintergrund->setBackdrop(background);
-    centreCode();
+    fitCode(shot);
 }
 
 void frmLeinwand::placeCode(int left, int top)
@@ -98,6 +98,42 @@ void frmLeinwand::centreCode()
 {
     placeCode(Composition::centred(canHintergrund->x(), canHintergrund->width(), canQR1->width()),
               Composition::centred(canHintergrund->y(), canHintergrund->height(), canQR1->height()));
+}
+
+int frmLeinwand::largestCode() const
+{
+    // A code larger than the canvas would be cut off where it is saved and copied.
+    return qMax(sliderPixelcanQR->minimum(), qMin(canHintergrund->width(), canHintergrund->height()));
+}
+
+void frmLeinwand::fitCode(const QImage& given)
+{
+    {
+        // The value the slider keeps within the new range is the one drawn here.
+        const QSignalBlocker quiet(sliderPixelcanQR);
+        sliderPixelcanQR->setMaximum(largestCode());
+    }
+    const QImage shot = given.isNull() ? snapshot() : given;
+    if (shot.isNull())
+        return;
+    const int side = sliderPixelcanQR->value();
+    canQR1->resize(side, side);
+    // Scaled from the snapshot every time, never from an earlier scaled code.
+    canQR1->setBackdrop(shot.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    canQR1->show();
+    centreCode();
+    showSizeText();
+    compositionChanged();
+}
+
+void frmLeinwand::setCodeSide(int side, const QImage& shot)
+{
+    {
+        const QSignalBlocker quiet(sliderPixelcanQR);
+        sliderPixelcanQR->setMaximum(largestCode());
+        sliderPixelcanQR->setValue(side);
+    }
+    fitCode(shot);
 }
 
 void frmLeinwand::showSizeText()
@@ -118,7 +154,7 @@ void frmLeinwand::Leinwand(const QImage& pic)
     stopOnlineLoad();
     leavePictureModeSwitch();
     setMode(false, false);
-    composeBackground(pic, shot.size());
+    composeBackground(pic, shot);
 }
 
 void frmLeinwand::LeinwandFree(const QImage& pic)
@@ -138,17 +174,9 @@ void frmLeinwand::canHintergrund_Paint(QPainter* g)
     Composition::paintFill(*g, QSizeF(canHintergrund->size()), fill);
 }
 
-void frmLeinwand::sliderPixelcanQR_ValueChanged(int value)
+void frmLeinwand::sliderPixelcanQR_ValueChanged(int)
 {
-    const QImage shot = snapshot();
-    if (shot.isNull())
-        return;
-    canQR1->resize(value, value);
-    // Scaled from the snapshot every time, never from an earlier scaled code.
-    canQR1->setBackdrop(shot.scaled(value, value, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    canQR1->show();
-    centreCode();
-    showSizeText();
+    fitCode();
 }
 
 void frmLeinwand::Button1_Pressed()
@@ -162,9 +190,7 @@ void frmLeinwand::Button1_Pressed()
         return;
     canHintergrund->resize(side, side);
     canHintergrund->setBackdrop(background);
-    centreCode();
-    sliderPixelcanQR->setMaximum(canHintergrund->width());
-    sliderPixelcanQR->setValue(shot.width());
+    setCodeSide(shot.width(), shot);
 }
 
 QImage frmLeinwand::Drehung90Uhrzeiger(const QImage& pic, bool clockwise)

@@ -1,6 +1,7 @@
 #include "canvas/frmLeinwand.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QNetworkAccessManager>
@@ -72,7 +73,7 @@ void frmLeinwand::canEF_MouseDown(int n)
     stopOnlineLoad();
     // The plain tiles leave the gradient switch as it is; only the mode becomes picture.
     setMode(false, false);
-    composeBackground(picture, shot.size());
+    composeBackground(picture, shot);
 }
 
 void frmLeinwand::previewTile_MouseEnter(const QString& asset)
@@ -227,6 +228,12 @@ void frmLeinwand::notify(int kind, const QString& title, const QString& message)
     const App* app = App::instance();
     NotificationProvider1->NotificationWidth = app && app->settNotifiFull ? 0 : 500;
     NotificationProvider1->TimedNotify(ToastControl::NotifyType(kind), title, message, true, 10);
+    // The scene makes room for the notes on show and takes it back when they go (queued: a
+    // note also goes with the closing window, which is then no longer laid out).
+    for (QFrame* note : NotificationProvider1->Notes())
+        connect(note, &QObject::destroyed, this, &frmLeinwand::layOutScene,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    layOutScene();
 }
 
 void frmLeinwand::canHelpLeinwand_MouseDown()

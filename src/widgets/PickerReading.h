@@ -45,8 +45,10 @@ public:
                        const QStringList& separators, const QDateTime& current, const QDateTime& minimum,
                        const QDateTime& maximum, const QString& kept, const QDate& today);
 
-    // Shows `text` in a small note just below the picker, where the user typed; it goes
-    // when the user types again there, when the picker hides or after a few seconds.
+    // Shows `text` in a small note near the picker, where the user typed: below it where that
+    // room is free, else in the free room of its window nearest to it, never over a control
+    // and never taking a click. It goes when the user types again there, when the picker's
+    // value changes, when the picker hides or after a few seconds; it moves with its window.
     static void showNote(QWidget* picker, const QString& text);
     static void hideNote(QWidget* picker);
     // The note of a picker, or nullptr when it has never shown one.

@@ -29,7 +29,7 @@
 // part ("21.03.90", "9:5") is taken by takeTyped() (Enter, leaving the picker, and every
 // button that reads the picker call it), with a two-digit year read by
 // PickerReading::fullYear. A day or time that does not exist ("31.02.1990", "25:99") is
-// never bent into another one: the picker refuses it in a note below itself and shows its
+// never bent into another one: the picker refuses it in a note beside itself and shows its
 // last valid value again.
 template <class Edit>
 class SectionPicker : public Edit
@@ -69,12 +69,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        PickerReading::hideNote(this);
+        const bool confirm = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        // Typing again makes a note stale; Enter confirms what is shown, and a refusal stays
+        // on show as after Tab.
+        if (!confirm && !isModifier(event))
+            PickerReading::hideNote(this);
         const bool separator = isSeparator(event);
         const bool digit = isDigit(event);
         if ((digit || separator) && !m_kept.isValid())
             m_kept = this->dateTime();
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (confirm) {
             takeTyped();
             forget();
         } else if (digit || separator) {
