@@ -21,7 +21,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+
 #include "app/App.h"
+#include "checker/frmChecker.h"
+#include "export/word/frmWord.h"
+#include "export/word/frmWordSettings.h"
 #include "forms/ControlTable.h"
 #include "generation/QrCodeModel.h"
 #include "mainwindow/Window1.h"
@@ -32,6 +37,8 @@
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
 #include "support/WindowControls.h"
+#include "tools/contactfields/frmMehrFelder.h"
+#include "tools/contactfields/frmNameHilfe.h"
 #include "widgets/Canvas.h"
 #include "widgets/PagePanel.h"
 #include "widgets/TabPanel.h"
@@ -164,6 +171,51 @@ class TestAccessibleNames : public QObject
 
     TestPlatform m_platform = quitTestPlatform();
     Window1* m_window = nullptr;
+    std::unique_ptr<frmWord> m_word;
+    std::unique_ptr<frmWordSettings> m_wordSettings;
+    std::unique_ptr<frmChecker> m_checker;
+
+    // Opens the window the way the program does; the windows that the program shows with a
+    // nested loop are built here and shown without one.
+    QWidget* open(const QString& name)
+    {
+        if (name == QLatin1String("frmWord") || name == QLatin1String("frmWordSettings")) {
+            WordExportInput input;
+            input.capturePreview = [] { return Window1::instance()->CapturePreview(); };
+            m_word = std::make_unique<frmWord>(input);
+            if (name == QLatin1String("frmWord"))
+                return m_word.get();
+            m_wordSettings = std::make_unique<frmWordSettings>(*m_word);
+            return m_wordSettings.get();
+        }
+        if (name == QLatin1String("frmChecker")) {
+            m_checker = std::make_unique<frmChecker>();
+            return m_checker.get();
+        }
+        if (name == QLatin1String("frmMehrFelder"))
+            return frmMehrFelder::open(m_window, ContactForm{}, false);
+        if (name == QLatin1String("frmNameHilfe"))
+            return frmNameHilfe::open(m_window);
+        if (!App::OpenWindow(name))
+            return nullptr;
+        // The canvas designer opens once the code on show is the input's.
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 30000))
+            return nullptr;
+        return QApplication::activeModalWidget();
+    }
+
+    void close(QWidget* window)
+    {
+        const bool owned = window == m_word.get() || window == m_wordSettings.get() || window == m_checker.get();
+        m_wordSettings.reset();
+        m_word.reset();
+        m_checker.reset();
+        if (!window || owned)
+            return;
+        QPointer<QWidget> gone(window);
+        window->close();
+        QTRY_VERIFY(!gone || !gone->isVisible());
+    }
 
     void showPageAndTab(int page, int tab)
     {
@@ -210,13 +262,17 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
-    // Every window the menus and the toolbar open by name.
+    // Every window the menus and the toolbar open by name, the export and checker windows.
     void windowControlsAreNamed_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
+        const QStringList names = App::RegisteredWindows()
+                                  + QStringList{QStringLiteral("frmWord"), QStringLiteral("frmWordSettings"),
+                                                QStringLiteral("frmChecker"), QStringLiteral("frmMehrFelder"),
+                                                QStringLiteral("frmNameHilfe")};
         for (const char* language : {"DE", "EN"}) {
-            for (const QString& name : App::RegisteredWindows())
+            for (const QString& name : names)
                 QTest::addRow("%s %s", language, qPrintable(name)) << QString::fromLatin1(language) << name;
         }
     }
@@ -225,14 +281,12 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, name);
         QVERIFY(useLanguage(language));
-        QVERIFY(App::OpenWindow(name));
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget(), 30000);
-        QPointer<QWidget> window = QApplication::activeModalWidget();
-        QVERIFY(window != m_window);
+        QPointer<QWidget> window = open(name);
+        QVERIFY(window && window != m_window);
+        window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QStringList problems = problemsOf(window);
-        window->close();
-        QTRY_VERIFY(!window || !window->isVisible());
+        close(window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
@@ -333,6 +387,29 @@ private slots:
             QCOMPARE(code.style().background, QColor(200, 210, 220));
             QCOMPARE(code.style().foreground, QColor(10, 20, 30));
         }
+    }
+
+    // The checker's help icon (its tooltip comes only with the mouse) and its drop zone.
+    void checkerIconsAreNamed()
+    {
+        QPointer<QWidget> window = open(QStringLiteral("frmChecker"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* help = window->findChild<Canvas*>(QStringLiteral("canHelpQRchecker"));
+        auto* zone = window->findChild<Canvas*>(QStringLiteral("ImageCanvas"));
+        QVERIFY(help && zone);
+        QCOMPARE(nameOf(help), QStringLiteral("Hilfe zur Überprüfung."));
+        QCOMPARE(nameOf(zone), QStringLiteral("Prüfzone"));
+        QCOMPARE(accessible(zone)->role(), QAccessible::Graphic);
+        QVERIFY(useLanguage(QStringLiteral("EN")));
+        QCOMPARE(nameOf(help), QStringLiteral("Help for checking."));
+        QCOMPARE(nameOf(zone), QStringLiteral("Check zone"));
+
+        QCOMPARE(accessible(help)->role(), QAccessible::Button);
+        m_platform.opened.clear();
+        accessible(help)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(m_platform.opened.size(), 1); // the help page, as a click opens it
+        close(window);
     }
 
     // The quit question is announced as a dialog with its question.

@@ -3818,6 +3818,10 @@ logo support and great flexibility.</translation>
         <source>Kein lesbares Bild zum Prüfen.</source>
         <translation>No readable picture to check.</translation>
     </message>
+    <message>
+        <source>Prüfzone</source>
+        <translation>Check zone</translation>
+    </message>
 </context>
 <context>
     <name>frmEinstellungen</name>

@@ -278,10 +278,14 @@ public:
     }
 
 private:
+    // A canvas that takes clicks through its row, or that the program names (an icon with
+    // a press handler of its own window); a drop zone is a picture, whatever its name.
     bool pressable() const
     {
         const ControlTable::EventHub* hub = hubOf(widget());
-        return hub && !hub->mouseDown.empty();
+        if (hub && !hub->mouseDown.empty())
+            return true;
+        return !widget()->acceptDrops() && !nameOf(widget()).isEmpty();
     }
 };
 
