@@ -315,6 +315,9 @@ private slots:
         QTest::newRow("event end time") << "TimeEnde"
                                         << "Ende Uhrzeit"
                                         << "End Time";
+        QTest::newRow("contact name") << "txtName"
+                                      << "Vorname / Nachname"
+                                      << "First name / Last name";
         QTest::newRow("bank account holder") << "txtKtoInhaber"
                                              << "Kontoinhaber"
                                              << "Account holder";
@@ -333,6 +336,9 @@ private slots:
         QTest::newRow("tab bar scrolls left") << "ScrollLeftButton"
                                               << "Nach links scrollen"
                                               << "Scroll Left";
+        QTest::newRow("tab bar scrolls right") << "ScrollRightButton"
+                                               << "Nach rechts scrollen"
+                                               << "Scroll Right";
     }
     void namesFollowTheLabels()
     {
