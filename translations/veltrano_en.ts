@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AccessibleControls</name>
+    <message>
+        <source>Mehr</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Weniger</source>
+        <translation>Less</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Der Befehl konnte nicht ausgeführt werden: </source>
@@ -416,14 +427,6 @@
 <context>
     <name>DocxWriter</name>
     <message>
-        <source>Der Link muss eine Web-Adresse (http oder https) sein.</source>
-        <translation>Der Link muss eine Web-Adresse (http oder https) sein.</translation>
-    </message>
-    <message>
-        <source>Das Bild des QR-Codes fehlt.</source>
-        <translation>Das Bild des QR-Codes fehlt.</translation>
-    </message>
-    <message>
         <source>Das Word-Modul kann nicht geladen werden: %1</source>
         <translation>The Word module cannot be loaded: %1</translation>
     </message>
@@ -634,6 +637,10 @@
         <source>Die Entscheidung über die Verwendung dieser Einstellung und deren datenschutzrechtliche Zulässigkeit liegt beim Ersteller bzw. Betreiber des QR-Codes. Der Veltrano und dessen Entwickler übernehmen keine Verantwortung für die konkrete Einbindung und Nutzung durch Dritte.</source>
         <translation>The creator or operator of the QR code is responsible for the use of this setting and for ensuring that its use complies with applicable data protection requirements. Veltrano and its developer are not responsible for the specific integration and use by third parties.</translation>
     </message>
+    <message>
+        <source>Anbieter</source>
+        <translation>Provider</translation>
+    </message>
 </context>
 <context>
     <name>GiroCodePage</name>
@@ -755,6 +762,10 @@
     <message>
         <source>Generieren</source>
         <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Währung</source>
+        <translation>Currency</translation>
     </message>
 </context>
 <context>
@@ -936,6 +947,10 @@
     <message>
         <source>Geöffnet werden nur Web- und E-Mail-Adressen (http, https, mailto) und die Adressen der Vorlagen (tel, SMSTO, facetime, market, viber, whatsapp).</source>
         <translation>Only web and e-mail addresses (http, https, mailto) and the addresses of the templates (tel, SMSTO, facetime, market, viber, whatsapp) are opened.</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1689,53 @@
     </message>
 </context>
 <context>
+    <name>NetworkFault</name>
+    <message>
+        <source>Der Server %1 hat die Verbindung abgelehnt.</source>
+        <translation>The server %1 refused the connection.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 hat die Verbindung vorzeitig beendet.</source>
+        <translation>The server %1 closed the connection early.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 wurde nicht gefunden.</source>
+        <translation>The server %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 hat nicht rechtzeitig geantwortet.</source>
+        <translation>The server %1 did not answer in time.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung wurde abgebrochen.</source>
+        <translation>The connection was broken off.</translation>
+    </message>
+    <message>
+        <source>Die sichere Verbindung (TLS) zum Server %1 ist fehlgeschlagen.</source>
+        <translation>The secure connection (TLS) to the server %1 failed.</translation>
+    </message>
+    <message>
+        <source>Das Netzwerk ist nicht erreichbar.</source>
+        <translation>The network cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Der Server %1 leitet die Anfrage nicht zulässig weiter.</source>
+        <translation>The server %1 redirects the request in a way that is not allowed.</translation>
+    </message>
+    <message>
+        <source>Der Proxy-Server ist nicht erreichbar.</source>
+        <translation>The proxy server cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Der Proxy-Server verlangt eine Anmeldung.</source>
+        <translation>The proxy server asks for a login.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server %1 ist fehlgeschlagen (Netzwerkfehler %2).</source>
+        <translation>The connection to the server %1 failed (network error %2).</translation>
+    </message>
+</context>
+<context>
     <name>OrtungNavigationPage</name>
     <message>
         <source>Straße inkl. Hausnummer</source>
@@ -1734,6 +1796,21 @@
     <message>
         <source>Bitte geben Sie eine Adresse ein.</source>
         <translation>Please enter an address.</translation>
+    </message>
+    <message>
+        <source>Anbieter</source>
+        <translation>Provider</translation>
+    </message>
+</context>
+<context>
+    <name>OtpPayload</name>
+    <message>
+        <source>Der Sicherheitsschlüssel ist kein Base32-Schlüssel: Er darf nur die Buchstaben A bis Z und die Ziffern 2 bis 7 enthalten.</source>
+        <translation>The security key is not a Base32 key: it may only contain the letters A to Z and the digits 2 to 7.</translation>
+    </message>
+    <message>
+        <source>Der Sicherheitsschlüssel ist kein Base32-Schlüssel: Seine Länge passt zu keinem Schlüssel. Vermutlich fehlt ein Zeichen oder es ist eines zu viel.</source>
+        <translation>The security key is not a Base32 key: its length fits no key. Probably a character is missing or there is one too many.</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1878,10 @@
         <source>Testen</source>
         <translation>Testing</translation>
     </message>
+    <message>
+        <source>Währung</source>
+        <translation>Currency</translation>
+    </message>
 </context>
 <context>
     <name>PPZahlungPage</name>
@@ -1839,6 +1920,10 @@
     <message>
         <source>Testen</source>
         <translation>Testing</translation>
+    </message>
+    <message>
+        <source>Währung</source>
+        <translation>Currency</translation>
     </message>
 </context>
 <context>
@@ -1958,6 +2043,14 @@
         <source>Prompt erstellen</source>
         <translation>Create prompt</translation>
     </message>
+    <message>
+        <source>Hilfe zum Prompt-Generator.</source>
+        <translation>Help for Prompt generator.</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
 </context>
 <context>
     <name>PromptHookPage</name>
@@ -2005,6 +2098,26 @@
         <source>Prompt erstellen</source>
         <translation>Create prompt</translation>
     </message>
+    <message>
+        <source>Der generierte Prompt wird an die Zwischenablage übergeben.</source>
+        <translation>The generated prompt is transferred to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Hilfe zum Prompt-Generator.</source>
+        <translation>Help for Prompt generator.</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Anzahl der Varianten</source>
+        <translation>Number of variants</translation>
+    </message>
 </context>
 <context>
     <name>PromptIconPage</name>
@@ -2044,6 +2157,18 @@
         <source>Prompt erstellen</source>
         <translation>Create prompt</translation>
     </message>
+    <message>
+        <source>Hilfe zum Prompt-Generator.</source>
+        <translation>Help for Prompt generator.</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Der generierte Prompt wird an die Zwischenablage übergeben.</source>
+        <translation>The generated prompt is transferred to the clipboard.</translation>
+    </message>
 </context>
 <context>
     <name>PromptPage</name>
@@ -2077,6 +2202,57 @@
     <message>
         <source>Das Bild konnte nicht als TGA kodiert werden.</source>
         <translation>The picture could not be encoded as TGA.</translation>
+    </message>
+</context>
+<context>
+    <name>RaziduzoSettings</name>
+    <message>
+        <source>Die Datei konnte nicht vollständig geschrieben werden.</source>
+        <translation>the file could not be written completely.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Datei, kein Ordner</source>
+        <translation>&quot;%1&quot; is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner, keine Datei</source>
+        <translation>&quot;%1&quot; is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung, in „%1“ zu schreiben</source>
+        <translation>no permission to write in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>das System hat es abgelehnt, ihn anzulegen</source>
+        <translation>the system refused to make it</translation>
+    </message>
+    <message>
+        <source>(die Datei ist größer als %1 MB)</source>
+        <translation>(the file is larger than %1 MB)</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden: %2.</source>
+        <translation>the folder &quot;%1&quot; could not be made: %2.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht als XML geschrieben werden.</source>
+        <translation>the settings could not be written as XML.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen bräuchten mehr als %1 MB, mehr als das Programm wieder einliest; die Datei bleibt, wie sie war.</source>
+        <translation>the settings would take more than %1 MB, more than the program reads back; the file is left as it was.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde als „%1“ aufbewahrt; das Programm arbeitet mit den Standardeinstellungen weiter.</source>
+        <translation>The file was kept as &quot;%1&quot;; the program goes on with default settings.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht als „%1“ aufbewahrt werden. Sie bleibt, wie sie ist, und die Einstellungen werden nicht gespeichert, bis sie entfernt ist. Das Programm arbeitet mit den Standardeinstellungen weiter.</source>
+        <translation>The file could not be kept as &quot;%1&quot;, so it is left as it is and settings are not saved until it is removed. The program goes on with default settings.</translation>
+    </message>
+    <message>
+        <source>Die Datei bleibt, wie sie ist, und die Einstellungen werden nicht gespeichert, bis sie entfernt ist. Das Programm arbeitet mit den Standardeinstellungen weiter.</source>
+        <translation>The file is left as it is and settings are not saved until it is removed. The program goes on with default settings.</translation>
     </message>
 </context>
 <context>
@@ -2295,6 +2471,13 @@
     <message>
         <source>Keine unterstützte URL in der ersten Spalte.</source>
         <translation>No supported URL in the first column.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>unknown error</translation>
     </message>
 </context>
 <context>
@@ -2588,6 +2771,10 @@
         <source>Hilfe zum Werbetext im QR</source>
         <translation>Help for advertising text in the QR</translation>
     </message>
+    <message>
+        <source>Text im QR-Code</source>
+        <translation>Text in the QR code</translation>
+    </message>
 </context>
 <context>
     <name>TextPage</name>
@@ -2618,6 +2805,10 @@
     <message>
         <source>Eingabe als &quot;Text im QR&quot; übernehmen</source>
         <translation>Use &quot;Text in QR&quot; as the input.</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
@@ -2890,17 +3081,6 @@
     </message>
 </context>
 <context>
-    <name>OtpPayload</name>
-    <message>
-        <source>Der Sicherheitsschlüssel ist kein Base32-Schlüssel: Er darf nur die Buchstaben A bis Z und die Ziffern 2 bis 7 enthalten.</source>
-        <translation>The security key is not a Base32 key: it may only contain the letters A to Z and the digits 2 to 7.</translation>
-    </message>
-    <message>
-        <source>Der Sicherheitsschlüssel ist kein Base32-Schlüssel: Seine Länge passt zu keinem Schlüssel. Vermutlich fehlt ein Zeichen oder es ist eines zu viel.</source>
-        <translation>The security key is not a Base32 key: its length fits no key. Probably a character is missing or there is one too many.</translation>
-    </message>
-</context>
-<context>
     <name>TweetPage</name>
     <message>
         <source>%1 Zeichen</source>
@@ -2929,6 +3109,10 @@
     <message>
         <source>Vorlesen</source>
         <translation>Read aloud</translation>
+    </message>
+    <message>
+        <source>Tweet</source>
+        <translation>Tweet</translation>
     </message>
 </context>
 <context>
@@ -3184,6 +3368,10 @@
     <message>
         <source>Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.</source>
         <translation>The QR code&apos;s picture is too large and could not be made.</translation>
+    </message>
+    <message>
+        <source>QR-Code-Vorschau</source>
+        <translation>QR code preview</translation>
     </message>
 </context>
 <context>
@@ -3630,6 +3818,10 @@ logo support and great flexibility.</translation>
         <source>Kein lesbares Bild zum Prüfen.</source>
         <translation>No readable picture to check.</translation>
     </message>
+    <message>
+        <source>Prüfzone</source>
+        <translation>Check zone</translation>
+    </message>
 </context>
 <context>
     <name>frmEinstellungen</name>
@@ -4003,6 +4195,10 @@ logo support and great flexibility.</translation>
         <source>Hochzeitstage</source>
         <comment>tool menu</comment>
         <translation>Hochzeitstage</translation>
+    </message>
+    <message>
+        <source>Werkzeug</source>
+        <translation>Tool</translation>
     </message>
 </context>
 <context>
@@ -4610,6 +4806,14 @@ This export takes a rasterized image file and converts it.</translation>
         <source>PDF exportieren...</source>
         <translation>Export PDF...</translation>
     </message>
+    <message>
+        <source>Text oberhalb</source>
+        <translation>Text above</translation>
+    </message>
+    <message>
+        <source>Text unterhalb</source>
+        <translation>Text below</translation>
+    </message>
 </context>
 <context>
     <name>frmPDF2</name>
@@ -4932,6 +5136,10 @@ Only PDF files within the specified upload size and in compliance with applicabl
     <message>
         <source>Der Text konnte nicht gedruckt werden: Es ist kein Drucker eingerichtet, oder der Drucker ist nicht bereit.</source>
         <translation>The text could not be printed: no printer is set up, or the printer is not ready.</translation>
+    </message>
+    <message>
+        <source>HTML-Code</source>
+        <translation>HTML code</translation>
     </message>
 </context>
 <context>
@@ -5608,111 +5816,6 @@ This export takes a rasterized image file and converts it to SVG format.</transl
     <message>
         <source>Farbe VG: %1</source>
         <translation>Color FG: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Startup</name>
-    <message>
-        <source>unbekannter Fehler</source>
-        <translation>unknown error</translation>
-    </message>
-</context>
-<context>
-    <name>NetworkFault</name>
-    <message>
-        <source>Der Server %1 hat die Verbindung abgelehnt.</source>
-        <translation>The server %1 refused the connection.</translation>
-    </message>
-    <message>
-        <source>Der Server %1 hat die Verbindung vorzeitig beendet.</source>
-        <translation>The server %1 closed the connection early.</translation>
-    </message>
-    <message>
-        <source>Der Server %1 wurde nicht gefunden.</source>
-        <translation>The server %1 was not found.</translation>
-    </message>
-    <message>
-        <source>Der Server %1 hat nicht rechtzeitig geantwortet.</source>
-        <translation>The server %1 did not answer in time.</translation>
-    </message>
-    <message>
-        <source>Die Verbindung wurde abgebrochen.</source>
-        <translation>The connection was broken off.</translation>
-    </message>
-    <message>
-        <source>Die sichere Verbindung (TLS) zum Server %1 ist fehlgeschlagen.</source>
-        <translation>The secure connection (TLS) to the server %1 failed.</translation>
-    </message>
-    <message>
-        <source>Das Netzwerk ist nicht erreichbar.</source>
-        <translation>The network cannot be reached.</translation>
-    </message>
-    <message>
-        <source>Der Server %1 leitet die Anfrage nicht zulässig weiter.</source>
-        <translation>The server %1 redirects the request in a way that is not allowed.</translation>
-    </message>
-    <message>
-        <source>Der Proxy-Server ist nicht erreichbar.</source>
-        <translation>The proxy server cannot be reached.</translation>
-    </message>
-    <message>
-        <source>Der Proxy-Server verlangt eine Anmeldung.</source>
-        <translation>The proxy server asks for a login.</translation>
-    </message>
-    <message>
-        <source>Die Verbindung zum Server %1 ist fehlgeschlagen (Netzwerkfehler %2).</source>
-        <translation>The connection to the server %1 failed (network error %2).</translation>
-    </message>
-</context>
-<context>
-    <name>RaziduzoSettings</name>
-    <message>
-        <source>Die Datei konnte nicht vollständig geschrieben werden.</source>
-        <translation>the file could not be written completely.</translation>
-    </message>
-    <message>
-        <source>„%1“ ist eine Datei, kein Ordner</source>
-        <translation>&quot;%1&quot; is a file, not a folder</translation>
-    </message>
-    <message>
-        <source>„%1“ ist ein Ordner, keine Datei</source>
-        <translation>&quot;%1&quot; is a folder, not a file</translation>
-    </message>
-    <message>
-        <source>keine Berechtigung, in „%1“ zu schreiben</source>
-        <translation>no permission to write in &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>das System hat es abgelehnt, ihn anzulegen</source>
-        <translation>the system refused to make it</translation>
-    </message>
-    <message>
-        <source>(die Datei ist größer als %1 MB)</source>
-        <translation>(the file is larger than %1 MB)</translation>
-    </message>
-    <message>
-        <source>Der Ordner „%1“ konnte nicht angelegt werden: %2.</source>
-        <translation>the folder &quot;%1&quot; could not be made: %2.</translation>
-    </message>
-    <message>
-        <source>Die Einstellungen konnten nicht als XML geschrieben werden.</source>
-        <translation>the settings could not be written as XML.</translation>
-    </message>
-    <message>
-        <source>Die Einstellungen bräuchten mehr als %1 MB, mehr als das Programm wieder einliest; die Datei bleibt, wie sie war.</source>
-        <translation>the settings would take more than %1 MB, more than the program reads back; the file is left as it was.</translation>
-    </message>
-    <message>
-        <source>Die Datei wurde als „%1“ aufbewahrt; das Programm arbeitet mit den Standardeinstellungen weiter.</source>
-        <translation>The file was kept as &quot;%1&quot;; the program goes on with default settings.</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte nicht als „%1“ aufbewahrt werden. Sie bleibt, wie sie ist, und die Einstellungen werden nicht gespeichert, bis sie entfernt ist. Das Programm arbeitet mit den Standardeinstellungen weiter.</source>
-        <translation>The file could not be kept as &quot;%1&quot;, so it is left as it is and settings are not saved until it is removed. The program goes on with default settings.</translation>
-    </message>
-    <message>
-        <source>Die Datei bleibt, wie sie ist, und die Einstellungen werden nicht gespeichert, bis sie entfernt ist. Das Programm arbeitet mit den Standardeinstellungen weiter.</source>
-        <translation>The file is left as it is and settings are not saved until it is removed. The program goes on with default settings.</translation>
     </message>
 </context>
 </TS>

@@ -547,6 +547,10 @@ void frmLeinwand::retranslate()
     pbZufallMitRichtung->setAccessibleName(tr("Zufallsfarben und Richtung"));
     pbDrehenRechts->setAccessibleName(tr("Im Uhrzeigersinn drehen."));
     pbDrehenLinks->setAccessibleName(tr("Gegen den Uhrzeigersinn drehen."));
+    const QString directions[] = {tr("Verlauf von oben nach unten."), tr("Verlauf von links nach rechts."),
+                                  tr("Verlauf von rechts nach links."), tr("Verlauf von unten nach oben.")};
+    for (int i = 0; i < pbR.size() && i < 4; ++i)
+        pbR[i]->setAccessibleName(directions[i]);
     if (!canQR1->Backdrop().isNull())
         showSizeText();
     showReadability();

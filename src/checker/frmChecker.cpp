@@ -21,6 +21,7 @@
 #include "checker/CheckZone.h"
 #include "checker/RadioGroup.h"
 #include "checker/SplitButton.h"
+#include "forms/AccessibleControls.h"
 #include "forms/FixedDialog.h"
 #include "platform/Platform.h"
 #include "widgets/CustomButton.h"
@@ -69,6 +70,7 @@ void frmChecker::CreateControls()
 {
     ImageCanvas = FixedDialog::make<CheckZone>(this, "ImageCanvas", {20, 20, 200, 200});
     ImageCanvas->setBackdrop(Assets::picture(u"qrdropper").image());
+    AccessibleControls::nameWith(ImageCanvas, "frmChecker", QT_TRANSLATE_NOOP("frmChecker", "Prüfzone"));
     connect(ImageCanvas, &CheckZone::DragExit, this, &frmChecker::ImageCanvas_DragExit);
     connect(ImageCanvas, &CheckZone::DragEnter, this, &frmChecker::ImageCanvas_DragEnter);
     connect(ImageCanvas, &CheckZone::DropObject, this, &frmChecker::ImageCanvas_DropObject);
@@ -139,6 +141,9 @@ void frmChecker::CreateControls()
     canHelpQRchecker = FixedDialog::make<Canvas>(this, "canHelpQRchecker", {373, 273, 16, 16});
     canHelpQRchecker->setBackdrop(Assets::picture(u"questionmark2x").image());
     canHelpQRchecker->installEventFilter(this);
+    // Its tooltip comes with the mouse; a screen reader hears it from the start.
+    AccessibleControls::nameWith(canHelpQRchecker, "frmChecker",
+                                 QT_TRANSLATE_NOOP("frmChecker", "Hilfe zur Überprüfung."));
 
     chkQRuebernehmen = FixedDialog::make<CustomCheckBox>(this, "chkQRuebernehmen", {232, 299, 312, 22});
     chkQRuebernehmen->setText(QStringLiteral("Fenster immer mit QR-Code aus Maske starten"));

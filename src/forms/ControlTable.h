@@ -81,7 +81,10 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
+
+#include "forms/AccessibleControls.h"
 
 namespace ControlTable {
 
@@ -262,6 +265,8 @@ struct Record
     std::function<QObject*(Owner&, QWidget* parent)> make;
     std::vector<std::function<void(QObject*)>> settings;
     std::vector<std::function<void(Owner&, QObject*, QWidget* root)>> events;
+    // Run once every row is made (a setting that names another row's control).
+    std::vector<std::function<void(Owner&, QObject*)>> finish;
 };
 
 template <typename Owner, typename T>
@@ -397,6 +402,22 @@ public:
     Row& tooltip(const QString& value)
     {
         return with([value](T* w) { w->setToolTip(value); });
+    }
+    // What a screen reader calls the control, as a German source text that follows the
+    // language: for a control whose visible hint is a hover note or a picture, not a label,
+    // cue text or tooltip.
+    Row& name(const char* source)
+    {
+        return with([source](T* w) { AccessibleControls::nameWith(w, contextName(), source); });
+    }
+    // Names the control after labels of the owner, in order (made before or after it).
+    template <typename... Labels>
+    Row& labelledBy(Labels Owner::*... labels)
+    {
+        m_record.finish.push_back([=](Owner& owner, QObject* o) {
+            AccessibleControls::nameAfter(static_cast<T*>(o), {static_cast<QLabel*>(owner.*labels)...});
+        });
+        return *this;
     }
     Row& disabled()
     {
@@ -579,6 +600,7 @@ void finishControl(QObject* object, const char* name, QWidget* parent, const QRe
 template <typename Owner>
 void build(Owner& owner, QWidget* root, std::initializer_list<Record<std::type_identity_t<Owner>>> rows)
 {
+    std::vector<std::pair<const Record<Owner>*, QObject*>> finishing;
     for (const Record<Owner>& row : rows) {
         QWidget* parent = row.parent ? row.parent(owner, root) : nullptr;
         QObject* object = row.make(owner, parent);
@@ -587,6 +609,12 @@ void build(Owner& owner, QWidget* root, std::initializer_list<Record<std::type_i
             setting(object);
         for (const auto& bind : row.events)
             bind(owner, object, root);
+        if (!row.finish.empty())
+            finishing.emplace_back(&row, object);
+    }
+    for (const auto& [row, object] : finishing) {
+        for (const auto& step : row->finish)
+            step(owner, object);
     }
 }
 

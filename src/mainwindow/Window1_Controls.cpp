@@ -111,6 +111,7 @@ void Window1::CreateFrame()
     // clang-format off
     build(*this, centralWidget(), {
         ctl(&Window1::Canvas1, "Canvas1", content, 20, 12, 280, 283, L | T)
+            .name(QT_TR_NOOP("QR-Code-Vorschau"))
             .onMouseMove(&Window1::Canvas1_MouseMove)
             .onMouseExit(&Window1::Canvas1_MouseExit)
             .onMouseEnter(&Window1::Canvas1_MouseEnter)

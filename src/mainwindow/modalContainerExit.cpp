@@ -64,6 +64,9 @@ void modalContainerExit::Event_Opening()
 {
     m_label2->setText(tr("Programm beenden"));
     m_label1->setText(tr("Wollen Sie das Programm komplett beenden?"));
+    // A screen reader announces the overlay as a dialog: its title, then its question.
+    setAccessibleName(m_label2->text());
+    setAccessibleDescription(m_label1->text());
     m_buttonAction[0]->setText(tr("Ja"));
     m_buttonAction[1]->setText(tr("Nein"));
 }

@@ -111,6 +111,7 @@ void frmBewertung::CreateControls()
                 area->setTabChangesFocus(true);
                 area->setEnabled(false);
             })
+            .labelledBy(&W::Label1)
             .onKeyDown(&W::TextArea1_KeyDown),
         ctl(&W::Button2, "Button2", content, 252, 348, 348, 22, L | T)
             .with(flat).text(QString::fromUtf8(kSend)).disabled()
@@ -119,14 +120,16 @@ void frmBewertung::CreateControls()
             .with(flat).text(QString::fromUtf8(kClose))
             .on(&QAbstractButton::clicked, &W::Button1_Pressed),
         ctl(&W::CheckBox1, "CheckBox1", content, 161, 163, 44, 22, L | T)
+            .labelledBy(&W::Label1)
             .on(&CustomSwitch::ValueChanged, &W::CheckBox1_ValueChanged),
         ctl(&W::Label1, "Label1", content, 209, 163, 299, 20, L | T)
             .with(plain).textColor(Qt::black).text(QString::fromUtf8(kMessage)),
         ctl(&W::chkVeroeffentlicht, "chkVeroeffentlicht", content, 27, 278, 44, 22, L | T)
+            .labelledBy(&W::Label2)
             .on(&CustomSwitch::ValueChanged, &W::chkVeroeffentlicht_ValueChanged),
         ctl(&W::Label2, "Label2", content, 75, 278, 395, 20, L | T)
             .with(plain).textColor(Qt::black).text(QString::fromUtf8(kPublish)),
-        ctl(&W::chkNewsletter, "chkNewsletter", content, 27, 310, 44, 22, L | T),
+        ctl(&W::chkNewsletter, "chkNewsletter", content, 27, 310, 44, 22, L | T).labelledBy(&W::lblNewsletter),
         ctl(&W::lblNewsletter, "lblNewsletter", content, 75, 310, 525, 20, L | T)
             .with(plain).textColor(Qt::black).text(QString::fromUtf8(kNewsletter)),
         ctl(&W::canHeader, "canHeader", content, 0, 0, 620, 85, L | T | R)

@@ -9,6 +9,7 @@
 
 #include "app/FileTypes.h"
 #include "assets/Assets.h"
+#include "forms/AccessibleControls.h"
 #include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
@@ -80,6 +81,7 @@ void frmBase64::CreateControls()
         adoptPage(TabPanel1, TabPanel1->page(i));
     TextArea1 = new QPlainTextEdit(TabPanel1->page(0));
     textArea(TextArea1, "TextArea1", {58, 299, 347, 138});
+    AccessibleControls::nameWith(TextArea1, "frmBase64", QT_TRANSLATE_NOOP("frmBase64", "Base64"));
     m_html = createHtmlTextArea(TabPanel1->page(1));
     textArea(m_html, "TextArea2", {58, 299, 347, 138});
     m_description = createHtmlTextArea(TabPanel1->page(2));

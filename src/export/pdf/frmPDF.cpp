@@ -12,6 +12,7 @@
 #include "export/embed/EmbedDialog.h"
 #include "export/embed/EmbedText.h"
 #include "export/pdf/PdfGraphics.h"
+#include "forms/AccessibleControls.h"
 #include "forms/ControlTable.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
@@ -144,6 +145,8 @@ void frmPDF::CreateControls()
     GroupBox3->setTitle(tr("Eigener Text (oberhalb u. unterhalb)"));
     TextArea1 = control<QPlainTextEdit>(GroupBox3, "TextArea1", {418, 56, 590, 93}, widens);
     TextArea2 = control<QPlainTextEdit>(GroupBox3, "TextArea2", {418, 171, 590, 93}, widens);
+    AccessibleControls::nameWith(TextArea1, "frmPDF", QT_TRANSLATE_NOOP("frmPDF", "Text oberhalb"));
+    AccessibleControls::nameWith(TextArea2, "frmPDF", QT_TRANSLATE_NOOP("frmPDF", "Text unterhalb"));
     for (QPlainTextEdit* area : {TextArea1, TextArea2}) {
         white(area);
         area->setTabChangesFocus(true);

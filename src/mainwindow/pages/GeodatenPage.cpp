@@ -51,10 +51,12 @@ void GeodatenPage::CreateControls(QWidget* root)
         label(&P::Label28, "Label28", here, 334, 615, 100, 20, T | R, 7)
             .text(QStringLiteral("Zoomfaktor:")).align(Qt::AlignRight),
         plain(&P::popAnbieter, "popAnbieter", here, 354, 581, 172, 20, T | R, 8)
+            .name(QT_TR_NOOP("Anbieter"))
             .rows(PagesData::geoProviders(), 0)
             .on(&QComboBox::currentIndexChanged, &P::popAnbieter_SelectionChanged),
         icon(&P::canHelpGeodaten, "canHelpGeodaten", here, 330, 584, T | R, 9,
              "questionmark2x")
+            .name(QT_TR_NOOP("Wie bekomme ich die Geodaten?"))
             .onMouseDown(&P::canHelpTweet_MouseDown)
             .onMouseEnter(&P::canHelpGeodaten_MouseEnter)
             .onMouseMove(&P::txtName_MouseMove)

@@ -46,7 +46,8 @@ void IbanPage::CreateControls(QWidget* root)
             .cue(QT_TR_NOOP("Betrag"))
             .on(&QLineEdit::textChanged, &P::txtIBANbetrag_TextChanged),
         comboBox(&P::cbWaehrungIBAN, "cbWaehrungIBAN", here, 159, 649, 89, 22, T | R, 7,
-                 PagesData::currencies()),
+                 PagesData::currencies())
+            .name(QT_TR_NOOP("Währung")),
         field(&P::txtKtoInhaber, "txtKtoInhaber", here, 43, 581, 291, 22, L | T | R, 2)
             .cue(QT_TR_NOOP("Kontoinhaber")),
         plain(&P::chkSaveIBAN, "chkSaveIBAN", here, 708, 500, 100, 20, T | R, 9)

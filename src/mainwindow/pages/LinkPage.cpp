@@ -40,6 +40,7 @@ void LinkPage::CreateControls(QWidget* root)
             .with([](QComboBox* c) { c->setCompleter(nullptr); })
             .on(&QComboBox::currentIndexChanged, &P::cmbLinks_SelectionChanged),
         ctl(&P::txtLinks, "txtLinks", here, 240, 510, 462, 22, L | T | R)
+            .name(QT_TR_NOOP("Link"))
             .background(kWhite).textColor(kBlack).tabIndex(1)
             .on(&QLineEdit::textChanged, &P::txtLinks_TextChanged),
         ctl(&P::lblHilfstextLink, "lblHilfstextLink", here, 43, 544, 765, 115, L | T | R | B)

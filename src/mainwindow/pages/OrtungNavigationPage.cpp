@@ -51,6 +51,7 @@ void OrtungNavigationPage::CreateControls(QWidget* root)
             .on(&QLineEdit::textChanged, &P::txtName_Opening),
         plain(&P::popOrtungAnbieter, "popOrtungAnbieter", here, 346, 581, 172, 20,
               T | R, 10)
+            .name(QT_TR_NOOP("Anbieter"))
             .rows(PagesData::routeProviders(), 0)
             .on(&QComboBox::currentIndexChanged, &P::popOrtungAnbieter_SelectionChanged),
         plain(&P::pbOrtungGEN, "pbOrtungGEN", here, 679, 563, 129, 22, T | R, 12)

@@ -36,7 +36,8 @@ void PPSpendePage::CreateControls(QWidget* root)
             .cue(QT_TR_NOOP("PayPal E-Mail-Adresse des Empfängers"))
             .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),
         comboBox(&P::cbWaehrung2, "cbWaehrung2", here, 43, 631, 106, 22, L | T, 4,
-                 PagesData::currencies()),
+                 PagesData::currencies())
+            .name(QT_TR_NOOP("Währung")),
         field(&P::txtPPSpVerwendungszweck, "txtPPSpVerwendungszweck", here, 437, 597,
               371, 22, T | R, 3)
             .cue(QT_TR_NOOP("Verwendungszweck"))

@@ -41,7 +41,8 @@ void PPZahlungPage::CreateControls(QWidget* root)
             .cue(QT_TR_NOOP("Betrag"))
             .on(&QLineEdit::textChanged, &P::txtPPBetrag_TextChanged),
         comboBox(&P::cbWaehrung, "cbWaehrung", here, 149, 631, 89, 22, L | T, 5,
-                 PagesData::currencies()),
+                 PagesData::currencies())
+            .name(QT_TR_NOOP("Währung")),
         field(&P::txtPPEMail, "txtPPEMail", here, 555, 631, 253, 22, T | R, 6)
             .cue(QT_TR_NOOP("PayPal E-Mail-Adresse des Empfängers"))
             .on(&QLineEdit::textChanged, &P::txtArtikelnr_TextChanged),

@@ -59,16 +59,16 @@ void TerminPage::CreateControls(QWidget* root)
             .text(QStringLiteral("EZeit")).hidden(),
         // Tab visits each row's date before its time.
         plain(&P::TimeStart, "TimeStart", here, 642, 581, 72, 23, T | R, 20)
-            .with(timeDefaults)
+            .with(timeDefaults).labelledBy(&P::Label24, &P::Label25)
             .on(&TimeControl::timeChanged, &P::TimeStart_ValueChanged),
         plain(&P::DateStart, "DateStart", here, 464, 581, 108, 23, T | R, 19)
-            .with(dateDefaults)
+            .with(dateDefaults).labelledBy(&P::Label24)
             .on(&DateControl::dateChanged, &P::DateStart_ValueChanged),
         plain(&P::DateEnde, "DateEnde", here, 464, 615, 108, 23, T | R, 21)
-            .with(dateDefaults)
+            .with(dateDefaults).labelledBy(&P::Label26)
             .on(&DateControl::dateChanged, &P::DateEnde_ValueChanged),
         plain(&P::TimeEnde, "TimeEnde", here, 642, 615, 72, 23, T | R, 22)
-            .with(timeDefaults)
+            .with(timeDefaults).labelledBy(&P::Label26, &P::Label27)
             .on(&TimeControl::timeChanged, &P::TimeEnde_ValueChanged),
         plain(&P::pbTerminGen, "pbTerminGen", here, 718, 641, 97, 22, R | B, 23)
             .text(QT_TR_NOOP("Generieren"))

@@ -33,6 +33,7 @@ void TextPage::CreateControls(QWidget* root)
         ctl(&P::txtZeichen, "txtZeichen", here, 32, 653, 162, 20, L | B)
             .textColor(PagesData::CounterGrey).text(QStringLiteral("X Zeichen")).font(11),
         ctl(&P::TextArea1, "TextArea1", here, 32, 497, 788, 151, L | T | R | B)
+            .name(QT_TR_NOOP("Text"))
             .background(kWhite).textColor(kBlack).tabIndex(1)
             .on(&QPlainTextEdit::textChanged, &P::TextArea1_TextChanged),
         plain(&P::PushButton1, "PushButton1", here, 740, 653, 80, 22, R | B, 5)

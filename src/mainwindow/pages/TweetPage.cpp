@@ -36,6 +36,7 @@ void TweetPage::CreateControls(QWidget* root)
         label(&P::Label31, "Label31", here, 43, 500, 346, 20, L | T, 1)
             .text(QT_TR_NOOP("X (ehemals Twitter) Tweet")).font(0, Bold),
         field(&P::txtTweet, "txtTweet", here, 43, 563, 472, 78, L | T | R | B, 4)
+            .name(QT_TR_NOOP("Tweet"))
             .with([](BoundedTextArea* a) { a->setMaximumCharactersAllowed(280); })
             .on(&QPlainTextEdit::textChanged, &P::txtTweet_TextChanged)
             .onOpening(&P::txtTweet_Opening),
@@ -45,6 +46,7 @@ void TweetPage::CreateControls(QWidget* root)
             .font(11),
         icon(&P::canHelpTweet, "canHelpTweet", here, 520, 625, R | B, 7,
              "questionmark2x")
+            .name(QT_TR_NOOP("Hilfe und Beispiel für einen X (ehemals Twitter) Tweet"))
             .onMouseDown(&P::canHelpTweet_MouseDown)
             .onMouseEnter(&P::canHelpTweet_MouseEnter)
             .onMouseMove(&P::txtName_MouseMove)

@@ -115,6 +115,7 @@ void LogoPanel::CreateControls(QWidget* root)
             .on(&PictureButton::clicked, &P::centreButton_Pressed),
 
         ctl(&P::canHelpLogo, "canHelpLogo", here, 434, 493, 16, 16, L | T)
+            .name(QT_TR_NOOP("Hilfe zur Logodatei"))
             .with(backdrop("questionmark2x")).hidden()
             .onMouseDown(&P::canHelpLogo_MouseDown)
             .onMouseEnter(&P::canHelpLogo_MouseEnter)
@@ -151,6 +152,7 @@ void LogoPanel::CreateControls(QWidget* root)
             .on(&CustomButton::clicked, &P::btnAutoCheck_Pressed),
 
         ctl(&P::canHelpLogo1, "canHelpLogo1", here, 509, 640, 16, 16, L | T)
+            .name(QT_TR_NOOP("Hilfe zur Bedienung"))
             .with(backdrop("questionmark2x")).hidden()
             .onMouseDown(&P::canHelpLogo1_MouseDown)
             .onMouseEnter(&P::canHelpLogo1_MouseEnter)

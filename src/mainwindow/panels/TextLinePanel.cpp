@@ -199,6 +199,7 @@ void TextLinePanel::CreateControls(QWidget* root)
     // clang-format off
     build(*this, root, {
         ctl(&P::txtText, "txtText", here, 138, 490, 222, 22, L | T)
+            .name(QT_TR_NOOP("Text im QR-Code"))
             .background(kWhite).textColor(kBlack).disabled()
             .on(&QLineEdit::textChanged, &P::txtText_TextChanged)
             .onKeyDown(&P::txtText_KeyDown),
@@ -290,11 +291,13 @@ void TextLinePanel::CreateControls(QWidget* root)
             .on(&CustomRadioButton::ValueChanged, &P::optTXTgross_ValueChanged),
 
         ctl(&P::canHelpText, "canHelpText", here, 366, 493, 16, 16, L | T)
+            .name(QT_TR_NOOP("Hilfe zum Werbetext im QR"))
             .with(backdrop("questionmark2x")).hidden()
             .onMouseDown(&P::canHelpText_MouseDown)
             .onMouseEnter(&P::canHelpText_MouseEnter)
             .onMouseExit(&P::canEinfLinks_MouseExit),
         ctl(&P::canZufallsfarbeTXT, "canZufallsfarbeTXT", here, 250, 651, 16, 16, L | T)
+            .name(QT_TR_NOOP("Erzeugt pro Klick Zufallsfarben für den Text im QR."))
             .with(backdrop("gpt_randomicon")).hidden()
             .onMouseDown(&P::canZufallsfarbeTXT_MouseDown)
             .onMouseEnter(&P::canZufallsfarbeTXT_MouseEnter)
@@ -305,11 +308,13 @@ void TextLinePanel::CreateControls(QWidget* root)
             // Every choice of the user, also of the row already shown as chosen.
             .on(&QComboBox::activated, &P::popTXTEmojis_SelectionChanged),
         ctl(&P::canTextListe, "canTextListe", here, 410, 493, 16, 16, L | T)
+            .name(QT_TR_NOOP("Werbetext speichern/öffnen."))
             .with(backdrop("gpt_werbetext")).hidden()
             .onMouseDown(&P::canTextListe_MouseDown)
             .onMouseEnter(&P::canTextListe_MouseEnter)
             .onMouseExit(&P::canEinfLinks_MouseExit),
         ctl(&P::canMatrix2Textcolor, "canMatrix2Textcolor", here, 273, 651, 16, 16, L | T)
+            .name(QT_TR_NOOP("Übernehme die Farbe der Matrix als Textfarbe."))
             .with(backdrop("gpt_matrix2textcolor")).hidden()
             .onMouseDown(&P::canMatrix2Textcolor_MouseDown)
             .onMouseEnter(&P::canMatrix2Textcolor_MouseEnter)
@@ -322,6 +327,7 @@ void TextLinePanel::CreateControls(QWidget* root)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
         ctl(&P::canEinfTXT, "canEinfTXT", here, 388, 493, 16, 16, L | T)
+            .name(QT_TR_NOOP("Text aus der Zwischenablage einfügen."))
             .with(backdrop("ClipboardCheck")).hidden()
             .tooltip(QT_TR_NOOP("Text aus der Zwischenablage einfügen."))
             .onMouseDown(&P::canEinfTXT_MouseDown)

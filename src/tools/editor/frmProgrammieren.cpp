@@ -197,6 +197,7 @@ void frmProgrammieren::CreateControls()
             }),
         // Payloads are often HTML snippets; the colours never change the text itself.
         ctl(&W::txtProgrammierung, "txtProgrammierung", editorPage, 0, 0, 600, 341, L | T | R | B)
+            .name(QT_TR_NOOP("HTML-Code"))
             .font(15, Bold)
             .with([](QPlainTextEdit* area) {
                 area->setStyleSheet(

@@ -55,6 +55,7 @@ void frmTesten::CreateControls()
     // clang-format off
     build(*this, this, {
         ctl(&frmTesten::Canvas1, "Canvas1", content, 0, 0, kSide, kSide, L | T | R | B)
+            .name(QT_TR_NOOP("Klicken zum Schließen."))
             .onMouseDown(&frmTesten::Canvas1_MouseDown)
             .onMouseEnter(&frmTesten::Canvas1_MouseEnter),
     });

@@ -15,6 +15,7 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
+#include "forms/AccessibleControls.h"
 #include "forms/ControlTable.h"
 #include "forms/FixedDialog.h"
 #include "platform/Platform.h"
@@ -166,6 +167,7 @@ void SavedListWindow::CreateControls()
             })
             .tabIndex(1),
         ctl(&W::txtValue, m_kind.valueField, content, 20, 100, 464, 22, L | T | R)
+            .with([this](QLineEdit* field) { AccessibleControls::nameWith(field, "SavedListWindow", m_kind.firstHeading); })
             .with(FixedDialog::whiteField)
             .onKeyDown(&W::closeOnEsc)
             .tabIndex(2),

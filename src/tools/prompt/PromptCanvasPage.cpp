@@ -58,11 +58,13 @@ void PromptCanvasPage::CreateControls(QWidget* root)
             .onMouseEnter(&P::canPromptKopieren_MouseEnter)
             .onMouseExit(&P::icon_MouseExit),
         ctl(&P::canHelpPrompt2, "canHelpPrompt2", here, 640, 320, 16, 16, L | T)
+            .name(QT_TR_NOOP("Hilfe zum Prompt-Generator."))
             .with(helpIcon)
             .onMouseDown(&P::canHelpPrompt_MouseDown)
             .onMouseEnter(&P::canHelpPrompt_MouseEnter)
             .onMouseExit(&P::icon_MouseExit),
         ctl(&P::txtPrompt2, "txtPrompt2", here, 20, 247, 391, 89, L | T)
+            .name(QT_TR_NOOP("Prompt"))
             .with(promptAreaStyle)
             .tabIndex(11)
             .on(&QPlainTextEdit::textChanged, &P::txtPrompt_TextChanged)

@@ -25,6 +25,7 @@ void PromptHookPage::CreateControls(QWidget* root)
     build(*this, root, {
         ctl(&P::chkNoEmoji, "chkNoEmoji", here, 417, 110, 241, 22, L | T).onKeyDown(&P::closesOnEsc),
         ctl(&P::canPromptKopieren1, "canPromptKopieren1", here, 612, 320, 16, 16, L | T)
+            .name(QT_TR_NOOP("Der generierte Prompt wird an die Zwischenablage übergeben."))
             .with(copyIcon)
             .onMouseDown(&P::canPromptKopieren_MouseDown)
             .onMouseEnter(&P::canPromptKopieren_MouseEnter)
@@ -34,11 +35,13 @@ void PromptHookPage::CreateControls(QWidget* root)
             .on(&QAbstractButton::clicked, &P::btnPrompt1_Pressed)
             .onKeyDown(&P::closesOnEsc),
         ctl(&P::txtPrompt1, "txtPrompt1", here, 20, 200, 391, 136, L | T)
+            .name(QT_TR_NOOP("Prompt"))
             .with(promptAreaStyle)
             .tabIndex(3)
             .on(&QPlainTextEdit::textChanged, &P::txtPrompt_TextChanged)
             .onKeyDown(&P::txtPrompt_KeyDown),
         ctl(&P::canHelpPrompt1, "canHelpPrompt1", here, 640, 320, 16, 16, L | T)
+            .name(QT_TR_NOOP("Hilfe zum Prompt-Generator."))
             .with(helpIcon)
             .onMouseDown(&P::canHelpPrompt_MouseDown)
             .onMouseEnter(&P::canHelpPrompt_MouseEnter)
@@ -59,6 +62,7 @@ void PromptHookPage::CreateControls(QWidget* root)
             .tabIndex(12)
             .onKeyDown(&P::closesOnEsc),
         ctl(&P::popZahlORWort, "popZahlORWort", here, 349, 167, 62, 20, L | T)
+            .name(QT_TR_NOOP("Einheit"))
             .rows(PromptPickLists::lengthUnits(), PromptPickLists::kFirstLengthUnit)
             .tabIndex(15)
             .onKeyDown(&P::closesOnEsc),
@@ -74,6 +78,7 @@ void PromptHookPage::CreateControls(QWidget* root)
             .onKeyDown(&P::closesOnEsc)
             .on(&CustomCheckBox::ValueChanged, &P::chkVarianten_ValueChanged),
         ctl(&P::popAnzahlVariationen, "popAnzahlVariationen", here, 586, 253, 62, 20, L | T)
+            .name(QT_TR_NOOP("Anzahl der Varianten"))
             .rows(PromptPickLists::counts(), PromptPickLists::kFirstVariantCount)
             .disabled()
             .tabIndex(20)

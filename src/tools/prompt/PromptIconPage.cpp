@@ -24,6 +24,7 @@ void PromptIconPage::CreateControls(QWidget* root)
     // clang-format off
     build(*this, root, {
         ctl(&P::canHelpPrompt, "canHelpPrompt", here, 640, 320, 16, 16, L | T)
+            .name(QT_TR_NOOP("Hilfe zum Prompt-Generator."))
             .with(helpIcon)
             .onMouseDown(&P::canHelpPrompt_MouseDown)
             .onMouseEnter(&P::canHelpPrompt_MouseEnter)
@@ -42,6 +43,7 @@ void PromptIconPage::CreateControls(QWidget* root)
             .on(&QComboBox::activated, &P::popSmiley_SelectionChanged)
             .onKeyDown(&P::closesOnEsc),
         ctl(&P::txtPrompt, "txtPrompt", here, 20, 200, 391, 136, L | T)
+            .name(QT_TR_NOOP("Prompt"))
             .with(promptAreaStyle)
             .tabIndex(9)
             .on(&QPlainTextEdit::textChanged, &P::txtPrompt_TextChanged)
@@ -73,6 +75,7 @@ void PromptIconPage::CreateControls(QWidget* root)
             .on(&QAbstractButton::clicked, &P::btnPrompt_Pressed)
             .onKeyDown(&P::closesOnEsc),
         ctl(&P::canPromptKopieren, "canPromptKopieren", here, 612, 320, 16, 16, L | T)
+            .name(QT_TR_NOOP("Der generierte Prompt wird an die Zwischenablage übergeben."))
             .with(copyIcon)
             .onMouseDown(&P::canPromptKopieren_MouseDown)
             .onMouseEnter(&P::canPromptKopieren_MouseEnter)

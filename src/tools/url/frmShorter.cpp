@@ -125,6 +125,7 @@ void frmShorter::CreateControls()
             .font(10)
             .textColor(kNoteGrey),
         ctl(&W::canHelpShorter, "canHelpShorter", content, 20, 201, 16, 16, L | T | R)
+            .name(QT_TR_NOOP("Hilfe und Informationen zum URL-Kürzer."))
             .with([](Canvas* canvas) { icon(canvas, "questionmark2x"); })
             .onMouseDown(&W::canHelpShorter_MouseDown)
             .onMouseEnter(&W::canHelpShorter_MouseEnter)

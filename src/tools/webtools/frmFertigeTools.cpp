@@ -146,6 +146,7 @@ void frmFertigeTools::CreateControls()
         ctl(&W::Canvas1, "Canvas1", onPage(0), 426, 105, 230, 230, L | T)
             .with([](Canvas* c) { picture(c, "webtools_ai"); }),
         ctl(&W::popMenuTools, "popMenuTools", onPage(0), 20, 289, 286, 22, L | T)
+            .name(QT_TR_NOOP("Werkzeug"))
             .rows(toolMenuRows(), 0)
             .tabIndex(4),
         ctl(&W::btnGO, "btnGO", onPage(0), 318, 289, 96, 22, L | B)

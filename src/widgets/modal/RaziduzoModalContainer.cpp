@@ -1,5 +1,6 @@
 #include "widgets/modal/RaziduzoModalContainer.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 RaziduzoModalContainer::RaziduzoModalContainer(QWidget* parent)
@@ -59,4 +60,7 @@ void RaziduzoModalContainer::showEvent(QShowEvent* event)
         emit Opening();
     }
     QWidget::showEvent(event);
+    // The overlay speaks as a dialog does when it comes up.
+    QAccessibleEvent started(this, QAccessible::DialogStart);
+    QAccessible::updateAccessibility(&started);
 }

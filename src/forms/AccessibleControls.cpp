@@ -1,0 +1,559 @@
+#include "forms/AccessibleControls.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "forms/ControlTable.h"
+#include "widgets/Canvas.h"
+
+namespace AccessibleControls {
+
+namespace {
+
+const QString kNamerName = QStringLiteral("AccessibleNamer");
+
+// The scroll buttons of a tab bar: Qt names them once, when the bar is made, in the language
+// of that moment.
+const char* tabBarScrollText(const QWidget* control)
+{
+    if (!qobject_cast<const QToolButton*>(control) || !qobject_cast<const QTabBar*>(control->parentWidget()))
+        return nullptr;
+    if (control->objectName() == QLatin1String("ScrollLeftButton"))
+        return "Scroll Left";
+    if (control->objectName() == QLatin1String("ScrollRightButton"))
+        return "Scroll Right";
+    return nullptr;
+}
+
+// Keeps a control's accessible name after what it shows, as long as nobody else names it.
+class Namer : public QObject
+{
+public:
+    explicit Namer(QWidget* control)
+        : QObject(control)
+        , m_control(control)
+    {
+        setObjectName(kNamerName);
+        control->installEventFilter(this);
+    }
+
+    static Namer* of(const QWidget* control)
+    {
+        for (QObject* child : control->children()) {
+            if (child->objectName() == kNamerName) {
+                if (auto* namer = dynamic_cast<Namer*>(child))
+                    return namer;
+            }
+        }
+        return nullptr;
+    }
+    static Namer* attach(QWidget* control)
+    {
+        if (Namer* namer = of(control))
+            return namer;
+        return new Namer(control);
+    }
+
+    // Takes the name over from whoever set it before (a row that names its control).
+    void own() { m_given = m_control->accessibleName(); }
+
+    void refresh()
+    {
+        // A name that someone else gave after ours is theirs to keep.
+        if (m_control->accessibleName() != m_given)
+            return;
+        const QString name = derivedName(m_control);
+        if (name.isEmpty() || name == m_given)
+            return;
+        m_given = name;
+        m_control->setAccessibleName(name);
+    }
+
+    QList<QPointer<QLabel>> labels;
+    QByteArray source; // context, a line feed, the German text
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A parent hears of a new language before its children, so the labels and cue
+        // texts are already in it when the control hears.
+        if (watched == m_control && (event->type() == QEvent::LanguageChange || event->type() == QEvent::ToolTipChange))
+            refresh();
+        return false;
+    }
+
+private:
+    QWidget* m_control;
+    QString m_given;
+};
+
+bool isField(const QWidget* control);
+
+bool isInnerField(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    return qobject_cast<const QLineEdit*>(control)
+           && (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent));
+}
+
+// Controls that a screen reader stops at and that may show no caption of their own.
+bool isNameable(const QWidget* control)
+{
+    if (control->isWindow() || isInnerField(control))
+        return false;
+    if (tabBarScrollText(control))
+        return true;
+    if (!control->accessibleName().isEmpty())
+        return false;
+    return isField(control) || qobject_cast<const QAbstractButton*>(control) || qobject_cast<const Canvas*>(control)
+           || !control->toolTip().isEmpty();
+}
+
+QString plainText(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text.simplified();
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText().simplified();
+}
+
+QString cueOf(const QWidget* control)
+{
+    if (auto* field = qobject_cast<const QLineEdit*>(control))
+        return field->placeholderText();
+    if (auto* area = qobject_cast<const QPlainTextEdit*>(control))
+        return area->placeholderText();
+    if (auto* area = qobject_cast<const QTextEdit*>(control))
+        return area->placeholderText();
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->lineEdit() ? combo->lineEdit()->placeholderText() : combo->placeholderText();
+    return {};
+}
+
+QString buddyLabelOf(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    if (!parent)
+        return {};
+    for (QObject* child : parent->children()) {
+        auto* label = qobject_cast<QLabel*>(child);
+        if (label && label->buddy() == control)
+            return labelName(label->text());
+    }
+    return {};
+}
+
+bool isField(const QWidget* control)
+{
+    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control)
+           || qobject_cast<const QComboBox*>(control) || qobject_cast<const QPlainTextEdit*>(control)
+           || qobject_cast<const QTextEdit*>(control)
+           || (qobject_cast<const QAbstractSlider*>(control) && !qobject_cast<const QScrollBar*>(control));
+}
+
+// The one-line label that a sighted user reads as the field's: just left of it on its line,
+// else just above it, flush with its left edge.
+QString besideLabelOf(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    if (!parent || !isField(control))
+        return {};
+    const QRect field = control->geometry();
+    const QLabel* left = nullptr;
+    const QLabel* above = nullptr;
+    int leftGap = 41;
+    int aboveGap = 13;
+    for (QObject* child : parent->children()) {
+        auto* label = qobject_cast<QLabel*>(child);
+        if (!label || label->isHidden() || label->wordWrap() || labelName(label->text()).isEmpty()
+            || (label->buddy() && label->buddy() != control))
+            continue;
+        const QRect box = label->geometry();
+        const int besideGap = field.left() - box.right() - 1;
+        if (besideGap >= -2 && besideGap < leftGap
+            && qAbs(box.center().y() - field.center().y()) <= field.height() / 2) {
+            left = label;
+            leftGap = besideGap;
+        }
+        const int overGap = field.top() - box.bottom() - 1;
+        if (overGap >= -2 && overGap < aboveGap && qAbs(box.left() - field.left()) <= 12) {
+            above = label;
+            aboveGap = overGap;
+        }
+    }
+    if (left)
+        return labelName(left->text());
+    return above ? labelName(above->text()) : QString();
+}
+
+ControlTable::EventHub* hubOf(const QWidget* control)
+{
+    for (QObject* child : control->children()) {
+        if (auto* hub = dynamic_cast<ControlTable::EventHub*>(child))
+            return hub;
+    }
+    return nullptr;
+}
+
+// A click at the middle of the control, as the mouse gives it.
+void click(QWidget* control)
+{
+    QPointer<QWidget> target = control;
+    const QPointF middle = QRectF(control->rect()).center();
+    const QPointF global = control->mapToGlobal(middle);
+    QMouseEvent press(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &press);
+    if (!target)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+QString nameOf(const QWidget* control)
+{
+    const QString own = control->accessibleName();
+    return own.isEmpty() ? derivedName(control) : own;
+}
+
+// A canvas: an icon button where it takes a click, a picture where it does not.
+class CanvasInterface : public QAccessibleWidget
+{
+public:
+    explicit CanvasInterface(QWidget* canvas)
+        : QAccessibleWidget(canvas, QAccessible::Button)
+    {
+    }
+
+    QAccessible::Role role() const override { return pressable() ? QAccessible::Button : QAccessible::Graphic; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return nameOf(widget());
+        case QAccessible::Description: {
+            const QString tip = plainText(widget()->toolTip());
+            if (!widget()->accessibleDescription().isEmpty())
+                return widget()->accessibleDescription();
+            return tip == nameOf(widget()) ? QString() : tip;
+        }
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && pressable() && widget()->isEnabled())
+            click(widget());
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    // A canvas that takes clicks through its row, or that the program names (an icon with
+    // a press handler of its own window); a drop zone is a picture, whatever its name.
+    bool pressable() const
+    {
+        const ControlTable::EventHub* hub = hubOf(widget());
+        if (hub && !hub->mouseDown.empty())
+            return true;
+        return !widget()->acceptDrops() && !nameOf(widget()).isEmpty();
+    }
+};
+
+// A combo box named after its label; Qt's own names it after its value on this system.
+class ComboInterface : public QAccessibleWidget
+{
+public:
+    explicit ComboInterface(QWidget* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return nameOf(widget());
+        case QAccessible::Value:
+            return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    // The list first, then the field of an editable box, as in Qt's own.
+    int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->lineEdit())
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == combo()->view())
+            return 0;
+        if (combo()->lineEdit() && child->object() == combo()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (combo()->view()->isVisible())
+                combo()->hidePopup();
+            else if (combo()->isEnabled())
+                combo()->showPopup();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// A switch drawn by the program: a check box to a screen reader, toggled by a click.
+class SwitchInterface : public QAccessibleWidget
+{
+public:
+    explicit SwitchInterface(QWidget* button)
+        : QAccessibleWidget(button, QAccessible::CheckBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString caption = labelName(button()->text());
+            return caption.isEmpty() ? nameOf(widget()) : caption;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names = QStringList{toggleAction(), pressAction()} + names;
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if ((action == toggleAction() || action == pressAction()) && widget()->isEnabled())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// What an overlay shows is a dialog over its window.
+class OverlayInterface : public QAccessibleWidget
+{
+public:
+    explicit OverlayInterface(QWidget* content)
+        : QAccessibleWidget(content, QAccessible::Dialog)
+    {
+    }
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object);
+
+// Installed with the application object, this factory comes before the widgets' own, which
+// Qt installs later and asks first. It moves to the end, to be asked first, the first time
+// Qt asks it about anything (a class the widgets' factory does not know, such as a page);
+// that is before any control of a window is asked for.
+void askFirst()
+{
+    static bool moved = false;
+    if (moved)
+        return;
+    moved = true;
+    QAccessible::removeFactory(factory);
+    QAccessible::installFactory(factory);
+}
+
+QAccessibleInterface* factory(const QString& className, QObject* object)
+{
+    askFirst();
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("Canvas"))
+        return new CanvasInterface(widget);
+    if (className == QLatin1String("QComboBox"))
+        return new ComboInterface(widget);
+    if (className == QLatin1String("CustomSwitch"))
+        return new SwitchInterface(widget);
+    if (className == QLatin1String("RaziduzoModalContainer"))
+        return new OverlayInterface(widget);
+    return nullptr;
+}
+
+// Names each control as it is polished, before it first shows.
+class PolishWatch : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish && watched->isWidgetType()) {
+            auto* control = static_cast<QWidget*>(watched);
+            if (!Namer::of(control) && isNameable(control)) {
+                Namer* namer = Namer::attach(control);
+                if (tabBarScrollText(control))
+                    namer->own();
+                namer->refresh();
+            }
+        }
+        return false;
+    }
+};
+
+QPointer<PolishWatch> g_watch;
+
+} // namespace
+
+void install()
+{
+    if (g_watch || !qApp)
+        return;
+    QAccessible::installFactory(factory);
+    g_watch = new PolishWatch;
+    g_watch->setParent(qApp);
+    qApp->installEventFilter(g_watch);
+}
+
+void nameAfter(QWidget* control, const std::vector<QLabel*>& labels)
+{
+    Namer* namer = Namer::attach(control);
+    namer->labels.clear();
+    for (QLabel* label : labels)
+        namer->labels << label;
+    namer->own();
+    namer->refresh();
+}
+
+void nameWith(QWidget* control, const char* context, const char* source)
+{
+    Namer* namer = Namer::attach(control);
+    namer->source = QByteArray(context) + '\n' + QByteArray(source);
+    namer->own();
+    namer->refresh();
+}
+
+QString labelName(const QString& text)
+{
+    QString name;
+    name.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&'))
+                name += QLatin1Char('&');
+            else
+                continue;
+            ++i;
+            continue;
+        }
+        name += text.at(i);
+    }
+    name = plainText(name);
+    while (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+QString derivedName(const QWidget* control)
+{
+    if (const char* scroll = tabBarScrollText(control))
+        return QCoreApplication::translate("QTabBar", scroll);
+    if (const Namer* namer = Namer::of(control)) {
+        const qsizetype split = namer->source.indexOf('\n');
+        if (split > 0)
+            return QCoreApplication::translate(namer->source.left(split).constData(),
+                                               namer->source.mid(split + 1).constData());
+        QStringList parts;
+        for (const QPointer<QLabel>& label : namer->labels) {
+            if (label && !labelName(label->text()).isEmpty())
+                parts << labelName(label->text());
+        }
+        if (!parts.isEmpty())
+            return parts.join(QLatin1Char(' '));
+    }
+    // The arrows of an up-down control say what they do to its value.
+    if (auto* arrow = qobject_cast<const QToolButton*>(control);
+        arrow && arrow->text().isEmpty() && arrow->parentWidget() && arrow->parentWidget()->inherits("UpDownArrows")) {
+        if (arrow->arrowType() == Qt::UpArrow)
+            return QCoreApplication::translate("AccessibleControls", "Mehr");
+        if (arrow->arrowType() == Qt::DownArrow)
+            return QCoreApplication::translate("AccessibleControls", "Weniger");
+    }
+    QString name = buddyLabelOf(control);
+    if (name.isEmpty())
+        name = besideLabelOf(control);
+    if (name.isEmpty())
+        name = plainText(cueOf(control));
+    if (name.isEmpty()) {
+        // Qt names a button after its caption itself, and follows it.
+        if (auto* button = qobject_cast<const QAbstractButton*>(control); button && !button->text().isEmpty())
+            return {};
+        name = plainText(control->toolTip());
+    }
+    return name;
+}
+
+} // namespace AccessibleControls
+
+namespace {
+void installAccessibleControls()
+{
+    AccessibleControls::install();
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(installAccessibleControls)

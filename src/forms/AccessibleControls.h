@@ -1,0 +1,35 @@
+#pragma once
+
+// What a screen reader hears of a control. Every control without an accessible name of its
+// own is named, when it is first polished, after what the user sees of it: the labels its
+// row names, a label whose buddy it is, its cue text, its tooltip. The name follows a change
+// of language or tooltip. The self-drawn controls (icon canvases, the overlays' contents)
+// and the combo boxes get interfaces of their own: a role, that name and, for what takes a
+// click, a press action that clicks it.
+
+#include <QString>
+#include <vector>
+
+class QLabel;
+class QObject;
+class QWidget;
+
+namespace AccessibleControls {
+
+// Installs the interfaces and the naming once; later calls do nothing. Runs by itself when
+// the application object is made.
+void install();
+
+// Names the control after these visible labels (joined in order, without their colons).
+void nameAfter(QWidget* control, const std::vector<QLabel*>& labels);
+// Names the control with a German source text in the context's translation, for a control
+// whose visible hint is not a Qt tooltip (a hover note) or that has no label to show.
+void nameWith(QWidget* control, const char* context, const char* source);
+
+// The name the control gets from what it shows; empty where it shows nothing to name it by
+// (a button with a caption: Qt names it after its caption).
+QString derivedName(const QWidget* control);
+// A label's text as a name: without its access key mark and its closing colon.
+QString labelName(const QString& text);
+
+} // namespace AccessibleControls

@@ -1,0 +1,446 @@
+// What a screen reader hears: every field, combo box, picker and icon control of every page
+// and window has a name after what the user sees (its label, cue text or tooltip), in the
+// interface's language; icon controls are buttons that a press action clicks; the quit
+// question is a dialog that says its question.
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+#include "app/App.h"
+#include "checker/frmChecker.h"
+#include "export/word/frmWord.h"
+#include "export/word/frmWordSettings.h"
+#include "forms/ControlTable.h"
+#include "generation/QrCodeModel.h"
+#include "mainwindow/Window1.h"
+#include "mainwindow/modalContainerExit.h"
+#include "mainwindow/panels/InputPanel.h"
+#include "support/OverlayAnimation.h"
+#include "support/QuitTestPlatform.h"
+#include "support/TestMain.h"
+#include "support/UseLanguage.h"
+#include "support/WindowControls.h"
+#include "tools/contactfields/frmMehrFelder.h"
+#include "tools/contactfields/frmNameHilfe.h"
+#include "widgets/Canvas.h"
+#include "widgets/PagePanel.h"
+#include "widgets/TabPanel.h"
+#include "widgets/modal/RaziduzoModal.h"
+#include "widgets/modal/RaziduzoModalInstance.h"
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject* object)
+{
+    QAccessibleInterface* face = accessible(object);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+bool takesClicks(const QWidget* w)
+{
+    for (QObject* child : w->children()) {
+        if (auto* hub = dynamic_cast<ControlTable::EventHub*>(child))
+            return !hub->mouseDown.empty();
+    }
+    return false;
+}
+
+// A control that shows a picture and no caption, and does something when clicked.
+bool isIconControl(const QWidget* w)
+{
+    if (qobject_cast<const Canvas*>(w))
+        return takesClicks(w);
+    auto* button = qobject_cast<const QAbstractButton*>(w);
+    return button && button->text().isEmpty();
+}
+
+bool isInnerPart(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    return qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent)
+           || qobject_cast<const QScrollBar*>(w);
+}
+
+QString describe(const QWidget* w, const QString& problem)
+{
+    return QStringLiteral("%1 %2 (%3): %4")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), w->window()->objectName(), problem);
+}
+
+struct Walk
+{
+    QStringList problems;
+    // Controls that Qt named after their group box: a fault once two share the group.
+    QMultiHash<const QGroupBox*, const QWidget*> namedAfterGroup;
+};
+
+const QGroupBox* groupAbove(const QWidget* w)
+{
+    for (const QWidget* up = w->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* group = qobject_cast<const QGroupBox*>(up))
+            return group;
+    }
+    return nullptr;
+}
+
+// Walks the accessible tree below `face` and names every control a screen reader cannot
+// tell apart.
+void walk(QAccessibleInterface* face, Walk& into)
+{
+    QStringList& problems = into.problems;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface* child = face->child(i);
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            continue;
+        auto* w = static_cast<QWidget*>(child->object());
+        if (!w->isVisible() || isInnerPart(w))
+            continue;
+        const QString name = child->text(QAccessible::Name);
+        const bool field = (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)
+                            || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w)
+                            || qobject_cast<QAbstractSlider*>(w));
+        const bool icon = isIconControl(w);
+        if (field || icon) {
+            const QGroupBox* group = groupAbove(w);
+            if (name.trimmed().isEmpty())
+                problems << describe(w, QStringLiteral("no name"));
+            else if (group && name == group->title())
+                into.namedAfterGroup.insert(group, w);
+            else if (qobject_cast<QComboBox*>(w) && name == child->text(QAccessible::Value))
+                problems << describe(w, QStringLiteral("named after its value \"%1\"").arg(name));
+        }
+        // Qt offers no press on a button that is switched off.
+        if (icon && w->isEnabled()) {
+            QAccessibleActionInterface* actions = child->actionInterface();
+            if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+                problems << describe(w, QStringLiteral("no press action"));
+            if (child->role() != QAccessible::Button && child->role() != QAccessible::PushButton
+                && child->role() != QAccessible::CheckBox && child->role() != QAccessible::RadioButton)
+                problems << describe(w, QStringLiteral("role %1, not a button").arg(int(child->role())));
+        }
+        if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w))
+            walk(child, into);
+    }
+}
+
+QStringList problemsOf(QWidget* window)
+{
+    QAccessibleInterface* face = accessible(window);
+    if (!face)
+        return {QStringLiteral("no accessible interface for %1").arg(window->objectName())};
+    Walk found;
+    walk(face, found);
+    for (const QGroupBox* group : found.namedAfterGroup.uniqueKeys()) {
+        const QList<const QWidget*> same = found.namedAfterGroup.values(group);
+        if (same.size() > 1) {
+            for (const QWidget* w : same)
+                found.problems << describe(w, QStringLiteral("named after its group \"%1\"").arg(group->title()));
+        }
+    }
+    found.problems.removeDuplicates();
+    return found.problems;
+}
+
+} // namespace
+
+class TestAccessibleNames : public QObject
+{
+    Q_OBJECT
+
+    TestPlatform m_platform = quitTestPlatform();
+    Window1* m_window = nullptr;
+    std::unique_ptr<frmWord> m_word;
+    std::unique_ptr<frmWordSettings> m_wordSettings;
+    std::unique_ptr<frmChecker> m_checker;
+
+    // Opens the window the way the program does; the windows that the program shows with a
+    // nested loop are built here and shown without one.
+    QWidget* open(const QString& name)
+    {
+        if (name == QLatin1String("frmWord") || name == QLatin1String("frmWordSettings")) {
+            WordExportInput input;
+            input.capturePreview = [] { return Window1::instance()->CapturePreview(); };
+            m_word = std::make_unique<frmWord>(input);
+            if (name == QLatin1String("frmWord"))
+                return m_word.get();
+            m_wordSettings = std::make_unique<frmWordSettings>(*m_word);
+            return m_wordSettings.get();
+        }
+        if (name == QLatin1String("frmChecker")) {
+            m_checker = std::make_unique<frmChecker>();
+            return m_checker.get();
+        }
+        if (name == QLatin1String("frmMehrFelder"))
+            return frmMehrFelder::open(m_window, ContactForm{}, false);
+        if (name == QLatin1String("frmNameHilfe"))
+            return frmNameHilfe::open(m_window);
+        if (!App::OpenWindow(name))
+            return nullptr;
+        // The canvas designer opens once the code on show is the input's.
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 30000))
+            return nullptr;
+        return QApplication::activeModalWidget();
+    }
+
+    void close(QWidget* window)
+    {
+        const bool owned = window == m_word.get() || window == m_wordSettings.get() || window == m_checker.get();
+        m_wordSettings.reset();
+        m_word.reset();
+        m_checker.reset();
+        if (!window || owned)
+            return;
+        QPointer<QWidget> gone(window);
+        window->close();
+        QTRY_VERIFY(!gone || !gone->isVisible());
+    }
+
+    void showPageAndTab(int page, int tab)
+    {
+        m_window->inputPanel()->showPage(page);
+        m_window->findChild<TabPanel*>()->setSelectedPanelIndex(tab);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Platform::setInstance(&m_platform);
+        m_window = Window1::instance();
+        m_window->Timer1->stop();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void cleanup() { useLanguage(QStringLiteral("DE")); }
+
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
+
+    // Each content page in front, then each styling tab, in both languages.
+    void mainWindowControlsAreNamed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("tab");
+        for (const char* language : {"DE", "EN"}) {
+            for (int page = 0; page < 14; ++page)
+                QTest::addRow("%s page %d", language, page + 1) << QString::fromLatin1(language) << page << 0;
+            for (int tab = 1; tab < 5; ++tab)
+                QTest::addRow("%s tab %d", language, tab + 1) << QString::fromLatin1(language) << 0 << tab;
+        }
+    }
+    void mainWindowControlsAreNamed()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, page);
+        QFETCH(int, tab);
+        QVERIFY(useLanguage(language));
+        showPageAndTab(page, tab);
+        const QStringList problems = problemsOf(m_window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Every window the menus and the toolbar open by name, the export and checker windows.
+    void windowControlsAreNamed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        const QStringList names = App::RegisteredWindows()
+                                  + QStringList{QStringLiteral("frmWord"), QStringLiteral("frmWordSettings"),
+                                                QStringLiteral("frmChecker"), QStringLiteral("frmMehrFelder"),
+                                                QStringLiteral("frmNameHilfe")};
+        for (const char* language : {"DE", "EN"}) {
+            for (const QString& name : names)
+                QTest::addRow("%s %s", language, qPrintable(name)) << QString::fromLatin1(language) << name;
+        }
+    }
+    void windowControlsAreNamed()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QVERIFY(useLanguage(language));
+        QPointer<QWidget> window = open(name);
+        QVERIFY(window && window != m_window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QStringList problems = problemsOf(window);
+        close(window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A field is called what its label or cue says, in the language on show, and is renamed
+    // when the language changes.
+    void namesFollowTheLabels_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("Wi-Fi name") << "txtSSID"
+                                    << "SSID (Name des Netzwerks)"
+                                    << "SSID (Name of the network)";
+        QTest::newRow("Wi-Fi encryption") << "cbVerschlWIFI"
+                                          << "Verschlüsselung"
+                                          << "Encryption";
+        QTest::newRow("event start date") << "DateStart"
+                                          << "Beginn"
+                                          << "Start";
+        QTest::newRow("event start time") << "TimeStart"
+                                          << "Beginn Uhrzeit"
+                                          << "Start Time";
+        QTest::newRow("event end date") << "DateEnde"
+                                        << "Ende"
+                                        << "End";
+        QTest::newRow("event end time") << "TimeEnde"
+                                        << "Ende Uhrzeit"
+                                        << "End Time";
+        QTest::newRow("contact name") << "txtName"
+                                      << "Vorname / Nachname"
+                                      << "First name / Last name";
+        QTest::newRow("bank account holder") << "txtKtoInhaber"
+                                             << "Kontoinhaber"
+                                             << "Account holder";
+        QTest::newRow("bank currency") << "cbWaehrungIBAN"
+                                       << "Währung"
+                                       << "Currency";
+        QTest::newRow("logo up") << "PushButton9"
+                                 << "Hoch"
+                                 << "Up";
+        QTest::newRow("colour swap") << "canQRcolorSwitch"
+                                     << "Tauscht die Farben (VG<->HG)"
+                                     << "Switch the colors (FG<->BG)";
+        QTest::newRow("shorten link") << "pbKuerzen"
+                                      << "Link kürzen"
+                                      << "Link shorten";
+        QTest::newRow("tab bar scrolls left") << "ScrollLeftButton"
+                                              << "Nach links scrollen"
+                                              << "Scroll Left";
+        QTest::newRow("tab bar scrolls right") << "ScrollRightButton"
+                                               << "Nach rechts scrollen"
+                                               << "Scroll Right";
+    }
+    void namesFollowTheLabels()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        auto* w = windowControl<QWidget>(control.toLatin1().constData());
+        QCOMPARE(nameOf(w), german);
+        QVERIFY(useLanguage(QStringLiteral("EN")));
+        QCOMPARE(nameOf(w), english);
+        QVERIFY(useLanguage(QStringLiteral("DE")));
+        QCOMPARE(nameOf(w), german);
+    }
+
+    // The four pickers of the event page are told apart, and each is a picker.
+    void eventPickersAreDistinct()
+    {
+        QStringList names;
+        for (const char* picker : {"DateStart", "TimeStart", "DateEnde", "TimeEnde"}) {
+            auto* w = windowControl<QAbstractSpinBox>(picker);
+            QCOMPARE(accessible(w)->role(), QAccessible::SpinBox);
+            names << nameOf(w);
+        }
+        names.removeDuplicates();
+        QCOMPARE(names.size(), 4);
+    }
+
+    // The press action does what a click on the icon does.
+    void pressActionClicks_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("paste link") << "canEinfLinks";
+        QTest::newRow("swap colours") << "canQRcolorSwitch";
+    }
+    void pressActionClicks()
+    {
+        QFETCH(QString, icon);
+        auto* w = windowControl<Canvas>(icon.toLatin1().constData());
+        auto* field = windowControl<QLineEdit>("txtLinks");
+        QrCodeModel& code = App::instance()->Code();
+        code.setColours(QColor(10, 20, 30), QColor(200, 210, 220));
+        QCoreApplication::processEvents(); // the styling tab follows the code
+        QGuiApplication::clipboard()->setText(QStringLiteral("https://example.org/pasted"));
+        field->setText(QStringLiteral("https://example.org/old"));
+
+        QAccessibleActionInterface* actions = accessible(w)->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        if (icon == QLatin1String("canEinfLinks")) {
+            QCOMPARE(field->text(), QStringLiteral("https://example.org/pasted"));
+        } else {
+            QCOMPARE(code.style().background, QColor(200, 210, 220));
+            QCOMPARE(code.style().foreground, QColor(10, 20, 30));
+        }
+    }
+
+    // The checker's help icon (its tooltip comes only with the mouse) and its drop zone.
+    void checkerIconsAreNamed()
+    {
+        QPointer<QWidget> window = open(QStringLiteral("frmChecker"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* help = window->findChild<Canvas*>(QStringLiteral("canHelpQRchecker"));
+        auto* zone = window->findChild<Canvas*>(QStringLiteral("ImageCanvas"));
+        QVERIFY(help && zone);
+        QCOMPARE(nameOf(help), QStringLiteral("Hilfe zur Überprüfung."));
+        QCOMPARE(nameOf(zone), QStringLiteral("Prüfzone"));
+        QCOMPARE(accessible(zone)->role(), QAccessible::Graphic);
+        QVERIFY(useLanguage(QStringLiteral("EN")));
+        QCOMPARE(nameOf(help), QStringLiteral("Help for checking."));
+        QCOMPARE(nameOf(zone), QStringLiteral("Check zone"));
+
+        QCOMPARE(accessible(help)->role(), QAccessible::Button);
+        m_platform.opened.clear();
+        accessible(help)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(m_platform.opened.size(), 1); // the help page, as a click opens it
+        close(window);
+    }
+
+    // The quit question is announced as a dialog with its question.
+    void quitQuestionIsADialog()
+    {
+        QVERIFY(!App::instance()->DateiBeenden_Action());
+        RaziduzoModalInstance* overlay = m_window->modalAppBeenden->ModalWithName(QStringLiteral("okcancel"));
+        QVERIFY(overlay);
+        OverlayAnimation::run(overlay, m_platform);
+        auto* content = qobject_cast<modalContainerExit*>(overlay->Container());
+        QVERIFY(content && content->isVisible());
+        for (const char* language : {"DE", "EN"}) {
+            QVERIFY(useLanguage(QString::fromLatin1(language)));
+            QAccessibleInterface* face = accessible(content);
+            QCOMPARE(face->role(), QAccessible::Dialog);
+            QCOMPARE(face->text(QAccessible::Name), content->Label2()->text());
+            QCOMPARE(face->text(QAccessible::Description), content->Label1()->text());
+        }
+        QCOMPARE(accessible(content)->text(QAccessible::Description),
+                 QStringLiteral("Do you want to close the programme completely?"));
+        QTest::keyClick(overlay, Qt::Key_Escape);
+        OverlayAnimation::run(overlay, m_platform);
+        QVERIFY(!overlay->isVisible());
+    }
+};
+
+VELTRANO_TEST_MAIN(TestAccessibleNames)
+#include "tst_accessible_names.moc"
