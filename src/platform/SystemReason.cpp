@@ -83,15 +83,6 @@ QString SystemReason::ofMessage(const QString& message)
     return error ? text(error) : message;
 }
 
-QString SystemReason::of(const std::error_code& error)
-{
-    if (!error)
-        return {};
-    if (error.category() == std::generic_category() || error.category() == std::system_category())
-        return text(error.value());
-    return ofMessage(QString::fromLocal8Bit(error.message()));
-}
-
 QString SystemReason::of(const QFileDevice& device)
 {
     if (device.error() == QFileDevice::NoError)

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <system_error>
-
 class QFileDevice;
 
 // The system's reason for a failed file operation, in the program's own words and the
@@ -22,8 +20,6 @@ public:
     // Qt's own words (translated with Qt's texts), else the kind of failure. Empty when the
     // device saw no error.
     static QString of(const QFileDevice& device);
-    // A standard library error of the system's kind.
-    static QString of(const std::error_code& error);
     // A reason as Qt words it (the system's text, perhaps after a prefix of Qt's own);
     // the text itself where it names no reason of the system.
     static QString ofMessage(const QString& message);
