@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -502,7 +503,8 @@ private slots:
     void failedHandOffsShowWhatToCopy_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<bool>("later"); // the launcher takes both and gives up afterwards
+        QTest::addColumn<bool>("later");  // the launcher takes both and gives up afterwards
+        QTest::addColumn<bool>("closed"); // the window is closed before the launcher gives up
         QTest::addColumn<QString>("mailText");
         QTest::addColumn<QString>("pageText");
         const char* const germanMail =
@@ -510,10 +512,11 @@ private slots:
             "An: %1\nBetreff: Bewertung Veltrano (3 ⭐️)\n\n<b>Gut</b>\nzweite Zeile";
         const char* const germanPage = "Die Seite konnte nicht im Browser geöffnet werden. Sie können die Adresse "
                                        "kopieren und selbst im Browser öffnen:\n\n%1";
-        QTest::newRow("German") << "DE" << false << germanMail << germanPage;
-        QTest::newRow("German, launcher gives up") << "DE" << true << germanMail << germanPage;
+        QTest::newRow("German") << "DE" << false << false << germanMail << germanPage;
+        QTest::newRow("German, launcher gives up") << "DE" << true << false << germanMail << germanPage;
+        QTest::newRow("German, launcher gives up after closing") << "DE" << true << true << germanMail << germanPage;
         QTest::newRow("English")
-            << "EN" << false
+            << "EN" << false << false
             << "The mail program could not be opened. You can copy the message and send it yourself:\n\n"
                "To: %1\nSubject: Rating Veltrano (3 ⭐️)\n\n<b>Gut</b>\nzweite Zeile"
             << "The page could not be opened in the browser. You can copy the address and open it in your browser "
@@ -523,11 +526,15 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(bool, later);
+        QFETCH(bool, closed);
         QFETCH(QString, mailText);
         QFETCH(QString, pageText);
         App::instance()->Sprache = code;
         m_platform->openUrlWorks = later;
-        frmBewertung* w = openRating();
+        QList<QPointer<QWidget>> parents;
+        m_platform->duringMessage = [&parents](QWidget* parent) { parents << parent; };
+        const auto noMoreParents = qScopeGuard([this] { m_platform->duringMessage = nullptr; });
+        QPointer<frmBewertung> w = openRating();
         QVERIFY(w);
         w->RaziduzoRating1->setValue(3);
         w->TextArea1->setPlainText(QStringLiteral("<b>Gut</b>\nzweite Zeile"));
@@ -537,9 +544,17 @@ private slots:
         QCOMPARE(m_platform->opened.size(), 2);
         if (later) {
             QVERIFY(m_platform->messages.isEmpty());
+            if (closed) {
+                QTest::mouseClick(w->Button1, Qt::LeftButton);
+                QTRY_VERIFY(!w);
+            }
             m_platform->launchersFail();
         }
         QCOMPARE(m_platform->messages.size(), 2);
+        // Over the window while it is open, on their own once it has gone.
+        QCOMPARE(parents.size(), 2);
+        for (const QPointer<QWidget>& parent : parents)
+            QCOMPARE(parent.data(), closed ? nullptr : static_cast<QWidget*>(w.data()));
         QStringList read;
         for (const QString& box : m_platform->messages) {
             QString text = QTextDocumentFragment::fromHtml(box).toPlainText();
@@ -548,7 +563,7 @@ private slots:
         }
         QVERIFY2(read.first().startsWith(mailText.arg(AboutLinks::supportMail())), qPrintable(read.first()));
         QCOMPARE(read.last(), pageText.arg(App::WebAddress(QStringLiteral("KostenlosenNewsletter"))));
-        QVERIFY(w->isVisible());
+        QVERIFY(closed || w->isVisible());
     }
 
     void closingKeepsTheStars_data()

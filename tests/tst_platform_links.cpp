@@ -1,19 +1,15 @@
 #include <QTest>
 
+#include <QPointer>
+#include <QScopeGuard>
+
 #include "platform/Platform.h"
+#include "support/DesktopLaunchers.h"
 #include "support/FakeLauncher.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "support/WidgetTestKit.h"
 #include "widgets/LinkLabel.h"
-
-// The desktop's own hand-offs, with the messages noted instead of shown.
-class DesktopNotingMessages : public Platform
-{
-public:
-    QStringList messages;
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
-};
 
 class TestPlatformLinks : public QObject
 {
@@ -97,7 +93,8 @@ private slots:
         QVERIFY2(m_desktop.messages.constFirst().contains(shown), qPrintable(m_desktop.messages.constFirst()));
 
         int told = 0;
-        QVERIFY(!Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates, nullptr, [&told] { ++told; }));
+        QVERIFY(!Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates, nullptr,
+                                    [&told](QWidget*) { ++told; }));
         QCOMPARE(m_desktop.messages.size(), 1);
         QCOMPARE(told, 1);
         m_desktop.openUrlWorks = true;
@@ -116,38 +113,44 @@ private slots:
         QCOMPARE(m_desktop.messages.size(), 1);
         QVERIFY2(m_desktop.messages.constFirst().contains(shown), qPrintable(m_desktop.messages.constFirst()));
 
-        int told = 0;
-        QVERIFY(Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates, nullptr, [&told] { ++told; }));
+        QList<QPointer<QWidget>> toldOver;
+        const auto tell = [&toldOver](QWidget* parent) { toldOver << parent; };
+        QVERIFY(Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates, nullptr, tell));
         m_desktop.launchersFail();
-        QCOMPARE(told, 1);
+        QCOMPARE(toldOver.size(), 1);
         QCOMPARE(m_desktop.messages.size(), 1);
 
-        // A window that has gone by then hears nothing.
+        // Over the window while it is open; on its own once the window has gone, for what
+        // the user typed there is lost otherwise.
         auto* window = new QWidget;
-        QVERIFY(Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates, window, [&told] { ++told; }));
+        QVERIFY(Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates, window, tell));
+        m_desktop.launchersFail();
+        QCOMPARE(toldOver.size(), 2);
+        QCOMPARE(toldOver.last().data(), window);
+        QVERIFY(Platform::openLink(QUrl(link), Platform::LinkSchemes::LinkTemplates, window, tell));
         delete window;
         m_desktop.launchersFail();
-        QCOMPARE(told, 1);
+        QCOMPARE(toldOver.size(), 3);
+        QCOMPARE(toldOver.last().data(), nullptr);
     }
 
     // The real desktop hand-off with a launcher first on PATH: a help link clicked, and the
-    // launcher ends well, ends with the status of "no browser", or cannot start at all.
-    void desktopLauncherFailureIsShownToCopy_data()
-    {
-        QTest::addColumn<int>("exitStatus");
-        QTest::addColumn<bool>("told");
-        QTest::newRow("browser opened") << 0 << false;
-        QTest::newRow("no browser") << 3 << true;
-        QTest::newRow("launcher cannot start") << -1 << true;
-    }
+    // launcher ends well, ends with the status of "no browser" at once or later, cannot start
+    // at all, or waits for the browser and ends with its error long after.
+    void desktopLauncherFailureIsShownToCopy_data() { launcherEndings(); }
     void desktopLauncherFailureIsShownToCopy()
     {
         QFETCH(int, exitStatus);
+        QFETCH(int, seconds);
+        QFETCH(int, answerTime);
         QFETCH(bool, told);
-        FakeLauncher launcher(exitStatus);
+        FakeLauncher launcher(exitStatus, seconds);
         QVERIFY(launcher.isValid());
         DesktopNotingMessages desktop;
         Platform::setInstance(&desktop);
+        Platform::setLauncherAnswerTime(std::chrono::milliseconds(answerTime));
+        const auto usualTime = qScopeGuard(
+            [] { Platform::setLauncherAnswerTime(Platform::DefaultLauncherAnswerTime); });
         const QString address = QStringLiteral("https://example.org/hilfe?x=1&y=%C3%A4");
 
         LinkLabel label("Hilfe");

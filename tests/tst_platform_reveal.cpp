@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include "platform/Platform.h"
+#include "support/DesktopLaunchers.h"
 #include "support/FakeLauncher.h"
 #include "support/TestMain.h"
 
@@ -61,14 +62,6 @@ public slots:
         else if (reply == Reply::Never)
             setDelayedReply(true);
     }
-};
-
-// The desktop's own hand-offs, with the messages noted instead of shown.
-class DesktopNotingMessages : public Platform
-{
-public:
-    QStringList messages;
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
 };
 
 class TestPlatformReveal : public QObject
@@ -207,25 +200,24 @@ private slots:
     }
 
     // Without a file manager on the bus the desktop's launcher gets the folder; when it
-    // ends with the status of "nothing to open it with", or cannot start, the path is shown
-    // to copy, as when nothing opened at once.
-    void folderTheLauncherCannotOpenIsShownToCopy_data()
-    {
-        QTest::addColumn<int>("exitStatus");
-        QTest::addColumn<bool>("told");
-        QTest::newRow("folder opened") << 0 << false;
-        QTest::newRow("no file manager") << 3 << true;
-        QTest::newRow("launcher cannot start") << -1 << true;
-    }
+    // ends with the status of "nothing to open it with", at once or a little later, or cannot
+    // start, the path is shown to copy, as when nothing opened at once.
+    void folderTheLauncherCannotOpenIsShownToCopy_data() { launcherEndings(); }
     void folderTheLauncherCannotOpenIsShownToCopy()
     {
         QFETCH(int, exitStatus);
+        QFETCH(int, seconds);
+        QFETCH(int, answerTime);
         QFETCH(bool, told);
-        FakeLauncher launcher(exitStatus);
+        FakeLauncher launcher(exitStatus, seconds);
         QVERIFY(launcher.isValid());
         DesktopNotingMessages desktop;
         Platform::setInstance(&desktop);
-        const auto restore = qScopeGuard([] { Platform::setInstance(nullptr); });
+        Platform::setLauncherAnswerTime(std::chrono::milliseconds(answerTime));
+        const auto restore = qScopeGuard([] {
+            Platform::setInstance(nullptr);
+            Platform::setLauncherAnswerTime(Platform::DefaultLauncherAnswerTime);
+        });
 
         QTemporaryDir folder;
         const QString file = QDir(folder.path()).filePath(QStringLiteral("Meine Liste ä.csv"));

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -855,28 +856,41 @@ private slots:
     void handOffReportsABrowserThatDoesNotStart_data()
     {
         QTest::addColumn<bool>("later");
-        QTest::newRow("at once") << false;
-        QTest::newRow("launcher gives up") << true;
+        QTest::addColumn<bool>("closed"); // the window is closed before the launcher gives up
+        QTest::newRow("at once") << false << false;
+        QTest::newRow("launcher gives up") << true << false;
+        QTest::newRow("launcher gives up after closing") << true << true;
     }
     void handOffReportsABrowserThatDoesNotStart()
     {
         QFETCH(bool, later);
+        QFETCH(bool, closed);
+        QList<QPointer<QWidget>> parents;
+        m_platform.duringMessage = [&parents](QWidget* parent) { parents << parent; };
+        const auto noMoreParents = qScopeGuard([this] { m_platform.duringMessage = nullptr; });
         frmPrompt* w = openOnIcons();
         w->iconPage()->btnPrompt->click();
         m_platform.openUrlWorks = later;
         m_platform.dialogAnswer = Platform::Answer::Action;
         w->btnChatGPT->click();
         QCOMPARE(m_platform.opened.size(), 1);
+        const QString prompt = w->iconPage()->txtPrompt->toPlainText();
         if (later) {
             QVERIFY(m_platform.messages.isEmpty());
+            if (closed) {
+                QTest::keyClick(w->iconPage()->txtPrompt, Qt::Key_Escape);
+                QVERIFY(gone(m_window));
+            }
             m_platform.launchersFail();
         }
         QCOMPARE(m_platform.messages.size(), 1);
         QVERIFY(m_platform.messages.constFirst().startsWith(QStringLiteral("Fehler beim Öffnen der URL: ")));
         const QString address = m_platform.opened.constFirst().toString(QUrl::FullyEncoded);
         QVERIFY2(m_platform.messages.constFirst().endsWith(address), qPrintable(m_platform.messages.constFirst()));
-        QCOMPARE(QGuiApplication::clipboard()->text(), w->iconPage()->txtPrompt->toPlainText());
-        QVERIFY(!gone(m_window));
+        QCOMPARE(parents.size(), 1);
+        QCOMPARE(parents.constFirst().data(), closed ? nullptr : static_cast<QWidget*>(m_window.data()));
+        QCOMPARE(QGuiApplication::clipboard()->text(), prompt);
+        QCOMPARE(gone(m_window), closed);
     }
 
     // The hand-off's texts are German in the English interface too.

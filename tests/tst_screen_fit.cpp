@@ -201,6 +201,38 @@ private slots:
         QTRY_VERIFY(inWindow(scene).bottom() >= inWindow(status).top() - 3);
     }
 
+    // The fitting leaves the window's show event alone: a filter installed after it sees one
+    // show event for each showing, and the window still opens within the screen.
+    void laterFilterSeesOneShow()
+    {
+        class ShowCounter : public QObject
+        {
+        public:
+            int shows = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show)
+                    ++shows;
+                return false;
+            }
+        };
+        QWidget window;
+        window.resize(300, 200);
+        window.move(available().right() - 100, available().bottom() - 50);
+        ScreenFit::fitWhenShown(&window);
+        ShowCounter counter;
+        window.installEventFilter(&counter);
+        for (int showing = 1; showing <= 2; ++showing) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(counter.shows, showing);
+            const QStringList opened = outside(&window, available());
+            QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QStringLiteral("; "))));
+            window.hide();
+            window.move(available().right() - 100, available().bottom() - 50);
+        }
+    }
+
     // Each window the menus and the toolbar open by name, opened as they open it.
     void everyWindowOpensWithin_data()
     {

@@ -90,6 +90,54 @@ private slots:
         QCOMPARE(runFolders().size(), 1);
         QVERIFY(runFolders().first() != folders.first());
     }
+
+    // A second start while the program runs clears away the folder of a run that has ended,
+    // and leaves the running program's folder, with what it downloaded, where it is.
+    void runningProgramsFolderSurvivesAnotherStart()
+    {
+        LocalHttpServer server;
+        server.route("*", HttpAnswer{200, "7.9.0.0", true, -1, false});
+        {
+            RaziduzoSettings settings(QStringLiteral("Veltrano.xml"));
+            settings.SetValue(QStringLiteral("settUpdateURL"), server.url(QStringLiteral("/vlnr_version.txt")));
+            QVERIFY(settings.Save());
+        }
+        const QStringList before = runFolders();
+        // A run that ended without removing its folder: its lock is there, and nothing holds it.
+        const QDir system(QDir::tempPath());
+        const QString ended = system.filePath(QStringLiteral("veltrano-eNdEd1"));
+        QVERIFY(system.mkpath(QStringLiteral("veltrano-eNdEd1/.run")));
+        QFile endedLock(QDir(ended).filePath(QStringLiteral(".run/lock")));
+        QVERIFY(endedLock.open(QIODevice::WriteOnly));
+        endedLock.close();
+        const auto clear = qScopeGuard([ended] { QDir(ended).removeRecursively(); });
+
+        QProcess running;
+        QProcess second;
+        const auto endPrograms = qScopeGuard([&running, &second] {
+            for (QProcess* program : {&running, &second}) {
+                program->kill();
+                program->waitForFinished();
+            }
+        });
+        startProgram(running);
+        QVERIFY2(running.waitForStarted(), qPrintable(running.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requested.isEmpty(), 60000);
+        QStringList own = runFolders();
+        for (const QString& folder : before)
+            own.removeAll(folder);
+        own.removeAll(ended);
+        QCOMPARE(own.size(), 1);
+
+        // The second start clears away leftovers before its window opens and asks.
+        const qsizetype asked = server.requested.size();
+        startProgram(second);
+        QVERIFY2(second.waitForStarted(), qPrintable(second.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(server.requested.size() > asked, 60000);
+        QVERIFY(!QFileInfo::exists(ended));
+        QVERIFY(QFileInfo(own.first()).isDir());
+        QCOMPARE(running.state(), QProcess::Running);
+    }
 };
 
 VELTRANO_TEST_MAIN(TestServicesKilledProgram)

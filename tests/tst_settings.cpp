@@ -772,8 +772,10 @@ private slots:
         const QString message = error.at(0).at(1).toString();
         QVERIFY2(message.startsWith("Could Not Save XML File: " + QDir::toNativeSeparators(path())),
                  qPrintable(message));
-        // The real reason, not a device that never saw the error.
-        QVERIFY2(message.contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(message));
+        // The real reason in the user's language, not a device that never saw the error.
+        QVERIFY2(message.contains(QStringLiteral("die Datei wäre größer, als die Grenze für Dateigrößen erlaubt")),
+                 qPrintable(message));
+        QVERIFY2(!message.contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(message));
         QVERIFY2(!message.contains("Unknown error"), qPrintable(message));
         QVERIFY(!messages(log).contains("Saved."));
         QCOMPARE(readAll(path()), before);

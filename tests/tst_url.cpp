@@ -179,6 +179,20 @@ private slots:
             QStringLiteral("http://xn--mnchen-3ya.example?a=b"));
         row("second host beyond ASCII is text", QStringLiteral("https://a.example/?u=https://bücher.example/"),
             QStringLiteral("https://a.example/?u=https%3A//b%C3%BCcher.example/"));
+        row("web address without a scheme, host beyond ASCII", QStringLiteral("bücher.example/ohne schema"),
+            QStringLiteral("xn--bcher-kva.example/ohne%20schema"));
+        row("without a scheme, port and query", QStringLiteral("münchen.example:8080?a=ä"),
+            QStringLiteral("xn--mnchen-3ya.example:8080?a=%C3%A4"));
+        row("without a scheme, host alone", QStringLiteral("www.bücher.example"),
+            QStringLiteral("www.xn--bcher-kva.example"));
+        row("text that names no host stays text", QStringLiteral("Grüße. Bis bald/später"),
+            QStringLiteral("Gr%C3%BC%C3%9Fe.%20Bis%20bald/sp%C3%A4ter"));
+        row("mail link keeps its scheme", QStringLiteral("mailto:ä@bücher.example"),
+            QStringLiteral("mailto:%C3%A4@xn--bcher-kva.example"));
+        row("mail link with fields", QStringLiteral("mailto:info@example.org?subject=Grüße aus Köln&body=a b"),
+            QStringLiteral("mailto:info@example.org?subject=Gr%C3%BC%C3%9Fe%20aus%20K%C3%B6ln&body=a%20b"));
+        row("mail link with two addresses", QStringLiteral("MAILTO:a#b@x.example,c&d@bücher.example"),
+            QStringLiteral("MAILTO:a%23b@x.example,c%26d@xn--bcher-kva.example"));
         row("empty", QString(), QString());
     }
     void encoding()
@@ -252,6 +266,22 @@ private slots:
         QCOMPARE(result.userInfo(), typed.userInfo());
         QCOMPARE(result.port(), typed.port());
         QCOMPARE(result.path(), path);
+    }
+
+    // A mail link typed in the window stays a link that the program opens, its domain a host.
+    void mailLinkStaysALink()
+    {
+        frmWerkzeuge* window = openEncoder();
+        typeText(window->txtURL, QStringLiteral("mailto:ä@bücher.example"));
+        click(window->btnEncoder);
+        const QString encoded = window->txtURLencoded->toPlainText();
+        for (QChar c : encoded)
+            QVERIFY2(c.unicode() > 32 && c.unicode() < 127, qPrintable(encoded));
+        const QUrl result(encoded, QUrl::StrictMode);
+        QVERIFY2(result.isValid(), qPrintable(result.errorString()));
+        QCOMPARE(result.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(result.path(), QStringLiteral("ä@xn--bcher-kva.example"));
+        QVERIFY(Platform::linkAllowed(result, Platform::LinkSchemes::Web));
     }
 
     void dialogRoundTrip_data() { linkTable(); }

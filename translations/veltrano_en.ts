@@ -2576,6 +2576,137 @@
     </message>
 </context>
 <context>
+    <name>SystemReason</name>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>no permission</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the drive is read-only</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist voll</source>
+        <translation>the drive is full</translation>
+    </message>
+    <message>
+        <source>der zugeteilte Speicherplatz ist aufgebraucht</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>die Datei wäre größer, als die Grenze für Dateigrößen erlaubt</source>
+        <translation>the file would be larger than the file size limit allows</translation>
+    </message>
+    <message>
+        <source>die Datei oder der Ordner ist nicht vorhanden</source>
+        <translation>the file or folder does not exist</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfades ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>das ist ein Ordner, keine Datei</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>ein Eintrag dieses Namens ist schon vorhanden</source>
+        <translation>an entry of that name already exists</translation>
+    </message>
+    <message>
+        <source>der Ordner ist nicht leer</source>
+        <translation>the folder is not empty</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>der Pfad enthält zu viele Verknüpfungen</source>
+        <translation>the path holds too many links</translation>
+    </message>
+    <message>
+        <source>zu viele Dateien sind geöffnet</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>der Datenträger meldet einen Lese- oder Schreibfehler</source>
+        <translation>the drive reports a read or write error</translation>
+    </message>
+    <message>
+        <source>die Datei wird gerade benutzt</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>die Datei lässt sich nicht auf einen anderen Datenträger verschieben</source>
+        <translation>the file cannot be moved to another drive</translation>
+    </message>
+    <message>
+        <source>nicht genug Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>das Gerät ist nicht vorhanden</source>
+        <translation>the device does not exist</translation>
+    </message>
+    <message>
+        <source>die Datei ist gerade gesperrt</source>
+        <translation>the file is locked at the moment</translation>
+    </message>
+    <message>
+        <source>der Vorgang wurde unterbrochen</source>
+        <translation>the operation was interrupted</translation>
+    </message>
+    <message>
+        <source>Fehler %1 des Systems</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>die Datei ließ sich nicht lesen</source>
+        <translation>the file could not be read</translation>
+    </message>
+    <message>
+        <source>die Datei ließ sich nicht schreiben</source>
+        <translation>the file could not be written</translation>
+    </message>
+    <message>
+        <source>dem System fehlen die Mittel dafür (Speicher, Dateien)</source>
+        <translation>the system lacks the resources for it (memory, files)</translation>
+    </message>
+    <message>
+        <source>die Datei ließ sich nicht öffnen</source>
+        <translation>the file could not be opened</translation>
+    </message>
+    <message>
+        <source>der Vorgang wurde abgebrochen</source>
+        <translation>the operation was cancelled</translation>
+    </message>
+    <message>
+        <source>der Vorgang dauerte zu lange</source>
+        <translation>the operation took too long</translation>
+    </message>
+    <message>
+        <source>die Datei ließ sich nicht löschen</source>
+        <translation>the file could not be deleted</translation>
+    </message>
+    <message>
+        <source>die Datei ließ sich nicht umbenennen</source>
+        <translation>the file could not be renamed</translation>
+    </message>
+    <message>
+        <source>die Datei ließ sich nicht bearbeiten</source>
+        <translation>the file could not be changed</translation>
+    </message>
+    <message>
+        <source>die Datei ließ sich nicht kopieren</source>
+        <translation>the file could not be copied</translation>
+    </message>
+    <message>
+        <source>ein unbekannter Fehler des Systems</source>
+        <translation>an unknown system error</translation>
+    </message>
+</context>
+<context>
     <name>TempFolder</name>
     <message>
         <source>Im temporären Ordner „%1“ kann der Ordner für heruntergeladene Dateien (Update-Prüfung, Installationsprogramm) nicht angelegt werden: %2</source>

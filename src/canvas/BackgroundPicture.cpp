@@ -6,6 +6,7 @@
 
 #include "assets/PictureLimits.h"
 #include "platform/NetworkFetch.h"
+#include "platform/SystemReason.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ BackgroundPicture::Result BackgroundPicture::fromFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {QImage(), tr("Die Datei „%1“ konnte nicht geöffnet werden: %2").arg(path, file.errorString())};
+        return {QImage(), tr("Die Datei „%1“ konnte nicht geöffnet werden: %2").arg(path, SystemReason::of(file))};
     Result result = read(file, localFormats());
     if (!result.ok())
         result.error = tr("„%1“: %2").arg(path, result.error);

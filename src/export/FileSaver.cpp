@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <sys/resource.h>
 
+#include "platform/SystemReason.h"
+
 namespace {
 
 QString sizeLimitCause()
@@ -32,7 +34,7 @@ QString shortWriteReason(QSaveFile& file, const QByteArray& bytes, qint64 writte
         return done + sizeLimitCause();
     if (cause == ENOSPC || cause == EDQUOT)
         return done + fullDiskCause();
-    return done + QStringLiteral(": ") + file.errorString();
+    return done + QStringLiteral(": ") + (cause ? SystemReason::text(cause) : SystemReason::of(file));
 }
 
 } // namespace
@@ -60,16 +62,16 @@ QString FileSaver::save(const QString& path, const QByteArray& bytes)
     // Unbuffered: a buffered save flushes on commit and forgets a failed flush there, so a
     // full disk would leave a cut-off file that commit calls written.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(path, file.errorString());
+        return failure(path, SystemReason::of(file));
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
-        const QString reason = written < 0 ? file.errorString() : shortWriteReason(file, bytes, written);
+        const QString reason = written < 0 ? SystemReason::of(file) : shortWriteReason(file, bytes, written);
         if (!reason.isEmpty()) {
             file.cancelWriting();
             return failure(path, reason);
         }
     }
     if (!file.commit())
-        return failure(path, file.errorString());
+        return failure(path, SystemReason::of(file));
     return {};
 }

@@ -7,6 +7,7 @@
 #include <QImageReader>
 
 #include "platform/ReadAtMost.h"
+#include "platform/SystemReason.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ LogoFile::Loaded LogoFile::load(const QString& path)
     QFile file(info.absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly))
         return refused(Problem::CannotOpen,
-                       tr("Die Datei „%1“ konnte nicht geöffnet werden: %2").arg(shown, file.errorString()));
+                       tr("Die Datei „%1“ konnte nicht geöffnet werden: %2").arg(shown, SystemReason::of(file)));
     // Read at most one byte past the limit: a file that grew since it was measured is
     // still refused without holding more than that in memory. The memory grows with the
     // file; a small logo does not take the limit's worth up front.
@@ -55,7 +56,7 @@ LogoFile::Loaded LogoFile::load(const QString& path)
                        tr("Die Datei „%1“ ist größer als %2 MB.").arg(shown).arg(MaxFileBytes >> 20));
     if (file.error() != QFileDevice::NoError)
         return refused(Problem::CannotOpen,
-                       tr("Die Datei „%1“ konnte nicht gelesen werden: %2").arg(shown, file.errorString()));
+                       tr("Die Datei „%1“ konnte nicht gelesen werden: %2").arg(shown, SystemReason::of(file)));
     return decode(bytes, shown);
 }
 

@@ -6,6 +6,7 @@
 
 #include "export/FileSaver.h"
 #include "platform/ReadAtMost.h"
+#include "platform/SystemReason.h"
 
 namespace {
 
@@ -64,12 +65,12 @@ VlnDocument::Read VlnDocument::load(const QString& path)
         return {{}, openFailure(tr("Das ist keine gewöhnliche Datei."))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, openFailure(file.errorString())};
+        return {{}, openFailure(SystemReason::of(file))};
     if (file.size() > MaximumFileBytes)
         return {{}, openFailure(tr("Die Datei ist zu groß für einen QR-Code-Inhalt."))};
     const QByteArray bytes = readAtMost(file, MaximumFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return {{}, openFailure(file.errorString())};
+        return {{}, openFailure(SystemReason::of(file))};
     return fromBytes(bytes);
 }
 

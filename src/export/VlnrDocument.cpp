@@ -10,6 +10,7 @@
 
 #include "export/FileSaver.h"
 #include "platform/ReadAtMost.h"
+#include "platform/SystemReason.h"
 
 namespace {
 
@@ -312,7 +313,7 @@ VlnrDocument::Read VlnrDocument::load(const QString& path)
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         read.error = tr("Die Datei „%1“ konnte nicht gelesen werden: %2")
                          .arg(QDir::toNativeSeparators(info.absoluteFilePath()),
-                              info.isFile() ? file.errorString() : tr("keine gewöhnliche Datei"));
+                              info.isFile() ? SystemReason::of(file) : tr("keine gewöhnliche Datei"));
         return read;
     }
     if (file.size() > MaximumFileBytes) {
@@ -322,7 +323,7 @@ VlnrDocument::Read VlnrDocument::load(const QString& path)
     const QByteArray bytes = readAtMost(file, MaximumFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         read.error = tr("Die Datei „%1“ konnte nicht gelesen werden: %2")
-                         .arg(QDir::toNativeSeparators(info.absoluteFilePath()), file.errorString());
+                         .arg(QDir::toNativeSeparators(info.absoluteFilePath()), SystemReason::of(file));
         return read;
     }
     return fromXml(bytes);

@@ -10,6 +10,7 @@
 #include <zint.h>
 
 #include "generation/PreviewBuffers.h"
+#include "platform/SystemReason.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ QrEncoder::Vector QrEncoder::vector(const QString& payload, const QrStyle& style
     // a private folder of our own, removed again on return.
     QTemporaryDir folder;
     if (!folder.isValid())
-        return {QByteArray(), fileError(Error::FileAccess, folder.errorString())};
+        return {QByteArray(), fileError(Error::FileAccess, SystemReason::ofMessage(folder.errorString()))};
     const QString fileName = folder.filePath(format == VectorFormat::Svg ? QStringLiteral("code.svg")
                                                                          : QStringLiteral("code.eps"));
     const QByteArray nativeName = QFile::encodeName(fileName);
@@ -256,7 +257,7 @@ QrEncoder::Vector QrEncoder::vector(const QString& payload, const QrStyle& style
 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return {QByteArray(), fileError(Error::FileAccess, file.errorString())};
+        return {QByteArray(), fileError(Error::FileAccess, SystemReason::of(file))};
     QByteArray document = file.readAll();
     if (document.isEmpty())
         return {QByteArray(), fileError(Error::FileWrite, QStringLiteral("empty document"))};

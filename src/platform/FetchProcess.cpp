@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QProcess>
 
+#include "platform/SystemReason.h"
+
 FetchProcess::FetchProcess(QObject* parent)
     : QObject(parent)
 {
@@ -45,14 +47,14 @@ void FetchProcess::start(const QUrl& address, const QString& target, qint64 most
                 result.reason = detail;
             }
         } else {
-            result.reason = m_process->errorString();
+            result.reason = SystemReason::ofMessage(m_process->errorString());
         }
         finish(result);
     });
     // A helper that never started says so only here.
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            finish({FetchStatus::NotStarted, 0, 0, m_process->errorString()});
+            finish({FetchStatus::NotStarted, 0, 0, SystemReason::ofMessage(m_process->errorString())});
     });
     m_process->start();
 }

@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QStandardPaths>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "platform/MediaModule.h"
@@ -57,11 +59,15 @@ QString folderNotOpenedText(const QString& path)
         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
+std::chrono::milliseconds g_launcherAnswerTime = Platform::DefaultLauncherAnswerTime;
+
 // Hands target to the desktop's launcher (xdg-open) where there is one, and learns from its
 // exit status whether anything took it: the launcher exists on nearly every desktop, so
 // Qt's own call reports success even when no browser or file manager is there. Nothing
-// waits for the launcher; a launcher that runs on (some wait until the browser closes) has
-// not failed. Empty when there is no launcher; otherwise whether it started.
+// waits for the launcher. A launcher that finds no program for the target gives up within
+// moments; one that is still running after the answer time has handed the target on (some
+// wait until the browser closes), and how it ends later is that program's end, not a
+// failure to open. Empty when there is no launcher; otherwise whether it started.
 std::optional<bool> launch(const QString& target, const Platform::LateFailure& failedLater)
 {
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
@@ -74,12 +80,16 @@ std::optional<bool> launch(const QString& target, const Platform::LateFailure& f
     process->setArguments({target});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, failedLater](int exitCode, QProcess::ExitStatus status) {
-                         process->deleteLater();
-                         if ((status != QProcess::NormalExit || exitCode != 0) && failedLater)
-                             failedLater();
-                     });
+    auto running = std::make_shared<QElapsedTimer>();
+    running->start();
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [process, failedLater, running, answerTime = g_launcherAnswerTime](int exitCode, QProcess::ExitStatus status) {
+            process->deleteLater();
+            const bool failed = status != QProcess::NormalExit || exitCode != 0;
+            if (failed && !running->hasExpired(answerTime.count()) && failedLater)
+                failedLater();
+        });
     process->start();
     // Only the start is awaited (fork and exec), so a missing or broken launcher fails at once.
     if (!process->waitForStarted()) {
@@ -166,15 +176,20 @@ bool Platform::openLink(const QUrl& url, LinkSchemes accepted, QWidget* parent)
     return handOverLink(url, accepted, parent, tellLater(parent, notOpenedText(url)));
 }
 
-bool Platform::openLink(const QUrl& url, LinkSchemes accepted, QWidget* parent, std::function<void()> whenFailed)
+bool Platform::openLink(const QUrl& url, LinkSchemes accepted, QWidget* parent,
+                        std::function<void(QWidget* parent)> whenFailed)
 {
-    // A caller that is gone when the launcher gives up hears nothing.
-    const bool hasParent = parent != nullptr;
-    return handOverLink(url, accepted, parent,
-                        [guard = QPointer<QWidget>(parent), hasParent, whenFailed = std::move(whenFailed)] {
-                            if (whenFailed && (!hasParent || guard))
-                                whenFailed();
-                        });
+    // A window that is gone when the launcher gives up still gets its word said, without a
+    // parent: what the user typed or chose would otherwise be lost with it.
+    return handOverLink(url, accepted, parent, [guard = QPointer<QWidget>(parent), whenFailed = std::move(whenFailed)] {
+        if (whenFailed)
+            whenFailed(guard.data());
+    });
+}
+
+void Platform::setLauncherAnswerTime(std::chrono::milliseconds answerTime)
+{
+    g_launcherAnswerTime = answerTime;
 }
 
 bool Platform::revealFileOrTell(const QString& path, QWidget* parent)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 
 class QAction;
@@ -45,15 +46,21 @@ public:
     // the address to copy. True when the link was handed over.
     static bool openLink(const QUrl& url, LinkSchemes accepted = LinkSchemes::Web, QWidget* parent = nullptr);
     // The same for a caller that tells the failure itself: instead of the message,
-    // whenFailed runs, at once or later, but not once parent (when given) is gone. A refused
-    // link still gets its message.
-    static bool openLink(const QUrl& url, LinkSchemes accepted, QWidget* parent, std::function<void()> whenFailed);
+    // whenFailed runs, at once or later, with the parent to tell it over: the window while it
+    // is open, nullptr once it is gone (the user still learns that nothing opened, so
+    // whenFailed must not reach into the window). A refused link still gets its message.
+    static bool openLink(const QUrl& url, LinkSchemes accepted, QWidget* parent,
+                         std::function<void(QWidget* parent)> whenFailed);
     static bool linkAllowed(const QUrl& url, LinkSchemes accepted);
 
     // Runs when a hand-off that was started fails afterwards: the desktop's launcher ended
-    // with an error (no browser, no file manager for it). A launcher that is still running
-    // (some wait for the browser to close) has not failed.
+    // with an error (no browser, no file manager for it) within the answer time. A launcher
+    // still running after it (some wait for the browser to close) has handed the target on:
+    // whatever status it ends with later is the program's it waited for, not a failure.
     using LateFailure = std::function<void()>;
+    static constexpr std::chrono::milliseconds DefaultLauncherAnswerTime{10000};
+    // How long a launcher's error still counts (tests shorten it).
+    static void setLauncherAnswerTime(std::chrono::milliseconds answerTime);
     // The bare hand-off to the desktop; callers go through openLink. False when it failed at
     // once; failedLater runs when it fails afterwards.
     virtual bool openUrl(const QUrl& url, const LateFailure& failedLater = {});

@@ -13,6 +13,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/SystemReason.h"
+
 namespace TempFolder {
 
 namespace {
@@ -84,7 +86,7 @@ QString path()
     }
     auto folder = std::make_unique<QTemporaryDir>(QDir(system).filePath(kPattern));
     if (!folder->isValid()) {
-        fail(system, folder->errorString());
+        fail(system, SystemReason::ofMessage(folder->errorString()));
         return QString();
     }
     // mkdtemp already makes the folder 0700; say so explicitly rather than rely on it.
@@ -94,7 +96,7 @@ QString path()
         return QString();
     }
     if (!lockForThisRun(folder->path())) {
-        fail(system, QString::fromLocal8Bit(strerror(errno)));
+        fail(system, SystemReason::text(errno));
         return QString();
     }
     g_error.clear();

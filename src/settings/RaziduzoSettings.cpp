@@ -16,6 +16,7 @@
 #include "generation/ColorText.h"
 #include "platform/LineEnd.h"
 #include "platform/ReadAtMost.h"
+#include "platform/SystemReason.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ const QString kExactValue = QStringLiteral("valuebase64");
 QString failureText(const QFileDevice& file)
 {
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("Error: ") + QString::number(file.error()) + QStringLiteral(" (") + file.errorString()
+        return QStringLiteral("Error: ") + QString::number(file.error()) + QStringLiteral(" (") + SystemReason::of(file)
                + QLatin1Char(')');
     return QStringLiteral("Error: ") + RaziduzoSettings::tr("Die Datei konnte nicht vollständig geschrieben werden.");
 }
@@ -260,7 +261,7 @@ void RaziduzoSettings::Load()
                 cause = tr("„%1“ ist ein Ordner, keine Datei").arg(native(m_path));
             } else if (!file.open(QIODevice::ReadOnly)) {
                 errorCode = file.error() != QFileDevice::NoError ? int(file.error()) : int(QFileDevice::OpenError);
-                cause = file.errorString();
+                cause = SystemReason::of(file);
             } else if (file.size() > MaximumFileBytes) {
                 errorCode = int(QFileDevice::ReadError);
                 tooLarge = true;

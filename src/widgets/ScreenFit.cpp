@@ -21,12 +21,16 @@ QMargins knownFrame(const QWidget* window)
     return handle ? handle->frameMargins() : QMargins();
 }
 
-// Watches its parent window and fits it when it is shown.
+// Watches its parent window and fits it when it is shown. The widget's show event comes
+// first (a dialog centres itself over its parent there); the native window's own show event
+// follows it, before the window is mapped, so the window is fitted there and appears where
+// it stays. The widget's event passes on untouched: every other filter sees it once.
 class ShowFitter : public QObject
 {
 public:
     explicit ShowFitter(QWidget* window)
         : QObject(window)
+        , m_window(window)
     {
         setObjectName(QStringLiteral("ScreenFit"));
         window->installEventFilter(this);
@@ -35,22 +39,28 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A window the user restores from the task bar stays where the user left it.
-        if (event->type() != QEvent::Show || event->spontaneous() || watched != parent() || m_placing)
+        if (watched == m_window && event->type() == QEvent::Show) {
+            // The native window exists by the show event; it is made anew when the widget
+            // is recreated, so the one to watch is taken each time.
+            QWindow* handle = m_window->windowHandle();
+            if (handle && handle != m_handle) {
+                if (m_handle)
+                    m_handle->removeEventFilter(this);
+                m_handle = handle;
+                handle->installEventFilter(this);
+            }
             return false;
-        // The window places itself first (a dialog centres itself over its parent in its
-        // show event), then it is fitted; all before it is mapped, so it appears where it
-        // stays.
-        QPointer<QWidget> window = static_cast<QWidget*>(watched);
-        m_placing = true;
-        QCoreApplication::sendEvent(window, event);
-        m_placing = false;
-        ScreenFit::fitIntoScreen(window);
-        return true;
+        }
+        // A window the user restores from the task bar gets no show event of its native
+        // window, so it stays where the user left it.
+        if (watched == m_handle && event->type() == QEvent::Show && m_window && m_window->isVisible())
+            ScreenFit::fitIntoScreen(m_window);
+        return false;
     }
 
 private:
-    bool m_placing = false;
+    QPointer<QWidget> m_window;
+    QPointer<QWindow> m_handle;
 };
 
 } // namespace

@@ -13,12 +13,13 @@
 
 // The desktop's launcher (xdg-open) played by a script first on PATH while this object lives:
 // it notes every target it is given and ends with the exit status the test chose, as the
-// real one ends with 3 when there is no browser or file manager. A negative status makes a
-// launcher that cannot start at all.
+// real one ends with 3 when there is no browser or file manager, after the given seconds (as
+// one that waits for the browser it started). A negative status makes a launcher that cannot
+// start at all.
 class FakeLauncher
 {
 public:
-    explicit FakeLauncher(int exitStatus)
+    explicit FakeLauncher(int exitStatus, int seconds = 0)
         : m_path(qgetenv("PATH"))
     {
         const QString script = m_folder.filePath(QStringLiteral("xdg-open"));
@@ -26,8 +27,9 @@ public:
         if (!file.open(QIODevice::WriteOnly))
             return;
         const QByteArray shell = exitStatus < 0 ? "/nonexistent/sh" : "/bin/sh";
-        file.write("#!" + shell + "\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(targetsFile()) + "'\nexit "
-                   + QByteArray::number(qMax(exitStatus, 0)) + "\n");
+        const QByteArray wait = seconds > 0 ? "sleep " + QByteArray::number(seconds) + "\n" : QByteArray();
+        file.write("#!" + shell + "\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(targetsFile()) + "'\n" + wait
+                   + "exit " + QByteArray::number(qMax(exitStatus, 0)) + "\n");
         file.close();
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", QFile::encodeName(m_folder.path()) + ':' + m_path);

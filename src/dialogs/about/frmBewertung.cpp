@@ -209,13 +209,14 @@ void frmBewertung::Button2_Pressed(CustomButton*)
                               + QStringLiteral("\n\n")
                               + fields.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
         Platform::openLink(mail, Platform::LinkSchemes::Web, this,
-                           [this, why = said(kNoMailProgram), whole] { showToCopy(why, whole); });
+                           [why = said(kNoMailProgram), whole](QWidget* parent) { showToCopy(parent, why, whole); });
     }
     if (chkNewsletter->Value()) {
         const QUrl page(AboutLinks::newsletter());
-        Platform::openLink(
-            page, Platform::LinkSchemes::WebPages, this,
-            [this, why = said(kNoBrowser), address = page.toString(QUrl::FullyEncoded)] { showToCopy(why, address); });
+        Platform::openLink(page, Platform::LinkSchemes::WebPages, this,
+                           [why = said(kNoBrowser), address = page.toString(QUrl::FullyEncoded)](QWidget* parent) {
+                               showToCopy(parent, why, address);
+                           });
     }
 }
 
@@ -226,7 +227,7 @@ QString frmBewertung::said(const char* german)
     return text.isNull() ? QString::fromUtf8(german) : text;
 }
 
-void frmBewertung::showToCopy(const QString& why, const QString& text)
+void frmBewertung::showToCopy(QWidget* parent, const QString& why, const QString& text)
 {
     // The message is what the user typed: every character shown as written, every line
     // break and empty line kept.
@@ -235,7 +236,7 @@ void frmBewertung::showToCopy(const QString& why, const QString& text)
     for (QString& line : lines)
         line = line.toHtmlEscaped();
     const QString shown = QStringLiteral("<p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
-    Platform::instance().messageBox(this, QString(), shown, Platform::Icon::Warning);
+    Platform::instance().messageBox(parent, QString(), shown, Platform::Icon::Warning);
 }
 
 void frmBewertung::Button1_Pressed(CustomButton*)

@@ -61,8 +61,9 @@ private:
     void openForWriting(bool open);
     // A text of the window in the user's language.
     static QString said(const char* german);
-    // Says why a hand-off failed and shows what the user can copy instead.
-    void showToCopy(const QString& why, const QString& text);
+    // Says why a hand-off failed and shows what the user can copy instead, over the window
+    // while it is open, on its own once it has closed.
+    static void showToCopy(QWidget* parent, const QString& why, const QString& text);
 
     bool m_closed = false;
 };

@@ -24,6 +24,7 @@
 #include "dialogs/updater/NetworkFault.h"
 #include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
+#include "platform/SystemReason.h"
 #include "platform/TempFolder.h"
 #include "settings/ServiceAddresses.h"
 #include "widgets/CustomButton.h"
@@ -77,7 +78,7 @@ void frmUpdate::Download(const QString& url)
     // Unbuffered: each chunk's write says at once whether it reached the disk; a buffered
     // file would lose a failed last flush inside commit() and keep a cut-off installer.
     if (!m_installer->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QString reason = m_installer->errorString();
+        const QString reason = SystemReason::of(*m_installer);
         m_installer.reset();
         downloadFailed(reason);
         return;
@@ -124,7 +125,7 @@ void frmUpdate::FileDownloader_ReadyRead()
         return;
     }
     if (m_installer->write(chunk) != chunk.size()) {
-        m_downloadFault = m_installer->errorString();
+        m_downloadFault = SystemReason::of(*m_installer);
         reply->abort();
         return;
     }
@@ -185,7 +186,7 @@ void frmUpdate::FileDownloader_Finished()
     if (fault.isEmpty() && reply->error() != QNetworkReply::NoError)
         fault = NetworkFault::text(reply->error(), reply->request().url().host());
     if (fault.isEmpty() && installer && !installer->commit())
-        fault = installer->errorString();
+        fault = SystemReason::of(*installer);
     if (!fault.isEmpty() || !installer) {
         if (installer)
             installer->cancelWriting();

@@ -8,6 +8,7 @@
 
 #include "export/FileSaver.h"
 #include "platform/ReadAtMost.h"
+#include "platform/SystemReason.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ DataFileXml::Record DataFileXml::read(const QString& path, const QString& record
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Record record;
-        record.error =
-            tr("Die Datei „%1“ konnte nicht geöffnet werden: %2").arg(QFileInfo(path).fileName(), file.errorString());
+        record.error = tr("Die Datei „%1“ konnte nicht geöffnet werden: %2")
+                           .arg(QFileInfo(path).fileName(), SystemReason::of(file));
         return record;
     }
     const QByteArray bytes = file.size() > MaximumFileBytes ? QByteArray() : readAtMost(file, MaximumFileBytes + 1);

@@ -7,6 +7,7 @@
 
 #include "generation/content/Characters.h"
 #include "platform/ReadAtMost.h"
+#include "platform/SystemReason.h"
 
 namespace {
 
@@ -58,15 +59,15 @@ TextPageTools::Import TextPageTools::importFile(const QString& path)
     Import result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error =
-            tr("Die Datei „%1“ konnte nicht geöffnet werden: %2").arg(QFileInfo(path).fileName(), file.errorString());
+        result.error = tr("Die Datei „%1“ konnte nicht geöffnet werden: %2")
+                           .arg(QFileInfo(path).fileName(), SystemReason::of(file));
         return result;
     }
     // Read one byte past the limit, so that a larger file is told apart without reading it all.
     const QByteArray bytes = readAtMost(file, MaximumImportBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        result.error =
-            tr("Die Datei „%1“ konnte nicht gelesen werden: %2").arg(QFileInfo(path).fileName(), file.errorString());
+        result.error = tr("Die Datei „%1“ konnte nicht gelesen werden: %2")
+                           .arg(QFileInfo(path).fileName(), SystemReason::of(file));
         return result;
     }
     if (bytes.size() > MaximumImportBytes) {

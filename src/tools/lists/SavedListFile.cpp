@@ -13,6 +13,7 @@
 
 #include "export/FileSaver.h"
 #include "platform/ReadAtMost.h"
+#include "platform/SystemReason.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ SavedListFile::ReadResult SavedListFile::read()
         result.error =
             say(QT_TRANSLATE_NOOP("SavedListFile", "„%1“ ist ein Ordner, keine Datei.")).arg(nativePath(file));
     } else if (!in.open(QIODevice::ReadOnly)) {
-        result.error = in.errorString();
+        result.error = SystemReason::of(in);
     } else {
         // The size a file claims is checked first, so an oversized one costs no reading.
         const QByteArray bytes = in.size() > MaximumFileBytes ? QByteArray() : readAtMost(in, MaximumFileBytes + 1);
@@ -201,7 +202,7 @@ SavedListFile::ReadResult SavedListFile::read()
         if (!tooLarge)
             result.rows = parse(bytes, &intact);
         if (in.error() != QFileDevice::NoError)
-            result.error = in.errorString();
+            result.error = SystemReason::of(in);
         else if (tooLarge)
             result.error = say(QT_TRANSLATE_NOOP("SavedListFile", "Die Datei ist größer als %1 MB und wird nicht "
                                                                   "gelesen."))

@@ -369,9 +369,9 @@ void frmPrompt::openOrReport(const QUrl& address)
     // The address comes with the message, at once or when the launcher gives up, so the
     // user can open the page by hand.
     Platform::openLink(address, Platform::LinkSchemes::WebPages, this,
-                       [this, shown = address.toString(QUrl::FullyEncoded)] {
+                       [title = windowTitle(), shown = address.toString(QUrl::FullyEncoded)](QWidget* parent) {
                            Platform::instance().messageBox(
-                               this, windowTitle(),
+                               parent, title,
                                AiChatServices::failurePrefix()
                                    + QStringLiteral("Der Standardbrowser konnte nicht gestartet werden.\n\n") + shown,
                                Platform::Icon::Warning);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QUrl>
 #include <algorithm>
 
@@ -82,15 +83,71 @@ QString encodeAuthority(const QString& authority)
     return encodeAuthorityText(authority.left(hostStart)) + ace + encodeAuthorityText(authority.mid(hostEnd));
 }
 
+// The name before a mail address's "@": what a mail link holds there as it is (letters,
+// digits and a few signs), the rest escaped; "&", "=" and "#" would start the link's fields.
+QString encodeMailbox(const QString& name)
+{
+    QString out = QString::fromLatin1(QUrl::toPercentEncoding(name, QByteArrayLiteral("!$'()*+;")));
+    restoreUserEscapes(out);
+    return out;
+}
+
+// A mail address list ("a@b.example,c@d.example"): each name is text of its own, each
+// domain a host; the "@" and the "," that give the list its structure stay.
+QString encodeMailAddresses(const QString& addresses)
+{
+    QStringList encoded;
+    for (const QString& address : addresses.split(u',')) {
+        const qsizetype at = address.lastIndexOf(u'@');
+        if (at < 0) {
+            encoded << encodeMailbox(address);
+            continue;
+        }
+        const QString domain = address.mid(at + 1);
+        const QString ace = asciiHost(domain);
+        encoded << encodeMailbox(address.left(at)) + QLatin1Char('@')
+                       + (ace.isEmpty() ? encodeAuthorityText(domain) : ace);
+    }
+    return encoded.join(u',');
+}
+
+// A web address typed without its scheme begins with a host name: labels of letters,
+// digits and hyphens joined by dots, at least two of them, perhaps with a port. Anything
+// else at the start (a blank, an "@", a colon of another kind) is no host, and the text
+// stays text.
+qsizetype schemelessHostEnd(const QString& text)
+{
+    static const QRegularExpression host(QStringLiteral("^(?:[\\w-]+\\.)+[\\w-]+(?::[0-9]*)?(?=[/?#]|$)"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch match = host.match(text);
+    if (!match.hasMatch() || match.captured().contains(u'_'))
+        return -1;
+    return match.capturedEnd();
+}
+
 } // namespace
 
 QString encode(const QString& text)
 {
+    // A mail link keeps its "mailto:", or it would be no link at all; its addresses run to
+    // the first "?", the fields after it are text.
+    static const QRegularExpression mail(QStringLiteral("^mailto:"), QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch link = mail.match(text); link.hasMatch()) {
+        qsizetype end = text.indexOf(u'?', link.capturedEnd());
+        if (end < 0)
+            end = text.size();
+        return link.captured() + encodeMailAddresses(text.mid(link.capturedEnd(), end - link.capturedEnd()))
+               + encodeRest(text.mid(end), true, true);
+    }
     // The address is the first one typed; its authority runs to the first "/", "?" or "#".
     static const QRegularExpression scheme(QStringLiteral("https?://"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch address = scheme.match(text);
-    if (!address.hasMatch())
+    if (!address.hasMatch()) {
+        // A web address without its scheme still names its server the way a browser reads it.
+        if (const qsizetype hostEnd = schemelessHostEnd(text); hostEnd > 0)
+            return encodeAuthority(text.left(hostEnd)) + encodeRest(text.mid(hostEnd), true, true);
         return encodeRest(text, true, true);
+    }
     static const QRegularExpression authorityEnd(QStringLiteral("[/?#]"));
     qsizetype end = text.indexOf(authorityEnd, address.capturedEnd());
     if (end < 0)

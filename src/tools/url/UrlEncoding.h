@@ -8,7 +8,9 @@
 // and "&", and every "%" that begins an escape, are turned back into themselves. The first
 // address's user info, host and port keep their own delimiters (":", "@", "[", "]" and the
 // like), and a host name beyond ASCII takes its ASCII form ("xn--…"), so the result still
-// names the same server.
+// names the same server; so does a web address typed without its scheme
+// ("bücher.example/x"). A mail link keeps its "mailto:", its addresses' "@" and their
+// domains as hosts.
 namespace UrlEncoding {
 
 QString encode(const QString& text);

@@ -1,0 +1,127 @@
+#include "platform/SystemReason.h"
+
+#include <QFileDevice>
+
+#include <cerrno>
+
+QString SystemReason::text(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return tr("keine Berechtigung");
+    case EROFS:
+        return tr("der Datenträger ist schreibgeschützt");
+    case ENOSPC:
+        return tr("der Datenträger ist voll");
+    case EDQUOT:
+        return tr("der zugeteilte Speicherplatz ist aufgebraucht");
+    case EFBIG:
+        return tr("die Datei wäre größer, als die Grenze für Dateigrößen erlaubt");
+    case ENOENT:
+        return tr("die Datei oder der Ordner ist nicht vorhanden");
+    case ENOTDIR:
+        return tr("ein Teil des Pfades ist kein Ordner");
+    case EISDIR:
+        return tr("das ist ein Ordner, keine Datei");
+    case EEXIST:
+        return tr("ein Eintrag dieses Namens ist schon vorhanden");
+    case ENOTEMPTY:
+        return tr("der Ordner ist nicht leer");
+    case ENAMETOOLONG:
+        return tr("der Name ist zu lang");
+    case ELOOP:
+        return tr("der Pfad enthält zu viele Verknüpfungen");
+    case EMFILE:
+    case ENFILE:
+        return tr("zu viele Dateien sind geöffnet");
+    case EIO:
+        return tr("der Datenträger meldet einen Lese- oder Schreibfehler");
+    case EBUSY:
+    case ETXTBSY:
+        return tr("die Datei wird gerade benutzt");
+    case EXDEV:
+        return tr("die Datei lässt sich nicht auf einen anderen Datenträger verschieben");
+    case ENOMEM:
+        return tr("nicht genug Arbeitsspeicher");
+    case ENXIO:
+    case ENODEV:
+        return tr("das Gerät ist nicht vorhanden");
+    case EAGAIN:
+        return tr("die Datei ist gerade gesperrt");
+    case EINTR:
+        return tr("der Vorgang wurde unterbrochen");
+    default:
+        return tr("Fehler %1 des Systems").arg(error);
+    }
+}
+
+int SystemReason::numberIn(const QString& message)
+{
+    // Qt words a system error with the C library's text (or its own translation of it), so
+    // the number is found again by that text; the longest match wins over one that only
+    // ends the same way.
+    int found = 0;
+    qsizetype foundSize = 0;
+    for (int error = 1; error < 256; ++error) {
+        const QString system = qt_error_string(error);
+        if (system.isEmpty() || system.size() <= foundSize || !message.endsWith(system))
+            continue;
+        const qsizetype before = message.size() - system.size();
+        if (before == 0 || message.at(before - 1).isSpace() || message.at(before - 1) == QLatin1Char(':')
+            || message.at(before - 1) == QLatin1Char('(')) {
+            found = error;
+            foundSize = system.size();
+        }
+    }
+    return found;
+}
+
+QString SystemReason::ofMessage(const QString& message)
+{
+    const int error = numberIn(message.trimmed());
+    return error ? text(error) : message;
+}
+
+QString SystemReason::of(const QFileDevice& device)
+{
+    if (device.error() == QFileDevice::NoError)
+        return {};
+    const QString message = device.errorString().trimmed();
+    if (const int error = numberIn(message))
+        return text(error);
+    // Qt's own wording ("Filename refers to a directory") comes in the user's language
+    // with Qt's translations; only a device that names nothing gets the kind of failure.
+    if (!message.isEmpty() && message != QIODevice::tr("Unknown error"))
+        return message;
+    switch (device.error()) {
+    case QFileDevice::ReadError:
+        return tr("die Datei ließ sich nicht lesen");
+    case QFileDevice::WriteError:
+        return tr("die Datei ließ sich nicht schreiben");
+    case QFileDevice::ResourceError:
+        return tr("dem System fehlen die Mittel dafür (Speicher, Dateien)");
+    case QFileDevice::OpenError:
+        return tr("die Datei ließ sich nicht öffnen");
+    case QFileDevice::AbortError:
+        return tr("der Vorgang wurde abgebrochen");
+    case QFileDevice::TimeOutError:
+        return tr("der Vorgang dauerte zu lange");
+    case QFileDevice::RemoveError:
+        return tr("die Datei ließ sich nicht löschen");
+    case QFileDevice::RenameError:
+        return tr("die Datei ließ sich nicht umbenennen");
+    case QFileDevice::PositionError:
+    case QFileDevice::ResizeError:
+        return tr("die Datei ließ sich nicht bearbeiten");
+    case QFileDevice::PermissionsError:
+        return tr("keine Berechtigung");
+    case QFileDevice::CopyError:
+        return tr("die Datei ließ sich nicht kopieren");
+    case QFileDevice::FatalError:
+    case QFileDevice::UnspecifiedError:
+    case QFileDevice::NoError:
+        break;
+    }
+    return tr("ein unbekannter Fehler des Systems");
+}

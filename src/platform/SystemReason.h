@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class QFileDevice;
+
+// The system's reason for a failed file operation, in the program's own words and the
+// user's language. The C library names a reason in its own language (mostly English,
+// "Read-only file system"), whatever the program's texts are, so every message that tells
+// why a file or folder failed takes its reason from here.
+class SystemReason
+{
+    Q_DECLARE_TR_FUNCTIONS(SystemReason)
+
+public:
+    // The reason for a system error number (errno).
+    static QString text(int error);
+    // Why the device's last operation failed: the system's reason where it named one, else
+    // Qt's own words (translated with Qt's texts), else the kind of failure. Empty when the
+    // device saw no error.
+    static QString of(const QFileDevice& device);
+    // A reason as Qt words it (the system's text, perhaps after a prefix of Qt's own);
+    // the text itself where it names no reason of the system.
+    static QString ofMessage(const QString& message);
+
+private:
+    // The error number whose system text ends the message; 0 when none does.
+    static int numberIn(const QString& message);
+};

@@ -1,0 +1,148 @@
+// Why a file failed, in the user's language: the system names its reasons in the C library's
+// words ("Read-only file system"), which no message of the program shows as they are.
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <unistd.h>
+
+#include "app/Language.h"
+#include "export/FileSaver.h"
+#include "platform/SystemReason.h"
+#include "support/TestMain.h"
+
+class TestPlatformReasons : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+    // The C library's own words for the reasons these cases meet; none may reach a message.
+    static QStringList systemWords()
+    {
+        QStringList words;
+        for (int error : {EACCES, EROFS, ENOTDIR, ENOENT, ENOSPC})
+            words << QString::fromLocal8Bit(strerror(error));
+        return words;
+    }
+
+private slots:
+    void cleanup() { QVERIFY(Language::apply(QStringLiteral("DE"))); }
+
+    void reasonOfANumber_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only, German") << EROFS << "DE"
+                                           << "der Datenträger ist schreibgeschützt";
+        QTest::newRow("read-only, English") << EROFS << "EN"
+                                            << "the drive is read-only";
+        QTest::newRow("no permission, German") << EACCES << "DE"
+                                               << "keine Berechtigung";
+        QTest::newRow("no permission, English") << EACCES << "EN"
+                                                << "no permission";
+        QTest::newRow("disk full, English") << ENOSPC << "EN"
+                                            << "the drive is full";
+        QTest::newRow("no such reason, German") << 250 << "DE"
+                                                << "Fehler 250 des Systems";
+        QTest::newRow("no such reason, English") << 250 << "EN"
+                                                 << "system error 250";
+    }
+    void reasonOfANumber()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        QVERIFY(Language::apply(language));
+        QCOMPARE(SystemReason::text(error), reason);
+        // Qt's wording of the same number, as a file's error text carries it.
+        QCOMPARE(SystemReason::ofMessage(qt_error_string(error)), reason);
+    }
+
+    // A save that the system refuses: the message names the file and the reason in the
+    // user's language. The superuser is refused new files in the system's device folder
+    // (read-only on some systems, without permission on others) and below a file; other
+    // users in a read-only folder too.
+    void refusedSaveSaysWhyInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("reasons"); // one of them
+        const QStringList germanDenied{QStringLiteral("keine Berechtigung"),
+                                       QStringLiteral("der Datenträger ist schreibgeschützt")};
+        const QStringList englishDenied{QStringLiteral("no permission"), QStringLiteral("the drive is read-only")};
+        QTest::newRow("device folder, German") << "/sys"
+                                               << "DE" << germanDenied;
+        QTest::newRow("device folder, English") << "/sys"
+                                                << "EN" << englishDenied;
+        QTest::newRow("below a file, German")
+            << "file"
+            << "DE" << QStringList{QStringLiteral("ein Teil des Pfades ist kein Ordner")};
+        QTest::newRow("below a file, English")
+            << "file"
+            << "EN" << QStringList{QStringLiteral("a part of the path is not a folder")};
+        QTest::newRow("read-only folder, German") << "read-only"
+                                                  << "DE" << germanDenied;
+        QTest::newRow("read-only folder, English") << "read-only"
+                                                   << "EN" << englishDenied;
+    }
+    void refusedSaveSaysWhyInTheUsersLanguage()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, language);
+        QFETCH(QStringList, reasons);
+        QString folder = where;
+        const QString readOnly = m_folder.filePath(QStringLiteral("read-only"));
+        const auto restore = qScopeGuard(
+            [&readOnly] { QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        if (where == QLatin1String("file")) {
+            folder = m_folder.filePath(QStringLiteral("a file"));
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (where == QLatin1String("read-only")) {
+            if (::geteuid() == 0)
+                QSKIP("the superuser writes into read-only folders");
+            folder = readOnly;
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QString path = QDir(folder).filePath(QStringLiteral("Mein QR-Code.png"));
+        QVERIFY(Language::apply(language));
+        const QString message = FileSaver::save(path, QByteArrayLiteral("bytes"));
+        QVERIFY(!QFile::exists(path));
+        const QString reason = message.section(QStringLiteral(": "), -1);
+        QVERIFY2(reasons.contains(reason), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        for (const QString& words : systemWords())
+            QVERIFY2(!message.contains(words), qPrintable(message));
+    }
+
+    // A file that cannot be read: its device's error, in the user's language.
+    void deviceErrorInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("German") << "DE"
+                                << "die Datei oder der Ordner ist nicht vorhanden";
+        QTest::newRow("English") << "EN"
+                                 << "the file or folder does not exist";
+    }
+    void deviceErrorInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        QVERIFY(Language::apply(language));
+        QFile missing(m_folder.filePath(QStringLiteral("nicht da.vln")));
+        QVERIFY(!missing.open(QIODevice::ReadOnly));
+        QCOMPARE(SystemReason::of(missing), reason);
+        QFile untouched(m_folder.filePath(QStringLiteral("nie geöffnet")));
+        QCOMPARE(SystemReason::of(untouched), QString());
+    }
+};
+
+VELTRANO_TEST_MAIN(TestPlatformReasons)
+#include "tst_platform_reasons.moc"
