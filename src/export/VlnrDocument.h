@@ -60,8 +60,8 @@ public:
     // save() writes nothing larger, so every document the program writes opens again.
     static constexpr qint64 MaximumFileBytes = 16 * 1024 * 1024;
 
-    // The document as UTF-8 XML. Empty, and the reason in reason, when a text holds a
-    // control character, which XML cannot carry.
+    // The document as UTF-8 XML. Empty, and the reason in reason, when a text holds what XML
+    // cannot carry (see XmlText) or the XML writer failed; the reader refuses such a text too.
     QByteArray toXml(QString& reason) const;
     // Writes the file in one step. Empty on success, else the message for the user; a
     // document larger than MaximumFileBytes is refused and an older file stays as it was.
