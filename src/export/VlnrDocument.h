@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "generation/QrStyle.h"
+
 // The whole work of the main window as a .vlnr document keeps it: root VLNR, one Datei,
 // and in it the 23 values below in this order, then Version. Members are named after their
 // elements. Whoever applies a document applies every value first and switches the logo
@@ -43,10 +45,10 @@ public:
 
     bool operator==(const VlnrDocument&) const = default;
 
-    // Popups without a selected row read -1; the fixed popups hold no more rows than these.
-    static constexpr int LastLevelRow = 3;
-    static constexpr int LastBorderRow = 10;
-    static constexpr int LastScaleRow = 19;
+    // Popups without a selected row read -1; the fixed popups hold the style's choices.
+    static constexpr int LastLevelRow = QrStyle::HighestLevel;
+    static constexpr int LastBorderRow = QrStyle::LargestBorder;
+    static constexpr int LastScaleRow = QrStyle::LargestScale - QrStyle::SmallestScale;
 
     struct Read;
     // Parses a document. Anything broken (not XML, cut short, another root, a value element
