@@ -67,10 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ContactFile::Read read = ContactFile::parse(bytes);
     if (!read.ok())
         return 0;
-    // A value with a character XML cannot hold would not survive a save; the writer
-    // refuses such data, so only the rest has to round-trip.
-    const ContactFile::Read again = ContactFile::parse(ContactFile::serialise(read.data));
-    if (!again.ok() || !(again.data == read.data))
+    // What was read must save, and read back the same: the reader refuses whatever the
+    // writer would.
+    const QByteArray saved = ContactFile::serialise(read.data);
+    const ContactFile::Read again = ContactFile::parse(saved);
+    if (saved.isEmpty() || !again.ok() || !(again.data == read.data))
         __builtin_trap();
 
     const QDateTime now(QDate(2026, 1, 1), QTime(9, 5), Qt::UTC);

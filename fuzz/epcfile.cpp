@@ -14,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const EpcFile::Read read = EpcFile::parse(bytes);
     if (!read.ok())
         return 0;
-    const EpcFile::Read again = EpcFile::parse(EpcFile::serialise(read.form));
-    if (!again.ok() || !(again.form == read.form))
+    const QByteArray saved = EpcFile::serialise(read.form);
+    const EpcFile::Read again = EpcFile::parse(saved);
+    if (saved.isEmpty() || !again.ok() || !(again.form == read.form))
         __builtin_trap();
 
     const PayloadResult payment = EpcPayload::build(read.form);

@@ -14,10 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!read.ok() && !(read.document == VlnrDocument()))
         std::abort();
     if (read.ok()) {
-        // What was read must save and read back as the same document.
+        // What was read must save and read back as the same document: the reader refuses
+        // whatever the writer would.
         QString reason;
         const QByteArray again = read.document.toXml(reason);
-        if (!again.isEmpty() && !(VlnrDocument::fromXml(again).document == read.document))
+        if (again.isEmpty())
+            std::abort();
+        const VlnrDocument::Read reread = VlnrDocument::fromXml(again);
+        if (!reread.ok() || !(reread.document == read.document))
             std::abort();
     }
     return 0;

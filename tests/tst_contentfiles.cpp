@@ -530,17 +530,67 @@ private slots:
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("full.xml*")}, QDir::Files | QDir::Hidden).size(), 1);
     }
 
+    void unwritableValueLeavesTheOldFile_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bell in Notiz") << "Notiz" << QStringLiteral("bell \a");
+        QTest::newRow("half a pair in Telefon") << "Telefon" << QStringLiteral("+49") + QChar(0xDB6D);
+        QTest::newRow("low half alone in Name") << "Name" << QString(QChar(0xDC00));
+        QTest::newRow("U+FFFE in Ort") << "Ort" << QStringLiteral("K") + QChar(0xFFFE);
+        QTest::newRow("U+FFFF in Geburtstag") << "Geburtstag" << QString(QChar(0xFFFF));
+    }
+    // The save names the value XML cannot carry, and the earlier file stays whole.
     void unwritableValueLeavesTheOldFile()
     {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
         const QString path = m_dir.filePath(QStringLiteral("kept.xml"));
         QCOMPARE(ContactFile::write(path, fullContact()), QString());
         const QByteArray before = readFile(path);
         ContactData data = fullContact();
-        data.form.note = QStringLiteral("bell \a");
+        ContactForm& f = data.form;
+        QString* value = field == QLatin1String("Notiz")     ? &f.note
+                         : field == QLatin1String("Telefon") ? &f.phone
+                         : field == QLatin1String("Name")    ? &f.name
+                         : field == QLatin1String("Ort")     ? &f.city
+                                                             : &f.birthday;
+        *value = text;
+        QVERIFY(ContactFile::serialise(data).isEmpty());
         const QString error = ContactFile::write(path, data);
-        QVERIFY(error.contains(QStringLiteral("Notiz")));
+        QVERIFY2(error.contains(QStringLiteral("„%1“").arg(field)), qPrintable(error));
         QCOMPARE(readFile(path), before);
         QVERIFY(ContactFile::read(path).ok());
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("kept.xml*")}, QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void halfPairRefusedOnReading_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("field");
+        const QByteArray utf7 = "<?xml version=\"1.0\" encoding=\"UTF-7\"?><VLNR><vCard>";
+        QTest::newRow("high half in Telefon")
+            << utf7 + validContactInner().replace("<Telefon/>", "<Telefon>+2200-</Telefon>") + "</vCard></VLNR>"
+            << "Telefon";
+        QTest::newRow("low half in Notiz")
+            << utf7 + validContactInner().replace("<Notiz/>", "<Notiz>+3AA-x</Notiz>") + "</vCard></VLNR>"
+            << "Notiz";
+        QTest::newRow("high half in an EPC value")
+            << "<?xml version=\"1.0\" encoding=\"UTF-7\"?><VLNR><EPC>"
+                   + validEpcInner().replace("<BIC/>", "<BIC>+2200-</BIC>") + "</EPC></VLNR>"
+            << "BIC";
+    }
+    // A file in another encoding can bring in half of a surrogate pair, which no XML file
+    // holds: such a file opened, and its saved copy did not. It is refused, naming the value.
+    void halfPairRefusedOnReading()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, field);
+        const bool epc = document.contains("<EPC>");
+        const QString error = epc ? EpcFile::parse(document).error : ContactFile::parse(document).error;
+        QVERIFY2(error.contains(QStringLiteral("„%1“").arg(field)), qPrintable(error));
+        if (!epc)
+            QCOMPARE(ContactFile::parse(document).data, ContactData());
     }
 
     // --- vCard export ---

@@ -75,6 +75,21 @@ QByteArray withElement(const QString& name, const QString& text, bool drop = fal
     return xml.toUtf8();
 }
 
+// A document in UTF-7 whose element holds half of a surrogate pair: `code` is its UTF-7
+// form ("+2200-" is U+DB6D and then U+D34D). UTF-7 can say what no UTF-8 file can; such a
+// document opened once, and its saved copy did not.
+QByteArray utf7WithHalfPair(const QString& name, const QByteArray& code = "+2200-")
+{
+    QString reason;
+    QByteArray xml = VlnrDocument().toXml(reason);
+    xml.replace("encoding=\"UTF-8\"", "encoding=\"UTF-7\"");
+    const QByteArray element = name.toLatin1();
+    const QRegularExpression value(QStringLiteral("<%1>[^<]*</%1>").arg(name));
+    return QString::fromLatin1(xml)
+        .replace(value, QStringLiteral("<%1>%2</%1>").arg(name, QString::fromLatin1(code)))
+        .toLatin1();
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
@@ -271,6 +286,9 @@ private slots:
                    + QByteArray(saved).mid(saved.indexOf("<VLNR>")).replace("<Eingabe>", "<Eingabe>&b;")
             << "";
         QTest::newRow("unknown entity") << QByteArray(saved).replace("<Textzeile>", "<Textzeile>&nbsp;") << "";
+        for (const char* name : {"Eingabe", "QRhgTxt", "QRvgTxt", "Pfad", "Textzeile", "TextfarbeTxt", "Version"})
+            QTest::addRow("half a pair in %s", name) << utf7WithHalfPair(QString::fromLatin1(name)) << name;
+        QTest::newRow("low half alone") << utf7WithHalfPair(QStringLiteral("Pfad"), "+3AA-x") << "Pfad";
         for (const auto& change : changes())
             QTest::addRow("without %s", change.first)
                 << withElement(QString::fromLatin1(change.first), QString(), true) << QString::fromLatin1(change.first);
@@ -296,19 +314,49 @@ private slots:
         QVERIFY(!VlnrDocument::load(m_folder.path()).ok()); // a folder
     }
 
+    void controlCharacterRefusedOnSave_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        const QList<std::pair<const char*, QString>> texts = {
+            {"group separator", QStringLiteral("]C1") + QChar(0x1D) + QStringLiteral("0104012345678901")},
+            {"half a pair", QStringLiteral("/e") + QChar(0xDB6D) + QStringLiteral(".png")},
+            {"low half alone", QString(QChar(0xDC00)) + QStringLiteral("x")},
+            {"half a pair at the end", QStringLiteral("x") + QChar(0xD83D)},
+            {"U+FFFE", QString(QChar(0xFFFE))},
+            {"U+FFFF", QStringLiteral("a") + QChar(0xFFFF)},
+        };
+        for (const char* field : {"Eingabe", "QRhgTxt", "QRvgTxt", "Pfad", "Textzeile", "TextfarbeTxt", "Version"})
+            for (const auto& [what, text] : texts)
+                QTest::addRow("%s in %s", what, field) << QString::fromLatin1(field) << text;
+    }
+    // XML cannot carry such a character; the save names the field and the earlier file
+    // stays whole.
     void controlCharacterRefusedOnSave()
     {
-        // XML cannot carry a control character such as the group separator; the save says
-        // so and the earlier file stays.
+        QFETCH(QString, field);
+        QFETCH(QString, text);
         const QString file = path(QStringLiteral("kept.vlnr"));
         QCOMPARE(everythingSet().save(file), QString());
         const QByteArray before = fileBytes(file);
         VlnrDocument document;
-        document.Eingabe = QStringLiteral("]C1") + QChar(0x1D) + QStringLiteral("0104012345678901");
+        QString* member = field == QLatin1String("Eingabe")        ? &document.Eingabe
+                          : field == QLatin1String("QRhgTxt")      ? &document.QRhgTxt
+                          : field == QLatin1String("QRvgTxt")      ? &document.QRvgTxt
+                          : field == QLatin1String("Pfad")         ? &document.Pfad
+                          : field == QLatin1String("Textzeile")    ? &document.Textzeile
+                          : field == QLatin1String("TextfarbeTxt") ? &document.TextfarbeTxt
+                                                                   : &document.Version;
+        *member += text;
+        QString reason;
+        QVERIFY(document.toXml(reason).isEmpty());
+        QVERIFY2(reason.contains(QStringLiteral("„%1“").arg(field)), qPrintable(reason));
         const QString message = document.save(file);
-        QVERIFY(message.contains(QStringLiteral("Eingabe")));
+        QVERIFY2(message.contains(QStringLiteral("„%1“").arg(field)), qPrintable(message));
         QVERIFY(message.contains(QDir::toNativeSeparators(file)));
         QCOMPARE(fileBytes(file), before);
+        QCOMPARE(QDir(m_folder.path()).entryList({QStringLiteral("kept.vlnr*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("kept.vlnr")});
     }
 
     void saveIntoMissingFolder()

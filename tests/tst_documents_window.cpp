@@ -494,6 +494,10 @@ private slots:
                                    << QStringLiteral("„LogoGr“");
         QTest::newRow("text size") << QStringLiteral("<Schriftgr>12<") << QStringLiteral("<Schriftgr>0<")
                                    << QStringLiteral("„Schriftgr“");
+        // The line's field holds no more; the rest would be lost at the next save.
+        QTest::newRow("text line longer than its field")
+            << QStringLiteral("<Textzeile>") << QStringLiteral("<Textzeile>") + QString(32767, QLatin1Char('x'))
+            << QStringLiteral("„Textzeile“");
         QTest::newRow("place") << QStringLiteral("<TxtLinks>") << QStringLiteral("<TxtLinks>-2147483000")
                                << QStringLiteral("„TxtLinks“");
         QTest::newRow("colour") << QStringLiteral("<QRvg>0000A000<") << QStringLiteral("<QRvg>0000G000<")

@@ -222,6 +222,53 @@ private slots:
         QCOMPARE(find<QLabel>("txtZeichen")->text(),
                  QStringLiteral("%1 Zeichen").arg(TextPageTools::characterCount(code().payload())));
     }
+
+    void styleBeyondTheChoices_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("border");
+        QTest::addColumn<int>("shownLevel");
+        QTest::addColumn<int>("shownScale");
+        QTest::addColumn<int>("shownBorder");
+        QTest::newRow("above") << 9 << 25 << 11 << 3 << 20 << 10;
+        QTest::newRow("below") << -2 << 0 << -1 << 0 << 1 << 0;
+        QTest::newRow("far off") << 1000 << -1000 << 99999 << 3 << 1 << 10;
+    }
+    // A look within the popups' choices, then a change from elsewhere beyond them: the code
+    // takes the nearest choice, whichever setter brings it, and the popups show it.
+    void styleBeyondTheChoices()
+    {
+        QFETCH(int, level);
+        QFETCH(int, scale);
+        QFETCH(int, border);
+        QFETCH(int, shownLevel);
+        QFETCH(int, shownScale);
+        QFETCH(int, shownBorder);
+        for (const bool oneByOne : {false, true}) {
+            code().setStyle(chosenLook());
+            settle();
+            if (oneByOne) {
+                code().setLevel(level);
+                code().setScale(scale);
+                code().setBorder(border);
+            } else {
+                QrStyle wanted = code().style();
+                wanted.level = level;
+                wanted.scale = scale;
+                wanted.border = border;
+                code().setStyle(wanted);
+            }
+            settle();
+            const QrStyle& look = code().style();
+            QCOMPARE(look.level, shownLevel);
+            QCOMPARE(look.scale, shownScale);
+            QCOMPARE(look.border, shownBorder);
+            QCOMPARE(popup("PopupMenu1")->currentText(), QString::number(shownScale));
+            QCOMPARE(popup("PopupMenu2")->currentText(), QString::number(shownBorder));
+            QCOMPARE(popup("puFehlerkorrektur")->currentIndex(), shownLevel);
+        }
+    }
 };
 
 VELTRANO_TEST_MAIN(TestModelFollow)

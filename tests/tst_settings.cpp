@@ -618,6 +618,12 @@ private slots:
         QTest::newRow("cut off") << QByteArray("<settings><setting namestring=\"a\" valu") << true;
         QTest::newRow("two roots") << QByteArray("<settings/><settings/>") << true;
         QTest::newRow("broken later") << QByteArray("<settings><setting") << false;
+        // UTF-7 can say half of a surrogate pair, which the store could not write back.
+        const QByteArray utf7 = "<?xml version=\"1.0\" encoding=\"UTF-7\"?><settings>";
+        QTest::newRow("half a pair in a value")
+            << utf7 + "<setting namestring=\"a\" valuestring=\"x+2200-\"/></settings>" << true;
+        QTest::newRow("half a pair in a name")
+            << utf7 + "<setting namestring=\"+3AA-a\" valuestring=\"x\"/></settings>" << true;
     }
     void brokenFile()
     {

@@ -339,10 +339,6 @@
         <source>Die Kontaktdatei ist beschädigt: Sie muss genau eines der Formate MECARD, vCard 3 und vCard 4 angeben.</source>
         <translation>The contact file is damaged: it must name exactly one of the formats MECARD, vCard 3 and vCard 4.</translation>
     </message>
-    <message>
-        <source>Die Kontaktdaten wurden nicht gespeichert: Der Wert „%1“ enthält ein Steuerzeichen.</source>
-        <translation>The contact data was not saved: the value “%1” holds a control character.</translation>
-    </message>
 </context>
 <context>
     <name>ContentPage</name>
@@ -3342,10 +3338,6 @@
         <source>keine gewöhnliche Datei</source>
         <translation>not a regular file</translation>
     </message>
-    <message>
-        <source>Das Feld „%1“ enthält ein Steuerzeichen, das ein Dokument nicht speichern kann.</source>
-        <translation>The field “%1” contains a control character that a document cannot store.</translation>
-    </message>
 </context>
 <context>
     <name>WifiPage</name>
@@ -3384,6 +3376,17 @@
     <message>
         <source>Generieren</source>
         <translation>Generate</translation>
+    </message>
+</context>
+<context>
+    <name>XmlText</name>
+    <message>
+        <source>Der Wert „%1“ enthält ein Zeichen, das eine XML-Datei nicht aufnehmen kann (ein Steuerzeichen, ein halbes Ersatzzeichenpaar, U+FFFE oder U+FFFF).</source>
+        <translation>The value “%1” holds a character that an XML file cannot hold (a control character, half of a surrogate pair, U+FFFE or U+FFFF).</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht als XML geschrieben werden.</source>
+        <translation>The file could not be written as XML.</translation>
     </message>
 </context>
 <context>
@@ -3471,6 +3474,10 @@
     <message>
         <source>Das Element „%1“ enthält einen Wert außerhalb von %2 bis %3: „%4“.</source>
         <translation>The element “%1” holds a value outside %2 to %3: “%4”.</translation>
+    </message>
+    <message>
+        <source>Das Element „%1“ enthält mehr als %2 Zeichen.</source>
+        <translation>The element “%1” holds more than %2 characters.</translation>
     </message>
     <message>
         <source>Speichern unter</source>

@@ -11,6 +11,7 @@
 #include "export/FileSaver.h"
 #include "platform/ReadAtMost.h"
 #include "platform/SystemReason.h"
+#include "platform/XmlText.h"
 
 namespace {
 
@@ -78,20 +79,6 @@ const std::array<Element, 23>& elements()
 
 const QString VersionElement = QStringLiteral("Version");
 
-bool isXmlChar(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-           || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-bool xmlCanHold(const QString& text)
-{
-    for (char32_t c : text.toUcs4())
-        if (!isXmlChar(c))
-            return false;
-    return true;
-}
-
 // A caption is kept without its first "&", as the colour labels' mnemonic marker would
 // otherwise be doubled on every save and open.
 QString withoutFirstAmpersand(QString caption)
@@ -102,19 +89,16 @@ QString withoutFirstAmpersand(QString caption)
     return caption;
 }
 
-void writeText(QXmlStreamWriter& xml, const QString& name, const QString& value)
+// False when XML cannot carry the value or the writer failed.
+bool writeText(QXmlStreamWriter& xml, const QString& name, const QString& value)
 {
-    // A carriage return would come back as a line feed (XML folds line ends on reading),
-    // so it goes out as a character reference.
     xml.writeStartElement(name);
-    qsizetype from = 0;
-    for (qsizetype at = value.indexOf(QLatin1Char('\r')); at >= 0; at = value.indexOf(QLatin1Char('\r'), from)) {
-        xml.writeCharacters(value.mid(from, at - from));
-        xml.writeEntityReference(QStringLiteral("#13"));
-        from = at + 1;
-    }
-    xml.writeCharacters(value.mid(from));
+    // An empty value is written as a start and an end tag, as the earlier versions did.
+    if (value.isEmpty())
+        xml.writeCharacters(QString());
+    const bool written = XmlText::writeText(xml, value);
     xml.writeEndElement();
+    return written;
 }
 
 struct Parsed
@@ -259,6 +243,10 @@ VlnrDocument::Read VlnrDocument::fromXml(const QByteArray& bytes)
             return read;
         }
         const QString& value = *found;
+        if (!XmlText::canHold(value)) {
+            read.error = XmlText::notHeld(name);
+            return read;
+        }
         switch (element.kind) {
         case Kind::Text:
             document.*element.text = value;
@@ -296,6 +284,10 @@ VlnrDocument::Read VlnrDocument::fromXml(const QByteArray& bytes)
         }
     }
     document.Version = parsed.values.value(VersionElement);
+    if (!XmlText::canHold(document.Version)) {
+        read.error = XmlText::notHeld(VersionElement);
+        return read;
+    }
     read.document = document;
     return read;
 }
@@ -331,19 +323,6 @@ VlnrDocument::Read VlnrDocument::load(const QString& path)
 
 QByteArray VlnrDocument::toXml(QString& reason) const
 {
-    for (const Element& element : elements()) {
-        if (element.text && !xmlCanHold(this->*element.text)) {
-            reason = tr("Das Feld „%1“ enthält ein Steuerzeichen, das ein Dokument nicht speichern kann.")
-                         .arg(QLatin1String(element.name));
-            return {};
-        }
-    }
-    if (!xmlCanHold(Version)) {
-        reason =
-            tr("Das Feld „%1“ enthält ein Steuerzeichen, das ein Dokument nicht speichern kann.").arg(VersionElement);
-        return {};
-    }
-
     QByteArray out;
     QXmlStreamWriter xml(&out);
     xml.setAutoFormatting(true);
@@ -352,12 +331,13 @@ QByteArray VlnrDocument::toXml(QString& reason) const
     xml.writeStartElement(QStringLiteral("Datei"));
     for (const Element& element : elements()) {
         const QString name = QLatin1String(element.name);
+        bool written = true;
         switch (element.kind) {
         case Kind::Text:
-            writeText(xml, name, this->*element.text);
+            written = writeText(xml, name, this->*element.text);
             break;
         case Kind::Caption:
-            writeText(xml, name, withoutFirstAmpersand(this->*element.text));
+            written = writeText(xml, name, withoutFirstAmpersand(this->*element.text));
             break;
         case Kind::Integer:
             xml.writeTextElement(name, QString::number(this->*element.number));
@@ -369,11 +349,22 @@ QByteArray VlnrDocument::toXml(QString& reason) const
             xml.writeTextElement(name, colorToXmlString(this->*element.colour));
             break;
         }
+        if (!written) {
+            reason = xml.hasError() ? XmlText::writerFailed() : XmlText::notHeld(name);
+            return {};
+        }
     }
-    writeText(xml, VersionElement, Version);
+    if (!writeText(xml, VersionElement, Version)) {
+        reason = xml.hasError() ? XmlText::writerFailed() : XmlText::notHeld(VersionElement);
+        return {};
+    }
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
+    if (xml.hasError()) {
+        reason = XmlText::writerFailed();
+        return {};
+    }
     // Text files of the program end their lines with CR LF; the line ends inside values
     // are written as references or stay as they are, so only the layout's own change.
     out.replace("\n", "\r\n");

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "generation/QrStyle.h"
+
 // The whole work of the main window as a .vlnr document keeps it: root VLNR, one Datei,
 // and in it the 23 values below in this order, then Version. Members are named after their
 // elements. Whoever applies a document applies every value first and switches the logo
@@ -43,10 +45,10 @@ public:
 
     bool operator==(const VlnrDocument&) const = default;
 
-    // Popups without a selected row read -1; the fixed popups hold no more rows than these.
-    static constexpr int LastLevelRow = 3;
-    static constexpr int LastBorderRow = 10;
-    static constexpr int LastScaleRow = 19;
+    // Popups without a selected row read -1; the fixed popups hold the style's choices.
+    static constexpr int LastLevelRow = QrStyle::HighestLevel;
+    static constexpr int LastBorderRow = QrStyle::LargestBorder;
+    static constexpr int LastScaleRow = QrStyle::LargestScale - QrStyle::SmallestScale;
 
     struct Read;
     // Parses a document. Anything broken (not XML, cut short, another root, a value element
@@ -60,8 +62,8 @@ public:
     // save() writes nothing larger, so every document the program writes opens again.
     static constexpr qint64 MaximumFileBytes = 16 * 1024 * 1024;
 
-    // The document as UTF-8 XML. Empty, and the reason in reason, when a text holds a
-    // control character, which XML cannot carry.
+    // The document as UTF-8 XML. Empty, and the reason in reason, when a text holds what XML
+    // cannot carry (see XmlText) or the XML writer failed; the reader refuses such a text too.
     QByteArray toXml(QString& reason) const;
     // Writes the file in one step. Empty on success, else the message for the user; a
     // document larger than MaximumFileBytes is refused and an older file stays as it was.

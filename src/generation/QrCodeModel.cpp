@@ -36,8 +36,10 @@ void QrCodeModel::setPayload(const QString& payload)
     emit payloadSet(m_payload);
 }
 
-void QrCodeModel::setStyle(const QrStyle& style)
+void QrCodeModel::setStyle(const QrStyle& wanted)
 {
+    // Every change of the style passes here, whoever makes it.
+    const QrStyle style = wanted.bounded();
     if (style == m_style) // QColor compares alpha as well
         return;
     m_style = style;

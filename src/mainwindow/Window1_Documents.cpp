@@ -94,6 +94,11 @@ QString refusal(Window1& window, const VlnrDocument& d)
         return outsideRange("LogoGr", d.LogoGr, LogoPanel::SmallestSide, LogoPanel::LargestSide);
     if (d.Schriftgr < TextLinePanel::SmallestFontSize || d.Schriftgr > TextLinePanel::LargestFontSize)
         return outsideRange("Schriftgr", d.Schriftgr, TextLinePanel::SmallestFontSize, TextLinePanel::LargestFontSize);
+    // The line's field would cut a longer text off, and the next save would lose the rest.
+    if (d.Textzeile.size() > TextLinePanel::LongestLine)
+        return Window1::tr("Das Element „%1“ enthält mehr als %2 Zeichen.")
+            .arg(QStringLiteral("Textzeile"))
+            .arg(TextLinePanel::LongestLine);
     if (std::abs(d.TxtOben) > kFarthestPlace)
         return outsideRange("TxtOben", d.TxtOben, -kFarthestPlace, kFarthestPlace);
     if (std::abs(d.TxtLinks) > kFarthestPlace)

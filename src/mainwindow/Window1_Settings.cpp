@@ -16,6 +16,7 @@
 
 #include "app/App.h"
 #include "app/Language.h"
+#include "generation/QrStyle.h"
 #include "generation/content/ContactFile.h"
 #include "mainwindow/pages/GiroCodePage.h"
 #include "mainwindow/pages/IbanPage.h"
@@ -347,7 +348,7 @@ void setLogoSide(Window1& window, const QVariant& value)
 {
     LogoPanel* logo = window.logoPanel();
     logo->setLogoSide(int(value.toLongLong()));
-    if (logo->logoSide() == 10)
+    if (logo->logoSide() == LogoPanel::SmallestSide)
         logo->setLogoSide(100);
 }
 
@@ -424,7 +425,7 @@ const Key kKeys[] = {
     // The path before the switch, so that switching on finds the file; the size after it.
     {"PfadLogo", K::String, "", 0, 0, {logoPath, setLogoPath}},
     {"LogoCHK", K::Boolean, "", 0, 0, onPanel<&LogoPanel::showsLogo, &LogoPanel::setShowsLogo>},
-    {"LogoSlider", K::Integer, "", 10, 1000,
+    {"LogoSlider", K::Integer, "", LogoPanel::SmallestSide, LogoPanel::LargestSide,
      {panelValue<&LogoPanel::logoSide, &LogoPanel::setLogoSide>, setLogoSide}},
 
     {"vC_ME", K::Boolean, "", 0, 0, contactFormat<ContactFormat::MeCard>, kContacts.read, "True"},
@@ -463,10 +464,10 @@ const Key kKeys[] = {
     {"PPspWaehrung", K::Integer, "", 0, kLastCurrency, donation<&Donation::currency>, kDonation.read, "0"},
     {"PPspMail", K::String, "", 0, 0, donation<&Donation::email>, kDonation.read, ""},
 
-    {"Fehlerkorrektur", K::Integer, "", 0, 3, onPanel<&StylePanel::levelRow, &StylePanel::chooseLevelRow>,
+    {"Fehlerkorrektur", K::Integer, "", 0, QrStyle::HighestLevel, onPanel<&StylePanel::levelRow, &StylePanel::chooseLevelRow>,
      kStyle.read, "0"},
-    {"Rand", K::Integer, "", 0, 10, onPanel<&StylePanel::borderRow, &StylePanel::chooseBorderRow>, kStyle.read, "2"},
-    {"Scale", K::Integer, "", 0, 19, onPanel<&StylePanel::scaleRow, &StylePanel::chooseScaleRow>, kStyle.read, "6"},
+    {"Rand", K::Integer, "", 0, QrStyle::LargestBorder, onPanel<&StylePanel::borderRow, &StylePanel::chooseBorderRow>, kStyle.read, "2"},
+    {"Scale", K::Integer, "", 0, QrStyle::LargestScale - QrStyle::SmallestScale, onPanel<&StylePanel::scaleRow, &StylePanel::chooseScaleRow>, kStyle.read, "6"},
     {"QRhg", K::Colour, "", 0, 0, {background, setBackground}, kStyle.read, "&h00FFFFFF"},
     {"QRvg", K::Colour, "", 0, 0, {foreground, setForeground}, kStyle.read, "&h00000000"},
 

@@ -17,6 +17,7 @@
 #include "platform/LineEnd.h"
 #include "platform/ReadAtMost.h"
 #include "platform/SystemReason.h"
+#include "platform/XmlText.h"
 
 namespace {
 
@@ -28,12 +29,6 @@ QString applicationDataFolder()
 QString native(const QString& path)
 {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
-bool isXmlChar(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-           || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 // Half of a surrogate pair cannot be written as UTF-8 at all: it becomes the replacement
@@ -59,18 +54,12 @@ QString surrogatesMended(const QString& text)
     return changed ? out : text;
 }
 
-// XML 1.0 cannot hold control characters, not even escaped; one of them pasted into a field
+// XML cannot hold control characters, not even escaped; one of them pasted into a field
 // would make the whole file unreadable at the next start. The attribute gets the text
 // without them (expects mended surrogates).
 QString xmlSafe(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
-        if (isXmlChar(c))
-            out.append(QString::fromUcs4(&c, 1));
-    }
-    return out.size() == text.size() ? text : out;
+    return XmlText::held(text);
 }
 
 // The exact text of a value that XML cannot hold, beside the plain attribute.
@@ -280,13 +269,22 @@ void RaziduzoSettings::Load()
                         if (++depth == 2) {
                             const QXmlStreamAttributes attributes = xml.attributes();
                             QString value = attributes.value(QStringLiteral("valuestring")).toString();
+                            const QString name = attributes.value(QStringLiteral("namestring")).toString();
+                            // The writer writes neither back (its exact copy alone may hold
+                            // control characters); a file in another encoding than UTF-8 can
+                            // bring them in.
+                            if (!XmlText::canHold(name) || !XmlText::canHold(value)) {
+                                errorCode = int(QXmlStreamReader::NotWellFormedError);
+                                cause = XmlText::notHeld(XmlText::held(name));
+                                break;
+                            }
                             if (attributes.hasAttribute(kExactValue)) {
                                 const auto exact = QByteArray::fromBase64Encoding(
                                     attributes.value(kExactValue).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
                                 if (exact)
                                     value = QString::fromUtf8(*exact);
                             }
-                            found.append({attributes.value(QStringLiteral("namestring")).toString(), value});
+                            found.append({name, value});
                         }
                     } else if (xml.isEndElement()) {
                         --depth;

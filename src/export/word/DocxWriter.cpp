@@ -7,27 +7,11 @@
 
 #include "export/FileSaver.h"
 #include "export/word/WordModule.h"
+#include "platform/XmlText.h"
 
 QString DocxWriter::xmlSafe(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            // A whole pair: every character beyond the first plane is allowed.
-            out.append(c);
-            out.append(text.at(i + 1));
-            ++i;
-            continue;
-        }
-        const char16_t u = c.unicode();
-        const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF)
-                             || (u >= 0xE000 && u <= 0xFFFD);
-        if (allowed)
-            out.append(c);
-    }
-    return out;
+    return XmlText::held(text);
 }
 
 int DocxWriter::twipsFromCm(double centimetres)

@@ -144,11 +144,7 @@ QByteArray ContactFile::serialise(const ContactData& data)
 
 QString ContactFile::write(const QString& path, const ContactData& data)
 {
-    const QString unwritable = DataFileXml::unwritable(values(data));
-    if (!unwritable.isEmpty())
-        return tr("Die Kontaktdaten wurden nicht gespeichert: Der Wert „%1“ enthält ein Steuerzeichen.")
-            .arg(unwritable);
-    return DataFileXml::write(path, serialise(data));
+    return DataFileXml::write(path, Record, values(data));
 }
 
 QString ContactFile::exportVCard(const QString& path, const QString& payload)

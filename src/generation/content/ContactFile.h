@@ -36,8 +36,10 @@ public:
     static Read read(const QString& path);
     static Read parse(const QByteArray& bytes);
 
+    // Empty when a value holds what XML cannot carry.
     static QByteArray serialise(const ContactData& data);
-    // Writes atomically; the error text for the user, or an empty text on success.
+    // Writes atomically; the error text for the user (naming a value XML cannot carry), or
+    // an empty text on success.
     static QString write(const QString& path, const ContactData& data);
 
     // The payload as a .vcf file, UTF-8 with CR LF line ends, otherwise exactly as it stands

@@ -9,6 +9,7 @@
 #include "export/FileSaver.h"
 #include "platform/ReadAtMost.h"
 #include "platform/SystemReason.h"
+#include "platform/XmlText.h"
 
 namespace {
 
@@ -81,6 +82,11 @@ DataFileXml::Record DataFileXml::parse(const QByteArray& bytes, const QString& r
             record.error = tr("In der Datei fehlt der Wert „%1“.").arg(name);
             return record;
         }
+        // Another encoding than UTF-8 can bring in what no XML file holds; it would not save.
+        if (!XmlText::canHold(values.value(name))) {
+            record.error = XmlText::notHeld(name);
+            return record;
+        }
     }
     record.values = values;
     return record;
@@ -104,8 +110,14 @@ DataFileXml::Record DataFileXml::read(const QString& path, const QString& record
     return parse(bytes, recordName, wanted);
 }
 
-QByteArray DataFileXml::serialise(const QString& recordName, const QList<QPair<QString, QString>>& values)
+QByteArray DataFileXml::serialise(const QString& recordName, const QList<QPair<QString, QString>>& values,
+                                  QString* reason)
 {
+    const auto fail = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return QByteArray();
+    };
     QByteArray document;
     QXmlStreamWriter xml(&document);
     xml.setAutoFormatting(true);
@@ -114,19 +126,15 @@ QByteArray DataFileXml::serialise(const QString& recordName, const QList<QPair<Q
     xml.writeStartElement(recordName);
     for (const auto& [name, value] : values) {
         xml.writeStartElement(name);
-        // A lone CR would be read back as LF; as a character reference it stays a CR.
-        const QStringList pieces = value.split(QLatin1Char('\r'));
-        for (qsizetype i = 0; i < pieces.size(); ++i) {
-            if (i > 0)
-                xml.writeEntityReference(QStringLiteral("#13"));
-            if (!pieces.at(i).isEmpty())
-                xml.writeCharacters(pieces.at(i));
-        }
+        if (!XmlText::writeText(xml, value))
+            return fail(xml.hasError() ? XmlText::writerFailed() : XmlText::notHeld(name));
         xml.writeEndElement();
     }
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
+    if (xml.hasError())
+        return fail(XmlText::writerFailed());
     // Our text files end their lines with CR LF. A line end inside a value turns into CR LF
     // as well, which every XML reader gives back as the LF it was; a CR in a value
     // is written as a character reference, so it survives too.
@@ -134,25 +142,12 @@ QByteArray DataFileXml::serialise(const QString& recordName, const QList<QPair<Q
     return document;
 }
 
-QString DataFileXml::unwritable(const QList<QPair<QString, QString>>& values)
+QString DataFileXml::write(const QString& path, const QString& recordName, const QList<QPair<QString, QString>>& values)
 {
-    for (const auto& [name, value] : values) {
-        for (const QChar c : value) {
-            const char16_t u = c.unicode();
-            // XML 1.0 holds no control character besides tab and the line ends, and no
-            // unpaired surrogate or U+FFFE/U+FFFF.
-            const bool control = u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D;
-            if (control || u == 0xFFFE || u == 0xFFFF)
-                return name;
-        }
-        if (!value.isValidUtf16())
-            return name;
-    }
-    return {};
-}
-
-QString DataFileXml::write(const QString& path, const QByteArray& contents)
-{
+    QString reason;
+    const QByteArray contents = serialise(recordName, values, &reason);
+    if (contents.isEmpty())
+        return FileSaver::failure(path, reason);
     if (contents.size() > MaximumFileBytes)
         return FileSaver::failure(path, tr("Die Datendatei wäre größer als %1 MB und könnte nicht wieder geöffnet "
                                            "werden.")

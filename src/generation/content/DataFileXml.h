@@ -33,18 +33,19 @@ public:
     // Reads the wanted values of the record from a whole file; other elements are skipped.
     // Refuses a file that is not well-formed, carries a document type declaration (no
     // entity is ever expanded), has another root, lacks the record or one of the wanted
-    // values, or has markup inside a wanted value.
+    // values, or has markup inside a wanted value or a character XML cannot carry in one.
     static Record parse(const QByteArray& bytes, const QString& recordName, const QStringList& wanted);
     static Record read(const QString& path, const QString& recordName, const QStringList& wanted);
 
-    // The document as UTF-8 with CR LF line ends; every value comes back unchanged.
-    static QByteArray serialise(const QString& recordName, const QList<QPair<QString, QString>>& values);
-    // The name of the first value holding a character that XML cannot carry (a control
-    // character other than tab and line ends); empty when all can be written.
-    static QString unwritable(const QList<QPair<QString, QString>>& values);
-    // Writes atomically; the error text for the user, or an empty text on success. Contents
-    // larger than MaximumFileBytes are refused and an older file stays as it was.
-    static QString write(const QString& path, const QByteArray& contents);
+    // The document as UTF-8 with CR LF line ends; every value comes back unchanged. Empty,
+    // and the reason in `reason`, when a value holds what XML cannot carry (naming the value,
+    // see XmlText) or the XML writer failed.
+    static QByteArray serialise(const QString& recordName, const QList<QPair<QString, QString>>& values,
+                                QString* reason = nullptr);
+    // Writes the document atomically; the error text for the user, or an empty text on
+    // success. A document that cannot be written whole or would be larger than
+    // MaximumFileBytes is refused and an older file stays as it was.
+    static QString write(const QString& path, const QString& recordName, const QList<QPair<QString, QString>>& values);
 
     // The success toast after a data file or an export was saved.
     static QString savedTitle();   // "Gespeichert"

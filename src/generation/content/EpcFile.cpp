@@ -118,17 +118,26 @@ EpcFile::Read EpcFile::parse(const QByteArray& bytes)
     return fromRecord(DataFileXml::parse(bytes, Record, wanted()));
 }
 
-QByteArray EpcFile::serialise(const EpcForm& form)
+namespace {
+
+QList<QPair<QString, QString>> fileValues(const EpcForm& form)
 {
     QList<QPair<QString, QString>> values;
     for (const auto& [name, value] : texts(form))
-        values << qMakePair(name, encoded(value));
+        values << qMakePair(name, EpcFile::encoded(value));
     // The version is written for the reader's information and never read back.
     values << qMakePair(QStringLiteral("Version"), QCoreApplication::applicationVersion());
-    return DataFileXml::serialise(Record, values);
+    return values;
+}
+
+} // namespace
+
+QByteArray EpcFile::serialise(const EpcForm& form)
+{
+    return DataFileXml::serialise(Record, fileValues(form));
 }
 
 QString EpcFile::write(const QString& path, const EpcForm& form)
 {
-    return DataFileXml::write(path, serialise(form));
+    return DataFileXml::write(path, Record, fileValues(form));
 }

@@ -26,6 +26,7 @@ public:
     static Read read(const QString& path);
     static Read parse(const QByteArray& bytes);
 
+    // Empty when the XML writer failed.
     static QByteArray serialise(const EpcForm& form);
     // Writes atomically; the error text for the user, or an empty text on success.
     static QString write(const QString& path, const EpcForm& form);

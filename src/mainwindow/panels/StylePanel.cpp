@@ -214,7 +214,7 @@ void StylePanel::offerScales()
 {
     {
         const QSignalBlocker filling(scalePopup);
-        for (int n = 1; n <= 20; ++n)
+        for (int n = QrStyle::SmallestScale; n <= QrStyle::LargestScale; ++n)
             scalePopup->addItem(QString::number(n));
         scalePopup->setCurrentIndex(-1);
     }
@@ -387,7 +387,7 @@ void StylePanel::borderPopup_Opening(QComboBox* sender)
 {
     // Read first: the first row added becomes the current one and writes its border.
     const int border = code().style().border;
-    for (int n = 0; n <= 10; ++n)
+    for (int n = 0; n <= QrStyle::LargestBorder; ++n)
         sender->addItem(QString::number(n));
     sender->setCurrentIndex(border);
 }
@@ -412,7 +412,7 @@ void StylePanel::puFehlerkorrektur_Opening(QComboBox* sender)
 
 void StylePanel::puFehlerkorrektur_SelectionChanged(QComboBox* sender, int row)
 {
-    if (row >= 0 && row <= 3)
+    if (row >= 0 && row <= QrStyle::HighestLevel)
         code().setLevel(row);
     emit levelChosen(sender->currentText());
 }

@@ -340,6 +340,7 @@ void TextLinePanel::CreateControls(QWidget* root)
             .on(&ColorPicker::Closed, &P::colourPicker_Closed),
     });
     // clang-format on
+    txtText->setMaxLength(LongestLine);
     // Whoever changes the line, the tab shows it.
     connect(&App::instance()->Code(), &QrCodeModel::textLineSet, this, &TextLinePanel::Code_TextLineSet);
 }

@@ -56,6 +56,8 @@ public:
     int fontCount() const;
     static constexpr int SmallestFontSize = 1;
     static constexpr int LargestFontSize = 100;
+    // The most characters the line's field holds; a longer text would be cut off there.
+    static constexpr int LongestLine = 32767;
 
     // What a document keeps of the line besides its switch and place.
     struct Document

@@ -9,6 +9,7 @@
 
 #include "export/word/DocxWriter.h"
 #include "export/word/WordModule.h"
+#include "platform/XmlText.h"
 
 namespace {
 
@@ -37,10 +38,11 @@ public:
         w.writeStartDocument(QStringLiteral("1.0"), true);
     }
     QXmlStreamWriter w;
+    // Empty when the writer failed: a part cut off there would make a broken package.
     QByteArray finish()
     {
         w.writeEndDocument();
-        return bytes;
+        return w.hasError() ? QByteArray() : bytes;
     }
 
     void start(const char* name) { w.writeStartElement(QString::fromLatin1(name)); }
@@ -549,6 +551,12 @@ QByteArray package(const DocxDocument& document, QString* error)
         parts.append({QStringLiteral("word/header1.xml"), headerFooterPart("w:hdr", *document.header, document)});
     if (document.footer)
         parts.append({QStringLiteral("word/footer1.xml"), headerFooterPart("w:ftr", *document.footer, document)});
+    for (const auto& [name, bytes] : parts) {
+        if (bytes.isEmpty()) {
+            *error = XmlText::writerFailed();
+            return {};
+        }
+    }
     if (document.picture)
         parts.append({QStringLiteral("word/media/image1.png"), document.picture->png});
     return zipParts(parts, error);
