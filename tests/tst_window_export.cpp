@@ -603,6 +603,41 @@ private slots:
         QVERIFY(closeModalWindows());
     }
 
+    // A checker's insert from the main window waits for the latest change as its own
+    // request: a checker closed while its insert waits holds up no other checker, whose
+    // insert gets the code just typed.
+    void checkerInsertIsEachWindowsOwn()
+    {
+        App::instance()->CheckerQRuebernehmen = false;
+        settle();
+        const auto openChecker = [] {
+            window()->Toolbar_QR1->tbDropper->trigger();
+            return QPointer<frmChecker>(openedWindow<frmChecker>());
+        };
+        const auto insert = [this](frmChecker* checker) {
+            fake.menuChoice = QStringLiteral("AusMaskeEinfuegen");
+            QTest::mouseClick(checker->Button4, Qt::LeftButton, {}, QPoint(checker->Button4->width() - 6, 11));
+            fake.menuChoice.clear();
+        };
+        const QString typed = QStringLiteral("Für das zweite Fenster");
+        window()->textPage()->payloadArea()->setPlainText(typed);
+        QVERIFY(window()->CheckPending());
+        QPointer<frmChecker> first = openChecker();
+        QVERIFY(first);
+        insert(first);
+        first->close();
+        QPointer<frmChecker> second = openChecker();
+        QVERIFY(second && second != first);
+        const QImage placeholder = second->picture();
+        QVERIFY(window()->CheckPending()); // both inserts wait for the same change
+        insert(second);
+        settle();
+        QTRY_VERIFY(second && second->picture() != placeholder);
+        QCOMPARE(QrDecoder::decode(second->picture()).text, typed);
+        QVERIFY(closeModalWindows());
+        QVERIFY(fake.messages.isEmpty());
+    }
+
     // Each window kind opens its own export window, which takes what it needs itself; no
     // save dialog comes first.
     void windowKindsOpenTheirWindow_data()

@@ -172,10 +172,13 @@ void Window1::exportNow(const QString& kind)
 
 void Window1::OpenChecker(bool withPicture, int testProcedure)
 {
-    // The checker's own "insert from the main window" takes the preview through the gate too.
+    // The checker's own "insert from the main window" takes the preview through the gate too,
+    // as a request of that one window: a window closed while its insert waits holds up no other.
+    static quint64 openedCheckers = 0;
+    const QString insertRoute = QStringLiteral("checker insert %1").arg(++openedCheckers);
     CheckerInput input;
-    input.handOutPreview = [this](const CheckerInput::Take& take) {
-        HandOutCode(QStringLiteral("checker insert"), [this, take] {
+    input.handOutPreview = [this, insertRoute](const CheckerInput::Take& take) {
+        HandOutCode(insertRoute, [this, take] {
             take(CapturePreview());
             return true;
         });
