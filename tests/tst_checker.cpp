@@ -889,6 +889,11 @@ private slots:
         english.DirektCheck(code());
         settle(&english);
         QCOMPARE(english.lblCodeType->text(), QStringLiteral("QR code recognized in test method 1."));
+        english.DirektCheck(noise());
+        QCOMPARE(english.lblCodeType->text(), QStringLiteral("Checking …"));
+        settle(&english);
+        QVERIFY2(english.TextArea1->toPlainText().endsWith(QStringLiteral("\nMicro QR codes are not checked.")),
+                 qPrintable(english.TextArea1->toPlainText()));
     }
 
     void drop_data()

@@ -572,6 +572,52 @@ private slots:
         QCOMPARE(fileBytes(existing), QByteArray("vorher"));
     }
 
+    // The checker's three ways to the preview refuse a picture that cannot be made with the
+    // one message: no checker opens on a placeholder, and an open one keeps its picture.
+    void checkerRefusesAnUnmadePicture_data()
+    {
+        QTest::addColumn<QString>("route");
+        for (const char* route : {"toolbar checker", "check panel checker", "checker insert"})
+            QTest::newRow(route) << QString::fromUtf8(route);
+    }
+
+    void checkerRefusesAnUnmadePicture()
+    {
+        QFETCH(QString, route);
+        Window1* w = window();
+        QVERIFY(w->CheckReadable());
+        QPointer<frmChecker> open;
+        QImage placeholder;
+        if (route == QLatin1String("checker insert")) {
+            App::instance()->CheckerQRuebernehmen = false;
+            w->Toolbar_QR1->tbDropper->trigger();
+            open = openedWindow<frmChecker>();
+            QVERIFY(open);
+            placeholder = open->picture();
+        }
+        const QSize shown = w->Canvas1->size();
+        ControlTable::resizeAlone(w->Canvas1, QSize(10400, 10400));
+        if (open) {
+            fake.menuChoice = QStringLiteral("AusMaskeEinfuegen");
+            QTest::mouseClick(open->Button4, Qt::LeftButton, {}, QPoint(open->Button4->width() - 6, 11));
+            fake.menuChoice.clear();
+        } else {
+            take(route);
+        }
+        ControlTable::resizeAlone(w->Canvas1, shown);
+        QCoreApplication::processEvents();
+        const QPointer<frmChecker> shownChecker = openedWindow<frmChecker>();
+        QCOMPARE(fake.messages,
+                 QStringList{QStringLiteral("Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.")});
+        if (open) {
+            QCOMPARE(shownChecker, open);
+            QCOMPARE(open->picture(), placeholder);
+        } else {
+            QVERIFY(!shownChecker);
+        }
+        QVERIFY(closeModalWindows());
+    }
+
     // The checker opened on its placeholder takes the main window's code through the same
     // gate: "insert from the main window" refuses a stale code and the zone keeps the
     // placeholder, so no stale code can be dragged out of it.

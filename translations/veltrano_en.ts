@@ -3566,6 +3566,22 @@ logo support and great flexibility.</translation>
 <context>
     <name>frmChecker</name>
     <message>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Wird geprüft …</source>
+        <translation>Checking …</translation>
+    </message>
+    <message>
+        <source>Kein lesbares Bild für Testverfahren %1!</source>
+        <translation>No readable picture for test method %1!</translation>
+    </message>
+    <message>
+        <source>Micro-QR-Codes werden nicht geprüft.</source>
+        <translation>Micro QR codes are not checked.</translation>
+    </message>
+    <message>
         <source>Aus Maske einfügen</source>
         <translation>Insert from mask</translation>
     </message>

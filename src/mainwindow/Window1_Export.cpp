@@ -176,7 +176,13 @@ void Window1::OpenChecker(bool withPicture, int testProcedure)
     CheckerInput input;
     input.handOutPreview = [this, insertRoute](const CheckerInput::Take& take) {
         HandOutCode(insertRoute, [this, take] {
-            take(CapturePreview());
+            const QImage preview = CapturePreview();
+            // The zone keeps its picture; the user learns why nothing came.
+            if (preview.isNull()) {
+                reportFailure(this, UnmadePicture::message());
+                return false;
+            }
+            take(preview);
             return true;
         });
     };
@@ -186,7 +192,13 @@ void Window1::OpenChecker(bool withPicture, int testProcedure)
     }
     // The picture goes to the checker directly; the clipboard keeps what it holds.
     HandOutCode(QStringLiteral("checker"), [this, input, testProcedure] {
-        frmChecker::showWith(this, input, CapturePreview(), testProcedure);
+        const QImage preview = CapturePreview();
+        // No checker on a placeholder in place of the code it was asked to check.
+        if (preview.isNull()) {
+            reportFailure(this, UnmadePicture::message());
+            return false;
+        }
+        frmChecker::showWith(this, input, preview, testProcedure);
         return true;
     });
 }
