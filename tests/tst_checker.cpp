@@ -520,6 +520,7 @@ private slots:
         QVERIFY2(m_window->TextArea1->toPlainText().endsWith(MicroQrNote),
                  qPrintable(m_window->TextArea1->toPlainText()));
         QVERIFY(m_platform.messages.isEmpty());
+        saveScreenshot(*m_window, QStringLiteral("frmChecker-microqr-%1").arg(test + 1));
     }
 
     // The open dialog starts on every picture the checker reads, so a folder of them shows
@@ -559,6 +560,7 @@ private slots:
         QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("Wird geprüft …"));
         QCOMPARE(m_window->ImageCanvas->cursor().shape(), Qt::BusyCursor);
         QVERIFY(m_window->checking());
+        saveScreenshot(*m_window, QStringLiteral("frmChecker-checking"));
         m_window->DirektCheck(noise());
         settle();
         const auto expectNoise = [this] {
