@@ -50,7 +50,7 @@ CheckerFinding CheckerRunner::guarded(int procedure, const Work& work)
     } catch (const std::exception& e) {
         finding = {};
         finding.failed = true;
-        finding.failure = QString::fromLocal8Bit(e.what());
+        finding.failure = QString::fromUtf8(e.what());
     } catch (...) {
         finding = {};
         finding.failed = true;
