@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "checker/CheckZone.h"
 #include "checker/CheckerPicture.h"
 #include "generation/QrDecoder.h"
 #include "generation/ZBarDecoder.h"
@@ -47,5 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     QrDecoder::decode(read.picture);
     ZBarDecoder::decode(read.picture);
+    // And as the window's two tests read it: the zone's drawing of the picture, and the
+    // picture itself with the add-on of an EAN code asked for.
+    ZBarDecoder::decode(CheckZone::drawing(read.picture, QSize(200, 200)));
+    QrDecoder::Options options;
+    options.readEanAddOn = true;
+    QrDecoder::decode(read.picture, options);
     return 0;
 }

@@ -6,15 +6,18 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThreadPool>
 #include <QTreeWidget>
 
 #include <zint.h>
@@ -154,6 +157,17 @@ QByteArray hugePng()
     return pngHeader(60000, 60000);
 }
 
+// The code stretched across a large light picture, so the zone shows it square.
+QImage stretchedCode(const QSize& size, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage large(size, format);
+    QPainter painter(&large);
+    painter.fillRect(large.rect(), QColor(250, 250, 245));
+    painter.drawImage(QRect(size.width() / 20, size.height() / 20, size.width() * 9 / 10, size.height() * 9 / 10),
+                      code());
+    return large;
+}
+
 // The code with a transparent background: transparent black around and between the modules.
 QImage transparentCode()
 {
@@ -174,6 +188,8 @@ QColor colourOf(const QLabel* label)
 
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
+// Said wherever nothing is found: the reader's Micro QR part is off.
+const QString MicroQrNote = QStringLiteral("Micro-QR-Codes werden nicht geprüft.");
 
 } // namespace
 
@@ -196,15 +212,23 @@ private:
         }
         return QStringLiteral("<no row>");
     }
+    // Until the verdict of the test just started is in: the tests read beside the window.
+    void settle(frmChecker* window = nullptr)
+    {
+        window = window ? window : m_window.get();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->checking(), 60000);
+    }
     void openFile(const QString& path)
     {
         m_platform.fileAnswer = path;
         m_window->Button3->click();
+        settle();
     }
     void chooseTest(int index)
     {
         m_window->RadioGroup1->option(index)->click();
         QCOMPARE(m_window->RadioGroup1->SelectedIndex(), index);
+        settle();
     }
     void expectVerdict(const QString& text, const QColor& colour, const QString& content)
     {
@@ -321,13 +345,15 @@ private slots:
         QCOMPARE(colourOf(m_window->lblCodeType), ok1 ? Blue : Red);
         if (ok1 || !text1.isEmpty())
             QCOMPARE(m_window->TextArea1->toPlainText(), text1);
-        else // why nothing was read: a picture, but no code in it
-            QVERIFY(!m_window->TextArea1->toPlainText().isEmpty()
-                    && m_window->TextArea1->toPlainText() != QStringLiteral("Kein lesbares Bild zum Prüfen."));
+        else // why nothing was read: a picture, but no code in it, and what is not looked for
+            QVERIFY2(m_window->TextArea1->toPlainText().size() > MicroQrNote.size() + 1
+                         && m_window->TextArea1->toPlainText().endsWith(QLatin1Char('\n') + MicroQrNote),
+                     qPrintable(m_window->TextArea1->toPlainText()));
         QCOMPARE(m_window->List->topLevelItemCount(), 0);
 
         chooseTest(1);
-        expectVerdict(verdict2, ok2 ? Blue : Red, text2);
+        QFETCH(QString, kind2);
+        expectVerdict(verdict2, ok2 ? Blue : Red, kind2 == QLatin1String("None") ? MicroQrNote : text2);
         QCOMPARE(m_window->List->topLevelItemCount(), 17);
         QCOMPARE(m_window->List->topLevelItem(0)->text(0), QStringLiteral("Text"));
         QCOMPARE(m_window->List->topLevelItem(0)->text(1), text2);
@@ -435,8 +461,9 @@ private slots:
         QTest::addColumn<QString>("failed");
         const QString ok1 = QStringLiteral("QR-Code erkannt im Testverfahren 1.");
         const QString ok2 = QStringLiteral("QR-Code erkannt im Testverfahren 2.");
-        const QString none1 = QStringLiteral("Keinen lesbaren Code im Testverfahren 1 erkannt!");
-        const QString none2 = QStringLiteral("Keinen lesbaren Code im Testverfahren 2 erkannt!");
+        // The headline names the cause as the text does: no picture, not a picture without a code.
+        const QString none1 = QStringLiteral("Kein lesbares Bild für Testverfahren 1!");
+        const QString none2 = QStringLiteral("Kein lesbares Bild für Testverfahren 2!");
         QTest::newRow("test 1, truncated PNG") << 0 << "broken.png" << ok1 << none1;
         QTest::newRow("test 1, text file named .png") << 0 << "x.png" << ok1 << none1;
         QTest::newRow("test 2, truncated PNG") << 1 << "broken.png" << ok2 << none2;
@@ -466,6 +493,113 @@ private slots:
         // Cancelling the dialog changes nothing.
         openFile(QString());
         QTEST(m_window->lblCodeType->text(), "failed");
+        QVERIFY(m_platform.messages.isEmpty());
+    }
+
+    // Neither reader looks for Micro QR codes: where nothing is found, the window says so
+    // instead of calling the code unreadable without a word.
+    void microQrIsSaidToBeUnchecked_data()
+    {
+        QTest::addColumn<int>("test");
+        QTest::newRow("test 1") << 0;
+        QTest::newRow("test 2") << 1;
+    }
+
+    void microQrIsSaidToBeUnchecked()
+    {
+        QFETCH(int, test);
+        const QImage micro = zintPicture(BARCODE_MICROQR, "12345", 5);
+        QVERIFY(!micro.isNull());
+        const QString path = file(QStringLiteral("micro.png"));
+        QVERIFY(micro.save(path));
+        chooseTest(test);
+        openFile(path);
+        QCOMPARE(m_window->lblCodeType->text(),
+                 QStringLiteral("Keinen lesbaren Code im Testverfahren %1 erkannt!").arg(test + 1));
+        QCOMPARE(colourOf(m_window->lblCodeType), Red);
+        QVERIFY2(m_window->TextArea1->toPlainText().endsWith(MicroQrNote),
+                 qPrintable(m_window->TextArea1->toPlainText()));
+        QVERIFY(m_platform.messages.isEmpty());
+        saveScreenshot(*m_window, QStringLiteral("frmChecker-microqr-%1").arg(test + 1));
+    }
+
+    // The open dialog starts on every picture the checker reads, so a folder of them shows
+    // them; the program's own kinds follow.
+    void openDialogShowsPicturesFirst()
+    {
+        openFile(QString());
+        const QStringList filters = m_platform.lastFilter().split(QStringLiteral(";;"));
+        const QString first = filters.constFirst();
+        QVERIFY2(first.startsWith(QStringLiteral("Bilder (")) && first.endsWith(QLatin1Char(')')), qPrintable(first));
+        const QStringList patterns = first.section(QLatin1Char('('), 1).chopped(1).split(QLatin1Char(' '));
+        const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+        for (const char* format : {"png", "jpg", "jpeg", "bmp", "gif", "tif", "tiff", "webp", "svg"}) {
+            if (readable.contains(format))
+                QVERIFY2(patterns.contains(QStringLiteral("*.") + QString::fromLatin1(format)), format);
+        }
+        // Every name of a kind it reads, not only the one Qt lists.
+        for (const char* other : {"*.jpe", "*.jfif", "*.dib"})
+            QVERIFY2(patterns.contains(QString::fromLatin1(other)), other);
+        for (const char* document : {"*.vln", "*.vlnr", "*.txt", "*.pdf", "*.docx"})
+            QVERIFY2(!patterns.contains(QString::fromLatin1(document)), document);
+        QVERIFY(filters.contains(QStringLiteral("Veltrano Datei (VLN) (*.vln)")));
+        QVERIFY(filters.contains(QStringLiteral("image/png (*.png)")));
+
+        const QString jpe = file(QStringLiteral("code.jpe"));
+        QVERIFY(QFile::copy(file(QStringLiteral("code.jpeg")), jpe));
+        openFile(jpe);
+        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("QR-Code erkannt im Testverfahren 1."));
+    }
+
+    // A large picture is read beside the window, which says meanwhile that it checks. The
+    // verdict of the latest picture wins, however long an earlier reading takes.
+    void newerPictureWins()
+    {
+        chooseTest(1);
+        m_window->DirektCheck(stretchedCode(QSize(6000, 6000)));
+        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("Wird geprüft …"));
+        QCOMPARE(m_window->ImageCanvas->cursor().shape(), Qt::BusyCursor);
+        QVERIFY(m_window->checking());
+        saveScreenshot(*m_window, QStringLiteral("frmChecker-checking"));
+        m_window->DirektCheck(noise());
+        settle();
+        const auto expectNoise = [this] {
+            QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code im Testverfahren 2 erkannt!"));
+            QCOMPARE(m_window->TextArea1->toPlainText(), MicroQrNote);
+            QCOMPARE(rowValue(QStringLiteral("Format")), QStringLiteral("None"));
+            QCOMPARE(m_window->List->topLevelItemCount(), 17);
+            QCOMPARE(m_window->ImageCanvas->cursor().shape(), Qt::ArrowCursor);
+        };
+        expectNoise();
+        // The large picture's reading ends later, and is dropped.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        expectNoise();
+
+        // Emptying the zone meanwhile leaves it neutral, whatever is still being read.
+        m_window->DirektCheck(stretchedCode(QSize(6000, 6000)));
+        m_platform.menuChoice = QStringLiteral("PruefzoneLeeren");
+        QTest::mouseClick(m_window->Button4, Qt::LeftButton, {}, QPoint(m_window->Button4->width() - 6, 11));
+        QVERIFY(!m_window->checking());
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        expectNeutral();
+    }
+
+    // A window closed while its picture is read goes at once; the reading ends unseen.
+    void closedWhileReading()
+    {
+        CheckerInput input;
+        QPointer<frmChecker> window = new frmChecker(input);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        window->RadioGroup1->setSelectedIndex(1);
+        window->DirektCheck(stretchedCode(QSize(6000, 6000)));
+        QVERIFY(window->checking());
+        QTest::mouseClick(window->Button2, Qt::LeftButton);
+        QTRY_VERIFY(!window);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
         QVERIFY(m_platform.messages.isEmpty());
     }
 
@@ -535,14 +669,7 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(int, format);
-        // The code stretched across the picture, so the zone shows it square.
-        QImage large(size, QImage::Format(format));
-        {
-            QPainter painter(&large);
-            painter.fillRect(large.rect(), QColor(250, 250, 245));
-            painter.drawImage(
-                QRect(size.width() / 20, size.height() / 20, size.width() * 9 / 10, size.height() * 9 / 10), code());
-        }
+        QImage large = stretchedCode(size, QImage::Format(format));
         const QString path = file(QStringLiteral("large-photo.png"));
         QVERIFY(large.save(path, "png"));
         large = QImage();
@@ -623,6 +750,7 @@ private slots:
             QGuiApplication::clipboard()->setMimeData(data);
             m_window->EditPaste->trigger();
         }
+        settle();
         if (message.isEmpty()) {
             QVERIFY(m_platform.messages.isEmpty());
             QCOMPARE(m_window->picture().size(), code().size());
@@ -650,6 +778,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("the user's own text"));
         m_window->RadioGroup1->setSelectedIndex(test);
         m_window->DirektCheck(code());
+        settle();
         QTEST(m_window->lblCodeType->text(), "verdict");
         QCOMPARE(m_window->TextArea1->toPlainText(), Payload);
         QTEST(m_window->List->topLevelItemCount(), "rows");
@@ -669,17 +798,25 @@ private slots:
     void everyCheckStartsNeutral()
     {
         m_window->DirektCheck(code());
+        settle();
         QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("QR-Code erkannt im Testverfahren 1."));
         m_window->DirektCheck(code128());
+        // Nothing of the verdict before stays while the reader works: the window says it checks.
+        QCOMPARE(m_window->TextArea1->toPlainText(), QString());
+        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("Wird geprüft …"));
+        QCOMPARE(colourOf(m_window->lblCodeType), QColor(128, 128, 128));
+        settle();
         QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("Kein QR-Code: Code128 erkannt im Testverfahren 1."));
         QCOMPARE(colourOf(m_window->lblCodeType), Red);
         QCOMPARE(m_window->TextArea1->toPlainText(), QStringLiteral("ABC-123"));
         m_window->DirektCheck(noise());
+        settle();
         QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("Keinen lesbaren Code im Testverfahren 1 erkannt!"));
         QVERIFY(m_window->TextArea1->toPlainText() != QStringLiteral("ABC-123"));
         // A language code the program has no texts for keeps the German ones.
         useLanguage(QStringLiteral("FR"));
         m_window->DirektCheck(code());
+        settle();
         QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("QR-Code erkannt im Testverfahren 1."));
         QCOMPARE(colourOf(m_window->lblCodeType), Blue);
     }
@@ -695,12 +832,14 @@ private slots:
 
         QGuiApplication::clipboard()->setImage(code());
         QVERIFY(m_window->EditPaste_Action());
+        settle();
         QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("QR-Code erkannt im Testverfahren 1."));
         QCOMPARE(m_platform.sounds.size(), 1); // the menu command is silent
 
         m_window->RadioGroup1->setSelectedIndex(1);
         QGuiApplication::clipboard()->setImage(code128());
         m_window->EditPaste->trigger();
+        settle();
         QCOMPARE(rowValue(QStringLiteral("Format")), QStringLiteral("Code128"));
     }
 
@@ -711,6 +850,7 @@ private slots:
         m_platform.menuChoice = QStringLiteral("AusMaskeEinfuegen");
         // A press on the arrow part opens the menu.
         QTest::mouseClick(m_window->Button4, Qt::LeftButton, {}, QPoint(m_window->Button4->width() - 6, 11));
+        settle();
         QCOMPARE(m_window->picture(), m_preview);
         QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("QR-Code erkannt im Testverfahren 1."));
         // Handed over directly: the user's clipboard keeps what it held.
@@ -720,6 +860,7 @@ private slots:
 
         m_platform.menuChoice = QStringLiteral("PruefzoneLeeren");
         QTest::mouseClick(m_window->Button4, Qt::LeftButton, {}, QPoint(m_window->Button4->width() - 6, 11));
+        settle();
         QCOMPARE(m_platform.sounds.last(), QStringLiteral("announcement-sound.mp3"));
         QVERIFY(m_window->picture() != m_preview);
         expectNeutral();
@@ -748,7 +889,13 @@ private slots:
         QCOMPARE(english.Button3->text(), QStringLiteral("Open... "));
         QCOMPARE(english.RadioGroup1->option(1)->text(), QStringLiteral("Ext. test procedure 2"));
         english.DirektCheck(code());
+        settle(&english);
         QCOMPARE(english.lblCodeType->text(), QStringLiteral("QR code recognized in test method 1."));
+        english.DirektCheck(noise());
+        QCOMPARE(english.lblCodeType->text(), QStringLiteral("Checking …"));
+        settle(&english);
+        QVERIFY2(english.TextArea1->toPlainText().endsWith(QStringLiteral("\nMicro QR codes are not checked.")),
+                 qPrintable(english.TextArea1->toPlainText()));
     }
 
     void drop_data()
@@ -774,6 +921,7 @@ private slots:
         QVERIFY(m_window->dragInside());
         QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(m_window->ImageCanvas, &dropped);
+        settle();
         QTEST(m_window->lblCodeType->text(), "verdict");
         if (test == 0)
             QVERIFY(!m_window->dragInside());
@@ -802,6 +950,7 @@ private slots:
 
         m_window->RadioGroup1->setSelectedIndex(1);
         m_window->DirektCheck(code());
+        settle();
         m_window->List_DoublePressed(); // no row selected
         QVERIFY(m_platform.messages.isEmpty());
         QTreeWidgetItem* format = m_window->List->topLevelItem(1);
@@ -850,6 +999,7 @@ private slots:
         QVERIFY(m_platform.lastFilter().contains(QStringLiteral("image/png (*.png)")));
         m_window->RadioGroup1->setSelectedIndex(1);
         m_window->DirektCheck(code());
+        settle();
         saveScreenshot(*m_window, QStringLiteral("frmChecker"));
     }
 

@@ -572,6 +572,52 @@ private slots:
         QCOMPARE(fileBytes(existing), QByteArray("vorher"));
     }
 
+    // The checker's three ways to the preview refuse a picture that cannot be made with the
+    // one message: no checker opens on a placeholder, and an open one keeps its picture.
+    void checkerRefusesAnUnmadePicture_data()
+    {
+        QTest::addColumn<QString>("route");
+        for (const char* route : {"toolbar checker", "check panel checker", "checker insert"})
+            QTest::newRow(route) << QString::fromUtf8(route);
+    }
+
+    void checkerRefusesAnUnmadePicture()
+    {
+        QFETCH(QString, route);
+        Window1* w = window();
+        QVERIFY(w->CheckReadable());
+        QPointer<frmChecker> open;
+        QImage placeholder;
+        if (route == QLatin1String("checker insert")) {
+            App::instance()->CheckerQRuebernehmen = false;
+            w->Toolbar_QR1->tbDropper->trigger();
+            open = openedWindow<frmChecker>();
+            QVERIFY(open);
+            placeholder = open->picture();
+        }
+        const QSize shown = w->Canvas1->size();
+        ControlTable::resizeAlone(w->Canvas1, QSize(10400, 10400));
+        if (open) {
+            fake.menuChoice = QStringLiteral("AusMaskeEinfuegen");
+            QTest::mouseClick(open->Button4, Qt::LeftButton, {}, QPoint(open->Button4->width() - 6, 11));
+            fake.menuChoice.clear();
+        } else {
+            take(route);
+        }
+        ControlTable::resizeAlone(w->Canvas1, shown);
+        QCoreApplication::processEvents();
+        const QPointer<frmChecker> shownChecker = openedWindow<frmChecker>();
+        QCOMPARE(fake.messages,
+                 QStringList{QStringLiteral("Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.")});
+        if (open) {
+            QCOMPARE(shownChecker, open);
+            QCOMPARE(open->picture(), placeholder);
+        } else {
+            QVERIFY(!shownChecker);
+        }
+        QVERIFY(closeModalWindows());
+    }
+
     // The checker opened on its placeholder takes the main window's code through the same
     // gate: "insert from the main window" refuses a stale code and the zone keeps the
     // placeholder, so no stale code can be dragged out of it.
@@ -601,6 +647,41 @@ private slots:
         QCOMPARE(fake.messages, QStringList{refusalFor(state)});
         QCOMPARE(checker->picture(), placeholder);
         QVERIFY(closeModalWindows());
+    }
+
+    // A checker's insert from the main window waits for the latest change as its own
+    // request: a checker closed while its insert waits holds up no other checker, whose
+    // insert gets the code just typed.
+    void checkerInsertIsEachWindowsOwn()
+    {
+        App::instance()->CheckerQRuebernehmen = false;
+        settle();
+        const auto openChecker = [] {
+            window()->Toolbar_QR1->tbDropper->trigger();
+            return QPointer<frmChecker>(openedWindow<frmChecker>());
+        };
+        const auto insert = [this](frmChecker* checker) {
+            fake.menuChoice = QStringLiteral("AusMaskeEinfuegen");
+            QTest::mouseClick(checker->Button4, Qt::LeftButton, {}, QPoint(checker->Button4->width() - 6, 11));
+            fake.menuChoice.clear();
+        };
+        const QString typed = QStringLiteral("Für das zweite Fenster");
+        window()->textPage()->payloadArea()->setPlainText(typed);
+        QVERIFY(window()->CheckPending());
+        QPointer<frmChecker> first = openChecker();
+        QVERIFY(first);
+        insert(first);
+        first->close();
+        QPointer<frmChecker> second = openChecker();
+        QVERIFY(second && second != first);
+        const QImage placeholder = second->picture();
+        QVERIFY(window()->CheckPending()); // both inserts wait for the same change
+        insert(second);
+        settle();
+        QTRY_VERIFY(second && second->picture() != placeholder);
+        QCOMPARE(QrDecoder::decode(second->picture()).text, typed);
+        QVERIFY(closeModalWindows());
+        QVERIFY(fake.messages.isEmpty());
     }
 
     // Each window kind opens its own export window, which takes what it needs itself; no

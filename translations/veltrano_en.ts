@@ -3243,6 +3243,13 @@
     </message>
 </context>
 <context>
+    <name>UnmadePicture</name>
+    <message>
+        <source>Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.</source>
+        <translation>The QR code&apos;s picture is too large and could not be made.</translation>
+    </message>
+</context>
+<context>
     <name>VectorWriter</name>
     <message>
         <source>Ein Bildformat wird nicht als Vektor geschrieben.</source>
@@ -3502,10 +3509,6 @@
     <message>
         <source>Die Textzeile des Dokuments lag zu weit vom QR-Code entfernt; sie wurde näher an den QR-Code gerückt.</source>
         <translation>The document&apos;s text line lay too far from the QR code; it was moved closer to the QR code.</translation>
-    </message>
-    <message>
-        <source>Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.</source>
-        <translation>The QR code&apos;s picture is too large and could not be made.</translation>
     </message>
     <message>
         <source>QR-Code-Vorschau</source>
@@ -3888,6 +3891,22 @@ logo support and great flexibility.</translation>
 </context>
 <context>
     <name>frmChecker</name>
+    <message>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Wird geprüft …</source>
+        <translation>Checking …</translation>
+    </message>
+    <message>
+        <source>Kein lesbares Bild für Testverfahren %1!</source>
+        <translation>No readable picture for test method %1!</translation>
+    </message>
+    <message>
+        <source>Micro-QR-Codes werden nicht geprüft.</source>
+        <translation>Micro QR codes are not checked.</translation>
+    </message>
     <message>
         <source>Aus Maske einfügen</source>
         <translation>Insert from mask</translation>

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "app/FileTypes.h"
 #include "checker/CheckerPicture.h"
@@ -29,6 +30,31 @@ bool CheckZone::accepts(const QMimeData* data)
             return true;
     }
     return false;
+}
+
+void CheckZone::paintPicture(QPainter& painter, const QRect& area, const QImage& picture, bool dragInside)
+{
+    if (picture.isNull())
+        return;
+    // A picture with a transparent background is checked on white, as it is printed and
+    // shown everywhere, never over the placeholder behind it.
+    painter.fillRect(area, Qt::white);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(area, picture);
+    painter.setPen(QPen(dragInside ? QColor(255, 255, 255) : QColor(0, 0, 0), 5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area);
+}
+
+QImage CheckZone::drawing(const QImage& picture, const QSize& zone)
+{
+    QImage snapshot(zone, QImage::Format_ARGB32_Premultiplied);
+    if (snapshot.isNull())
+        return snapshot;
+    snapshot.fill(Qt::transparent);
+    QPainter painter(&snapshot);
+    paintPicture(painter, QRect(QPoint(0, 0), zone), picture, false);
+    return snapshot;
 }
 
 void CheckZone::dragEnterEvent(QDragEnterEvent* event)

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -15,10 +16,13 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "assets/Assets.h"
 #include "checker/CheckZone.h"
+#include "checker/CheckerRunner.h"
 #include "checker/RadioGroup.h"
 #include "checker/SplitButton.h"
 #include "forms/AccessibleControls.h"
@@ -39,6 +43,32 @@ constexpr int ListLeft = 548;
 constexpr int ListWidth = 300;
 constexpr int WindowWidth = ListLeft + ListWidth + 20;
 
+// The open dialog's first filter: every picture the checker reads. The reader goes by the
+// file's content, so a kind counts with all the names its file type knows (".jpe", ".dib").
+QString pictureFilter()
+{
+    QStringList readable;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        readable << QLatin1Char('.') + QString::fromLatin1(format).toLower();
+    FileTypes::DateiTypenAnlegen();
+    QStringList patterns;
+    for (const QString& extension : readable)
+        patterns << QLatin1Char('*') + extension;
+    for (const FileType* type : FileTypes::all()) {
+        const QStringList extensions = type->extensionList();
+        const bool picture = std::any_of(extensions.begin(), extensions.end(), [&](const QString& extension) {
+            return readable.contains(extension, Qt::CaseInsensitive);
+        });
+        if (!picture)
+            continue;
+        for (const QString& extension : extensions)
+            patterns << QLatin1Char('*') + extension.toLower();
+    }
+    patterns.removeDuplicates();
+    patterns.sort();
+    return frmChecker::tr("Bilder") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
 } // namespace
 
 frmChecker::frmChecker(const CheckerInput& input, QWidget* parent)
@@ -46,6 +76,8 @@ frmChecker::frmChecker(const CheckerInput& input, QWidget* parent)
     , m_input(input)
 {
     FixedDialog::setUp(this, "frmChecker", QStringLiteral("QR-Code Überprüfung"), QSize(WindowWidth, 341));
+    m_runner = new CheckerRunner(this);
+    connect(m_runner, &CheckerRunner::finished, this, &frmChecker::testFinished);
     CreateControls();
     Event_Opening();
 }
@@ -182,17 +214,7 @@ void frmChecker::Event_Opening()
 
 void frmChecker::ImageCanvas_Paint(QPainter* g)
 {
-    if (mImage.isNull())
-        return;
-    const QRect area(QPoint(0, 0), ImageCanvas->size());
-    // A picture with a transparent background is checked on white, as it is printed and
-    // shown everywhere, never over the placeholder behind it.
-    g->fillRect(area, Qt::white);
-    g->setRenderHint(QPainter::SmoothPixmapTransform);
-    g->drawImage(area, mImage);
-    g->setPen(QPen(mDragInside ? QColor(255, 255, 255) : QColor(0, 0, 0), 5));
-    g->setBrush(Qt::NoBrush);
-    g->drawRect(area);
+    CheckZone::paintPicture(*g, QRect(QPoint(0, 0), ImageCanvas->size()), mImage, mDragInside);
 }
 
 void frmChecker::ImageCanvas_DragEnter()
@@ -280,8 +302,9 @@ bool frmChecker::readMime(const QMimeData* mime, QImage* picture)
 
 void frmChecker::Button3_Pressed()
 {
-    const QString path = Platform::instance().openFileName(this, QString(),
-                                                           FileTypes::dialogFilter(FileTypes::AlleDateiTypen()));
+    // Pictures first, so a folder of them shows them; the program's other kinds follow.
+    const QString path = Platform::instance().openFileName(
+        this, QString(), pictureFilter() + QStringLiteral(";;") + FileTypes::dialogFilter(FileTypes::AlleDateiTypen()));
     if (path.isEmpty())
         return;
     QImage picture;

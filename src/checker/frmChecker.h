@@ -9,6 +9,7 @@
 
 class Canvas;
 class CheckZone;
+class CheckerRunner;
 class CustomButton;
 class CustomCheckBox;
 class QAction;
@@ -19,6 +20,7 @@ class QTextEdit;
 class QTreeWidget;
 class RadioGroup;
 class SplitButton;
+struct CheckerFinding;
 struct DecodeResult;
 
 // What the checker takes from the main window.
@@ -68,6 +70,9 @@ public:
     // Test procedure 2 (zxing-cpp, with its details) on a picture at its own size; a null
     // picture (one that could not be read) fails.
     void run(const QImage& picture);
+    // Both read beside the window and show "being checked" until their verdict comes; a
+    // newer test, or another picture, overtakes one still running.
+    bool checking() const;
     // Makes the handed-over picture the picture under test and runs the selected test.
     void DirektCheck(const QImage& picture);
 
@@ -99,6 +104,8 @@ private:
     void ImageCanvas_Paint(QPainter* g);
     void ImageCanvas_MouseDrag();
     void runSelectedTest();
+    void showChecking();
+    void testFinished(const CheckerFinding& finding);
     void paste(bool fromButton);
     void neutralVerdict();
     // The zone's own "drop a picture here" hint: nothing to check, so the verdict stays neutral.
@@ -114,6 +121,7 @@ private:
     bool refused(CheckerPicture::Outcome outcome);
 
     CheckerInput m_input;
+    CheckerRunner* m_runner = nullptr;
     QImage mImage;
     bool m_dropHint = true;
     bool mDragInside = false;

@@ -1,15 +1,13 @@
 #include "checker/frmChecker.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QTextEdit>
 #include <QTreeWidget>
-
-#include <exception>
 
 #include "app/App.h"
 #include "assets/Assets.h"
 #include "checker/CheckZone.h"
+#include "checker/CheckerRunner.h"
 #include "checker/RadioGroup.h"
 #include "generation/CheckVerdict.h"
 #include "generation/QrDecoder.h"
@@ -26,6 +24,20 @@ QString recognised(int procedure)
 QString unreadable(int procedure)
 {
     return frmChecker::tr("Keinen lesbaren Code im Testverfahren %1 erkannt!").arg(procedure);
+}
+
+// A file or drop that is no picture fails as such: there was nothing to look for a code in.
+QString noPicture(int procedure)
+{
+    return frmChecker::tr("Kein lesbares Bild für Testverfahren %1!").arg(procedure);
+}
+
+// Where nothing is found the user learns what is not looked for: the reader's Micro QR
+// part can end the whole program on some pictures, so it is off.
+QString withUncheckedKinds(const QString& why)
+{
+    const QString note = frmChecker::tr("Micro-QR-Codes werden nicht geprüft.");
+    return why.isEmpty() ? note : why + QLatin1Char('\n') + note;
 }
 
 // A code that was read but is no QR code is named, so nobody takes it for one.
@@ -52,6 +64,7 @@ void frmChecker::neutralVerdict()
     lblCodeType->setPalette(palette);
     canErgebnis->setBackdrop(QImage());
     TextArea1->clear();
+    ImageCanvas->unsetCursor();
 }
 
 void frmChecker::showDropHint()
@@ -76,35 +89,42 @@ void frmChecker::showVerdict(bool ok, const QString& text, const QString& conten
     TextArea1->setPlainText(content);
 }
 
+void frmChecker::showChecking()
+{
+    lblCodeType->setText(tr("Wird geprüft …"));
+    QPalette palette = lblCodeType->palette();
+    palette.setColor(QPalette::WindowText, CheckVerdict::checkingColor());
+    lblCodeType->setPalette(palette);
+    ImageCanvas->setCursor(Qt::BusyCursor);
+}
+
+bool frmChecker::checking() const
+{
+    return m_runner->busy();
+}
+
 void frmChecker::CheckQR()
 {
     neutralVerdict();
-    if (m_dropHint)
+    if (m_dropHint) {
+        m_runner->drop();
         return;
+    }
     // A file that is no picture is said as such, not as a picture without a code.
     if (mImage.isNull()) {
-        showVerdict(false, unreadable(1), tr("Kein lesbares Bild zum Prüfen."));
+        m_runner->drop();
+        showVerdict(false, noPicture(1), tr("Kein lesbares Bild zum Prüfen."));
         return;
     }
-    try {
-        // Exactly what the zone shows: the picture squeezed to the zone, frame included.
-        QImage snapshot(ImageCanvas->size(), QImage::Format_ARGB32_Premultiplied);
-        snapshot.fill(Qt::transparent);
-        ImageCanvas->render(&snapshot, QPoint(), QRegion(), QWidget::DrawChildren);
-        ImageWell1->setPixmap(QPixmap::fromImage(snapshot));
-
-        const DecodeResult result = ZBarDecoder::decode(snapshot);
-        if (!result.valid) {
-            const QString why = result.errorText.isEmpty() ? tr("Im Bild wurde kein Code gefunden.") : result.errorText;
-            showVerdict(false, unreadable(1), why);
-        } else if (result.format == CheckVerdict::QrCodeFormat) {
-            showVerdict(true, recognised(1), result.text);
-        } else {
-            showVerdict(false, otherKind(kindName(result), 1), result.text);
-        }
-    } catch (...) {
-        // A failing decoder leaves the neutral verdict; the test reports nothing itself.
-    }
+    showChecking();
+    // Exactly what the zone shows: the picture squeezed to the zone, frame included. Drawn
+    // and read beside the window, so a large picture leaves it answering.
+    m_runner->start(1, [picture = mImage, zone = ImageCanvas->size()] {
+        CheckerFinding finding;
+        finding.snapshot = CheckZone::drawing(picture, zone);
+        finding.result = ZBarDecoder::decode(finding.snapshot);
+        return finding;
+    });
 }
 
 QList<QPair<QString, QString>> frmChecker::detailRows(const DecodeResult& r)
@@ -141,27 +161,52 @@ void frmChecker::run(const QImage& picture)
     neutralVerdict();
     // A picture that could not be read is a failed test, not a reason to keep the last one.
     if (picture.isNull()) {
-        showVerdict(false, unreadable(2), tr("Kein lesbares Bild zum Prüfen."));
+        m_runner->drop();
+        showVerdict(false, noPicture(2), tr("Kein lesbares Bild zum Prüfen."));
         return;
     }
-    try {
+    showChecking();
+    m_runner->start(2, [picture] {
         QrDecoder::Options options;
         options.readEanAddOn = true;
-        const DecodeResult result = QrDecoder::decode(picture, options);
-        if (!result.valid)
-            showVerdict(false, unreadable(2), result.text);
-        else if (result.format == CheckVerdict::QrCodeFormat)
-            showVerdict(true, recognised(2), result.text);
-        else
-            showVerdict(false, otherKind(kindName(result), 2), result.text);
-        for (const auto& [key, value] : detailRows(result))
-            new QTreeWidgetItem(List, {key, value});
-    } catch (const std::exception& e) {
-        Platform::instance().messageBox(this, QString(), QString::fromUtf8(e.what()), Platform::Icon::Critical);
-    } catch (...) {
-        Platform::instance().messageBox(this, QString(), tr("Die Prüfung ist fehlgeschlagen."),
-                                        Platform::Icon::Critical);
+        CheckerFinding finding;
+        finding.result = QrDecoder::decode(picture, options);
+        return finding;
+    });
+}
+
+void frmChecker::testFinished(const CheckerFinding& finding)
+{
+    neutralVerdict();
+    const DecodeResult& result = finding.result;
+    if (finding.procedure == 1) {
+        // A test 1 that broke off leaves the neutral verdict; it reports nothing itself.
+        if (finding.failed)
+            return;
+        ImageWell1->setPixmap(QPixmap::fromImage(finding.snapshot));
+        if (!result.valid) {
+            const QString why = result.errorText.isEmpty() ? tr("Im Bild wurde kein Code gefunden.") : result.errorText;
+            showVerdict(false, unreadable(1), withUncheckedKinds(why));
+        } else if (result.format == CheckVerdict::QrCodeFormat) {
+            showVerdict(true, recognised(1), result.text);
+        } else {
+            showVerdict(false, otherKind(kindName(result), 1), result.text);
+        }
+        return;
     }
+    if (finding.failed) {
+        const QString why = finding.failure.isEmpty() ? tr("Die Prüfung ist fehlgeschlagen.") : finding.failure;
+        Platform::instance().messageBox(this, QString(), why, Platform::Icon::Critical);
+        return;
+    }
+    if (!result.valid)
+        showVerdict(false, unreadable(2), withUncheckedKinds(result.text));
+    else if (result.format == CheckVerdict::QrCodeFormat)
+        showVerdict(true, recognised(2), result.text);
+    else
+        showVerdict(false, otherKind(kindName(result), 2), result.text);
+    for (const auto& [key, value] : detailRows(result))
+        new QTreeWidgetItem(List, {key, value});
 }
 
 void frmChecker::DirektCheck(const QImage& picture)
@@ -176,6 +221,7 @@ void frmChecker::DirektCheck(const QImage& picture)
 void frmChecker::runSelectedTest()
 {
     if (m_dropHint) {
+        m_runner->drop();
         List->clear();
         neutralVerdict();
         return;

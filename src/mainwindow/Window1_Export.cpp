@@ -15,6 +15,7 @@
 #include "export/ClipboardPicture.h"
 #include "export/ExportFormat.h"
 #include "export/PictureWriter.h"
+#include "export/UnmadePicture.h"
 #include "export/VectorWriter.h"
 #include "export/word/frmWord.h"
 #include "generation/PreviewRunner.h"
@@ -62,11 +63,6 @@ void reportFailure(QWidget* parent, const QString& message)
 }
 
 } // namespace
-
-QString Window1::UnmadePictureMessage()
-{
-    return tr("Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.");
-}
 
 QImage Window1::CapturePreview()
 {
@@ -149,7 +145,8 @@ void Window1::exportNow(const QString& kind)
                     return;
                 const QImage picture = PreviewSnapshot();
                 // An existing file stays as it is.
-                message = picture.isNull() ? UnmadePictureMessage() : PictureWriter::save(picture, format->kind, path);
+                message = picture.isNull() ? UnmadePicture::message()
+                                           : PictureWriter::save(picture, format->kind, path);
             }
             if (!message.isEmpty())
                 reportFailure(this, message);
@@ -172,11 +169,20 @@ void Window1::exportNow(const QString& kind)
 
 void Window1::OpenChecker(bool withPicture, int testProcedure)
 {
-    // The checker's own "insert from the main window" takes the preview through the gate too.
+    // The checker's own "insert from the main window" takes the preview through the gate too,
+    // as a request of that one window: a window closed while its insert waits holds up no other.
+    static quint64 openedCheckers = 0;
+    const QString insertRoute = QStringLiteral("checker insert %1").arg(++openedCheckers);
     CheckerInput input;
-    input.handOutPreview = [this](const CheckerInput::Take& take) {
-        HandOutCode(QStringLiteral("checker insert"), [this, take] {
-            take(CapturePreview());
+    input.handOutPreview = [this, insertRoute](const CheckerInput::Take& take) {
+        HandOutCode(insertRoute, [this, take] {
+            const QImage preview = CapturePreview();
+            // The zone keeps its picture; the user learns why nothing came.
+            if (preview.isNull()) {
+                reportFailure(this, UnmadePicture::message());
+                return false;
+            }
+            take(preview);
             return true;
         });
     };
@@ -186,7 +192,13 @@ void Window1::OpenChecker(bool withPicture, int testProcedure)
     }
     // The picture goes to the checker directly; the clipboard keeps what it holds.
     HandOutCode(QStringLiteral("checker"), [this, input, testProcedure] {
-        frmChecker::showWith(this, input, CapturePreview(), testProcedure);
+        const QImage preview = CapturePreview();
+        // No checker on a placeholder in place of the code it was asked to check.
+        if (preview.isNull()) {
+            reportFailure(this, UnmadePicture::message());
+            return false;
+        }
+        frmChecker::showWith(this, input, preview, testProcedure);
         return true;
     });
 }
@@ -201,7 +213,7 @@ bool Window1::copyNow()
     const QImage snapshot = CapturePreview();
     if (snapshot.isNull()) {
         // The clipboard keeps what it holds.
-        reportFailure(this, UnmadePictureMessage());
+        reportFailure(this, UnmadePicture::message());
         return false;
     }
     QClipboard* clipboard = QGuiApplication::clipboard();
