@@ -13,6 +13,7 @@
 #include "app/Language.h"
 #include "export/FileSaver.h"
 #include "platform/FileFault.h"
+#include "platform/ModuleLoader.h"
 #include "platform/SystemReason.h"
 #include "support/TestMain.h"
 
@@ -143,6 +144,57 @@ private slots:
         QCOMPARE(SystemReason::of(missing), reason);
         QFile untouched(m_folder.filePath(QStringLiteral("nie geöffnet")));
         QCOMPARE(SystemReason::of(untouched), QString());
+    }
+
+    // A module that cannot be loaded: the reason in the user's language, with the file, never
+    // the loader's technical English.
+    void moduleThatCannotBeLoadedSaysWhy_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing, German") << "missing"
+                                         << "DE"
+                                         << "die Datei oder der Ordner ist nicht vorhanden";
+        QTest::newRow("missing, English") << "missing"
+                                          << "EN"
+                                          << "the file or folder does not exist";
+        QTest::newRow("not a library, German") << "text"
+                                               << "DE"
+                                               << "die Datei lässt sich nicht als Modul laden";
+        QTest::newRow("not a library, English") << "text"
+                                                << "EN"
+                                                << "the file cannot be loaded as a module";
+        QTest::newRow("no entry point, German") << "other"
+                                                << "DE"
+                                                << "das Modul passt nicht zu dieser Version des Programms";
+        QTest::newRow("no entry point, English") << "other"
+                                                 << "EN"
+                                                 << "the module does not fit this version of the program";
+    }
+    void moduleThatCannotBeLoadedSaysWhy()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        QString folder = m_folder.filePath(QStringLiteral("nicht da"));
+        const char* symbol = "veltrano_word_functions";
+        if (module == QLatin1String("text")) {
+            folder = m_folder.path();
+            QFile text(m_folder.filePath(QStringLiteral("libveltrano_word.so")));
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            QVERIFY(text.write("kein Modul\n") > 0);
+        } else if (module == QLatin1String("other")) {
+            // The program's own Word module, asked for an entry point it does not have.
+            folder = QCoreApplication::applicationDirPath();
+            symbol = "veltrano_no_such_functions";
+        }
+        QVERIFY(Language::apply(language));
+        QString error;
+        QVERIFY(!ModuleLoader::entryIn(folder, "veltrano_word", symbol, &error));
+        QCOMPARE(error, reason
+                            + QStringLiteral(" (%1)").arg(QDir::toNativeSeparators(
+                                QDir(folder).filePath(QStringLiteral("libveltrano_word.so")))));
     }
 
     // The download helper passes why it could not write its file as numbers, for the program
