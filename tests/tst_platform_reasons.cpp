@@ -7,10 +7,13 @@
 #include <QTest>
 
 #include <cerrno>
+#include <optional>
 #include <unistd.h>
 
 #include "app/Language.h"
 #include "export/FileSaver.h"
+#include "platform/FileFault.h"
+#include "platform/ModuleLoader.h"
 #include "platform/SystemReason.h"
 #include "support/TestMain.h"
 
@@ -141,6 +144,93 @@ private slots:
         QCOMPARE(SystemReason::of(missing), reason);
         QFile untouched(m_folder.filePath(QStringLiteral("nie geöffnet")));
         QCOMPARE(SystemReason::of(untouched), QString());
+    }
+
+    // A module that cannot be loaded: the reason in the user's language, with the file, never
+    // the loader's technical English.
+    void moduleThatCannotBeLoadedSaysWhy_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing, German") << "missing"
+                                         << "DE"
+                                         << "die Datei oder der Ordner ist nicht vorhanden";
+        QTest::newRow("missing, English") << "missing"
+                                          << "EN"
+                                          << "the file or folder does not exist";
+        QTest::newRow("not a library, German") << "text"
+                                               << "DE"
+                                               << "die Datei lässt sich nicht als Modul laden";
+        QTest::newRow("not a library, English") << "text"
+                                                << "EN"
+                                                << "the file cannot be loaded as a module";
+        QTest::newRow("no entry point, German") << "other"
+                                                << "DE"
+                                                << "das Modul passt nicht zu dieser Version des Programms";
+        QTest::newRow("no entry point, English") << "other"
+                                                 << "EN"
+                                                 << "the module does not fit this version of the program";
+    }
+    void moduleThatCannotBeLoadedSaysWhy()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        QString folder = m_folder.filePath(QStringLiteral("nicht da"));
+        const char* symbol = "veltrano_word_functions";
+        if (module == QLatin1String("text")) {
+            folder = m_folder.path();
+            QFile text(m_folder.filePath(QStringLiteral("libveltrano_word.so")));
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            QVERIFY(text.write("kein Modul\n") > 0);
+        } else if (module == QLatin1String("other")) {
+            // The program's own Word module, asked for an entry point it does not have.
+            folder = QCoreApplication::applicationDirPath();
+            symbol = "veltrano_no_such_functions";
+        }
+        QVERIFY(Language::apply(language));
+        QString error;
+        QVERIFY(!ModuleLoader::entryIn(folder, "veltrano_word", symbol, &error));
+        QCOMPARE(error, reason
+                            + QStringLiteral(" (%1)").arg(QDir::toNativeSeparators(
+                                QDir(folder).filePath(QStringLiteral("libveltrano_word.so")))));
+    }
+
+    // The download helper passes why it could not write its file as numbers, for the program
+    // to word: a line it does not know is no fault of a known kind, never a crash.
+    void faultLineFromTheHelper_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<qint64>("written");
+        QTest::newRow("read-only") << "30 5 -1 0" << true << EROFS << qint64(-1);
+        QTest::newRow("cut short") << "27 7 3 7\n" << true << EFBIG << qint64(3);
+        QTest::newRow("no number") << "0 0 -1 0" << true << 0 << qint64(-1);
+        QTest::newRow("empty") << "" << false << 0 << qint64(-1);
+        QTest::newRow("words") << "Read-only file system" << false << 0 << qint64(-1);
+        QTest::newRow("too few") << "30 5 -1" << false << 0 << qint64(-1);
+        QTest::newRow("too many") << "30 5 -1 0 1" << false << 0 << qint64(-1);
+        QTest::newRow("unknown kind") << "30 99 -1 0" << false << 0 << qint64(-1);
+        QTest::newRow("negative number") << "-30 5 -1 0" << false << 0 << qint64(-1);
+        QTest::newRow("more written than there was") << "27 7 9 7" << false << 0 << qint64(-1);
+        QTest::newRow("huge") << "30 5 -1 99999999999999999999999" << false << 0 << qint64(-1);
+    }
+    void faultLineFromTheHelper()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, known);
+        QFETCH(int, error);
+        QFETCH(qint64, written);
+        const std::optional<FileFault> fault = FileFault::fromLine(line);
+        QCOMPARE(fault.has_value(), known);
+        if (!fault)
+            return;
+        QCOMPARE(fault->error, error);
+        QCOMPARE(fault->written, written);
+        // What the helper sends is read back whole.
+        QCOMPARE(FileFault::fromLine(fault->line())->line(), fault->line());
     }
 };
 

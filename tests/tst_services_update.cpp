@@ -9,9 +9,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <optional>
+
 #include "app/App.h"
 #include "app/VersionText.h"
+#include "export/FileSaver.h"
 #include "mainwindow/Window1.h"
+#include "platform/FetchProcess.h"
 #include "platform/Platform.h"
 #include "platform/TempFolder.h"
 #include "settings/RaziduzoSettings.h"
@@ -347,6 +352,60 @@ private slots:
         QCOMPARE(version.dir().entryList({version.fileName() + QLatin1Char('*')}, QDir::Files), QStringList());
         m_window->Timer1_Action();
         QCOMPARE(m_window->windowTitle(), kNormalTitle);
+    }
+
+    // The helper has no translations: a file it cannot write is worded by the program, in
+    // the interface's language. The superuser too is refused a file below a file and in the
+    // system's device folder (read-only on some systems, without permission on others).
+    void helperThatCannotWriteSaysWhyInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("messages"); // one of them; %1 the file
+        const QString german = QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: ");
+        const QString english = QStringLiteral("The file “%1” could not be saved: ");
+        QTest::newRow("below a file, German")
+            << "file"
+            << "DE" << QStringList{german + QStringLiteral("ein Teil des Pfades ist kein Ordner")};
+        QTest::newRow("below a file, English")
+            << "file"
+            << "EN" << QStringList{english + QStringLiteral("a part of the path is not a folder")};
+        QTest::newRow("device folder, German")
+            << "/sys"
+            << "DE"
+            << QStringList{german + QStringLiteral("keine Berechtigung"),
+                           german + QStringLiteral("der Datenträger ist schreibgeschützt")};
+        QTest::newRow("device folder, English") << "/sys"
+                                                << "EN"
+                                                << QStringList{english + QStringLiteral("no permission"),
+                                                               english + QStringLiteral("the drive is read-only")};
+    }
+    void helperThatCannotWriteSaysWhyInTheLanguage()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, language);
+        QFETCH(QStringList, messages);
+        QTemporaryDir folder;
+        QString target = QStringLiteral("/sys/vlnr_version.txt");
+        if (where == QLatin1String("file")) {
+            QFile blocker(folder.filePath(QStringLiteral("a file")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            target = folder.filePath(QStringLiteral("a file/vlnr_version.txt"));
+        }
+        useLanguage(language);
+        LocalHttpServer server;
+        server.route("*", HttpAnswer{200, QByteArray("7.9.0.0")});
+        FetchProcess fetch(nullptr);
+        std::optional<FetchProcess::Result> result;
+        fetch.start(QUrl(versionUrl(server)), target, 100, kDownloadWaitMs,
+                    [&result](const FetchProcess::Result& done) { result = done; });
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), kDownloadWaitMs);
+        QCOMPARE(result->status, FetchStatus::NotWritten);
+        const QString message = FileSaver::message(target, result->fault);
+        QVERIFY2(std::any_of(messages.begin(), messages.end(),
+                             [&](const QString& one) { return one.arg(QDir::toNativeSeparators(target)) == message; }),
+                 qPrintable(message));
+        QVERIFY(!QFile::exists(target));
     }
 
     void tickBeforeTheFileArrivesChangesNothing()

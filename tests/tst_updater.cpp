@@ -10,10 +10,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
+
+#include <optional>
 
 #include "app/App.h"
 #include "assets/Assets.h"
@@ -407,6 +410,51 @@ private slots:
         QVERIFY(settled());
         QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), int(frmUpdate::Searching));
         QCOMPARE(m_window->lblFehler->text(), reason);
+    }
+
+    // An answer the helper cannot keep: the reason comes in the interface's language, though
+    // the helper has no translations. A folder in the version file's place, and a file size
+    // limit (the helper inherits it) that stops the write part way.
+    void unwritableVersionFileInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("sizeLimit");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder, German") << "DE" << false << "das ist ein Ordner, keine Datei";
+        QTest::newRow("folder, English") << "EN" << false << "it is a folder, not a file";
+        QTest::newRow("size limit, German")
+            << "DE" << true
+            << "Nur 3 von 7 Bytes konnten geschrieben werden; die Datei wäre größer, als die Grenze für "
+               "Dateigrößen erlaubt.";
+        QTest::newRow("size limit, English")
+            << "EN" << true
+            << "Only 3 of 7 bytes could be written; the file would be larger than the file-size limit allows.";
+    }
+    void unwritableVersionFileInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, sizeLimit);
+        QFETCH(QString, reason);
+        useLanguage(language);
+        const QString target = TempFolder::filePath(QStringLiteral("vlnr_version2.txt"));
+        const auto removeFolder = qScopeGuard([&target] { QDir().rmdir(target); });
+        if (!sizeLimit)
+            QVERIFY(QDir().mkdir(target));
+        m_server->route("/vlnr_version.txt", HttpAnswer{200, "7.8.1.2"});
+        {
+            std::optional<FileSizeLimit> limit;
+            if (sizeLimit)
+                limit.emplace(3);
+            QVERIFY(open());
+            QVERIFY(settled());
+        }
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), int(frmUpdate::Searching));
+        const QString saved = language == QLatin1String("DE")
+                                  ? QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: %2")
+                                  : QStringLiteral("The file “%1” could not be saved: %2");
+        QCOMPARE(m_window->lblFehler->text(), saved.arg(QDir::toNativeSeparators(target), reason));
+        // No cut-off file is left.
+        QCOMPARE(downloads(), QStringList());
     }
 
     // The installer's server that refuses the connection: the message box says so in the

@@ -1685,6 +1685,17 @@
     </message>
 </context>
 <context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>die Datei lässt sich nicht als Modul laden</source>
+        <translation>the file cannot be loaded as a module</translation>
+    </message>
+    <message>
+        <source>das Modul passt nicht zu dieser Version des Programms</source>
+        <translation>the module does not fit this version of the program</translation>
+    </message>
+</context>
+<context>
     <name>NetworkFault</name>
     <message>
         <source>Der Server %1 hat die Verbindung abgelehnt.</source>

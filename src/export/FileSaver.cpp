@@ -20,21 +20,33 @@ QString fullDiskCause()
     return FileSaver::tr("; ist der Datenträger voll?");
 }
 
+FileFault faultOf(const QSaveFile& file)
+{
+    FileFault fault;
+    fault.kind = file.error();
+    fault.error = SystemReason::number(file);
+    if (!fault.error)
+        fault.words = SystemReason::of(file);
+    return fault;
+}
+
 // Why a write stopped part way. The rest is tried once more, so that the system names the
-// cause: a file-size limit (ulimit -f) is not a full disk.
-QString shortWriteReason(QSaveFile& file, const QByteArray& bytes, qint64 written)
+// cause: a file-size limit (ulimit -f) is not a full disk. Nothing when the rest went.
+std::optional<FileFault> shortWrite(QSaveFile& file, const QByteArray& bytes, qint64 written)
 {
     errno = 0;
     const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
     const int cause = errno;
-    const QString done = FileSaver::tr("Nur %1 von %2 Bytes konnten geschrieben werden").arg(written).arg(bytes.size());
     if (more >= 0 && written + more == bytes.size())
-        return {};
-    if (cause == EFBIG)
-        return done + sizeLimitCause();
-    if (cause == ENOSPC || cause == EDQUOT)
-        return done + fullDiskCause();
-    return done + QStringLiteral(": ") + (cause ? SystemReason::text(cause) : SystemReason::of(file));
+        return std::nullopt;
+    FileFault fault = faultOf(file);
+    if (cause) {
+        fault.error = cause;
+        fault.words.clear();
+    }
+    fault.written = written;
+    fault.size = bytes.size();
+    return fault;
 }
 
 } // namespace
@@ -53,7 +65,28 @@ QString FileSaver::cutShortCause(qint64 size)
     return fullDiskCause();
 }
 
+QString FileSaver::message(const QString& path, const FileFault& fault)
+{
+    const QString reason = fault.error              ? SystemReason::text(fault.error)
+                           : !fault.words.isEmpty() ? fault.words
+                                                    : SystemReason::ofKind(fault.kind);
+    if (fault.written < 0)
+        return failure(path, reason);
+    const QString done = tr("Nur %1 von %2 Bytes konnten geschrieben werden").arg(fault.written).arg(fault.size);
+    if (fault.error == EFBIG)
+        return failure(path, done + sizeLimitCause());
+    if (fault.error == ENOSPC || fault.error == EDQUOT)
+        return failure(path, done + fullDiskCause());
+    return failure(path, done + QStringLiteral(": ") + reason);
+}
+
 QString FileSaver::save(const QString& path, const QByteArray& bytes)
+{
+    const std::optional<FileFault> fault = attempt(path, bytes);
+    return fault ? message(path, *fault) : QString();
+}
+
+std::optional<FileFault> FileSaver::attempt(const QString& path, const QByteArray& bytes)
 {
     // QSaveFile writes beside the target and renames on commit; without a fallback to
     // writing in place, a folder that refuses the temporary file refuses the save.
@@ -62,16 +95,16 @@ QString FileSaver::save(const QString& path, const QByteArray& bytes)
     // Unbuffered: a buffered save flushes on commit and forgets a failed flush there, so a
     // full disk would leave a cut-off file that commit calls written.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(path, SystemReason::of(file));
+        return faultOf(file);
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
-        const QString reason = written < 0 ? SystemReason::of(file) : shortWriteReason(file, bytes, written);
-        if (!reason.isEmpty()) {
+        const std::optional<FileFault> fault = written < 0 ? faultOf(file) : shortWrite(file, bytes, written);
+        if (fault) {
             file.cancelWriting();
-            return failure(path, reason);
+            return fault;
         }
     }
     if (!file.commit())
-        return failure(path, SystemReason::of(file));
-    return {};
+        return faultOf(file);
+    return std::nullopt;
 }

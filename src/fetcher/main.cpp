@@ -9,8 +9,9 @@
 // within the timeout leaves no file; a good one is written under another name and renamed
 // when complete, so a reader finds no file or the whole text. The exit status says how it
 // went (platform/FetchStatus.h), with one line of detail on standard output: for no answer,
-// Qt's network error number and its English text. The helper ends with the program that
-// started it, however that ends.
+// Qt's network error number and its English text; for a file that could not be written,
+// the numbers of FileSaver's fault. The helper ends with the program that started it,
+// however that ends.
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
@@ -134,8 +136,13 @@ int main(int argc, char** argv)
             if (body.size() > mostBytes) {
                 status = FetchStatus::TooLarge;
             } else {
-                detail = FileSaver::save(target, body);
-                status = detail.isEmpty() ? FetchStatus::Written : FetchStatus::NotWritten;
+                // In numbers: this process has no translations, so the program words it.
+                if (const std::optional<FileFault> fault = FileSaver::attempt(target, body)) {
+                    status = FetchStatus::NotWritten;
+                    detail = fault->line();
+                } else {
+                    status = FetchStatus::Written;
+                }
             }
         }
         app.quit();

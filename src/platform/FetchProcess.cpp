@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+
+#include <cerrno>
 
 #include "platform/SystemReason.h"
 
@@ -31,7 +34,7 @@ void FetchProcess::start(const QUrl& address, const QString& target, qint64 most
     m_process->setArguments({address.toString(QUrl::FullyEncoded), target, QString::number(mostBytes),
                              QString::number(timeoutMs), QString::number(QCoreApplication::applicationPid())});
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus exitStatus) {
+    connect(m_process, &QProcess::finished, this, [this, target](int exitCode, QProcess::ExitStatus exitStatus) {
         Result result;
         const QString detail = QString::fromUtf8(m_process->readAllStandardOutput()).trimmed();
         if (exitStatus == QProcess::NormalExit && exitCode >= int(FetchStatus::Written)
@@ -43,6 +46,14 @@ void FetchProcess::start(const QUrl& address, const QString& target, qint64 most
                 const qsizetype space = detail.indexOf(QLatin1Char(' '));
                 result.networkError = detail.left(space).toInt();
                 result.reason = space < 0 ? QString() : detail.mid(space + 1);
+            } else if (result.status == FetchStatus::NotWritten) {
+                // A line this program does not know still means no file: a fault of no
+                // known kind.
+                result.fault = FileFault::fromLine(detail).value_or(FileFault());
+                // Qt names a folder in the file's place in its own words, which the helper
+                // cannot pass on.
+                if (!result.fault.error && QFileInfo(target).isDir())
+                    result.fault.error = EISDIR;
             } else {
                 result.reason = detail;
             }
@@ -54,7 +65,7 @@ void FetchProcess::start(const QUrl& address, const QString& target, qint64 most
     // A helper that never started says so only here.
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            finish({FetchStatus::NotStarted, 0, 0, SystemReason::ofMessage(m_process->errorString())});
+            finish({FetchStatus::NotStarted, 0, 0, SystemReason::ofMessage(m_process->errorString()), {}});
     });
     m_process->start();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/FetchStatus.h"
+#include "platform/FileFault.h"
 
 class QProcess;
 
@@ -28,7 +29,9 @@ public:
         FetchStatus status = FetchStatus::NotStarted;
         int httpStatus = 0;   // the server's answer, for FetchStatus::HttpStatus
         int networkError = 0; // QNetworkReply::NetworkError, for FetchStatus::NoAnswer
-        QString reason;       // what went wrong, as the helper (in English) or the system says it
+        QString reason;       // what went wrong: the helper's English text for FetchStatus::NoAnswer,
+                              // the system's reason when the helper did not run as it should
+        FileFault fault;      // why the file was not written, for FetchStatus::NotWritten
     };
 
     explicit FetchProcess(QObject* parent);

@@ -3,7 +3,8 @@
 // How a download by the helper program veltrano-fetch ended: its exit status. The helper
 // writes one line on its standard output besides: the HTTP status for HttpStatus, Qt's
 // network error number (QNetworkReply::NetworkError) and its English text for NoAnswer,
-// the reason for NotWritten.
+// for NotWritten FileSaver's fault as "<errno> <QFileDevice::FileError> <bytes written, or
+// -1> <bytes to write>", which the program words in the user's language.
 enum class FetchStatus : int {
     Written = 0,         // the file is there, whole
     NoAnswer = 1,        // no connection, a failed certificate, a broken line

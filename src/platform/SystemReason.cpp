@@ -1,7 +1,5 @@
 #include "platform/SystemReason.h"
 
-#include <QFileDevice>
-
 #include <cerrno>
 
 QString SystemReason::text(int error)
@@ -94,7 +92,17 @@ QString SystemReason::of(const QFileDevice& device)
     // with Qt's translations; only a device that names nothing gets the kind of failure.
     if (!message.isEmpty() && message != QIODevice::tr("Unknown error"))
         return message;
-    switch (device.error()) {
+    return ofKind(device.error());
+}
+
+int SystemReason::number(const QFileDevice& device)
+{
+    return device.error() == QFileDevice::NoError ? 0 : numberIn(device.errorString().trimmed());
+}
+
+QString SystemReason::ofKind(QFileDevice::FileError kind)
+{
+    switch (kind) {
     case QFileDevice::ReadError:
         return tr("die Datei ließ sich nicht lesen");
     case QFileDevice::WriteError:

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QString>
-
-class QFileDevice;
 
 // The system's reason for a failed file operation, in the program's own words and the
 // user's language. The C library names a reason in its own language (mostly English,
@@ -23,6 +22,10 @@ public:
     // A reason as Qt words it (the system's text, perhaps after a prefix of Qt's own);
     // the text itself where it names no reason of the system.
     static QString ofMessage(const QString& message);
+    // The system's error number behind the device's last failure; 0 when its text names none.
+    static int number(const QFileDevice& device);
+    // The kind of failure, for a device whose text named no reason.
+    static QString ofKind(QFileDevice::FileError kind);
 
 private:
     // The error number whose system text ends the message; 0 when none does.

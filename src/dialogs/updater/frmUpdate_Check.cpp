@@ -10,6 +10,7 @@
 
 #include "app/App.h"
 #include "dialogs/updater/NetworkFault.h"
+#include "export/FileSaver.h"
 #include "platform/FetchProcess.h"
 #include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
@@ -52,7 +53,7 @@ void frmUpdate::Timer1_Action()
     // A helper that has not ended by itself long after its own time limit.
     if (!m_versionFetch)
         return;
-    versionFetch_Finished({FetchStatus::TimedOut, 0, 0, QString()});
+    versionFetch_Finished({FetchStatus::TimedOut, 0, 0, QString(), {}});
 }
 
 void frmUpdate::versionFetch_Finished(const FetchProcess::Result& result)
@@ -93,8 +94,8 @@ void frmUpdate::versionFetch_Finished(const FetchProcess::Result& result)
         showResult(UpdateReply::evaluate(result.httpStatus, QByteArray(), QString()));
         return;
     case FetchStatus::NotWritten:
-        // The answer came but could not be kept: the reason names the file.
-        checkFailed(result.reason);
+        // The answer came but could not be kept.
+        checkFailed(FileSaver::message(target, result.fault));
         return;
     case FetchStatus::NoAnswer:
         // No answer, or one broken off: no connection, a failed certificate, a broken line.
