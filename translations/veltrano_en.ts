@@ -2932,6 +2932,13 @@
     </message>
 </context>
 <context>
+    <name>UnmadePicture</name>
+    <message>
+        <source>Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.</source>
+        <translation>The QR code&apos;s picture is too large and could not be made.</translation>
+    </message>
+</context>
+<context>
     <name>VectorWriter</name>
     <message>
         <source>Ein Bildformat wird nicht als Vektor geschrieben.</source>
@@ -3180,10 +3187,6 @@
     <message>
         <source>Die Textzeile des Dokuments lag zu weit vom QR-Code entfernt; sie wurde näher an den QR-Code gerückt.</source>
         <translation>The document&apos;s text line lay too far from the QR code; it was moved closer to the QR code.</translation>
-    </message>
-    <message>
-        <source>Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.</source>
-        <translation>The QR code&apos;s picture is too large and could not be made.</translation>
     </message>
 </context>
 <context>

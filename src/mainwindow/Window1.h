@@ -195,8 +195,6 @@ public:
     // The preview as the user sees it, logo and text line included; null when the picture
     // cannot be made (beyond the one picture limit, or no memory for it).
     QImage PreviewSnapshot() const;
-    // What every route that hands the picture out says when it cannot be made.
-    static QString UnmadePictureMessage();
     // The place nearest to `place` (on the code) at which the text line lies within its
     // bound around the code on show.
     QPoint BoundedLinePlace(const QPoint& place) const;

@@ -15,6 +15,7 @@
 #include "export/ClipboardPicture.h"
 #include "export/ExportFormat.h"
 #include "export/PictureWriter.h"
+#include "export/UnmadePicture.h"
 #include "export/VectorWriter.h"
 #include "export/word/frmWord.h"
 #include "generation/PreviewRunner.h"
@@ -62,11 +63,6 @@ void reportFailure(QWidget* parent, const QString& message)
 }
 
 } // namespace
-
-QString Window1::UnmadePictureMessage()
-{
-    return tr("Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.");
-}
 
 QImage Window1::CapturePreview()
 {
@@ -149,7 +145,8 @@ void Window1::exportNow(const QString& kind)
                     return;
                 const QImage picture = PreviewSnapshot();
                 // An existing file stays as it is.
-                message = picture.isNull() ? UnmadePictureMessage() : PictureWriter::save(picture, format->kind, path);
+                message = picture.isNull() ? UnmadePicture::message()
+                                           : PictureWriter::save(picture, format->kind, path);
             }
             if (!message.isEmpty())
                 reportFailure(this, message);
@@ -201,7 +198,7 @@ bool Window1::copyNow()
     const QImage snapshot = CapturePreview();
     if (snapshot.isNull()) {
         // The clipboard keeps what it holds.
-        reportFailure(this, UnmadePictureMessage());
+        reportFailure(this, UnmadePicture::message());
         return false;
     }
     QClipboard* clipboard = QGuiApplication::clipboard();

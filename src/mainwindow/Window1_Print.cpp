@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "export/PrintLayout.h"
+#include "export/UnmadePicture.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -39,7 +40,7 @@ bool Window1::printNow()
         QPrinter& printer = storedSetup();
         const QImage snapshot = CapturePreview();
         if (snapshot.isNull()) {
-            Platform::instance().messageBox(this, QString(), UnmadePictureMessage(), Platform::Icon::Critical);
+            Platform::instance().messageBox(this, QString(), UnmadePicture::message(), Platform::Icon::Critical);
             return false;
         }
         // The print dialog starts from the stored setup, so paper and margins chosen there
