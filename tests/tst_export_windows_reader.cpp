@@ -82,13 +82,16 @@ int walkWidget(QWidget* widget)
 
 // A screen reader on the accessibility bus: walks every application's tree over and over,
 // asking each object for its children, role, state and name, until it is stopped. Objects
-// that went meanwhile answer with an error, which it passes over.
+// that went meanwhile answer with an error, which it passes over. The window named
+// `seldom` (the main window, large and unchanged) is walked only every tenth pass, so the
+// windows that come and go are walked many times while they are open.
 class BusReader : public QThread
 {
 public:
     std::atomic<bool> stop{false};
     std::atomic<int> objects{0};
     std::atomic<int> passes{0};
+    QString seldom;
 
 protected:
     void run() override
@@ -124,8 +127,12 @@ private:
         const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
         call(bus, service, path, accessible, QStringLiteral("GetRole"));
         call(bus, service, path, accessible, QStringLiteral("GetState"));
-        call(bus, service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-             {accessible, QStringLiteral("Name")});
+        const QDBusMessage name = call(bus, service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                       QStringLiteral("Get"), {accessible, QStringLiteral("Name")});
+        // The registry, the application, its windows.
+        if (depth == 2 && passes % 10 != 0 && !name.arguments().isEmpty()
+            && name.arguments().constFirst().value<QDBusVariant>().variant().toString() == seldom)
+            return;
         const QDBusMessage children = call(bus, service, path, accessible, QStringLiteral("GetChildren"));
         if (children.type() != QDBusMessage::ReplyMessage || children.arguments().isEmpty())
             return;
@@ -135,16 +142,16 @@ private:
         const QDBusArgument list = children.arguments().constFirst().value<QDBusArgument>();
         list.beginArray();
         while (!list.atEnd()) {
-            QString name;
+            QString owner;
             QDBusObjectPath child;
             list.beginStructure();
-            list >> name >> child;
+            list >> owner >> child;
             list.endStructure();
-            found.append({name, child.path()});
+            found.append({owner, child.path()});
         }
         list.endArray();
-        for (const auto& [name, child] : found)
-            visit(bus, name, child, depth + 1);
+        for (const auto& [owner, child] : found)
+            visit(bus, owner, child, depth + 1);
     }
 };
 
@@ -177,21 +184,33 @@ private:
     QSize m_shown;
     BusReader m_reader;
 
+    // Waits until the reader has walked the tree once more from the start.
+    void readerPass()
+    {
+        const int passes = m_reader.passes;
+        QTRY_VERIFY_WITH_TIMEOUT(m_reader.passes > passes + 1, 120000);
+    }
+
     // Opens the export window of the kind, walks it, presses its export button, walks it,
-    // closes it with its close button and walks what is left; the file it wrote, if any.
-    void exportThroughWindow(const QString& kind, const char* exportButton, const QString& file)
+    // closes it with its close button and walks what is left; checks the file it wrote, if
+    // any. With `follow`, the reader also walks the window whole after each step.
+    void exportThroughWindow(const QString& kind, const char* exportButton, const QString& file, bool follow)
     {
         fake.fileAnswer = file.isEmpty() ? QString() : folder.filePath(file);
         window()->MenExport(kind);
         QPointer<QWidget> opened;
         QTRY_VERIFY((opened = QApplication::activeModalWidget()));
         QVERIFY(walkWidget(opened) > 10);
+        if (follow)
+            readerPass();
         auto* press = opened->findChild<QAbstractButton*>(QString::fromLatin1(exportButton));
         QVERIFY(press);
         QTest::mouseClick(press, Qt::LeftButton, {}, press->rect().center());
         QCoreApplication::processEvents();
         QVERIFY(opened);
         QVERIFY(walkWidget(opened) > 10);
+        if (follow)
+            readerPass();
         auto* close = opened->findChild<QAbstractButton*>(QStringLiteral("Button1"));
         QVERIFY(close);
         QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
@@ -230,6 +249,7 @@ private slots:
         ControlTable::resizeAlone(w->Canvas1, LargePicture);
         QCOMPARE(w->PreviewSnapshot().size(), LargePicture);
         QVERIFY(walkWidget(w) > 10);
+        m_reader.seldom = w->windowTitle();
         m_reader.start();
         // The reader has found the program and walked it once.
         QTRY_VERIFY_WITH_TIMEOUT(m_reader.passes > 0, 60000);
@@ -280,7 +300,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, button);
         QFETCH(QString, file);
-        exportThroughWindow(kind, qPrintable(button), file);
+        exportThroughWindow(kind, qPrintable(button), file, true);
     }
 
     // The code copied, then the two PDF windows one after the other, round after round,
@@ -293,10 +313,10 @@ private slots:
         QTRY_VERIFY(!window()->NotificationProvider1->Notes().isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->image().size(), LargePicture);
         for (int round = 0; round < 5; ++round) {
-            exportThroughWindow(QStringLiteral("PDF"), "Button2", QStringLiteral("page.pdf"));
+            exportThroughWindow(QStringLiteral("PDF"), "Button2", QStringLiteral("page.pdf"), false);
             if (QTest::currentTestFailed())
                 return;
-            exportThroughWindow(QStringLiteral("PDF2"), "Button2", QStringLiteral("code.pdf"));
+            exportThroughWindow(QStringLiteral("PDF2"), "Button2", QStringLiteral("code.pdf"), false);
             if (QTest::currentTestFailed())
                 return;
         }
