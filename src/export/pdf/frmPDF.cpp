@@ -222,9 +222,12 @@ void frmPDF::sizeChanged(QLineEdit* changed, QLineEdit* partner)
         askSize(double(size) * m_picture.width() / m_picture.height(), size);
     m_mirroring = true;
     if (valid) {
-        // Both fields show the size taken; a side that the bound made smaller shows so too.
-        txtBreite->setText(QString::number(codeWidth()));
-        txtHoehe->setText(QString::number(codeHeight()));
+        const bool width = changed == txtBreite;
+        partner->setText(QString::number(width ? codeHeight() : codeWidth()));
+        // The typed side, where the bound on the other made it smaller, shows what is taken.
+        const int taken = width ? codeWidth() : codeHeight();
+        if (taken != size)
+            changed->setText(QString::number(taken));
     } else {
         partner->setText(changed->text());
     }
