@@ -666,7 +666,7 @@ private slots:
         App::instance()->Code().setPayload(QString());
         window = frmLeinwand::instance();
         QCOMPARE(platform->messages,
-                 QStringList{QStringLiteral("Canvas-Größe ist 0 – Bild konnte nicht erstellt werden.")});
+                 QStringList{QStringLiteral("Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.")});
         // A picture tile then refuses and leaves the background as it was.
         const QImage before = background()->Backdrop();
         platform->colourAnswer = QColor(9, 9, 9);

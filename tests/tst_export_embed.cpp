@@ -612,6 +612,48 @@ private slots:
         QVERIFY(!window.lblWarning->isVisible());
     }
 
+    // The warning judges the size typed against the picture the window works on: a new
+    // picture (taken again by a quality change or by "Base64 erzeugen") judges it again.
+    void sizeWarningFollowsThePicture_data()
+    {
+        QTest::addColumn<QString>("step"); // what takes the new picture
+        QTest::newRow("quality") << "quality";
+        QTest::newRow("Base64 erzeugen") << "generate";
+    }
+
+    void sizeWarningFollowsThePicture()
+    {
+        QFETCH(QString, step);
+        frmBase64 window(input());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(window.CheckBox2, Qt::LeftButton);
+        QVERIFY(window.TextField1->isEnabled());
+        const int typed = m_preview.width() + 50;
+        QTest::keyClick(window.TextField1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(window.TextField1, QString::number(typed));
+        QVERIFY(window.lblWarning->isVisible());
+
+        // A wider picture: the size typed is no longer larger.
+        m_preview = m_preview.scaled(typed + 50, m_preview.height() * (typed + 50) / m_preview.width());
+        if (step == QLatin1String("quality")) {
+            // Another quality, as a keyboard user picks it.
+            const int quality = window.PopupMenu1->currentIndex();
+            window.PopupMenu1->setFocus();
+            QTest::keyClick(window.PopupMenu1, Qt::Key_Down);
+            QVERIFY(window.PopupMenu1->currentIndex() != quality);
+        } else {
+            QTest::mouseClick(window.Button2, Qt::LeftButton);
+        }
+        QVERIFY(!window.lblWarning->isVisible());
+
+        // And narrower again: it warns once more.
+        m_preview = m_preview.scaled(typed - 50, m_preview.height() * (typed - 50) / m_preview.width());
+        QTest::mouseClick(window.Button2, Qt::LeftButton);
+        QVERIFY(window.lblWarning->isVisible());
+    }
+
     void base64Copy_data()
     {
         QTest::addColumn<bool>("fullWidth");

@@ -418,6 +418,116 @@ private slots:
         QCOMPARE(window.txtBreite->text(), QStringLiteral("1250"));
     }
 
+    // Both size fields keep within their bound whichever one is typed into: a typed side
+    // whose partner would pass the bound is taken as large as the partner allows, and both
+    // fields show the size that is drawn.
+    void sizeBoundHoldsForBothSides_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("wide, height typed") << QSize(400, 200) << "height"
+                                            << "9999"
+                                            << "9999"
+                                            << "5000";
+        QTest::newRow("tall, width typed") << QSize(200, 400) << "width"
+                                           << "9999"
+                                           << "5000"
+                                           << "9999";
+        QTest::newRow("wide, width typed") << QSize(400, 200) << "width"
+                                           << "9999"
+                                           << "9999"
+                                           << "5000";
+        QTest::newRow("wide, smaller height typed") << QSize(400, 200) << "height"
+                                                    << "4000"
+                                                    << "8000"
+                                                    << "4000";
+    }
+
+    void sizeBoundHoldsForBothSides()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        m_preview = QImage(picture, QImage::Format_RGB32);
+        m_preview.fill(Qt::black);
+        frmPDF window(input());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QLineEdit* edit = field == QLatin1String("width") ? window.txtBreite : window.txtHoehe;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, typed);
+        QTEST(window.txtBreite->text(), "width");
+        QTEST(window.txtHoehe->text(), "height");
+        QCOMPARE(QString::number(window.codeWidth()), window.txtBreite->text());
+        QCOMPARE(QString::number(window.codeHeight()), window.txtHoehe->text());
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->cursorPosition(), int(edit->text().size()));
+    }
+
+    // A code fitted down into the band between the rules leaves the text below it room above
+    // the footer's rule, however many lines that text has, whether the text or the size
+    // came first.
+    void lowerTextKeepsClearOfTheFooter_data()
+    {
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<bool>("textFirst");
+        QTest::newRow("at the top, size then text") << false << false;
+        QTest::newRow("at the top, text then size") << false << true;
+        QTest::newRow("centred, size then text") << true << false;
+        QTest::newRow("centred, text then size") << true << true;
+    }
+
+    void lowerTextKeepsClearOfTheFooter()
+    {
+        QFETCH(bool, centred);
+        QFETCH(bool, textFirst);
+        const QString large = ProportionCases::largePayload();
+        m_preview = ProportionCases::codePicture(large, 9, ProportionCases::Strip::Below);
+        frmPDF window(input());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.chkErstellt->setChecked(false);
+        window.chkZentriert->setChecked(centred);
+        const auto writeBelow = [&window] {
+            QTest::mouseClick(window.TextArea2, Qt::LeftButton);
+            QTest::keyClicks(window.TextArea2, QStringLiteral("Erste Zeile"));
+            QTest::keyClick(window.TextArea2, Qt::Key_Return);
+            QTest::keyClicks(window.TextArea2, QStringLiteral("Zweite Zeile"));
+            QTest::keyClick(window.TextArea2, Qt::Key_Return);
+            QTest::keyClicks(window.TextArea2, QStringLiteral("Dritte Zeile"));
+        };
+        const auto typeSize = [&window] {
+            QTest::mouseClick(window.txtBreite, Qt::LeftButton);
+            QTest::keyClick(window.txtBreite, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(window.txtBreite, QStringLiteral("5000"));
+        };
+        if (textFirst) {
+            writeBelow();
+            typeSize();
+        } else {
+            typeSize();
+            writeBelow();
+        }
+        const QImage page = window.pBackPicture;
+        const auto inkIn = [&page](int left, int right, int top, int bottom) {
+            return ProportionCases::drawnArea(page.copy(left, top, right - left + 1, bottom - top + 1));
+        };
+        // The text's three lines end 20 points above the footer's rule (697.5 to 702.5), and
+        // nothing lies between that rule and the footer's line (its capitals start near 713).
+        QVERIFY2(inkIn(0, 611, 681, 696).isEmpty(), "ink just above the footer's rule");
+        QVERIFY2(inkIn(0, 611, 704, 711).isEmpty(), "ink between the footer's rule and the footer");
+        // The lines start at 50, left of the code (which keeps 70 points to the left): all
+        // three are there, under the code.
+        const QRect text = inkIn(0, 69, 560, 680);
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(text.height() > 2 * 9, qPrintable(QStringLiteral("%1 points high").arg(text.height())));
+        QCOMPARE(window.codeWidth(), 5000); // the size asked for stays, the page fits it
+    }
+
     void livePreviewSwitch()
     {
         frmPDF window(input());
@@ -562,7 +672,7 @@ private slots:
         m_platform.fileAnswer = target(QStringLiteral("code.pdf"));
         const int before = m_captures;
         window.Button2->click();
-        QCOMPARE(m_captures, before + 2); // a new snapshot for each drawing of the page
+        QCOMPARE(m_captures, before + 1); // a new snapshot for the build, drawn on both pages
 
         const auto fields = info(m_platform.fileAnswer);
         QVERIFY2(
@@ -616,6 +726,29 @@ private slots:
         const ToolReading::Reading reading = ToolReading::readFile(m_platform.fileAnswer + QStringLiteral(".page.png"),
                                                                    payload);
         QVERIFY2(reading.both(), qPrintable(reading.report));
+    }
+
+    // The page is as large as the picture on it: a preview that changed after the window
+    // opened gives the page, the size labels and the file the new picture's size.
+    void codeOnlyPageFollowsANewPicture()
+    {
+        m_preview = squareCode();
+        frmPDF2 window(input());
+        const QImage later = ProportionCases::codePicture(Payload, 6, ProportionCases::Strip::Below);
+        QVERIFY(later.size() != m_preview.size());
+        m_preview = later;
+        m_platform.fileAnswer = target(QStringLiteral("later.pdf"));
+        window.Button2->click();
+        QVERIFY(m_platform.messages.isEmpty());
+        QCOMPARE(window.lblBreite->text(), QString::number(later.width()));
+        QCOMPARE(window.lblHoehe->text(), QString::number(later.height()));
+        QCOMPARE(window.Label6->text(),
+                 QStringLiteral("Seitenmaße PDF-Datei: %1 cm x %2 cm")
+                     .arg(frmPDF2::centimetres(later.width()), frmPDF2::centimetres(later.height())));
+        QCOMPARE(window.pBackPicture.size(), later.size());
+        const QImage page = drawnPage(m_platform.fileAnswer, 72);
+        QCOMPARE(page.size(), later.size());
+        QCOMPARE(QrDecoder::decode(page).text, Payload);
     }
 
     void codeOnlyFailure()

@@ -179,9 +179,10 @@ private:
             auto* button = windowControl<CustomButton>("pbQRmanuell_check1");
             QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         } else {
+            // The row's caption in the language on show.
             fake.menuChoice = route == QLatin1String("preview menu copy")
-                                  ? QStringLiteral("QR-Code in die Zwischenablage kopieren")
-                                  : QStringLiteral("QR-Code mit Leinwand");
+                                  ? QCoreApplication::translate("Window1", "QR-Code in die Zwischenablage kopieren")
+                                  : QCoreApplication::translate("Window1", "QR-Code mit Leinwand");
             // A right click where the preview can be seen; a large code scrolls.
             const QPoint at = w->Canvas1->visibleRegion().boundingRect().center();
             QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, w->Canvas1->mapTo(w, at));
@@ -525,18 +526,53 @@ private slots:
     }
 
     // A picture that cannot be made (larger than the one picture limit) is a failure on
-    // every route: it is said, the clipboard keeps what it held, nothing is printed and an
-    // existing file stays as it was.
+    // every route, said in one wording in the user's language: the clipboard keeps what it
+    // held, nothing is printed, an existing file stays as it was. An export window opened on
+    // it refuses at its own button (the button column), and the canvas designer on opening.
     void unmadePictureIsNotHandedOut_data()
     {
         QTest::addColumn<QString>("route");
-        for (const char* route : {"toolbar copy", "menu copy", "preview menu copy", "menu print", "PNG", "JPEG", "TGA"})
-            QTest::newRow(route) << QString::fromUtf8(route);
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        struct Route
+        {
+            const char* route;
+            const char* button;
+        };
+        const Route routes[] = {
+            {"toolbar copy", ""},
+            {"menu copy", ""},
+            {"preview menu copy", ""},
+            {"menu print", ""},
+            {"PNG", ""},
+            {"JPEG", ""},
+            {"TGA", ""},
+            {"Word", "Button2"},
+            {"SVGgerastert", "Button2"},
+            {"Base64", "Button2"},
+            {"MarkDown", "Button2"},
+            {"MarkDown", "btnMDkopieren"},
+            {"PDF", "Button2"},
+            {"PDF2", "Button2"},
+            {"toolbar canvas", ""},
+        };
+        const QString german = QStringLiteral("Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.");
+        const QString english = QStringLiteral("The QR code's picture is too large and could not be made.");
+        for (const Route& r : routes) {
+            for (const QString& language : {QStringLiteral("DE"), QStringLiteral("EN")})
+                QTest::addRow("%s%s%s, %s", r.route, *r.button ? " " : "", r.button, qPrintable(language))
+                    << QString::fromUtf8(r.route) << QString::fromUtf8(r.button) << language
+                    << (language == QLatin1String("DE") ? german : english);
+        }
     }
 
     void unmadePictureIsNotHandedOut()
     {
         QFETCH(QString, route);
+        QFETCH(QString, button);
+        QFETCH(QString, language);
+        QFETCH(QString, message);
         Window1* w = window();
         QVERIFY(w->CheckReadable());
         clearToasts();
@@ -553,19 +589,33 @@ private slots:
             printDialogShown = true;
             return false;
         };
+        useLanguage(language);
         // The preview grown past the limit, as no value the user can set makes it.
         const QSize shown = w->Canvas1->size();
         ControlTable::resizeAlone(w->Canvas1, QSize(10400, 10400));
-        if (ExportFormat::find(route))
+        if (ExportFormat::find(route) || !button.isEmpty())
             w->MenExport(route);
         else
             take(route);
+        if (!button.isEmpty()) {
+            QWidget* opened = nullptr;
+            QTRY_VERIFY((opened = QApplication::activeModalWidget()));
+            auto* press = opened->findChild<QAbstractButton*>(button);
+            QVERIFY(press);
+            QVERIFY(fake.messages.isEmpty()); // the window opens; its button refuses
+            QTest::mouseClick(press, Qt::LeftButton, {}, press->rect().center());
+        }
+        QCoreApplication::processEvents();
+        const int dialogs = fake.saveDialogs;
         ControlTable::resizeAlone(w->Canvas1, shown);
+        QVERIFY(closeModalWindows());
+        useLanguage(QStringLiteral("DE"));
         fake.printAnswer = [](QPrinter&) { return false; };
 
-        QCOMPARE(fake.messages,
-                 QStringList{QStringLiteral("Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.")});
+        QCOMPARE(fake.messages, QStringList{message});
         QVERIFY(!printDialogShown);
+        if (!button.isEmpty())
+            QCOMPARE(dialogs, 0); // nothing to save: no file is asked for
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
         QCOMPARE(toastsTitled(QStringLiteral("Zwischenablage")), 0);
         QVERIFY(fake.sounds.isEmpty());

@@ -177,32 +177,32 @@ private slots:
         QTest::addColumn<QString>("numbers"); // the user's number format
 
         QTest::newRow("German, square code") << "DE" << QSize(300, 300) << "Export als Word-Datei"
-                                             << "Seitenmaße: 10.58 cm x 10.58 cm"
+                                             << "Seitenmaße: 7.94 cm x 7.94 cm"
                                              << "Mein QR-Code"
                                              << "Seitenränder & Sprache..."
                                              << "C";
         QTest::newRow("German, code with a text line") << "DE" << QSize(300, 340) << "Export als Word-Datei"
-                                                       << "Seitenmaße: 10.58 cm x 11.99 cm"
+                                                       << "Seitenmaße: 7.94 cm x 9 cm"
                                                        << "Mein QR-Code"
                                                        << "Seitenränder & Sprache..."
                                                        << "C";
         QTest::newRow("English") << "EN" << QSize(300, 300) << "Export as Word file"
-                                 << "Side dimensions: 10.58 cm x 10.58 cm"
+                                 << "Side dimensions: 7.94 cm x 7.94 cm"
                                  << "My QR-Code"
                                  << "Margins & language..."
                                  << "C";
         QTest::newRow("unknown language keeps the layout") << "FR" << QSize(300, 300) << "Export als Word-Datei"
-                                                           << "Seitenmaße: 10.58 cm x 10.58 cm"
+                                                           << "Seitenmaße: 7.94 cm x 7.94 cm"
                                                            << "Mein QR-Code"
                                                            << "Seitenränder & Sprache..."
                                                            << "C";
-        QTest::newRow("whole centimetres") << "DE" << QSize(72, 144) << "Export als Word-Datei"
+        QTest::newRow("whole centimetres") << "DE" << QSize(96, 192) << "Export als Word-Datei"
                                            << "Seitenmaße: 2.54 cm x 5.08 cm"
                                            << "Mein QR-Code"
                                            << "Seitenränder & Sprache..."
                                            << "C";
         QTest::newRow("German number format") << "DE" << QSize(406, 406) << "Export als Word-Datei"
-                                              << "Seitenmaße: 14,32 cm x 14,32 cm"
+                                              << "Seitenmaße: 10,74 cm x 10,74 cm"
                                               << "Mein QR-Code"
                                               << "Seitenränder & Sprache..."
                                               << "de_DE";
@@ -328,7 +328,7 @@ private slots:
         const QStringList paragraphs = strings(doc["paragraphs"]);
         QCOMPARE(paragraphs.size(), 11);
         QCOMPARE(paragraphs.mid(0, 4),
-                 QStringList({"", "Exportierter QR-Code als WORD-Datei.", "Seitenmaße: 10.58 cm x 10.58 cm",
+                 QStringList({"", "Exportierter QR-Code als WORD-Datei.", "Seitenmaße: 7.94 cm x 7.94 cm",
                               "Dies entspricht einer Auflösung von 300 x 300 Pixel."}));
         const QJsonArray centred = doc["centred"].toArray();
         for (int i : {1, 2, 3, 4, 10})
@@ -383,6 +383,79 @@ private slots:
 
     // The picture keeps its proportions in the document, at 96 pixels per inch where that
     // fits the page's text area and scaled down to it where not; both readers read it.
+    // The page-size line says the size the code has in the document written: at every
+    // change of the paper, the margins, the document's form and the code, the line and the
+    // picture in the file agree.
+    void pictureSizeFollowsThePage()
+    {
+        m_preview = ProportionCases::codePicture(ProportionCases::largePayload(), 9, ProportionCases::Strip::Below);
+        open();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        int files = 0;
+        // What the file holds, as the line writes it.
+        const auto writtenLine = [this, &files]() -> QString {
+            const QJsonObject doc = exportTo(target(QStringLiteral("size%1.docx").arg(++files)));
+            const QJsonArray pictures = doc["pictures"].toArray();
+            if (pictures.size() != 1)
+                return QStringLiteral("no picture");
+            const auto cm = [](qint64 emu) {
+                QString text = QString::number(emu / 360000.0, 'f', 2);
+                while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith('.')))
+                    text.chop(1);
+                return text;
+            };
+            return QStringLiteral("Seitenmaße: %1 cm x %2 cm")
+                .arg(cm(pictures.at(0).toObject()["cx"].toInteger()), cm(pictures.at(0).toObject()["cy"].toInteger()));
+        };
+        QStringList shown;
+        // The line before the export (unless the code changed meanwhile) and after it is the
+        // line of the file.
+        const auto check = [&](bool sameCode) {
+            const QString before = m_window->Label6->text();
+            const QString written = writtenLine();
+            shown << written;
+            QCOMPARE(m_window->Label6->text(), written);
+            if (sameCode)
+                QCOMPARE(before, written);
+        };
+        check(true); // A4 with the usual margins
+
+        // A smaller paper, chosen with the keyboard.
+        QTest::mouseClick(m_window->cmbFormat, Qt::LeftButton);
+        QTest::keyClick(m_window->cmbFormat, Qt::Key_Down);
+        QCOMPARE(m_window->cmbFormat->currentText(), QStringLiteral("DIN A5"));
+        check(true);
+
+        // Wider margins, applied in the page settings.
+        QTest::mouseClick(m_window->lblSeitenränder, Qt::LeftButton);
+        QPointer<frmWordSettings> dialog;
+        QTRY_VERIFY((dialog = openedWindow<frmWordSettings>()));
+        for (QLineEdit* margin : {dialog->txtLinks, dialog->txtRechts}) {
+            QTest::mouseClick(margin, Qt::LeftButton);
+            QTest::keyClick(margin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(margin, QStringLiteral("4.5"));
+        }
+        QTest::mouseClick(dialog->Button2, Qt::LeftButton);
+        QTRY_VERIFY(dialog.isNull());
+        check(true);
+
+        // The picture alone: a new document's page and margins.
+        QTest::mouseClick(m_window->chkKeineAngaben, Qt::LeftButton);
+        QVERIFY(m_window->chkKeineAngaben->isChecked());
+        check(true);
+        QTest::mouseClick(m_window->chkKeineAngaben, Qt::LeftButton);
+
+        // A new code under the window: the export takes it, and the line follows.
+        m_preview = codePicture();
+        check(false);
+        QCOMPARE(m_window->lblBreite->text(), QStringLiteral("300"));
+        // The sequence changes the size: A4, A5, A5 with wide margins, the new code there
+        // (the picture alone lies on A4 again).
+        shown.removeDuplicates();
+        QVERIFY2(shown.size() >= 4, qPrintable(shown.join(QLatin1String(" | "))));
+    }
+
     void pictureFitsThePage_data()
     {
         using namespace ProportionCases;

@@ -430,10 +430,6 @@
 <context>
     <name>EmbedDialog</name>
     <message>
-        <source>Es gibt kein Bild des QR-Codes, das exportiert werden kann.</source>
-        <translation>There is no picture of the QR code that can be exported.</translation>
-    </message>
-    <message>
         <source>Zeichen im String: %1</source>
         <translation>Character in the string: %1</translation>
     </message>
@@ -5808,10 +5804,6 @@ This export takes a rasterized image file and converts it to SVG format.</transl
 </context>
 <context>
     <name>frmWord</name>
-    <message>
-        <source>Es gibt kein Bild des QR-Codes, das exportiert werden kann.</source>
-        <translation>Es gibt kein Bild des QR-Codes, das exportiert werden kann.</translation>
-    </message>
     <message>
         <source>Export als Word-Datei</source>
         <translation>Export as Word file</translation>

@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
+#include "export/UnmadePicture.h"
 #include "generation/PreviewCheck.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrEncoder.h"
@@ -62,9 +63,7 @@ bool frmLeinwand::snapshotUsable(const QImage& shot)
         return false;
     }
     if (shot.isNull() || shot.width() <= 0 || shot.height() <= 0) {
-        Platform::instance().messageBox(this, QString(),
-                                        QStringLiteral("Canvas-Größe ist 0 – Bild konnte nicht erstellt werden."),
-                                        Platform::Icon::Warning);
+        Platform::instance().messageBox(this, QString(), UnmadePicture::message(), Platform::Icon::Warning);
         return false;
     }
     return true;

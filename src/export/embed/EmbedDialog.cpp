@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "export/FileSaver.h"
+#include "export/UnmadePicture.h"
 #include "forms/ControlTable.h"
 #include "generation/ColorText.h"
 #include "generation/PreviewCheck.h"
@@ -81,6 +82,7 @@ EmbedText::HtmlFacts EmbedDialog::modelFacts(const QImage& snapshot)
 QImage EmbedDialog::takeSnapshot()
 {
     m_snapshot = m_input.capturePreview ? m_input.capturePreview() : modelSnapshot();
+    snapshotTaken();
     return m_snapshot;
 }
 
@@ -88,9 +90,7 @@ bool EmbedDialog::snapshotReady()
 {
     if (!m_snapshot.isNull())
         return true;
-    Platform::instance().messageBox(this, windowTitle(),
-                                    tr("Es gibt kein Bild des QR-Codes, das exportiert werden kann."),
-                                    Platform::Icon::Warning);
+    Platform::instance().messageBox(this, windowTitle(), UnmadePicture::message(), Platform::Icon::Warning);
     return false;
 }
 

@@ -55,6 +55,8 @@ protected:
 
     // A new snapshot of the main preview, kept as the current one.
     QImage takeSnapshot();
+    // What follows the snapshot's size in a window, after every new snapshot.
+    virtual void snapshotTaken() {}
     // False, after telling the user, when there is no picture of the code to export.
     bool snapshotReady();
     // The current snapshot fitted to the canvas, as its backdrop.

@@ -151,6 +151,16 @@ void frmBase64::Event_Opening()
 
 void frmBase64::TextField1_TextChanged()
 {
+    showSizeWarning();
+}
+
+void frmBase64::snapshotTaken()
+{
+    showSizeWarning();
+}
+
+void frmBase64::showSizeWarning()
+{
     bool ok = false;
     const int size = TextField1->text().toInt(&ok);
     lblWarning->setVisible(ok && size > m_snapshot.width());

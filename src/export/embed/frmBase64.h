@@ -63,9 +63,15 @@ public:
     void BevelButton1_Pressed();
     void btnHilfeExportB64_Pressed();
 
+protected:
+    void snapshotTaken() override;
+
 private:
     void CreateControls();
     void Event_Opening();
+    // The warning that the size typed is larger than the picture: after every change of
+    // the size and every new picture.
+    void showSizeWarning();
 
     QPlainTextEdit* m_html = nullptr;
     QPlainTextEdit* m_description = nullptr;

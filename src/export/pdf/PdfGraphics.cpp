@@ -37,12 +37,25 @@ void PdfGraphics::apply()
 
 void PdfGraphics::DrawText(const QString& text, double x, double y, double wrapWidth)
 {
+    flow(text, x, y, wrapWidth, true);
+}
+
+double PdfGraphics::TextDepth(const QString& text, double wrapWidth)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    return flow(text, 0, 0, wrapWidth, false);
+}
+
+double PdfGraphics::flow(const QString& text, double x, double y, double wrapWidth, bool draw)
+{
     apply();
     const QFont font = m_painter.font();
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     double baseline = y;
+    double bottom = y;
     for (const QString& paragraph : lines.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, font, m_painter.device());
         QTextOption option;
@@ -61,9 +74,12 @@ void PdfGraphics::DrawText(const QString& text, double x, double y, double wrapW
             continue;
         }
         const double ascent = layout.lineAt(0).ascent();
-        layout.draw(&m_painter, QPointF(x, baseline - ascent));
+        if (draw)
+            layout.draw(&m_painter, QPointF(x, baseline - ascent));
+        bottom = baseline - ascent + top;
         baseline += top;
     }
+    return qMax(0.0, bottom - y);
 }
 
 void PdfGraphics::DrawLine(double x1, double y1, double x2, double y2)

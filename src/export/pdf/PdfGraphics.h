@@ -32,6 +32,9 @@ public:
     // The text with the baseline of its first line at y; every line break starts a new
     // line, and a wrap width above 0 also breaks between words so no line is wider.
     void DrawText(const QString& text, double x, double y, double wrapWidth = 0);
+    // How far the text that DrawText would draw with the current settings reaches below the
+    // baseline of its first line; 0 for a text with nothing to see.
+    double TextDepth(const QString& text, double wrapWidth = 0);
     void DrawLine(double x1, double y1, double x2, double y2);
     // The source rectangle of the picture scaled into the destination rectangle; a
     // negative size stands for the picture's own.
@@ -40,6 +43,8 @@ public:
 
 private:
     void apply();
+    // Lays the text out as DrawText draws it, drawing it only when asked; its depth.
+    double flow(const QString& text, double x, double y, double wrapWidth, bool draw);
 
     QPainter& m_painter;
     double m_width;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include "export/UnmadePicture.h"
 #include "export/embed/EmbedDialog.h"
 #include "export/embed/EmbedText.h"
 #include "export/pdf/PdfGraphics.h"
@@ -76,6 +77,10 @@ constexpr double FooterRule = 700;
 constexpr double Gap = 20;
 constexpr double PageWidth = 612;
 constexpr double PageHeight = 792;
+// The size fields' bound, in points, for both sides alike.
+constexpr double LargestSide = 9999;
+// However long the text below it, the code is never fitted smaller than an inch.
+constexpr double SmallestFit = 72;
 
 } // namespace
 
@@ -184,8 +189,7 @@ void frmPDF::Event_Opening()
     Canvas2->resize(snapshot.size());
     if (!snapshot.isNull())
         m_picture = snapshot.size();
-    m_width = qBound(1, m_picture.width(), 9999);
-    m_height = m_width * m_picture.height() / m_picture.width();
+    askSize(m_picture.width(), m_picture.height());
     txtBreite->setText(QString::number(codeWidth()));
     txtHoehe->setText(QString::number(codeHeight()));
 
@@ -214,33 +218,53 @@ void frmPDF::sizeChanged(QLineEdit* changed, QLineEdit* partner)
         return;
     bool ok = false;
     const int size = changed->text().toInt(&ok);
-    const bool valid = ok && size >= 1 && size <= 9999;
-    if (valid && changed == txtBreite) {
-        m_width = size;
-        m_height = double(size) * m_picture.height() / m_picture.width();
-    } else if (valid) {
-        m_height = size;
-        m_width = double(size) * m_picture.width() / m_picture.height();
-    }
-    const double other = changed == txtBreite ? m_height : m_width;
+    const bool valid = ok && size >= 1 && size <= LargestSide;
+    if (valid && changed == txtBreite)
+        askSize(size, double(size) * m_picture.height() / m_picture.width());
+    else if (valid)
+        askSize(double(size) * m_picture.width() / m_picture.height(), size);
     m_mirroring = true;
-    partner->setText(valid ? QString::number(qMax(1, qRound(other))) : changed->text());
+    if (valid) {
+        const bool width = changed == txtBreite;
+        partner->setText(QString::number(width ? codeHeight() : codeWidth()));
+        // The typed side, where the bound on the other made it smaller, shows what is taken.
+        const int taken = width ? codeWidth() : codeHeight();
+        if (taken != size)
+            changed->setText(QString::number(taken));
+    } else {
+        partner->setText(changed->text());
+    }
     m_mirroring = false;
     changed->setFocus();
     changed->setCursorPosition(int(changed->text().size()));
     livePreview();
 }
 
-QRectF frmPDF::codeRect() const
+void frmPDF::askSize(double width, double height)
+{
+    // The larger side within the fields' bound, the proportions kept.
+    const double larger = qMax(width, height);
+    const double scale = larger > LargestSide ? LargestSide / larger : 1.0;
+    m_width = width * scale;
+    m_height = height * scale;
+}
+
+QRectF frmPDF::codeRect(double belowDepth) const
 {
     // The room for the code: the page when it stands alone, else the band between the
-    // heading's rule and the footer's rule, within the rules' ends. The code keeps its
-    // place (centred across, at the top or centred down), so its room is what lies on
-    // both sides of that place.
+    // heading's rule and the footer's rule, within the rules' ends, less what the text
+    // below the code needs above the footer's rule. The code keeps its place (centred
+    // across, at the top or centred down), so its room is what lies on both sides of
+    // that place.
     const bool alone = chkNurQR->isChecked();
     const bool centred = chkZentriert->isChecked();
-    const QRectF room = alone ? QRectF(0, 0, PageWidth, PageHeight)
-                              : QRectF(QPointF(Margin, HeaderRule + Gap), QPointF(RuleEnd, FooterRule - Gap));
+    QRectF room(0, 0, PageWidth, PageHeight);
+    if (!alone) {
+        const double textRoom = belowDepth > 0 ? Gap + belowDepth : 0;
+        const double smallestBottom = centred ? CentreY + SmallestFit / 2 : CodeTop + SmallestFit;
+        room = QRectF(QPointF(Margin, HeaderRule + Gap),
+                      QPointF(RuleEnd, qMax(smallestBottom, FooterRule - Gap - textRoom)));
+    }
     const double maxWidth = 2 * qMin(CentreX - room.left(), room.right() - CentreX);
     const double maxHeight = centred ? 2 * qMin(CentreY - room.top(), room.bottom() - CentreY)
                                      : room.bottom() - CodeTop;
@@ -270,14 +294,14 @@ void frmPDF::PDFgen(PdfGraphics& g)
 {
     g.AntiAliased = true;
     const QImage code = Canvas2->Backdrop();
-    const auto placeCode = [&] {
-        const QRectF place = codeRect();
+    const auto placeCode = [&](double belowDepth) {
+        const QRectF place = codeRect(belowDepth);
         g.DrawPicture(code, place.x(), place.y(), place.width(), place.height(), 0, 0, Canvas2->width(),
                       Canvas2->height());
         return place;
     };
     if (chkNurQR->isChecked()) {
-        placeCode();
+        placeCode(0);
         return;
     }
     g.DrawingColor = Qt::black;
@@ -293,8 +317,10 @@ void frmPDF::PDFgen(PdfGraphics& g)
     g.FontName = PdfGraphics::standardFont(1);
     g.Bold = false;
     g.DrawText(TextArea1->toPlainText(), Margin, 100, WrapWidth);
-    const QRectF codePlace = placeCode();
-    g.DrawText(TextArea2->toPlainText(), Margin, codePlace.bottom() + Gap, WrapWidth);
+    // Still in the text's font: the code leaves the text below it room above the footer.
+    const QString below = TextArea2->toPlainText();
+    const QRectF codePlace = placeCode(g.TextDepth(below, WrapWidth));
+    g.DrawText(below, Margin, codePlace.bottom() + Gap, WrapWidth);
     g.PenSize = 5;
     g.DrawLine(Margin, FooterRule, RuleEnd, FooterRule);
     g.DrawingColor = Qt::black;
@@ -324,5 +350,10 @@ void frmPDF::Vorschau()
 void frmPDF::Button2_Pressed()
 {
     Vorschau();
+    // No page without its code: nothing is asked and nothing written.
+    if (Canvas2->Backdrop().isNull()) {
+        Platform::instance().messageBox(this, QString(), UnmadePicture::message(), Platform::Icon::Critical);
+        return;
+    }
     f = PdfExport::saveAs(this, *pDocument, CheckBox1->isChecked());
 }

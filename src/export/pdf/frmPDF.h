@@ -47,12 +47,13 @@ public:
 
     // The code's size asked for in points, as the size fields show it: the last whole
     // number from 1 to 9999 typed into one of them, and the other side by the picture's
-    // proportions.
-    int codeWidth() const { return qRound(m_width); }
-    int codeHeight() const { return qRound(m_height); }
+    // proportions, both sides within 9999.
+    int codeWidth() const { return qMax(1, qRound(m_width)); }
+    int codeHeight() const { return qMax(1, qRound(m_height)); }
     // Where the code lies on the page: the size asked for, scaled down to the room the
-    // page has for it where it is larger.
-    QRectF codeRect() const;
+    // page has for it where it is larger. The text below the code reaches belowDepth
+    // points under its first baseline and keeps clear of the footer.
+    QRectF codeRect(double belowDepth) const;
 
     void PDFgen(PdfGraphics& g) override;
     void Vorschau();
@@ -62,6 +63,8 @@ private:
     void CreateControls();
     void Event_Opening();
     void sizeChanged(QLineEdit* changed, QLineEdit* partner);
+    // The one way the asked size is set: both sides within the fields' bound.
+    void askSize(double width, double height);
     void chkNurQR_ValueChanged();
     void livePreview();
 

@@ -7,10 +7,12 @@
 #include <QLocale>
 #include <QPainter>
 
+#include "export/UnmadePicture.h"
 #include "export/embed/EmbedDialog.h"
 #include "export/pdf/PdfGraphics.h"
 #include "forms/ControlTable.h"
 #include "forms/FixedDialog.h"
+#include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
@@ -87,8 +89,13 @@ void frmPDF2::Event_Opening()
 {
     const QImage snapshot = PdfExport::snapshot(m_input);
     Canvas1->setBackdrop(EmbedDialog::fitted(snapshot, Canvas1->size()));
-    lblBreite->setText(QString::number(snapshot.width()));
-    lblHoehe->setText(QString::number(snapshot.height()));
+    showPageSize(snapshot.size());
+}
+
+void frmPDF2::showPageSize(const QSize& picture)
+{
+    lblBreite->setText(QString::number(picture.width()));
+    lblHoehe->setText(QString::number(picture.height()));
     Label6->setText(tr("Seitenmaße PDF-Datei: %1 cm x %2 cm")
                         .arg(centimetres(lblBreite->text().toDouble()), centimetres(lblHoehe->text().toDouble())));
 }
@@ -96,11 +103,16 @@ void frmPDF2::Event_Opening()
 void frmPDF2::PDFgen(PdfGraphics& g)
 {
     g.AntiAliased = true;
-    g.DrawPicture(PdfExport::snapshot(m_input), 0, 0);
+    g.DrawPicture(m_code, 0, 0);
 }
 
 void frmPDF2::Vorschau()
 {
+    // One snapshot for the build: the page is as large as the very picture drawn on it, and
+    // the labels say that size.
+    m_code = PdfExport::snapshot(m_input);
+    if (!m_code.isNull())
+        showPageSize(m_code.size());
     auto document = std::make_unique<PdfDocument>();
     // A page of at least one point, whatever the labels hold.
     document->PageHeight = qMax(1, lblHoehe->text().toInt());
@@ -111,5 +123,10 @@ void frmPDF2::Vorschau()
 void frmPDF2::Button2_Pressed()
 {
     Vorschau();
+    // No page without its code: nothing is asked and nothing written.
+    if (m_code.isNull()) {
+        Platform::instance().messageBox(this, QString(), UnmadePicture::message(), Platform::Icon::Critical);
+        return;
+    }
     f = PdfExport::saveAs(this, *pDocument, CheckBox2->isChecked());
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QImage>
+#include <QSize>
+
 #include "export/pdf/PdfExportDialog.h"
 
 class Canvas;
@@ -43,4 +46,9 @@ public:
 private:
     void CreateControls();
     void Event_Opening();
+    // The picture's size in pixels and the page's in centimetres.
+    void showPageSize(const QSize& picture);
+
+    // The snapshot of the last build, drawn on its page.
+    QImage m_code;
 };

@@ -50,9 +50,23 @@ QString WordDocument::languageCode(int row)
 
 DocxDocument WordDocument::build(const WordDocumentContent& c)
 {
+    DocxDocument d = layout(c);
+    d.picture->png = pngOf(c.picture);
+    return d;
+}
+
+QSizeF WordDocument::pictureCentimetres(const WordDocumentContent& c)
+{
+    constexpr double EmuPerCentimetre = 360000;
+    const QSize extent = DocxWriter::pictureExtent(layout(c));
+    return QSizeF(extent.width() / EmuPerCentimetre, extent.height() / EmuPerCentimetre);
+}
+
+DocxDocument WordDocument::layout(const WordDocumentContent& c)
+{
     DocxDocument d;
     d.lastModifiedBy = c.versionText;
-    d.picture = DocxPicture{pngOf(c.picture), c.picture.size(), QStringLiteral("Mein QR-Code")};
+    d.picture = DocxPicture{QByteArray(), c.picture.size(), QStringLiteral("Mein QR-Code")};
 
     DocxParagraph picture;
     picture.picture = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 
 #include "export/word/DocxWriter.h"
@@ -25,6 +26,10 @@ namespace WordDocument {
 // The document of the export: properties, header, texts, the code, the link and the
 // footer, or the code alone. Empty picture bytes when the picture cannot be encoded.
 DocxDocument build(const WordDocumentContent& content);
+// The same document without the picture's bytes: enough to know where everything lies.
+DocxDocument layout(const WordDocumentContent& content);
+// The size the code takes on the document's page, in centimetres.
+QSizeF pictureCentimetres(const WordDocumentContent& content);
 
 // "de-DE", "en-US" or empty for a proofing-language row.
 QString languageCode(int row);

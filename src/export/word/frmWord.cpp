@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include "app/App.h"
+#include "export/UnmadePicture.h"
 #include "export/embed/EmbedDialog.h"
 #include "export/word/WordDocumentContent.h"
 #include "export/word/frmWordSettings.h"
@@ -125,6 +126,7 @@ void frmWord::CreateControls()
     connect(Button2, &QAbstractButton::clicked, this, &frmWord::Button2_Pressed);
     connect(Button1, &QAbstractButton::clicked, this, &QDialog::close);
     connect(chkKeineAngaben, &CustomCheckBox::ValueChanged, this, &frmWord::chkKeineAngaben_ValueChanged);
+    connect(cmbFormat, &QComboBox::currentIndexChanged, this, &frmWord::showPictureSize);
 }
 
 void frmWord::Event_Opening()
@@ -135,13 +137,6 @@ void frmWord::Event_Opening()
     // Preview: the capture as large as the canvas allows, its proportions kept.
     Canvas1->setBackdrop(EmbedDialog::fitted(m_capture, Canvas1->size()));
 
-    lblBreite->setText(QString::number(m_capture.width()));
-    lblHoehe->setText(QString::number(m_capture.height()));
-    const double widthCm = lblBreite->text().toDouble() / 72.0 * 2.54;
-    const double heightCm = lblHoehe->text().toDouble() / 72.0 * 2.54;
-    const auto sizeLine = [&](const QString& prefix) {
-        return prefix + twoDecimals(widthCm) + QStringLiteral(" cm x ") + twoDecimals(heightCm) + QStringLiteral(" cm");
-    };
     // The texts of the language, in the order the window sets them.
     setWindowTitle(tr("Export als Word-Datei"));
     GroupBox1->setTitle(tr("Vorschau (Qualität kann abweichen)"));
@@ -158,12 +153,33 @@ void frmWord::Event_Opening()
     Label4->setText(tr("Höhe QR (px):"));
     Label5->setText(tr("Breite QR (px):"));
     lblSeitenränder->setText(tr("Seitenränder & Sprache..."));
-    Label6->setText(sizeLine(tr("Seitenmaße: ")));
     txtTitel->setText(tr("Mein QR-Code"));
     txtSubtitle->setText(tr("Erstellt mit dem Veltrano für %1.").arg(App::SystemName()));
     txtKeywords->setText(tr("QR, Matrix, Druck"));
     txtBeschreibung->setText(tr("Exportierter QR-Code als WORD-Datei."));
     txtAutor->clear();
+    showPictureSize();
+}
+
+void frmWord::showPictureSize()
+{
+    // What the document will hold: the code's pixels, and the size the writer gives it on
+    // the page chosen, within its margins (a picture-only document keeps a new document's
+    // page).
+    lblBreite->setText(QString::number(m_capture.width()));
+    lblHoehe->setText(QString::number(m_capture.height()));
+    const QSizeF cm = WordDocument::pictureCentimetres(content());
+    Label6->setText(tr("Seitenmaße: ") + twoDecimals(cm.width()) + QStringLiteral(" cm x ") + twoDecimals(cm.height())
+                    + QStringLiteral(" cm"));
+}
+
+void frmWord::setPageMargins(double top, double bottom, double left, double right)
+{
+    Oben = top;
+    Unten = bottom;
+    Links = left;
+    Rechts = right;
+    showPictureSize();
 }
 
 bool frmWord::eventFilter(QObject* watched, QEvent* event)
@@ -200,16 +216,11 @@ void frmWord::lblSeitenränder_MouseDown()
 void frmWord::chkKeineAngaben_ValueChanged()
 {
     GroupBox2->setEnabled(!chkKeineAngaben->isChecked());
+    showPictureSize();
 }
 
-void frmWord::Button2_Pressed()
+WordDocumentContent frmWord::content() const
 {
-    Platform& platform = Platform::instance();
-    const QString path = platform.saveFileName(this, tr("Speichern unter"), QStringLiteral("Mein QR Code.docx"),
-                                               QStringLiteral("Word Document (*.docx)"), QStringLiteral("docx"));
-    if (path.isEmpty())
-        return;
-
     WordDocumentContent content;
     content.pictureOnly = chkKeineAngaben->isChecked();
     content.author = txtAutor->text();
@@ -228,13 +239,28 @@ void frmWord::Button2_Pressed()
     content.proofingLanguage = Korrektursprache;
     content.versionText = versionText();
     content.website = m_input.website.isEmpty() ? App::WebAddress(QStringLiteral("Website")) : m_input.website;
-    content.picture = m_input.capturePreview ? m_input.capturePreview() : QImage();
+    content.picture = m_capture;
+    return content;
+}
+
+void frmWord::Button2_Pressed()
+{
+    Platform& platform = Platform::instance();
+    // The code as it is now, and its size as the document will show it.
+    m_capture = m_input.capturePreview ? m_input.capturePreview() : QImage();
+    showPictureSize();
+    if (m_capture.isNull()) {
+        // No document without its code: nothing is asked and nothing written.
+        platform.messageBox(this, QString(), UnmadePicture::message(), Platform::Icon::Critical);
+        return;
+    }
+    const QString path = platform.saveFileName(this, tr("Speichern unter"), QStringLiteral("Mein QR Code.docx"),
+                                               QStringLiteral("Word Document (*.docx)"), QStringLiteral("docx"));
+    if (path.isEmpty())
+        return;
 
     QString error;
-    if (content.picture.isNull()) {
-        // The export speaks German in both languages, like the document it writes.
-        error = tr("Es gibt kein Bild des QR-Codes, das exportiert werden kann.");
-    } else if (DocxWriter::save(WordDocument::build(content), path, &error)) {
+    if (DocxWriter::save(WordDocument::build(content()), path, &error)) {
         if (chkAnzeigen->isChecked())
             Platform::revealFileOrTell(path, this);
         return;

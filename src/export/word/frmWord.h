@@ -14,6 +14,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+struct WordDocumentContent;
 
 // What the Word export takes from the main window.
 struct WordExportInput
@@ -83,6 +84,8 @@ public:
     // once; the dialog writes the values back when the user applies them.
     void lblSeitenränder_MouseDown();
     void chkKeineAngaben_ValueChanged();
+    // The margins the page settings apply, in centimetres.
+    void setPageMargins(double top, double bottom, double left, double right);
 
     // The "Veltrano V7.8.1.1" text of the running program.
     static QString versionText();
@@ -93,6 +96,11 @@ protected:
 private:
     void CreateControls();
     void Event_Opening();
+    // The code's size in pixels and on the page: after every change of the code, the paper
+    // format, the margins or the document's form.
+    void showPictureSize();
+    // What the document holds, as the window stands.
+    WordDocumentContent content() const;
 
     WordExportInput m_input;
     QImage m_capture;

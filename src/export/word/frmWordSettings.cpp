@@ -119,10 +119,8 @@ void frmWordSettings::marginChanged(QLineEdit* field)
 
 void frmWordSettings::Button2_Pressed()
 {
-    m_owner.Oben = marginValue(txtOben->text());
-    m_owner.Unten = marginValue(txtUnten->text());
-    m_owner.Links = marginValue(txtLinks->text());
-    m_owner.Rechts = marginValue(txtRechts->text());
+    m_owner.setPageMargins(marginValue(txtOben->text()), marginValue(txtUnten->text()), marginValue(txtLinks->text()),
+                           marginValue(txtRechts->text()));
     m_owner.Korrektursprache = cmbSprache->currentIndex();
     close();
 }
