@@ -3185,6 +3185,14 @@
         <source>Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.</source>
         <translation>The QR code&apos;s picture is too large and could not be made.</translation>
     </message>
+    <message>
+        <source>Textzeile verschoben</source>
+        <translation>Text line moved</translation>
+    </message>
+    <message>
+        <source>Die Textzeile passte nicht mehr vollständig in das Bild; sie wurde näher an den QR-Code gerückt.</source>
+        <translation>The text line no longer fitted wholly into the picture; it was moved closer to the QR code.</translation>
+    </message>
 </context>
 <context>
     <name>conEinstellungen1</name>

@@ -2,6 +2,7 @@
 // gives the control's place in window coordinates (content area), its edge locks, its start
 // texts and state, and its event handlers (see ControlTable.h). The tabs' own controls are
 // made by their panels (panels/, and the content pages in pages/).
+#include "mainwindow/PreviewLayout.h"
 #include "mainwindow/Window1.h"
 
 #include <QComboBox>
@@ -138,6 +139,7 @@ void Window1::CreateFrame()
     });
     // clang-format on
     createPreviewArea();
+    m_layout = std::make_unique<PreviewLayout>(centralWidget(), Canvas1, lblQRtext);
 }
 
 void Window1::createPreviewArea()
