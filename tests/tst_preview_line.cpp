@@ -342,16 +342,17 @@ private slots:
         QTest::newRow("right, payload 2900 -> 20 characters")
             << large << QStringLiteral("Jetzt scannen") << 40 << right << "payload"
             << "Zwanzig Zeichen hier" << true;
-        QTest::newRow("below, scale 7 -> 20") << v3 << QStringLiteral("Jetzt scannen") << 40 << down << "scale"
-                                              << "20" << true;
-        QTest::newRow("right, scale 7 -> 2") << v3 << QStringLiteral("Jetzt scannen") << 40 << right << "scale"
+        QTest::newRow("below, scale 7 -> 2") << v3 << QStringLiteral("Jetzt scannen") << 40 << down << "scale"
                                              << "2" << true;
-        QTest::newRow("below, border 2 -> 10") << v3 << QStringLiteral("Jetzt scannen") << 40 << down << "border"
-                                               << "10" << true;
+        QTest::newRow("right, scale 7 -> 3") << v3 << QStringLiteral("Jetzt scannen") << 40 << right << "scale"
+                                             << "3" << true;
+        QTest::newRow("below, border 2 -> 0") << v3 << QStringLiteral("Jetzt scannen") << 40 << down << "border"
+                                              << "0" << true;
         QTest::newRow("right, border 2 -> 0") << v3 << QStringLiteral("Jetzt scannen") << 40 << right << "border"
                                               << "0" << true;
-        QTest::newRow("below, level L -> H") << v3 << QStringLiteral("Jetzt scannen") << 40 << down << "level"
-                                             << "Hoch (H)" << true;
+        // The level chosen before the payload, here H; then L, which needs fewer modules.
+        QTest::newRow("below, level H -> L") << v3 << QStringLiteral("Jetzt scannen") << 40 << down << "level"
+                                             << "Niedrig (L)" << true;
         // The largest code: its reach is the code itself, and the picture stays within it.
         QTest::newRow("right of a large code, scale 7 -> 20 and border 2 -> 10")
             << large << QStringLiteral("Jetzt scannen") << 40 << right << "largest" << QString() << false;
@@ -368,7 +369,9 @@ private slots:
         QFETCH(bool, pages);
         Window1* w = window();
         if (!payload.isEmpty()) {
-            STEP(chooseRow(windowControl<QComboBox>("puFehlerkorrektur"), QStringLiteral("Niedrig (L)")));
+            const QString level = change == QLatin1String("level") ? QStringLiteral("Hoch (H)")
+                                                                   : QStringLiteral("Niedrig (L)");
+            STEP(chooseRow(windowControl<QComboBox>("puFehlerkorrektur"), level));
             STEP(pastePayload(payload));
         }
         STEP(clickOn(windowControl<CustomCheckBox>("CheckBox1")));
@@ -417,6 +420,38 @@ private slots:
             QVERIFY2(missing.isEmpty(), qPrintable(route + QStringLiteral(": ") + missing));
         }
         QVERIFY(fake.messages.isEmpty());
+    }
+
+    // The logo lies on the code, whatever its size against the code's: made smaller under a
+    // large logo, the code keeps the line below it whole where the picture makes room for it.
+    void logoLargerThanTheCodeLeavesTheLineWhole()
+    {
+        Window1* w = window();
+        STEP(clickOn(windowControl<CustomCheckBox>("CheckBox1")));
+        STEP(typeLine(QStringLiteral("Jetzt scannen")));
+        STEP(slideTo(windowControl<QSlider>("sliderSchriftgroesse"), 40));
+        // Just below the code, where a large logo centred on the code would reach.
+        STEP(slideTo(windowControl<QSlider>("sliderPixelText"), 100));
+        STEP(clickOn(windowControl<PictureButton>("PushButton15")));
+        STEP(clickOn(windowControl<PictureButton>("PushButton15")));
+        settle();
+        QVERIFY(App::instance()->Code().textLine().place.y() >= w->Canvas1->Backdrop().height());
+        STEP(clickOn(windowControl<CustomCheckBox>("CheckBox2")));
+        QVERIFY(windowControl<CustomCheckBox>("CheckBox2")->isChecked());
+        STEP(slideTo(windowControl<QSlider>("sliderPixelCanvas2"), 400));
+        STEP(chooseRow(windowControl<QComboBox>("PopupMenu1"), QStringLiteral("2")));
+        settle();
+        QVERIFY(w->Canvas2->isVisibleTo(w->Canvas1));
+        QVERIFY(w->Canvas2->width() > w->Canvas1->Backdrop().width());
+
+        const QList<QPoint> ink = firmInk();
+        const QColor colour = App::instance()->Code().textLine().colour;
+        QString missing = missingInk(w->PreviewSnapshot(), ink, colour);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("shown: ") + missing));
+        for (const auto& [route, picture] : handedOut(false)) {
+            missing = missingInk(picture, ink, colour);
+            QVERIFY2(missing.isEmpty(), qPrintable(route + QStringLiteral(": ") + missing));
+        }
     }
 
     // A line brought inward says so once, however many steps of the slider it took.

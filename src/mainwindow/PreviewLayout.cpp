@@ -38,10 +38,11 @@ int wholeLineWidth(const QFont& font, const QString& text)
 
 } // namespace
 
-PreviewLayout::PreviewLayout(QWidget* content, Canvas* preview, QLabel* line)
+PreviewLayout::PreviewLayout(QWidget* content, Canvas* preview, QLabel* line, QWidget* logo)
     : m_content(content)
     , m_preview(preview)
     , m_line(line)
+    , m_logo(logo)
     , m_codeTop(preview->y() + preview->BackdropPlace().y())
 {
 }
@@ -110,7 +111,23 @@ PreviewLayout::LineFit PreviewLayout::fitToLine()
         m_preview->move(canvas.topLeft());
         ControlTable::rememberGeometry(m_preview);
     }
+    clipLogoToCode();
     return fit;
+}
+
+void PreviewLayout::clipLogoToCode()
+{
+    const QImage code = m_preview->Backdrop();
+    const QRect onLogo = QRect(m_preview->BackdropPlace(), code.size()).translated(-m_logo->pos());
+    if (code.isNull() || onLogo.contains(m_logo->rect())) {
+        if (!m_logo->mask().isEmpty())
+            m_logo->clearMask();
+        return;
+    }
+    // An empty mask would be no mask at all: a logo wholly beside the code keeps a pixel
+    // outside itself.
+    const QRect shown = onLogo & m_logo->rect();
+    m_logo->setMask(shown.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(shown));
 }
 
 void PreviewLayout::moveCodeOnCanvas(const QPoint& corner)

@@ -19,13 +19,16 @@ class QWidget;
 // level, scale, border) ends in fitToLine(), which brings the line inward where it no
 // longer fits its place; a line that fits nowhere leaves the picture unmade, and every
 // route that hands the picture out refuses it.
+//
+// The logo lies on the code: whatever its size against the code's, the logo canvas shows
+// no more of itself than lies over the code, never over the room made for the line.
 class PreviewLayout
 {
 public:
     // `content` is the window's content area, in whose width the code is centred; `preview`
-    // the code canvas, `line` the text line inside it. The code's top is where the preview
-    // starts.
-    PreviewLayout(QWidget* content, Canvas* preview, QLabel* line);
+    // the code canvas, `line` the text line and `logo` the logo canvas inside it. The code's
+    // top is where the preview starts.
+    PreviewLayout(QWidget* content, Canvas* preview, QLabel* line, QWidget* logo);
 
     // How fitToLine() found the line.
     enum class LineFit {
@@ -46,6 +49,9 @@ public:
     LineFit fitToLine();
     // The preview at the code's own size again, the code where it was.
     void dropRoom();
+    // The logo canvas shows what of it lies over the code, after any change of its size or
+    // place or of the code (fitToLine() does it too).
+    void clipLogoToCode();
 
     // Where the code's top left lies on the preview's sheet without room around it: centred
     // in the content area's width (a code wider than the sheet starts at its left edge, from where it
@@ -68,6 +74,7 @@ private:
     QWidget* m_content;
     Canvas* m_preview;
     QLabel* m_line;
+    QWidget* m_logo;
     // The preview's top on the sheet as it was made; the code keeps it unless the room
     // above it needs more.
     const int m_codeTop;

@@ -139,7 +139,7 @@ void Window1::CreateFrame()
     });
     // clang-format on
     createPreviewArea();
-    m_layout = std::make_unique<PreviewLayout>(centralWidget(), Canvas1, lblQRtext);
+    m_layout = std::make_unique<PreviewLayout>(centralWidget(), Canvas1, lblQRtext, Canvas2);
 }
 
 void Window1::createPreviewArea()

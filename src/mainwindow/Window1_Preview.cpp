@@ -341,6 +341,7 @@ void Window1::Code_LogoSet(const QrCodeModel::Logo& logo)
         Canvas2->resize(logo.size, logo.size);
     Canvas2->move(logo.place + Canvas1->BackdropPlace());
     ControlTable::rememberGeometry(Canvas2);
+    m_layout->clipLogoToCode();
     Canvas2->setVisible(logo.enabled);
 }
 
