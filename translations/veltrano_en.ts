@@ -3521,6 +3521,14 @@
         <source>QR-Code-Vorschau</source>
         <translation>QR code preview</translation>
     </message>
+    <message>
+        <source>Textzeile verschoben</source>
+        <translation>Text line moved</translation>
+    </message>
+    <message>
+        <source>Die Textzeile passte nicht mehr vollständig in das Bild; sie wurde näher an den QR-Code gerückt.</source>
+        <translation>The text line no longer fitted wholly into the picture; it was moved closer to the QR code.</translation>
+    </message>
 </context>
 <context>
     <name>conEinstellungen1</name>

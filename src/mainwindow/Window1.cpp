@@ -12,6 +12,7 @@
 #include "forms/ControlTable.h"
 #include "generation/PreviewRunner.h"
 #include "mainwindow/MenuBar1.h"
+#include "mainwindow/PreviewLayout.h"
 #include "mainwindow/panels/StylePanel.h"
 #include "platform/FetchProcess.h"
 #include "platform/LineEnd.h"

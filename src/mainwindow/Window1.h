@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "generation/PreviewCheck.h"
@@ -23,6 +24,7 @@ class Canvas;
 class CheckPanel;
 class InputPanel;
 class LogoPanel;
+class PreviewLayout;
 class PreviewRunner;
 class RaziduzoModal;
 class RaziduzoModalInstance;
@@ -196,7 +198,7 @@ public:
     // cannot be made (beyond the one picture limit, or no memory for it).
     QImage PreviewSnapshot() const;
     // The place nearest to `place` (on the code) at which the text line lies within its
-    // bound around the code on show.
+    // bound around the code on show (PreviewLayout keeps the line there).
     QPoint BoundedLinePlace(const QPoint& place) const;
     // The preview with the logo left out, for laying the logo on it at other sizes: the
     // code picture, what lies on it below and above the logo, and the preview's place in
@@ -394,19 +396,13 @@ private:
     void fitPreviewSheet();
     // The pictures that lie on the code as drawn now: the logo and the text line.
     QList<PreviewCheck::Layer> previewLayers() const;
-    // The preview grows around the code as far as the text line reaches, on every side, so
-    // the line is whole on screen and in every picture taken from it; what lies on the
-    // preview keeps its place on the code.
-    PreviewCheck::Room previewRoom() const;
-    void fitPreviewToLine();
-    void dropPreviewRoom();
-    // The text line's label is at least as wide as its glyphs, so it never cuts them.
-    void fitLineLabel();
-    // Moves what lies on the preview along with the code's place on the canvas.
-    void moveCodeOnCanvas(const QPoint& corner);
-    // Where the code's top left lies on the preview sheet without room around it.
-    QPoint codeHome(const QSize& code) const;
-    mutable int m_codeTop = -1;
+    // Where the code, its room and the text line lie, and the line's one rule.
+    std::unique_ptr<PreviewLayout> m_layout;
+    // The line's rule after a change of the line (`lineMoved`: of its place) or of the code
+    // under it; the preview grows around the code as far as the line reaches.
+    void fitPreviewToLine(bool lineMoved = false);
+    // "brought inward" said for the line as it stands: once, not at every step of a slider.
+    bool m_lineBroughtInSaid = false;
     // The picture's size as drawn, under the code and in its tooltip.
     void showPictureSize();
     void startEncoding(const QString& payload);

@@ -1,5 +1,6 @@
 // The legibility check: the preview as drawn is decoded again and the checker tab shows
 // whether it reads as the payload, what it holds and which kind of code it is.
+#include "mainwindow/PreviewLayout.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/panels/CheckPanel.h"
 
@@ -64,7 +65,7 @@ Window1::PreviewParts Window1::PreviewWithoutLogo() const
     parts.code = Canvas1->Backdrop();
     const QPoint corner = Canvas1->BackdropPlace();
     parts.previewRect = QRect(ControlTable::windowGeometry(Canvas1).topLeft() + corner, parts.code.size());
-    parts.room = previewRoom();
+    parts.room = m_layout->room(m_shownStyle.background);
     bool pastLogo = false;
     for (QObject* child : Canvas1->children()) {
         if (child == Canvas2) {
@@ -100,7 +101,7 @@ void Window1::CheckQR()
         job.payload = m_shownPayload;
         job.code = code;
         job.layers = previewLayers();
-        job.room = previewRoom();
+        job.room = m_layout->room(m_shownStyle.background);
         m_checker->start([job] { return PreviewCheck::check(job); });
         m_checkingDelay->start();
     } catch (const std::exception& e) {
@@ -127,6 +128,10 @@ void Window1::showVerdict(const PreviewCheck::Outcome& outcome)
         // A check that broke off leaves no verdict on the picture; the old one no longer
         // holds. Without an input the picture is no one's code.
         showUnreadable(QString());
+    } else if (!m_layout->pictureCanBeMade()) {
+        // The text line fits nowhere around the code: no picture holds it whole, and
+        // nothing is handed out.
+        showUnreadable(UnmadePictureMessage());
     } else {
         m_checkReadable = outcome.matches;
         // The well takes the picture over without a copy.

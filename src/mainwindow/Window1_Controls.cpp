@@ -2,6 +2,7 @@
 // gives the control's place in window coordinates (content area), its edge locks, its start
 // texts and state, and its event handlers (see ControlTable.h). The tabs' own controls are
 // made by their panels (panels/, and the content pages in pages/).
+#include "mainwindow/PreviewLayout.h"
 #include "mainwindow/Window1.h"
 
 #include <QComboBox>
@@ -139,6 +140,7 @@ void Window1::CreateFrame()
     });
     // clang-format on
     createPreviewArea();
+    m_layout = std::make_unique<PreviewLayout>(centralWidget(), Canvas1, lblQRtext, Canvas2);
 }
 
 void Window1::createPreviewArea()

@@ -1,6 +1,7 @@
 // The live preview: regeneration of the code picture, the preview canvases, their
 // information tooltip and context menu, the built-in logo templates, and the tab panel's
 // own handlers.
+#include "mainwindow/PreviewLayout.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/InputPanel.h"
@@ -25,16 +26,13 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
-#include "assets/PictureLimits.h"
 #include "forms/ControlTable.h"
-#include "generation/Centring.h"
 #include "generation/ColorText.h"
 #include "generation/LocalText.h"
 #include "generation/LogoPicture.h"
 #include "generation/LogoTemplates.h"
 #include "generation/PreviewRunner.h"
 #include "generation/QrEncoder.h"
-#include "generation/TextLine.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
@@ -140,8 +138,7 @@ void Window1::startEncoding(const QString& payload)
     m_requestedLayers = m_layersRevision;
     const QSize shownSize = Canvas1->Backdrop().size();
     const QList<PreviewCheck::Layer> layers = previewLayers();
-    PreviewCheck::Room room = previewRoom();
-    room.colour = style.background;
+    const PreviewCheck::Room room = m_layout->room(style.background);
     m_checkingDelay->start();
     m_encoder->start([payload, style, shownSize, layers,
                       room] { return PreviewCheck::encodeAndCheck(payload, style, shownSize, layers, room); },
@@ -172,7 +169,7 @@ void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
 
     const QImage& image = outcome.code;
     // What lies on the preview follows the code's size, not the room around the old code.
-    dropPreviewRoom();
+    m_layout->dropRoom();
     Canvas1->setBackdrop(image);
     Canvas1->resize(image.size());
     // A code picture without transparency covers the canvas: what lies under it need not
@@ -195,87 +192,46 @@ void Window1::layOutPreview()
     const QSize size = Canvas1->Backdrop().size();
     if (size.isEmpty())
         return;
-    dropPreviewRoom();
-    Canvas1->setGeometry(QRect(codeHome(size), size));
+    m_layout->dropRoom();
+    Canvas1->setGeometry(QRect(m_layout->codeHome(size), size));
     ControlTable::rememberGeometry(Canvas1);
     // What lies on the preview follows its new size now, not when the resize event comes:
     // the preview's sheet is no anchored container that would pass the change on.
     ControlTable::relayout(Canvas1);
-    fitLineLabel();
+    m_layout->fitLineLabel(lblQRtext->isVisibleTo(Canvas1) || App::instance()->Code().textLine().enabled);
     if (m_logo->keepsLogoCentred())
         centreLogo(Canvas1, Canvas2);
     fitPreviewToLine();
-    const QPoint corner = Canvas1->BackdropPlace();
-    App::instance()->Code().adoptPlaces(Canvas2->pos() - corner, lblQRtext->pos() - corner);
 }
 
-QPoint Window1::codeHome(const QSize& code) const
+void Window1::fitPreviewToLine(bool lineMoved)
 {
-    if (m_codeTop < 0)
-        m_codeTop = Canvas1->y() + Canvas1->BackdropPlace().y();
-    // A code wider than the window starts at its left edge, from where it scrolls.
-    return QPoint(std::max(0, Centring::centredLeft(centralWidget()->width(), code.width())), m_codeTop);
-}
-
-PreviewCheck::Room Window1::previewRoom() const
-{
-    PreviewCheck::Room room;
-    room.colour = m_shownStyle.background;
-    const QImage code = Canvas1->Backdrop();
-    if (code.isNull())
-        return room;
-    if (lblQRtext->isVisibleTo(Canvas1))
-        room.around = PreviewCheck::roomFor(code.size(), lblQRtext->geometry().translated(-Canvas1->BackdropPlace()));
-    return room;
-}
-
-void Window1::fitPreviewToLine()
-{
-    const QImage code = Canvas1->Backdrop();
-    if (code.isNull())
-        return;
-    // The check takes the room from the line itself (previewRoom), so a new room needs no
-    // check of its own.
-    const QMargins around = previewRoom().around;
-    const QPoint corner(around.left(), around.top());
-    // The code stays where it is shown unless the room would reach past the sheet's edge.
-    const QPoint home = codeHome(code.size());
-    const QPoint codeAt(std::max(home.x(), corner.x()), std::max(home.y(), corner.y()));
-    moveCodeOnCanvas(corner);
-    const QRect canvas(codeAt - corner, code.size().grownBy(around));
-    if (Canvas1->geometry() != canvas) {
-        ControlTable::resizeAlone(Canvas1, canvas.size());
-        Canvas1->move(canvas.topLeft());
-        ControlTable::rememberGeometry(Canvas1);
+    switch (m_layout->fitToLine()) {
+    case PreviewLayout::LineFit::BroughtIn:
+        // The line lies elsewhere than the latest check saw it.
+        ++m_layersRevision;
+        // An arrow stops at the bound without a word; any other change is said, once
+        // while the line stays at its bound.
+        if (!lineMoved && !m_lineBroughtInSaid) {
+            m_lineBroughtInSaid = true;
+            const QString title = tr("Textzeile verschoben");
+            const QString message = tr("Die Textzeile passte nicht mehr vollständig in das Bild; sie wurde näher an "
+                                       "den QR-Code gerückt.");
+            Toast(ToastControl::Information, title, message, 500);
+        }
+        break;
+    case PreviewLayout::LineFit::Whole:
+        m_lineBroughtInSaid = false;
+        break;
+    case PreviewLayout::LineFit::FitsNowhere:
+        // Every route that hands the picture out refuses it (PreviewSnapshot).
+        break;
     }
+    // The check takes the room from the line itself, so a new room needs no check of its own.
     fitPreviewSheet();
     showPictureSize();
-}
-
-void Window1::moveCodeOnCanvas(const QPoint& corner)
-{
-    const QPoint by = corner - Canvas1->BackdropPlace();
-    if (by.isNull())
-        return;
-    for (QObject* child : Canvas1->children()) {
-        if (auto* control = qobject_cast<QWidget*>(child)) {
-            control->move(control->pos() + by);
-            ControlTable::rememberGeometry(control);
-        }
-    }
-    Canvas1->setBackdropPlace(corner);
-}
-
-void Window1::dropPreviewRoom()
-{
-    const QImage code = Canvas1->Backdrop();
-    if (code.isNull())
-        return;
-    const QPoint codeAt = Canvas1->pos() + Canvas1->BackdropPlace();
-    moveCodeOnCanvas(QPoint());
-    if (Canvas1->size() != code.size())
-        ControlTable::resizeAlone(Canvas1, code.size());
-    Canvas1->move(codeAt);
+    const QPoint corner = Canvas1->BackdropPlace();
+    App::instance()->Code().adoptPlaces(Canvas2->pos() - corner, lblQRtext->pos() - corner);
 }
 
 void Window1::showPictureSize()
@@ -287,8 +243,7 @@ void Window1::showPictureSize()
 
 QPoint Window1::BoundedLinePlace(const QPoint& place) const
 {
-    const QImage code = Canvas1->Backdrop();
-    return TextLine::boundedPlace(place, lblQRtext->size(), code.isNull() ? Canvas1->size() : code.size());
+    return m_layout->boundedLinePlace(place);
 }
 
 bool Window1::CheckPending() const
@@ -386,13 +341,15 @@ void Window1::Code_LogoSet(const QrCodeModel::Logo& logo)
         Canvas2->resize(logo.size, logo.size);
     Canvas2->move(logo.place + Canvas1->BackdropPlace());
     ControlTable::rememberGeometry(Canvas2);
+    m_layout->clipLogoToCode();
     Canvas2->setVisible(logo.enabled);
 }
 
 QImage Window1::PreviewSnapshot() const
 {
-    // A picture beyond the one limit is not made: nothing could read it back.
-    if (qint64(Canvas1->width()) * Canvas1->height() > PictureLimits::MaxPixels)
+    // A picture beyond the one limit, or one that cannot hold its text line whole, is not
+    // made: nothing could read it back, or it would be handed out cut.
+    if (!m_layout->pictureCanBeMade())
         return {};
     QImage snapshot(Canvas1->size(), QImage::Format_RGB32);
     if (snapshot.isNull())
@@ -408,7 +365,7 @@ QImage Window1::PreviewSnapshot() const
 QPoint Window1::previewCorner() const
 {
     const QImage code = Canvas1->Backdrop();
-    const QPoint codeAt = code.isNull() ? Canvas1->pos() : codeHome(code.size());
+    const QPoint codeAt = code.isNull() ? Canvas1->pos() : m_layout->codeHome(code.size());
     return m_previewArea->pos() + m_previewArea->viewport()->pos() + codeAt;
 }
 

@@ -675,12 +675,9 @@ void TextLinePanel::sliderPixelText_ValueChanged(QSlider* sender)
 
 void TextLinePanel::moveTextLine(int dx, int dy)
 {
-    // A press beyond the line's bound around the code takes it only as far as the bound.
-    const QSize code = m_preview->Backdrop().isNull() ? m_preview->size() : m_preview->Backdrop().size();
-    const QSize line = m_line->size();
-    editTextLine([dx, dy, code, line](QrCodeModel::TextLine& textLine) {
-        textLine.place = TextLine::boundedPlace(textLine.place + QPoint(dx, dy), line, code);
-    });
+    // A press beyond the line's bound around the code takes it only as far as the bound:
+    // the preview keeps the line within it, whatever moved it.
+    editTextLine([dx, dy](QrCodeModel::TextLine& textLine) { textLine.place += QPoint(dx, dy); });
 }
 
 void TextLinePanel::upButton_Pressed(PictureButton*)

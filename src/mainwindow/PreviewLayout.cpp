@@ -1,0 +1,199 @@
+#include "mainwindow/PreviewLayout.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
+
+#include "assets/PictureLimits.h"
+#include "forms/ControlTable.h"
+#include "generation/Centring.h"
+#include "generation/TextLine.h"
+#include "widgets/Canvas.h"
+
+namespace {
+
+// The least height that shows a whole line of the text: the font's ascent and descent, and
+// room for marks that reach beyond them (the dots over a capital in some fonts, a character
+// taken from another font) on both sides, since the label centres the line.
+int wholeLineHeight(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.boundingRect(text);
+    const int beyond = std::max({0, -ink.top() - metrics.ascent(), ink.bottom() + 1 - metrics.descent()});
+    // A pixel more on each side keeps the ink off the label's edges, which may be the
+    // picture's edges.
+    return metrics.ascent() + metrics.descent() + 2 * (beyond + 1);
+}
+
+// The least width that shows the whole line: the label centres the line by its advance,
+// and marks may reach beyond it on either side (an italic's overhang, a wide emoji).
+int wholeLineWidth(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const int advance = metrics.horizontalAdvance(text);
+    const QRect ink = metrics.boundingRect(text);
+    const int beyond = std::max({0, -ink.left(), ink.right() + 1 - advance});
+    return advance + 2 * (beyond + 1);
+}
+
+} // namespace
+
+PreviewLayout::PreviewLayout(QWidget* content, Canvas* preview, QLabel* line, QWidget* logo)
+    : m_content(content)
+    , m_preview(preview)
+    , m_line(line)
+    , m_logo(logo)
+    , m_codeTop(preview->y() + preview->BackdropPlace().y())
+{
+}
+
+void PreviewLayout::showLine(const QrCodeModel::TextLine& line)
+{
+    // The label's height follows the font size; the place is its top left. A line on show
+    // is never lower than its glyphs need: the label centres the line, and a lower one
+    // would cut the dots above and the descenders below.
+    int height = m_line->height();
+    if (line.font.pointSize() != m_line->font().pointSize())
+        height = line.font.pointSize() + 15;
+    if (line.enabled)
+        height = std::max(height, wholeLineHeight(line.font, line.text));
+    if (height != m_line->height())
+        m_line->resize(m_line->width(), height);
+    m_line->setFont(line.font);
+    m_line->setText(line.text);
+    ControlTable::setTextColor(m_line, line.colour);
+    m_line->move(line.place + m_preview->BackdropPlace());
+    fitLineLabel(m_line->isVisibleTo(m_preview) || line.enabled);
+    ControlTable::rememberGeometry(m_line);
+    m_line->setVisible(line.enabled);
+}
+
+void PreviewLayout::fitLineLabel(bool lineOn)
+{
+    const QImage code = m_preview->Backdrop();
+    int width = code.isNull() ? m_line->width() : code.width();
+    if (lineOn)
+        width = std::max(width, wholeLineWidth(m_line->font(), m_line->text()));
+    if (width != m_line->width())
+        m_line->resize(width, m_line->height());
+}
+
+PreviewLayout::LineFit PreviewLayout::fitToLine()
+{
+    const QImage code = m_preview->Backdrop();
+    if (code.isNull())
+        return LineFit::Whole;
+
+    LineFit fit = LineFit::Whole;
+    if (m_line->isVisibleTo(m_preview)) {
+        const QRect line = lineOnCode();
+        const QRect reach = TextLine::reach(code.size());
+        if (!reach.contains(line)) {
+            // A line larger than its reach starts at the reach's edge, so its place stays
+            // within what a document holds; no picture holds it whole.
+            m_line->move(TextLine::boundedPlace(line.topLeft(), line.size(), code.size()) + m_preview->BackdropPlace());
+            ControlTable::rememberGeometry(m_line);
+            fit = LineFit::BroughtIn;
+        }
+        if (line.width() > reach.width() || line.height() > reach.height())
+            fit = LineFit::FitsNowhere;
+    }
+
+    const QMargins around = room(QColor()).around;
+    const QPoint corner(around.left(), around.top());
+    // The code stays where it is shown unless the room would reach past the sheet's edge.
+    const QPoint home = codeHome(code.size());
+    const QPoint codeAt(std::max(home.x(), corner.x()), std::max(home.y(), corner.y()));
+    moveCodeOnCanvas(corner);
+    const QRect canvas(codeAt - corner, code.size().grownBy(around));
+    if (m_preview->geometry() != canvas) {
+        ControlTable::resizeAlone(m_preview, canvas.size());
+        m_preview->move(canvas.topLeft());
+        ControlTable::rememberGeometry(m_preview);
+    }
+    clipLogoToCode();
+    return fit;
+}
+
+void PreviewLayout::clipLogoToCode()
+{
+    const QImage code = m_preview->Backdrop();
+    const QRect onLogo = QRect(m_preview->BackdropPlace(), code.size()).translated(-m_logo->pos());
+    if (code.isNull() || onLogo.contains(m_logo->rect())) {
+        if (!m_logo->mask().isEmpty())
+            m_logo->clearMask();
+        return;
+    }
+    // An empty mask would be no mask at all: a logo wholly beside the code keeps a pixel
+    // outside itself.
+    const QRect shown = onLogo & m_logo->rect();
+    m_logo->setMask(shown.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(shown));
+}
+
+void PreviewLayout::moveCodeOnCanvas(const QPoint& corner)
+{
+    const QPoint by = corner - m_preview->BackdropPlace();
+    if (by.isNull())
+        return;
+    for (QObject* child : m_preview->children()) {
+        if (auto* control = qobject_cast<QWidget*>(child)) {
+            control->move(control->pos() + by);
+            ControlTable::rememberGeometry(control);
+        }
+    }
+    m_preview->setBackdropPlace(corner);
+}
+
+void PreviewLayout::dropRoom()
+{
+    const QImage code = m_preview->Backdrop();
+    if (code.isNull())
+        return;
+    const QPoint codeAt = m_preview->pos() + m_preview->BackdropPlace();
+    moveCodeOnCanvas(QPoint());
+    if (m_preview->size() != code.size())
+        ControlTable::resizeAlone(m_preview, code.size());
+    m_preview->move(codeAt);
+}
+
+QPoint PreviewLayout::codeHome(const QSize& code) const
+{
+    return QPoint(std::max(0, Centring::centredLeft(m_content->width(), code.width())), m_codeTop);
+}
+
+PreviewCheck::Room PreviewLayout::room(const QColor& background) const
+{
+    PreviewCheck::Room room;
+    room.colour = background;
+    const QImage code = m_preview->Backdrop();
+    if (!code.isNull() && m_line->isVisibleTo(m_preview))
+        room.around = PreviewCheck::roomFor(code.size(), lineOnCode());
+    return room;
+}
+
+QPoint PreviewLayout::boundedLinePlace(const QPoint& place) const
+{
+    return TextLine::boundedPlace(place, m_line->size(), codeSize());
+}
+
+bool PreviewLayout::pictureCanBeMade() const
+{
+    if (qint64(m_preview->width()) * m_preview->height() > PictureLimits::MaxPixels)
+        return false;
+    const QImage code = m_preview->Backdrop();
+    if (code.isNull() || !m_line->isVisibleTo(m_preview))
+        return true;
+    const QRect reach = TextLine::reach(code.size());
+    return reach.contains(lineOnCode()) && reach.contains(QRect(-m_preview->BackdropPlace(), m_preview->size()));
+}
+
+QRect PreviewLayout::lineOnCode() const
+{
+    return m_line->geometry().translated(-m_preview->BackdropPlace());
+}
+
+QSize PreviewLayout::codeSize() const
+{
+    const QImage code = m_preview->Backdrop();
+    return code.isNull() ? m_preview->size() : code.size();
+}
