@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/App.h"
+#include "export/UnmadePicture.h"
 #include "forms/ControlTable.h"
 #include "generation/CheckVerdict.h"
 #include "generation/PreviewRunner.h"
@@ -131,7 +132,7 @@ void Window1::showVerdict(const PreviewCheck::Outcome& outcome)
     } else if (!m_layout->pictureCanBeMade()) {
         // The text line fits nowhere around the code: no picture holds it whole, and
         // nothing is handed out.
-        showUnreadable(UnmadePictureMessage());
+        showUnreadable(UnmadePicture::message());
     } else {
         m_checkReadable = outcome.matches;
         // The well takes the picture over without a copy.
