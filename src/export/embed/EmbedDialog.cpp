@@ -11,6 +11,7 @@
 #include "app/FileTypes.h"
 #include "export/FileSaver.h"
 #include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "generation/ColorText.h"
 #include "generation/PreviewCheck.h"
 #include "generation/QrCodeModel.h"
@@ -32,6 +33,7 @@ EmbedDialog::EmbedDialog(const EmbedExportInput& input, const char* name, const 
     ControlTable::setContentRoot(this, size);
     resize(size);
     setMinimumSize(64, 64);
+    FixedDialog::tabInReadingOrder(this);
 }
 
 QImage EmbedDialog::modelSnapshot()
