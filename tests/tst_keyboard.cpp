@@ -16,6 +16,7 @@
 
 #include "app/App.h"
 #include "app/Language.h"
+#include "checker/frmChecker.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
@@ -38,8 +39,9 @@ QString focusedName()
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return QStringLiteral("(none)");
-    // A combo box's own field stands for the combo box.
-    if (qobject_cast<QComboBox*>(focus->parentWidget()) && focus->objectName().isEmpty())
+    // A part without a name of its own (a combo box's field, a panel's tabs, a group's
+    // option) stands for the control it belongs to.
+    if (focus->objectName().isEmpty() && focus->parentWidget())
         return focus->parentWidget()->objectName();
     return focus->objectName();
 }
@@ -376,6 +378,95 @@ private slots:
         QVERIFY2(payload().startsWith(code), qPrintable(payload()));
         QCOMPARE(focusedName(), field);
         settle();
+    }
+
+    // --- the order of Tab ---
+
+    // Top to bottom, left to right, and round again: the stops of a tab or window from its
+    // first control.
+    void tabRunsInReadingOrder_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("Farben und Größe")
+            << "tab 1" << QStringList{"puFehlerkorrektur", "canHelpFehlerkorr", "PopupMenu2", "PopupMenu1",
+                                      "canHelpScale",      "pbFarbeHG",         "pbFarbeVG",  "canZufallsfarbe",
+                                      "canQRcolorSwitch",  "chkFGsave",         "TabPanel1",  "puFehlerkorrektur"};
+        // With the text line switched on; the place group keeps its own order (step first).
+        QTest::newRow("Text im QR") << "tab 3"
+                                    << QStringList{"CheckBox1",
+                                                   "txtText",
+                                                   "canHelpText",
+                                                   "canEinfTXT",
+                                                   "canTextListe",
+                                                   "canPromptGen1",
+                                                   "sliderPixelText",
+                                                   "PushButton14",
+                                                   "PushButton15",
+                                                   "PushButton16",
+                                                   "PushButton17",
+                                                   "PushButton18",
+                                                   "PopupMenu3",
+                                                   "popTXTEmojis",
+                                                   "optTXTtextfeld",
+                                                   "chkAbstand",
+                                                   "chkFett",
+                                                   "chkKursiv",
+                                                   "chkUnterstrichen",
+                                                   "chkTXTsave",
+                                                   "pbTextfarbe",
+                                                   "canZufallsfarbeTXT",
+                                                   "canMatrix2Textcolor",
+                                                   "sliderSchriftgroesse",
+                                                   "TabPanel1",
+                                                   "CheckBox1"};
+        QTest::newRow("PDF nur QR") << "frmPDF2"
+                                    << QStringList{"txtTitel",  "txtSubtitle", "txtKeywords", "chkKomprimierung",
+                                                   "CheckBox2", "Button1",     "Button2",     "txtTitel"};
+        QTest::newRow("checker") << "checker" << QStringList{"TextArea1",   "List",    "Button3",          "Button4",
+                                                             "RadioGroup1", "Button2", "chkQRuebernehmen", "TextArea1"};
+    }
+    void tabRunsInReadingOrder()
+    {
+        QFETCH(QString, where);
+        QFETCH(QStringList, stops);
+        QPointer<QWidget> window;
+        if (where.startsWith(QLatin1String("tab "))) {
+            m_window->TabPanel1->setSelectedPanelIndex(where.mid(4).toInt());
+            QCoreApplication::processEvents();
+            window = m_window;
+        } else if (where == QLatin1String("checker")) {
+            window = frmChecker::showPlain(m_window, CheckerInput());
+        } else {
+            QVERIFY(App::OpenWindow(where));
+            window = QApplication::activeModalWidget();
+        }
+        QVERIFY(window);
+        QCoreApplication::processEvents();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* first = window->findChild<QWidget*>(stops.first());
+        QVERIFY(first);
+        first->setFocus(Qt::TabFocusReason);
+        if (where == QLatin1String("tab 3")) {
+            // The text line goes on from the keyboard, and Tab starts at its switch again.
+            pressKey(Qt::Key_Space);
+            QTRY_VERIFY(windowControl<QWidget>("txtText")->isEnabled());
+            first->setFocus(Qt::TabFocusReason);
+        }
+        QStringList seen{focusedName()};
+        for (qsizetype i = 1; i < stops.size(); ++i) {
+            pressKey(Qt::Key_Tab);
+            seen << focusedName();
+        }
+        QCOMPARE(seen, stops);
+        if (where == QLatin1String("tab 3")) {
+            first->setFocus(Qt::TabFocusReason);
+            pressKey(Qt::Key_Space);
+        }
+        if (window != m_window)
+            window->close();
+        m_window->TabPanel1->setSelectedPanelIndex(0);
     }
 
     // --- Return and Escape in the dialogs ---

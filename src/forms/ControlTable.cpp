@@ -218,6 +218,21 @@ void inReadingOrder(QWidget* parent, QList<QWidget*>& order)
         sorted << line;
         first = end;
     }
+    // Controls whose rows give a tab index keep that order among the places they take; the
+    // others, and the groups that hold controls, keep their place in reading order.
+    const auto indexed = [](const QWidget* w) { return takesTab(w) && w->property("tabIndex").isValid(); };
+    QList<QWidget*> byIndex;
+    for (QWidget* w : std::as_const(sorted)) {
+        if (indexed(w))
+            byIndex << w;
+    }
+    std::stable_sort(byIndex.begin(), byIndex.end(), [](const QWidget* a, const QWidget* b) {
+        return a->property("tabIndex").toInt() < b->property("tabIndex").toInt();
+    });
+    for (qsizetype i = 0, next = 0; i < sorted.size(); ++i) {
+        if (indexed(sorted.at(i)))
+            sorted[i] = byIndex.at(next++);
+    }
     for (QWidget* w : std::as_const(sorted)) {
         // A combo box with its field or a date control is one stop; a tab panel stops at
         // its tabs (its focus proxy), which come with its children.

@@ -170,7 +170,8 @@ void relayout(QWidget* container);
 // count from the new size on (a preview that grows to make room for what lies on it).
 void resizeAlone(QWidget* container, const QSize& size);
 // Orders the keyboard focus below `root` as the user reads: line by line from the top, each
-// line from the left; the controls of a group, page or tab where the group lies.
+// line from the left, the controls of a group, page or tab where the group lies. Controls
+// whose rows give a .tabIndex() keep that order among the places they take (lower first).
 void applyTabOrder(QWidget* root);
 
 // --- events that Qt delivers as events, not signals ---
@@ -450,8 +451,8 @@ public:
             w->setValue(value);
         });
     }
-    // The tab index the layout gives, kept on the control; Tab itself runs in reading
-    // order (applyTabOrder).
+    // Place in the keyboard order of its page or tab (lower first); controls without one
+    // follow in reading order (applyTabOrder).
     Row& tabIndex(int index)
     {
         return with([index](T* w) { w->setProperty("tabIndex", index); });

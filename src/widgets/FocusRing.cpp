@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 
 namespace FocusRing {
 
@@ -14,6 +15,10 @@ constexpr char kReturnConfirms[] = "returnConfirmsWindow";
 void takeTabFocusOnly(QAbstractButton* button)
 {
     button->setFocusPolicy(Qt::TabFocus);
+    // A dialog would make the first such button its default, pressed by a Return in any
+    // field; a window chooses the button that confirms it itself.
+    if (auto* push = qobject_cast<QPushButton*>(button))
+        push->setAutoDefault(false);
 }
 
 void draw(QPainter& painter, const QRectF& area, qreal radius, const QColor& colour)
