@@ -22,6 +22,7 @@
 #include "mainwindow/pages/TextPage.h"
 #include "support/DialogTestKit.h"
 #include "support/FormKit.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "support/WindowControls.h"
@@ -366,6 +367,7 @@ private slots:
         QTest::keyClicks(line, typed);
         tabTo(button);
         QCOMPARE(focusedName(), button);
+        saveScreenshot(*m_window, QStringLiteral("focus_") + button);
         pressKey(Qt::Key(key));
         QVERIFY2(payload().startsWith(code), qPrintable(payload()));
         settle();
@@ -460,6 +462,7 @@ private slots:
             seen << focusedName();
         }
         QCOMPARE(seen, stops);
+        saveScreenshot(*window, QStringLiteral("tab_order_") + window->objectName());
         if (where == QLatin1String("tab 3")) {
             first->setFocus(Qt::TabFocusReason);
             pressKey(Qt::Key_Space);
