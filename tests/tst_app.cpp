@@ -299,8 +299,8 @@ private slots:
         QStringList tops;
         for (QAction* a : MenuBar1::instance()->actions())
             tops << a->text();
-        // The texts the window shows in German: the language sets them without access keys.
-        QCOMPARE(tops, QStringList({"Datei", "Bearbeiten", "QR-Vorlagen", "Ansicht", "Einstellungen", "?"}));
+        // The texts the window shows in German, each with its access key.
+        QCOMPARE(tops, QStringList({"&Datei", "&Bearbeiten", "QR-&Vorlagen", "&Ansicht", "&Einstellungen", "&?"}));
     }
 };
 

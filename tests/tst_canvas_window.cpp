@@ -3,6 +3,7 @@
 // copy, pick a local picture, and check that every caption fits its box.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -252,6 +253,29 @@ private slots:
         QVERIFY(!gradient->isChecked());
         QVERIFY(!window->model().Leinwand_verlauf);
         QVERIFY(!window->model().Leinwand_einfarbig);
+    }
+
+    // The thumbnails: Tab reaches them, and Space or Return chooses one as a click does.
+    void thumbnailsFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+    void thumbnailsFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        control<CustomCheckBox>("chkUNIverlauf")->click();
+        QVERIFY(window->model().Leinwand_verlauf);
+        QWidget* tile = control<QWidget>("canMF2");
+        for (int i = 0; i < 100 && QApplication::focusWidget() != tile; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tile);
+        QTest::keyClick(tile, Qt::Key(key));
+        QVERIFY(!window->model().Leinwand_einfarbig);
+        QVERIFY(!window->model().Leinwand_verlauf);
     }
 
     void randomWithDirection()

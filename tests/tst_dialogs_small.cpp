@@ -192,11 +192,11 @@ private slots:
         QCOMPARE(reread.GetValue(QStringLiteral("settSprache")).toString(), to);
     }
 
+    // Return confirms (tst_keyboard); any other key leaves the window open.
     void onlyEscAndTheButtonsClose()
     {
         QVERIFY(App::OpenWindow(QStringLiteral("frmSprache")));
         QPointer<frmSprache> w = openedWindow<frmSprache>();
-        QTest::keyClick(w, Qt::Key_Return);
         QTest::keyClick(w, Qt::Key_A);
         QVERIFY(w && w->isVisible());
         QTest::keyClick(w, Qt::Key_Escape);

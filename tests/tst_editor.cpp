@@ -78,9 +78,9 @@ private slots:
         QCOMPARE(m_window->windowTitle(), QStringLiteral("QR-Code programmieren"));
         QCOMPARE(m_window->pbGenerieren->text(), QStringLiteral("QR-Code generieren"));
         QCOMPARE(MenuBarProgrammieren::instance()->Item(QStringLiteral("DateiÖffnen"))->text(),
-                 QStringLiteral("Öffnen"));
+                 QStringLiteral("Ö&ffnen"));
         QCOMPARE(MenuBarProgrammieren::instance()->Item(QStringLiteral("EditUndo"))->text(),
-                 QStringLiteral("Widerrufen"));
+                 QStringLiteral("&Widerrufen"));
     }
 
     void controlsFollowTheEdges()
@@ -392,15 +392,15 @@ private slots:
                                            "QR-Code testen...",
                                            "QR-Code generieren",
                                            "Suchbegriff / Platzhalter <NAME>, Textpassage",
-                                           "Einfügen",
-                                           "Löschen"};
+                                           "&Einfügen",
+                                           "&Löschen"};
         QTest::newRow("EN") << "EN" << QStringList{"Program QR code",
                                                    "Cancel",
                                                    "Test QR-Code...",
                                                    "Generate QR-Code",
                                                    "Search term / placeholder <NAME>, text passage",
-                                                   "Insert",
-                                                   "Delete"};
+                                                   "&Insert",
+                                                   "&Delete"};
         // A code the program has no texts for shows the German ones.
         QTest::newRow("other") << "FR"
                                << QStringList{"QR-Code programmieren",
@@ -408,8 +408,8 @@ private slots:
                                               "QR-Code testen...",
                                               "QR-Code generieren",
                                               "Suchbegriff / Platzhalter <NAME>, Textpassage",
-                                              "Einfügen",
-                                              "Löschen"};
+                                              "&Einfügen",
+                                              "&Löschen"};
     }
     void textsInTheUsersLanguage()
     {
@@ -419,8 +419,8 @@ private slots:
         QTRY_VERIFY(!m_window);
         // The bar is shared: it shows what the table gives until a window sets its own.
         MenuBarProgrammieren* bar = MenuBarProgrammieren::instance();
-        bar->Item(QStringLiteral("EditPaste"))->setText(QStringLiteral("&Einfügen"));
-        bar->Item(QStringLiteral("EditClear"))->setText(QStringLiteral("&Löschen"));
+        bar->Item(QStringLiteral("EditPaste"))->setText(QStringLiteral("Einfügen"));
+        bar->Item(QStringLiteral("EditClear"))->setText(QStringLiteral("Löschen"));
         useLanguage(language);
         m_window = frmProgrammieren::showEmpty();
         const QStringList shown{m_window->windowTitle(),

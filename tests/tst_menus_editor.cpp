@@ -36,7 +36,7 @@ private slots:
                                      "DateiNeu|&Neu||icon",          "UntitledSeparator|-||",
                                      "DateiÖffnen|Ö&ffnen...||icon", "DateiSpeichernunter|&Speichern unter...||icon",
                                      "UntitledSeparator0|-||",       "DateiDrucken|&Drucken||icon",
-                                     "UntitledSeparator1|-||",       "DateiFensterschließen|&Fenster schließen||icon"};
+                                     "UntitledSeparator1|-||",       "DateiFensterschließen|Fens&ter schließen||icon"};
         QTest::newRow("edit") << "EditMenu"
                               << QStringList{"EditUndo|&Rückgängig|Ctrl+Z|",
                                              "EditSeparator1|-||",
@@ -47,7 +47,7 @@ private slots:
                                              "EditSeparator2|-||",
                                              "EditSelectAll|&Alles auswählen|Ctrl+A|",
                                              "UntitledSeparator2|-||",
-                                             "BearbeitenSuchenundersetzen|&Suchen und ersetzen|Ctrl+Shift+E|icon"};
+                                             "BearbeitenSuchenundersetzen|Suchen &und ersetzen|Ctrl+Shift+E|icon"};
     }
     void items()
     {

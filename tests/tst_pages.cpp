@@ -433,11 +433,21 @@ private slots:
             QVERIFY(area->toPlainText().isEmpty());
             QVERIFY(area->tabChangesFocus());
         }
-        // Only fields, areas, popups, combo boxes and pickers take the keyboard focus.
+        // Fields, areas, popups, combo boxes and pickers take the keyboard focus from Tab and
+        // from a click; buttons, boxes and picture buttons from Tab alone, so a click on one
+        // leaves the focus where the user types; an icon never from a click.
         const bool takesFocus = c.kind == Field || c.kind == Area || c.kind == Popup || c.kind == Combo
                                 || c.kind == Date || c.kind == Time;
-        if (c.page != Tab3 && c.page != Tab4 && c.page != Group)
-            QCOMPARE(bool(widget->focusPolicy() & Qt::TabFocus), takesFocus);
+        const bool pressed = c.kind == Button || c.kind == MenuButton || c.kind == Check || c.kind == Radio
+                             || c.kind == Picture;
+        if (c.page != Tab3 && c.page != Tab4 && c.page != Group) {
+            if (pressed)
+                QCOMPARE(widget->focusPolicy(), Qt::TabFocus);
+            else if (c.kind == Icon)
+                QVERIFY(!(widget->focusPolicy() & Qt::ClickFocus));
+            else
+                QCOMPARE(bool(widget->focusPolicy() & Qt::TabFocus), takesFocus);
+        }
     }
 
     // The typed members are the controls of those names.
@@ -543,8 +553,8 @@ private slots:
             QVERIFY2(windowGeometry(find(c.name)) == c.rect, c.name);
     }
 
-    // Tab runs over a page's fields, areas, popups, combo boxes and pickers in the order
-    // of their tab indexes and stops on nothing else.
+    // Tab runs over a page's controls in the order of their tab indexes: the fields, areas,
+    // popups, combo boxes and pickers, and a button where its index puts it between them.
     void tabOrder_data()
     {
         QTest::addColumn<int>("page");
@@ -574,7 +584,7 @@ private slots:
                                                    "txtBIC",        "txtIBANbetrag",       "cbWaehrungIBAN"};
         QTest::newRow("GiroCode") << 12 << QStringList{"txtKtoInhaberGC", "txtVerwendungszweckGC", "txtIBANGC",
                                                        "txtBICGC",        "txtIBANbetragGC",       "txtKtoReferenzGC",
-                                                       "txtHinweisGC",    "comZweckcodeGC"};
+                                                       "txtHinweisGC",    "pbGiroCodeGEN",         "comZweckcodeGC"};
         QTest::newRow("TOTP") << 13 << QStringList{"txtTOTPmail", "txtTOTPherausgeber", "txtTOTPschluessel"};
     }
 

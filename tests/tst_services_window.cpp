@@ -400,14 +400,14 @@ private slots:
     void menusSubMenusAndSeparators()
     {
         QVERIFY(m_window->Datei()->menu());
-        QCOMPARE(m_window->Datei()->text(), QStringLiteral("Datei"));
+        QCOMPARE(m_window->Datei()->text(), QStringLiteral("&Datei"));
         QVERIFY(m_window->DateiExportQR()->menu());
         QCOMPARE(m_window->DateiExportQR()->menu()->actions().first(), m_window->ExportQRJPEG());
         QVERIFY(m_window->UntitledSeparator13()->isSeparator());
         QVERIFY(m_window->PDFPDFnurQR()); // three levels down
         QCOMPARE(m_window->QRVorlagenTOTPCode(1)->text(), QStringLiteral("TOTP &Code"));
         QCOMPARE(m_window->QRVorlagenGiroCodeEPCQRCode(1)->text(), QStringLiteral("GiroC&ode (EPC-QR-Code)"));
-        QCOMPARE(m_window->DateiÖffnen()->text(), QStringLiteral("Öffnen"));
+        QCOMPARE(m_window->DateiÖffnen()->text(), QStringLiteral("Ö&ffnen"));
     }
 };
 

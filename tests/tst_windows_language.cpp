@@ -263,20 +263,20 @@ const std::vector<WindowTexts>& tables()
            "Enter the text to be replaced by the previously searched term / placeholder here."},
           {"Button2", What::Text, "Abbrechen", "Cancel"},
           {"Button1", What::Text, "Alle ersetzen", "Replace all"},
-          {"DateiMenu", What::MenuOf, "Datei", "File"},
-          {"DateiNeu", What::ItemOf, "Neu", "New"},
-          {"DateiÖffnen", What::ItemOf, "Öffnen", "Open"},
-          {"DateiSpeichernunter", What::ItemOf, "Speichern unter...", "Save as..."},
-          {"DateiDrucken", What::ItemOf, "Drucken", "Print"},
-          {"DateiFensterschließen", What::ItemOf, "Fenster schließen", "Close window"},
-          {"EditMenu", What::MenuOf, "Bearbeiten", "Edit"},
-          {"EditUndo", What::ItemOf, "Widerrufen", "Undo"},
-          {"EditCut", What::ItemOf, "Ausschneiden", "Cut"},
-          {"EditCopy", What::ItemOf, "Kopieren", "Copy"},
-          {"EditPaste", What::ItemOf, "Einfügen", "Insert"},
-          {"EditClear", What::ItemOf, "Löschen", "Delete"},
-          {"EditSelectAll", What::ItemOf, "Alles auswählen", "Select all"},
-          {"BearbeitenSuchenundersetzen", What::ItemOf, "Suchen und ersetzen", "Search and replace"}}},
+          {"DateiMenu", What::MenuOf, "&Datei", "&File"},
+          {"DateiNeu", What::ItemOf, "&Neu", "&New"},
+          {"DateiÖffnen", What::ItemOf, "Ö&ffnen", "&Open"},
+          {"DateiSpeichernunter", What::ItemOf, "&Speichern unter...", "&Save as..."},
+          {"DateiDrucken", What::ItemOf, "&Drucken", "&Print"},
+          {"DateiFensterschließen", What::ItemOf, "Fens&ter schließen", "&Close window"},
+          {"EditMenu", What::MenuOf, "&Bearbeiten", "&Edit"},
+          {"EditUndo", What::ItemOf, "&Widerrufen", "&Undo"},
+          {"EditCut", What::ItemOf, "Aus&schneiden", "Cu&t"},
+          {"EditCopy", What::ItemOf, "&Kopieren", "&Copy"},
+          {"EditPaste", What::ItemOf, "&Einfügen", "&Insert"},
+          {"EditClear", What::ItemOf, "&Löschen", "&Delete"},
+          {"EditSelectAll", What::ItemOf, "&Alles auswählen", "Select &all"},
+          {"BearbeitenSuchenundersetzen", What::ItemOf, "Suchen &und ersetzen", "&Search and replace"}}},
         {"frmTesten",
          {{nullptr, What::Title, "Testen", "Testing"},
           {"Canvas1", What::Hover, "Klicken zum Schließen.", "Click to close."}}},
@@ -615,7 +615,7 @@ private slots:
         QCOMPARE(editor->windowTitle(), QStringLiteral("QR-Code programmieren"));
         QVERIFY(Language::apply(QStringLiteral("EN")));
         QCOMPARE(editor->windowTitle(), QStringLiteral("Program QR code"));
-        QCOMPARE(MenuBarProgrammieren::instance()->Item(QStringLiteral("DateiNeu"))->text(), QStringLiteral("New"));
+        QCOMPARE(MenuBarProgrammieren::instance()->Item(QStringLiteral("DateiNeu"))->text(), QStringLiteral("&New"));
         QVERIFY(Language::apply(QStringLiteral("DE")));
         QCOMPARE(editor->windowTitle(), QStringLiteral("QR-Code programmieren"));
         close(editor);

@@ -1337,48 +1337,48 @@
 <context>
     <name>MenuBar1</name>
     <message>
-        <source>Öffnen</source>
-        <translation>Open</translation>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Open</translation>
     </message>
     <message>
-        <source>Speichern unter...</source>
-        <translation>Save as...</translation>
+        <source>&amp;Speichern unter...</source>
+        <translation>&amp;Save as...</translation>
     </message>
     <message>
-        <source>Mit Version 6.x</source>
-        <translation>With version 6.x</translation>
+        <source>Mit &amp;Version 6.x</source>
+        <translation>With &amp;version 6.x</translation>
     </message>
     <message>
-        <source>GIF</source>
-        <translation>GIF</translation>
+        <source>&amp;GIF</source>
+        <translation>&amp;GIF</translation>
     </message>
     <message>
-        <source>HDR</source>
-        <translation>HDR</translation>
+        <source>&amp;HDR</source>
+        <translation>&amp;HDR</translation>
     </message>
     <message>
-        <source>WebP</source>
-        <translation>WebP</translation>
+        <source>&amp;WebP</source>
+        <translation>&amp;WebP</translation>
     </message>
     <message>
-        <source>TGA</source>
-        <translation>TGA</translation>
+        <source>TG&amp;A</source>
+        <translation>TG&amp;A</translation>
     </message>
     <message>
-        <source>SVG (gerastert)</source>
-        <translation>SVG (rasterized)</translation>
+        <source>SVG (ge&amp;rastert)</source>
+        <translation>SVG (&amp;rasterized)</translation>
     </message>
     <message>
-        <source>MarkDown</source>
-        <translation>MarkDown</translation>
+        <source>&amp;MarkDown</source>
+        <translation>&amp;MarkDown</translation>
     </message>
     <message>
-        <source>Word</source>
-        <translation>Word</translation>
+        <source>W&amp;ord</source>
+        <translation>W&amp;ord</translation>
     </message>
     <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
+        <source>P&amp;DF</source>
+        <translation>P&amp;DF</translation>
     </message>
     <message>
         <source>GiroC&amp;ode (EPC-QR-Code)</source>
@@ -1386,239 +1386,239 @@
     </message>
     <message>
         <source>TOTP &amp;Code</source>
-        <translation>TOTP &amp;Code</translation>
+        <translation>TOTP Cod&amp;e</translation>
     </message>
     <message>
-        <source>PDF Upload und Komprimierung</source>
-        <translation>PDF upload and compression</translation>
+        <source>P&amp;DF Upload und Komprimierung</source>
+        <translation>PDF &amp;upload and compression</translation>
     </message>
     <message>
-        <source>Vorgefertigte Werkzeuge</source>
-        <translation>Pre-made tools</translation>
+        <source>&amp;Vorgefertigte Werkzeuge</source>
+        <translation>P&amp;re-made tools</translation>
     </message>
     <message>
-        <source>Fenster immer im Vordergrund halten</source>
-        <translation>Always keep windows in the foreground</translation>
+        <source>&amp;Fenster immer im Vordergrund halten</source>
+        <translation>&amp;Always keep windows in the foreground</translation>
     </message>
     <message>
-        <source>Was ist neu in dieser Version?</source>
-        <translation>What&apos;s new in this version?</translation>
+        <source>&amp;Was ist neu in dieser Version?</source>
+        <translation>&amp;What&apos;s new in this version?</translation>
     </message>
     <message>
         <source>&amp;Veltrano (%1)</source>
         <translation>&amp;Veltrano (%1)</translation>
     </message>
     <message>
-        <source>Zugriff für Betatester</source>
-        <translation>Access for beta testers</translation>
+        <source>Zugriff für &amp;Betatester</source>
+        <translation>Access for &amp;beta testers</translation>
     </message>
     <message>
-        <source>Videoanleitungen</source>
-        <translation>Videoanleitungen</translation>
+        <source>Video&amp;anleitungen</source>
+        <translation>Video&amp;anleitungen</translation>
     </message>
     <message>
-        <source>Kostenloser Newsletter</source>
-        <translation>Free newsletter</translation>
+        <source>Kostenloser &amp;Newsletter</source>
+        <translation>Free &amp;newsletter</translation>
     </message>
     <message>
-        <source>Facebook</source>
-        <translation>Facebook</translation>
+        <source>&amp;Facebook</source>
+        <translation>&amp;Facebook</translation>
     </message>
     <message>
-        <source>Instagram</source>
-        <translation>Instagram</translation>
+        <source>&amp;Instagram</source>
+        <translation>&amp;Instagram</translation>
     </message>
     <message>
-        <source>Datei</source>
-        <translation>File</translation>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
     </message>
     <message>
-        <source>Neu</source>
-        <translation>New</translation>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
     </message>
     <message>
-        <source>Export QR-Code</source>
-        <translation>Export QR-Code</translation>
+        <source>&amp;Export QR-Code</source>
+        <translation>&amp;Export QR-Code</translation>
     </message>
     <message>
-        <source>JPG</source>
-        <translation>JPG</translation>
+        <source>&amp;JPG</source>
+        <translation>&amp;JPG</translation>
     </message>
     <message>
-        <source>PNG</source>
-        <translation>PNG</translation>
+        <source>&amp;PNG</source>
+        <translation>&amp;PNG</translation>
     </message>
     <message>
-        <source>TIFF</source>
-        <translation>TIFF</translation>
+        <source>&amp;TIFF</source>
+        <translation>&amp;TIFF</translation>
     </message>
     <message>
-        <source>BMP</source>
-        <translation>BMP</translation>
+        <source>&amp;BMP</source>
+        <translation>&amp;BMP</translation>
     </message>
     <message>
-        <source>SVG (!)</source>
-        <translation>SVG (!)</translation>
+        <source>&amp;SVG (!)</source>
+        <translation>&amp;SVG (!)</translation>
     </message>
     <message>
-        <source>EPS (!)</source>
-        <translation>EPS (!)</translation>
+        <source>&amp;EPS (!)</source>
+        <translation>&amp;EPS (!)</translation>
     </message>
     <message>
-        <source>Base64</source>
-        <translation>Base64</translation>
+        <source>Base&amp;64</source>
+        <translation>Base&amp;64</translation>
     </message>
     <message>
-        <source>PDF mit Beschreibung</source>
-        <translation>PDF with description</translation>
+        <source>&amp;PDF mit Beschreibung</source>
+        <translation>&amp;PDF with description</translation>
     </message>
     <message>
-        <source>PDF nur QR</source>
-        <translation>PDF only QR</translation>
+        <source>PDF &amp;nur QR</source>
+        <translation>PDF &amp;only QR</translation>
     </message>
     <message>
-        <source>Seiteneinrichtung</source>
-        <translation>Page setup</translation>
+        <source>Seitenein&amp;richtung</source>
+        <translation>Pa&amp;ge setup</translation>
     </message>
     <message>
-        <source>Drucken</source>
-        <translation>Print</translation>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
     </message>
     <message>
-        <source>Update</source>
-        <translation>Update</translation>
+        <source>&amp;Update</source>
+        <translation>&amp;Update</translation>
     </message>
     <message>
-        <source>Beenden</source>
-        <translation>Exit</translation>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>Bearbeiten</source>
-        <translation>Edit</translation>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
-        <source>Widerrufen</source>
-        <translation>Undo</translation>
+        <source>&amp;Widerrufen</source>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
-        <source>Ausschneiden</source>
-        <translation>Cut</translation>
+        <source>&amp;Ausschneiden</source>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <source>Kopieren</source>
-        <translation>Copy</translation>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
-        <source>Einfügen</source>
-        <translation>Paste</translation>
+        <source>&amp;Einfügen</source>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
-        <source>Löschen</source>
-        <translation>Delete</translation>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
-        <source>Alles auswählen</source>
-        <translation>Select all</translation>
+        <source>Alle&amp;s auswählen</source>
+        <translation>Select &amp;all</translation>
     </message>
     <message>
-        <source>QR-Vorlagen</source>
-        <translation>QR-Templates</translation>
+        <source>QR-&amp;Vorlagen</source>
+        <translation>QR-&amp;Templates</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Text</translation>
+        <source>&amp;Text</source>
+        <translation>&amp;Text</translation>
     </message>
     <message>
-        <source>Links</source>
-        <translation>Links</translation>
+        <source>&amp;Links</source>
+        <translation>&amp;Links</translation>
     </message>
     <message>
-        <source>X (ehemals Twitter) Tweet</source>
-        <translation>X (formerly Twitter) Tweet</translation>
+        <source>&amp;X (ehemals Twitter) Tweet</source>
+        <translation>&amp;X (formerly Twitter) Tweet</translation>
     </message>
     <message>
-        <source>Kontakt (vCard)</source>
-        <translation>Contact (vCard)</translation>
+        <source>Kont&amp;akt (vCard)</source>
+        <translation>Co&amp;ntact (vCard)</translation>
     </message>
     <message>
-        <source>WiFi (WLAN)</source>
-        <translation>WiFi (WLAN)</translation>
+        <source>&amp;WiFi (WLAN)</source>
+        <translation>&amp;WiFi (WLAN)</translation>
     </message>
     <message>
-        <source>Termin</source>
-        <translation>Date</translation>
+        <source>Ter&amp;min</source>
+        <translation>&amp;Date</translation>
     </message>
     <message>
-        <source>Karten</source>
-        <translation>Maps</translation>
+        <source>Ka&amp;rten</source>
+        <translation>&amp;Maps</translation>
     </message>
     <message>
-        <source>Geodaten (Karten)</source>
-        <translation>Geodata (maps)</translation>
+        <source>&amp;Geodaten (Karten)</source>
+        <translation>&amp;Geodata (maps)</translation>
     </message>
     <message>
-        <source>Ortung und Navigation</source>
-        <translation>Localisation and navigation</translation>
+        <source>&amp;Ortung und Navigation</source>
+        <translation>&amp;Localisation and navigation</translation>
     </message>
     <message>
-        <source>PayPal</source>
-        <translation>PayPal</translation>
+        <source>&amp;PayPal</source>
+        <translation>&amp;PayPal</translation>
     </message>
     <message>
-        <source>Zahlung</source>
-        <translation>Payment</translation>
+        <source>&amp;Zahlung</source>
+        <translation>&amp;Payment</translation>
     </message>
     <message>
-        <source>Spende</source>
-        <translation>Donation</translation>
+        <source>&amp;Spende</source>
+        <translation>&amp;Donation</translation>
     </message>
     <message>
-        <source>Me</source>
-        <translation>Me</translation>
+        <source>&amp;Me</source>
+        <translation>&amp;Me</translation>
     </message>
     <message>
-        <source>IBAN / BIC Bankdaten</source>
-        <translation>IBAN / BIC bank details</translation>
+        <source>&amp;IBAN / BIC Bankdaten</source>
+        <translation>&amp;IBAN / BIC bank details</translation>
     </message>
     <message>
-        <source>QR-Code programmieren</source>
-        <translation>Programming a QR-Code</translation>
+        <source>&amp;QR-Code programmieren</source>
+        <translation>Pro&amp;gramming a QR-Code</translation>
     </message>
     <message>
-        <source>Ansicht</source>
-        <translation>View</translation>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
     </message>
     <message>
-        <source>Untere Bedienelemente ein-/ausblenden</source>
-        <translation>Show/hide lower operating elements</translation>
+        <source>&amp;Untere Bedienelemente ein-/ausblenden</source>
+        <translation>Show/hide &amp;lower operating elements</translation>
     </message>
     <message>
-        <source>Einstellungen</source>
-        <translation>Settings</translation>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
-        <source>?</source>
-        <translation>?</translation>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
     </message>
     <message>
-        <source>Hilfe</source>
-        <translation>Help</translation>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>Bewertung</source>
-        <translation>Valuation</translation>
+        <source>Bewe&amp;rtung</source>
+        <translation>Va&amp;luation</translation>
     </message>
     <message>
-        <source>Supportforum</source>
-        <translation>Supportforum</translation>
+        <source>&amp;Supportforum</source>
+        <translation>&amp;Supportforum</translation>
     </message>
     <message>
-        <source>Website</source>
-        <translation>Website</translation>
+        <source>W&amp;ebsite</source>
+        <translation>W&amp;ebsite</translation>
     </message>
     <message>
-        <source>Kaffeespende</source>
-        <translation>Coffee donation</translation>
+        <source>&amp;Kaffeespende</source>
+        <translation>&amp;Coffee donation</translation>
     </message>
 </context>
 <context>
@@ -1644,7 +1644,7 @@
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <source>&amp;Fenster schließen</source>
+        <source>Fens&amp;ter schließen</source>
         <translation>&amp;Close window</translation>
     </message>
     <message>
@@ -1676,7 +1676,7 @@
         <translation>Select &amp;all</translation>
     </message>
     <message>
-        <source>&amp;Suchen und ersetzen</source>
+        <source>Suchen &amp;und ersetzen</source>
         <translation>&amp;Search and replace</translation>
     </message>
 </context>
@@ -5238,60 +5238,60 @@ Only PDF files within the specified upload size and in compliance with applicabl
         <translation>Replace all</translation>
     </message>
     <message>
-        <source>Datei</source>
-        <translation>File</translation>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
     </message>
     <message>
-        <source>Neu</source>
-        <translation>New</translation>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
     </message>
     <message>
-        <source>Öffnen</source>
-        <translation>Open</translation>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Open</translation>
     </message>
     <message>
-        <source>Speichern unter...</source>
-        <translation>Save as...</translation>
+        <source>&amp;Speichern unter...</source>
+        <translation>&amp;Save as...</translation>
     </message>
     <message>
-        <source>Drucken</source>
-        <translation>Print</translation>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
     </message>
     <message>
-        <source>Fenster schließen</source>
-        <translation>Close window</translation>
+        <source>Fens&amp;ter schließen</source>
+        <translation>&amp;Close window</translation>
     </message>
     <message>
-        <source>Bearbeiten</source>
-        <translation>Edit</translation>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
-        <source>Widerrufen</source>
-        <translation>Undo</translation>
+        <source>&amp;Widerrufen</source>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
-        <source>Ausschneiden</source>
-        <translation>Cut</translation>
+        <source>Aus&amp;schneiden</source>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <source>Kopieren</source>
-        <translation>Copy</translation>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
-        <source>Einfügen</source>
-        <translation>Insert</translation>
+        <source>&amp;Einfügen</source>
+        <translation>&amp;Insert</translation>
     </message>
     <message>
-        <source>Löschen</source>
-        <translation>Delete</translation>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
-        <source>Alles auswählen</source>
-        <translation>Select all</translation>
+        <source>&amp;Alles auswählen</source>
+        <translation>Select &amp;all</translation>
     </message>
     <message>
-        <source>Suchen und ersetzen</source>
-        <translation>Search and replace</translation>
+        <source>Suchen &amp;und ersetzen</source>
+        <translation>&amp;Search and replace</translation>
     </message>
     <message>
         <source>QR-Code generieren...</source>

@@ -18,6 +18,7 @@
 
 #include "platform/Platform.h"
 #include "platform/ResourceFolder.h"
+#include "widgets/CrispFrameStyle.h"
 
 namespace {
 App* g_app = nullptr;
@@ -79,6 +80,7 @@ App::App(int& argc, char** argv)
     // Ties the windows to the installed desktop entry (its name and icon in the task bar).
     setDesktopFileName(QStringLiteral("veltrano"));
     setFont(userInterfaceFont());
+    setStyle(new CrispFrameStyle); // thin frames whole at fractional screen scales
     setWindowIcon(programIcon());
 
     m_code = new QrCodeModel(this);

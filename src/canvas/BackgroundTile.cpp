@@ -6,6 +6,7 @@
 BackgroundTile::BackgroundTile(QWidget* parent)
     : Canvas(parent)
 {
+    setPressable();
 }
 
 void BackgroundTile::mousePressEvent(QMouseEvent* event)

@@ -17,6 +17,7 @@
 #include "assets/Assets.h"
 #include "canvas/BackgroundTile.h"
 #include "generation/QrCodeModel.h"
+#include "forms/FixedDialog.h"
 #include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
@@ -99,6 +100,7 @@ frmLeinwand::frmLeinwand(const LeinwandInput& input, QWidget* parent)
     setObjectName(QStringLiteral("frmLeinwand"));
     Layout();
     CreateControls();
+    FixedDialog::tabInReadingOrder(this);
     // The controls' own openings come before the window's.
     pbOnline_Opening();
     PictureButton4_Opening();

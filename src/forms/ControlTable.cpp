@@ -1,6 +1,7 @@
 #include "forms/ControlTable.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -185,22 +186,73 @@ void resizeAlone(QWidget* container, const QSize& size)
     container->resize(size);
 }
 
+namespace {
+
+bool takesTab(const QWidget* w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && !w->isWindow();
+}
+
+// The controls below `parent` that Tab stops at, in reading order: the children by their
+// lines from the top, each line from the left; a container's own controls at its place.
+void inReadingOrder(QWidget* parent, QList<QWidget*>& order)
+{
+    // Controls on one line of a table sit a few pixels apart in height (a label beside
+    // its field); anything lower starts the next line.
+    constexpr int kLineTolerance = 10;
+    QList<QWidget*> children;
+    for (QObject* child : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && !w->isWindow())
+            children << w;
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    QList<QWidget*> sorted;
+    for (qsizetype first = 0; first < children.size();) {
+        qsizetype end = first + 1;
+        while (end < children.size() && children.at(end)->y() - children.at(first)->y() <= kLineTolerance)
+            ++end;
+        QList<QWidget*> line = children.mid(first, end - first);
+        std::stable_sort(line.begin(), line.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        sorted << line;
+        first = end;
+    }
+    // Controls whose rows give a tab index keep that order among the places they take; the
+    // others, and the groups that hold controls, keep their place in reading order.
+    const auto indexed = [](const QWidget* w) { return takesTab(w) && w->property("tabIndex").isValid(); };
+    QList<QWidget*> byIndex;
+    for (QWidget* w : std::as_const(sorted)) {
+        if (indexed(w))
+            byIndex << w;
+    }
+    std::stable_sort(byIndex.begin(), byIndex.end(), [](const QWidget* a, const QWidget* b) {
+        return a->property("tabIndex").toInt() < b->property("tabIndex").toInt();
+    });
+    for (qsizetype i = 0, next = 0; i < sorted.size(); ++i) {
+        if (indexed(sorted.at(i)))
+            sorted[i] = byIndex.at(next++);
+    }
+    for (QWidget* w : std::as_const(sorted)) {
+        // A combo box with its field or a date control is one stop; a tab panel stops at
+        // its tabs (its focus proxy), which come with its children.
+        if (takesTab(w) && !w->focusProxy()) {
+            order << w;
+            if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+                continue;
+        }
+        inReadingOrder(w, order);
+    }
+}
+
+} // namespace
+
 void applyTabOrder(QWidget* root)
 {
-    std::map<QWidget*, std::multimap<int, QWidget*>> byParent;
-    for (QWidget* w : root->findChildren<QWidget*>()) {
-        const QVariant index = w->property("tabIndex");
-        if (index.isValid())
-            byParent[w->parentWidget()].emplace(index.toInt(), w);
-    }
-    for (const auto& [parent, ordered] : byParent) {
-        QWidget* previous = nullptr;
-        for (const auto& [index, w] : ordered) {
-            if (previous)
-                QWidget::setTabOrder(previous, w);
-            previous = w;
-        }
-    }
+    QList<QWidget*> order;
+    inReadingOrder(root, order);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 EventHub::EventHub(QWidget* widget)

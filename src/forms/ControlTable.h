@@ -172,8 +172,9 @@ void relayout(QWidget* container);
 // Resizes a container without moving or stretching its anchored children: their locks
 // count from the new size on (a preview that grows to make room for what lies on it).
 void resizeAlone(QWidget* container, const QSize& size);
-// Orders the keyboard focus among the controls of each page, tab or group by their
-// .tabIndex() (lower first); controls without one keep Qt's order.
+// Orders the keyboard focus below `root` as the user reads: line by line from the top, each
+// line from the left, the controls of a group, page or tab where the group lies. Controls
+// whose rows give a .tabIndex() keep that order among the places they take (lower first).
 void applyTabOrder(QWidget* root);
 
 // --- events that Qt delivers as events, not signals ---
@@ -471,7 +472,8 @@ public:
             w->setValue(value);
         });
     }
-    // Place in the keyboard order of its page or tab (lower first).
+    // Place in the keyboard order of its page or tab (lower first); controls without one
+    // follow in reading order (applyTabOrder).
     Row& tabIndex(int index)
     {
         return with([index](T* w) { w->setProperty("tabIndex", index); });
@@ -509,6 +511,9 @@ public:
     template <typename C, typename Base>
     Row& onMouseDown(bool (C::*handler)(Base*, int, int))
     {
+        // A canvas that answers a click is an icon button, pressed from the keyboard too.
+        if constexpr (requires(T * c) { c->setPressable(); })
+            with([](T* c) { c->setPressable(); });
         return hub([handler](Owner* self, T* control, EventHub* h) {
             h->mouseDown.push_back(
                 [=](int x, int y) { return guarded([&] { return (self->*handler)(control, x, y); }); });

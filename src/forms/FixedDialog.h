@@ -11,6 +11,7 @@
 
 // The frame and controls of the program's small fixed-size dialogs (Word export, its page
 // settings, the code checker): positions are given in window coordinates.
+class QAbstractButton;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,16 @@ namespace FixedDialog {
 // A movable modal dialog with a close box only, whose content area has the given size and
 // cannot be resized.
 void setUp(QDialog* dialog, const char* name, const QString& title, QSize size);
+
+// Tab runs through the window's controls in reading order from its first showing on
+// (setUp does this; a window made otherwise calls it itself).
+void tabInReadingOrder(QWidget* window);
+
+// Return or Enter that no control takes presses `confirm`; Escape closes the window unless
+// it keeps its own rule for Escape (EscapeKey::AsItIs). A window that shows with the focus on
+// another push button starts on `confirm`, so Return confirms from the start.
+enum class EscapeKey { Closes, AsItIs };
+void answerKeys(QWidget* window, QAbstractButton* confirm, EscapeKey escape = EscapeKey::Closes);
 
 // Black text on white, whatever the system's colours: the look of the text fields.
 void whiteField(QWidget* field);

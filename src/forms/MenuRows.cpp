@@ -7,15 +7,56 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include "assets/MenuIcons.h"
+
+namespace {
+
+// Alt with a letter is the key of a menu or a command. One that nothing takes would reach
+// the focused field as a plain letter and change what the user typed without a sign, so it
+// is dropped. Open menus keep theirs: there Alt+letter chooses an item. AltGr (Ctrl+Alt on
+// some systems) still types its characters.
+class UnusedAccessKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (modifiers != Qt::AltModifier || key->text().isEmpty() || !key->text().at(0).isPrint())
+            return false;
+        for (auto* w = static_cast<QWidget*>(watched); w; w = w->parentWidget()) {
+            if (qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w))
+                return false;
+        }
+        return true;
+    }
+};
+
+void dropUnusedAccessKeys()
+{
+    static QPointer<UnusedAccessKeys> filter;
+    if (!filter && qApp) {
+        filter = new UnusedAccessKeys(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+} // namespace
 
 namespace MenuRows {
 
 void build(QMenuBar* bar, const MenuRow* rows, std::size_t count, int menuIndex, const char* context,
            const std::function<void(const QString&)>& command)
 {
+    dropUnusedAccessKeys();
     for (std::size_t i = 0; i < count; ++i) {
         const MenuRow& row = rows[i];
         if (row.menu != menuIndex)

@@ -94,6 +94,8 @@ void Window1::CreateControls()
     CreateServices();
     for (DesignPanel* panel : findChildren<DesignPanel*>())
         panel->setTooltips(tooltipController);
+    // The preview answers only the right button (its menu): no key presses it.
+    Canvas1->setFocusPolicy(Qt::NoFocus);
     applyTabOrder(centralWidget());
     for (QComboBox* combo : centralWidget()->findChildren<QComboBox*>())
         PopupWidth::follow(combo);

@@ -7,8 +7,8 @@ class QPainter;
 
 // A surface that paints itself: it shows its backdrop picture at its top left corner (or
 // where the owner places it) and then lets its owner draw over it (Paint). Transparent and
-// never takes the focus, so a small canvas with an icon as its backdrop serves as an icon
-// button.
+// without the focus, unless it serves as an icon button (setPressable): then Tab reaches
+// it, a ring shows the focus, and Space or Return press it as a click in its middle does.
 class Canvas : public QWidget
 {
     Q_OBJECT
@@ -21,6 +21,9 @@ public:
     // Where the backdrop's top left lies on the canvas; (0, 0) unless set.
     QPoint BackdropPlace() const { return m_backdropPlace; }
     void setBackdropPlace(const QPoint& place);
+    // A canvas that answers a click (an icon button): reached with Tab, never focused by
+    // a click.
+    void setPressable();
 
 signals:
     // Raised on every repaint, after the backdrop is drawn.
@@ -28,6 +31,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QImage m_backdrop;

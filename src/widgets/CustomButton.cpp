@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "widgets/FocusRing.h"
+
 CustomButton::CustomButton(QWidget* parent)
     : QPushButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    FocusRing::takeTabFocusOnly(this);
     setAttribute(Qt::WA_Hover);
 }
 
@@ -83,4 +85,12 @@ void CustomButton::paintEvent(QPaintEvent*)
     } else {
         painter.drawText(area, Qt::AlignCenter, text());
     }
+    if (hasFocus())
+        FocusRing::draw(painter, QRectF(rect()).adjusted(2, 2, -2, -2), qMax<qreal>(0, radius - 2), TextColor);
+}
+
+void CustomButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!FocusRing::pressOnReturn(this, event))
+        QPushButton::keyPressEvent(event);
 }

@@ -7,7 +7,7 @@ class QMenu;
 
 // A flat push button drawn in the program's own colours: a rounded face in ButtonColor
 // with white text, ButtonDownColor while pressed, the disabled colours when disabled.
-// It never takes the keyboard focus. Pressed is QAbstractButton::clicked.
+// Tab reaches it, a click leaves the focus where it was (FocusRing). Pressed is QAbstractButton::clicked.
 //
 // ButtonType 4 makes it a menu button: pressing it opens its drop-down menu
 // (DropDownMenu), and the chosen entry arrives as MenuAction.
@@ -37,6 +37,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

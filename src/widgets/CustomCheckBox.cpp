@@ -3,10 +3,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "widgets/FocusRing.h"
+
 CustomCheckBox::CustomCheckBox(QWidget* parent)
     : QCheckBox(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    FocusRing::takeTabFocusOnly(this);
     connect(this, &QCheckBox::stateChanged, this, [this] {
         const bool byUser = m_byUser;
         m_byUser = false;
@@ -80,4 +82,12 @@ void CustomCheckBox::paintEvent(QPaintEvent*)
     painter.setPen(text);
     painter.setFont(font());
     painter.drawText(captionRect(width(), height()), Qt::AlignLeft | Qt::AlignVCenter, this->text());
+    if (hasFocus())
+        FocusRing::draw(painter, rect(), 3, palette().color(QPalette::Highlight));
+}
+
+void CustomCheckBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!FocusRing::pressOnReturn(this, event))
+        QCheckBox::keyPressEvent(event);
 }

@@ -6,8 +6,8 @@
 #include "widgets/ToggleFace.h"
 
 // A check box drawn in the program's own colours (ToggleFace): a rounded box filled with
-// ButtonColor and a white tick when checked, OffButtonColor when not. It never takes the
-// keyboard focus. ValueChanged reports every change, made by the user or by code, and says
+// ButtonColor and a white tick when checked, OffButtonColor when not. Tab reaches it, a
+// click leaves the focus where it was (FocusRing). ValueChanged reports every change, made by the user or by code, and says
 // which.
 class CustomCheckBox : public QCheckBox, public ToggleFace
 {
@@ -30,6 +30,7 @@ signals:
 protected:
     void nextCheckState() override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:

@@ -2,10 +2,12 @@
 
 #include <QPainter>
 
+#include "widgets/FocusRing.h"
+
 CustomRadioButton::CustomRadioButton(QWidget* parent)
     : QRadioButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    FocusRing::takeTabFocusOnly(this);
     connect(this, &QRadioButton::toggled, this, [this] {
         const bool byUser = m_byUser;
         m_byUser = false;
@@ -42,4 +44,12 @@ void CustomRadioButton::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.setFont(font());
     painter.drawText(captionRect(width(), height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (hasFocus())
+        FocusRing::draw(painter, rect(), 3, palette().color(QPalette::Highlight));
+}
+
+void CustomRadioButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!FocusRing::pressOnReturn(this, event))
+        QRadioButton::keyPressEvent(event);
 }

@@ -5,7 +5,8 @@
 #include "widgets/ToggleFace.h"
 
 // A radio button drawn in the program's own colours. Selecting one clears the other
-// radio buttons of the same parent (tab or page). It never takes the keyboard focus.
+// radio buttons of the same parent (tab or page). Tab reaches it, a click leaves the focus where
+// it was (FocusRing).
 // ValueChanged reports every change, made by the user or by code, and says which.
 class CustomRadioButton : public QRadioButton, public ToggleFace
 {
@@ -23,6 +24,7 @@ signals:
 protected:
     void nextCheckState() override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:

@@ -3,11 +3,13 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "widgets/FocusRing.h"
+
 CustomSwitch::CustomSwitch(QWidget* parent)
     : QAbstractButton(parent)
 {
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    FocusRing::takeTabFocusOnly(this);
     setCursor(Qt::PointingHandCursor);
     connect(this, &QAbstractButton::toggled, this, &CustomSwitch::ValueChanged);
 }
@@ -43,4 +45,12 @@ void CustomSwitch::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QColor(0, 0, 0, 40), 1));
     painter.setBrush(Qt::white);
     painter.drawEllipse(knobRect);
+    if (hasFocus())
+        FocusRing::draw(painter, rect(), rect().height() / 2.0, palette().color(QPalette::Highlight));
+}
+
+void CustomSwitch::keyPressEvent(QKeyEvent* event)
+{
+    if (!FocusRing::pressOnReturn(this, event))
+        QAbstractButton::keyPressEvent(event);
 }

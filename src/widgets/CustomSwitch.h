@@ -5,7 +5,8 @@
 
 // An on/off switch: a pill with a round knob that slides to the right when on, filled with
 // ButtonColor when on and OffButtonColor when off, with a small "I" and "O" on the free
-// side. Its caption is a label beside it. It never takes the keyboard focus. ValueChanged
+// side. Its caption is a label beside it. Tab reaches it, a click leaves the focus where it
+// was (FocusRing). ValueChanged
 // reports every change, made by the user or by code.
 class CustomSwitch : public QAbstractButton
 {
@@ -28,4 +29,5 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -4,10 +4,12 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "widgets/FocusRing.h"
+
 PictureButton::PictureButton(QWidget* parent)
     : QPushButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    FocusRing::takeTabFocusOnly(this);
 }
 
 void PictureButton::setIconImage(const QImage& picture)
@@ -33,6 +35,10 @@ void PictureButton::paintEvent(QPaintEvent* event)
 {
     if (!m_side) {
         QPushButton::paintEvent(event);
+        if (hasFocus()) {
+            QPainter ring(this);
+            FocusRing::draw(ring, QRectF(rect()).adjusted(2, 2, -2, -2), 2, palette().color(QPalette::Highlight));
+        }
         return;
     }
     QStylePainter painter(this);
@@ -58,4 +64,12 @@ void PictureButton::paintEvent(QPaintEvent* event)
     const QRect room(left, inside.top(), qMax(0, rect().right() - m_captionOffset - left + 1), inside.height());
     style()->drawItemText(&painter, room, int(m_captionAlignment | Qt::AlignVCenter | Qt::TextShowMnemonic),
                           option.palette, isEnabled(), caption, QPalette::ButtonText);
+    if (hasFocus())
+        FocusRing::draw(painter, QRectF(rect()).adjusted(2, 2, -2, -2), 2, palette().color(QPalette::Highlight));
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!FocusRing::pressOnReturn(this, event))
+        QPushButton::keyPressEvent(event);
 }

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPushButton>
 
-// A push button in the system's look that shows a picture, a caption or both. It never
-// takes the keyboard focus. Pressed is QAbstractButton::clicked.
+// A push button in the system's look that shows a picture, a caption or both. Tab
+// reaches it, a click leaves the focus where it was (FocusRing). Pressed is QAbstractButton::clicked.
 class PictureButton : public QPushButton
 {
     Q_OBJECT
@@ -21,6 +21,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool m_side = false;

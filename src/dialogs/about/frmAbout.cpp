@@ -177,6 +177,8 @@ void frmAbout::CreateControls()
 {
     _CreateControls0();
     _CreateControls1();
+    // Esc steps back to the first page before it closes (keyPressEvent).
+    FixedDialog::answerKeys(this, Button2, FixedDialog::EscapeKey::AsItIs);
 }
 
 void frmAbout::_CreateControls0()

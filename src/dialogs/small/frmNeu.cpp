@@ -72,6 +72,8 @@ frmNeu::frmNeu(const AppServices& services)
 {
     Layout();
     CreateControls();
+    // Esc keeps the window's own rule (CommandWindow).
+    FixedDialog::answerKeys(this, Button1, FixedDialog::EscapeKey::AsItIs);
     Event_Opening();
 }
 

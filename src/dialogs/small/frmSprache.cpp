@@ -29,6 +29,8 @@ frmSprache::frmSprache(const AppServices& services)
 {
     Layout();
     CreateControls();
+    // Esc keeps the window's own rule (CommandWindow).
+    FixedDialog::answerKeys(this, Button1, FixedDialog::EscapeKey::AsItIs);
     Event_Opening();
 }
 

@@ -12,6 +12,7 @@
 #include "export/FileSaver.h"
 #include "export/UnmadePicture.h"
 #include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "generation/ColorText.h"
 #include "generation/PreviewCheck.h"
 #include "generation/QrCodeModel.h"
@@ -33,6 +34,7 @@ EmbedDialog::EmbedDialog(const EmbedExportInput& input, const char* name, const 
     ControlTable::setContentRoot(this, size);
     resize(size);
     setMinimumSize(64, 64);
+    FixedDialog::tabInReadingOrder(this);
 }
 
 QImage EmbedDialog::modelSnapshot()

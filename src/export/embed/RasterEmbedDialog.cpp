@@ -7,6 +7,7 @@
 
 #include "assets/Assets.h"
 #include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -42,6 +43,7 @@ void RasterEmbedDialog::createPanel(const Panel& panel)
 
     useQuality(PopupMenu1, Label1);
     connect(Button2, &QAbstractButton::clicked, this, [this] { guarded([this] { Button2_Pressed(); }); });
+    FixedDialog::answerKeys(this, Button2);
 }
 
 void RasterEmbedDialog::createCloseButton(const QRect& place, int locks)

@@ -15,6 +15,7 @@
 #include "export/pdf/PdfGraphics.h"
 #include "forms/AccessibleControls.h"
 #include "forms/ControlTable.h"
+#include "forms/FixedDialog.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -206,6 +207,7 @@ void frmPDF::Event_Opening()
     on(TextArea2, &QPlainTextEdit::textChanged, [](frmPDF* w) { w->livePreview(); });
     on(Button2, &QAbstractButton::clicked, [](frmPDF* w) { w->Button2_Pressed(); });
     connect(Button1, &QAbstractButton::clicked, this, &QDialog::close);
+    FixedDialog::answerKeys(this, Button2);
 
     Vorschau();
 }

@@ -83,6 +83,7 @@ void frmPDF2::CreateControls()
 
     connect(Button2, &QAbstractButton::clicked, this, [this] { ControlTable::guarded([this] { Button2_Pressed(); }); });
     connect(Button1, &QAbstractButton::clicked, this, &QDialog::close);
+    FixedDialog::answerKeys(this, Button2);
 }
 
 void frmPDF2::Event_Opening()

@@ -24,7 +24,7 @@ const MenuRow kItems[] = {
     {0, MenuRow::Separator, "UntitledSeparator0", "DateiMenu", "-", "", "", -1},
     {0, MenuRow::Command, "DateiDrucken", "DateiMenu", QT_TRANSLATE_NOOP("MenuBarProgrammieren", "&Drucken"), "", "print2x", -1},
     {0, MenuRow::Separator, "UntitledSeparator1", "DateiMenu", "-", "", "", -1},
-    {0, MenuRow::Command, "DateiFensterschließen", "DateiMenu", QT_TRANSLATE_NOOP("MenuBarProgrammieren", "&Fenster schließen"), "", "DoorExit", -1},
+    {0, MenuRow::Command, "DateiFensterschließen", "DateiMenu", QT_TRANSLATE_NOOP("MenuBarProgrammieren", "Fens&ter schließen"), "", "DoorExit", -1},
     {1, MenuRow::Menu, "EditMenu", "", QT_TRANSLATE_NOOP("MenuBarProgrammieren", "&Bearbeiten"), "", "", -1},
     {1, MenuRow::Edit, "EditUndo", "EditMenu", QT_TRANSLATE_NOOP("MenuBarProgrammieren", "&Rückgängig"), "Ctrl+Z", "", -1},
     {1, MenuRow::Separator, "EditSeparator1", "EditMenu", "-", "", "", -1},
@@ -35,7 +35,7 @@ const MenuRow kItems[] = {
     {1, MenuRow::Separator, "EditSeparator2", "EditMenu", "-", "", "", -1},
     {1, MenuRow::Edit, "EditSelectAll", "EditMenu", QT_TRANSLATE_NOOP("MenuBarProgrammieren", "&Alles auswählen"), "Ctrl+A", "", -1},
     {1, MenuRow::Separator, "UntitledSeparator2", "EditMenu", "-", "", "", -1},
-    {1, MenuRow::Command, "BearbeitenSuchenundersetzen", "EditMenu", QT_TRANSLATE_NOOP("MenuBarProgrammieren", "&Suchen und ersetzen"), "Ctrl+Shift+E", "FilterSearch", -1},
+    {1, MenuRow::Command, "BearbeitenSuchenundersetzen", "EditMenu", QT_TRANSLATE_NOOP("MenuBarProgrammieren", "Suchen &und ersetzen"), "Ctrl+Shift+E", "FilterSearch", -1},
 };
 // clang-format on
 

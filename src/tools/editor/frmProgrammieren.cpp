@@ -35,7 +35,7 @@ constexpr int kDesignHeight = 400;
 constexpr int kHandOverScaleRow = 2;
 
 // The texts the opening sets in the user's language. The window's own texts come first,
-// then those of the shared menu bar, which carry no access keys here.
+// then those of the shared menu bar, each with its access key.
 enum class Target { Title, Text, Cue, Menu, Item };
 struct TextRow
 {
@@ -60,20 +60,20 @@ const TextRow kTexts[] = {
                                            "Platzhalter ersetzt werden soll.")},
     {Target::Text, "Button2", QT_TRANSLATE_NOOP("frmProgrammieren", "Abbrechen")},
     {Target::Text, "Button1", QT_TRANSLATE_NOOP("frmProgrammieren", "Alle ersetzen")},
-    {Target::Menu, "DateiMenu", QT_TRANSLATE_NOOP("frmProgrammieren", "Datei")},
-    {Target::Item, "DateiNeu", QT_TRANSLATE_NOOP("frmProgrammieren", "Neu")},
-    {Target::Item, "DateiÖffnen", QT_TRANSLATE_NOOP("frmProgrammieren", "Öffnen")},
-    {Target::Item, "DateiSpeichernunter", QT_TRANSLATE_NOOP("frmProgrammieren", "Speichern unter...")},
-    {Target::Item, "DateiDrucken", QT_TRANSLATE_NOOP("frmProgrammieren", "Drucken")},
-    {Target::Item, "DateiFensterschließen", QT_TRANSLATE_NOOP("frmProgrammieren", "Fenster schließen")},
-    {Target::Menu, "EditMenu", QT_TRANSLATE_NOOP("frmProgrammieren", "Bearbeiten")},
-    {Target::Item, "EditUndo", QT_TRANSLATE_NOOP("frmProgrammieren", "Widerrufen")},
-    {Target::Item, "EditCut", QT_TRANSLATE_NOOP("frmProgrammieren", "Ausschneiden")},
-    {Target::Item, "EditCopy", QT_TRANSLATE_NOOP("frmProgrammieren", "Kopieren")},
-    {Target::Item, "EditPaste", QT_TRANSLATE_NOOP("frmProgrammieren", "Einfügen")},
-    {Target::Item, "EditClear", QT_TRANSLATE_NOOP("frmProgrammieren", "Löschen")},
-    {Target::Item, "EditSelectAll", QT_TRANSLATE_NOOP("frmProgrammieren", "Alles auswählen")},
-    {Target::Item, "BearbeitenSuchenundersetzen", QT_TRANSLATE_NOOP("frmProgrammieren", "Suchen und ersetzen")},
+    {Target::Menu, "DateiMenu", QT_TRANSLATE_NOOP("frmProgrammieren", "&Datei")},
+    {Target::Item, "DateiNeu", QT_TRANSLATE_NOOP("frmProgrammieren", "&Neu")},
+    {Target::Item, "DateiÖffnen", QT_TRANSLATE_NOOP("frmProgrammieren", "Ö&ffnen")},
+    {Target::Item, "DateiSpeichernunter", QT_TRANSLATE_NOOP("frmProgrammieren", "&Speichern unter...")},
+    {Target::Item, "DateiDrucken", QT_TRANSLATE_NOOP("frmProgrammieren", "&Drucken")},
+    {Target::Item, "DateiFensterschließen", QT_TRANSLATE_NOOP("frmProgrammieren", "Fens&ter schließen")},
+    {Target::Menu, "EditMenu", QT_TRANSLATE_NOOP("frmProgrammieren", "&Bearbeiten")},
+    {Target::Item, "EditUndo", QT_TRANSLATE_NOOP("frmProgrammieren", "&Widerrufen")},
+    {Target::Item, "EditCut", QT_TRANSLATE_NOOP("frmProgrammieren", "Aus&schneiden")},
+    {Target::Item, "EditCopy", QT_TRANSLATE_NOOP("frmProgrammieren", "&Kopieren")},
+    {Target::Item, "EditPaste", QT_TRANSLATE_NOOP("frmProgrammieren", "&Einfügen")},
+    {Target::Item, "EditClear", QT_TRANSLATE_NOOP("frmProgrammieren", "&Löschen")},
+    {Target::Item, "EditSelectAll", QT_TRANSLATE_NOOP("frmProgrammieren", "&Alles auswählen")},
+    {Target::Item, "BearbeitenSuchenundersetzen", QT_TRANSLATE_NOOP("frmProgrammieren", "Suchen &und ersetzen")},
 };
 // clang-format on
 
@@ -138,6 +138,8 @@ frmProgrammieren::frmProgrammieren()
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->setMenuBar(MenuBarProgrammieren::instance());
+    // An earlier editor hid the shared bar when it handed it back.
+    MenuBarProgrammieren::instance()->show();
     // The bar hears of a new language on its own; whichever of the two hears first, the
     // editor's texts for it win.
     connect(MenuBarProgrammieren::instance(), &MenuBarProgrammieren::Retranslated, this, &frmProgrammieren::Sprache);
