@@ -29,6 +29,7 @@
 #include "support/CaptionFit.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
+#include "support/WindowsByName.h"
 #include "tools/contactfields/frmMehrFelder.h"
 #include "tools/contactfields/frmNameHilfe.h"
 #include "tools/editor/MenuBarProgrammieren.h"
@@ -514,48 +515,10 @@ class TestWindowsLanguage : public QObject
 
     ScopedTestPlatform m_platform;
     Window1* m_main = nullptr;
-    std::unique_ptr<frmWord> m_word;
-    std::unique_ptr<frmWordSettings> m_wordSettings;
-    std::unique_ptr<frmChecker> m_checker;
+    WindowsByName m_windows;
 
-    // Opens the window the way the program does; the windows that the program shows with a
-    // nested loop are built here and shown without one.
-    QWidget* open(const QString& name)
-    {
-        if (name == QLatin1String("frmWord") || name == QLatin1String("frmWordSettings")) {
-            WordExportInput input;
-            input.capturePreview = [] { return Window1::instance()->CapturePreview(); };
-            m_word = std::make_unique<frmWord>(input);
-            if (name == QLatin1String("frmWord"))
-                return m_word.get();
-            m_wordSettings = std::make_unique<frmWordSettings>(*m_word);
-            return m_wordSettings.get();
-        }
-        if (name == QLatin1String("frmChecker")) {
-            m_checker = std::make_unique<frmChecker>();
-            return m_checker.get();
-        }
-        if (name == QLatin1String("frmMehrFelder"))
-            return frmMehrFelder::open(m_main, ContactForm{}, false);
-        if (name == QLatin1String("frmNameHilfe"))
-            return frmNameHilfe::open(m_main);
-        if (!App::OpenWindow(name))
-            return nullptr;
-        return QApplication::activeModalWidget();
-    }
-
-    void close(QWidget* window)
-    {
-        const bool owned = window == m_word.get() || window == m_wordSettings.get() || window == m_checker.get();
-        m_wordSettings.reset();
-        m_word.reset();
-        m_checker.reset();
-        if (!window || owned)
-            return;
-        QPointer<QWidget> gone(window);
-        window->close();
-        QTRY_VERIFY(!gone || !gone->isVisible());
-    }
+    QWidget* open(const QString& name) { return m_windows.open(name, m_main, 0); }
+    void close(QWidget* window) { QVERIFY(m_windows.close(window)); }
 
 private slots:
     void initTestCase()
