@@ -425,8 +425,10 @@ private slots:
         QTest::newRow("PDF nur QR") << "frmPDF2"
                                     << QStringList{"txtTitel",  "txtSubtitle", "txtKeywords", "chkKomprimierung",
                                                    "CheckBox2", "Button1",     "Button2",     "txtTitel"};
-        QTest::newRow("checker") << "checker" << QStringList{"TextArea1",   "List",    "Button3",          "Button4",
-                                                             "RadioGroup1", "Button2", "chkQRuebernehmen", "TextArea1"};
+        QTest::newRow("checker") << "checker"
+                                 << QStringList{
+                                        "TextArea1",        "List",    "Button3",          "Button4",  "RadioGroup1",
+                                        "canHelpQRchecker", "Button2", "chkQRuebernehmen", "TextArea1"};
     }
     void tabRunsInReadingOrder()
     {
@@ -463,6 +465,13 @@ private slots:
         }
         QCOMPARE(seen, stops);
         saveScreenshot(*window, QStringLiteral("tab_order_") + window->objectName());
+        if (where == QLatin1String("checker")) {
+            // The help icon, reached with Tab, opens its page as a click does.
+            window->findChild<QWidget*>(QStringLiteral("canHelpQRchecker"))->setFocus(Qt::TabFocusReason);
+            m_platform->opened.clear();
+            pressKey(Qt::Key_Space);
+            QCOMPARE(m_platform->opened, QList<QUrl>{QUrl(App::WebAddress(QStringLiteral("Hilfe")))});
+        }
         if (where == QLatin1String("tab 3")) {
             first->setFocus(Qt::TabFocusReason);
             pressKey(Qt::Key_Space);

@@ -173,6 +173,7 @@ void frmChecker::CreateControls()
     canHelpQRchecker = FixedDialog::make<Canvas>(this, "canHelpQRchecker", {373, 273, 16, 16});
     canHelpQRchecker->setBackdrop(Assets::picture(u"questionmark2x").image());
     canHelpQRchecker->installEventFilter(this);
+    canHelpQRchecker->setPressable();
     // Its tooltip comes with the mouse; a screen reader hears it from the start.
     AccessibleControls::nameWith(canHelpQRchecker, "frmChecker",
                                  QT_TRANSLATE_NOOP("frmChecker", "Hilfe zur Überprüfung."));
