@@ -462,12 +462,15 @@ QPointer<PolishWatch> g_watch;
 
 void install()
 {
-    if (g_watch || !qApp)
+    // Only an application with widgets has controls to name; a plain core application
+    // (the command-line tests) has none.
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (g_watch || !app)
         return;
     QAccessible::installFactory(factory);
     g_watch = new PolishWatch;
-    g_watch->setParent(qApp);
-    qApp->installEventFilter(g_watch);
+    g_watch->setParent(app);
+    app->installEventFilter(g_watch);
 }
 
 void nameAfter(QWidget* control, const std::vector<QLabel*>& labels)
