@@ -54,14 +54,6 @@ QString surrogatesMended(const QString& text)
     return changed ? out : text;
 }
 
-// XML cannot hold control characters, not even escaped; one of them pasted into a field
-// would make the whole file unreadable at the next start. The attribute gets the text
-// without them (expects mended surrogates).
-QString xmlSafe(const QString& text)
-{
-    return XmlText::held(text);
-}
-
 // The exact text of a value that XML cannot hold, beside the plain attribute.
 const QString kExactValue = QStringLiteral("valuebase64");
 
@@ -362,10 +354,12 @@ bool RaziduzoSettings::Save()
         xml.writeStartElement(QStringLiteral("settings"));
         for (auto it = Values.cbegin(); it != Values.cend(); ++it) {
             const QString text = surrogatesMended(ValueText(it.value()));
-            const QString plain = xmlSafe(text);
+            // XML cannot hold control characters, not even escaped; one of them pasted into
+            // a field would make the whole file unreadable at the next start.
+            const QString plain = XmlText::held(text);
             log(QStringLiteral("Found Setting: ") + it.key());
             xml.writeEmptyElement(QStringLiteral("setting"));
-            xml.writeAttribute(QStringLiteral("namestring"), xmlSafe(surrogatesMended(it.key())));
+            xml.writeAttribute(QStringLiteral("namestring"), XmlText::held(surrogatesMended(it.key())));
             xml.writeAttribute(QStringLiteral("valuestring"), plain);
             // Control characters come back through the exact copy; a reader that does not
             // know it still finds the rest of the text.

@@ -7,12 +7,6 @@
 
 #include "export/FileSaver.h"
 #include "export/word/WordModule.h"
-#include "platform/XmlText.h"
-
-QString DocxWriter::xmlSafe(const QString& text)
-{
-    return XmlText::held(text);
-}
 
 int DocxWriter::twipsFromCm(double centimetres)
 {

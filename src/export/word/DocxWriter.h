@@ -82,10 +82,6 @@ public:
     // existing file is replaced only by a complete document and a failure leaves nothing.
     static bool save(const DocxDocument& document, const QString& path, QString* error);
 
-    // Text as XML 1.0 allows it: characters it forbids (most control characters, lone
-    // surrogates, U+FFFE and U+FFFF) are dropped.
-    static QString xmlSafe(const QString& text);
-
     // Centimetres to twips as the page settings count them (whole twips, cut off).
     static int twipsFromCm(double centimetres);
 

@@ -49,7 +49,7 @@ public:
     void end() { w.writeEndElement(); }
     void attr(const char* name, const QString& value)
     {
-        w.writeAttribute(QString::fromLatin1(name), DocxWriter::xmlSafe(value));
+        w.writeAttribute(QString::fromLatin1(name), XmlText::held(value));
     }
     void attr(const char* name, qint64 value) { attr(name, QString::number(value)); }
     void attr(const char* name, const char* value) { attr(name, QString::fromLatin1(value)); }
@@ -61,7 +61,7 @@ public:
     }
     void text(const char* name, const QString& value)
     {
-        w.writeTextElement(QString::fromLatin1(name), DocxWriter::xmlSafe(value));
+        w.writeTextElement(QString::fromLatin1(name), XmlText::held(value));
     }
 
 private:
@@ -95,7 +95,7 @@ void textRun(Xml& x, const DocxRun& run, const QString& language, bool hyperlink
     if (!run.text.isEmpty()) {
         x.start("w:t");
         x.attr("xml:space", "preserve");
-        x.w.writeCharacters(DocxWriter::xmlSafe(run.text));
+        x.w.writeCharacters(XmlText::held(run.text));
         x.end();
     }
     x.end();
