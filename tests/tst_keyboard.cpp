@@ -58,6 +58,23 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(target, key, modifiers);
 }
 
+// Waits until `window` is the active window with the focus on `control`, asking for both
+// again while they are not: under a window system the activation comes a moment after it
+// is asked for, or a window closed just before hands it on late, and a key sent meanwhile
+// would go to another window.
+void waitForFocus(QWidget* window, QWidget* control)
+{
+    QVERIFY(control);
+    const auto focused = [window, control] {
+        if (!window->isActiveWindow())
+            window->activateWindow();
+        else if (QApplication::focusWidget() != control)
+            control->setFocus(Qt::TabFocusReason);
+        return window->isActiveWindow() && QApplication::focusWidget() == control;
+    };
+    QTRY_VERIFY(focused());
+}
+
 // A click where the user clicks: the middle of the control, through the window system, so
 // the press lands on whatever lies under the pointer.
 void clickOn(QWidget* control)
@@ -446,20 +463,25 @@ private slots:
             window = QApplication::activeModalWidget();
         }
         QVERIFY(window);
-        QCoreApplication::processEvents();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
         QWidget* first = window->findChild<QWidget*>(stops.first());
         QVERIFY(first);
-        first->setFocus(Qt::TabFocusReason);
+        waitForFocus(window, first);
+        if (QTest::currentTestFailed())
+            return;
         if (where == QLatin1String("tab 3")) {
             // The text line goes on from the keyboard, and Tab starts at its switch again.
             pressKey(Qt::Key_Space);
             QTRY_VERIFY(windowControl<QWidget>("txtText")->isEnabled());
-            first->setFocus(Qt::TabFocusReason);
+            waitForFocus(window, first);
+            if (QTest::currentTestFailed())
+                return;
         }
         QStringList seen{focusedName()};
         for (qsizetype i = 1; i < stops.size(); ++i) {
+            // Each Tab goes to the window from where the last one left the focus in it.
+            waitForFocus(window, window->focusWidget());
+            if (QTest::currentTestFailed())
+                return;
             pressKey(Qt::Key_Tab);
             seen << focusedName();
         }
@@ -467,13 +489,17 @@ private slots:
         saveScreenshot(*window, QStringLiteral("tab_order_") + window->objectName());
         if (where == QLatin1String("checker")) {
             // The help icon, reached with Tab, opens its page as a click does.
-            window->findChild<QWidget*>(QStringLiteral("canHelpQRchecker"))->setFocus(Qt::TabFocusReason);
+            waitForFocus(window, window->findChild<QWidget*>(QStringLiteral("canHelpQRchecker")));
+            if (QTest::currentTestFailed())
+                return;
             m_platform->opened.clear();
             pressKey(Qt::Key_Space);
             QCOMPARE(m_platform->opened, QList<QUrl>{QUrl(App::WebAddress(QStringLiteral("Hilfe")))});
         }
         if (where == QLatin1String("tab 3")) {
-            first->setFocus(Qt::TabFocusReason);
+            waitForFocus(window, first);
+            if (QTest::currentTestFailed())
+                return;
             pressKey(Qt::Key_Space);
         }
         if (window != m_window)
