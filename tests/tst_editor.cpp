@@ -433,6 +433,38 @@ private slots:
         QCOMPARE(shown, texts);
     }
 
+    // The file dialogs' titles: the menu's texts without their access keys, in the language.
+    void fileDialogsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("DE open") << "DE"
+                                 << "DateiÖffnen"
+                                 << "Öffnen";
+        QTest::newRow("DE save") << "DE"
+                                 << "DateiSpeichernunter"
+                                 << "Speichern unter";
+        QTest::newRow("EN open") << "EN"
+                                 << "DateiÖffnen"
+                                 << "Open";
+        QTest::newRow("EN save") << "EN"
+                                 << "DateiSpeichernunter"
+                                 << "Save as";
+    }
+    void fileDialogsInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        m_window->close();
+        QTRY_VERIFY(!m_window);
+        useLanguage(language);
+        m_window = frmProgrammieren::showEmpty();
+        QVERIFY(MenuBarProgrammieren::instance()->Choose(item));
+        QCOMPARE(m_platform.lastCaption(), caption);
+    }
+
     // Every caption and label fits its box on both pages, in both languages.
     void captionsFit_data()
     {

@@ -5306,6 +5306,14 @@ Only PDF files within the specified upload size and in compliance with applicabl
         <translation>The text contained null characters (NUL), which a text file cannot hold. They were left out when saving.</translation>
     </message>
     <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
         <source>Der Text konnte nicht gedruckt werden: Es ist kein Drucker eingerichtet, oder der Drucker ist nicht bereit.</source>
         <translation>The text could not be printed: no printer is set up, or the printer is not ready.</translation>
     </message>
