@@ -1,5 +1,7 @@
 #include "platform/SystemReason.h"
 
+#include <QBuffer>
+
 #include <cerrno>
 
 QString SystemReason::text(int error)
@@ -89,8 +91,9 @@ QString SystemReason::of(const QFileDevice& device)
     if (const int error = numberIn(message))
         return text(error);
     // Qt's own wording ("Filename refers to a directory") comes in the user's language
-    // with Qt's translations; only a device that names nothing gets the kind of failure.
-    if (!message.isEmpty() && message != QIODevice::tr("Unknown error"))
+    // with Qt's translations; only a device that names nothing (in the words a fresh
+    // device has) gets the kind of failure.
+    if (!message.isEmpty() && message != QBuffer().errorString())
         return message;
     return ofKind(device.error());
 }
