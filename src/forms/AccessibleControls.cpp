@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -215,20 +214,6 @@ ControlTable::EventHub* hubOf(const QWidget* control)
     return nullptr;
 }
 
-// A click at the middle of the control, as the mouse gives it.
-void click(QWidget* control)
-{
-    QPointer<QWidget> target = control;
-    const QPointF middle = QRectF(control->rect()).center();
-    const QPointF global = control->mapToGlobal(middle);
-    QMouseEvent press(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &press);
-    if (!target)
-        return;
-    QMouseEvent release(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &release);
-}
-
 QString nameOf(const QWidget* control)
 {
     const QString own = control->accessibleName();
@@ -272,7 +257,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction() && pressable() && widget()->isEnabled())
-            click(widget());
+            static_cast<Canvas*>(widget())->clickInMiddle();
         else
             QAccessibleWidget::doAction(action);
     }

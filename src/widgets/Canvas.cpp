@@ -55,8 +55,12 @@ void Canvas::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    if (event->isAutoRepeat())
-        return;
+    if (!event->isAutoRepeat())
+        clickInMiddle();
+}
+
+void Canvas::clickInMiddle()
+{
     // Whoever listens to the canvas's clicks hears a click in its middle.
     QPointer<Canvas> self(this);
     const QPointF middle = QRectF(rect()).center();

@@ -24,6 +24,8 @@ public:
     // A canvas that answers a click (an icon button): reached with Tab, never focused by
     // a click.
     void setPressable();
+    // A press and release of the left button in the middle, as the mouse gives them.
+    void clickInMiddle();
 
 signals:
     // Raised on every repaint, after the backdrop is drawn.
