@@ -62,6 +62,15 @@ void reportFailure(QWidget* parent, const QString& message)
     Platform::instance().messageBox(parent, QString(), message, Platform::Icon::Critical);
 }
 
+// The preview as it is handed out; null, once the user is told why, where it cannot be made.
+QImage previewToHandOut(Window1& window)
+{
+    const QImage preview = window.CapturePreview();
+    if (preview.isNull())
+        reportFailure(&window, UnmadePicture::message());
+    return preview;
+}
+
 } // namespace
 
 QImage Window1::CapturePreview()
@@ -176,12 +185,10 @@ void Window1::OpenChecker(bool withPicture, int testProcedure)
     CheckerInput input;
     input.handOutPreview = [this, insertRoute](const CheckerInput::Take& take) {
         HandOutCode(insertRoute, [this, take] {
-            const QImage preview = CapturePreview();
             // The zone keeps its picture; the user learns why nothing came.
-            if (preview.isNull()) {
-                reportFailure(this, UnmadePicture::message());
+            const QImage preview = previewToHandOut(*this);
+            if (preview.isNull())
                 return false;
-            }
             take(preview);
             return true;
         });
@@ -192,12 +199,10 @@ void Window1::OpenChecker(bool withPicture, int testProcedure)
     }
     // The picture goes to the checker directly; the clipboard keeps what it holds.
     HandOutCode(QStringLiteral("checker"), [this, input, testProcedure] {
-        const QImage preview = CapturePreview();
         // No checker on a placeholder in place of the code it was asked to check.
-        if (preview.isNull()) {
-            reportFailure(this, UnmadePicture::message());
+        const QImage preview = previewToHandOut(*this);
+        if (preview.isNull())
             return false;
-        }
         frmChecker::showWith(this, input, preview, testProcedure);
         return true;
     });
@@ -210,12 +215,10 @@ void Window1::CopyCode()
 
 bool Window1::copyNow()
 {
-    const QImage snapshot = CapturePreview();
-    if (snapshot.isNull()) {
-        // The clipboard keeps what it holds.
-        reportFailure(this, UnmadePicture::message());
+    // The clipboard keeps what it holds.
+    const QImage snapshot = previewToHandOut(*this);
+    if (snapshot.isNull())
         return false;
-    }
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setMimeData(ClipboardPicture::mimeData(snapshot).release());
