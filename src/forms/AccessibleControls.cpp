@@ -184,18 +184,22 @@ QString besideLabelOf(const QWidget* control)
     int aboveGap = 13;
     for (QObject* child : parent->children()) {
         auto* label = qobject_cast<QLabel*>(child);
-        if (!label || label->isHidden() || label->wordWrap() || labelName(label->text()).isEmpty()
-            || (label->buddy() && label->buddy() != control))
+        if (!label || label->isHidden() || label->wordWrap() || (label->buddy() && label->buddy() != control))
             continue;
         const QRect box = label->geometry();
         const int besideGap = field.left() - box.right() - 1;
-        if (besideGap >= -2 && besideGap < leftGap
-            && qAbs(box.center().y() - field.center().y()) <= field.height() / 2) {
+        const bool beside = besideGap >= -2 && besideGap < leftGap
+                            && qAbs(box.center().y() - field.center().y()) <= field.height() / 2;
+        const int overGap = field.top() - box.bottom() - 1;
+        const bool over = overGap >= -2 && overGap < aboveGap && qAbs(box.left() - field.left()) <= 12;
+        // The text last: a label in markup is read through a whole text document.
+        if ((!beside && !over) || labelName(label->text()).isEmpty())
+            continue;
+        if (beside) {
             left = label;
             leftGap = besideGap;
         }
-        const int overGap = field.top() - box.bottom() - 1;
-        if (overGap >= -2 && overGap < aboveGap && qAbs(box.left() - field.left()) <= 12) {
+        if (over) {
             above = label;
             aboveGap = overGap;
         }
