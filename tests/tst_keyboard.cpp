@@ -17,6 +17,8 @@
 #include "app/App.h"
 #include "app/Language.h"
 #include "checker/frmChecker.h"
+#include "export/word/frmWord.h"
+#include "export/word/frmWordSettings.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
@@ -557,6 +559,51 @@ private slots:
         } else {
             QTRY_COMPARE(m_platform->saveDialogs, 1);
             QVERIFY(shown && shown->isVisible());
+        }
+    }
+
+    // The Word window and its page settings: Return presses the confirming button from a
+    // field, Escape closes without it.
+    void wordWindowsAnswerReturnAndEscape_data()
+    {
+        QTest::addColumn<bool>("settings");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Word, Return") << false << int(Qt::Key_Return);
+        QTest::newRow("Word, Escape") << false << int(Qt::Key_Escape);
+        QTest::newRow("page settings, Return") << true << int(Qt::Key_Return);
+        QTest::newRow("page settings, Escape") << true << int(Qt::Key_Escape);
+    }
+    void wordWindowsAnswerReturnAndEscape()
+    {
+        QFETCH(bool, settings);
+        QFETCH(int, key);
+        WordExportInput input;
+        input.capturePreview = [] { return Window1::instance()->CapturePreview(); };
+        frmWord word(input);
+        frmWordSettings pageSettings(word);
+        QWidget* shown = settings ? static_cast<QWidget*>(&pageSettings) : &word;
+        shown->show();
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        auto* field = shown->findChild<QLineEdit*>(QLatin1String(settings ? "txtOben" : "txtTitel"));
+        QVERIFY(field);
+        field->setFocus(Qt::TabFocusReason);
+        if (settings) {
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("4"));
+        }
+        m_platform->saveDialogs = 0;
+        pressKey(Qt::Key(key));
+        const bool confirmed = key == Qt::Key_Return;
+        if (settings) {
+            QTRY_VERIFY(!pageSettings.isVisible());
+            QCOMPARE(word.Oben, confirmed ? 4.0 : 2.5);
+        } else if (confirmed) {
+            QTRY_COMPARE(m_platform->saveDialogs, 1);
+            QVERIFY(word.isVisible());
+        } else {
+            QTRY_VERIFY(!word.isVisible());
+            QCOMPARE(m_platform->saveDialogs, 0);
         }
     }
 };

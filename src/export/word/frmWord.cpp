@@ -125,6 +125,7 @@ void frmWord::CreateControls()
 
     connect(Button2, &QAbstractButton::clicked, this, &frmWord::Button2_Pressed);
     connect(Button1, &QAbstractButton::clicked, this, &QDialog::close);
+    FixedDialog::answerKeys(this, Button2);
     connect(chkKeineAngaben, &CustomCheckBox::ValueChanged, this, &frmWord::chkKeineAngaben_ValueChanged);
     connect(cmbFormat, &QComboBox::currentIndexChanged, this, &frmWord::showPictureSize);
 }

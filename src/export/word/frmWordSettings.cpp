@@ -58,6 +58,7 @@ frmWordSettings::frmWordSettings(frmWord& owner)
         connect(field, &QLineEdit::textChanged, this, [this, field] { marginChanged(field); });
     }
     connect(Button1, &QAbstractButton::clicked, this, &QDialog::close);
+    FixedDialog::answerKeys(this, Button2);
     connect(Button2, &QAbstractButton::clicked, this, &frmWordSettings::Button2_Pressed);
     Event_Opening();
 }
