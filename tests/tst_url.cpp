@@ -193,6 +193,21 @@ private slots:
             QStringLiteral("mailto:info@example.org?subject=Gr%C3%BC%C3%9Fe%20aus%20K%C3%B6ln&body=a%20b"));
         row("mail link with two addresses", QStringLiteral("MAILTO:a#b@x.example,c&d@bücher.example"),
             QStringLiteral("MAILTO:a%23b@x.example,c%26d@xn--bcher-kva.example"));
+        row("phone link keeps its scheme and plus", QStringLiteral("tel:+49 123"), QStringLiteral("tel:+49%20123"));
+        row("phone link with a parameter", QStringLiteral("TEL:+49-30-1234;ext=5"),
+            QStringLiteral("TEL:+49-30-1234;ext=5"));
+        row("place link keeps its commas", QStringLiteral("geo:52.52,13.40;u=35"),
+            QStringLiteral("geo:52.52,13.40;u=35"));
+        row("message link with a body", QStringLiteral("sms:+49123?body=Grüße aus Köln"),
+            QStringLiteral("sms:+49123?body=Gr%C3%BC%C3%9Fe%20aus%20K%C3%B6ln"));
+        row("name with colons", QStringLiteral("urn:isbn:978-3-16"), QStringLiteral("urn:isbn:978-3-16"));
+        row("file transfer address like a web one", QStringLiteral("ftp://ich:pw@bücher.example:21/a b"),
+            QStringLiteral("ftp://ich:pw@xn--bcher-kva.example:21/a%20b"));
+        row("app link with a query", QStringLiteral("whatsapp://send?text=Hallo Welt"),
+            QStringLiteral("whatsapp://send?text=Hallo%20Welt"));
+        row("other scheme, web address later", QStringLiteral("tel:+49 https://a.example"),
+            QStringLiteral("tel:+49%20https://a.example"));
+        row("word before a blank is no scheme", QStringLiteral("Achtung: a b"), QStringLiteral("Achtung%3A%20a%20b"));
         row("empty", QString(), QString());
     }
     void encoding()
@@ -282,6 +297,37 @@ private slots:
         QCOMPARE(result.scheme(), QStringLiteral("mailto"));
         QCOMPARE(result.path(), QStringLiteral("ä@xn--bcher-kva.example"));
         QVERIFY(Platform::linkAllowed(result, Platform::LinkSchemes::Web));
+    }
+
+    // Every scheme typed in the window stays as typed: the result is a valid link of that
+    // scheme, in ASCII without blanks, and means what was typed.
+    void everySchemeStaysALink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("phone") << QStringLiteral("tel:+49 123") << QStringLiteral("tel");
+        QTest::newRow("message") << QStringLiteral("sms:+49 123,+49 456?body=Bis gleich") << QStringLiteral("sms");
+        QTest::newRow("place") << QStringLiteral("geo:52.52,13.40") << QStringLiteral("geo");
+        QTest::newRow("file transfer") << QStringLiteral("ftp://münchen.example/Größe") << QStringLiteral("ftp");
+        QTest::newRow("scheme in capitals") << QStringLiteral("Tel:+49 (0)30 1234") << QStringLiteral("tel");
+    }
+    void everySchemeStaysALink()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, scheme);
+        frmWerkzeuge* window = openEncoder();
+        typeText(window->txtURL, link);
+        click(window->btnEncoder);
+        const QString encoded = window->txtURLencoded->toPlainText();
+        for (QChar c : encoded)
+            QVERIFY2(c.unicode() > 32 && c.unicode() < 127, qPrintable(encoded));
+        QVERIFY2(encoded.startsWith(link.left(scheme.size() + 1)), qPrintable(encoded));
+        const QUrl result(encoded, QUrl::StrictMode);
+        QVERIFY2(result.isValid(), qPrintable(result.errorString()));
+        QCOMPARE(result.scheme(), scheme);
+        QCOMPARE(result.host(QUrl::EncodeUnicode), QUrl(link).host(QUrl::EncodeUnicode));
+        QCOMPARE(result.path(), QUrl(link).path());
+        QCOMPARE(result.query(QUrl::FullyDecoded), QUrl(link).query(QUrl::FullyDecoded));
     }
 
     void dialogRoundTrip_data() { linkTable(); }

@@ -125,6 +125,39 @@ qsizetype schemelessHostEnd(const QString& text)
     return match.capturedEnd();
 }
 
+// What follows the scheme of a link that is no web address ("tel:+49 123", "geo:52.5,13.4",
+// "sms:+49123?body=…"): its signs ("+", ",", ";", ":", "@") are the link's own structure and
+// stay; blanks and characters beyond ASCII are escaped.
+QString encodeOpaque(const QString& text)
+{
+    QString out = QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArrayLiteral("!$&'()*+,;=:@/?#")));
+    restoreUserEscapes(out);
+    return out;
+}
+
+// The end of a scheme that begins the text ("tel:", "ftp:"), or -1. A web address without
+// its scheme ("example.org:8080") names a host and port, not a scheme, and a word before a
+// blank ("Achtung: …") is text.
+qsizetype leadingSchemeEnd(const QString& text)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:(?=\\S)"));
+    const QRegularExpressionMatch match = scheme.match(text);
+    if (!match.hasMatch() || schemelessHostEnd(text) > 0)
+        return -1;
+    return match.capturedEnd();
+}
+
+// An address from its authority on: the authority runs to the first "/", "?" or "#"; later
+// text gets back the "://" of the first address of the schemes asked for.
+QString encodeFromAuthority(const QString& text, bool restoreHttp, bool restoreHttps)
+{
+    static const QRegularExpression authorityEnd(QStringLiteral("[/?#]"));
+    qsizetype end = text.indexOf(authorityEnd);
+    if (end < 0)
+        end = text.size();
+    return encodeAuthority(text.left(end)) + encodeRest(text.mid(end), restoreHttp, restoreHttps);
+}
+
 } // namespace
 
 QString encode(const QString& text)
@@ -139,24 +172,26 @@ QString encode(const QString& text)
         return link.captured() + encodeMailAddresses(text.mid(link.capturedEnd(), end - link.capturedEnd()))
                + encodeRest(text.mid(end), true, true);
     }
-    // The address is the first one typed; its authority runs to the first "/", "?" or "#".
+    // The address is the first one typed.
     static const QRegularExpression scheme(QStringLiteral("https?://"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch address = scheme.match(text);
+    // Any other scheme that begins the text stays as typed, or the result is no link.
+    if (const qsizetype schemeEnd = leadingSchemeEnd(text);
+        schemeEnd > 0 && (!address.hasMatch() || address.capturedStart() > 0)) {
+        if (text.mid(schemeEnd, 2) != QLatin1String("//"))
+            return text.left(schemeEnd) + encodeOpaque(text.mid(schemeEnd));
+        return text.left(schemeEnd + 2) + encodeFromAuthority(text.mid(schemeEnd + 2), true, true);
+    }
     if (!address.hasMatch()) {
         // A web address without its scheme still names its server the way a browser reads it.
         if (const qsizetype hostEnd = schemelessHostEnd(text); hostEnd > 0)
             return encodeAuthority(text.left(hostEnd)) + encodeRest(text.mid(hostEnd), true, true);
         return encodeRest(text, true, true);
     }
-    static const QRegularExpression authorityEnd(QStringLiteral("[/?#]"));
-    qsizetype end = text.indexOf(authorityEnd, address.capturedEnd());
-    if (end < 0)
-        end = text.size();
     // Later text gets back the "://" of the first address of the other scheme, as before.
     const bool secure = address.capturedLength() == 8;
     return encodeRest(text.left(address.capturedStart()), false, false) + address.captured()
-           + encodeAuthority(text.mid(address.capturedEnd(), end - address.capturedEnd()))
-           + encodeRest(text.mid(end), secure, !secure);
+           + encodeFromAuthority(text.mid(address.capturedEnd()), secure, !secure);
 }
 
 } // namespace UrlEncoding

@@ -10,7 +10,9 @@
 // like), and a host name beyond ASCII takes its ASCII form ("xn--…"), so the result still
 // names the same server; so does a web address typed without its scheme
 // ("bücher.example/x"). A mail link keeps its "mailto:", its addresses' "@" and their
-// domains as hosts.
+// domains as hosts. Any other scheme that begins the text stays as typed: one with "//"
+// ("ftp://") keeps its authority as a web address does, one without ("tel:", "geo:")
+// keeps the signs of its own structure ("+", ",", ";", ":", "@").
 namespace UrlEncoding {
 
 QString encode(const QString& text);
