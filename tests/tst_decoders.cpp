@@ -1,7 +1,9 @@
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTest>
 
+#include "app/Language.h"
 #include "generation/QrDecoder.h"
 #include "generation/ZBarDecoder.h"
 #include "support/TestMain.h"
@@ -36,13 +38,26 @@ private slots:
     void libraryFailureIsNotRead_data()
     {
         QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("said"); // how the reason starts, in the user's language
         // Pictures on which zxing-cpp's Aztec detector throws std::out_of_range.
-        QTest::newRow("aztec 1") << "aztec-out-of-range-1.grey";
-        QTest::newRow("aztec 2") << "aztec-out-of-range-2.grey";
+        QTest::newRow("aztec 1") << "aztec-out-of-range-1.grey"
+                                 << "DE"
+                                 << "Das Lesen ist fehlgeschlagen";
+        QTest::newRow("aztec 2") << "aztec-out-of-range-2.grey"
+                                 << "DE"
+                                 << "Das Lesen ist fehlgeschlagen";
+        QTest::newRow("aztec 1, English") << "aztec-out-of-range-1.grey"
+                                          << "EN"
+                                          << "Reading failed";
     }
     void libraryFailureIsNotRead()
     {
         QFETCH(QString, fixture);
+        QFETCH(QString, language);
+        QFETCH(QString, said);
+        QVERIFY(Language::apply(language));
+        const auto german = qScopeGuard([] { Language::apply(QStringLiteral("DE")); });
         const QString path = QFINDTESTDATA("../fuzz/corpus/decode/" + fixture);
         const QImage picture = greyPicture(path);
         QVERIFY2(!picture.isNull(), qPrintable(path));
@@ -55,11 +70,29 @@ private slots:
         }
         QVERIFY(!result.valid);
         QVERIFY(result.text.isEmpty());
-        QVERIFY2(result.errorText.contains("failed"), qPrintable(result.errorText));
+        QVERIFY2(result.errorText.startsWith(said), qPrintable(result.errorText));
 
         // The second decoder reads the same picture without trouble.
         const DecodeResult zbar = ZBarDecoder::decode(picture);
         QVERIFY(!zbar.valid);
+    }
+
+    // A picture with nothing in it: both readers say so in the user's language.
+    void emptyPictureInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("German") << "DE" << QStringLiteral("Das Bild ist leer.");
+        QTest::newRow("English") << "EN" << QStringLiteral("The picture is empty.");
+    }
+    void emptyPictureInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, said);
+        QVERIFY(Language::apply(language));
+        const auto german = qScopeGuard([] { Language::apply(QStringLiteral("DE")); });
+        QCOMPARE(QrDecoder::decode(QImage()).errorText, said);
+        QCOMPARE(ZBarDecoder::decode(QImage()).errorText, said);
     }
 
     // Pictures on which the library's Micro QR reader fails an assertion and would end the

@@ -859,14 +859,23 @@ private slots:
     {
         QTest::addColumn<bool>("later");
         QTest::addColumn<bool>("closed"); // the window is closed before the launcher gives up
-        QTest::newRow("at once") << false << false;
-        QTest::newRow("launcher gives up") << true << false;
-        QTest::newRow("launcher gives up after closing") << true << true;
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason"); // the program's own words after the prefix
+        const QString german = QStringLiteral("Der Standardbrowser konnte nicht gestartet werden.");
+        const QString english = QStringLiteral("The default browser could not be started.");
+        QTest::newRow("at once") << false << false << "DE" << german;
+        QTest::newRow("launcher gives up") << true << false << "DE" << german;
+        QTest::newRow("launcher gives up after closing") << true << true << "DE" << german;
+        QTest::newRow("English, at once") << false << false << "EN" << english;
+        QTest::newRow("English, launcher gives up after closing") << true << true << "EN" << english;
     }
     void handOffReportsABrowserThatDoesNotStart()
     {
         QFETCH(bool, later);
         QFETCH(bool, closed);
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        QVERIFY(Language::apply(language));
         QList<QPointer<QWidget>> parents;
         m_platform.duringMessage = [&parents](QWidget* parent) { parents << parent; };
         const auto noMoreParents = qScopeGuard([this] { m_platform.duringMessage = nullptr; });
@@ -886,9 +895,10 @@ private slots:
             m_platform.launchersFail();
         }
         QCOMPARE(m_platform.messages.size(), 1);
-        QVERIFY(m_platform.messages.constFirst().startsWith(QStringLiteral("Fehler beim Öffnen der URL: ")));
+        // The prefix is German in both languages; the reason is in the user's language.
         const QString address = m_platform.opened.constFirst().toString(QUrl::FullyEncoded);
-        QVERIFY2(m_platform.messages.constFirst().endsWith(address), qPrintable(m_platform.messages.constFirst()));
+        QCOMPARE(m_platform.messages.constFirst(),
+                 QStringLiteral("Fehler beim Öffnen der URL: ") + reason + QStringLiteral("\n\n") + address);
         QCOMPARE(parents.size(), 1);
         QCOMPARE(parents.constFirst().data(), closed ? nullptr : static_cast<QWidget*>(m_window.data()));
         QCOMPARE(QGuiApplication::clipboard()->text(), prompt);

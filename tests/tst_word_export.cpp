@@ -856,13 +856,23 @@ private slots:
         QTEST(DocxWriter::twipsFromCm(centimetres), "twips");
     }
 
+    // The writer's refusal is said in the user's language.
+    void writerRefusesWhatIsNotPng_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German") << "DE" << QStringLiteral("Das Bild des QR-Codes fehlt.");
+        QTest::newRow("English") << "EN" << QStringLiteral("The picture of the QR code is missing.");
+    }
     void writerRefusesWhatIsNotPng()
     {
+        QFETCH(QString, language);
+        useLanguage(language);
         DocxDocument document;
         document.picture = DocxPicture{QByteArray("GIF89a"), QSize(10, 10), QStringLiteral("x")};
         QString error;
         QVERIFY(DocxWriter::package(document, &error).isEmpty());
-        QVERIFY(!error.isEmpty());
+        QTEST(error, "expected");
     }
 };
 

@@ -426,6 +426,18 @@
         <source>Das Word-Modul kann nicht geladen werden: %1</source>
         <translation>The Word module cannot be loaded: %1</translation>
     </message>
+    <message>
+        <source>Das Word-Dokument konnte nicht zusammengestellt werden.</source>
+        <translation>The Word document could not be put together.</translation>
+    </message>
+    <message>
+        <source>Der Link muss eine Web-Adresse (http oder https) sein.</source>
+        <translation>The link must be a web address (http or https).</translation>
+    </message>
+    <message>
+        <source>Das Bild des QR-Codes fehlt.</source>
+        <translation>The picture of the QR code is missing.</translation>
+    </message>
 </context>
 <context>
     <name>EmbedDialog</name>
@@ -2182,6 +2194,33 @@
     <message>
         <source>Der generierte Prompt wird an die Zwischenablage übergeben.</source>
         <translation>The generated prompt is transferred to the clipboard.</translation>
+    </message>
+</context>
+<context>
+    <name>QrDecoder</name>
+    <message>
+        <source>Das Bild ist leer.</source>
+        <translation>The picture is empty.</translation>
+    </message>
+    <message>
+        <source>Das Lesen ist fehlgeschlagen: %1</source>
+        <translation>Reading failed: %1</translation>
+    </message>
+    <message>
+        <source>Das Lesen ist fehlgeschlagen.</source>
+        <translation>Reading failed.</translation>
+    </message>
+    <message>
+        <source>Für das Bild fehlt der Arbeitsspeicher.</source>
+        <translation>There is not enough memory for the picture.</translation>
+    </message>
+    <message>
+        <source>ZBar ließ sich nicht starten.</source>
+        <translation>ZBar could not be started.</translation>
+    </message>
+    <message>
+        <source>ZBar konnte das Bild nicht durchsuchen.</source>
+        <translation>ZBar could not scan the picture.</translation>
     </message>
 </context>
 <context>
@@ -5367,6 +5406,10 @@ Only PDF files within the specified upload size and in compliance with applicabl
     <message>
         <source>Der generierte Prompt wurde an die Zwischenablage übergeben.</source>
         <translation>The generated prompt has been copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Der Standardbrowser konnte nicht gestartet werden.</source>
+        <translation>The default browser could not be started.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "generation/QrDecoder.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <ZXing/ReadBarcode.h>
 #include <exception>
@@ -87,7 +88,7 @@ DecodeResult QrDecoder::decode(const QImage& picture, const Options& options)
     DecodeResult out;
     const QImage rgb = flattened(picture);
     if (rgb.isNull() || rgb.width() == 0 || rgb.height() == 0) {
-        out.errorText = QStringLiteral("empty picture");
+        out.errorText = QCoreApplication::translate("QrDecoder", "Das Bild ist leer.");
         return out;
     }
 
@@ -101,10 +102,11 @@ DecodeResult QrDecoder::decode(const QImage& picture, const Options& options)
     try {
         result = readFirst(view, options);
     } catch (const std::exception& error) {
-        out.errorText = QStringLiteral("the decoder failed: ") + QString::fromLocal8Bit(error.what());
+        out.errorText = QCoreApplication::translate("QrDecoder", "Das Lesen ist fehlgeschlagen: %1")
+                            .arg(QString::fromLocal8Bit(error.what()));
         return out;
     } catch (...) {
-        out.errorText = QStringLiteral("the decoder failed");
+        out.errorText = QCoreApplication::translate("QrDecoder", "Das Lesen ist fehlgeschlagen.");
         return out;
     }
 

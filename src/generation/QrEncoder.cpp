@@ -79,13 +79,19 @@ QrEncoder::Error zintError(int code, const zint_symbol& symbol, int level)
              QStringLiteral("The QR code could not be created: %1").arg(zintText)}};
 }
 
-QrEncoder::Error fileError(int code, const QString& what)
+QrEncoder::Error fileError(int code, const QString& what, const QString& whatInEnglish)
 {
     return {code,
             QString(),
             {QStringLiteral("QR-Code nicht erzeugt"), QStringLiteral("QR code not created")},
             {QStringLiteral("Der QR-Code konnte nicht erzeugt werden: %1").arg(what),
-             QStringLiteral("The QR code could not be created: %1").arg(what)}};
+             QStringLiteral("The QR code could not be created: %1").arg(whatInEnglish)}};
+}
+
+// A system's reason comes in the user's language already.
+QrEncoder::Error fileError(int code, const QString& what)
+{
+    return fileError(code, what, what);
 }
 
 bool styleIsValid(const QrStyle& style)
@@ -97,7 +103,8 @@ bool styleIsValid(const QrStyle& style)
 
 QrEncoder::Error memoryError()
 {
-    return fileError(QrEncoder::Error::Memory, QStringLiteral("out of memory"));
+    return fileError(QrEncoder::Error::Memory, QStringLiteral("nicht genug Arbeitsspeicher"),
+                     QStringLiteral("not enough memory"));
 }
 
 // A symbol set up for the style, not yet encoded; none (and why in error) for an empty
@@ -190,7 +197,9 @@ QrEncoder::Picture QrEncoder::raster(const QString& payload, const QrStyle& styl
     if (Error error = zintError(code, *symbol, style.level); error.isError())
         return {QImage(), error, {}};
     if (symbol->width <= 0 || symbol->rows <= 0)
-        return {QImage(), fileError(Error::EncodingProblem, QStringLiteral("no picture")), {}};
+        return {QImage(),
+                fileError(Error::EncodingProblem, QStringLiteral("kein Bild"), QStringLiteral("no picture")),
+                {}};
 
     // The picture libzint would draw (a module is 2 x scale pixels, the border is blank
     // modules), drawn here straight into the form Qt paints: libzint's own raster goes
@@ -246,7 +255,9 @@ QrEncoder::Vector QrEncoder::vector(const QString& payload, const QrStyle& style
                                                                          : QStringLiteral("code.eps"));
     const QByteArray nativeName = QFile::encodeName(fileName);
     if (nativeName.size() >= qsizetype(sizeof symbol->outfile))
-        return {QByteArray(), fileError(Error::FileAccess, QStringLiteral("temporary path too long"))};
+        return {QByteArray(),
+                fileError(Error::FileAccess, QStringLiteral("der Pfad des temporären Ordners ist zu lang"),
+                          QStringLiteral("the temporary folder's path is too long"))};
     std::memcpy(symbol->outfile, nativeName.constData(), size_t(nativeName.size()) + 1);
 
     const QByteArray data = encodeAs(payload, *symbol);
@@ -260,6 +271,7 @@ QrEncoder::Vector QrEncoder::vector(const QString& payload, const QrStyle& style
         return {QByteArray(), fileError(Error::FileAccess, SystemReason::of(file))};
     QByteArray document = file.readAll();
     if (document.isEmpty())
-        return {QByteArray(), fileError(Error::FileWrite, QStringLiteral("empty document"))};
+        return {QByteArray(), fileError(Error::FileWrite, QStringLiteral("das Dokument ist leer"),
+                                        QStringLiteral("the document is empty"))};
     return {document, Error()};
 }

@@ -1,5 +1,6 @@
 #include "generation/ZBarDecoder.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -107,19 +108,19 @@ DecodeResult ZBarDecoder::decode(const QImage& picture, bool qrOnly)
     DecodeResult out;
     const QImage rgb = QrDecoder::flattened(picture);
     if (rgb.isNull() || rgb.width() == 0 || rgb.height() == 0) {
-        out.errorText = QStringLiteral("empty picture");
+        out.errorText = QCoreApplication::translate("QrDecoder", "Das Bild ist leer.");
         return out;
     }
 
     const QImage grey = toolGrey(rgb);
     if (grey.isNull()) {
-        out.errorText = QStringLiteral("no memory for the picture");
+        out.errorText = QCoreApplication::translate("QrDecoder", "Für das Bild fehlt der Arbeitsspeicher.");
         return out;
     }
     std::unique_ptr<zbar_image_scanner_t, ScannerDeleter> scanner(zbar_image_scanner_create());
     std::unique_ptr<zbar_image_t, ImageDeleter> image(zbar_image_create());
     if (!scanner || !image) {
-        out.errorText = QStringLiteral("ZBar could not start");
+        out.errorText = QCoreApplication::translate("QrDecoder", "ZBar ließ sich nicht starten.");
         return out;
     }
     if (qrOnly) {
@@ -135,7 +136,7 @@ DecodeResult ZBarDecoder::decode(const QImage& picture, bool qrOnly)
 
     const int found = zbar_scan_image(scanner.get(), image.get());
     if (found < 0) {
-        out.errorText = QStringLiteral("ZBar could not scan the picture");
+        out.errorText = QCoreApplication::translate("QrDecoder", "ZBar konnte das Bild nicht durchsuchen.");
         return out;
     }
     const zbar_symbol_t* symbol = zbar_image_first_symbol(image.get());

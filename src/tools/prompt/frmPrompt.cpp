@@ -368,12 +368,14 @@ void frmPrompt::openOrReport(const QUrl& address)
 {
     // The address comes with the message, at once or when the launcher gives up, so the
     // user can open the page by hand.
-    Platform::openLink(address, Platform::LinkSchemes::WebPages, this,
-                       [title = windowTitle(), shown = address.toString(QUrl::FullyEncoded)](QWidget* parent) {
-                           Platform::instance().messageBox(
-                               parent, title,
-                               AiChatServices::failurePrefix()
-                                   + QStringLiteral("Der Standardbrowser konnte nicht gestartet werden.\n\n") + shown,
-                               Platform::Icon::Warning);
-                       });
+    Platform::openLink(
+        address, Platform::LinkSchemes::WebPages, this,
+        [title = windowTitle(), shown = address.toString(QUrl::FullyEncoded)](QWidget* parent) {
+            Platform::instance().messageBox(
+                parent, title,
+                AiChatServices::failurePrefix()
+                    + QCoreApplication::translate("frmPrompt", "Der Standardbrowser konnte nicht gestartet werden.")
+                    + QStringLiteral("\n\n") + shown,
+                Platform::Icon::Warning);
+        });
 }

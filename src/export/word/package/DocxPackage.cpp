@@ -457,11 +457,6 @@ QByteArray contentTypes(const DocxDocument& d)
     return x.finish();
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DocxWriter", text);
-}
-
 struct ZipSourceFree
 {
     void operator()(zip_source_t* source) const { zip_source_free(source); }
@@ -508,14 +503,14 @@ QByteArray zipParts(const QList<std::pair<QString, QByteArray>>& parts, QString*
     QByteArray out;
     zip_stat_t stat;
     if (zip_source_stat(memory.get(), &stat) < 0 || zip_source_open(memory.get()) < 0) {
-        *error = tr("Das Word-Dokument konnte nicht zusammengestellt werden.");
+        *error = QCoreApplication::translate("DocxWriter", "Das Word-Dokument konnte nicht zusammengestellt werden.");
         return {};
     }
     out.resize(qsizetype(stat.size));
     const zip_int64_t read = zip_source_read(memory.get(), out.data(), stat.size);
     zip_source_close(memory.get());
     if (read < 0 || zip_uint64_t(read) != stat.size) {
-        *error = tr("Das Word-Dokument konnte nicht zusammengestellt werden.");
+        *error = QCoreApplication::translate("DocxWriter", "Das Word-Dokument konnte nicht zusammengestellt werden.");
         return {};
     }
     return out;
@@ -527,14 +522,15 @@ QByteArray package(const DocxDocument& document, QString* error)
         const QString scheme = link->scheme().toLower();
         if (!link->isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
             || link->host().isEmpty()) {
-            *error = tr("Der Link muss eine Web-Adresse (http oder https) sein.");
+            *error = QCoreApplication::translate("DocxWriter",
+                                                 "Der Link muss eine Web-Adresse (http oder https) sein.");
             return {};
         }
     }
     if (document.picture) {
         static const QByteArray PngSignature("\x89PNG\r\n\x1a\n", 8);
         if (!document.picture->png.startsWith(PngSignature) || document.picture->pixels.isEmpty()) {
-            *error = tr("Das Bild des QR-Codes fehlt.");
+            *error = QCoreApplication::translate("DocxWriter", "Das Bild des QR-Codes fehlt.");
             return {};
         }
     }
