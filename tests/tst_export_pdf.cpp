@@ -231,6 +231,53 @@ private slots:
         QCOMPARE(drawnArea(window.pBackPicture), area);
     }
 
+    // The footer's web address ends within the footer's rule (50 to 540), on the page as
+    // poppler reads it and on the preview; one that fits starts at 485.
+    void footerAddressEndsAtTheRule_data()
+    {
+        QTest::addColumn<QString>("address"); // empty: the program's own
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the program's own") << QString() << QStringLiteral("http://www.veltrano.example");
+        const QString longAddress = QStringLiteral("https://www.veltrano.example/qr-code-studio");
+        QTest::newRow("long") << longAddress << longAddress;
+        QTest::newRow("short") << QStringLiteral("v.example") << QStringLiteral("v.example");
+    }
+    void footerAddressEndsAtTheRule()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, shown);
+        PdfExportInput in = input();
+        in.website = address;
+        frmPDF window(in);
+        window.chkErstellt->setChecked(false);
+        m_platform.fileAnswer = target(QStringLiteral("footer.pdf"));
+        window.Button2->click();
+        QVERIFY(m_platform.messages.isEmpty());
+        const QString words = QString::fromUtf8(ExportReadBack::run(
+            QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), m_platform.fileAnswer, QStringLiteral("-")}));
+        static const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        QRectF footer;
+        QString footerText;
+        for (auto m = word.globalMatch(words); m.hasNext();) {
+            const QRegularExpressionMatch w = m.next();
+            const QRectF box(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                             QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
+            // The footer's right half: the line at 720, right of the year's "© 2026 Veltrano".
+            if (box.bottom() > 705 && box.top() < 725 && box.left() > 150) {
+                footer |= box;
+                footerText += w.captured(5);
+            }
+        }
+        QCOMPARE(footerText, shown);
+        QVERIFY2(footer.right() <= 540.5, qPrintable(QStringLiteral("the address ends at %1").arg(footer.right())));
+        if (address == QLatin1String("v.example"))
+            QVERIFY2(qAbs(footer.left() - 485) < 1, qPrintable(QStringLiteral("starts at %1").arg(footer.left())));
+        // The preview is the same page: no ink right of the rule's end on the footer's line.
+        const QImage right = window.pBackPicture.copy(542, 705, 612 - 542, 20);
+        QVERIFY(ProportionCases::drawnArea(right).isEmpty());
+    }
+
     void lowerTextFollowsTheCode()
     {
         // With a code of 201 the text below starts 20 points under it: baseline 421 at the

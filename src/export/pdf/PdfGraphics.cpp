@@ -47,7 +47,14 @@ double PdfGraphics::TextDepth(const QString& text, double wrapWidth)
     return flow(text, 0, 0, wrapWidth, false);
 }
 
-double PdfGraphics::flow(const QString& text, double x, double y, double wrapWidth, bool draw)
+double PdfGraphics::TextWidth(const QString& text)
+{
+    double width = 0;
+    flow(text, 0, 0, 0, false, &width);
+    return width;
+}
+
+double PdfGraphics::flow(const QString& text, double x, double y, double wrapWidth, bool draw, double* width)
 {
     apply();
     const QFont font = m_painter.font();
@@ -67,6 +74,8 @@ double PdfGraphics::flow(const QString& text, double x, double y, double wrapWid
             line.setLineWidth(wrapWidth > 0 ? wrapWidth : 1e6);
             line.setPosition(QPointF(0, top));
             top += line.height();
+            if (width)
+                *width = qMax(*width, line.naturalTextWidth());
         }
         layout.endLayout();
         if (layout.lineCount() == 0) {

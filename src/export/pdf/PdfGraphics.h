@@ -35,6 +35,9 @@ public:
     // How far the text that DrawText would draw with the current settings reaches below the
     // baseline of its first line; 0 for a text with nothing to see.
     double TextDepth(const QString& text, double wrapWidth = 0);
+    // How wide the widest line of the text is as DrawText draws it with the current
+    // settings, without wrapping.
+    double TextWidth(const QString& text);
     void DrawLine(double x1, double y1, double x2, double y2);
     // The source rectangle of the picture scaled into the destination rectangle; a
     // negative size stands for the picture's own.
@@ -43,8 +46,9 @@ public:
 
 private:
     void apply();
-    // Lays the text out as DrawText draws it, drawing it only when asked; its depth.
-    double flow(const QString& text, double x, double y, double wrapWidth, bool draw);
+    // Lays the text out as DrawText draws it, drawing it only when asked; its depth, and
+    // the width of its widest line where asked.
+    double flow(const QString& text, double x, double y, double wrapWidth, bool draw, double* width = nullptr);
 
     QPainter& m_painter;
     double m_width;

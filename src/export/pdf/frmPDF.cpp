@@ -332,7 +332,9 @@ void frmPDF::PDFgen(PdfGraphics& g)
     const QDateTime now = Platform::instance().now();
     g.DrawText(QStringLiteral("© %1 Veltrano").arg(now.date().year()), Margin, 720);
     g.DrawingColor = QColor(0, 42, 252);
-    g.DrawText(PdfExport::website(m_input), 485, 720);
+    // The address ends where the footer's rule ends, however long it is.
+    const QString website = PdfExport::website(m_input);
+    g.DrawText(website, qMin(485.0, RuleEnd - g.TextWidth(website)), 720);
     if (chkErstellt->isChecked()) {
         g.DrawingColor = Qt::black;
         g.DrawText(QStringLiteral("Erstellt am: %1 um %2:%3 Uhr")
