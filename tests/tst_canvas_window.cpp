@@ -2,6 +2,7 @@
 // pictures, size and rotation, save as PNG and JPEG and read the code back out of the file,
 // copy, pick a local picture, and check that every caption fits its box.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +25,7 @@
 
 #include "app/App.h"
 #include "canvas/frmLeinwand.h"
+#include "forms/AccessibleControls.h"
 #include "generation/PreviewCheck.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrDecoder.h"
@@ -617,6 +619,55 @@ private slots:
         platform->fileAnswer.clear();
         control<PictureButton>("PictureButton2")->click();
         QVERIFY(control<CustomCheckBox>("chkUNIverlauf")->isChecked());
+    }
+
+    // What the canvas shows on screen is the picture that is copied: after a wide and then a
+    // tall picture of the user's own under a smaller code, nothing of the earlier picture or
+    // code stays where the new picture leaves room.
+    void previewShowsWhatIsCopied()
+    {
+        auto* slider = control<QSlider>("sliderPixelcanQR");
+        slider->setFocus();
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(slider, Qt::Key_PageDown);
+        QVERIFY(code()->width() < background()->width() - 40);
+        const struct
+        {
+            QSize size;
+            Qt::GlobalColor colour;
+        } pictures[] = {{QSize(900, 300), Qt::darkCyan}, {QSize(300, 900), Qt::darkMagenta}};
+        for (const auto& [size, colour] : pictures) {
+            QImage picture(size, QImage::Format_RGB32);
+            picture.fill(colour);
+            platform->fileAnswer = dir.filePath(QStringLiteral("local.png"));
+            QVERIFY(picture.save(platform->fileAnswer));
+            control<PictureButton>("PictureButton2")->click();
+        }
+        QVERIFY(background()->Backdrop().width() < background()->width());
+        control<PictureButton>("PictureButton3")->click();
+        const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(copied.size(), background()->size());
+        // The window as the screen holds it.
+        const auto onScreen = [this] {
+            const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+            return shown.copy(QRect(background()->mapTo(window, QPoint(0, 0)), background()->size()))
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_COMPARE(onScreen(), copied);
+    }
+
+    // The size slider is named after the size line above it, whatever size it shows.
+    void sizeSliderIsNamedAfterItsSizeLine()
+    {
+        auto* slider = control<QSlider>("sliderPixelcanQR");
+        auto* line = control<QLabel>("Label1");
+        const QString before = line->text();
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_PageDown);
+        QVERIFY(line->text() != before);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(slider);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), AccessibleControls::labelName(line->text()));
     }
 
     void hoverPreviewAndHelp()

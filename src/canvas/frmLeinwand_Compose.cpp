@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "assets/Assets.h"
 #include "export/UnmadePicture.h"
+#include "forms/AccessibleControls.h"
 #include "generation/PreviewCheck.h"
 #include "generation/QrCodeModel.h"
 #include "generation/QrEncoder.h"
@@ -140,6 +141,8 @@ void frmLeinwand::showSizeText()
     const int side = sliderPixelcanQR->value();
     Label1->setText(
         tr("Leiwand: %1 x %2px - QR: %3 x %3px").arg(canHintergrund->width()).arg(canHintergrund->height()).arg(side));
+    // The slider is named after the size line above it, which changes with every size.
+    AccessibleControls::nameAfter(sliderPixelcanQR, {Label1});
 }
 
 void frmLeinwand::Leinwand(const QImage& pic)
@@ -163,6 +166,11 @@ void frmLeinwand::LeinwandFree(const QImage& pic)
 
 void frmLeinwand::canHintergrund_Paint(QPainter* g)
 {
+    // The canvas stands for its whole area on screen, so nothing of an earlier picture or
+    // code may stay where the picture now leaves room: there it is the white the copied and
+    // saved picture has, under the picture as there.
+    g->fillRect(canHintergrund->rect(), Composition::Uncovered);
+    g->drawImage(canHintergrund->BackdropPlace(), canHintergrund->Backdrop());
     Composition::Fill fill;
     fill.einfarbig = m_model.Leinwand_einfarbig;
     fill.verlauf = m_model.Leinwand_verlauf;
