@@ -197,6 +197,31 @@ private slots:
                                 QDir(folder).filePath(QStringLiteral("libveltrano_word.so")))));
     }
 
+    // A failed call's reason is errno taken at the call, where the device failed for it; a
+    // failure in Qt's own words (no file name) does not take a stale errno for its reason.
+    void faultTakesErrnoAtTheCall_data()
+    {
+        QTest::addColumn<bool>("named"); // the file has a name, so the system is asked
+        QTest::addColumn<int>("stale");  // errno before the call
+        QTest::addColumn<int>("error");  // the fault's number
+        QTest::newRow("missing file") << true << 0 << ENOENT;
+        QTest::newRow("missing file, errno of an earlier call") << true << ENOSPC << ENOENT;
+        QTest::newRow("no file name, errno of an earlier call") << false << ENOSPC << 0;
+    }
+    void faultTakesErrnoAtTheCall()
+    {
+        QFETCH(bool, named);
+        QFETCH(int, stale);
+        QFETCH(int, error);
+        QFile file(named ? m_folder.filePath(QStringLiteral("nicht da")) : QString());
+        errno = stale;
+        QVERIFY(!file.open(QIODevice::ReadOnly));
+        const FileFault fault = FileFault::of(file, errno);
+        QCOMPARE(fault.error, error);
+        QCOMPARE(fault.kind, file.error());
+        QCOMPARE(fault.words.isEmpty(), error != 0);
+    }
+
     // The download helper passes why it could not write its file as numbers, for the program
     // to word: a line it does not know is no fault of a known kind, never a crash.
     void faultLineFromTheHelper_data()

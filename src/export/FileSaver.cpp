@@ -20,16 +20,6 @@ QString fullDiskCause()
     return FileSaver::tr("; ist der Datenträger voll?");
 }
 
-FileFault faultOf(const QSaveFile& file)
-{
-    FileFault fault;
-    fault.kind = file.error();
-    fault.error = SystemReason::number(file);
-    if (!fault.error)
-        fault.words = SystemReason::of(file);
-    return fault;
-}
-
 // Why a write stopped part way. The rest is tried once more, so that the system names the
 // cause: a file-size limit (ulimit -f) is not a full disk. Nothing when the rest went.
 std::optional<FileFault> shortWrite(QSaveFile& file, const QByteArray& bytes, qint64 written)
@@ -39,7 +29,7 @@ std::optional<FileFault> shortWrite(QSaveFile& file, const QByteArray& bytes, qi
     const int cause = errno;
     if (more >= 0 && written + more == bytes.size())
         return std::nullopt;
-    FileFault fault = faultOf(file);
+    FileFault fault = FileFault::of(file, cause);
     if (cause) {
         fault.error = cause;
         fault.words.clear();
@@ -92,19 +82,25 @@ std::optional<FileFault> FileSaver::attempt(const QString& path, const QByteArra
     // writing in place, a folder that refuses the temporary file refuses the save.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
+    // The system's reason for a failed call is errno right after it.
+    errno = 0;
     // Unbuffered: a buffered save flushes on commit and forgets a failed flush there, so a
     // full disk would leave a cut-off file that commit calls written.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return faultOf(file);
+        return FileFault::of(file, errno);
+    errno = 0;
     const qint64 written = file.write(bytes);
+    const int cause = errno;
     if (written != bytes.size()) {
-        const std::optional<FileFault> fault = written < 0 ? faultOf(file) : shortWrite(file, bytes, written);
+        const std::optional<FileFault> fault = written < 0 ? FileFault::of(file, cause)
+                                                           : shortWrite(file, bytes, written);
         if (fault) {
             file.cancelWriting();
             return fault;
         }
     }
+    errno = 0;
     if (!file.commit())
-        return faultOf(file);
+        return FileFault::of(file, errno);
     return std::nullopt;
 }

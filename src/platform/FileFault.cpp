@@ -2,6 +2,18 @@
 
 #include <QStringList>
 
+#include "platform/SystemReason.h"
+
+FileFault FileFault::of(const QFileDevice& device, int errorAtCall)
+{
+    FileFault fault;
+    fault.kind = device.error();
+    fault.error = SystemReason::number(device, errorAtCall);
+    if (!fault.error)
+        fault.words = SystemReason::of(device);
+    return fault;
+}
+
 QString FileFault::line() const
 {
     return QStringLiteral("%1 %2 %3 %4").arg(error).arg(int(kind)).arg(written).arg(size);

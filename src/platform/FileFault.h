@@ -16,6 +16,9 @@ struct FileFault
     qint64 size = 0;     // ... of this many
     QString words;       // Qt's own words where the system named no number; never passed on
 
+    // The fault of a failed call on the device, with errno taken right after the call.
+    static FileFault of(const QFileDevice& device, int errorAtCall);
+
     // "<errno> <kind> <written> <size>"
     QString line() const;
     // The fault of such a line; nothing for any other line.

@@ -103,6 +103,16 @@ int SystemReason::number(const QFileDevice& device)
     return device.error() == QFileDevice::NoError ? 0 : numberIn(device.errorString().trimmed());
 }
 
+int SystemReason::number(const QFileDevice& device, int errorAtCall)
+{
+    if (device.error() == QFileDevice::NoError)
+        return 0;
+    // Qt words the failure of a system call with this very text.
+    if (errorAtCall > 0 && device.errorString().trimmed().endsWith(qt_error_string(errorAtCall)))
+        return errorAtCall;
+    return number(device);
+}
+
 QString SystemReason::ofKind(QFileDevice::FileError kind)
 {
     switch (kind) {

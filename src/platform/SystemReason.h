@@ -24,6 +24,10 @@ public:
     static QString ofMessage(const QString& message);
     // The system's error number behind the device's last failure; 0 when its text names none.
     static int number(const QFileDevice& device);
+    // The same, for a failure of the program's own call on the device, with errno taken
+    // right after that call: that number where the device failed for it, else the one its
+    // text names (a failure in Qt's own words leaves a stale errno behind).
+    static int number(const QFileDevice& device, int errorAtCall);
     // The kind of failure, for a device whose text named no reason.
     static QString ofKind(QFileDevice::FileError kind);
 
