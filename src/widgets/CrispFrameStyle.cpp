@@ -18,6 +18,39 @@ bool fractional(qreal ratio)
 
 CrispFrameStyle::CrispFrameStyle() = default;
 
+QColor CrispFrameStyle::frameColour(const QStyleOption* option, const QWidget* widget) const
+{
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    const Look look{option->palette.cacheKey(),
+                    int(option->state),
+                    frame ? frame->lineWidth : -1,
+                    frame ? frame->midLineWidth : -1,
+                    frame ? int(frame->frameShape) : -1,
+                    frame ? int(frame->features) : -1,
+                    widget ? widget->metaObject() : nullptr};
+    if (const auto known = m_colours.find(look); known != m_colours.end())
+        return known->second;
+    QImage sample(8, 8, QImage::Format_ARGB32_Premultiplied);
+    sample.fill(Qt::transparent);
+    {
+        // A whole copy of the option: a cut-down one would still claim to be a frame's.
+        QPainter probe(&sample);
+        QStyleOptionFrame small;
+        if (frame)
+            small = *frame;
+        else
+            static_cast<QStyleOption&>(small) = *option;
+        small.rect = QRect(0, 0, 8, 8);
+        QProxyStyle::drawPrimitive(PE_Frame, &small, &probe, widget);
+    }
+    // A changed palette is a new one; the old looks are not asked for again.
+    if (m_colours.size() >= 256)
+        m_colours.clear();
+    const QColor colour = sample.pixelColor(0, 4);
+    m_colours.emplace(look, colour);
+    return colour;
+}
+
 void CrispFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                     const QWidget* widget) const
 {
@@ -28,16 +61,7 @@ void CrispFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // The frame's colour as the system draws it, read from a small frame at scale 1.
-    QImage sample(8, 8, QImage::Format_ARGB32_Premultiplied);
-    sample.fill(Qt::transparent);
-    {
-        QPainter probe(&sample);
-        QStyleOption small(*option);
-        small.rect = QRect(0, 0, 8, 8);
-        QProxyStyle::drawPrimitive(element, &small, &probe, widget);
-    }
-    const QColor colour = sample.pixelColor(0, 4);
+    const QColor colour = frameColour(option, widget);
     if (colour.alpha() == 0)
         return; // the system draws no frame here
 
