@@ -1,9 +1,10 @@
 // The links built from what the user typed into the map, PayPal, tweet and prompt pages.
 // Whatever the fields hold, a link keeps its scheme, host, port, number of path segments,
 // query keys and fragment exactly as with plain fields, and each typed value comes back
-// whole where the link carries it as one value.
+// whole where the link carries it as one value: its UTF-8 bytes exactly, a noncharacter
+// (U+FFFF) as any other character, though Qt's decoding of a query gives that back as
+// U+FFFD.
 #include <QUrl>
-#include <QUrlQuery>
 
 #include "FuzzSupport.h"
 #include "generation/content/MapLinks.h"
@@ -46,6 +47,19 @@ Shape shapeOf(const QString& link)
 void sameShape(const QString& typed, const QString& plain)
 {
     check(shapeOf(typed) == shapeOf(plain));
+}
+
+// The bytes the link carries as the value of the key, its escapes decoded.
+QByteArray carried(const QString& link, const QByteArray& key)
+{
+    const QUrl url(link, QUrl::StrictMode);
+    check(url.isValid());
+    for (const QByteArray& pair : url.query(QUrl::FullyEncoded).toLatin1().split('&')) {
+        if (pair.startsWith(key + '='))
+            return QByteArray::fromPercentEncoding(pair.mid(key.size() + 1));
+    }
+    check(false);
+    return {};
 }
 
 // The input as up to eight fields, separated by the unit separator (0x1F).
@@ -96,9 +110,8 @@ void payPal(const QStringList& f)
     PayPalPayment payment{.email = f[0], .amount = f[1], .item = f[2], .currency = f[3]};
     PayPalPayment plainPayment{.email = plain, .amount = QStringLiteral("1"), .item = plain, .currency = plain};
     sameShape(PayPalLinks::payment(payment), PayPalLinks::payment(plainPayment));
-    const QUrlQuery query(QUrl(PayPalLinks::payment(payment), QUrl::StrictMode));
-    check(query.queryItemValue(QStringLiteral("business"), QUrl::FullyDecoded) == f[0]);
-    check(query.queryItemValue(QStringLiteral("item_name"), QUrl::FullyDecoded) == f[2]);
+    check(carried(PayPalLinks::payment(payment), "business") == f[0].toUtf8());
+    check(carried(PayPalLinks::payment(payment), "item_name") == f[2].toUtf8());
 
     PayPalDonation donation{.email = f[4], .description = f[5], .purpose = f[6], .currency = f[7]};
     PayPalDonation plainDonation{.email = plain, .description = plain, .purpose = plain, .currency = plain};
@@ -116,8 +129,7 @@ void tweet(const QString& text)
     // The text comes back whole, its line ends as LF.
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QUrlQuery query(QUrl(link, QUrl::StrictMode));
-    check(query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded) == lines);
+    check(carried(link, "text") == lines.toUtf8());
 }
 
 void prompt(const QString& text)
