@@ -98,6 +98,12 @@ QString SystemReason::of(const QFileDevice& device)
     return ofKind(device.error());
 }
 
+QString SystemReason::of(const QFileDevice& device, int errorAtCall)
+{
+    const int error = number(device, errorAtCall);
+    return error ? text(error) : of(device);
+}
+
 int SystemReason::number(const QFileDevice& device)
 {
     return device.error() == QFileDevice::NoError ? 0 : numberIn(device.errorString().trimmed());

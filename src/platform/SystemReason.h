@@ -19,6 +19,9 @@ public:
     // Qt's own words (translated with Qt's texts), else the kind of failure. Empty when the
     // device saw no error.
     static QString of(const QFileDevice& device);
+    // The same for a failure of the program's own call on the device, with errno taken
+    // right after that call (see number()).
+    static QString of(const QFileDevice& device, int errorAtCall);
     // A reason as Qt words it (the system's text, perhaps after a prefix of Qt's own);
     // the text itself where it names no reason of the system.
     static QString ofMessage(const QString& message);

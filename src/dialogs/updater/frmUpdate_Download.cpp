@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "app/Language.h"
@@ -77,8 +78,9 @@ void frmUpdate::Download(const QString& url)
     m_installer = std::make_unique<QSaveFile>(target);
     // Unbuffered: each chunk's write says at once whether it reached the disk; a buffered
     // file would lose a failed last flush inside commit() and keep a cut-off installer.
+    errno = 0;
     if (!m_installer->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QString reason = SystemReason::of(*m_installer);
+        const QString reason = SystemReason::of(*m_installer, errno);
         m_installer.reset();
         downloadFailed(reason);
         return;
@@ -124,8 +126,9 @@ void frmUpdate::FileDownloader_ReadyRead()
         reply->abort();
         return;
     }
+    errno = 0;
     if (m_installer->write(chunk) != chunk.size()) {
-        m_downloadFault = SystemReason::of(*m_installer);
+        m_downloadFault = SystemReason::of(*m_installer, errno);
         reply->abort();
         return;
     }
@@ -185,8 +188,9 @@ void frmUpdate::FileDownloader_Finished()
         fault = tr("Der Server meldet den Fehler %1.").arg(status);
     if (fault.isEmpty() && reply->error() != QNetworkReply::NoError)
         fault = NetworkFault::text(reply->error(), reply->request().url().host());
+    errno = 0;
     if (fault.isEmpty() && installer && !installer->commit())
-        fault = SystemReason::of(*installer);
+        fault = SystemReason::of(*installer, errno);
     if (!fault.isEmpty() || !installer) {
         if (installer)
             installer->cancelWriting();
