@@ -527,21 +527,35 @@ private slots:
     // not a line cut at the picture's edge as if that were the picture.
     void lineTooLargeForTheCodeIsSaidWithItsCause_data()
     {
-        QTest::addColumn<int>("size");      // of the line's font
-        QTest::addColumn<QString>("scale"); // then chosen for the code
+        QTest::addColumn<int>("size");        // of the line's font
+        QTest::addColumn<QString>("control"); // then changed ...
+        QTest::addColumn<QString>("value");   // ... to this value
+        QTest::addColumn<QString>("remedy");  // the code's scale at which the line fits again
         QTest::addColumn<QString>("language");
-        QTest::newRow("70 points, scale 2") << 70 << "2"
+        QTest::newRow("70 points, scale 2") << 70 << "PopupMenu1"
+                                            << "2"
+                                            << "7"
                                             << "DE";
-        QTest::newRow("70 points, scale 2, English") << 70 << "2"
+        QTest::newRow("70 points, scale 2, English") << 70 << "PopupMenu1"
+                                                     << "2"
+                                                     << "7"
                                                      << "EN";
-        QTest::newRow("40 points, scale 1") << 40 << "1"
+        QTest::newRow("40 points, scale 1") << 40 << "PopupMenu1"
+                                            << "1"
+                                            << "7"
                                             << "DE";
+        QTest::newRow("70 points bold, DejaVu Serif") << 70 << "PopupMenu3"
+                                                      << "DejaVu Serif"
+                                                      << "12"
+                                                      << "DE";
     }
 
     void lineTooLargeForTheCodeIsSaidWithItsCause()
     {
         QFETCH(int, size);
-        QFETCH(QString, scale);
+        QFETCH(QString, control);
+        QFETCH(QString, value);
+        QFETCH(QString, remedy);
         QFETCH(QString, language);
         const bool german = language == QLatin1String("DE");
         const QString title = german ? QStringLiteral("Textzeile zu groß") : QStringLiteral("Text line too large");
@@ -555,7 +569,8 @@ private slots:
         QVERIFY(!w->PreviewSnapshot().isNull());
         QCOMPARE(toastsTitled(title), 0);
 
-        STEP(chooseRow(windowControl<QComboBox>("PopupMenu1"), scale));
+        QVERIFY(windowControl<CustomCheckBox>("chkFett")->isChecked());
+        STEP(chooseRow(windowControl<QComboBox>(qPrintable(control)), value));
         settle();
         QCOMPARE(toastsTitled(title), 1);
         QCOMPARE(toastsTitled(cause), 1);
@@ -596,7 +611,7 @@ private slots:
         QCOMPARE(toastsTitled(title), 1);
 
         // On a larger code the line fits again and is drawn whole.
-        STEP(chooseRow(windowControl<QComboBox>("PopupMenu1"), QStringLiteral("7")));
+        STEP(chooseRow(windowControl<QComboBox>("PopupMenu1"), remedy));
         settle();
         const QImage shown = w->PreviewSnapshot();
         QVERIFY(!shown.isNull());

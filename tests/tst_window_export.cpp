@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -7,6 +8,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPainter>
@@ -20,6 +22,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "canvas/frmLeinwand.h"
 #include "checker/SplitButton.h"
 #include "checker/frmChecker.h"
 #include "export/ExportFormat.h"
@@ -614,6 +617,61 @@ private slots:
         QCOMPARE(toastsTitled(QStringLiteral("Zwischenablage")), 0);
         QVERIFY(fake.sounds.isEmpty());
         QCOMPARE(fileBytes(existing), QByteArray("vorher"));
+    }
+
+    // The canvas designer hands out only what the main window would: opened on the code, its
+    // copy and its save refuse once the picture can no longer be made, as the main window's
+    // routes do, and the clipboard keeps what it held.
+    void canvasRefusesOnceThePictureCannotBeMade_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Kopieren") << "PictureButton3";
+        QTest::newRow("Speichern as PNG") << "PictureButton4";
+    }
+
+    void canvasRefusesOnceThePictureCannotBeMade()
+    {
+        QFETCH(QString, button);
+        Window1* w = window();
+        QVERIFY(w->CheckReadable());
+        take(QStringLiteral("toolbar canvas"));
+        frmLeinwand* designer = nullptr;
+        QTRY_VERIFY((designer = openedWindow<frmLeinwand>()));
+        QVERIFY(fake.messages.isEmpty());
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        fake.fileAnswer = path(QStringLiteral("leinwand.png"));
+        const QSize shown = w->Canvas1->size();
+        ControlTable::resizeAlone(w->Canvas1, QSize(10400, 10400));
+        if (button == QLatin1String("PictureButton4")) {
+            auto* menu = designer->findChild<QMenu*>(QStringLiteral("PictureButton4Menu"));
+            QVERIFY(menu);
+            QAction* png = menu->findChild<QAction*>(QStringLiteral("PNG"));
+            QVERIFY(png);
+            png->trigger();
+        } else {
+            auto* press = designer->findChild<QAbstractButton*>(button);
+            QVERIFY(press);
+            QTest::mouseClick(press, Qt::LeftButton, {}, press->rect().center());
+        }
+        QCoreApplication::processEvents();
+        ControlTable::resizeAlone(w->Canvas1, shown);
+        const int dialogs = fake.saveDialogs;
+        const QList<ToastControl*> toasts = designer->findChildren<ToastControl*>();
+        int copied = 0;
+        for (ToastControl* toast : toasts) {
+            for (QFrame* note : toast->Notes()) {
+                for (QLabel* label : note->findChildren<QLabel*>())
+                    copied += label->text() == QLatin1String("Zwischenablage");
+            }
+        }
+        QVERIFY(closeModalWindows());
+        QCOMPARE(fake.messages,
+                 QStringList{QStringLiteral("Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.")});
+        QCOMPARE(fake.messageIcons, QList<Platform::Icon>{Platform::Icon::Critical});
+        QCOMPARE(dialogs, 0);
+        QVERIFY(!QFile::exists(fake.fileAnswer));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+        QCOMPARE(copied, 0);
     }
 
     // The checker's three ways to the preview refuse a picture that cannot be made with the
