@@ -90,15 +90,13 @@ PreviewLayout::LineFit PreviewLayout::fitToLine()
         return LineFit::Whole;
 
     m_fit = LineFit::Whole;
-    const QRect line = lineOnCode();
-    if (m_line->isVisibleTo(m_preview) && !line.isEmpty()) {
+    if (m_line->isVisibleTo(m_preview)) {
+        const QRect line = lineOnCode();
         const QRect reach = TextLine::reach(code.size());
         if (!reach.contains(line)) {
             // A line larger than its reach starts at the reach's edge, so its place stays
             // within what a document holds; no picture holds it whole.
-            const QPoint inkAt = line.topLeft() - (m_line->pos() - m_preview->BackdropPlace());
-            m_line->move(TextLine::boundedPlace(line.topLeft(), line.size(), code.size()) - inkAt
-                         + m_preview->BackdropPlace());
+            m_line->move(TextLine::boundedPlace(line.topLeft(), line.size(), code.size()) + m_preview->BackdropPlace());
             ControlTable::rememberGeometry(m_line);
             m_fit = LineFit::BroughtIn;
         }
@@ -185,17 +183,13 @@ PreviewCheck::Room PreviewLayout::room(const QColor& background) const
     room.colour = background;
     const QImage code = m_preview->Backdrop();
     if (!code.isNull() && m_line->isVisibleTo(m_preview) && m_fit != LineFit::FitsNowhere)
-        room.around = PreviewCheck::roomFor(code.size(), lineOnCode());
+        room.around = PreviewCheck::roomFor(code.size(), inkOnCode());
     return room;
 }
 
 QPoint PreviewLayout::boundedLinePlace(const QPoint& place) const
 {
-    // The label's place that puts its ink within reach; where it holds no ink, its own.
-    const QRect ink = lineInk();
-    if (ink.isEmpty())
-        return TextLine::boundedPlace(place, m_line->size(), codeSize());
-    return TextLine::boundedPlace(place + ink.topLeft(), ink.size(), codeSize()) - ink.topLeft();
+    return TextLine::boundedPlace(place, m_line->size(), codeSize());
 }
 
 bool PreviewLayout::pictureCanBeMade() const
@@ -203,11 +197,10 @@ bool PreviewLayout::pictureCanBeMade() const
     if (qint64(m_preview->width()) * m_preview->height() > PictureLimits::MaxPixels)
         return false;
     const QImage code = m_preview->Backdrop();
-    const QRect line = lineOnCode();
-    if (code.isNull() || !m_line->isVisibleTo(m_preview) || line.isEmpty())
+    if (code.isNull() || !m_line->isVisibleTo(m_preview))
         return true;
     const QRect reach = TextLine::reach(code.size());
-    return reach.contains(line) && reach.contains(QRect(-m_preview->BackdropPlace(), m_preview->size()));
+    return reach.contains(lineOnCode()) && reach.contains(QRect(-m_preview->BackdropPlace(), m_preview->size()));
 }
 
 QRect PreviewLayout::lineInk() const
@@ -235,6 +228,11 @@ QRect PreviewLayout::lineInk() const
 }
 
 QRect PreviewLayout::lineOnCode() const
+{
+    return m_line->geometry().translated(-m_preview->BackdropPlace());
+}
+
+QRect PreviewLayout::inkOnCode() const
 {
     return lineInk().translated(m_line->pos() - m_preview->BackdropPlace());
 }

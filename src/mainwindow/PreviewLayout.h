@@ -68,12 +68,14 @@ public:
     bool lineFitsNowhere() const;
 
 private:
-    // What of the label the line's ink takes (across, the text as drawn; down, the label),
-    // in the label's coordinates: the picture grows around the code by this, not by the
-    // label, which is at least as wide as the code. Empty for a line without ink.
-    QRect lineInk() const;
-    // The line's ink on the code's coordinates (the code's top left at 0, 0).
+    // The line's rectangle on the code's coordinates (the code's top left at 0, 0); the
+    // line's bound holds it whole.
     QRect lineOnCode() const;
+    // What of the label the line's ink takes (across, the text as drawn; down, the label),
+    // in the label's coordinates, and on the code's: the picture grows around the code by
+    // this, not by the label, which is at least as wide as the code. Empty without ink.
+    QRect lineInk() const;
+    QRect inkOnCode() const;
     QSize codeSize() const;
     void moveCodeOnCanvas(const QPoint& corner);
 
