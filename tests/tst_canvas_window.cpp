@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -750,6 +751,23 @@ private slots:
         QCOMPARE(platform->messages.size(), 2);
         QCOMPARE(background()->Backdrop(), before);
         QVERIFY(window->model().Leinwand_einfarbig);
+
+        // Neither copy nor save hands out a background without the code on it: each refuses
+        // in the box of the main window's routes, before a file is asked for.
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        auto* toast = window->findChild<ToastControl*>(QStringLiteral("NotificationProvider1"));
+        platform->forget();
+        QTest::mouseClick(control<PictureButton>("PictureButton3"), Qt::LeftButton);
+        platform->fileAnswer = dir.filePath(QStringLiteral("ohne-code.png"));
+        choose("PictureButton4Menu", QStringLiteral("PNG"));
+        const QString unmade = QStringLiteral("Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.");
+        QCOMPARE(platform->messages, QStringList(2, unmade));
+        QCOMPARE(platform->messageTitles, QStringList(2, QString()));
+        QCOMPARE(platform->messageIcons, QList<Platform::Icon>(2, Platform::Icon::Critical));
+        QCOMPARE(platform->saveDialogs, 0);
+        QVERIFY(!QFile::exists(platform->fileAnswer));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+        QCOMPARE(notesTitled(toast, QStringLiteral("Zwischenablage")), 0);
         App::instance()->Code().setPayload(kPayload);
     }
 

@@ -30,6 +30,7 @@
 #include "canvas/BackgroundPicture.h"
 #include "checker/CheckZone.h"
 #include "checker/CheckerPicture.h"
+#include "checker/CheckerRunner.h"
 #include "checker/RadioGroup.h"
 #include "checker/SplitButton.h"
 #include "checker/frmChecker.h"
@@ -823,11 +824,10 @@ private slots:
 
     void paste()
     {
-        // Only text on the clipboard: nothing changes, the command still counts as handled.
-        QGuiApplication::clipboard()->setText(QStringLiteral("no picture"));
-        const QImage placeholder = m_window->picture();
+        QGuiApplication::clipboard()->setImage(code(5));
         m_window->Button4->click();
-        QCOMPARE(m_window->picture(), placeholder);
+        settle();
+        QCOMPARE(m_window->lblCodeType->text(), QStringLiteral("QR-Code erkannt im Testverfahren 1."));
         QCOMPARE(m_platform.sounds, QStringList{"vlnr_slowswoosh.mp3"});
 
         QGuiApplication::clipboard()->setImage(code());
@@ -841,6 +841,85 @@ private slots:
         m_window->EditPaste->trigger();
         settle();
         QCOMPARE(rowValue(QStringLiteral("Format")), QStringLiteral("Code128"));
+    }
+
+    // A clipboard without a readable picture is said as an opened file that is no picture
+    // is: the zone is emptied and the test says there was no picture, in either test and
+    // by either way of pasting; nothing of the code read before stays.
+    void pasteWithoutAReadablePictureSaysSo_data()
+    {
+        QTest::addColumn<int>("test");
+        QTest::addColumn<bool>("button");        // the paste button, or the menu command (Ctrl+V)
+        QTest::addColumn<bool>("brokenPicture"); // cut-off PNG bytes, or text only
+        QTest::addColumn<QString>("verdict");
+        const QString none1 = QStringLiteral("Kein lesbares Bild für Testverfahren 1!");
+        const QString none2 = QStringLiteral("Kein lesbares Bild für Testverfahren 2!");
+        QTest::newRow("test 1, button, text only") << 0 << true << false << none1;
+        QTest::newRow("test 1, Ctrl+V, text only") << 0 << false << false << none1;
+        QTest::newRow("test 1, button, cut-off PNG") << 0 << true << true << none1;
+        QTest::newRow("test 2, Ctrl+V, text only") << 1 << false << false << none2;
+        QTest::newRow("test 2, button, cut-off PNG") << 1 << true << true << none2;
+    }
+
+    void pasteWithoutAReadablePictureSaysSo()
+    {
+        QFETCH(int, test);
+        QFETCH(bool, button);
+        QFETCH(bool, brokenPicture);
+        chooseTest(test);
+        openFile(file(QStringLiteral("code.png")));
+        QVERIFY(m_window->lblCodeType->text().startsWith(QStringLiteral("QR-Code erkannt")));
+        if (brokenPicture) {
+            auto* data = new QMimeData;
+            data->setData(QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(200, 'x'));
+            QGuiApplication::clipboard()->setMimeData(data);
+        } else {
+            QGuiApplication::clipboard()->setText(QStringLiteral("kein Bild"));
+        }
+        if (button)
+            QTest::mouseClick(m_window->Button4, Qt::LeftButton, {}, QPoint(11, 11));
+        else
+            m_window->EditPaste->trigger();
+        settle();
+        QVERIFY(m_window->picture().isNull());
+        QTEST(m_window->lblCodeType->text(), "verdict");
+        QCOMPARE(m_window->TextArea1->toPlainText(), QStringLiteral("Kein lesbares Bild zum Prüfen."));
+        QCOMPARE(colourOf(m_window->lblCodeType), Red);
+        QCOMPARE(m_window->List->topLevelItemCount(), 0);
+    }
+
+    // A test that breaks off (its reader gave up, memory ran out) says so in a box, whichever
+    // test it was, with the cause where one is known; the verdict of the picture before goes.
+    void testThatBreaksOffSaysSo_data()
+    {
+        QTest::addColumn<int>("test");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("test 1, a cause") << 0 << "std::bad_alloc"
+                                         << "std::bad_alloc";
+        QTest::newRow("test 1, no cause") << 0 << QString() << "Die Prüfung ist fehlgeschlagen.";
+        QTest::newRow("test 2, a cause") << 1 << "std::bad_alloc"
+                                         << "std::bad_alloc";
+    }
+
+    void testThatBreaksOffSaysSo()
+    {
+        QFETCH(int, test);
+        QFETCH(QString, failure);
+        QFETCH(QString, message);
+        chooseTest(test);
+        openFile(file(QStringLiteral("code.png")));
+        QVERIFY(m_window->lblCodeType->text().startsWith(QStringLiteral("QR-Code erkannt")));
+        auto* runner = m_window->findChild<CheckerRunner*>();
+        QVERIFY(runner);
+        CheckerFinding brokenOff;
+        brokenOff.procedure = test + 1;
+        brokenOff.failed = true;
+        brokenOff.failure = failure;
+        emit runner->finished(brokenOff);
+        QCOMPARE(m_platform.messages, QStringList{message});
+        QCOMPARE(m_window->lblCodeType->text(), QString());
+        QCOMPARE(m_window->TextArea1->toPlainText(), QString());
     }
 
     void insertMenu()

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "app/App.h"
 #include "export/pdf/PdfExport.h"
@@ -23,6 +24,7 @@
 #include "export/word/frmWord.h"
 #include "generation/QrCodeModel.h"
 #include "generation/TextLine.h"
+#include "mainwindow/HandOutGate.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
@@ -41,7 +43,10 @@
 
 namespace {
 
-const QString Unmade = QStringLiteral("Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.");
+const QString LineTooLarge = QStringLiteral("Die Textzeile ist größer, als der QR-Code es zulässt. Wählen Sie eine "
+                                            "kleinere Schrift oder einen größeren QR-Code.");
+const QString LineTooLargeEnglish = QStringLiteral(
+    "The text line is larger than the QR code allows. Choose a smaller font or a larger QR code.");
 const QString Sample = QStringLiteral("Mein erster QR-Code!");
 
 Window1* window()
@@ -235,7 +240,8 @@ private:
             }
         }
         QVERIFY(at.x() >= 0);
-        fake.menuChoice = QStringLiteral("QR-Code in die Zwischenablage kopieren");
+        // The row's caption in the language on show.
+        fake.menuChoice = QCoreApplication::translate("Window1", "QR-Code in die Zwischenablage kopieren");
         QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, w->Canvas1->mapTo(w, at));
         fake.menuChoice.clear();
     }
@@ -288,7 +294,7 @@ private slots:
         // The PDF window as the program opens it: through the window's one gate, on the
         // picture the window shows.
         App::RegisterWindow(QStringLiteral("frmPDF"), [] {
-            window()->HandOutCode(QStringLiteral("frmPDF"), [] {
+            window()->handOutGate().HandOutCode(QStringLiteral("frmPDF"), [] {
                 PdfExportInput input;
                 input.capturePreview = [] { return window()->CapturePreview(); };
                 frmPDF::exportCode(window(), input);
@@ -309,6 +315,7 @@ private slots:
         settle();
         clearToasts();
         fake.messages.clear();
+        fake.saveDialogs = 0;
         QCOMPARE(App::instance()->Code().payload(), Sample);
     }
 
@@ -504,7 +511,7 @@ private slots:
         w->DateiDrucken()->trigger();
         fake.printAnswer = [](QPrinter&) { return false; };
         QVERIFY(!printed);
-        QCOMPARE(fake.messages, QStringList({Unmade, Unmade, Unmade}));
+        QCOMPARE(fake.messages, QStringList({LineTooLarge, LineTooLarge, LineTooLarge}));
 
         // Made small enough, the line fits and the code is handed out again.
         fake.messages.clear();
@@ -512,6 +519,153 @@ private slots:
         settle();
         QVERIFY(!w->PreviewSnapshot().isNull());
         QVERIFY(w->CheckReadable());
+    }
+
+    // A line larger than any picture around the code may hold is said with its cause and
+    // what helps, once, at the change that made it so (a smaller code); every route refuses
+    // it for that cause before it asks for anything, and the preview shows the code alone,
+    // not a line cut at the picture's edge as if that were the picture.
+    void lineTooLargeForTheCodeIsSaidWithItsCause_data()
+    {
+        QTest::addColumn<int>("size");        // of the line's font
+        QTest::addColumn<QString>("control"); // then changed ...
+        QTest::addColumn<QString>("value");   // ... to this value
+        QTest::addColumn<QString>("remedy");  // the code's scale at which the line fits again
+        QTest::addColumn<QString>("language");
+        QTest::newRow("70 points, scale 2") << 70 << "PopupMenu1"
+                                            << "2"
+                                            << "7"
+                                            << "DE";
+        QTest::newRow("70 points, scale 2, English") << 70 << "PopupMenu1"
+                                                     << "2"
+                                                     << "7"
+                                                     << "EN";
+        QTest::newRow("40 points, scale 1") << 40 << "PopupMenu1"
+                                            << "1"
+                                            << "7"
+                                            << "DE";
+        QTest::newRow("70 points bold, DejaVu Serif") << 70 << "PopupMenu3"
+                                                      << "DejaVu Serif"
+                                                      << "12"
+                                                      << "DE";
+    }
+
+    void lineTooLargeForTheCodeIsSaidWithItsCause()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, control);
+        QFETCH(QString, value);
+        QFETCH(QString, remedy);
+        QFETCH(QString, language);
+        const bool german = language == QLatin1String("DE");
+        const QString title = german ? QStringLiteral("Textzeile zu groß") : QStringLiteral("Text line too large");
+        const QString cause = german ? LineTooLarge : LineTooLargeEnglish;
+        Window1* w = window();
+        useLanguage(language);
+        STEP(clickOn(windowControl<CustomCheckBox>("CheckBox1")));
+        STEP(typeLine(QStringLiteral("Größe gqjp Ärger – Linux")));
+        STEP(slideTo(windowControl<QSlider>("sliderSchriftgroesse"), size));
+        settle();
+        QVERIFY(!w->PreviewSnapshot().isNull());
+        QCOMPARE(toastsTitled(title), 0);
+
+        QVERIFY(windowControl<CustomCheckBox>("chkFett")->isChecked());
+        STEP(chooseRow(windowControl<QComboBox>(qPrintable(control)), value));
+        settle();
+        QCOMPARE(toastsTitled(title), 1);
+        QCOMPARE(toastsTitled(cause), 1);
+        // The code alone: no room for a line that no picture holds, and no line drawn on it.
+        QCOMPARE(w->Canvas1->size(), w->Canvas1->Backdrop().size());
+        const QImage onScreen = w->Canvas1->grab().toImage();
+        const QColor pink = App::instance()->Code().textLine().colour;
+        int linePixels = 0;
+        for (int y = 0; y < onScreen.height(); ++y) {
+            for (int x = 0; x < onScreen.width(); ++x)
+                linePixels += onScreen.pixelColor(x, y) == pink;
+        }
+        QCOMPARE(linePixels, 0);
+        QVERIFY(!w->CheckReadable());
+        QCOMPARE(w->CheckedText(), cause);
+
+        // Refused when chosen: no file is asked for, no window opens, nothing is printed.
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        copyFromThePreview();
+        fake.fileAnswer = path(QStringLiteral("png"));
+        w->MenExport(QStringLiteral("PNG"));
+        w->MenExport(QStringLiteral("PDF"));
+        bool printed = false;
+        fake.printAnswer = [&printed](QPrinter&) { return printed = true; };
+        w->DateiDrucken()->trigger();
+        fake.printAnswer = [](QPrinter&) { return false; };
+        QCoreApplication::processEvents();
+        QVERIFY(!openedWindow<frmPDF>());
+        QVERIFY(!printed);
+        QCOMPARE(fake.saveDialogs, 0);
+        QVERIFY(!QFile::exists(fake.fileAnswer));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+        QCOMPARE(fake.messages, QStringList(4, cause));
+
+        // Said once: a further change that leaves the line too large adds nothing.
+        STEP(slideTo(windowControl<QSlider>("sliderSchriftgroesse"), size + 1));
+        settle();
+        QCOMPARE(toastsTitled(title), 1);
+
+        // On a larger code the line fits again and is drawn whole.
+        STEP(chooseRow(windowControl<QComboBox>("PopupMenu1"), remedy));
+        settle();
+        const QImage shown = w->PreviewSnapshot();
+        QVERIFY(!shown.isNull());
+        QVERIFY(missingInk(shown, firmInk(), pink).isEmpty());
+        QVERIFY(w->CheckReadable());
+        useLanguage(QStringLiteral("DE"));
+    }
+
+    // A line placed left of a wide code grows the picture by what its text needs, not by its
+    // label, which is as wide as the code: text that lies under the code needs no room, text
+    // beyond the code's edge no more than its ink; the line stays whole in every output.
+    void lineLeftOfTheCodeGrowsThePictureByItsInk_data()
+    {
+        QTest::addColumn<int>("presses"); // of the left arrow, at 100 px a click
+        QTest::newRow("text under the code") << 3;
+        QTest::newRow("text beyond the code's left edge") << 7;
+    }
+
+    void lineLeftOfTheCodeGrowsThePictureByItsInk()
+    {
+        QFETCH(int, presses);
+        Window1* w = window();
+        STEP(chooseRow(windowControl<QComboBox>("puFehlerkorrektur"), QStringLiteral("Niedrig (L)")));
+        STEP(pastePayload(QString(600, QLatin1Char('x'))));
+        STEP(clickOn(windowControl<CustomCheckBox>("CheckBox1")));
+        STEP(typeLine(QStringLiteral("Jetzt scannen")));
+        STEP(slideTo(windowControl<QSlider>("sliderSchriftgroesse"), 40));
+        STEP(slideTo(windowControl<QSlider>("sliderPixelText"), 100));
+        settle();
+        const int start = App::instance()->Code().textLine().place.x();
+        for (int press = 0; press < presses; ++press)
+            STEP(clickOn(windowControl<PictureButton>("PushButton17")));
+        settle();
+        QCOMPARE(App::instance()->Code().textLine().place.x(), start - 100 * presses);
+
+        const QList<QPoint> ink = firmInk();
+        QVERIFY(!ink.isEmpty());
+        int inkLeft = ink.first().x();
+        for (const QPoint& at : ink)
+            inkLeft = std::min(inkLeft, at.x());
+        // The band left of the code, against what of the ink lies left of it.
+        const int band = w->Canvas1->BackdropPlace().x();
+        const int needed = std::max(0, band - inkLeft);
+        QVERIFY2(band <= needed + 6,
+                 qPrintable(QStringLiteral("a band of %1 px for %2 px of ink").arg(band).arg(needed)));
+
+        const QColor colour = App::instance()->Code().textLine().colour;
+        QString missing = missingInk(w->PreviewSnapshot(), ink, colour);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("shown: ") + missing));
+        for (const auto& [route, picture] : handedOut(true)) {
+            missing = missingInk(picture, ink, colour, route == QLatin1String("PDF"));
+            QVERIFY2(missing.isEmpty(), qPrintable(route + QStringLiteral(": ") + missing));
+        }
+        QVERIFY(fake.messages.isEmpty());
     }
 };
 

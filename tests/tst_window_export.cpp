@@ -1,10 +1,14 @@
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPainter>
@@ -18,6 +22,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "canvas/frmLeinwand.h"
 #include "checker/SplitButton.h"
 #include "checker/frmChecker.h"
 #include "export/ExportFormat.h"
@@ -210,6 +215,8 @@ private slots:
         fake.fileAnswer.clear();
         fake.saveDialogs = 0;
         fake.messages.clear();
+        fake.messageTitles.clear();
+        fake.messageIcons.clear();
         fake.sounds.clear();
         window()->textPage()->payloadArea()->setPlainText(Payload);
         settle();
@@ -526,51 +533,31 @@ private slots:
     }
 
     // A picture that cannot be made (larger than the one picture limit) is a failure on
-    // every route, said in one wording in the user's language: the clipboard keeps what it
-    // held, nothing is printed, an existing file stays as it was. An export window opened on
-    // it refuses at its own button (the button column), and the canvas designer on opening.
+    // every route, said when the command is chosen, in one wording in the user's language and
+    // in one box (no title of its own, the critical icon): no file is asked for, no export
+    // window or designer opens, the clipboard keeps what it held, nothing is printed, an
+    // existing file stays as it was.
     void unmadePictureIsNotHandedOut_data()
     {
         QTest::addColumn<QString>("route");
-        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("message");
-        struct Route
-        {
-            const char* route;
-            const char* button;
-        };
-        const Route routes[] = {
-            {"toolbar copy", ""},
-            {"menu copy", ""},
-            {"preview menu copy", ""},
-            {"menu print", ""},
-            {"PNG", ""},
-            {"JPEG", ""},
-            {"TGA", ""},
-            {"Word", "Button2"},
-            {"SVGgerastert", "Button2"},
-            {"Base64", "Button2"},
-            {"MarkDown", "Button2"},
-            {"MarkDown", "btnMDkopieren"},
-            {"PDF", "Button2"},
-            {"PDF2", "Button2"},
-            {"toolbar canvas", ""},
+        const char* const routes[] = {
+            "toolbar copy", "menu copy", "preview menu copy", "menu print", "PNG",  "JPEG",           "TGA", "Word",
+            "SVGgerastert", "Base64",    "MarkDown",          "PDF",        "PDF2", "toolbar canvas",
         };
         const QString german = QStringLiteral("Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.");
         const QString english = QStringLiteral("The QR code's picture is too large and could not be made.");
-        for (const Route& r : routes) {
+        for (const char* route : routes) {
             for (const QString& language : {QStringLiteral("DE"), QStringLiteral("EN")})
-                QTest::addRow("%s%s%s, %s", r.route, *r.button ? " " : "", r.button, qPrintable(language))
-                    << QString::fromUtf8(r.route) << QString::fromUtf8(r.button) << language
-                    << (language == QLatin1String("DE") ? german : english);
+                QTest::addRow("%s, %s", route, qPrintable(language))
+                    << QString::fromUtf8(route) << language << (language == QLatin1String("DE") ? german : english);
         }
     }
 
     void unmadePictureIsNotHandedOut()
     {
         QFETCH(QString, route);
-        QFETCH(QString, button);
         QFETCH(QString, language);
         QFETCH(QString, message);
         Window1* w = window();
@@ -584,6 +571,7 @@ private slots:
             file.write("vorher");
         }
         fake.fileAnswer = existing;
+        fake.saveDialogs = 0;
         bool printDialogShown = false;
         fake.printAnswer = [&printDialogShown](QPrinter&) {
             printDialogShown = true;
@@ -593,19 +581,26 @@ private slots:
         // The preview grown past the limit, as no value the user can set makes it.
         const QSize shown = w->Canvas1->size();
         ControlTable::resizeAlone(w->Canvas1, QSize(10400, 10400));
-        if (ExportFormat::find(route) || !button.isEmpty())
-            w->MenExport(route);
-        else
+        // The export commands chosen from the menu bar, as a user chooses them.
+        const QHash<QString, QAction*> exportItems{
+            {QStringLiteral("PNG"), w->ExportQRPNG()},
+            {QStringLiteral("JPEG"), w->ExportQRJPEG()},
+            {QStringLiteral("TGA"), w->ExportQRtga()},
+            {QStringLiteral("Word"), w->ExportQRCodeWord()},
+            {QStringLiteral("SVGgerastert"), w->ExportQRCodeSVGgerastert()},
+            {QStringLiteral("Base64"), w->ExportQRCodeBase64()},
+            {QStringLiteral("MarkDown"), w->ExportQRCodeMarkDown()},
+            {QStringLiteral("PDF"), w->PDFPDFmitBeschreibung()},
+            {QStringLiteral("PDF2"), w->PDFPDFnurQR()},
+        };
+        if (QAction* item = exportItems.value(route)) {
+            QVERIFY(item->isEnabled());
+            item->trigger();
+        } else {
             take(route);
-        if (!button.isEmpty()) {
-            QWidget* opened = nullptr;
-            QTRY_VERIFY((opened = QApplication::activeModalWidget()));
-            auto* press = opened->findChild<QAbstractButton*>(button);
-            QVERIFY(press);
-            QVERIFY(fake.messages.isEmpty()); // the window opens; its button refuses
-            QTest::mouseClick(press, Qt::LeftButton, {}, press->rect().center());
         }
         QCoreApplication::processEvents();
+        const bool opened = QApplication::activeModalWidget() != nullptr;
         const int dialogs = fake.saveDialogs;
         ControlTable::resizeAlone(w->Canvas1, shown);
         QVERIFY(closeModalWindows());
@@ -613,13 +608,70 @@ private slots:
         fake.printAnswer = [](QPrinter&) { return false; };
 
         QCOMPARE(fake.messages, QStringList{message});
+        QCOMPARE(fake.messageTitles, QStringList{QString()});
+        QCOMPARE(fake.messageIcons, QList<Platform::Icon>{Platform::Icon::Critical});
+        QVERIFY(!opened);
+        QCOMPARE(dialogs, 0);
         QVERIFY(!printDialogShown);
-        if (!button.isEmpty())
-            QCOMPARE(dialogs, 0); // nothing to save: no file is asked for
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
         QCOMPARE(toastsTitled(QStringLiteral("Zwischenablage")), 0);
         QVERIFY(fake.sounds.isEmpty());
         QCOMPARE(fileBytes(existing), QByteArray("vorher"));
+    }
+
+    // The canvas designer hands out only what the main window would: opened on the code, its
+    // copy and its save refuse once the picture can no longer be made, as the main window's
+    // routes do, and the clipboard keeps what it held.
+    void canvasRefusesOnceThePictureCannotBeMade_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Kopieren") << "PictureButton3";
+        QTest::newRow("Speichern as PNG") << "PictureButton4";
+    }
+
+    void canvasRefusesOnceThePictureCannotBeMade()
+    {
+        QFETCH(QString, button);
+        Window1* w = window();
+        QVERIFY(w->CheckReadable());
+        take(QStringLiteral("toolbar canvas"));
+        frmLeinwand* designer = nullptr;
+        QTRY_VERIFY((designer = openedWindow<frmLeinwand>()));
+        QVERIFY(fake.messages.isEmpty());
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        fake.fileAnswer = path(QStringLiteral("leinwand.png"));
+        const QSize shown = w->Canvas1->size();
+        ControlTable::resizeAlone(w->Canvas1, QSize(10400, 10400));
+        if (button == QLatin1String("PictureButton4")) {
+            auto* menu = designer->findChild<QMenu*>(QStringLiteral("PictureButton4Menu"));
+            QVERIFY(menu);
+            QAction* png = menu->findChild<QAction*>(QStringLiteral("PNG"));
+            QVERIFY(png);
+            png->trigger();
+        } else {
+            auto* press = designer->findChild<QAbstractButton*>(button);
+            QVERIFY(press);
+            QTest::mouseClick(press, Qt::LeftButton, {}, press->rect().center());
+        }
+        QCoreApplication::processEvents();
+        ControlTable::resizeAlone(w->Canvas1, shown);
+        const int dialogs = fake.saveDialogs;
+        const QList<ToastControl*> toasts = designer->findChildren<ToastControl*>();
+        int copied = 0;
+        for (ToastControl* toast : toasts) {
+            for (QFrame* note : toast->Notes()) {
+                for (QLabel* label : note->findChildren<QLabel*>())
+                    copied += label->text() == QLatin1String("Zwischenablage");
+            }
+        }
+        QVERIFY(closeModalWindows());
+        QCOMPARE(fake.messages,
+                 QStringList{QStringLiteral("Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.")});
+        QCOMPARE(fake.messageIcons, QList<Platform::Icon>{Platform::Icon::Critical});
+        QCOMPARE(dialogs, 0);
+        QVERIFY(!QFile::exists(fake.fileAnswer));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+        QCOMPARE(copied, 0);
     }
 
     // The checker's three ways to the preview refuse a picture that cannot be made with the

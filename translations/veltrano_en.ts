@@ -3294,6 +3294,21 @@
         <source>Das Bild des QR-Codes ist zu groß und konnte nicht erstellt werden.</source>
         <translation>The QR code&apos;s picture is too large and could not be made.</translation>
     </message>
+    <message>
+        <source>Textzeile zu groß</source>
+        <translation>Text line too large</translation>
+    </message>
+    <message>
+        <source>Die Textzeile ist größer, als der QR-Code es zulässt. Wählen Sie eine kleinere Schrift oder einen größeren QR-Code.</source>
+        <translation>The text line is larger than the QR code allows. Choose a smaller font or a larger QR code.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOutGate</name>
+    <message>
+        <source>Es gibt keine Daten, die verarbeitet werden können.</source>
+        <translation>There is no data that can be processed.</translation>
+    </message>
 </context>
 <context>
     <name>VectorWriter</name>

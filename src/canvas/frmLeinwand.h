@@ -46,6 +46,10 @@ struct LeinwandInput
     std::function<QImage()> capturePreview;
     // Receives every snapshot, as the main window keeps its latest one.
     std::function<void(const QImage&)> keepSnapshot;
+    // Runs `handOut` (a save or a copy) once the code on show is the input's and its picture
+    // can be made; otherwise tells the user why, as every route out of the main window does.
+    // A route waits at most once. Empty: the work runs at once.
+    std::function<void(const QString& route, const std::function<bool()>& handOut)> handOutGate;
     // Where the addresses of the online backgrounds and the help page are kept; none: the
     // defaults.
     RaziduzoSettings* settings = nullptr;
@@ -197,6 +201,10 @@ private:
     void PictureButton4_Opening();
     void PictureButton4_MenuAction(QAction* item);
     void PictureButton3_Pressed();
+    // The composition leaves the window through the input's gate, and only with a code on it.
+    void handOutComposition(const QString& route, const std::function<void()>& work);
+    void saveComposition(const QString& formatName);
+    void copyComposition();
     void notify(int kind, const QString& title, const QString& message);
 
     LeinwandInput m_input;

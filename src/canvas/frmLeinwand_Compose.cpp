@@ -64,7 +64,7 @@ bool frmLeinwand::snapshotUsable(const QImage& shot)
         return false;
     }
     if (shot.isNull() || shot.width() <= 0 || shot.height() <= 0) {
-        Platform::instance().messageBox(this, QString(), UnmadePicture::message(), Platform::Icon::Warning);
+        Platform::instance().messageBox(this, QString(), UnmadePicture::message(), Platform::Icon::Critical);
         return false;
     }
     return true;

@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 
 #include "app/FileTypes.h"
 #include "export/ClipboardPicture.h"
 #include "export/ExportFormat.h"
 #include "export/PictureWriter.h"
+#include "export/UnmadePicture.h"
 #include "platform/Platform.h"
+#include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ToastControl.h"
@@ -28,10 +31,37 @@ void frmLeinwand::PictureButton4_Opening()
     connect(saveMenu, &QMenu::triggered, this, &frmLeinwand::PictureButton4_MenuAction);
 }
 
+void frmLeinwand::handOutComposition(const QString& route, const std::function<void()>& work)
+{
+    QPointer<frmLeinwand> self(this);
+    const auto handOut = [self, work] {
+        if (!self)
+            return false;
+        // A background without a code on it is no composition of the code.
+        if (self->canQR1->isHidden()) {
+            Platform::instance().messageBox(self, QString(), UnmadePicture::message(), Platform::Icon::Critical);
+            return false;
+        }
+        work();
+        return true;
+    };
+    if (m_input.handOutGate)
+        m_input.handOutGate(route, handOut);
+    else
+        handOut();
+}
+
 void frmLeinwand::PictureButton4_MenuAction(QAction* item)
 {
+    // Refused before the file is asked for.
+    const QString formatName = item->objectName();
+    handOutComposition(QStringLiteral("frmLeinwand save"), [this, formatName] { saveComposition(formatName); });
+}
+
+void frmLeinwand::saveComposition(const QString& formatName)
+{
     const QImage picture = composedPicture();
-    const ExportFormat* format = ExportFormat::find(item->objectName());
+    const ExportFormat* format = ExportFormat::find(formatName);
     if (!format || (format->kind != ExportKind::Jpeg && format->kind != ExportKind::Png))
         return;
     const FileType* type = FileTypes::byName(QString::fromLatin1(format->fileTypeName));
@@ -60,6 +90,11 @@ void frmLeinwand::PictureButton4_MenuAction(QAction* item)
 }
 
 void frmLeinwand::PictureButton3_Pressed()
+{
+    handOutComposition(QStringLiteral("frmLeinwand copy"), [this] { copyComposition(); });
+}
+
+void frmLeinwand::copyComposition()
 {
     const QImage picture = composedPicture();
     if (picture.isNull()) {

@@ -320,9 +320,13 @@ void frmChecker::paste(bool fromButton)
 {
     if (fromButton)
         Platform::instance().playSound(QStringLiteral("vlnr_slowswoosh.mp3"));
-    QImage picture;
-    if (readMime(QGuiApplication::clipboard()->mimeData(), &picture)) {
-        takePicture(picture);
+    // As an opened file: a picture too large is refused in words and the zone keeps its own;
+    // a clipboard without a readable picture is checked as none, and the verdict says so.
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    const CheckerPicture::Result read = CheckerPicture::carriesPicture(mime) ? CheckerPicture::fromMime(mime)
+                                                                             : CheckerPicture::Result{};
+    if (!refused(read.outcome)) {
+        takePicture(read.picture);
         runSelectedTest();
     }
     ImageCanvas->update();

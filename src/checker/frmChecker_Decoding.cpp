@@ -179,10 +179,13 @@ void frmChecker::testFinished(const CheckerFinding& finding)
 {
     neutralVerdict();
     const DecodeResult& result = finding.result;
+    if (finding.failed) {
+        // A test that broke off leaves no verdict; whichever test it was, the user learns why.
+        const QString why = finding.failure.isEmpty() ? tr("Die Prüfung ist fehlgeschlagen.") : finding.failure;
+        Platform::instance().messageBox(this, QString(), why, Platform::Icon::Critical);
+        return;
+    }
     if (finding.procedure == 1) {
-        // A test 1 that broke off leaves the neutral verdict; it reports nothing itself.
-        if (finding.failed)
-            return;
         ImageWell1->setPixmap(QPixmap::fromImage(finding.snapshot));
         if (!result.valid) {
             const QString why = result.errorText.isEmpty() ? tr("Im Bild wurde kein Code gefunden.") : result.errorText;
@@ -192,11 +195,6 @@ void frmChecker::testFinished(const CheckerFinding& finding)
         } else {
             showVerdict(false, otherKind(kindName(result), 1), result.text);
         }
-        return;
-    }
-    if (finding.failed) {
-        const QString why = finding.failure.isEmpty() ? tr("Die Prüfung ist fehlgeschlagen.") : finding.failure;
-        Platform::instance().messageBox(this, QString(), why, Platform::Icon::Critical);
         return;
     }
     if (!result.valid)

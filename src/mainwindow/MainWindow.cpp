@@ -4,6 +4,7 @@
 
 #include "app/AppServices.h"
 #include "app/Language.h"
+#include "mainwindow/HandOutGate.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/LinkPage.h"
 #include "mainwindow/pages/TextPage.h"
@@ -81,7 +82,7 @@ QImage CapturePreview()
 }
 bool HandOutCode(const QString& route, const std::function<bool()>& handOut)
 {
-    return Window1::instance()->HandOutCode(route, handOut) == Window1::HandOut::Done;
+    return Window1::instance()->handOutGate().HandOutCode(route, handOut) == HandOutGate::HandOut::Done;
 }
 LinkPage* linkPage()
 {

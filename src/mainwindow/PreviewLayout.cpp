@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 
 #include "assets/PictureLimits.h"
 #include "forms/ControlTable.h"
@@ -35,6 +36,10 @@ int wholeLineWidth(const QFont& font, const QString& text)
     const int beyond = std::max({0, -ink.left(), ink.right() + 1 - advance});
     return advance + 2 * (beyond + 1);
 }
+
+// Pixels left of and right of the ink that still count as the line's: antialiasing and the
+// label's rounding of a centred line's start reach that far.
+constexpr int InkSlack = 3;
 
 } // namespace
 
@@ -84,7 +89,7 @@ PreviewLayout::LineFit PreviewLayout::fitToLine()
     if (code.isNull())
         return LineFit::Whole;
 
-    LineFit fit = LineFit::Whole;
+    m_fit = LineFit::Whole;
     if (m_line->isVisibleTo(m_preview)) {
         const QRect line = lineOnCode();
         const QRect reach = TextLine::reach(code.size());
@@ -93,11 +98,17 @@ PreviewLayout::LineFit PreviewLayout::fitToLine()
             // within what a document holds; no picture holds it whole.
             m_line->move(TextLine::boundedPlace(line.topLeft(), line.size(), code.size()) + m_preview->BackdropPlace());
             ControlTable::rememberGeometry(m_line);
-            fit = LineFit::BroughtIn;
+            m_fit = LineFit::BroughtIn;
         }
         if (line.width() > reach.width() || line.height() > reach.height())
-            fit = LineFit::FitsNowhere;
+            m_fit = LineFit::FitsNowhere;
     }
+    // A line cut at the picture's edge would look like a picture that can be made: while
+    // none can, the preview shows the code alone.
+    if (m_fit == LineFit::FitsNowhere)
+        m_line->setMask(QRegion(-1, -1, 1, 1));
+    else if (!m_line->mask().isEmpty())
+        m_line->clearMask();
 
     const QMargins around = room(QColor()).around;
     const QPoint corner(around.left(), around.top());
@@ -112,7 +123,12 @@ PreviewLayout::LineFit PreviewLayout::fitToLine()
         ControlTable::rememberGeometry(m_preview);
     }
     clipLogoToCode();
-    return fit;
+    return m_fit;
+}
+
+bool PreviewLayout::lineFitsNowhere() const
+{
+    return m_fit == LineFit::FitsNowhere && m_line->isVisibleTo(m_preview);
 }
 
 void PreviewLayout::clipLogoToCode()
@@ -166,8 +182,8 @@ PreviewCheck::Room PreviewLayout::room(const QColor& background) const
     PreviewCheck::Room room;
     room.colour = background;
     const QImage code = m_preview->Backdrop();
-    if (!code.isNull() && m_line->isVisibleTo(m_preview))
-        room.around = PreviewCheck::roomFor(code.size(), lineOnCode());
+    if (!code.isNull() && m_line->isVisibleTo(m_preview) && m_fit != LineFit::FitsNowhere)
+        room.around = PreviewCheck::roomFor(code.size(), inkOnCode());
     return room;
 }
 
@@ -187,9 +203,38 @@ bool PreviewLayout::pictureCanBeMade() const
     return reach.contains(lineOnCode()) && reach.contains(QRect(-m_preview->BackdropPlace(), m_preview->size()));
 }
 
+QRect PreviewLayout::lineInk() const
+{
+    // The label lays out one line of plain text at the top of its contents, placed across by
+    // its alignment; blanks at the end take no room in the centring and show no ink.
+    QString text = m_line->text();
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    if (text.isEmpty())
+        return {};
+    const QFontMetricsF metrics(m_line->font());
+    const QRect contents = m_line->contentsRect();
+    const qreal advance = metrics.horizontalAdvance(text);
+    qreal start = contents.left();
+    if (m_line->alignment() & Qt::AlignHCenter)
+        start += (contents.width() - advance) / 2;
+    else if (m_line->alignment() & Qt::AlignRight)
+        start += contents.width() - advance;
+    const QRectF ink = metrics.boundingRect(text);
+    const int left = int(std::floor(start + std::min<qreal>(ink.left(), 0))) - InkSlack;
+    const int right = int(std::ceil(start + std::max(ink.right(), advance))) + InkSlack;
+    // Down, the label is the line's own height (it holds the glyphs whole and no more).
+    return QRect(QPoint(left, 0), QPoint(right - 1, m_line->height() - 1)) & m_line->rect();
+}
+
 QRect PreviewLayout::lineOnCode() const
 {
     return m_line->geometry().translated(-m_preview->BackdropPlace());
+}
+
+QRect PreviewLayout::inkOnCode() const
+{
+    return lineInk().translated(m_line->pos() - m_preview->BackdropPlace());
 }
 
 QSize PreviewLayout::codeSize() const

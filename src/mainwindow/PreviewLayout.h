@@ -17,8 +17,8 @@ class QWidget;
 // the code (TextLine::reach). Every change of the line (its text, font, size, style,
 // spacing, place, a document, a template) and every new picture of the code (payload,
 // level, scale, border) ends in fitToLine(), which brings the line inward where it no
-// longer fits its place; a line that fits nowhere leaves the picture unmade, and every
-// route that hands the picture out refuses it.
+// longer fits its place; a line that fits nowhere leaves the picture unmade (the preview then
+// shows the code alone), and every route that hands the picture out refuses it.
 //
 // The logo lies on the code: whatever its size against the code's, the logo canvas shows
 // no more of itself than lies over the code, never over the room made for the line.
@@ -64,10 +64,18 @@ public:
     // True when the picture as drawn can be made: the line, where it is on, is whole within
     // its reach, and the picture within the one picture limit.
     bool pictureCanBeMade() const;
+    // True while the line is on and larger than its reach (as the last fitToLine() found).
+    bool lineFitsNowhere() const;
 
 private:
-    // The line's rectangle on the code's coordinates (the code's top left at 0, 0).
+    // The line's rectangle on the code's coordinates (the code's top left at 0, 0); the
+    // line's bound holds it whole.
     QRect lineOnCode() const;
+    // What of the label the line's ink takes (across, the text as drawn; down, the label),
+    // in the label's coordinates, and on the code's: the picture grows around the code by
+    // this, not by the label, which is at least as wide as the code. Empty without ink.
+    QRect lineInk() const;
+    QRect inkOnCode() const;
     QSize codeSize() const;
     void moveCodeOnCanvas(const QPoint& corner);
 
@@ -78,4 +86,5 @@ private:
     // The preview's top on the sheet as it was made; the code keeps it unless the room
     // above it needs more.
     const int m_codeTop;
+    LineFit m_fit = LineFit::Whole;
 };

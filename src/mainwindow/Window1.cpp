@@ -11,6 +11,7 @@
 #include "app/App.h"
 #include "forms/ControlTable.h"
 #include "generation/PreviewRunner.h"
+#include "mainwindow/HandOutGate.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/PreviewLayout.h"
 #include "mainwindow/panels/StylePanel.h"
@@ -96,6 +97,7 @@ void Window1::connectCode()
     m_checker = new PreviewRunner(this);
     connect(m_encoder, &PreviewRunner::finished, this, &Window1::encodingFinished);
     connect(m_checker, &PreviewRunner::finished, this, &Window1::checkFinished);
+    m_gate = new HandOutGate(this, m_encoder, m_layout.get());
     // A verdict that comes within a frame replaces the old one directly.
     m_checkingDelay = new QTimer(this);
     m_checkingDelay->setSingleShot(true);

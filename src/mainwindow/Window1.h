@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QVariantMap>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +22,7 @@ class QTimer;
 class Canvas;
 class CheckPanel;
 class InputPanel;
+class HandOutGate;
 class LogoPanel;
 class PreviewLayout;
 class PreviewRunner;
@@ -135,7 +135,6 @@ public:
     // `width` pixels where a message needs more room) for 10 seconds, letting it grow in
     // height to fit its message.
     void Toast(int kind, const QString& title, const QString& message, int width = 300);
-
     // ===== end of frame and preview controls =====
 
     // ===== window services (update check, rating prompt, quit, view, insert) =====
@@ -168,7 +167,6 @@ public:
     // One accessor per item of the window's menu bar, named after the item; nullptr
     // when the window has no menu bar. The two indexed items answer to index 1 only.
 #include "mainwindow/Window1_MenuItems.h"
-
     // ===== end of window services =====
 
     // ===== live preview =====
@@ -195,7 +193,7 @@ public:
     // Lays the picture of a built-in logo template on the logo canvas ("---": nothing).
     void Icon(const QString& name);
     // The preview as the user sees it, logo and text line included; null when the picture
-    // cannot be made (beyond the one picture limit, or no memory for it).
+    // cannot be made (a text line that fits nowhere, beyond the picture limit, no memory).
     QImage PreviewSnapshot() const;
     // The place nearest to `place` (on the code) at which the text line lies within its
     // bound around the code on show (PreviewLayout keeps the line there).
@@ -212,34 +210,22 @@ public:
         PreviewCheck::Room room;
     };
     PreviewParts PreviewWithoutLogo() const;
-
     // The code's top left on the preview in window coordinates as laid out, however far the
     // user has scrolled the preview area, and where it lies without room for the text line
     // (so a place counted from it does not depend on the line's own place).
     QPoint previewCorner() const;
-
-    // (LogoIcon and ttQRinfo are members of the window's state above.)
     // ===== end of live preview =====
 
     // ===== export, printing, clipboard, templates =====
-    // True when the picture on show is the code of the input as it stands: the payload is
-    // not empty, and the latest picture was made of it in the current look.
-    bool ShowsInputCode() const;
-    // Every way the code leaves the window (export, print, clipboard, canvas, checker, the
-    // export windows) goes through here. `handOut` runs once the picture on show is the
-    // input's code, after a picture on its way has come; while the input is empty or cannot
-    // be made into a code, the user is told why and nothing runs. A route (its name, e.g.
-    // "copy") waits at most once: a press while its hand-out waits adds nothing.
-    enum class HandOut { Done, Refused, Waiting };
-    HandOut HandOutCode(const QString& route, const std::function<bool()>& handOut);
+    // Every way the code leaves the window passes this gate (HandOutGate.h).
+    HandOutGate& handOutGate() const;
     // A new preview snapshot, kept as the image of ImageWell1 as well (Window1_Export.cpp).
     QImage CapturePreview();
-    // Opens the checker on the preview with test procedure 0 or 1, through the gate above;
-    // `withPicture` false opens it on its placeholder, which hands nothing out.
+    // Opens the checker on the preview with test 0 or 1 through the gate, or (`withPicture`
+    // false) on its placeholder.
     void OpenChecker(bool withPicture, int testProcedure);
-    // Page setup and printing of the code on one page; false after a failed or refused
-    // print, which was reported, and while the print waits for the picture of the latest
-    // change: it has not run yet, and runs (and reports) by itself (Window1_Print.cpp).
+    // Page setup and printing of the code on one page; false after a failed or refused print
+    // (reported), and while the print waits for the latest picture, to run by itself then.
     bool PageSetup();
     bool PrintCode();
     // The preview snapshot on the clipboard, as the only thing there (Window1_Export.cpp).
@@ -250,9 +236,9 @@ public:
     // ===== end of export, printing, clipboard, templates =====
 
     // ===== documents (Window1_Documents.cpp) =====
-    // The whole work as a .vlnr document, and the payload alone as a .vln text. Each asks
-    // for the file; a failure is said in a message box. A document that cannot be opened
-    // whole changes nothing, and a failed save leaves no file behind.
+    // The whole work as a .vlnr document, the payload alone as a .vln text; each asks for the
+    // file and says a failure in a box. A document not opened whole changes nothing, and a
+    // failed save leaves no file behind.
     void SaveDocument();
     void OpenDocument();
     void SavePayloadText();
@@ -353,10 +339,7 @@ private:
     void Toolbar_QR1_MenuItemSelected(Toolbar_QR* sender, QAction* dropDown, QAction* entry);
 
     // ===== private: export, printing, clipboard =====
-    // Why nothing is handed out while the picture on show is not the input's code.
-    QString refusalReason() const;
-    // The routes whose hand-out waits for the picture of the latest change.
-    QStringList m_waitingRoutes;
+    HandOutGate* m_gate = nullptr;
     void exportNow(const QString& kind);
     bool printNow();
     bool copyNow();
@@ -371,10 +354,8 @@ private:
     QAction* MenuItem(const QString& name, qint64 index = -1) const;
 
     // ===== private: live preview =====
-    // True while the preview shows an older payload than the text area holds, because the
-    // last encoding failed; the check then never reports the old picture as readable.
-    bool m_previewStale = false;
-    QString m_encodingFailure; // what the user was told about it
+    // A payload that cannot be made leaves the older picture on show (HandOutGate::stale);
+    // the check then never reports it as readable.
     void showEncodingFailure(const QString& title, const QString& message);
     void showUnreadable(const QString& content);
     // The model changed: one new picture, or one new check when only what lies on the code
@@ -401,8 +382,9 @@ private:
     // The line's rule after a change of the line (`lineMoved`: of its place) or of the code
     // under it; the preview grows around the code as far as the line reaches.
     void fitPreviewToLine(bool lineMoved = false);
-    // "brought inward" said for the line as it stands: once, not at every step of a slider.
+    // What was said of the line as it stands: once, not at every step of a slider.
     bool m_lineBroughtInSaid = false;
+    bool m_lineTooLargeSaid = false;
     // The picture's size as drawn, under the code and in its tooltip.
     void showPictureSize();
     void startEncoding(const QString& payload);
@@ -416,9 +398,7 @@ private:
     QrStyle m_requestedStyle;
     quint64 m_layersRevision = 0;  // counts changes of what lies on the code
     quint64 m_requestedLayers = 0; // ... as the latest encoding saw it
-    QString m_shownPayload;        // what the picture on show holds
-    QrStyle m_shownStyle;
-    bool m_checkReadable = false; // the verdict on show
-    bool m_noInputShown = false;  // "Keine Eingabe" said for the present empty payload
+    bool m_checkReadable = false;  // the verdict on show
+    bool m_noInputShown = false;   // "Keine Eingabe" said for the present empty payload
     // ===== end of private: live preview =====
 };

@@ -1,5 +1,6 @@
 // The legibility check: the preview as drawn is decoded again and the checker tab shows
 // whether it reads as the payload, what it holds and which kind of code it is.
+#include "mainwindow/HandOutGate.h"
 #include "mainwindow/PreviewLayout.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/panels/CheckPanel.h"
@@ -66,7 +67,7 @@ Window1::PreviewParts Window1::PreviewWithoutLogo() const
     parts.code = Canvas1->Backdrop();
     const QPoint corner = Canvas1->BackdropPlace();
     parts.previewRect = QRect(ControlTable::windowGeometry(Canvas1).topLeft() + corner, parts.code.size());
-    parts.room = m_layout->room(m_shownStyle.background);
+    parts.room = m_layout->room(m_gate->shownStyle().background);
     bool pastLogo = false;
     for (QObject* child : Canvas1->children()) {
         if (child == Canvas2) {
@@ -90,19 +91,19 @@ void Window1::CheckQR()
             showUnreadable(QString());
             return;
         }
-        if (m_previewStale) {
+        if (m_gate->stale()) {
             // The preview still shows an older payload than the one the user typed.
-            showUnreadable(m_encodingFailure);
+            showUnreadable(m_gate->failure());
             return;
         }
         const QImage code = Canvas1->Backdrop();
         if (code.isNull())
             return; // the first picture is on its way and is checked when it comes
         PreviewCheck::Job job;
-        job.payload = m_shownPayload;
+        job.payload = m_gate->shownPayload();
         job.code = code;
         job.layers = previewLayers();
-        job.room = m_layout->room(m_shownStyle.background);
+        job.room = m_layout->room(m_gate->shownStyle().background);
         m_checker->start([job] { return PreviewCheck::check(job); });
         m_checkingDelay->start();
     } catch (const std::exception& e) {
@@ -130,9 +131,9 @@ void Window1::showVerdict(const PreviewCheck::Outcome& outcome)
         // holds. Without an input the picture is no one's code.
         showUnreadable(QString());
     } else if (!m_layout->pictureCanBeMade()) {
-        // The text line fits nowhere around the code: no picture holds it whole, and
-        // nothing is handed out.
-        showUnreadable(UnmadePicture::message());
+        // No picture holds the text line whole, or none is within the limit: nothing is
+        // handed out, for the reason every route gives.
+        showUnreadable(m_layout->lineFitsNowhere() ? UnmadePicture::lineTooLarge() : UnmadePicture::message());
     } else {
         m_checkReadable = outcome.matches;
         // The well takes the picture over without a copy.

@@ -18,7 +18,7 @@
 #include "export/UnmadePicture.h"
 #include "export/VectorWriter.h"
 #include "export/word/frmWord.h"
-#include "generation/PreviewRunner.h"
+#include "mainwindow/HandOutGate.h"
 #include "platform/Platform.h"
 #include "widgets/ToastControl.h"
 
@@ -57,17 +57,13 @@ bool isExportKind(const QString& kind)
     return false;
 }
 
-void reportFailure(QWidget* parent, const QString& message)
-{
-    Platform::instance().messageBox(parent, QString(), message, Platform::Icon::Critical);
-}
-
-// The preview as it is handed out; null, once the user is told why, where it cannot be made.
+// The preview as it is handed out; null, once the user is told why, where it cannot be made
+// after all (no memory for it).
 QImage previewToHandOut(Window1& window)
 {
     const QImage preview = window.CapturePreview();
     if (preview.isNull())
-        reportFailure(&window, UnmadePicture::message());
+        window.handOutGate().tell(UnmadePicture::message());
     return preview;
 }
 
@@ -80,58 +76,16 @@ QImage Window1::CapturePreview()
     return snapshot;
 }
 
-bool Window1::ShowsInputCode() const
+HandOutGate& Window1::handOutGate() const
 {
-    const QrCodeModel& code = App::instance()->Code();
-    return !code.payload().isEmpty() && !m_previewStale && m_shownPayload == code.payload()
-           && m_shownStyle == code.style();
-}
-
-QString Window1::refusalReason() const
-{
-    // A payload that cannot be made into a code is said with its cause (too long for the
-    // level, an impossible setting), as its note said it.
-    if (!App::instance()->Code().payload().isEmpty() && m_previewStale && !m_encodingFailure.isEmpty())
-        return m_encodingFailure;
-    return tr("Es gibt keine Daten, die verarbeitet werden können.");
-}
-
-Window1::HandOut Window1::HandOutCode(const QString& route, const std::function<bool()>& handOut)
-{
-    QrCodeModel& code = App::instance()->Code();
-    if (code.pending() || m_encoder->busy()) {
-        // The picture of the latest change is not on show yet: ask again once it has come
-        // (or has failed), so that a quick user gets the code just typed, not the one before.
-        // A second press meanwhile is the same request.
-        if (m_waitingRoutes.contains(route))
-            return HandOut::Waiting;
-        m_waitingRoutes << route;
-        const auto askAgain = [this, route, handOut] {
-            m_waitingRoutes.removeOne(route);
-            try {
-                HandOutCode(route, handOut);
-            } catch (const std::exception& e) {
-                reportFailure(this, QString::fromUtf8(e.what()));
-            }
-        };
-        if (code.pending())
-            connect(&code, &QrCodeModel::changed, this, askAgain, Qt::SingleShotConnection);
-        else
-            connect(m_encoder, &PreviewRunner::finished, this, askAgain, Qt::SingleShotConnection);
-        return HandOut::Waiting;
-    }
-    if (!ShowsInputCode()) {
-        reportFailure(this, refusalReason());
-        return HandOut::Refused;
-    }
-    return handOut() ? HandOut::Done : HandOut::Refused;
+    return *m_gate;
 }
 
 void Window1::MenExport(const QString& kind)
 {
     if (!isExportKind(kind))
         return;
-    HandOutCode(QStringLiteral("export ") + kind.toLower(), [this, kind] {
+    m_gate->HandOutCode(QStringLiteral("export ") + kind.toLower(), [this, kind] {
         exportNow(kind);
         return true;
     });
@@ -158,7 +112,7 @@ void Window1::exportNow(const QString& kind)
                                            : PictureWriter::save(picture, format->kind, path);
             }
             if (!message.isEmpty())
-                reportFailure(this, message);
+                m_gate->tell(message);
             return;
         }
         if (kind.compare(QLatin1String("Word"), Qt::CaseInsensitive) == 0) {
@@ -172,7 +126,7 @@ void Window1::exportNow(const QString& kind)
             }
         }
     } catch (const std::exception& e) {
-        reportFailure(this, QString::fromUtf8(e.what()));
+        m_gate->tell(QString::fromUtf8(e.what()));
     }
 }
 
@@ -184,7 +138,7 @@ void Window1::OpenChecker(bool withPicture, int testProcedure)
     const QString insertRoute = QStringLiteral("checker insert %1").arg(++openedCheckers);
     CheckerInput input;
     input.handOutPreview = [this, insertRoute](const CheckerInput::Take& take) {
-        HandOutCode(insertRoute, [this, take] {
+        m_gate->HandOutCode(insertRoute, [this, take] {
             // The zone keeps its picture; the user learns why nothing came.
             const QImage preview = previewToHandOut(*this);
             if (preview.isNull())
@@ -198,7 +152,7 @@ void Window1::OpenChecker(bool withPicture, int testProcedure)
         return;
     }
     // The picture goes to the checker directly; the clipboard keeps what it holds.
-    HandOutCode(QStringLiteral("checker"), [this, input, testProcedure] {
+    m_gate->HandOutCode(QStringLiteral("checker"), [this, input, testProcedure] {
         // No checker on a placeholder in place of the code it was asked to check.
         const QImage preview = previewToHandOut(*this);
         if (preview.isNull())
@@ -210,7 +164,7 @@ void Window1::OpenChecker(bool withPicture, int testProcedure)
 
 void Window1::CopyCode()
 {
-    HandOutCode(QStringLiteral("copy"), [this] { return copyNow(); });
+    m_gate->HandOutCode(QStringLiteral("copy"), [this] { return copyNow(); });
 }
 
 bool Window1::copyNow()

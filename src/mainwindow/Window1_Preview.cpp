@@ -1,6 +1,7 @@
 // The live preview: regeneration of the code picture, the preview canvases, their
 // information tooltip and context menu, the built-in logo templates, and the tab panel's
 // own handlers.
+#include "mainwindow/HandOutGate.h"
 #include "mainwindow/PreviewLayout.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
@@ -26,6 +27,7 @@
 
 #include "app/App.h"
 #include "assets/Assets.h"
+#include "export/UnmadePicture.h"
 #include "forms/ControlTable.h"
 #include "generation/ColorText.h"
 #include "generation/LocalText.h"
@@ -119,8 +121,8 @@ void Window1::startEncoding(const QString& payload)
         layOutPreview();
         if (m_encoder->busy())
             return; // the picture on its way is checked with what lies on it then
-        if (m_previewStale)
-            showUnreadable(m_encodingFailure);
+        if (m_gate->stale())
+            showUnreadable(m_gate->failure());
         else if (m_requestedLayers != m_layersRevision) {
             m_requestedLayers = m_layersRevision;
             CheckQR();
@@ -131,8 +133,8 @@ void Window1::startEncoding(const QString& payload)
     // and back: such a code is made at once. A new look or a paste goes to the worker,
     // since its cost is not known yet.
     const double lastCost = m_encoder->lastCost();
-    const bool quick = lastCost >= 0 && lastCost < QuickEncodingMs && style == m_shownStyle
-                       && std::abs(payload.size() - m_shownPayload.size()) <= QuickPayloadStep;
+    const bool quick = lastCost >= 0 && lastCost < QuickEncodingMs && style == m_gate->shownStyle()
+                       && std::abs(payload.size() - m_gate->shownPayload().size()) <= QuickPayloadStep;
     m_requestedPayload = payload;
     m_requestedStyle = style;
     m_requestedLayers = m_layersRevision;
@@ -162,10 +164,8 @@ void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
         emit CheckShown();
         return;
     }
-    m_previewStale = false;
-    m_encodingFailure.clear();
-    m_shownPayload = m_requestedPayload;
-    m_shownStyle = m_requestedStyle;
+    m_gate->pictureMade(m_requestedPayload, m_requestedStyle);
+    const QrStyle& shownStyle = m_gate->shownStyle();
 
     const QImage& image = outcome.code;
     // What lies on the preview follows the code's size, not the room around the old code.
@@ -176,10 +176,10 @@ void Window1::encodingFinished(const PreviewCheck::Outcome& outcome)
     // be drawn again for every new picture.
     Canvas1->setAttribute(Qt::WA_OpaquePaintEvent, !image.hasAlphaChannel() && image.devicePixelRatio() == 1.0);
     layOutPreview();
-    ttQRinfo->setHGfarbe(ColorText::format(m_shownStyle.background));
-    ttQRinfo->setVGfarbe(ColorText::format(m_shownStyle.foreground));
+    ttQRinfo->setHGfarbe(ColorText::format(shownStyle.background));
+    ttQRinfo->setVGfarbe(ColorText::format(shownStyle.foreground));
     // The border in the pixels it really takes: a module is 2 x scale pixels.
-    ttQRinfo->setPixelRand(qint64(m_shownStyle.border) * 2 * m_shownStyle.scale);
+    ttQRinfo->setPixelRand(qint64(shownStyle.border) * 2 * shownStyle.scale);
     // Every new picture is checked: on the worker already when nothing on it moved.
     if (outcome.checked && m_requestedLayers == m_layersRevision && !m_checker->busy())
         showVerdict(outcome);
@@ -206,7 +206,10 @@ void Window1::layOutPreview()
 
 void Window1::fitPreviewToLine(bool lineMoved)
 {
-    switch (m_layout->fitToLine()) {
+    const PreviewLayout::LineFit fit = m_layout->fitToLine();
+    if (fit != PreviewLayout::LineFit::FitsNowhere)
+        m_lineTooLargeSaid = false;
+    switch (fit) {
     case PreviewLayout::LineFit::BroughtIn:
         // The line lies elsewhere than the latest check saw it.
         ++m_layersRevision;
@@ -224,7 +227,12 @@ void Window1::fitPreviewToLine(bool lineMoved)
         m_lineBroughtInSaid = false;
         break;
     case PreviewLayout::LineFit::FitsNowhere:
-        // Every route that hands the picture out refuses it (PreviewSnapshot).
+        // Said at the change that made it so, with what helps; every route that hands the
+        // picture out refuses it for the same reason.
+        if (!m_lineTooLargeSaid) {
+            m_lineTooLargeSaid = true;
+            Toast(ToastControl::Error, UnmadePicture::lineTooLargeTitle(), UnmadePicture::lineTooLarge(), 500);
+        }
         break;
     }
     // The check takes the room from the line itself, so a new room needs no check of its own.
@@ -257,8 +265,7 @@ void Window1::showEncodingFailure(const QString& title, const QString& message)
     // show is replaced, so key presses in a text that stays too long do not pile notes up.
     if (!title.isNull())
         Toast(ToastControl::Warning, title, message);
-    m_previewStale = true;
-    m_encodingFailure = message;
+    m_gate->pictureFailed(message);
     // The preview still shows the previous code: the checker tab must not call it readable.
     showUnreadable(message);
 }
@@ -322,7 +329,7 @@ void Window1::Canvas1_Paint(Canvas* sender, QPainter* g)
     const QRect codeRect(sender->BackdropPlace(), code.size());
     if (sender == Canvas1 && !code.isNull() && codeRect != sender->rect()) {
         for (const QRect& band : QRegion(sender->rect()).subtracted(codeRect))
-            g->fillRect(band, QColor::fromRgb(m_shownStyle.background.rgb()));
+            g->fillRect(band, QColor::fromRgb(m_gate->shownStyle().background.rgb()));
     }
 }
 

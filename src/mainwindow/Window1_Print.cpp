@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "export/PrintLayout.h"
 #include "export/UnmadePicture.h"
+#include "mainwindow/HandOutGate.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -31,7 +32,7 @@ bool Window1::PageSetup()
 
 bool Window1::PrintCode()
 {
-    return HandOutCode(QStringLiteral("print"), [this] { return printNow(); }) == HandOut::Done;
+    return m_gate->HandOutCode(QStringLiteral("print"), [this] { return printNow(); }) == HandOutGate::HandOut::Done;
 }
 
 bool Window1::printNow()
@@ -40,7 +41,7 @@ bool Window1::printNow()
         QPrinter& printer = storedSetup();
         const QImage snapshot = CapturePreview();
         if (snapshot.isNull()) {
-            Platform::instance().messageBox(this, QString(), UnmadePicture::message(), Platform::Icon::Critical);
+            m_gate->tell(UnmadePicture::message());
             return false;
         }
         // The print dialog starts from the stored setup, so paper and margins chosen there

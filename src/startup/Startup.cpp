@@ -176,6 +176,9 @@ void registerWindows(const AppServices& services)
         MainWindow::HandOutCode(QStringLiteral("frmLeinwand"), [s] {
             LeinwandInput input;
             input.capturePreview = capturePreview;
+            input.handOutGate = [](const QString& route, const std::function<bool()>& handOut) {
+                MainWindow::HandOutCode(route, handOut);
+            };
             input.settings = s->settings;
             frmLeinwand::open(MainWindow::widget(), input);
             return true;

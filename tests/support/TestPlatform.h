@@ -31,6 +31,9 @@ public:
     bool openUrlWorks = true; // false: the desktop reports that it could not open a link
     QStringList revealed;     // files shown in the file manager
     bool revealWorks = true;  // false: neither the file manager nor the file's folder opens
+    // The titles and icons of the message boxes, in the order of their texts.
+    QStringList messageTitles;
+    QList<Icon> messageIcons;
     // The hand-offs above that were taken and whose launcher has not ended: launchersFail()
     // ends them as a launcher ends that finds no browser or file manager.
     QList<LateFailure> launchersRunning;
@@ -127,9 +130,11 @@ public:
     void playSound(const QString& fileName) override { sounds << fileName; }
     void speak(const QString& text, const QString&) override { spoken << text; }
     bool speechAvailable() override { return hasSpeech ? *hasSpeech : Platform::speechAvailable(); }
-    void messageBox(QWidget* parent, const QString&, const QString& text, Icon) override
+    void messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon) override
     {
         messages << text;
+        messageTitles << title;
+        messageIcons << icon;
         if (duringMessage)
             duringMessage(parent);
     }
@@ -218,6 +223,8 @@ public:
     void forget()
     {
         messages.clear();
+        messageTitles.clear();
+        messageIcons.clear();
         opened.clear();
         revealed.clear();
         launchersRunning.clear();

@@ -92,7 +92,7 @@ bool EmbedDialog::snapshotReady()
 {
     if (!m_snapshot.isNull())
         return true;
-    Platform::instance().messageBox(this, windowTitle(), UnmadePicture::message(), Platform::Icon::Warning);
+    Platform::instance().messageBox(this, QString(), UnmadePicture::message(), Platform::Icon::Critical);
     return false;
 }
 
