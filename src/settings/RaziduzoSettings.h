@@ -17,6 +17,9 @@
 // is text and its reader converts it (BooleanValue, IntegerValue, ...). A value holding
 // characters that XML cannot hold (control characters) is written twice: without them in
 // the usual attribute, and exactly, Base64-encoded, in "valuebase64", which a load prefers.
+// A value read in a file that XML cannot carry (a file in another encoding can say one)
+// falls back to its default on its own; so do the settings after the place where a file
+// stops being XML. Either way the file is kept as it was, as a copy beside it.
 //
 // The store shows nothing itself: progress goes out through Log (setting names, never their
 // values), failures through Error, each failure once until a save succeeds again.
@@ -122,6 +125,8 @@ private:
     bool saveFailed(const QString& reason);
     bool errorHeard() const;
     QString keepUnreadableFile();
+    // Keeps the file's bytes, as they were read, beside it as ".bad"; the text says where.
+    QString keepCopyOfFile(const QByteArray& bytes);
     QString holdUnreadableFile();
 
     QString m_path;
