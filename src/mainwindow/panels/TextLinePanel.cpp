@@ -603,8 +603,8 @@ void TextLinePanel::showTextColour(const QColor& colour)
 
 void TextLinePanel::pbTextfarbe_Pressed(CustomButton*)
 {
-    // The picker starts from the default colour where the line is black, as it always has;
-    // the line stays black until another colour is confirmed.
+    // A black line opens the picker at the default colour rather than at black; the line
+    // itself stays black until a colour is confirmed there.
     const QColor colour = textColour();
     const bool black = colour.red() == 0 && colour.green() == 0 && colour.blue() == 0;
     colourPicker->Show(black ? DefaultTextColour : colour, QStringLiteral("WerbeTXTcolor"));
