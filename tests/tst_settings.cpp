@@ -778,7 +778,7 @@ private slots:
     {
         writeFile(path(), "nonsense");
         RaziduzoSettings broken{QFileInfo(path())};
-        writeFile(path(), "nonsense"); // broken again after the constructor moved it aside
+        writeFile(path(), "nonsense"); // as broken as the constructor found it
         QSignalSpy log(&broken, &RaziduzoSettings::Log);
         QSignalSpy error(&broken, &RaziduzoSettings::Error);
         broken.Load();

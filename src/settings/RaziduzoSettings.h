@@ -134,7 +134,7 @@ private:
     // A load failure that no one heard (the load in the constructor runs before the owner
     // can bind Error); it is reported at the next load.
     QString m_unheardError;
-    // The unreadable file is too large or could not be moved aside: leave it alone rather
+    // The unreadable file is too large or could not be kept aside: leave it alone rather
     // than overwrite it.
     bool m_holdFile = false;
     // The failures already reported since the last good save, each told only once.
