@@ -579,9 +579,22 @@ private slots:
             << "<?xml version=\"1.0\" encoding=\"UTF-7\"?><VLNR><EPC>"
                    + validEpcInner().replace("<BIC/>", "<BIC>+2200-</BIC>") + "</EPC></VLNR>"
             << "BIC";
+        // The same kind of character as a reference, which the XML reader itself refuses.
+        QTest::newRow("U+FFFE in Telefon")
+            << "<VLNR><vCard>" + validContactInner().replace("<Telefon/>", "<Telefon>1&#xFFFE;</Telefon>")
+                   + "</vCard></VLNR>"
+            << "Telefon";
+        QTest::newRow("U+FFFF in Notiz") << "<VLNR><vCard>"
+                                                + validContactInner().replace("<Notiz/>", "<Notiz>&#xFFFF;</Notiz>")
+                                                + "</vCard></VLNR>"
+                                         << "Notiz";
+        QTest::newRow("control character in an EPC value")
+            << "<VLNR><EPC>" + validEpcInner().replace("<BIC/>", "<BIC>&#1;</BIC>") + "</EPC></VLNR>"
+            << "BIC";
     }
     // A file in another encoding can bring in half of a surrogate pair, which no XML file
-    // holds: such a file opened, and its saved copy did not. It is refused, naming the value.
+    // holds: such a file opened, and its saved copy did not. It is refused, naming the value;
+    // so is a character reference to what XML cannot carry.
     void halfPairRefusedOnReading()
     {
         QFETCH(QByteArray, document);

@@ -289,6 +289,16 @@ private slots:
         for (const char* name : {"Eingabe", "QRhgTxt", "QRvgTxt", "Pfad", "Textzeile", "TextfarbeTxt", "Version"})
             QTest::addRow("half a pair in %s", name) << utf7WithHalfPair(QString::fromLatin1(name)) << name;
         QTest::newRow("low half alone") << utf7WithHalfPair(QStringLiteral("Pfad"), "+3AA-x") << "Pfad";
+        // The same characters as references name their value just as well.
+        for (const char* reference : {"&#xFFFE;", "&#xFFFF;", "&#1;"}) {
+            for (const char* name : {"Eingabe", "Pfad"}) {
+                const QString element = QString::fromLatin1(name);
+                QTest::addRow("%s in %s", reference, name) << QByteArray(saved).replace(
+                    QStringLiteral("<%1>").arg(element).toLatin1(),
+                    QStringLiteral("<%1>a%2").arg(element, QLatin1String(reference)).toLatin1())
+                                                           << QStringLiteral("„%1“").arg(element);
+            }
+        }
         for (const auto& change : changes())
             QTest::addRow("without %s", change.first)
                 << withElement(QString::fromLatin1(change.first), QString(), true) << QString::fromLatin1(change.first);

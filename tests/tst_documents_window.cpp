@@ -502,6 +502,11 @@ private slots:
                                << QStringLiteral("„TxtLinks“");
         QTest::newRow("colour") << QStringLiteral("<QRvg>0000A000<") << QStringLiteral("<QRvg>0000G000<")
                                 << QStringLiteral("„QRvg“");
+        // A reference to a character no XML file holds names its value.
+        QTest::newRow("U+FFFE in the payload")
+            << QStringLiteral("<Eingabe>") << QStringLiteral("<Eingabe>&#xFFFE;") << QStringLiteral("„Eingabe“");
+        QTest::newRow("control character in the logo path")
+            << QStringLiteral("<Pfad>") << QStringLiteral("<Pfad>&#1;") << QStringLiteral("„Pfad“");
         QTest::newRow("entity") << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
                                 << QStringLiteral("<!DOCTYPE VLNR [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>")
                                 << QStringLiteral("Dokumenttyp");

@@ -17,6 +17,7 @@
 #include "app/App.h"
 #include "app/Language.h"
 #include "mainwindow/Window1.h"
+#include "platform/LineEnd.h"
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "support/FileSizeLimit.h"
@@ -541,11 +542,12 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("readBack");
+        // Half a pair is left out, as every file of the program leaves it out.
         const QString high(QChar(0xD83D)), low(QChar(0xDE00));
-        QTest::newRow("lone high") << "a" + high + "b" << QStringLiteral("a\uFFFDb");
-        QTest::newRow("lone low") << "a" + low + "b" << QStringLiteral("a\uFFFDb");
-        QTest::newRow("high at the end") << "ab" + high << QStringLiteral("ab\uFFFD");
-        QTest::newRow("pair reversed") << low + high << QStringLiteral("\uFFFD\uFFFD");
+        QTest::newRow("lone high") << "a" + high + "b" << QStringLiteral("ab");
+        QTest::newRow("lone low") << "a" + low + "b" << QStringLiteral("ab");
+        QTest::newRow("high at the end") << "ab" + high << QStringLiteral("ab");
+        QTest::newRow("pair reversed") << "x" + low + high << QStringLiteral("x");
         QTest::newRow("pair kept") << high + low << high + low;
     }
     void halfSurrogatePairDoesNotLoseTheFile()
@@ -579,7 +581,7 @@ private slots:
         QTest::newRow("null") << QString(QChar(0)) + "x"
                               << "x";
         QTest::newRow("with line break and umlaut") << QStringLiteral("Grü\u0007\r\nße") << "Grü\r\nße";
-        QTest::newRow("with half pair") << QStringLiteral("\u0002") + QChar(0xD83D) << QStringLiteral("\uFFFD");
+        QTest::newRow("with half pair") << QStringLiteral("\u0002x") + QChar(0xD83D) << QStringLiteral("x");
     }
     void controlCharactersComeBack()
     {
@@ -593,7 +595,7 @@ private slots:
         QCOMPARE(fileEntries(path()), (QList<std::pair<QString, QString>>{{"other", "kept"}, {"pasted", plain}}));
         RaziduzoSettings store{QFileInfo(path())};
         QString expected = value;
-        expected.replace(QChar(0xD83D), QChar(QChar::ReplacementCharacter));
+        expected.remove(QChar(0xD83D));
         QCOMPARE(store.Values.value("pasted"), QVariant(expected));
         QCOMPARE(store.Values.value("other"), QVariant("kept"));
     }
@@ -618,12 +620,6 @@ private slots:
         QTest::newRow("cut off") << QByteArray("<settings><setting namestring=\"a\" valu") << true;
         QTest::newRow("two roots") << QByteArray("<settings/><settings/>") << true;
         QTest::newRow("broken later") << QByteArray("<settings><setting") << false;
-        // UTF-7 can say half of a surrogate pair, which the store could not write back.
-        const QByteArray utf7 = "<?xml version=\"1.0\" encoding=\"UTF-7\"?><settings>";
-        QTest::newRow("half a pair in a value")
-            << utf7 + "<setting namestring=\"a\" valuestring=\"x+2200-\"/></settings>" << true;
-        QTest::newRow("half a pair in a name")
-            << utf7 + "<setting namestring=\"+3AA-a\" valuestring=\"x\"/></settings>" << true;
     }
     void brokenFile()
     {
@@ -661,11 +657,128 @@ private slots:
         QCOMPARE(readAll(path("settings.xml.bad")), content);
     }
 
+    // A file that stops being XML says where and why in words; the settings read whole
+    // before that place stay, the others take their defaults, and the file is kept as it was.
+    void unreadableFileSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("empty") << QByteArray() << 4 << "die Datei ist leer" << QStringList();
+        QTest::newRow("blank lines only") << QByteArray("\r\n\r\n") << 4 << "die Datei ist leer" << QStringList();
+        QTest::newRow("cut off") << QByteArray("<settings>\r\n<setting namestring=\"a\" valuestring=\"1\"/>\r\n"
+                                               "<setting namestring=\"b\" valuestring=\"2\"/>\r\n<setting name")
+                                 << 4 << "die Datei endet vorzeitig, in Zeile 4" << QStringList{"a", "b"};
+        QTest::newRow("raw ampersand") << QByteArray("<settings>\r\n<setting namestring=\"a\" valuestring=\"1\"/>\r\n"
+                                                     "<setting namestring=\"b\" valuestring=\"Müller & Söhne\"/>\r\n"
+                                                     "<setting namestring=\"c\" valuestring=\"3\"/>\r\n</settings>")
+                                       << 3 << "Zeile 3 enthält ein Zeichen, das dort nicht stehen darf"
+                                       << QStringList{"a"};
+        QTest::newRow("reference to a control character")
+            << QByteArray("<settings>\r\n<setting namestring=\"a\" valuestring=\"1\"/>\r\n"
+                          "<setting namestring=\"b\" valuestring=\"x&#1;\"/>\r\n</settings>")
+            << 3 << "Zeile 3 verweist auf ein Zeichen, das eine XML-Datei nicht aufnehmen kann" << QStringList{"a"};
+    }
+    void unreadableFileSaysWhy()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, code);
+        QFETCH(QString, cause);
+        QFETCH(QStringList, kept);
+        writeFile(path(), content);
+        RaziduzoSettings store{QFileInfo(path())};
+        QSignalSpy error(&store, &RaziduzoSettings::Error);
+        store.Load();
+
+        QCOMPARE(error.count(), 1);
+        const QString message = error.at(0).at(1).toString();
+        const QString head = QStringLiteral("Could Not Load XML File: ") + QDir::toNativeSeparators(path()) + kNativeEol
+                             + kNativeEol + QStringLiteral("Error: %1 (").arg(code);
+        QVERIFY2(message.startsWith(head + cause), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path("settings.xml.bad"))), qPrintable(message));
+        QCOMPARE(readAll(path("settings.xml.bad")), content);
+        QCOMPARE(store.Values.keys(), kept);
+
+        // What was read stays through the next save, and the saved file reads without a word.
+        store.SetValue("d", "4");
+        QCOMPARE(error.count(), 1);
+        RaziduzoSettings again{QFileInfo(path())};
+        QSignalSpy quiet(&again, &RaziduzoSettings::Error);
+        again.Load();
+        QCOMPARE(quiet.count(), 0);
+        QCOMPARE(again.Values.keys(), kept + QStringList{"d"});
+    }
+
+    // A value that XML cannot carry, arriving in another encoding than UTF-8 (UTF-16 and
+    // UTF-7 can say half of a surrogate pair): that value alone takes its default, the
+    // message names it once, the other settings stay and the file is kept as it was.
+    void valueThatDoesNotFitFallsBackAlone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QStringList>("kept");
+        // A file another program wrote in UTF-16, with half a pair in the contact's note.
+        QString utf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<settings>\r\n"
+                                       "<setting namestring=\"Marker\" valuestring=\"old-file-intact\"/>\r\n"
+                                       "<setting namestring=\"Notiz\" valuestring=\"ab");
+        utf16 += QChar(0xD83D);
+        utf16 += QStringLiteral(
+            "cd\"/>\r\n<setting namestring=\"settSprache\" valuestring=\"DE\"/>\r\n</settings>\r\n");
+        QByteArray littleEndian("\xFF\xFE");
+        for (const QChar c : std::as_const(utf16))
+            littleEndian += char(c.unicode() & 0xFF), littleEndian += char(c.unicode() >> 8);
+        QTest::newRow("UTF-16, half a pair in a value")
+            << littleEndian << "Notiz" << QStringList{"Marker", "settSprache"};
+        const QByteArray utf7 = "<?xml version=\"1.0\" encoding=\"UTF-7\"?><settings>"
+                                "<setting namestring=\"kept\" valuestring=\"yes\"/>";
+        QTest::newRow("UTF-7, half a pair in a value")
+            << utf7 + "<setting namestring=\"a\" valuestring=\"x+2200-\"/></settings>"
+            << "a" << QStringList{"kept"};
+        QTest::newRow("UTF-7, half a pair in a name")
+            << utf7 + "<setting namestring=\"+3AA-a\" valuestring=\"x\"/></settings>"
+            << "a" << QStringList{"kept"};
+        QTest::newRow("UTF-7, twice the same value")
+            << utf7
+                   + "<setting namestring=\"a\" valuestring=\"+2200-\"/><setting namestring=\"a\" "
+                     "valuestring=\"+3AA-\"/></settings>"
+            << "a" << QStringList{"kept"};
+    }
+    void valueThatDoesNotFitFallsBackAlone()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, refused);
+        QFETCH(QStringList, kept);
+        writeFile(path(), content);
+        RaziduzoSettings store{QFileInfo(path())};
+        QSignalSpy error(&store, &RaziduzoSettings::Error);
+        store.Load();
+
+        QCOMPARE(error.count(), 1);
+        const QString message = error.at(0).at(1).toString();
+        const QString named = QStringLiteral("„%1“").arg(refused);
+        QVERIFY2(message.contains(named) && message.indexOf(named) == message.lastIndexOf(named), qPrintable(message));
+        QVERIFY2(!message.contains(QLatin1String("Could Not Load")), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path("settings.xml.bad"))), qPrintable(message));
+        QCOMPARE(readAll(path("settings.xml.bad")), content);
+        QCOMPARE(store.Values.keys(), kept);
+        QCOMPARE(store.GetValue(refused, "Standard"), QVariant("Standard"));
+
+        // The next start reads the saved file without a word, at every start alike.
+        RaziduzoSettings next{QFileInfo(path())};
+        QSignalSpy quiet(&next, &RaziduzoSettings::Error);
+        next.Load();
+        QCOMPARE(quiet.count(), 0);
+        QCOMPARE(next.Values.value(refused), QVariant("Standard"));
+        for (const QString& name : kept)
+            QCOMPARE(next.Values.value(name), store.Values.value(name));
+    }
+
     void brokenFileLogOrder()
     {
         writeFile(path(), "nonsense");
         RaziduzoSettings broken{QFileInfo(path())};
-        writeFile(path(), "nonsense"); // broken again after the constructor moved it aside
+        writeFile(path(), "nonsense"); // as broken as the constructor found it
         QSignalSpy log(&broken, &RaziduzoSettings::Log);
         QSignalSpy error(&broken, &RaziduzoSettings::Error);
         broken.Load();
@@ -921,6 +1034,37 @@ private slots:
         QCOMPARE(window->mySettings->GetValue("Name"), QVariant("VLNR"));
         QCOMPARE(App::instance()->Sprache, QStringLiteral("DE"));
 
+        QFile::remove(file + ".bad");
+    }
+
+    // The start with a file in which one value does not fit: one message naming it, and
+    // every other setting as the file has it; the next start says nothing.
+    void windowKeepsTheSettingsBesideAValueThatDoesNotFit()
+    {
+        ScopedTestPlatform platform;
+        Window1* window = windowWithStore();
+        const QString file = window->mySettings->FilePath();
+        const QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-7\"?><settings>"
+                                   "<setting namestring=\"settBewertung\" valuestring=\"True\"/>"
+                                   "<setting namestring=\"vC_Notiz\" valuestring=\"x+2200-\"/>"
+                                   "<setting namestring=\"settAutoUpdateCheck\" valuestring=\"False\"/></settings>";
+        writeFile(file, content);
+
+        window->SettingsStoreCreate();
+        window->SettingsLaden();
+        QCOMPARE(platform.messages.size(), 1);
+        QVERIFY2(platform.messages.at(0).count(QStringLiteral("„vC_Notiz“")) == 1, qPrintable(platform.messages.at(0)));
+        QVERIFY(App::instance()->settBewertungszufall);
+        QVERIFY(!App::instance()->settAutoUpdate);
+        QCOMPARE(readAll(file + ".bad"), content);
+
+        window->SettingsStoreCreate();
+        window->SettingsLaden();
+        QCOMPARE(platform.messages.size(), 1);
+        QVERIFY(App::instance()->settBewertungszufall);
+
+        resetApp(*App::instance());
+        window->SettingsSpeichern();
         QFile::remove(file + ".bad");
     }
 

@@ -658,28 +658,37 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("read");
+        QTest::addColumn<bool>("leftOut"); // said once, naming the fields
         QTest::newRow("markup") << "<w:t>&amp;\"'</w:t>]]>"
-                                << "<w:t>&amp;\"'</w:t>]]>";
+                                << "<w:t>&amp;\"'</w:t>]]>" << false;
         QTest::newRow("control characters") << QString::fromUtf8("A\x01"
                                                                  "B\x0b"
                                                                  "C\x1f"
                                                                  "D")
-                                            << "ABCD";
-        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x" + QChar(0xFFFE) << "x";
+                                            << "ABCD" << true;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x" + QChar(0xFFFE) << "x" << true;
         QTest::newRow("emoji") << QString::fromUtf8("Grüße \xF0\x9F\x98\x80")
-                               << QString::fromUtf8("Grüße \xF0\x9F\x98\x80");
+                               << QString::fromUtf8("Grüße \xF0\x9F\x98\x80") << false;
     }
 
     void hostileText()
     {
         QFETCH(QString, typed);
         QFETCH(QString, read);
+        QFETCH(bool, leftOut);
         open();
         for (QLineEdit* field : {m_window->txtTitel, m_window->txtAutor, m_window->txtBeschreibung,
                                  m_window->txtKeywords, m_window->txtSubtitle})
             field->setText(typed);
         const QJsonObject doc = exportTo(target(QStringLiteral("hostile.docx")));
         QVERIFY(!doc.isEmpty());
+        QCOMPARE(m_platform.messages.size(), leftOut ? 1 : 0);
+        if (leftOut) {
+            const QString message = m_platform.messages.first();
+            QVERIFY2(message.contains(QStringLiteral("weggelassen")), qPrintable(message));
+            for (const char* field : {"Titel", "Betreff", "Beschreibung", "Schlagwörter", "Autor"})
+                QVERIFY2(message.count(QStringLiteral("„%1“").arg(QString::fromUtf8(field))) == 1, qPrintable(message));
+        }
         QCOMPARE(doc["title"].toString(), read);
         QCOMPARE(doc["author"].toString(), read);
         QCOMPARE(doc["keywords"].toString(), read);

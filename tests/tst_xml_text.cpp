@@ -2,7 +2,10 @@
 // and that it agrees with what the XML writer can write and the XML reader reads back.
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -98,6 +101,66 @@ private slots:
         QXmlStreamWriter plain(&bytes);
         plain.writeTextElement(QStringLiteral("v"), text);
         QCOMPARE(plain.hasError(), !held);
+    }
+
+    // What no encoding carries at all: halves of surrogate pairs go, everything else stays
+    // (a file with a way of its own keeps control characters exactly).
+    void whole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("whole");
+        const QChar high(0xD83D);
+        const QChar low(0xDE00);
+        QTest::newRow("control characters stay")
+            << QStringLiteral("a\u0001b\u001F") << QStringLiteral("a\u0001b\u001F");
+        QTest::newRow("U+FFFE stays") << QString(QChar(0xFFFE)) << QString(QChar(0xFFFE));
+        QTest::newRow("a whole pair") << QString(high) + low << QString(high) + low;
+        QTest::newRow("lone high") << QStringLiteral("a") + high + QStringLiteral("b") << QStringLiteral("ab");
+        QTest::newRow("lone low at the end") << QStringLiteral("a") + low << QStringLiteral("a");
+        QTest::newRow("pair in the wrong order") << QString(low) + high << QString();
+        QTest::newRow("pair beside a lone half") << QString(high) + high + low << QString(high) + low;
+    }
+    void whole()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, whole);
+        QCOMPARE(XmlText::whole(text), whole);
+        QCOMPARE(QString::fromUtf8(whole.toUtf8()), whole); // UTF-8 carries what is left
+    }
+
+    // A character reference to what XML cannot carry is told apart from the reader's other
+    // faults, in whatever language Qt speaks.
+    void refusedReference_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("control character") << QByteArray("<a>x&#1;</a>") << true;
+        QTest::newRow("U+FFFE") << QByteArray("<a>&#xFFFE;</a>") << true;
+        QTest::newRow("U+FFFF in an attribute") << QByteArray("<a v=\"&#xFFFF;\"/>") << true;
+        QTest::newRow("half a pair") << QByteArray("<a>&#xD800;</a>") << true;
+        QTest::newRow("a letter") << QByteArray("<a>&#x41;</a>") << false;
+        QTest::newRow("raw ampersand") << QByteArray("<a>x & y</a>") << false;
+        QTest::newRow("cut off") << QByteArray("<a>&#1") << false;
+        QTest::newRow("two roots") << QByteArray("<a/><a/>") << false;
+    }
+    void refusedReference()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(bool, refused);
+        QTranslator german;
+        const bool hasGerman = german.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        for (const bool inGerman : {false, true}) {
+            if (inGerman && !hasGerman)
+                QSKIP("Qt's German translation is not installed");
+            if (inGerman)
+                QCoreApplication::installTranslator(&german);
+            QXmlStreamReader xml(document);
+            while (!xml.atEnd())
+                xml.readNext();
+            QCOMPARE(XmlText::refusedReference(xml), refused);
+            QCoreApplication::removeTranslator(&german);
+        }
     }
 
     // A writer whose device fails says so, though the text itself could be written.

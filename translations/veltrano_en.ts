@@ -2296,6 +2296,42 @@
         <source>Die Datei bleibt, wie sie ist, und die Einstellungen werden nicht gespeichert, bis sie entfernt ist. Das Programm arbeitet mit den Standardeinstellungen weiter.</source>
         <translation>The file is left as it is and settings are not saved until it is removed. The program goes on with default settings.</translation>
     </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>die Datei endet vorzeitig, in Zeile %1</source>
+        <translation>the file ends early, in line %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1 verweist auf ein Zeichen, das eine XML-Datei nicht aufnehmen kann</source>
+        <translation>line %1 refers to a character that an XML file cannot hold</translation>
+    </message>
+    <message>
+        <source>Zeile %1 enthält ein Zeichen, das dort nicht stehen darf: %2</source>
+        <translation>line %1 holds a character that is not allowed there: %2</translation>
+    </message>
+    <message>
+        <source>Dieser Wert bekommt seinen Standardwert.</source>
+        <translation>This value takes its default.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde, wie sie war, als „%1“ aufbewahrt.</source>
+        <translation>The file was kept, as it was, as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Das Programm arbeitet mit den Standardeinstellungen weiter.</source>
+        <translation>The program goes on with default settings.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen vor dieser Stelle bleiben; die übrigen bekommen ihre Standardwerte.</source>
+        <translation>The settings before this point stay; the others take their defaults.</translation>
+    </message>
+    <message>
+        <source>Die übrigen Einstellungen bleiben.</source>
+        <translation>The other settings stay.</translation>
+    </message>
 </context>
 <context>
     <name>SavedListFile</name>
@@ -3444,6 +3480,37 @@
     <message>
         <source>Generieren</source>
         <translation>Generate</translation>
+    </message>
+</context>
+<context>
+    <name>WordDocument</name>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Schlagwörter</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Das Word-Dokument wurde gespeichert. In %1 wurde ein Zeichen weggelassen, das ein Word-Dokument nicht aufnehmen kann (ein Steuerzeichen, ein halbes Ersatzzeichenpaar, U+FFFE oder U+FFFF).</source>
+        <translation>The Word document has been saved. In %1 a character was left out that a Word document cannot hold (a control character, half of a surrogate pair, U+FFFE or U+FFFF).</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,12 @@ Parsed parse(const QByteArray& bytes)
         }
     }
     if (xml.hasError()) {
+        // A reference to a character that XML cannot carry names its value, as the same
+        // character in another encoding does.
+        if (XmlText::refusedReference(xml) && !current.isEmpty()) {
+            parsed.error = XmlText::notHeld(current);
+            return parsed;
+        }
         parsed.error = VlnrDocument::tr("Die Datei ist keine lesbare XML-Datei: %1 - Offset:%2")
                            .arg(xml.errorString())
                            .arg(xml.characterOffset());

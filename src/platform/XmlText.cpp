@@ -1,5 +1,6 @@
 #include "platform/XmlText.h"
 
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 bool XmlText::isXmlChar(char32_t c)
@@ -46,6 +47,29 @@ QString XmlText::held(QStringView text)
         at += units;
     }
     return out;
+}
+
+QString XmlText::whole(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
+        const auto [c, units] = characterAt(text, at);
+        if (units == 2 || !QChar::isSurrogate(c))
+            out.append(text.mid(at, units));
+        at += units;
+    }
+    return out;
+}
+
+bool XmlText::refusedReference(const QXmlStreamReader& xml)
+{
+    // The reader says it in its own words only: Qt's, in the language Qt speaks. (Named
+    // apart, so the program's own translations do not take the text in.)
+    static const char* const context = "QXmlStream";
+    static const char* const words = "Invalid character reference.";
+    return xml.error() == QXmlStreamReader::NotWellFormedError
+           && xml.errorString() == QCoreApplication::translate(context, words);
 }
 
 bool XmlText::writeText(QXmlStreamWriter& xml, QStringView text)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+class QXmlStreamReader;
 class QXmlStreamWriter;
 
 // What a text in one of the program's XML files may hold, for every reader and writer of
@@ -21,6 +22,13 @@ public:
     static bool canHold(QStringView text);
     // The text without the characters XML cannot carry; whole surrogate pairs stay.
     static QString held(QStringView text);
+    // The text without halves of surrogate pairs, which no encoding carries; a control
+    // character stays, for a file that has a way of its own to keep it.
+    static QString whole(QStringView text);
+    // True when the reader stopped at a character reference to what XML cannot carry
+    // ("&#1;", "&#xFFFE;"): the value holding it is named, as one that arrived in another
+    // encoding would be.
+    static bool refusedReference(const QXmlStreamReader& xml);
 
     // Writes the text as the current element's content. A carriage return goes out as a
     // character reference, as a reader would turn a plain one into a line feed. False, and

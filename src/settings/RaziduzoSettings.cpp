@@ -31,31 +31,23 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-// Half of a surrogate pair cannot be written as UTF-8 at all: it becomes the replacement
-// character, so the user sees where something was lost.
-QString surrogatesMended(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    bool changed = false;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
-            out.append(c).append(text.at(i + 1));
-            ++i;
-        } else if (c.isSurrogate()) {
-            out.append(QChar::ReplacementCharacter);
-            changed = true;
-        } else {
-            out.append(c);
-        }
-    }
-    return changed ? out : text;
-}
-
 // The exact text of a value that XML cannot hold, beside the plain attribute.
 const QString kExactValue = QStringLiteral("valuebase64");
+
+// Where and why a settings file stops being XML, in words.
+QString xmlFault(const QXmlStreamReader& xml, const QByteArray& bytes)
+{
+    if (QString::fromUtf8(bytes).trimmed().isEmpty())
+        return RaziduzoSettings::tr("die Datei ist leer");
+    if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+        return RaziduzoSettings::tr("die Datei endet vorzeitig, in Zeile %1").arg(xml.lineNumber());
+    if (XmlText::refusedReference(xml))
+        return RaziduzoSettings::tr("Zeile %1 verweist auf ein Zeichen, das eine XML-Datei nicht aufnehmen kann")
+            .arg(xml.lineNumber());
+    return RaziduzoSettings::tr("Zeile %1 enthält ein Zeichen, das dort nicht stehen darf: %2")
+        .arg(xml.lineNumber())
+        .arg(xml.errorString());
+}
 
 // Why a file operation failed: the device's error, or a plain statement where the device
 // saw none.
@@ -231,12 +223,16 @@ void RaziduzoSettings::Load()
             log(QStringLiteral("Loading Settings to XMLDocument"));
 
             QList<std::pair<QString, QString>> found;
+            // Values that XML cannot carry: each falls back to its default on its own.
+            QStringList refused;
             int errorCode = 0;
             bool tooLarge = false;
-            // What the number alone would not say: a folder of that name, or the system's reason.
+            // What the number alone would not say: a folder of that name, the system's
+            // reason, or where and why the file stops being XML.
             QString cause;
             QFile file(m_path);
             QByteArray bytes;
+            bool read = false;
             if (QFileInfo(m_path).isDir()) {
                 errorCode = int(QFileDevice::OpenError);
                 cause = tr("„%1“ ist ein Ordner, keine Datei").arg(native(m_path));
@@ -252,6 +248,7 @@ void RaziduzoSettings::Load()
                 errorCode = int(QFileDevice::ReadError);
                 tooLarge = true;
             } else {
+                read = true;
                 // Every child element of the root is one setting, whatever its name.
                 QXmlStreamReader xml(bytes);
                 int depth = 0;
@@ -266,9 +263,11 @@ void RaziduzoSettings::Load()
                             // control characters); a file in another encoding than UTF-8 can
                             // bring them in.
                             if (!XmlText::canHold(name) || !XmlText::canHold(value)) {
-                                errorCode = int(QXmlStreamReader::NotWellFormedError);
-                                cause = XmlText::notHeld(XmlText::held(name));
-                                break;
+                                const QString shown = XmlText::held(name);
+                                if (!refused.contains(shown))
+                                    refused.append(shown);
+                                found.removeIf([&name](const auto& setting) { return setting.first == name; });
+                                continue;
                             }
                             if (attributes.hasAttribute(kExactValue)) {
                                 const auto exact = QByteArray::fromBase64Encoding(
@@ -282,25 +281,50 @@ void RaziduzoSettings::Load()
                         --depth;
                     }
                 }
-                if (xml.hasError())
+                if (xml.hasError()) {
                     errorCode = int(xml.error());
+                    cause = xmlFault(xml, bytes);
+                }
             }
 
-            if (errorCode != 0) {
-                found.clear();
+            if (errorCode != 0 || !refused.isEmpty()) {
                 failed = true;
                 file.close();
-                QString message = QStringLiteral("Could Not Load XML File: ") + native(m_path) + kNativeEol + kNativeEol
-                                  + QStringLiteral("Error: ") + QString::number(errorCode);
-                if (tooLarge)
-                    message += QLatin1Char(' ') + tr("(die Datei ist größer als %1 MB)").arg(MaximumFileBytes >> 20);
-                else if (!cause.isEmpty())
-                    message += QStringLiteral(" (") + cause + QLatin1Char(')');
+                QStringList parts;
+                if (errorCode != 0) {
+                    QString message = QStringLiteral("Could Not Load XML File: ") + native(m_path) + kNativeEol
+                                      + kNativeEol + QStringLiteral("Error: ") + QString::number(errorCode);
+                    if (tooLarge)
+                        message += QLatin1Char(' ')
+                                   + tr("(die Datei ist größer als %1 MB)").arg(MaximumFileBytes >> 20);
+                    else if (!cause.isEmpty())
+                        message += QStringLiteral(" (") + cause + QLatin1Char(')');
+                    parts << message;
+                }
+                for (const QString& name : std::as_const(refused))
+                    parts << XmlText::notHeld(name) + QLatin1Char(' ') + tr("Dieser Wert bekommt seinen Standardwert.");
                 // A file too large to read was not written by this program: it stays where
-                // it is, whole.
-                const QString kept = tooLarge ? holdUnreadableFile() : keepUnreadableFile();
+                // it is, whole. One that was read is kept as a copy, as it was, since the next
+                // save writes only what could be read of it; one that could not be read at all
+                // is moved aside.
+                QString kept;
+                if (tooLarge) {
+                    kept = holdUnreadableFile();
+                } else if (!read) {
+                    kept = keepUnreadableFile();
+                } else if (kept = keepCopyOfFile(bytes); !m_holdFile) {
+                    if (found.isEmpty())
+                        kept += QLatin1Char(' ') + tr("Das Programm arbeitet mit den Standardeinstellungen weiter.");
+                    else if (errorCode != 0)
+                        kept += QLatin1Char(' ')
+                                + tr("Die Einstellungen vor dieser Stelle bleiben; die übrigen bekommen ihre "
+                                     "Standardwerte.");
+                    else
+                        kept += QLatin1Char(' ') + tr("Die übrigen Einstellungen bleiben.");
+                }
                 if (!kept.isEmpty())
-                    message += kNativeEol + kNativeEol + kept;
+                    parts << kept;
+                const QString message = parts.join(kNativeEol + kNativeEol);
                 log(message);
                 raiseError(message);
             }
@@ -353,13 +377,14 @@ bool RaziduzoSettings::Save()
         xml.writeStartDocument();
         xml.writeStartElement(QStringLiteral("settings"));
         for (auto it = Values.cbegin(); it != Values.cend(); ++it) {
-            const QString text = surrogatesMended(ValueText(it.value()));
+            // Half of a surrogate pair no encoding carries; it is left out everywhere.
+            const QString text = XmlText::whole(ValueText(it.value()));
             // XML cannot hold control characters, not even escaped; one of them pasted into
             // a field would make the whole file unreadable at the next start.
             const QString plain = XmlText::held(text);
             log(QStringLiteral("Found Setting: ") + it.key());
             xml.writeEmptyElement(QStringLiteral("setting"));
-            xml.writeAttribute(QStringLiteral("namestring"), XmlText::held(surrogatesMended(it.key())));
+            xml.writeAttribute(QStringLiteral("namestring"), XmlText::held(it.key()));
             xml.writeAttribute(QStringLiteral("valuestring"), plain);
             // Control characters come back through the exact copy; a reader that does not
             // know it still finds the rest of the text.
@@ -424,6 +449,24 @@ QString RaziduzoSettings::keepUnreadableFile()
     if (!error)
         return tr("Die Datei wurde als „%1“ aufbewahrt; das Programm arbeitet mit den Standardeinstellungen weiter.")
             .arg(native(bad));
+    m_holdFile = true;
+    return tr("Die Datei konnte nicht als „%1“ aufbewahrt werden. Sie bleibt, wie sie ist, und die Einstellungen "
+              "werden nicht gespeichert, bis sie entfernt ist. Das Programm arbeitet mit den Standardeinstellungen "
+              "weiter.")
+        .arg(native(bad));
+}
+
+QString RaziduzoSettings::keepCopyOfFile(const QByteArray& bytes)
+{
+    const QString bad = m_path + QStringLiteral(".bad");
+    // Replaces an older copy in one step, so that copy is lost only when this one is kept.
+    QSaveFile copy(bad);
+    bool written = copy.open(QIODevice::WriteOnly);
+    if (written)
+        copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    written = written && copy.write(bytes) == bytes.size() && copy.commit();
+    if (written)
+        return tr("Die Datei wurde, wie sie war, als „%1“ aufbewahrt.").arg(native(bad));
     m_holdFile = true;
     return tr("Die Datei konnte nicht als „%1“ aufbewahrt werden. Sie bleibt, wie sie ist, und die Einstellungen "
               "werden nicht gespeichert, bis sie entfernt ist. Das Programm arbeitet mit den Standardeinstellungen "

@@ -17,6 +17,9 @@
 // is text and its reader converts it (BooleanValue, IntegerValue, ...). A value holding
 // characters that XML cannot hold (control characters) is written twice: without them in
 // the usual attribute, and exactly, Base64-encoded, in "valuebase64", which a load prefers.
+// A value read in a file that XML cannot carry (a file in another encoding can say one)
+// falls back to its default on its own; so do the settings after the place where a file
+// stops being XML. Either way the file is kept as it was, as a copy beside it.
 //
 // The store shows nothing itself: progress goes out through Log (setting names, never their
 // values), failures through Error, each failure once until a save succeeds again.
@@ -122,6 +125,8 @@ private:
     bool saveFailed(const QString& reason);
     bool errorHeard() const;
     QString keepUnreadableFile();
+    // Keeps the file's bytes, as they were read, beside it as ".bad"; the text says where.
+    QString keepCopyOfFile(const QByteArray& bytes);
     QString holdUnreadableFile();
 
     QString m_path;
@@ -129,7 +134,7 @@ private:
     // A load failure that no one heard (the load in the constructor runs before the owner
     // can bind Error); it is reported at the next load.
     QString m_unheardError;
-    // The unreadable file is too large or could not be moved aside: leave it alone rather
+    // The unreadable file is too large or could not be kept aside: leave it alone rather
     // than overwrite it.
     bool m_holdFile = false;
     // The failures already reported since the last good save, each told only once.

@@ -1,7 +1,11 @@
 #include "export/word/WordDocumentContent.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QStringList>
 #include <QUrl>
+
+#include "platform/XmlText.h"
 
 namespace {
 
@@ -38,6 +42,33 @@ QByteArray pngOf(const QImage& picture)
 }
 
 } // namespace
+
+QString WordDocument::leftOut(const WordDocumentContent& c)
+{
+    if (c.pictureOnly)
+        return {};
+    // The fields of the export window, by their labels.
+    const std::pair<const char*, const QString*> fields[] = {
+        {QT_TRANSLATE_NOOP("WordDocument", "Titel"), &c.title},
+        {QT_TRANSLATE_NOOP("WordDocument", "Betreff"), &c.subject},
+        {QT_TRANSLATE_NOOP("WordDocument", "Beschreibung"), &c.description},
+        {QT_TRANSLATE_NOOP("WordDocument", "Schlagwörter"), &c.keywords},
+        {QT_TRANSLATE_NOOP("WordDocument", "Autor"), &c.author},
+    };
+    QStringList names;
+    for (const auto& [label, text] : fields) {
+        if (!XmlText::canHold(*text))
+            names << QCoreApplication::translate("WordDocument", "„%1“")
+                         .arg(QCoreApplication::translate("WordDocument", label));
+    }
+    if (names.isEmpty())
+        return {};
+    return QCoreApplication::translate("WordDocument",
+                                       "Das Word-Dokument wurde gespeichert. In %1 wurde ein Zeichen weggelassen, "
+                                       "das ein Word-Dokument nicht aufnehmen kann (ein Steuerzeichen, ein halbes "
+                                       "Ersatzzeichenpaar, U+FFFE oder U+FFFF).")
+        .arg(names.join(QStringLiteral(", ")));
+}
 
 QString WordDocument::languageCode(int row)
 {

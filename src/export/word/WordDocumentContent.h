@@ -31,6 +31,11 @@ DocxDocument layout(const WordDocumentContent& content);
 // The size the code takes on the document's page, in centimetres.
 QSizeF pictureCentimetres(const WordDocumentContent& content);
 
+// What the user typed that the document leaves out: a character that XML cannot carry (a
+// control character pasted into a field, half a surrogate pair). Empty when the document
+// holds every character typed; otherwise the note, naming the fields, that says so.
+QString leftOut(const WordDocumentContent& content);
+
 // "de-DE", "en-US" or empty for a proofing-language row.
 QString languageCode(int row);
 

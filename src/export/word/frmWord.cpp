@@ -261,7 +261,10 @@ void frmWord::Button2_Pressed()
         return;
 
     QString error;
-    if (DocxWriter::save(WordDocument::build(content()), path, &error)) {
+    const WordDocumentContent exported = content();
+    if (DocxWriter::save(WordDocument::build(exported), path, &error)) {
+        if (const QString note = WordDocument::leftOut(exported); !note.isEmpty())
+            platform.messageBox(this, QString(), note, Platform::Icon::Information);
         if (chkAnzeigen->isChecked())
             Platform::revealFileOrTell(path, this);
         return;

@@ -25,6 +25,7 @@ DataFileXml::Record DataFileXml::parse(const QByteArray& bytes, const QString& r
     int depth = 0;
     bool found = false;
     QString refusal;
+    QString reading; // the value element being read
     while (!xml.atEnd() && refusal.isEmpty()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
@@ -43,6 +44,7 @@ DataFileXml::Record DataFileXml::parse(const QByteArray& bytes, const QString& r
                 found = true;
                 while (xml.readNextStartElement()) {
                     const QString name = xml.name().toString();
+                    reading = name;
                     if (!wanted.contains(name) || values.contains(name)) {
                         xml.skipCurrentElement();
                         continue;
@@ -50,6 +52,9 @@ DataFileXml::Record DataFileXml::parse(const QByteArray& bytes, const QString& r
                     const QString text = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
                     if (!xml.hasError())
                         values.insert(name, text);
+                    else
+                        break;
+                    reading.clear();
                 }
                 break; // the record's end element has been read; depth stays at the root
             }
@@ -63,8 +68,14 @@ DataFileXml::Record DataFileXml::parse(const QByteArray& bytes, const QString& r
         }
     }
     if (xml.hasError()) {
-        // The reader's own words and where it stopped, as other XML programs report it.
         record.otherKind = false;
+        // A reference to a character that XML cannot carry names its value, as the same
+        // character in another encoding does.
+        if (XmlText::refusedReference(xml) && !reading.isEmpty()) {
+            record.error = XmlText::notHeld(reading);
+            return record;
+        }
+        // The reader's own words and where it stopped, as other XML programs report it.
         record.error = tr("%1 - Offset:%2").arg(xml.errorString()).arg(xml.characterOffset());
         return record;
     }

@@ -506,9 +506,8 @@ void TextLinePanel::lineSwitch_ValueChanged(CustomCheckBox* sender, bool)
         return;
     }
     if (on) {
-        // A text colour not chosen yet (black) starts as the line's default.
-        const bool black = TextFarbe.red() == 0 && TextFarbe.green() == 0 && TextFarbe.blue() == 0;
-        const QColor colour = black ? DefaultTextColour : TextFarbe;
+        // The line takes the colour its caption shows: the chosen one, or the default.
+        const QColor colour = textColour();
         TextFarbe = colour;
         editTextLine([&](QrCodeModel::TextLine& line) {
             line.enabled = true;
@@ -553,8 +552,8 @@ void TextLinePanel::Code_TextLineSet(const QrCodeModel::TextLine& line)
         }
         enableLineControls(line.enabled);
     }
-    // A line that is off keeps the colour of the tab: black there means "not chosen yet".
-    if (line.enabled && line.colour != TextFarbe)
+    // A line that is off keeps the colour of the tab, chosen or not.
+    if (line.enabled && line.colour != textColour())
         showTextColour(line.colour);
 }
 
@@ -584,6 +583,11 @@ void TextLinePanel::chkTXTsave_MouseEnter(CustomCheckBox* sender)
 // ---------------------------------------------------------------------------------------
 // Colour
 
+QColor TextLinePanel::textColour() const
+{
+    return TextFarbe.value_or(DefaultTextColour);
+}
+
 void TextLinePanel::setTextColour(const QColor& colour)
 {
     showTextColour(colour);
@@ -599,8 +603,11 @@ void TextLinePanel::showTextColour(const QColor& colour)
 
 void TextLinePanel::pbTextfarbe_Pressed(CustomButton*)
 {
-    const bool black = TextFarbe.red() == 0 && TextFarbe.green() == 0 && TextFarbe.blue() == 0;
-    colourPicker->Show(black ? DefaultTextColour : TextFarbe, QStringLiteral("WerbeTXTcolor"));
+    // A black line opens the picker at the default colour rather than at black; the line
+    // itself stays black until a colour is confirmed there.
+    const QColor colour = textColour();
+    const bool black = colour.red() == 0 && colour.green() == 0 && colour.blue() == 0;
+    colourPicker->Show(black ? DefaultTextColour : colour, QStringLiteral("WerbeTXTcolor"));
 }
 
 void TextLinePanel::colourPicker_ColorSelected(ColorPicker*, const QColor& color)
@@ -789,7 +796,7 @@ TextLinePanel::Document TextLinePanel::document() const
             .fontRow = fontPopup->currentIndex(),
             .spacing = chkAbstand->isChecked(),
             .fontSize = sliderSchriftgroesse->value(),
-            .colour = TextFarbe,
+            .colour = textColour(),
             .colourCaption = lblFarbwertText->text(),
             .bold = chkFett->isChecked(),
             .italic = chkKursiv->isChecked(),
@@ -856,5 +863,5 @@ void TextLinePanel::colourPicker_Closed(ColorPicker*)
 
 bool TextLinePanel::lblFarbwertText_MouseDown(QLabel* sender, int, int)
 {
-    return colourCopyMenu(sender, TextFarbe);
+    return colourCopyMenu(sender, textColour());
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "generation/QrCodeModel.h"
 #include "mainwindow/panels/DesignPanel.h"
@@ -36,9 +37,9 @@ public:
     // whose payload the line may take over.
     void showLineOn(Canvas* preview, QLabel* line, TextPage* text);
 
-    // The line's colour; black (the zero colour value) until the line is switched on, the
-    // settings or the picker set it: its colour button reads black as "not chosen yet".
-    QColor textColour() const { return TextFarbe; }
+    // The line's colour: the one chosen (by the picker, a tool, the settings or a document),
+    // black included, or the default its caption shows while none has been chosen yet.
+    QColor textColour() const;
     // Sets the line's colour with its caption and swatch.
     void setTextColour(const QColor& colour);
     // The captions of the size and step sliders, from their values.
@@ -82,7 +83,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QColor TextFarbe{0, 0, 0};
+    // Empty until a colour is chosen; every colour, black too, is a choice.
+    std::optional<QColor> TextFarbe;
     // "Textlänge!" said for the present text line: once while the line stays full, not
     // once per refused key.
     bool m_lineRefusalShown = false;
