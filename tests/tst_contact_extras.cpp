@@ -199,14 +199,41 @@ private slots:
             << QStringList{"Berg", "Anna", "Maria Luise", "Prof. Dr.", ""} << "Berg;Anna;Maria Luise;Prof. Dr.;";
         QTest::newRow("all empty") << QStringList{"", "", "", "", ""} << ";;;;";
         QTest::newRow("blanks kept") << QStringList{" Berg ", "Anna", "", "", ""} << " Berg ;Anna;;;";
-        QTest::newRow("typed semicolon") << QStringList{"Berg;Tal", "Anna", "", "", ""} << "Berg;Tal;Anna;;;";
+        QTest::newRow("typed semicolon stays in its part")
+            << QStringList{"von Müller; Lüdenscheidt", "Anna", "", "Dr.", "jun."}
+            << "von Müller\\; Lüdenscheidt;Anna;;Dr.;jun.";
+        QTest::newRow("typed backslash stays in its part")
+            << QStringList{"Berg\\", "Anna\\;", "", "", "a\\b"} << "Berg\\\\;Anna\\\\\\;;;;a\\\\b";
     }
 
+    // Joined, then split as the contact builder splits the name: each field comes back as
+    // typed, in its own part.
     void joinName()
     {
         QFETCH(QStringList, parts);
         QFETCH(QString, name);
         QCOMPARE(ContactExtras::joinName(parts[0], parts[1], parts[2], parts[3], parts[4]), name);
+        QCOMPARE(ContactExtras::nameParts(name), parts);
+    }
+
+    // A name typed into the name field by hand: a backslash before anything but ";" or a
+    // backslash is a backslash.
+    void namePartsOfATypedName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("one part") << "Berg" << QStringList{"Berg"};
+        QTest::newRow("pattern with blanks") << "Berg; Anna" << QStringList{"Berg", " Anna"};
+        QTest::newRow("lone backslash") << "C\\3PO;R2" << QStringList{"C\\3PO", "R2"};
+        QTest::newRow("backslash at the end") << "Berg\\" << QStringList{"Berg\\"};
+        QTest::newRow("empty") << "" << QStringList{""};
+    }
+
+    void namePartsOfATypedName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, parts);
+        QCOMPARE(ContactExtras::nameParts(name), parts);
     }
 
     void firstMatch_data()

@@ -850,6 +850,10 @@ private slots:
                                          << "vCard - Help with entering names";
         QTest::newRow("all empty") << "DE" << QStringList{"", "", "", "", ""} << ";;;;"
                                    << "vCard - Hilfe bei der Namenseingabe";
+        QTest::newRow("a semicolon in a field")
+            << "DE" << QStringList{"Dr.", "Anna", "", "von Müller; Lüdenscheidt", "jun."}
+            << "von Müller\\; Lüdenscheidt;Anna;;Dr.;jun."
+            << "vCard - Hilfe bei der Namenseingabe";
     }
 
     void nameAssistant()
@@ -883,6 +887,46 @@ private slots:
         press(inExtras<CustomButton>("Button1"));
         QTRY_VERIFY(!extras());
         QCOMPARE(pageField("txtName")->text(), name);
+    }
+
+    void nameAssistantPartsReachTheCard_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("vCard 3") << int(ContactFormat::VCard3);
+        QTest::newRow("vCard 4") << int(ContactFormat::VCard4);
+    }
+
+    // Each field of the assistant is one part of the name in the contact code: a standard
+    // vCard reader gets every part back as typed, a ";" inside the last name and the suffix
+    // after it included.
+    void nameAssistantPartsReachTheCard()
+    {
+        QFETCH(int, format);
+        ContactData data;
+        data.format = ContactFormat(format);
+        page()->setContactData(data);
+        openExtras();
+        press(inExtras<PictureButton>("btnMoreName"));
+        frmNameHilfe* assistant = frmNameHilfe::instance();
+        QVERIFY(assistant);
+        type(at(assistant, "txtPraefix"), QStringLiteral("Dr."));
+        type(at(assistant, "txtVorname"), QStringLiteral("Anna"));
+        type(at(assistant, "txtNachname"), QStringLiteral("von Müller; Lüdenscheidt"));
+        type(at(assistant, "txtSuffix"), QStringLiteral("jun."));
+        press(at<CustomButton>(assistant, "Button1"));
+        QTRY_VERIFY(!frmNameHilfe::instance());
+        press(inExtras<CustomButton>("Button1"));
+        QTRY_VERIFY(!extras());
+        press(find<CustomButton>("pbKontaktGEN"));
+        const QJsonObject card = python(QStringLiteral(R"PY(
+import sys, json, vobject
+card = vobject.readOne(sys.stdin.buffer.read().decode('utf-8'))
+n = card.n.value
+print(json.dumps({'n': '|'.join((n.family, n.given, n.additional, n.prefix, n.suffix)), 'fn': card.fn.value}))
+)PY"),
+                                        payload());
+        QCOMPARE(card.value("n").toString(), QStringLiteral("von Müller; Lüdenscheidt|Anna||Dr.|jun."));
+        QCOMPARE(card.value("fn").toString(), QStringLiteral("Anna von Müller; Lüdenscheidt"));
     }
 
     void nameAssistantClosesUnapplied_data()

@@ -236,6 +236,31 @@ private slots:
                       "NOTE;CHARSET=UTF-8:a\\nb\\\\c", "REV:20250314T090507Z", "END:VCARD"})
             << QStringList{"n=Doe|Jane||Dr.|",     "fn=Jane Doe",  "title=Ärztin, Süd", "tel=+1 555|+1 556",
                            "adr=||||||Österreich", "note=a\nb\\c", "version=4.0"};
+
+        // A web address is a value like any other: its "," and ";" stay inside it.
+        for (const int version : {3, 4}) {
+            QTest::addRow("vCard %d, web address with a comma and a semicolon", version)
+                << version - 2 << QStringList{"Berg;Anna", "", "", "", "", "", "", "", "https://bücher.example/a,b;c"}
+                << ContactForm()
+                << lines({"BEGIN:VCARD", version == 3 ? "VERSION:3.0" : "VERSION:4.0",
+                          "PRODID:-//Veltrano//V7.8.1.1//DE",
+                          version == 3 ? "N:Berg;Anna" : "N;CHARSET=UTF-8:Berg;Anna",
+                          version == 3 ? "FN:Anna Berg" : "FN;CHARSET=UTF-8:Anna Berg",
+                          "URL:https://bücher.example/a\\,b\\;c", "REV:20250314T090507Z", "END:VCARD"})
+                << QStringList{"n=Berg|Anna|||", "url=https://bücher.example/a,b;c"};
+        }
+        // A ";" written "\;" by the name assistant stays inside its part.
+        const QString escapedName = QStringLiteral("von Müller\\; Lüdenscheidt;Anna;;Dr.;jun.");
+        QTest::newRow("MECARD, a name part holding a semicolon")
+            << 0 << QStringList{escapedName} << ContactForm()
+            << QStringLiteral("MECARD:N:von Müller\\; Lüdenscheidt,Anna Dr. jun.;ADR:  ,;TEL:;TEL:;EMAIL:;URL:;;")
+            << QStringList();
+        QTest::newRow("vCard 4, a name part holding a semicolon")
+            << 2 << QStringList{escapedName} << ContactForm()
+            << lines({"BEGIN:VCARD", "VERSION:4.0", "PRODID:-//Veltrano//V7.8.1.1//DE",
+                      "N;CHARSET=UTF-8:von Müller\\; Lüdenscheidt;Anna;;Dr.;jun.",
+                      "FN;CHARSET=UTF-8:Anna von Müller\\; Lüdenscheidt", "REV:20250314T090507Z", "END:VCARD"})
+            << QStringList{"n=von Müller; Lüdenscheidt|Anna||Dr.|jun.", "fn=Anna von Müller; Lüdenscheidt"};
     }
 
     void payloadFromTheForm()

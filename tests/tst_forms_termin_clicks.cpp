@@ -4,6 +4,8 @@
 // of the page uncovered, the click meant for a control reaches it, and the code is made from
 // what the pickers show.
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTest>
 
@@ -131,6 +133,81 @@ private slots:
         settle();
         QCOMPARE(end->text(), QStringLiteral("11:52"));
         QVERIFY2(payload().contains(QStringLiteral("\nDTEND:20240306T115200\n")), qPrintable(payload()));
+    }
+
+    // The end date's calendar opened by a click on the picker's arrow, a date typed while it
+    // is open, then "Generieren" clicked where it is: the click makes the event, with the
+    // date the picker took by its own rules, or the picker says why it keeps its date and the
+    // code stays as it was.
+    void calendarThenGenerate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("end"); // the DTEND line after the click, empty when refused
+        QTest::addColumn<QString>("note");
+        QTest::newRow("nothing typed") << ""
+                                       << "06.03.2024"
+                                       << "DTEND:20240306T103000"
+                                       << "";
+        QTest::newRow("two-digit year") << "210390"
+                                        << "21.03.1990"
+                                        << "DTEND:19900321T103000"
+                                        << "";
+        QTest::newRow("two-digit year with dots") << "21.3.90"
+                                                  << "21.03.1990"
+                                                  << "DTEND:19900321T103000"
+                                                  << "";
+        QTest::newRow("a day that does not exist") << "310290"
+                                                   << "06.03.2024"
+                                                   << ""
+                                                   << "„31.02.90“ ist kein gültiges Datum. Es bleibt der 06.03.2024.";
+    }
+
+    void calendarThenGenerate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, end);
+        QFETCH(QString, note);
+        auto* generate = find<CustomButton>("pbTerminGen");
+        auto* picker = find<DateControl>("DateEnde");
+        clickOnScreen(generate);
+        settle();
+        const QString before = payload();
+        QVERIFY2(before.contains(QStringLiteral("\nSUMMARY:Treffen\n")), qPrintable(before));
+        type(find<QLineEdit>("txtTerminZusammen"), QStringLiteral("Später"));
+
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        const QPoint arrow = picker->mapToGlobal(QPoint(picker->width() * 87 / 100, picker->height() / 2));
+        QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, window()->mapFromGlobal(arrow));
+        QWidget* calendar = picker->calendarWidget()->window();
+        QTRY_VERIFY(calendar->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(calendar));
+        for (const QChar c : typed)
+            QTest::keyClick(window()->windowHandle(), c.toLatin1());
+        clickOnScreen(generate);
+        settle();
+        QTRY_VERIFY(!calendar->isVisible());
+        QCOMPARE(picker->text(), shown);
+        QLabel* said = PickerReading::note(picker);
+        if (end.isEmpty()) {
+            QCOMPARE(payload(), before);
+            QVERIFY(said && said->isVisible());
+            QCOMPARE(said->text(), note);
+            return;
+        }
+        QVERIFY(!said || !said->isVisible());
+        QVERIFY2(payload().contains(QStringLiteral("\nSUMMARY:Später\n")), qPrintable(payload()));
+        QVERIFY2(payload().contains(QLatin1Char('\n') + end + QLatin1Char('\n')), qPrintable(payload()));
+        const QJsonObject read = python(QStringLiteral(R"PY(
+import sys, json, icalendar
+cal = icalendar.Calendar.from_ical(sys.stdin.buffer.read().decode('utf-8'))
+print(json.dumps({'end': list(cal.walk('VEVENT'))[0].decoded('DTEND').isoformat()}))
+)PY"),
+                                        payload());
+        QCOMPARE(read.value("end").toString(),
+                 QDateTime::fromString(end.mid(6), QStringLiteral("yyyyMMdd'T'HHmmss")).toString(Qt::ISODate));
     }
 
     // A refusal in any picker, then a click on the control next to it: the click lands there.

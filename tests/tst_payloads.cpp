@@ -460,8 +460,8 @@ private slots:
         extras.note = QStringLiteral("one\\ntwo");
         QTest::newRow("title, web, birthday, note")
             << extras
-            << QStringList{"TITLE:Chef", "URL:https://example.com/?a=1,2;3", "BDAY:2001-03-09", "NOTE:one\\ntwo"}
-            << QStringList{"TITLE;CHARSET=UTF-8:Chef", "URL:https://example.com/?a=1,2;3", "BDAY:20010309",
+            << QStringList{"TITLE:Chef", "URL:https://example.com/?a=1\\,2\\;3", "BDAY:2001-03-09", "NOTE:one\\ntwo"}
+            << QStringList{"TITLE;CHARSET=UTF-8:Chef", "URL:https://example.com/?a=1\\,2\\;3", "BDAY:20010309",
                            "NOTE;CHARSET=UTF-8:one\\ntwo"};
         ContactForm leap;
         leap.birthday = QStringLiteral(" 1980-2-29 ");

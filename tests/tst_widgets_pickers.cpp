@@ -470,6 +470,60 @@ private slots:
         QVERIFY(note->isVisible());
     }
 
+    // A date typed while the drop-down calendar is open goes into the picker, under its
+    // rules: the calendar closes, the picker shows the keys, takes a two-digit year as the
+    // picker reads one, and refuses a day that does not exist in words. The calendar's own
+    // keys still choose a day.
+    void typedIntoTheOpenCalendar_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("last"); // the key that ends the entry, 0 for none
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("note"); // empty when the picker takes the date
+        QTest::newRow("two-digit year, Enter") << "210390" << int(Qt::Key_Return) << "21.03.1990"
+                                               << "";
+        QTest::newRow("two-digit year with dots, Tab") << "21.3.90" << int(Qt::Key_Tab) << "21.03.1990"
+                                                       << "";
+        QTest::newRow("four-digit year") << "21031990" << 0 << "21.03.1990"
+                                         << "";
+        QTest::newRow("a day that does not exist") << "310290" << int(Qt::Key_Return) << "05.03.2024"
+                                                   << "„31.02.90“ ist kein gültiges Datum. Es bleibt der 05.03.2024.";
+        QTest::newRow("the calendar's arrow key and Enter") << "" << int(Qt::Key_Right) << "06.03.2024"
+                                                            << "";
+    }
+
+    void typedIntoTheOpenCalendar()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, last);
+        QFETCH(QString, shown);
+        QFETCH(QString, note);
+        QWidget* calendar = m_date->calendarWidget()->window();
+        // A click on the picker's arrow at its right end opens the calendar.
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          m_date->mapTo(m_window, QPoint(m_date->width() - 8, m_date->height() / 2)));
+        QTRY_VERIFY(calendar->isVisible());
+        for (const QChar c : typed)
+            QTest::keyClick(m_window->windowHandle(), c.toLatin1());
+        if (last == Qt::Key_Right) {
+            QTest::keyClick(m_window->windowHandle(), Qt::Key_Right);
+            QTest::keyClick(m_window->windowHandle(), Qt::Key_Return);
+        } else if (last != 0) {
+            QCOMPARE(QApplication::focusWidget(), m_date);
+            QTest::keyClick(m_window->windowHandle(), Qt::Key(last));
+        }
+        QTRY_VERIFY(!calendar->isVisible());
+        QCOMPARE(m_date->text(), shown);
+        QCOMPARE(m_date->date(), QDate::fromString(shown, QStringLiteral("dd.MM.yyyy")));
+        QLabel* said = PickerReading::note(m_date);
+        if (note.isEmpty()) {
+            QVERIFY(!said || !said->isVisible());
+        } else {
+            QVERIFY(said && said->isVisible());
+            QCOMPARE(said->text(), note);
+        }
+    }
+
     // Enter takes what is typed, as leaving the picker does.
     void enterTakesTyped()
     {

@@ -67,6 +67,17 @@ public:
     }
 
 protected:
+    // A digit or a separator, the keys that type a value into the picker.
+    static bool typesValue(const QKeyEvent* event) { return isDigit(event) || isSeparator(event); }
+
+    // The keys typed next begin a new value in the first section, as after a click there.
+    void typeFromFirstSection()
+    {
+        forget();
+        this->setCurrentSectionIndex(0);
+        this->setSelectedSection(this->sectionAt(0));
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         const bool confirm = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -110,7 +110,31 @@ QString ContactExtras::noteFromStored(const QString& stored)
 QString ContactExtras::joinName(const QString& last, const QString& first, const QString& additional,
                                 const QString& prefix, const QString& suffix)
 {
-    return QStringList{last, first, additional, prefix, suffix}.join(QLatin1Char(';'));
+    QStringList parts{last, first, additional, prefix, suffix};
+    for (QString& part : parts)
+        part.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char(';'), QStringLiteral("\\;"));
+    return parts.join(QLatin1Char(';'));
+}
+
+QStringList ContactExtras::nameParts(const QString& name)
+{
+    QStringList parts;
+    QString part;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        const QChar next = i + 1 < name.size() ? name.at(i + 1) : QChar();
+        if (c == QLatin1Char('\\') && (next == QLatin1Char('\\') || next == QLatin1Char(';'))) {
+            part += next;
+            ++i;
+        } else if (c == QLatin1Char(';')) {
+            parts.append(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.append(part);
+    return parts;
 }
 
 qsizetype ContactExtras::firstMatch(const QStringList& names, const QString& typed)

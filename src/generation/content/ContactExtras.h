@@ -34,10 +34,14 @@ public:
     // kept before backslashes were doubled).
     static QString noteFromStored(const QString& stored);
 
-    // vCard's structured name: last, first, additional first names, prefix, suffix, each
-    // exactly as typed, joined by ";".
+    // vCard's structured name: last, first, additional first names, prefix, suffix, joined
+    // by ";". Each part stays one part: a ";" typed in it is written "\;" and a backslash
+    // "\\"; blanks stay as typed.
     static QString joinName(const QString& last, const QString& first, const QString& additional, const QString& prefix,
                             const QString& suffix);
+    // The parts of a structured name, split at every ";" that is not written "\;". "\;" and
+    // "\\" give ";" and a backslash; any other backslash stands for itself, as typed.
+    static QStringList nameParts(const QString& name);
 
     // Index of the first name that begins with the typed text (trimmed, letter case
     // ignored); -1 when none does or the trimmed text is empty.

@@ -28,9 +28,9 @@ QString me(const QString& value)
 // further parts (additional first names, title) follow the first name, blank-separated.
 QString meName(const QString& name)
 {
-    QStringList parts = name.split(QLatin1Char(';'));
+    QStringList parts = ContactExtras::nameParts(name);
     if (parts.size() == 1)
-        return me(name);
+        return me(parts.constFirst());
     for (QString& part : parts)
         part = part.trimmed();
     const QString last = parts.takeFirst();
@@ -55,12 +55,13 @@ QString text(const QString& value)
     return Escaping::lineEndsAsBackslashN(Escaping::backslashed(value, QStringLiteral("\\,;")));
 }
 
-// The name keeps its ";" as the separator of its parts; each part is escaped.
+// The name keeps its ";" as the separator of its parts; each part is escaped, a ";" inside
+// one included.
 QString nameValue(const QString& name)
 {
-    QStringList parts = name.split(QLatin1Char(';'));
+    QStringList parts = ContactExtras::nameParts(name);
     for (QString& part : parts)
-        part = Escaping::lineEndsAsBackslashN(Escaping::backslashed(part, QStringLiteral("\\,")));
+        part = text(part);
     return parts.join(QLatin1Char(';'));
 }
 
@@ -127,7 +128,7 @@ QString vCard(const ContactForm& form, const QDateTime& now, bool four)
         lines << QStringLiteral("EMAIL;") + typeWord(form.emailType) + QStringLiteral(";PREF;INTERNET:")
                      + text(t.email);
     if (!t.web.isEmpty())
-        lines << QStringLiteral("URL:") + Escaping::lineEndsAsBackslashN(t.web);
+        lines << QStringLiteral("URL:") + text(t.web);
     if (!t.birthday.isEmpty())
         lines << QStringLiteral("BDAY:") + birthdayValue(t.birthday, four);
     const QString note = noteValue(form.note);
@@ -174,7 +175,7 @@ QString ContactPayload::build(ContactFormat format, const ContactForm& form, con
 
 QString ContactPayload::fullName(const QString& name, bool trimParts)
 {
-    const QStringList parts = name.split(QLatin1Char(';'));
+    const QStringList parts = ContactExtras::nameParts(name);
     QString last = parts.value(0);
     QString first = parts.value(1);
     if (trimParts) {

@@ -450,7 +450,12 @@ void TextLinePanel::TextPage_TakeOverSwitched(bool on)
         txtText->clear();
         return;
     }
+    // The switch puts the focus into the line's field for a user who works on this tab; the
+    // box lies on the text page, so the user goes on typing where they were.
+    QWidget* typing = window()->focusWidget();
     lineSwitch->setChecked(true);
+    if (typing && window()->focusWidget() != typing)
+        typing->setFocus(Qt::OtherFocusReason);
     txtText->setText(TextPage::rawPayload(m_text->payloadArea()).trimmed());
     if (txtText->text().size() > 60) {
         const QString title = tr("Textlänge!");
