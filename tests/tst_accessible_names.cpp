@@ -347,6 +347,11 @@ private slots:
                                          << "List"
                                          << "Details des Lesers"
                                          << "Reader details";
+        // A list is called after its headings, not after the counter beside it.
+        QTest::newRow("saved links") << "frmLinksverwaltung"
+                                     << "ListBox1"
+                                     << "URL, Bemerkung, Eingefügt am"
+                                     << "URL, Note, Added on";
         QTest::newRow("PDF width") << "frmPDF"
                                    << "txtBreite"
                                    << "Breite in Pixel"

@@ -207,7 +207,7 @@ bool isField(const QWidget* control)
 QString besideLabelOf(const QWidget* control)
 {
     const QWidget* parent = control->parentWidget();
-    if (!parent || !isField(control))
+    if (!parent || !isField(control) || qobject_cast<const QAbstractItemView*>(control))
         return {};
     const QRect field = control->geometry();
     const QLabel* left = nullptr;
@@ -582,6 +582,9 @@ QString derivedName(const QWidget* control)
             return QCoreApplication::translate("AccessibleControls", "Weniger");
     }
     QString name = buddyLabelOf(control);
+    // A list's neighbour is often its counter ("Einträge: 3"); its headings say what it holds.
+    if (name.isEmpty() && qobject_cast<const QAbstractItemView*>(control))
+        name = headingsOf(control);
     if (name.isEmpty())
         name = besideLabelOf(control);
     if (name.isEmpty())
@@ -592,8 +595,6 @@ QString derivedName(const QWidget* control)
             return {};
         name = plainText(control->toolTip());
     }
-    if (name.isEmpty())
-        name = headingsOf(control);
     return name;
 }
 

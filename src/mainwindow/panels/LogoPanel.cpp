@@ -124,7 +124,7 @@ void LogoPanel::CreateControls(QWidget* root)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
         ctl(&P::popIcon, "popIcon", here, 143, 547, 170, 20, L | T)
-            .rows(LogoTemplates::popupRows(), 0).disabled()
+            .rows(LogoTemplates::popupRows(), 0).disabled().labelledBy(&P::lblLogovorlagen)
             .on(&QComboBox::currentIndexChanged, &P::popIcon_SelectionChanged),
         ctl(&P::lblLogovorlagen, "lblLogovorlagen", here, 33, 547, 98, 20, L | T)
             .textColor(kBlack).text(QT_TR_NOOP("Logovorlagen:")).disabled().align(Qt::AlignRight),

@@ -215,7 +215,7 @@ void TextLinePanel::CreateControls(QWidget* root)
             .disabled(),
 
         plain(&P::fontPopup, "PopupMenu3", here, 138, 524, 222, 22, L | T, 18)
-            .disabled()
+            .disabled().labelledBy(&P::lblSchriftart)
             .onOpening(&P::fontPopup_Opening)
             .on(&QComboBox::currentIndexChanged, &P::fontPopup_SelectionChanged),
         plain(&P::placeGroup, "GroupBox1", here, 543, 490, 267, 179, T | R, 19)
