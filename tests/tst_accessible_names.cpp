@@ -1,12 +1,15 @@
-// What a screen reader hears: every field, combo box, picker and icon control of every page
-// and window has a name after what the user sees (its label, cue text or tooltip), in the
-// interface's language; icon controls are buttons that a press action clicks; the quit
-// question is a dialog that says its question.
+// What a screen reader hears: every field, combo box, picker, list and icon control of every
+// page and window has a name after what the user sees (its label, cue text or tooltip), in
+// the interface's language, and so has the control each window starts with; icon controls
+// and the designer's thumbnails are buttons that a press action clicks; the quit question
+// is a dialog that says its question and starts on its first answer.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,14 +19,19 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <memory>
 
 #include "app/App.h"
+#include "canvas/frmLeinwand.h"
 #include "checker/frmChecker.h"
 #include "export/word/frmWord.h"
 #include "export/word/frmWordSettings.h"
@@ -31,6 +39,7 @@
 #include "generation/QrCodeModel.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/modalContainerExit.h"
+#include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/InputPanel.h"
 #include "support/OverlayAnimation.h"
 #include "support/QuitTestPlatform.h"
@@ -68,11 +77,12 @@ bool takesClicks(const QWidget* w)
     return false;
 }
 
-// A control that shows a picture and no caption, and does something when clicked.
+// A control that shows a picture and no caption, and does something when clicked (a canvas
+// that Tab reaches serves as a button).
 bool isIconControl(const QWidget* w)
 {
     if (qobject_cast<const Canvas*>(w))
-        return takesClicks(w);
+        return takesClicks(w) || (w->focusPolicy() & Qt::TabFocus);
     auto* button = qobject_cast<const QAbstractButton*>(w);
     return button && button->text().isEmpty();
 }
@@ -120,6 +130,7 @@ void walk(QAccessibleInterface* face, Walk& into)
             continue;
         const QString name = child->text(QAccessible::Name);
         const bool field = (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)
+                            || qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w)
                             || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w)
                             || qobject_cast<QAbstractSlider*>(w));
         const bool icon = isIconControl(w);
@@ -141,7 +152,7 @@ void walk(QAccessibleInterface* face, Walk& into)
                 && child->role() != QAccessible::CheckBox && child->role() != QAccessible::RadioButton)
                 problems << describe(w, QStringLiteral("role %1, not a button").arg(int(child->role())));
         }
-        if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w))
+        if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QAbstractItemView*>(w))
             walk(child, into);
     }
 }
@@ -162,6 +173,24 @@ QStringList problemsOf(QWidget* window)
     }
     found.problems.removeDuplicates();
     return found.problems;
+}
+
+// The control a window gives the keyboard when it opens is the first a screen reader says.
+QString startingFocusProblem(QWidget* window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return QStringLiteral("%1 never became active").arg(window->objectName());
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == window)
+        return {};
+    // The field inside a box speaks as the box.
+    if (focus->parentWidget()
+        && (qobject_cast<QComboBox*>(focus->parentWidget()) || qobject_cast<QAbstractSpinBox*>(focus->parentWidget())))
+        focus = focus->parentWidget();
+    return nameOf(focus).trimmed().isEmpty()
+               ? describe(focus, QStringLiteral("has the focus at the start, without a name"))
+               : QString();
 }
 
 } // namespace
@@ -245,9 +274,107 @@ private slots:
         QVERIFY(window && window != m_window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        const QStringList problems = problemsOf(window);
+        QStringList problems = problemsOf(window);
+        const QString focus = startingFocusProblem(window);
+        if (!focus.isEmpty())
+            problems << focus;
         close(window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void mainWindowStartsOnANamedControl()
+    {
+        for (const char* language : {"DE", "EN"}) {
+            QVERIFY(useLanguage(QString::fromLatin1(language)));
+            const QString problem = startingFocusProblem(m_window);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+    }
+
+    // The designer's thumbnails and its help icon are called what the pointer shows over
+    // them, in the language on show, and are buttons with a press action.
+    void designerThumbnailsAreNamed_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("first picture") << "canMF1"
+                                       << "Leinwand 1"
+                                       << "Canvas 1";
+        QTest::newRow("last picture") << "canMF56"
+                                      << "Leinwand 56"
+                                      << "Canvas 56";
+        QTest::newRow("free") << "canFW3"
+                              << "Leinwand Free 3"
+                              << "Canvas free 3";
+        QTest::newRow("plain") << "canEF5"
+                               << "Leinwand einfarbig 5"
+                               << "Canvas plain 5";
+        QTest::newRow("help") << "canHelpLeinwand"
+                              << "Hilfe zur Leinwand."
+                              << "Help for Canvas.";
+    }
+    void designerThumbnailsAreNamed()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        QPointer<QWidget> window = open(QStringLiteral("frmLeinwand"));
+        QVERIFY(qobject_cast<frmLeinwand*>(window));
+        auto* tile = window->findChild<Canvas*>(control);
+        QVERIFY(tile);
+        QCOMPARE(nameOf(tile), german);
+        QCOMPARE(accessible(tile)->role(), QAccessible::Button);
+        QVERIFY(accessible(tile)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(useLanguage(QStringLiteral("EN")));
+        QCOMPARE(nameOf(tile), english);
+        close(window);
+    }
+
+    // Controls of the other windows that no label names, or that a label beside them named
+    // wrongly.
+    void windowNamesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("checker result") << "frmChecker"
+                                        << "TextArea1"
+                                        << "Ergebnistext"
+                                        << "Result text";
+        QTest::newRow("checker details") << "frmChecker"
+                                         << "List"
+                                         << "Details des Lesers"
+                                         << "Reader details";
+        // A list is called after its headings, not after the counter beside it.
+        QTest::newRow("saved links") << "frmLinksverwaltung"
+                                     << "ListBox1"
+                                     << "URL, Bemerkung, Eingefügt am"
+                                     << "URL, Note, Added on";
+        QTest::newRow("PDF width") << "frmPDF"
+                                   << "txtBreite"
+                                   << "Breite in Pixel"
+                                   << "Width in pixels";
+        QTest::newRow("PDF height") << "frmPDF"
+                                    << "txtHoehe"
+                                    << "Höhe in Pixel"
+                                    << "Height in pixels";
+    }
+    void windowNamesFollowTheLanguage()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        QPointer<QWidget> opened = open(window);
+        QVERIFY(opened);
+        auto* w = opened->findChild<QWidget*>(control);
+        QVERIFY(w);
+        QCOMPARE(nameOf(w), german);
+        QVERIFY(useLanguage(QStringLiteral("EN")));
+        QCOMPARE(nameOf(w), english);
+        close(opened);
     }
 
     // A field is called what its label or cue says, in the language on show, and is renamed
@@ -293,6 +420,24 @@ private slots:
         QTest::newRow("shorten link") << "pbKuerzen"
                                       << "Link kürzen"
                                       << "Link shorten";
+        QTest::newRow("link template") << "cmbLinks"
+                                       << "Linkvorlage"
+                                       << "Link template";
+        QTest::newRow("paste link") << "canEinfLinks"
+                                    << "Link aus der Zwischenablage einfügen."
+                                    << "Paste link from the clipboard.";
+        QTest::newRow("link list") << "canLinkliste"
+                                   << "Linkliste speichern/öffnen."
+                                   << "Save/open link list.";
+        QTest::newRow("font size") << "sliderSchriftgroesse"
+                                   << "Schriftgröße"
+                                   << "Font size";
+        QTest::newRow("prompt for the text line") << "canPromptGen1"
+                                                  << "KI-Prompt-Generator öffnen"
+                                                  << "Open AI Prompt Generator";
+        QTest::newRow("prompt for the logo") << "canPromptGen"
+                                             << "KI-Prompt-Generator öffnen"
+                                             << "Open AI Prompt Generator";
         QTest::newRow("tab bar scrolls left") << "ScrollLeftButton"
                                               << "Nach links scrollen"
                                               << "Scroll Left";
@@ -311,6 +456,65 @@ private slots:
         QCOMPARE(nameOf(w), english);
         QVERIFY(useLanguage(QStringLiteral("DE")));
         QCOMPARE(nameOf(w), german);
+    }
+
+    // A slider's name stays its caption's; the number beside it is the slider's value.
+    void sliderValueIsNotItsName_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::newRow("font size") << "sliderSchriftgroesse";
+        QTest::newRow("text line step") << "sliderPixelText";
+        QTest::newRow("logo step") << "sliderPixel";
+        QTest::newRow("logo size") << "sliderPixelCanvas2";
+    }
+    void sliderValueIsNotItsName()
+    {
+        QFETCH(QString, slider);
+        auto* w = windowControl<QSlider>(slider.toLatin1().constData());
+        const bool enabled = w->isEnabled();
+        for (const char* language : {"DE", "EN"}) {
+            QVERIFY(useLanguage(QString::fromLatin1(language)));
+            const QString name = nameOf(w);
+            QVERIFY(!name.isEmpty());
+            QVERIFY2(!name.contains(QRegularExpression(QStringLiteral("\\d"))), qPrintable(name));
+            w->setEnabled(true);
+            w->setValue(w->value() == 30 ? 31 : 30);
+            QCOMPARE(nameOf(w), name);
+            QCOMPARE(accessible(w)->valueInterface()->currentValue().toInt(), w->value());
+        }
+        w->setEnabled(enabled);
+    }
+
+    // The text inside an editable combo box speaks as the box.
+    void innerFieldSpeaksAsItsBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("link template") << "cmbLinks";
+        QTest::newRow("Wi-Fi encryption") << "cbVerschlWIFI";
+        QTest::newRow("bank currency") << "cbWaehrungIBAN";
+        QTest::newRow("payment currency") << "cbWaehrung";
+        QTest::newRow("donation currency") << "cbWaehrung2";
+    }
+    void innerFieldSpeaksAsItsBox()
+    {
+        QFETCH(QString, box);
+        auto* combo = windowControl<QComboBox>(box.toLatin1().constData());
+        QVERIFY(combo->lineEdit());
+        for (const char* language : {"DE", "EN"}) {
+            QVERIFY(useLanguage(QString::fromLatin1(language)));
+            QVERIFY(!nameOf(combo).isEmpty());
+            QCOMPARE(nameOf(combo->lineEdit()), nameOf(combo));
+        }
+        // As a screen reader reaches it: a child of the box.
+        QAccessibleInterface* face = accessible(combo);
+        bool found = false;
+        for (int i = 0; i < face->childCount(); ++i) {
+            if (face->child(i) && face->child(i)->object() == combo->lineEdit()) {
+                QCOMPARE(face->child(i)->text(QAccessible::Name), nameOf(combo));
+                found = true;
+            }
+        }
+        QVERIFY(found);
     }
 
     // The four pickers of the event page are told apart, and each is a picker.
@@ -378,6 +582,40 @@ private slots:
         close(window);
     }
 
+    // The quit question starts on its first answer, "Ja", and Tab goes round its two answers
+    // only, never to the filler over the window.
+    void quitQuestionStartsOnYes()
+    {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        showPageAndTab(0, 0);
+        QPlainTextEdit* payload = m_window->textPage()->payloadArea();
+        QTest::mouseClick(payload->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(QApplication::focusWidget(), payload);
+        QVERIFY(!App::instance()->DateiBeenden_Action());
+        RaziduzoModalInstance* overlay = m_window->modalAppBeenden->ModalWithName(QStringLiteral("okcancel"));
+        QVERIFY(overlay);
+        OverlayAnimation::run(overlay, m_platform);
+        auto* content = qobject_cast<modalContainerExit*>(overlay->Container());
+        QVERIFY(content && content->isVisible());
+        QCOMPARE(QApplication::focusWidget(), content->buttonAction(0));
+        QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("Ja"));
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            visited << (focus ? nameOf(focus) : QStringLiteral("nothing"));
+        }
+        QCOMPARE(visited, QStringList({QStringLiteral("Nein"), QStringLiteral("Ja"), QStringLiteral("Nein"),
+                                       QStringLiteral("Ja")}));
+        // Escape still answers "Nein" from wherever the focus is in the question; the keyboard
+        // then goes back where the user was.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        OverlayAnimation::run(overlay, m_platform);
+        QVERIFY(!overlay->isVisible());
+        QCOMPARE(QApplication::focusWidget(), payload);
+    }
+
     // The quit question is announced as a dialog with its question.
     void quitQuestionIsADialog()
     {
@@ -396,7 +634,7 @@ private slots:
         }
         QCOMPARE(accessible(content)->text(QAccessible::Description),
                  QStringLiteral("Do you want to close the programme completely?"));
-        QTest::keyClick(overlay, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         OverlayAnimation::run(overlay, m_platform);
         QVERIFY(!overlay->isVisible());
     }

@@ -497,7 +497,7 @@ private slots:
     void keys()
     {
         RaziduzoModalInstance* overlay = addOverlay(QStringLiteral("okcancel"));
-        QCOMPARE(overlay->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(overlay->focusPolicy(), Qt::NoFocus); // the filler is never a Tab stop
         QSignalSpy escape(overlay->Container(), &RaziduzoModalContainer::EscapeKeyPressed);
         QSignalSpy letter(overlay->Container(), &RaziduzoModalContainer::KeyPressed);
         controller->Show(overlay);

@@ -889,6 +889,10 @@
 <context>
     <name>LinkPage</name>
     <message>
+        <source>Linkvorlage</source>
+        <translation>Link template</translation>
+    </message>
+    <message>
         <source>Link aus der Zwischenablage einfügen.</source>
         <translation>Paste link from the clipboard.</translation>
     </message>
@@ -1205,6 +1209,18 @@
 </context>
 <context>
     <name>LogoPanel</name>
+    <message>
+        <source>Pixel im Quadrat</source>
+        <translation>Pixels squared</translation>
+    </message>
+    <message>
+        <source>Pixel pro Klick</source>
+        <translation>Pixel per click</translation>
+    </message>
+    <message>
+        <source>KI-Prompt-Generator öffnen</source>
+        <translation>Open AI Prompt Generator</translation>
+    </message>
     <message>
         <source>Position</source>
         <translation>Position</translation>
@@ -2845,6 +2861,10 @@
 <context>
     <name>TextLinePanel</name>
     <message>
+        <source>KI-Prompt-Generator öffnen</source>
+        <translation>Open AI Prompt Generator</translation>
+    </message>
+    <message>
         <source>Position</source>
         <translation>Position</translation>
     </message>
@@ -4028,6 +4048,14 @@ logo support and great flexibility.</translation>
 <context>
     <name>frmChecker</name>
     <message>
+        <source>Ergebnistext</source>
+        <translation>Result text</translation>
+    </message>
+    <message>
+        <source>Details des Lesers</source>
+        <translation>Reader details</translation>
+    </message>
+    <message>
         <source>Bilder</source>
         <translation>Pictures</translation>
     </message>
@@ -4496,6 +4524,10 @@ logo support and great flexibility.</translation>
 </context>
 <context>
     <name>frmLeinwand</name>
+    <message>
+        <source>Leinwand mit QR-Code</source>
+        <translation>Canvas with QR code</translation>
+    </message>
     <message>
         <source>Lesbarkeit wird geprüft …</source>
         <translation>Checking readability …</translation>
@@ -5019,6 +5051,14 @@ This export takes a rasterized image file and converts it.</translation>
 </context>
 <context>
     <name>frmPDF</name>
+    <message>
+        <source>Breite in Pixel</source>
+        <translation>Width in pixels</translation>
+    </message>
+    <message>
+        <source>Höhe in Pixel</source>
+        <translation>Height in pixels</translation>
+    </message>
     <message>
         <source>PDF-Export</source>
         <translation>PDF-Export</translation>

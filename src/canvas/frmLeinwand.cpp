@@ -16,6 +16,7 @@
 #include "app/App.h"
 #include "assets/Assets.h"
 #include "canvas/BackgroundTile.h"
+#include "forms/AccessibleControls.h"
 #include "forms/FixedDialog.h"
 #include "generation/QrCodeModel.h"
 #include "tools/editor/SingleWindow.h"
@@ -175,6 +176,8 @@ void frmLeinwand::createScene()
     // off or hidden under the panel, and it keeps its size for saving.
     m_sceneArea = new QScrollArea(this);
     m_sceneArea->setObjectName(QStringLiteral("sceneArea"));
+    // It scrolls the design with the arrow keys, and is the first control Tab reaches.
+    AccessibleControls::nameWith(m_sceneArea, "frmLeinwand", QT_TRANSLATE_NOOP("frmLeinwand", "Leinwand mit QR-Code"));
     m_sceneArea->setFrameShape(QFrame::NoFrame);
     m_sceneArea->setWidgetResizable(false);
     m_sceneArea->viewport()->setAutoFillBackground(false);
@@ -501,6 +504,9 @@ void frmLeinwand::createPreviewBox()
 
 void frmLeinwand::bindHover(QWidget* control, std::function<QString()> tooltip, bool previewTile)
 {
+    // A thumbnail or icon is called what the pointer shows over it.
+    if (qobject_cast<BackgroundTile*>(control))
+        AccessibleControls::nameBy(control, tooltip);
     m_hoverTexts.insert(control, std::move(tooltip));
     control->installEventFilter(this);
     // The picture tiles show the pointer on themselves; the other controls on the window.

@@ -115,6 +115,8 @@ void frmChecker::CreateControls()
     TextArea1->setTabChangesFocus(true);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FixedDialog::whiteField(TextArea1);
+    // What the test read, or why it read nothing; no label stands beside it.
+    AccessibleControls::nameWith(TextArea1, "frmChecker", QT_TRANSLATE_NOOP("frmChecker", "Ergebnistext"));
 
     // Down to the result mark's bottom: three lines of the verdict at 11 pt need it.
     lblCodeType = FixedDialog::make<QLabel>(this, "lblCodeType", {87, 270, 133, 51});
@@ -140,6 +142,7 @@ void frmChecker::CreateControls()
     List->header()->setSectionsMovable(false);
     List->setDragEnabled(false);
     connect(List, &QTreeWidget::itemDoubleClicked, this, &frmChecker::List_DoublePressed);
+    AccessibleControls::nameWith(List, "frmChecker", QT_TRANSLATE_NOOP("frmChecker", "Details des Lesers"));
 
     RadioGroup1 = FixedDialog::make<RadioGroup>(
         this, "RadioGroup1", {232, 232, 304, 26},

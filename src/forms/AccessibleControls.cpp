@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -17,9 +18,12 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeView>
+#include <functional>
 
 #include "forms/ControlTable.h"
 #include "widgets/Canvas.h"
@@ -31,16 +35,26 @@ namespace {
 const QString kNamerName = QStringLiteral("AccessibleNamer");
 
 // The scroll buttons of a tab bar: Qt names them once, when the bar is made, in the language
-// of that moment.
+// of that moment. They are told apart by the arrow they show, as the user tells them apart.
+bool isTabBarScroller(const QWidget* control)
+{
+    return qobject_cast<const QToolButton*>(control) && qobject_cast<const QTabBar*>(control->parentWidget());
+}
+
 const char* tabBarScrollText(const QWidget* control)
 {
-    if (!qobject_cast<const QToolButton*>(control) || !qobject_cast<const QTabBar*>(control->parentWidget()))
+    if (!isTabBarScroller(control))
         return nullptr;
-    if (control->objectName() == QLatin1String("ScrollLeftButton"))
+    switch (static_cast<const QToolButton*>(control)->arrowType()) {
+    case Qt::LeftArrow:
+    case Qt::UpArrow:
         return "Scroll Left";
-    if (control->objectName() == QLatin1String("ScrollRightButton"))
+    case Qt::RightArrow:
+    case Qt::DownArrow:
         return "Scroll Right";
-    return nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 // Keeps a control's accessible name after what it shows, as long as nobody else names it.
@@ -85,22 +99,30 @@ public:
             return;
         m_given = name;
         m_control->setAccessibleName(name);
+        followedByInnerField();
     }
 
     QList<QPointer<QLabel>> labels;
     QByteArray source; // context, a line feed, the German text
+    std::function<QString()> text;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // A parent hears of a new language before its children, so the labels and cue
-        // texts are already in it when the control hears.
-        if (watched == m_control && (event->type() == QEvent::LanguageChange || event->type() == QEvent::ToolTipChange))
+        // texts are already in it when the control hears. Shown again, a control may show
+        // another arrow or stand beside a label that changed.
+        if (watched == m_control
+            && (event->type() == QEvent::LanguageChange || event->type() == QEvent::ToolTipChange
+                || event->type() == QEvent::Show))
             refresh();
         return false;
     }
 
 private:
+    // The field inside a combo box or spin box speaks as the box.
+    void followedByInnerField();
+
     QWidget* m_control;
     QString m_given;
 };
@@ -114,12 +136,23 @@ bool isInnerField(const QWidget* control)
            && (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent));
 }
 
+void Namer::followedByInnerField()
+{
+    if (!qobject_cast<QComboBox*>(m_control) && !qobject_cast<QAbstractSpinBox*>(m_control))
+        return;
+    for (QObject* child : m_control->children()) {
+        auto* inner = qobject_cast<QLineEdit*>(child);
+        if (inner && isInnerField(inner) && (Namer::of(inner) || inner->accessibleName().isEmpty()))
+            Namer::attach(inner)->refresh();
+    }
+}
+
 // Controls that a screen reader stops at and that may show no caption of their own.
 bool isNameable(const QWidget* control)
 {
-    if (control->isWindow() || isInnerField(control))
+    if (control->isWindow())
         return false;
-    if (tabBarScrollText(control))
+    if (isTabBarScroller(control))
         return true;
     if (!control->accessibleName().isEmpty())
         return false;
@@ -149,14 +182,12 @@ QString cueOf(const QWidget* control)
     return {};
 }
 
+// A label that names the control as its buddy, wherever it lies in the window.
 QString buddyLabelOf(const QWidget* control)
 {
-    const QWidget* parent = control->parentWidget();
-    if (!parent)
-        return {};
-    for (QObject* child : parent->children()) {
-        auto* label = qobject_cast<QLabel*>(child);
-        if (label && label->buddy() == control)
+    const QList<QLabel*> labels = control->window()->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        if (label->buddy() == control)
             return labelName(label->text());
     }
     return {};
@@ -165,6 +196,7 @@ QString buddyLabelOf(const QWidget* control)
 bool isField(const QWidget* control)
 {
     return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control)
+           || qobject_cast<const QTreeView*>(control) || qobject_cast<const QTableView*>(control)
            || qobject_cast<const QComboBox*>(control) || qobject_cast<const QPlainTextEdit*>(control)
            || qobject_cast<const QTextEdit*>(control)
            || (qobject_cast<const QAbstractSlider*>(control) && !qobject_cast<const QScrollBar*>(control));
@@ -175,7 +207,7 @@ bool isField(const QWidget* control)
 QString besideLabelOf(const QWidget* control)
 {
     const QWidget* parent = control->parentWidget();
-    if (!parent || !isField(control))
+    if (!parent || !isField(control) || qobject_cast<const QAbstractItemView*>(control))
         return {};
     const QRect field = control->geometry();
     const QLabel* left = nullptr;
@@ -207,6 +239,27 @@ QString besideLabelOf(const QWidget* control)
     if (left)
         return labelName(left->text());
     return above ? labelName(above->text()) : QString();
+}
+
+// A list or table that nothing else names is called after its column headings.
+QString headingsOf(const QWidget* control)
+{
+    auto* view = qobject_cast<const QAbstractItemView*>(control);
+    if (!view || !view->model())
+        return {};
+    auto* tree = qobject_cast<const QTreeView*>(view);
+    auto* table = qobject_cast<const QTableView*>(view);
+    if ((tree && tree->isHeaderHidden()) || (table && table->horizontalHeader()->isHidden()) || (!tree && !table))
+        return {};
+    QStringList headings;
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        if ((tree && tree->isColumnHidden(column)) || (table && table->isColumnHidden(column)))
+            continue;
+        const QString heading = plainText(view->model()->headerData(column, Qt::Horizontal).toString());
+        if (!heading.isEmpty())
+            headings << heading;
+    }
+    return headings.join(QStringLiteral(", "));
 }
 
 ControlTable::EventHub* hubOf(const QWidget* control)
@@ -267,14 +320,17 @@ public:
     }
 
 private:
-    // A canvas that takes clicks through its row, or that the program names (an icon with
-    // a press handler of its own window); a drop zone is a picture, whatever its name.
+    // A canvas that takes clicks through its row, that serves as a button (Tab reaches it
+    // and Space presses it), or that the program names (an icon with a press handler of its
+    // own window); a drop zone is a picture, whatever its name.
     bool pressable() const
     {
         const ControlTable::EventHub* hub = hubOf(widget());
         if (hub && !hub->mouseDown.empty())
             return true;
-        return !widget()->acceptDrops() && !nameOf(widget()).isEmpty();
+        if (widget()->acceptDrops())
+            return false;
+        return (widget()->focusPolicy() & Qt::TabFocus) || !nameOf(widget()).isEmpty();
     }
 };
 
@@ -393,25 +449,8 @@ public:
     }
 };
 
-QAccessibleInterface* factory(const QString& className, QObject* object);
-
-// Installed with the application object, this factory comes before the widgets' own, which
-// Qt installs later and asks first. It moves to the end, to be asked first, the first time
-// Qt asks it about anything (a class the widgets' factory does not know, such as a page);
-// that is before any control of a window is asked for.
-void askFirst()
-{
-    static bool moved = false;
-    if (moved)
-        return;
-    moved = true;
-    QAccessible::removeFactory(factory);
-    QAccessible::installFactory(factory);
-}
-
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
-    askFirst();
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
@@ -436,7 +475,7 @@ protected:
             auto* control = static_cast<QWidget*>(watched);
             if (!Namer::of(control) && isNameable(control)) {
                 Namer* namer = Namer::attach(control);
-                if (tabBarScrollText(control))
+                if (isTabBarScroller(control))
                     namer->own();
                 namer->refresh();
             }
@@ -456,6 +495,8 @@ void install()
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (g_watch || !app)
         return;
+    // Qt asks the factory installed last first. The application object installs the one
+    // for Qt's own widgets while it is made, so this one, installed after it, comes first.
     QAccessible::installFactory(factory);
     g_watch = new PolishWatch;
     g_watch->setParent(app);
@@ -476,6 +517,14 @@ void nameWith(QWidget* control, const char* context, const char* source)
 {
     Namer* namer = Namer::attach(control);
     namer->source = QByteArray(context) + '\n' + QByteArray(source);
+    namer->own();
+    namer->refresh();
+}
+
+void nameBy(QWidget* control, std::function<QString()> text)
+{
+    Namer* namer = Namer::attach(control);
+    namer->text = std::move(text);
     namer->own();
     namer->refresh();
 }
@@ -505,7 +554,13 @@ QString derivedName(const QWidget* control)
 {
     if (const char* scroll = tabBarScrollText(control))
         return QCoreApplication::translate("QTabBar", scroll);
+    if (isInnerField(control)) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(control->parentWidget());
+        return box ? box->text(QAccessible::Name) : QString();
+    }
     if (const Namer* namer = Namer::of(control)) {
+        if (namer->text)
+            return namer->text();
         const qsizetype split = namer->source.indexOf('\n');
         if (split > 0)
             return QCoreApplication::translate(namer->source.left(split).constData(),
@@ -527,6 +582,9 @@ QString derivedName(const QWidget* control)
             return QCoreApplication::translate("AccessibleControls", "Weniger");
     }
     QString name = buddyLabelOf(control);
+    // A list's neighbour is often its counter ("Einträge: 3"); its headings say what it holds.
+    if (name.isEmpty() && qobject_cast<const QAbstractItemView*>(control))
+        name = headingsOf(control);
     if (name.isEmpty())
         name = besideLabelOf(control);
     if (name.isEmpty())
@@ -541,11 +599,3 @@ QString derivedName(const QWidget* control)
 }
 
 } // namespace AccessibleControls
-
-namespace {
-void installAccessibleControls()
-{
-    AccessibleControls::install();
-}
-} // namespace
-Q_COREAPP_STARTUP_FUNCTION(installAccessibleControls)

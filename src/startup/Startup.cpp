@@ -26,6 +26,7 @@
 #include "export/embed/frmSVG2.h"
 #include "export/pdf/frmPDF.h"
 #include "export/pdf/frmPDF2.h"
+#include "forms/AccessibleControls.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/pages/LinkPage.h"
 #include "mainwindow/panels/TextLinePanel.h"
@@ -200,6 +201,8 @@ void SurviveFileSizeLimit()
 void Initialise(App& app)
 {
     SurviveFileSizeLimit();
+    // Before any window is made, so that each control is named as it is first polished.
+    AccessibleControls::install();
     // High-DPI drawing is always on in Qt 6; the plugin libraries are linked in.
     // The largest picture the program takes must fit Qt's reader; the readers refuse
     // anything larger themselves, in words.

@@ -153,6 +153,9 @@ void frmPDF::CreateControls()
     TextArea2 = control<QPlainTextEdit>(GroupBox3, "TextArea2", {418, 171, 590, 93}, widens);
     AccessibleControls::nameWith(TextArea1, "frmPDF", QT_TRANSLATE_NOOP("frmPDF", "Text oberhalb"));
     AccessibleControls::nameWith(TextArea2, "frmPDF", QT_TRANSLATE_NOOP("frmPDF", "Text unterhalb"));
+    // "Px: width x height" reads as one line; each field says which of the two it holds.
+    AccessibleControls::nameWith(txtBreite, "frmPDF", QT_TRANSLATE_NOOP("frmPDF", "Breite in Pixel"));
+    AccessibleControls::nameWith(txtHoehe, "frmPDF", QT_TRANSLATE_NOOP("frmPDF", "Höhe in Pixel"));
     for (QPlainTextEdit* area : {TextArea1, TextArea2}) {
         white(area);
         area->setTabChangesFocus(true);

@@ -46,7 +46,7 @@ void GeodatenPage::CreateControls(QWidget* root)
             .cue(QT_TR_NOOP("Längengrad / Longitude"))
             .on(&QLineEdit::textChanged, &P::txtLaengengrad_TextChanged),
         plain(&P::popZoomfaktor, "popZoomfaktor", here, 446, 615, 80, 20, T | R, 6)
-            .rows(PagesData::zoomRows(), 0),
+            .rows(PagesData::zoomRows(), 0).labelledBy(&P::Label28),
         // The map options read German in both languages.
         label(&P::Label28, "Label28", here, 334, 615, 100, 20, T | R, 7)
             .text(QStringLiteral("Zoomfaktor:")).align(Qt::AlignRight),

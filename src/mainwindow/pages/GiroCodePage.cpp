@@ -78,7 +78,7 @@ void GiroCodePage::CreateControls(QWidget* root)
             .text(QT_TR_NOOP("Generieren"))
             .on(&QAbstractButton::clicked, &P::pbGiroCodeGEN_Pressed),
         plain(&P::comZweckcodeGC, "comZweckcodeGC", here, 679, 649, 139, 22, R | B, 12)
-            .rows(PagesData::purposeCodeRows(), 0)
+            .rows(PagesData::purposeCodeRows(), 0).labelledBy(&P::lblEPCverwendungsschl)
             .onOpening(&P::comZweckcodeGC_Opening)
             .on(&QComboBox::currentIndexChanged, &P::comZweckcodeGC_SelectionChanged),
         label(&P::lblEPCverwendungsschl, "lblEPCverwendungsschl", here, 681, 632, 137,

@@ -36,6 +36,7 @@ void LinkPage::CreateControls(QWidget* root)
     // clang-format off
     build(*this, root, {
         ctl(&P::cmbLinks, "cmbLinks", here, 43, 510, 185, 22, L | T)
+            .name(QT_TR_NOOP("Linkvorlage"))
             .editable().rows(LinkTemplates::rows(), LinkTemplates::internetRow()).tabIndex(0)
             .with([](QComboBox* c) { c->setCompleter(nullptr); })
             .on(&QComboBox::currentIndexChanged, &P::cmbLinks_SelectionChanged),
@@ -60,11 +61,13 @@ void LinkPage::CreateControls(QWidget* root)
             .onOpening(&P::lblLinkanzahl_Opening),
         icon(&P::canEinfLinks, "canEinfLinks", here, 714, 512, T | R, 7, "ClipboardCheck")
             .tooltip("URL/Link aus der Zwischenablage einfügen.")
+            .name(QT_TR_NOOP("Link aus der Zwischenablage einfügen."))
             .onMouseDown(&P::canEinfLinks_MouseDown)
             .onMouseEnter(&P::canEinfLinks_MouseEnter)
             .onMouseExit(&P::canEinfLinks_MouseExit),
         icon(&P::canLinkliste, "canLinkliste", here, 740, 512, T | R, 8, "gpt_linkliste")
             .tooltip("URL/Link speichern")
+            .name(QT_TR_NOOP("Linkliste speichern/öffnen."))
             .onMouseDown(&P::canLinkliste_MouseDown)
             .onMouseEnter(&P::canLinkliste_MouseEnter)
             .onMouseExit(&P::canEinfLinks_MouseExit),

@@ -32,7 +32,7 @@ void WifiPage::CreateControls(QWidget* root)
             .background(kWhite).textColor(kBlack).cue(QT_TR_NOOP("SSID (Name des Netzwerks)")).tabIndex(1)
             .on(&QLineEdit::textChanged, &P::txtSSID_TextChanged),
         ctl(&P::cbVerschlWIFI, "cbVerschlWIFI", here, 536, 582, 142, 22, T | R)
-            .editable().cue(QT_TR_NOOP("Verschlüsselung")).tabIndex(3)
+            .editable().cue(QT_TR_NOOP("Verschlüsselung")).tabIndex(3).labelledBy(&P::Label2)
             .onOpening(&P::cbVerschlWIFI_Opening),
         ctl(&P::Label2, "Label2", here, 402, 583, 122, 20, T | R)
             .textColor(kBlack).text(QT_TR_NOOP("Verschlüsselung:")).align(Qt::AlignRight),

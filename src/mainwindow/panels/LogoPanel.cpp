@@ -79,6 +79,7 @@ void LogoPanel::CreateControls(QWidget* root)
             .textColor(kBlack).text(QStringLiteral("Pfad")).font(10).disabled().with(plainText)
             .onMouseEnter(&P::lblPfad_MouseEnter),
         plain(&P::sliderPixelCanvas2, "sliderPixelCanvas2", here, 40, 610, 273, 24, L | T, 12)
+            .name(QT_TR_NOOP("Pixel im Quadrat"))
             .range(SmallestSide, LargestSide, 100)
             .disabled()
             .on(&QSlider::valueChanged, &P::sliderPixelCanvas2_ValueChanged),
@@ -92,6 +93,7 @@ void LogoPanel::CreateControls(QWidget* root)
         ctl(&P::lblPixel, "lblPixel", in(&P::placeGroup), 563, 614, 227, 20, R | B)
             .textColor(kBlack).text(QStringLiteral("Pixel pro Klick")).font(11).align(Qt::AlignHCenter),
         ctl(&P::sliderPixel, "sliderPixel", in(&P::placeGroup), 563, 638, 227, 24, R | B)
+            .name(QT_TR_NOOP("Pixel pro Klick"))
             .range(1, 100, 1)
             .on(&QSlider::valueChanged, &P::sliderPixel_ValueChanged),
         ctl(&P::upButton, "PushButton9", in(&P::placeGroup), 637, 514, 80, 33, L | B)
@@ -122,7 +124,7 @@ void LogoPanel::CreateControls(QWidget* root)
             .onMouseMove(&P::txtName_MouseMove)
             .onMouseExit(&P::canHelpTweet_MouseExit),
         ctl(&P::popIcon, "popIcon", here, 143, 547, 170, 20, L | T)
-            .rows(LogoTemplates::popupRows(), 0).disabled()
+            .rows(LogoTemplates::popupRows(), 0).disabled().labelledBy(&P::lblLogovorlagen)
             .on(&QComboBox::currentIndexChanged, &P::popIcon_SelectionChanged),
         ctl(&P::lblLogovorlagen, "lblLogovorlagen", here, 33, 547, 98, 20, L | T)
             .textColor(kBlack).text(QT_TR_NOOP("Logovorlagen:")).disabled().align(Qt::AlignRight),
@@ -160,6 +162,7 @@ void LogoPanel::CreateControls(QWidget* root)
             .onMouseExit(&P::canHelpTweet_MouseExit),
         ctl(&P::canPromptGen, "canPromptGen", here, 455, 493, 14, 16, L | T)
             .with(backdrop("gpt_promptgenerator")).hidden()
+            .name(QT_TR_NOOP("KI-Prompt-Generator öffnen"))
             .onMouseDown(&P::canPromptGen_MouseDown)
             .onMouseEnter(&P::canPromptGen_MouseEnter)
             .onMouseMove(&P::txtName_MouseMove)

@@ -124,14 +124,17 @@ void StylePanel::CreateControls(QWidget* root)
         ctl(&P::lblScale, "lblScale", in(&P::matrixGroup), 59, 597, 97, 20, L | B)
             .textColor(kBlack).text(QT_TR_NOOP("Scale-Faktor:")).align(Qt::AlignRight),
         ctl(&P::scalePopup, "PopupMenu1", in(&P::matrixGroup), 168, 597, 80, 22, L | B)
+            .labelledBy(&P::lblScale)
             .onOpening(&P::txtName_Opening)
             .on(&QComboBox::currentIndexChanged, &P::scalePopup_SelectionChanged),
         ctl(&P::borderPopup, "PopupMenu2", in(&P::matrixGroup), 168, 564, 80, 22, L | B)
+            .labelledBy(&P::lblRand)
             .onOpening(&P::borderPopup_Opening)
             .on(&QComboBox::currentIndexChanged, &P::borderPopup_SelectionChanged),
         ctl(&P::lblRand, "lblRand", in(&P::matrixGroup), 59, 564, 97, 20, L | B)
             .textColor(kBlack).text(QT_TR_NOOP("Rand:")).align(Qt::AlignRight),
         ctl(&P::puFehlerkorrektur, "puFehlerkorrektur", in(&P::matrixGroup), 168, 530, 80, 22, L | B)
+            .labelledBy(&P::lblRand1)
             .onOpening(&P::puFehlerkorrektur_Opening)
             .on(&QComboBox::currentIndexChanged, &P::puFehlerkorrektur_SelectionChanged),
         ctl(&P::lblRand1, "lblRand1", in(&P::matrixGroup), 48, 530, 108, 20, L | B)

@@ -204,6 +204,7 @@ void TextLinePanel::CreateControls(QWidget* root)
             .on(&QLineEdit::textChanged, &P::txtText_TextChanged)
             .onKeyDown(&P::txtText_KeyDown),
         ctl(&P::sliderSchriftgroesse, "sliderSchriftgroesse", here, 309, 650, 222, 24, L | T | R)
+            .name(QT_TR_NOOP("Schriftgröße"))
             .range(SmallestFontSize, LargestFontSize, 16).disabled()
             .on(&QSlider::valueChanged, &P::sliderSchriftgroesse_ValueChanged),
         ctl(&P::lblFarbwertText, "lblFarbwertText", here, 165, 649, 76, 20, L | T)
@@ -214,13 +215,14 @@ void TextLinePanel::CreateControls(QWidget* root)
             .disabled(),
 
         plain(&P::fontPopup, "PopupMenu3", here, 138, 524, 222, 22, L | T, 18)
-            .disabled()
+            .disabled().labelledBy(&P::lblSchriftart)
             .onOpening(&P::fontPopup_Opening)
             .on(&QComboBox::currentIndexChanged, &P::fontPopup_SelectionChanged),
         plain(&P::placeGroup, "GroupBox1", here, 543, 490, 267, 179, T | R, 19)
             .text(QT_TR_NOOP("Position"))
             .disabled(),
         plain(&P::sliderPixelText, "sliderPixelText", in(&P::placeGroup), 563, 638, 227, 24, L | T, 5)
+            .name(QT_TR_NOOP("Pixel pro Klick"))
             .range(1, 100, 1)
             .on(&QSlider::valueChanged, &P::sliderPixelText_ValueChanged),
         label(&P::lblPixelText, "lblPixelText", in(&P::placeGroup), 563, 614, 227, 20, L | T, 6)
@@ -322,6 +324,7 @@ void TextLinePanel::CreateControls(QWidget* root)
             .onMouseExit(&P::canHelpTweet_MouseExit),
         ctl(&P::canPromptGen1, "canPromptGen1", here, 431, 493, 16, 16, L | T)
             .with(backdrop("gpt_promptgenerator")).hidden()
+            .name(QT_TR_NOOP("KI-Prompt-Generator öffnen"))
             .onMouseDown(&P::canPromptGen1_MouseDown)
             .onMouseEnter(&P::canPromptGen_MouseEnter)
             .onMouseMove(&P::txtName_MouseMove)

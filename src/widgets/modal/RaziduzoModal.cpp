@@ -15,7 +15,9 @@ void RaziduzoModal::Add(RaziduzoModalInstance* overlay)
     modals.append(overlay);
     if (overlay->parentWidget() != Window)
         overlay->setParent(Window);
-    overlay->setFocusPolicy(Qt::StrongFocus);
+    // The overlay takes the keyboard itself only while its content comes in (Show); then the
+    // content's first control has it. The filler over the window is never a Tab stop.
+    overlay->setFocusPolicy(Qt::NoFocus);
     // An overlay listed twice still reports each event once.
     if (listed)
         return;

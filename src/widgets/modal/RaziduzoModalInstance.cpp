@@ -1,5 +1,6 @@
 #include "widgets/modal/RaziduzoModalInstance.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QTimer>
 #include <cmath>
 
@@ -203,6 +205,9 @@ void RaziduzoModalInstance::Show()
         return;
     }
 
+    // The keyboard goes back where it was once the overlay has gone.
+    QWidget* focus = QApplication::focusWidget();
+    m_focusBefore = focus && focus != this && window->isAncestorOf(focus) ? focus : nullptr;
     takeWindowImage();
     // The snapshot already shows the controls as they were.
     setControlsEnabled(window, false);
@@ -298,7 +303,7 @@ void RaziduzoModalInstance::onAnimationComplete(const RaziduzoAnimatorOperationP
         phase = Phase::Shown;
         if (m_container)
             m_container->show();
-        setFocus();
+        focusContent();
         emit Shown();
         if (m_container)
             m_container->RaiseShown();
@@ -307,6 +312,9 @@ void RaziduzoModalInstance::onAnimationComplete(const RaziduzoAnimatorOperationP
         hide();
         if (parentWidget())
             setControlsEnabled(parentWidget(), true);
+        // Not left in the content's hidden button, where a key would still press it.
+        if (m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->isEnabled())
+            m_focusBefore->setFocus(Qt::OtherFocusReason);
         emit Hidden();
     }
     // Still set inside the handlers; left set when they started the next animation.
@@ -376,6 +384,30 @@ void RaziduzoModalInstance::keyReleaseEvent(QKeyEvent* event)
     if (keysDown.remove(event->key()) && phase == Phase::Entering)
         finishEntering();
     m_container->onKeyUp(RaziduzoModalContainer::KeyText(event));
+}
+
+void RaziduzoModalInstance::focusContent()
+{
+    // The content's default button, else its first control that Tab reaches; a content
+    // without one leaves the keyboard with the overlay, which hands keys on to it.
+    QWidget* first = nullptr;
+    for (QWidget* w = m_container ? m_container->nextInFocusChain() : nullptr; w && w != m_container;
+         w = w->nextInFocusChain()) {
+        if (!m_container->isAncestorOf(w) || !w->isVisibleTo(m_container) || !w->isEnabled()
+            || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        auto* button = qobject_cast<QPushButton*>(w);
+        if (button && button->isDefault()) {
+            first = w;
+            break;
+        }
+        if (!first)
+            first = w;
+    }
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
+    else
+        setFocus();
 }
 
 void RaziduzoModalInstance::finishEntering()

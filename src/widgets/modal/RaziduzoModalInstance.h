@@ -67,7 +67,8 @@ public:
     // comes in or stands, it stays as it is; while it leaves, it turns round. While shown it
     // covers its window at every size, the content in the middle.
     // It takes the keyboard at once: a key pressed while the content comes in brings the
-    // content in at once and then goes to it, so a quick answer is never lost.
+    // content in at once and then goes to it, so a quick answer is never lost. Once the
+    // content stands, its default button (else its first Tab stop) has the keyboard.
     void Show();
     // Animates the content out; the controls come back when it has gone. Does nothing
     // unless the content is shown. A Show while it leaves turns it round.
@@ -113,6 +114,8 @@ private:
     void drawShadow(QPainter& g, const QImage& shape, const QRectF& destination) const;
     // Ends the entrance now, as its last step would.
     void finishEntering();
+    // Gives the keyboard to the content once it stands.
+    void focusContent();
 
     QPointer<RaziduzoModalContainer> m_container;
     QImage windowImage;
@@ -138,4 +141,6 @@ private:
     QList<QPointer<QWidget>> disabledControls;
     // Keys pressed while the overlay had the keyboard, until released.
     QSet<int> keysDown;
+    // The control that had the keyboard before the overlay came.
+    QPointer<QWidget> m_focusBefore;
 };
