@@ -213,6 +213,12 @@ private slots:
             windowControl<CustomButton>("pbTextfarbe")->click();
             QCOMPARE(fake.colourTitles.last(), QStringLiteral("WerbeTXTcolor"));
             verifyShown(colour);
+            // Opened again, the dialog starts at the line's colour, black too, so that
+            // confirming it unchanged changes nothing; here it is cancelled.
+            fake.colourAnswer = QColor();
+            windowControl<CustomButton>("pbTextfarbe")->click();
+            QCOMPARE(fake.colourStarts.last(), colour);
+            verifyShown(colour);
             switchLine(false);
             QCOMPARE(panel()->textColour(), colour);
             switchLine(true);

@@ -69,6 +69,7 @@ public:
     // --- colour dialog ---
     QColor colourAnswer; // invalid: cancelled
     QStringList colourTitles;
+    QList<QColor> colourStarts; // the colour each dialog opened at
 
     // --- questions ---
     struct Dialog
@@ -172,9 +173,10 @@ public:
     }
     bool pageSetup(QWidget*, QPrinter& printer) override { return pageSetupAnswer(printer); }
     bool printDialog(QWidget*, QPrinter& printer) override { return printAnswer(printer); }
-    QColor chooseColor(QWidget*, const QColor&, const QString& title, bool) override
+    QColor chooseColor(QWidget*, const QColor& initial, const QString& title, bool) override
     {
         colourTitles << title;
+        colourStarts << initial;
         return colourAnswer;
     }
     int randomInt(int low, int high) override
@@ -239,6 +241,7 @@ public:
         replaceQuestions.clear();
         saveDialogs = 0;
         colourTitles.clear();
+        colourStarts.clear();
         dialogs.clear();
         ints.clear();
         secureBytes.clear();

@@ -611,11 +611,9 @@ void TextLinePanel::showTextColour(const QColor& colour)
 
 void TextLinePanel::pbTextfarbe_Pressed(CustomButton*)
 {
-    // A black line opens the picker at the default colour rather than at black; the line
-    // itself stays black until a colour is confirmed there.
-    const QColor colour = textColour();
-    const bool black = colour.red() == 0 && colour.green() == 0 && colour.blue() == 0;
-    colourPicker->Show(black ? DefaultTextColour : colour, QStringLiteral("WerbeTXTcolor"));
+    // The picker starts at the line's colour, black included, or at the default while none
+    // has been chosen, so that confirming it unchanged keeps the line as it is.
+    colourPicker->Show(textColour(), QStringLiteral("WerbeTXTcolor"));
 }
 
 void TextLinePanel::colourPicker_ColorSelected(ColorPicker*, const QColor& color)
