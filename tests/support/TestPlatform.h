@@ -127,21 +127,21 @@ public:
     void playSound(const QString& fileName) override { sounds << fileName; }
     void speak(const QString& text, const QString&) override { spoken << text; }
     bool speechAvailable() override { return hasSpeech ? *hasSpeech : Platform::speechAvailable(); }
-    void messageBox(QWidget* parent, const QString&, const QString& text, Icon) override
+    void showMessage(QWidget* parent, const QString&, const QString& text, Icon) override
     {
         messages << text;
         if (duringMessage)
             duringMessage(parent);
     }
-    bool ask(QWidget*, const QString&, const QString&) override { return askAnswer; }
-    Answer messageDialog(QWidget*, Icon icon, const QString& title, const QString& message, const QString& action,
-                         const QString& alternate, const QString& cancel) override
+    bool showQuestion(QWidget*, const QString&, const QString&) override { return askAnswer; }
+    Answer showMessageDialog(QWidget*, Icon icon, const QString& title, const QString& message, const QString& action,
+                             const QString& alternate, const QString& cancel) override
     {
         dialogs << Dialog{icon, title, message, action, alternate, cancel};
         return dialogAnswer;
     }
-    QString saveFileName(QWidget*, const QString& caption, const QString& suggested, const QString& filter,
-                         const QString& defaultSuffix) override
+    QString showSaveDialog(QWidget*, const QString& caption, const QString& suggested, const QString& filter,
+                           const QString& defaultSuffix) override
     {
         ++saveDialogs;
         fileCaptions << caption;
@@ -159,15 +159,15 @@ public:
         }
         return name;
     }
-    QString openFileName(QWidget*, const QString& caption, const QString& filter) override
+    QString showOpenDialog(QWidget*, const QString& caption, const QString& filter) override
     {
         fileCaptions << caption;
         fileFilters << filter;
         return fileAnswers.isEmpty() ? fileAnswer : fileAnswers.dequeue();
     }
-    bool pageSetup(QWidget*, QPrinter& printer) override { return pageSetupAnswer(printer); }
-    bool printDialog(QWidget*, QPrinter& printer) override { return printAnswer(printer); }
-    QColor chooseColor(QWidget*, const QColor&, const QString& title, bool) override
+    bool showPageSetup(QWidget*, QPrinter& printer) override { return pageSetupAnswer(printer); }
+    bool showPrintDialog(QWidget*, QPrinter& printer) override { return printAnswer(printer); }
+    QColor showColorDialog(QWidget*, const QColor&, const QString& title, bool) override
     {
         colourTitles << title;
         return colourAnswer;
@@ -193,7 +193,7 @@ public:
             return reals.takeFirst();
         return realWhenEmpty ? *realWhenEmpty : Platform::randomReal();
     }
-    QAction* popUp(QMenu& menu, const QPoint&) override
+    QAction* showPopUp(QMenu& menu, const QPoint&) override
     {
         menuSeen.clear();
         QAction* chosen = nullptr;
