@@ -123,11 +123,11 @@ class SaveTo : public Platform
 {
 public:
     QString file;
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override
+    QString showSaveDialog(QWidget*, const QString&, const QString&, const QString&, const QString&) override
     {
         return file;
     }
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override
+    void showMessage(QWidget*, const QString&, const QString& text, Icon) override
     {
         std::fprintf(stderr, "%s\n", qPrintable(text));
         ++failures;

@@ -31,6 +31,7 @@
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/ModalWindow.h"
+#include "widgets/NestedLoopScope.h"
 
 namespace {
 
@@ -270,6 +271,8 @@ void frmChecker::ImageCanvas_MouseDrag()
     const QPixmap shown = QPixmap::fromImage(mImage);
     drag->setPixmap(shown);
     drag->setHotSpot(QPoint(shown.width() / 2, shown.height() / 2));
+    // The drag runs a loop of its own, like a dialog.
+    const NestedLoopScope scope(this);
     drag->exec(Qt::CopyAction);
 }
 

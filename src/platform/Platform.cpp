@@ -28,6 +28,7 @@
 #include <optional>
 
 #include "platform/MediaModule.h"
+#include "widgets/NestedLoopScope.h"
 
 namespace {
 Platform* g_override = nullptr;
@@ -252,6 +253,67 @@ bool Platform::speechAvailable()
     return media && media->speechAvailable();
 }
 
+// --- the dialog entries: each runs its dialog inside a scope of its parent ---
+
+void Platform::messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon)
+{
+    const NestedLoopScope scope(parent);
+    showMessage(parent, title, text, icon);
+}
+
+bool Platform::ask(QWidget* parent, const QString& title, const QString& text)
+{
+    const NestedLoopScope scope(parent);
+    return showQuestion(parent, title, text);
+}
+
+Platform::Answer Platform::messageDialog(QWidget* parent, Icon icon, const QString& title, const QString& message,
+                                         const QString& actionCaption, const QString& alternateCaption,
+                                         const QString& cancelCaption)
+{
+    const NestedLoopScope scope(parent);
+    return showMessageDialog(parent, icon, title, message, actionCaption, alternateCaption, cancelCaption);
+}
+
+QString Platform::saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
+                               const QString& filter, const QString& defaultSuffix)
+{
+    const NestedLoopScope scope(parent);
+    return showSaveDialog(parent, caption, suggestedName, filter, defaultSuffix);
+}
+
+QString Platform::openFileName(QWidget* parent, const QString& caption, const QString& filter)
+{
+    const NestedLoopScope scope(parent);
+    return showOpenDialog(parent, caption, filter);
+}
+
+bool Platform::pageSetup(QWidget* parent, QPrinter& printer)
+{
+    const NestedLoopScope scope(parent);
+    return showPageSetup(parent, printer);
+}
+
+bool Platform::printDialog(QWidget* parent, QPrinter& printer)
+{
+    const NestedLoopScope scope(parent);
+    return showPrintDialog(parent, printer);
+}
+
+QColor Platform::chooseColor(QWidget* parent, const QColor& initial, const QString& title, bool alpha)
+{
+    const NestedLoopScope scope(parent);
+    return showColorDialog(parent, initial, title, alpha);
+}
+
+QAction* Platform::popUp(QMenu& menu, const QPoint& globalPosition)
+{
+    const NestedLoopScope scope(menu.parentWidget());
+    return showPopUp(menu, globalPosition);
+}
+
+// --- the desktop's dialogs ---
+
 namespace {
 
 QMessageBox::Icon boxIcon(Platform::Icon icon)
@@ -271,7 +333,7 @@ QMessageBox::Icon boxIcon(Platform::Icon icon)
 
 } // namespace
 
-void Platform::messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon)
+void Platform::showMessage(QWidget* parent, const QString& title, const QString& text, Icon icon)
 {
     if (!g_interactive)
         return;
@@ -284,16 +346,16 @@ void Platform::messageBox(QWidget* parent, const QString& title, const QString& 
     box.exec();
 }
 
-bool Platform::ask(QWidget* parent, const QString& title, const QString& text)
+bool Platform::showQuestion(QWidget* parent, const QString& title, const QString& text)
 {
     if (!g_interactive)
         return false;
     return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-Platform::Answer Platform::messageDialog(QWidget* parent, Icon icon, const QString& title, const QString& message,
-                                         const QString& actionCaption, const QString& alternateCaption,
-                                         const QString& cancelCaption)
+Platform::Answer Platform::showMessageDialog(QWidget* parent, Icon icon, const QString& title, const QString& message,
+                                             const QString& actionCaption, const QString& alternateCaption,
+                                             const QString& cancelCaption)
 {
     if (!g_interactive)
         return Answer::Cancel;
@@ -370,8 +432,8 @@ QString Platform::completeFileName(const QString& name, const QString& filter, c
     return name + QLatin1Char('.') + suffix;
 }
 
-QString Platform::saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
-                               const QString& filter, const QString& defaultSuffix)
+QString Platform::showSaveDialog(QWidget* parent, const QString& caption, const QString& suggestedName,
+                                 const QString& filter, const QString& defaultSuffix)
 {
     if (!g_interactive)
         return QString();
@@ -387,14 +449,14 @@ QString Platform::saveFileName(QWidget* parent, const QString& caption, const QS
     return dialog.selectedFiles().value(0);
 }
 
-QString Platform::openFileName(QWidget* parent, const QString& caption, const QString& filter)
+QString Platform::showOpenDialog(QWidget* parent, const QString& caption, const QString& filter)
 {
     if (!g_interactive)
         return QString();
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
 }
 
-bool Platform::pageSetup(QWidget* parent, QPrinter& printer)
+bool Platform::showPageSetup(QWidget* parent, QPrinter& printer)
 {
     if (!g_interactive)
         return false;
@@ -410,7 +472,7 @@ bool Platform::pageSetup(QWidget* parent, QPrinter& printer)
     return true;
 }
 
-bool Platform::printDialog(QWidget* parent, QPrinter& printer)
+bool Platform::showPrintDialog(QWidget* parent, QPrinter& printer)
 {
     if (!g_interactive)
         return false;
@@ -418,7 +480,7 @@ bool Platform::printDialog(QWidget* parent, QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QColor Platform::chooseColor(QWidget* parent, const QColor& initial, const QString& title, bool alpha)
+QColor Platform::showColorDialog(QWidget* parent, const QColor& initial, const QString& title, bool alpha)
 {
     if (!g_interactive)
         return QColor();
@@ -448,7 +510,7 @@ QByteArray Platform::secureRandomBytes(int count)
     return bytes;
 }
 
-QAction* Platform::popUp(QMenu& menu, const QPoint& globalPosition)
+QAction* Platform::showPopUp(QMenu& menu, const QPoint& globalPosition)
 {
     if (!g_interactive)
         return nullptr;

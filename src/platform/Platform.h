@@ -77,34 +77,40 @@ public:
     // False when nothing can be read aloud on this system.
     virtual bool speechAvailable();
 
+    // The modal dialogs. Each runs a loop of its own inside the caller's handler, so each
+    // runs inside a NestedLoopScope of its parent: the window that opened it is not deleted
+    // under it, whatever the loop delivers (widgets/NestedLoopScope.h). These entries open the
+    // scope and call the show… functions below, which a test's platform replaces.
     enum class Icon { Information, Warning, Critical, Question };
-    virtual void messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::Information);
+    void messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::Information);
     // Yes/no question; true for yes.
-    virtual bool ask(QWidget* parent, const QString& title, const QString& text);
+    bool ask(QWidget* parent, const QString& title, const QString& text);
     // A message with up to three buttons: the action, an alternate action and cancel (an
     // empty caption leaves that button out). Closing the dialog otherwise counts as Cancel.
     enum class Answer { Action, Alternate, Cancel };
-    virtual Answer messageDialog(QWidget* parent, Icon icon, const QString& title, const QString& message,
-                                 const QString& actionCaption, const QString& alternateCaption,
-                                 const QString& cancelCaption);
+    Answer messageDialog(QWidget* parent, Icon icon, const QString& title, const QString& message,
+                         const QString& actionCaption, const QString& alternateCaption, const QString& cancelCaption);
 
     // Empty string when the user cancels. The dialog completes the name (completeFileName)
     // before it asks whether to replace an existing file: the question is about the file
     // the caller then writes, and the caller adds nothing to the name.
-    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName,
-                                 const QString& filter, const QString& defaultSuffix);
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filter,
+                         const QString& defaultSuffix);
     // The name with defaultSuffix ("png", without its point) added unless it already ends
     // with that extension or another of the filter's ("*.jpg *.jpeg"), in any case: "x.png"
     // in a JPEG dialog becomes "x.png.jpeg" and "Bericht v1.2" becomes "Bericht v1.2.jpeg",
     // so the file's extension always says what it holds. An empty suffix leaves the name.
     static QString completeFileName(const QString& name, const QString& filter, const QString& defaultSuffix);
-    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
+    QString openFileName(QWidget* parent, const QString& caption, const QString& filter);
     // Page setup and print dialogs on the given printer; true when the user confirms, and
     // only then does the printer hold what was chosen.
-    virtual bool pageSetup(QWidget* parent, QPrinter& printer);
-    virtual bool printDialog(QWidget* parent, QPrinter& printer);
+    bool pageSetup(QWidget* parent, QPrinter& printer);
+    bool printDialog(QWidget* parent, QPrinter& printer);
     // Invalid colour when the user cancels. With alpha the dialog offers the opacity too.
-    virtual QColor chooseColor(QWidget* parent, const QColor& initial, const QString& title, bool alpha);
+    QColor chooseColor(QWidget* parent, const QColor& initial, const QString& title, bool alpha);
+    // Shows a context menu at a screen position and waits; the chosen action, or nullptr
+    // when the menu was dismissed.
+    QAction* popUp(QMenu& menu, const QPoint& globalPosition);
 
     // Uniform whole number in [low, high], both ends included.
     virtual int randomInt(int low, int high);
@@ -113,12 +119,24 @@ public:
     // count bytes from the system's cryptographically secure source, for anything a
     // stranger must not be able to predict.
     virtual QByteArray secureRandomBytes(int count);
-    // Shows a context menu at a screen position and waits; the chosen action, or nullptr
-    // when the menu was dismissed.
-    virtual QAction* popUp(QMenu& menu, const QPoint& globalPosition);
     // The system's alert sound.
     virtual void beep();
     virtual QDateTime now();
     // Monotonic clock in microseconds, never 0; animations measure their progress on it.
     virtual double microseconds();
+
+protected:
+    // The desktop's dialogs behind the entries above, each with the same meaning.
+    virtual void showMessage(QWidget* parent, const QString& title, const QString& text, Icon icon);
+    virtual bool showQuestion(QWidget* parent, const QString& title, const QString& text);
+    virtual Answer showMessageDialog(QWidget* parent, Icon icon, const QString& title, const QString& message,
+                                     const QString& actionCaption, const QString& alternateCaption,
+                                     const QString& cancelCaption);
+    virtual QString showSaveDialog(QWidget* parent, const QString& caption, const QString& suggestedName,
+                                   const QString& filter, const QString& defaultSuffix);
+    virtual QString showOpenDialog(QWidget* parent, const QString& caption, const QString& filter);
+    virtual bool showPageSetup(QWidget* parent, QPrinter& printer);
+    virtual bool showPrintDialog(QWidget* parent, QPrinter& printer);
+    virtual QColor showColorDialog(QWidget* parent, const QColor& initial, const QString& title, bool alpha);
+    virtual QAction* showPopUp(QMenu& menu, const QPoint& globalPosition);
 };

@@ -10,7 +10,7 @@ class DesktopNotingMessages : public Platform
 {
 public:
     QStringList messages;
-    void messageBox(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
+    void showMessage(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
 };
 
 // How the desktop's launcher (a FakeLauncher) ends, and whether the user is told that nothing

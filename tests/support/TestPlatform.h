@@ -131,7 +131,7 @@ public:
     void playSound(const QString& fileName) override { sounds << fileName; }
     void speak(const QString& text, const QString&) override { spoken << text; }
     bool speechAvailable() override { return hasSpeech ? *hasSpeech : Platform::speechAvailable(); }
-    void messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon) override
+    void showMessage(QWidget* parent, const QString& title, const QString& text, Icon icon) override
     {
         messages << text;
         messageTitles << title;
@@ -139,15 +139,15 @@ public:
         if (duringMessage)
             duringMessage(parent);
     }
-    bool ask(QWidget*, const QString&, const QString&) override { return askAnswer; }
-    Answer messageDialog(QWidget*, Icon icon, const QString& title, const QString& message, const QString& action,
-                         const QString& alternate, const QString& cancel) override
+    bool showQuestion(QWidget*, const QString&, const QString&) override { return askAnswer; }
+    Answer showMessageDialog(QWidget*, Icon icon, const QString& title, const QString& message, const QString& action,
+                             const QString& alternate, const QString& cancel) override
     {
         dialogs << Dialog{icon, title, message, action, alternate, cancel};
         return dialogAnswer;
     }
-    QString saveFileName(QWidget*, const QString& caption, const QString& suggested, const QString& filter,
-                         const QString& defaultSuffix) override
+    QString showSaveDialog(QWidget*, const QString& caption, const QString& suggested, const QString& filter,
+                           const QString& defaultSuffix) override
     {
         ++saveDialogs;
         fileCaptions << caption;
@@ -165,15 +165,15 @@ public:
         }
         return name;
     }
-    QString openFileName(QWidget*, const QString& caption, const QString& filter) override
+    QString showOpenDialog(QWidget*, const QString& caption, const QString& filter) override
     {
         fileCaptions << caption;
         fileFilters << filter;
         return fileAnswers.isEmpty() ? fileAnswer : fileAnswers.dequeue();
     }
-    bool pageSetup(QWidget*, QPrinter& printer) override { return pageSetupAnswer(printer); }
-    bool printDialog(QWidget*, QPrinter& printer) override { return printAnswer(printer); }
-    QColor chooseColor(QWidget*, const QColor& initial, const QString& title, bool) override
+    bool showPageSetup(QWidget*, QPrinter& printer) override { return pageSetupAnswer(printer); }
+    bool showPrintDialog(QWidget*, QPrinter& printer) override { return printAnswer(printer); }
+    QColor showColorDialog(QWidget*, const QColor& initial, const QString& title, bool) override
     {
         colourTitles << title;
         colourStarts << initial;
@@ -200,7 +200,7 @@ public:
             return reals.takeFirst();
         return realWhenEmpty ? *realWhenEmpty : Platform::randomReal();
     }
-    QAction* popUp(QMenu& menu, const QPoint&) override
+    QAction* showPopUp(QMenu& menu, const QPoint&) override
     {
         menuSeen.clear();
         QAction* chosen = nullptr;

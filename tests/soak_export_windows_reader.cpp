@@ -1,32 +1,26 @@
-// The export windows opened, used and closed over a large picture while a screen reader
-// follows them. The program's accessibility bridge is on (the test runs with the desktop's
-// accessibility bus, see tests/support/with-accessibility-bus.sh), so every event goes out
-// over the bus; a client on that bus walks the program's whole tree, again and again, from
-// its own thread, as a screen reader does while the user works; and after each step the
-// tree is walked in the program too, and the objects seen are asked for again by their ids
-// once a window is gone. Under the sanitizers a control, picture or document used after it
-// was freed shows here.
+// A long run by hand (scripts/soak-export-windows.sh), best under the sanitizers: the export
+// windows opened, used and closed over a large picture while a screen reader follows them.
+// The program's accessibility bridge is on (the run has the desktop's accessibility bus, see
+// tests/support/with-accessibility-bus.sh), so every event goes out over the bus; a client on
+// that bus walks the program's whole tree, again and again, from its own thread, as a screen
+// reader does while the user works; and after each step the tree is walked in the program
+// too, and the objects seen are asked for again by their ids once a window is gone. A
+// control, picture or document used after it was freed shows here.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
-
-#include <atomic>
 
 #include "forms/ControlTable.h"
 #include "mainwindow/Toolbar_QR.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "support/AccessibilityBus.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "support/WindowControls.h"
@@ -38,129 +32,8 @@ namespace {
 // The picture of the largest code with its text line moved far to the right.
 const QSize LargePicture(5068, 2534);
 
-QSet<QAccessible::Id> g_seen;
-
-// What a bridge reads of an object it is told about or walks to.
-void read(QAccessibleInterface* iface)
-{
-    if (!iface || !iface->isValid())
-        return;
-    g_seen.insert(QAccessible::uniqueId(iface));
-    (void)iface->role();
-    (void)iface->state();
-    (void)iface->rect();
-    for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
-        (void)iface->text(kind);
-    if (QAccessibleTextInterface* text = iface->textInterface()) {
-        const int count = text->characterCount();
-        (void)text->text(0, qMin(count, 80));
-        (void)text->cursorPosition();
-    }
-    if (QAccessibleValueInterface* value = iface->valueInterface())
-        (void)value->currentValue();
-    if (QAccessibleActionInterface* action = iface->actionInterface())
-        (void)action->actionNames();
-    if (QAccessibleInterface* parent = iface->parent())
-        (void)parent->indexOfChild(iface);
-}
-
-int walk(QAccessibleInterface* iface, int depth = 0)
-{
-    if (!iface || !iface->isValid() || depth > 64)
-        return 0;
-    read(iface);
-    int nodes = 1;
-    for (int i = 0; i < iface->childCount(); ++i)
-        nodes += walk(iface->child(i), depth + 1);
-    return nodes;
-}
-
-int walkWidget(QWidget* widget)
-{
-    return walk(QAccessible::queryAccessibleInterface(widget));
-}
-
-// A screen reader on the accessibility bus: walks every application's tree over and over,
-// asking each object for its children, role, state and name, until it is stopped. Objects
-// that went meanwhile answer with an error, which it passes over. The window named
-// `seldom` (the main window, large and unchanged) is walked only every tenth pass, so the
-// windows that come and go are walked many times while they are open.
-class BusReader : public QThread
-{
-public:
-    std::atomic<bool> stop{false};
-    std::atomic<int> objects{0};
-    std::atomic<int> passes{0};
-    QString seldom;
-
-protected:
-    void run() override
-    {
-        const QDBusMessage ask = QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-            QStringLiteral("GetAddress"));
-        const QDBusMessage address = QDBusConnection::sessionBus().call(ask, QDBus::Block, 5000);
-        if (address.type() != QDBusMessage::ReplyMessage || address.arguments().isEmpty())
-            return;
-        QDBusConnection bus = QDBusConnection::connectToBus(address.arguments().constFirst().toString(),
-                                                            QStringLiteral("reader"));
-        while (bus.isConnected() && !stop) {
-            visit(bus, QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root"), 0);
-            ++passes;
-        }
-        QDBusConnection::disconnectFromBus(QStringLiteral("reader"));
-    }
-
-private:
-    QDBusMessage call(QDBusConnection& bus, const QString& service, const QString& path, const QString& interface,
-                      const QString& method, const QVariantList& arguments = {})
-    {
-        QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-        message.setArguments(arguments);
-        return bus.call(message, QDBus::Block, 5000);
-    }
-
-    void visit(QDBusConnection& bus, const QString& service, const QString& path, int depth)
-    {
-        if (stop || depth > 64)
-            return;
-        const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
-        call(bus, service, path, accessible, QStringLiteral("GetRole"));
-        call(bus, service, path, accessible, QStringLiteral("GetState"));
-        const QDBusMessage name = call(bus, service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                       QStringLiteral("Get"), {accessible, QStringLiteral("Name")});
-        // The registry, the application, its windows.
-        if (depth == 2 && passes % 10 != 0 && !name.arguments().isEmpty()
-            && name.arguments().constFirst().value<QDBusVariant>().variant().toString() == seldom)
-            return;
-        const QDBusMessage children = call(bus, service, path, accessible, QStringLiteral("GetChildren"));
-        if (children.type() != QDBusMessage::ReplyMessage || children.arguments().isEmpty())
-            return;
-        ++objects;
-        // a(so): each child's bus name and object path.
-        QList<QPair<QString, QString>> found;
-        const QDBusArgument list = children.arguments().constFirst().value<QDBusArgument>();
-        list.beginArray();
-        while (!list.atEnd()) {
-            QString owner;
-            QDBusObjectPath child;
-            list.beginStructure();
-            list >> owner >> child;
-            list.endStructure();
-            found.append({owner, child.path()});
-        }
-        list.endArray();
-        for (const auto& [owner, child] : found)
-            visit(bus, owner, child, depth + 1);
-    }
-};
-
-// Every object seen, asked for again by its id: those that are gone answer nothing.
-void askAgain()
-{
-    for (const QAccessible::Id id : std::as_const(g_seen))
-        read(QAccessible::accessibleInterface(id));
-}
+using AccessibilityBus::askAgain;
+using AccessibilityBus::walkWidget;
 
 Window1* window()
 {
@@ -174,7 +47,7 @@ void settle()
 
 } // namespace
 
-class TestExportWindowsReader : public QObject
+class SoakExportWindowsReader : public QObject
 {
     Q_OBJECT
 
@@ -182,7 +55,7 @@ private:
     TestPlatform fake;
     QTemporaryDir folder;
     QSize m_shown;
-    BusReader m_reader;
+    AccessibilityBus::Reader m_reader;
 
     // Waits until the reader has walked the tree once more from the start.
     void readerPass()
@@ -325,5 +198,5 @@ private slots:
     }
 };
 
-VELTRANO_TEST_MAIN(TestExportWindowsReader)
-#include "tst_export_windows_reader.moc"
+VELTRANO_TEST_MAIN(SoakExportWindowsReader)
+#include "soak_export_windows_reader.moc"
