@@ -265,10 +265,16 @@ class TestKeyboardReach : public QObject
     // The focus where the user types: in the payload, the caret at its end.
     void typeInPayload()
     {
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-        payloadArea()->setFocus(Qt::MouseFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(payloadArea()));
+        // A window closed just before hands the activation back a moment later: ask again
+        // while it has not come.
+        const auto focused = [this] {
+            if (!m_window->isActiveWindow())
+                m_window->activateWindow();
+            else if (QApplication::focusWidget() != payloadArea())
+                payloadArea()->setFocus(Qt::MouseFocusReason);
+            return m_window->isActiveWindow() && QApplication::focusWidget() == payloadArea();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(focused(), 15000);
     }
 
     // Tab from where the focus is until it lands in the tool bar; the tool-bar stops passed
@@ -526,10 +532,14 @@ private slots:
         typeInPayload();
         const QString before = payload();
         MenuBar1* bar = MenuBar1::instance();
+        const QRect title = bar->actionGeometry(bar->Menu("Datei")->menuAction());
+        const QImage unmarked = bar->grab(title).toImage();
         QTest::keyPress(payloadArea(), Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(payloadArea(), Qt::Key_Alt);
         QTRY_COMPARE(bar->activeAction(), bar->Menu("Datei")->menuAction());
         QVERIFY(!QApplication::activePopupWidget());
+        // The title shows it: it is drawn marked.
+        QVERIFY(bar->grab(title).toImage() != unmarked);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(bar->activeAction(), bar->Menu("EditMenu")->menuAction());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
