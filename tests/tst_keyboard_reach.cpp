@@ -684,9 +684,15 @@ private slots:
         QVERIFY(label);
         auto* start = word->findChild<QLineEdit*>(QStringLiteral("txtTitel"));
         start->setFocus(Qt::MouseFocusReason);
-        for (int i = 0; i < 20 && QApplication::focusWidget() != label; ++i)
+        QWidget* before = nullptr;
+        for (int i = 0; i < 20 && QApplication::focusWidget() != label; ++i) {
+            before = QApplication::focusWidget();
             pressKey(Qt::Key_Tab);
+        }
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(label));
+        // Its place in the window's Tab order: right after the format.
+        auto* format = word->findChild<QComboBox*>(QStringLiteral("cmbFormat"));
+        QVERIFY(before && (before == format || format->isAncestorOf(before)));
         if (how == QLatin1String("bus"))
             QVERIFY(doActionOverTheBus(label, QAccessibleActionInterface::pressAction()));
         else
