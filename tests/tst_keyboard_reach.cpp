@@ -48,6 +48,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "support/FormKit.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
@@ -382,6 +383,7 @@ private slots:
         pressKey(Qt::Key_Right);
         pressKey(Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button(toolbar()->tbQR)));
+        saveScreenshot(*toolbar(), QStringLiteral("toolbar_focus"));
         typeInPayload();
         QCOMPARE(tabIntoToolbar(), button(toolbar()->tbQR));
         // A click on a button leaves the focus in the field.
@@ -538,6 +540,7 @@ private slots:
         QTest::keyRelease(payloadArea(), Qt::Key_Alt);
         QTRY_COMPARE(bar->activeAction(), bar->Menu("Datei")->menuAction());
         QVERIFY(!QApplication::activePopupWidget());
+        saveScreenshot(*bar, QStringLiteral("menubar_alt"));
         // The title shows it: it is drawn marked.
         QVERIFY(bar->grab(title).toImage() != unmarked);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -590,6 +593,7 @@ private slots:
             reachedFile = focus == file;
         }
         QVERIFY(reachedFile);
+        saveScreenshot(*settings, QStringLiteral("settings_header_focus"));
         QVERIFY2(outOfView.isEmpty(), qPrintable(outOfView.join(QLatin1Char(','))));
         QCOMPARE(settings->scroller->value(), accordion->ScrollPosition());
 
@@ -690,6 +694,7 @@ private slots:
             pressKey(Qt::Key_Tab);
         }
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(label));
+        saveScreenshot(*word, QStringLiteral("word_page_settings_focus"));
         // Its place in the window's Tab order: right after the format.
         auto* format = word->findChild<QComboBox*>(QStringLiteral("cmbFormat"));
         QVERIFY(before && (before == format || format->isAncestorOf(before)));

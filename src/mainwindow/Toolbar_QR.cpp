@@ -4,9 +4,11 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QToolButton>
 
 #include "assets/MenuIcons.h"
+#include "widgets/FocusRing.h"
 
 namespace {
 
@@ -129,6 +131,13 @@ void Toolbar_QR::rove(QToolButton* button, bool focus)
 bool Toolbar_QR::eventFilter(QObject* watched, QEvent* event)
 {
     auto* button = qobject_cast<QToolButton*>(watched);
+    if (button && event->type() == QEvent::Paint && button->hasFocus()) {
+        // The button first, then the ring that the program's own controls show.
+        static_cast<QObject*>(button)->event(event);
+        QPainter painter(button);
+        FocusRing::draw(painter, button->rect(), 3, button->palette().color(QPalette::Highlight));
+        return true;
+    }
     if (!button || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
         return QToolBar::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
