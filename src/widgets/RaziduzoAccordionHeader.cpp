@@ -1,5 +1,7 @@
 #include "widgets/RaziduzoAccordionHeader.h"
 
+#include <QAccessible>
+
 #include "widgets/Pressable.h"
 #include "widgets/RaziduzoAccordion.h"
 #include "widgets/RaziduzoAccordionItem.h"
@@ -18,7 +20,16 @@ void RaziduzoAccordionHeader::follow(const QColor& captionColor)
 {
     if (accessibleName() != m_item->Caption())
         setAccessibleName(m_item->Caption());
-    setProperty("expanded", m_item->Expanded());
+    const QVariant expanded = property("expanded");
+    if (!expanded.isValid() || expanded.toBool() != m_item->Expanded()) {
+        setProperty("expanded", m_item->Expanded());
+        // A screen reader on the header hears the section open or close.
+        QAccessible::State changed;
+        changed.expanded = true;
+        changed.collapsed = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
     // The ring in the caption's colour reads on the header at rest and open alike.
     if (palette().color(QPalette::Highlight) != captionColor) {
         QPalette pal = palette();
