@@ -54,6 +54,7 @@
 #include "support/UseLanguage.h"
 #include "support/WindowControls.h"
 #include "support/WindowsByName.h"
+#include "tools/editor/MenuBarProgrammieren.h"
 #include "widgets/RaziduzoAccordion.h"
 #include "widgets/RaziduzoAccordionHeader.h"
 #include "widgets/TabPanel.h"
@@ -514,17 +515,40 @@ private slots:
 
     // --- the menu bar ---
 
+    // In the main window and in the code editor, which has a menu bar of its own.
+    void f10OpensTheFirstMenu_data()
+    {
+        QTest::addColumn<bool>("editor");
+        QTest::newRow("main window") << false;
+        QTest::newRow("code editor") << true;
+    }
     void f10OpensTheFirstMenu()
     {
-        typeInPayload();
-        const QString before = payload();
+        QFETCH(bool, editor);
+        QPlainTextEdit* area = payloadArea();
+        QMenu* first = MenuBar1::instance()->Menu("Datei");
+        QPointer<QWidget> window = m_window;
+        if (editor) {
+            QVERIFY(App::OpenWindow(QStringLiteral("frmProgrammieren")));
+            window = QApplication::activeModalWidget();
+            QVERIFY(window && QTest::qWaitForWindowActive(window));
+            area = window->findChild<QPlainTextEdit*>(QStringLiteral("txtProgrammierung"));
+            first = MenuBarProgrammieren::instance()->Menu(QStringLiteral("DateiMenu"));
+            area->setFocus(Qt::MouseFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(area));
+        } else {
+            typeInPayload();
+        }
+        const QString before = area->toPlainText();
         pressKey(Qt::Key_F10);
-        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(MenuBar1::instance()->Menu("Datei")));
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(first));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         if (qobject_cast<QMenuBar*>(QApplication::focusWidget()))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QCOMPARE(payload(), before);
+        QCOMPARE(area->toPlainText(), before);
+        if (editor)
+            window->close();
     }
 
     // Alt pressed and let go alone marks the first title; the arrows move the mark, Down opens

@@ -4,9 +4,6 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
-#include <QProxyStyle>
-#include <QShortcut>
-#include <QStyleOptionMenuItem>
 
 #include <iterator>
 
@@ -18,36 +15,6 @@ namespace {
 QPointer<MenuBar1> g_instance;
 
 constexpr const char* kContext = "MenuBar1";
-
-// The application's look, with the keyboard's way into the bar that desktops give: Alt pressed
-// and released alone marks the first menu title, which the arrow keys, Return and the access
-// keys then drive, and Escape or Alt again leave.
-class AltNavigation : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* answer) const override
-    {
-        if (hint == SH_MenuBar_AltKeyNavigation)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, answer);
-    }
-
-    // The bar holds the focus only while the keys drive it: its marked title is drawn as
-    // an open one, so the user sees where the keys are.
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() && (item->state & State_Selected)) {
-            QStyleOptionMenuItem marked(*item);
-            marked.state |= State_Sunken;
-            QProxyStyle::drawControl(element, &marked, painter, widget);
-            return;
-        }
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-};
 
 // clang-format off
 const MenuRow kItems[] = {
@@ -82,27 +49,12 @@ MenuBar1::MenuBar1()
     setObjectName(QStringLiteral("MenuBar1"));
     // Linux desktops would otherwise move a native menu bar out of the window.
     setNativeMenuBar(false);
-    // Without a base the proxy follows the application's style and does not own it.
-    auto* look = new AltNavigation;
-    look->setParent(this);
-    setStyle(look);
     Untitled0();
     Untitled1();
     Untitled2();
     Untitled3();
     Untitled4();
     Untitled5();
-    // F10 opens the first menu, in the window the bar belongs to.
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    f10->setObjectName(QStringLiteral("MenuBar1F10"));
-    connect(f10, &QShortcut::activated, this, [this] {
-        for (QAction* title : actions()) {
-            if (title->isVisible() && title->isEnabled() && title->menu()) {
-                setActiveAction(title);
-                return;
-            }
-        }
-    });
 }
 
 MenuBar1::~MenuBar1() = default;
