@@ -88,6 +88,11 @@ void RaziduzoAccordion::HostItem(const RaziduzoAccordionItemPtr& item)
         header->setGeometry(0, 0, width(), mHeaderHeight);
         header->show();
     }
+    // Over every container, the new one included.
+    for (const QPointer<RaziduzoAccordionHeader>& header : std::as_const(headers)) {
+        if (header)
+            header->raise();
+    }
 }
 
 void RaziduzoAccordion::AddItem(const RaziduzoAccordionItemPtr& item)
@@ -236,7 +241,6 @@ void RaziduzoAccordion::placeHeaders()
             const QRect band(0, top, width(), mHeaderHeight);
             if (header->geometry() != band)
                 header->setGeometry(band);
-            header->raise();
         }
         top += mHeaderHeight + container->height();
     }
