@@ -404,43 +404,45 @@ private slots:
     // --- the order of Tab ---
 
     // Top to bottom, left to right, and round again: the stops of a tab or window from its
-    // first control.
+    // first control (in the main window round past the tool bar, one stop, and the tabs).
     void tabRunsInReadingOrder_data()
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<QStringList>("stops");
         QTest::newRow("Farben und Größe")
-            << "tab 1" << QStringList{"puFehlerkorrektur", "canHelpFehlerkorr", "PopupMenu2", "PopupMenu1",
-                                      "canHelpScale",      "pbFarbeHG",         "pbFarbeVG",  "canZufallsfarbe",
-                                      "canQRcolorSwitch",  "chkFGsave",         "TabPanel1",  "puFehlerkorrektur"};
+            << "tab 1" << QStringList{"puFehlerkorrektur", "canHelpFehlerkorr", "PopupMenu2",       "PopupMenu1",
+                                      "canHelpScale",      "pbFarbeHG",         "lblFarbwert",      "pbFarbeVG",
+                                      "lblFarbwert2",      "canZufallsfarbe",   "canQRcolorSwitch", "chkFGsave",
+                                      "Toolbar_QR1",       "TabPanel1",         "puFehlerkorrektur"};
         // With the text line switched on; the place group keeps its own order (step first).
-        QTest::newRow("Text im QR") << "tab 3"
-                                    << QStringList{"CheckBox1",
-                                                   "txtText",
-                                                   "canHelpText",
-                                                   "canEinfTXT",
-                                                   "canTextListe",
-                                                   "canPromptGen1",
-                                                   "sliderPixelText",
-                                                   "PushButton14",
-                                                   "PushButton15",
-                                                   "PushButton16",
-                                                   "PushButton17",
-                                                   "PushButton18",
-                                                   "PopupMenu3",
-                                                   "popTXTEmojis",
-                                                   "optTXTtextfeld",
-                                                   "chkAbstand",
-                                                   "chkFett",
-                                                   "chkKursiv",
-                                                   "chkUnterstrichen",
-                                                   "chkTXTsave",
-                                                   "pbTextfarbe",
-                                                   "canZufallsfarbeTXT",
-                                                   "canMatrix2Textcolor",
-                                                   "sliderSchriftgroesse",
-                                                   "TabPanel1",
-                                                   "CheckBox1"};
+        QTest::newRow("Text im QR") << "tab 3" << QStringList{"CheckBox1",
+                                                              "txtText",
+                                                              "canHelpText",
+                                                              "canEinfTXT",
+                                                              "canTextListe",
+                                                              "canPromptGen1",
+                                                              "sliderPixelText",
+                                                              "PushButton14",
+                                                              "PushButton15",
+                                                              "PushButton16",
+                                                              "PushButton17",
+                                                              "PushButton18",
+                                                              "PopupMenu3",
+                                                              "popTXTEmojis",
+                                                              "optTXTtextfeld",
+                                                              "chkAbstand",
+                                                              "chkFett",
+                                                              "chkKursiv",
+                                                              "chkUnterstrichen",
+                                                              "chkTXTsave",
+                                                              "pbTextfarbe",
+                                                              "lblFarbwertText",
+                                                              "canZufallsfarbeTXT",
+                                                              "canMatrix2Textcolor",
+                                                              "sliderSchriftgroesse",
+                                                              "Toolbar_QR1",
+                                                              "TabPanel1",
+                                                              "CheckBox1"};
         QTest::newRow("PDF nur QR") << "frmPDF2"
                                     << QStringList{"txtTitel",  "txtSubtitle", "txtKeywords", "chkKomprimierung",
                                                    "CheckBox2", "Button1",     "Button2",     "txtTitel"};

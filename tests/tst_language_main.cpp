@@ -421,7 +421,8 @@ QStringList entriesOf(const QMenu* menu, const QString& prefix = {})
 {
     QStringList shown;
     for (QAction* entry : menu->actions()) {
-        shown << prefix + (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+        shown << prefix
+                     + (entry->isSeparator() ? QStringLiteral("-") : QString(entry->text()).remove(QLatin1Char('&')));
         if (entry->menu())
             shown << entriesOf(entry->menu(), QStringLiteral(">"));
     }

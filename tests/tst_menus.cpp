@@ -179,7 +179,7 @@ class TestMenus : public QObject
     {
         const QList<QAction*> entries = dropDown->menu()->findChildren<QAction*>();
         for (QAction* entry : entries) {
-            if (entry->text() == caption && !entry->isSeparator())
+            if (QString(entry->text()).remove(QLatin1Char('&')) == caption && !entry->isSeparator())
                 return entry;
         }
         return nullptr;
@@ -544,7 +544,7 @@ private slots:
         QVERIFY(menu);
         QStringList shown;
         for (QAction* entry : menu->actions())
-            shown << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+            shown << (entry->isSeparator() ? QStringLiteral("-") : QString(entry->text()).remove(QLatin1Char('&')));
         QCOMPARE(shown, entries);
     }
 

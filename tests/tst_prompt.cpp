@@ -1095,7 +1095,7 @@ private slots:
         QAction* tools = main->Toolbar_QR1->item(QStringLiteral("tbWerkzeuge"));
         QVERIFY(tools);
         for (QAction* action : tools->menu()->findChildren<QAction*>()) {
-            if (action->text() == QLatin1String("Prompt-Generator"))
+            if (QString(action->text()).remove(QLatin1Char('&')) == QLatin1String("Prompt-Generator"))
                 entry = action;
         }
         QVERIFY(entry);

@@ -24,7 +24,7 @@ QAction* toolbarEntry(QAction* dropDown, const QString& caption)
 {
     const QList<QAction*> entries = dropDown->menu()->findChildren<QAction*>();
     for (QAction* entry : entries) {
-        if (entry->text() == caption && !entry->isSeparator())
+        if (QString(entry->text()).remove(QLatin1Char('&')) == caption && !entry->isSeparator())
             return entry;
     }
     return nullptr;

@@ -3277,6 +3277,178 @@
         <source>Code bearbeiten</source>
         <translation>Edit code</translation>
     </message>
+    <message>
+        <source>&amp;JPEG</source>
+        <translation>&amp;JPEG</translation>
+    </message>
+    <message>
+        <source>&amp;PNG</source>
+        <translation>&amp;PNG</translation>
+    </message>
+    <message>
+        <source>&amp;TIFF</source>
+        <translation>&amp;TIFF</translation>
+    </message>
+    <message>
+        <source>&amp;BMP</source>
+        <translation>&amp;BMP</translation>
+    </message>
+    <message>
+        <source>&amp;GIF</source>
+        <translation>&amp;GIF</translation>
+    </message>
+    <message>
+        <source>&amp;HDR</source>
+        <translation>&amp;HDR</translation>
+    </message>
+    <message>
+        <source>&amp;WebP</source>
+        <translation>&amp;WebP</translation>
+    </message>
+    <message>
+        <source>TG&amp;A</source>
+        <translation>TG&amp;A</translation>
+    </message>
+    <message>
+        <source>&amp;SVG (!)</source>
+        <translation>&amp;SVG (!)</translation>
+    </message>
+    <message>
+        <source>SVG (ge&amp;rastert)</source>
+        <translation>SVG (&amp;rasterized)</translation>
+    </message>
+    <message>
+        <source>&amp;EPS (!)</source>
+        <translation>&amp;EPS (!)</translation>
+    </message>
+    <message>
+        <source>Base&amp;64</source>
+        <translation>Base&amp;64</translation>
+    </message>
+    <message>
+        <source>&amp;MarkDown</source>
+        <translation>&amp;MarkDown</translation>
+    </message>
+    <message>
+        <source>W&amp;ord</source>
+        <translation>W&amp;ord</translation>
+    </message>
+    <message>
+        <source>P&amp;DF</source>
+        <translation>P&amp;DF</translation>
+    </message>
+    <message>
+        <source>&amp;PDF mit Beschreibung</source>
+        <translation>&amp;PDF with description</translation>
+    </message>
+    <message>
+        <source>PDF &amp;nur QR</source>
+        <translation>PDF &amp;only QR</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <source>&amp;Links</source>
+        <translation>&amp;Links</translation>
+    </message>
+    <message>
+        <source>&amp;X (ehemals Twitter) Tweet</source>
+        <translation>&amp;X (formerly Twitter) Tweet</translation>
+    </message>
+    <message>
+        <source>Kont&amp;akt (vCard)</source>
+        <translation>Co&amp;ntact (vCard)</translation>
+    </message>
+    <message>
+        <source>&amp;WiFi (WLAN)</source>
+        <translation>&amp;WiFi (WLAN)</translation>
+    </message>
+    <message>
+        <source>Ter&amp;min</source>
+        <translation>&amp;Date</translation>
+    </message>
+    <message>
+        <source>Ka&amp;rten</source>
+        <translation>&amp;Maps</translation>
+    </message>
+    <message>
+        <source>&amp;Geodaten (Karten)</source>
+        <translation>&amp;Geodata (maps)</translation>
+    </message>
+    <message>
+        <source>&amp;Ortung und Navigation</source>
+        <translation>&amp;Localisation and navigation</translation>
+    </message>
+    <message>
+        <source>&amp;PayPal</source>
+        <translation>&amp;PayPal</translation>
+    </message>
+    <message>
+        <source>PayPal: &amp;Zahlung</source>
+        <translation>PayPal: &amp;Payment</translation>
+    </message>
+    <message>
+        <source>PayPal: &amp;Spende</source>
+        <translation>PayPal: &amp;Donation</translation>
+    </message>
+    <message>
+        <source>PayPal: &amp;Me</source>
+        <translation>PayPal: &amp;Me</translation>
+    </message>
+    <message>
+        <source>&amp;IBAN / BIC Bankdaten</source>
+        <translation>&amp;IBAN / BIC Bank details</translation>
+    </message>
+    <message>
+        <source>GiroC&amp;ode (EPC-QR-Code)</source>
+        <translation>GiroC&amp;ode (EPC-QR-Code)</translation>
+    </message>
+    <message>
+        <source>TOTP &amp;Code</source>
+        <translation>TOTP Cod&amp;e</translation>
+    </message>
+    <message>
+        <source>P&amp;DF Upload und Komprimierung</source>
+        <translation>PDF &amp;upload and compression</translation>
+    </message>
+    <message>
+        <source>&amp;Vorgefertigte Werkzeuge</source>
+        <translation>P&amp;re-made tools</translation>
+    </message>
+    <message>
+        <source>&amp;QR-Code programmieren</source>
+        <translation>Pro&amp;gramming a QR code</translation>
+    </message>
+    <message>
+        <source>URL-&amp;Kürzer</source>
+        <translation>URL &amp;Shorter</translation>
+    </message>
+    <message>
+        <source>&amp;Linkverwaltung</source>
+        <translation>&amp;Link management</translation>
+    </message>
+    <message>
+        <source>&amp;Werbetextverwaltung</source>
+        <translation>&amp;Advertising management</translation>
+    </message>
+    <message>
+        <source>URL-&amp;Encoder</source>
+        <translation>URL &amp;Encoder</translation>
+    </message>
+    <message>
+        <source>&amp;Prompt-Generator</source>
+        <translation>&amp;Prompt generator</translation>
+    </message>
+    <message>
+        <source>Meine P&amp;DFs (Cloud)</source>
+        <translation>My P&amp;DFs (Cloud)</translation>
+    </message>
+    <message>
+        <source>Code &amp;bearbeiten</source>
+        <translation>Edit &amp;code</translation>
+    </message>
 </context>
 <context>
     <name>TotpPage</name>

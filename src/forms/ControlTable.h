@@ -85,6 +85,7 @@
 #include <vector>
 
 #include "forms/AccessibleControls.h"
+#include "widgets/Pressable.h"
 
 namespace ControlTable {
 
@@ -514,6 +515,8 @@ public:
         // A canvas that answers a click is an icon button, pressed from the keyboard too.
         if constexpr (requires(T * c) { c->setPressable(); })
             with([](T* c) { c->setPressable(); });
+        else if constexpr (std::is_base_of_v<QLabel, T>)
+            with([](T* c) { Pressable::make(c); });
         return hub([handler](Owner* self, T* control, EventHub* h) {
             h->mouseDown.push_back(
                 [=](int x, int y) { return guarded([&] { return (self->*handler)(control, x, y); }); });

@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QToolButton>
 
 #include "assets/MenuIcons.h"
+#include "widgets/FocusRing.h"
 
 namespace {
 
@@ -83,6 +86,105 @@ Toolbar_QR::Toolbar_QR(QWidget* parent)
         }
     }
     setCaptions();
+    for (QToolButton* button : buttons()) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->installEventFilter(this);
+    }
+    rove(buttons().value(0), false);
+}
+
+QList<QToolButton*> Toolbar_QR::buttons() const
+{
+    QList<QToolButton*> found;
+    for (const ToolbarRow& row : kItems) {
+        if (row.style != Style::Push && row.style != Style::DropDown)
+            continue;
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(this->*(row.member))))
+            found << button;
+    }
+    return found;
+}
+
+QToolButton* Toolbar_QR::tabStop() const
+{
+    for (QToolButton* button : buttons()) {
+        if (button->focusPolicy() & Qt::TabFocus)
+            return button;
+    }
+    return nullptr;
+}
+
+void Toolbar_QR::rove(QToolButton* button, bool focus)
+{
+    if (!button)
+        return;
+    for (QToolButton* other : buttons()) {
+        if (other != button)
+            other->setFocusPolicy(Qt::NoFocus);
+    }
+    // Tab focus only: a click on the bar leaves the focus in the field.
+    button->setFocusPolicy(Qt::TabFocus);
+    if (focus)
+        button->setFocus(Qt::TabFocusReason);
+}
+
+bool Toolbar_QR::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (button && event->type() == QEvent::Paint && button->hasFocus()) {
+        // The button first, then the ring that the program's own controls show.
+        static_cast<QObject*>(button)->event(event);
+        QPainter painter(button);
+        FocusRing::draw(painter, button->rect(), 3, button->palette().color(QPalette::Highlight));
+        return true;
+    }
+    if (!button || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+        return QToolBar::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const bool dropDown = button->defaultAction() && button->defaultAction()->menu();
+    const bool presses = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+                         || (dropDown && key->key() == Qt::Key_Down);
+    if (event->type() == QEvent::KeyRelease)
+        return presses;
+    if (presses) {
+        if (!key->isAutoRepeat() && button->isEnabled()) {
+            if (dropDown)
+                button->showMenu();
+            else
+                button->click();
+        }
+        return true;
+    }
+    // Along the bar, round at its ends, past the buttons that are off or hidden.
+    QList<QToolButton*> usable;
+    for (QToolButton* each : buttons()) {
+        if (each->isEnabled() && each->isVisibleTo(this))
+            usable << each;
+    }
+    const qsizetype here = usable.indexOf(button);
+    if (here < 0 || usable.isEmpty())
+        return false;
+    qsizetype to = -1;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        to = (here + usable.size() - 1) % usable.size();
+        break;
+    case Qt::Key_Right:
+        to = (here + 1) % usable.size();
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = usable.size() - 1;
+        break;
+    default:
+        return false;
+    }
+    rove(usable.at(to), true);
+    return true;
 }
 
 void Toolbar_QR::setCaptions()

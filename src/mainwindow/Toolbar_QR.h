@@ -4,12 +4,18 @@
 
 class QAction;
 class QMenu;
+class QToolButton;
 
 // The main window's toolbar: seven push buttons, three drop-down buttons, three separators
 // and a flexible space that pushes the last three buttons to the right end. Each item is
 // an action whose object name is the item's name, kept in the member of that name. The
 // window answers the presses and the choices in the drop-down menus, and gives the three
 // drop-down buttons their menus (setMenu).
+//
+// From the keyboard the bar is one Tab stop, as on any desktop: Tab reaches the button last
+// used, the arrow keys (Home, End) move along the bar, Space or Return press a button, and a
+// drop-down opens its menu with Space, Return or the down arrow; its entries are chosen by
+// their access keys. A click never takes the focus from where the user types.
 class Toolbar_QR : public QToolBar
 {
     Q_OBJECT
@@ -38,6 +44,9 @@ public:
     QAction* item(const QString& name) const;
     // Raises Opening, once: the window calls it when it has bound its handlers.
     void open();
+    // The buttons in bar order, and the one Tab reaches.
+    QList<QToolButton*> buttons() const;
+    QToolButton* tabStop() const;
 
     // The property of a drop-down entry that holds its German source text, so that the
     // entry follows a change of language.
@@ -53,8 +62,11 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setCaptions();
+    // Makes `button` the bar's Tab stop and, with `focus`, gives it the focus.
+    void rove(QToolButton* button, bool focus);
     bool m_opened = false;
 };

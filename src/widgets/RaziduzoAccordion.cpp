@@ -3,6 +3,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+
+#include "widgets/RaziduzoAccordionHeader.h"
 
 namespace {
 constexpr int AnimationTickMilliseconds = 20;
@@ -78,6 +81,18 @@ void RaziduzoAccordion::HostItem(const RaziduzoAccordionItemPtr& item)
     container->setParent(this);
     container->move(0, 0);
     container->hide();
+    if (!headers.value(item.get())) {
+        auto* header = new RaziduzoAccordionHeader(this, item.get());
+        headers.insert(item.get(), header);
+        header->follow(captionColor(item.get()));
+        header->setGeometry(0, 0, width(), mHeaderHeight);
+        header->show();
+    }
+    // Over every container, the new one included.
+    for (const QPointer<RaziduzoAccordionHeader>& header : std::as_const(headers)) {
+        if (header)
+            header->raise();
+    }
 }
 
 void RaziduzoAccordion::AddItem(const RaziduzoAccordionItemPtr& item)
@@ -98,6 +113,8 @@ void RaziduzoAccordion::InsertItem(int index, const RaziduzoAccordionItemPtr& it
     }
     // Lets the accordion place it (and, when animated, settle it) like any other change.
     item->setExpanded(item->Expanded());
+    orderHeaders();
+    placeHeaders();
     Refresh(false);
 }
 
@@ -127,6 +144,8 @@ void RaziduzoAccordion::Forget(RaziduzoAccordionItem* item)
         animTimer->stop();
     if (item->mObserver == this)
         item->mObserver = nullptr;
+    if (QPointer<RaziduzoAccordionHeader> header = headers.take(item))
+        delete header.data();
 }
 
 void RaziduzoAccordion::RemoveItem(int index)
@@ -165,6 +184,8 @@ void RaziduzoAccordion::Refresh(bool immediately)
 
 void RaziduzoAccordion::UpdateProperty(RaziduzoAccordionItem* item, const QString& name)
 {
+    if (RaziduzoAccordionHeader* header = Header(item))
+        header->follow(captionColor(item));
     if (name == QLatin1String("expand")) {
         isDirty = true;
         if (mAnimated)
@@ -178,3 +199,70 @@ void RaziduzoAccordion::UpdateProperty(RaziduzoAccordionItem* item, const QStrin
 }
 
 void RaziduzoAccordion::UpdatePropertyMultiple(const QString&, const QVariant&, const QVariant&) {}
+
+RaziduzoAccordionHeader* RaziduzoAccordion::Header(const RaziduzoAccordionItem* item) const
+{
+    return headers.value(item);
+}
+
+void RaziduzoAccordion::orderHeaders()
+{
+    // Each header, then its section's controls in the order they had among themselves.
+    QList<QWidget*> order;
+    for (const auto& item : Items) {
+        RaziduzoAccordionHeader* header = Header(item.get());
+        QWidget* container = item->ChildContainer();
+        if (!header || !container)
+            continue;
+        order << header;
+        for (QWidget* next = container->nextInFocusChain(); next && next != container;
+             next = next->nextInFocusChain()) {
+            if (!container->isAncestorOf(next))
+                continue;
+            if (order.contains(next))
+                break;
+            if (next->focusPolicy() & Qt::TabFocus)
+                order << next;
+        }
+    }
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void RaziduzoAccordion::placeHeaders()
+{
+    // Where the drawing puts each header band, in points.
+    int top = int(std::trunc(-mScrollPosition / ScaleFactor()));
+    for (const auto& item : Items) {
+        QWidget* container = item ? item->ChildContainer() : nullptr;
+        if (!container)
+            continue;
+        if (RaziduzoAccordionHeader* header = Header(item.get())) {
+            const QRect band(0, top, width(), mHeaderHeight);
+            if (header->geometry() != band)
+                header->setGeometry(band);
+        }
+        top += mHeaderHeight + container->height();
+    }
+}
+
+void RaziduzoAccordion::ensureVisible(QWidget* control)
+{
+    if (!control || !isAncestorOf(control))
+        return;
+    const QRect area(control->mapTo(this, QPoint(0, 0)), control->size());
+    int shift = 0;
+    if (area.top() < 0)
+        shift = area.top();
+    else if (area.bottom() >= height())
+        shift = std::min(area.bottom() + 1 - height(), area.top());
+    if (shift == 0)
+        return;
+    const int before = mScrollPosition;
+    isDirty = true;
+    PositionPanels();
+    const double sf = ScaleFactor();
+    setScrollPosition(mScrollPosition + int(shift < 0 ? std::floor(shift * sf) : std::ceil(shift * sf)));
+    if (mScrollPosition != before)
+        emit ScrollUpdate();
+}

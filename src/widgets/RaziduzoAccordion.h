@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMap>
+#include <QPointer>
 #include <QVector>
 #include <QWidget>
 
@@ -12,6 +14,7 @@
 
 class QPainter;
 class QTimer;
+class RaziduzoAccordionHeader;
 
 // A column of collapsible sections. The accordion paints the headers itself (in an
 // off-screen picture at device resolution) and places each open section's container,
@@ -20,6 +23,9 @@ class QTimer;
 //
 // ScrollPosition and ScrollMax are in device pixels of the off-screen picture (points x
 // scale factor); an outside scroll bar copies both on ScrollUpdate.
+//
+// Each header is a Tab stop as well (RaziduzoAccordionHeader), in the Tab order before its
+// section's controls, and the accordion scrolls a focused control of its sections into view.
 class RaziduzoAccordion : public QWidget, public RaziduzoUpdateInterface
 {
     Q_OBJECT
@@ -90,6 +96,16 @@ public:
     void UpdateProperty(RaziduzoAccordionItem* item, const QString& name) override;
     void UpdatePropertyMultiple(const QString& name, const QVariant& value1, const QVariant& value2) override;
 
+    // Opens or closes the section as a click on its header does (the keyboard, a screen
+    // reader); x, y as ItemClick gives them.
+    void pressHeader(RaziduzoAccordionItem* item);
+    void pressHeader(RaziduzoAccordionItem* item, int x, int y);
+    // The Tab stop of the section's header; nullptr for a section that is not listed.
+    RaziduzoAccordionHeader* Header(const RaziduzoAccordionItem* item) const;
+    // Scrolls until the control, which lies in a section or is a header, shows whole (as far
+    // as it fits), and tells the scroll bar.
+    void ensureVisible(QWidget* control);
+
     // The animation timer's tick. Public so that tests can step the animation by hand.
     void animAction();
     bool isAnimating() const;
@@ -140,6 +156,9 @@ private:
     static QImage Icon_Draw(const QImage& glyph, const QColor& color);
     RaziduzoAccordionItem* GetItemFromY(int y) const;
     void PositionPanels();
+    void placeHeaders();
+    void orderHeaders();
+    QColor captionColor(const RaziduzoAccordionItem* item) const;
     void animQueue_Add(RaziduzoAccordionItem* item);
     static double lerp(double a, double b, double t);
 
@@ -169,4 +188,5 @@ private:
     QTimer* animTimer = nullptr;
     QVector<std::shared_ptr<AnimEntry>> animQueue;
     QImage picBuffer;
+    QMap<const RaziduzoAccordionItem*, QPointer<RaziduzoAccordionHeader>> headers;
 };

@@ -5,6 +5,7 @@
 
 #include "widgets/ColorHelpers.h"
 #include "widgets/RaziduzoAccordion.h"
+#include "widgets/RaziduzoAccordionHeader.h"
 
 namespace {
 struct ChevronShape
@@ -136,6 +137,8 @@ QImage RaziduzoAccordion::DrawItem(RaziduzoAccordionItem* item)
         text = StateColor(expanded, hovered, mTextColor, mTextColorOver, mTextColorExpanded);
     else
         text = SystemTextColor();
+    if (RaziduzoAccordionHeader* stop = Header(item))
+        stop->follow(text);
     g.setPen(text);
     g.setBrush(Qt::NoBrush);
 
@@ -192,4 +195,15 @@ QImage RaziduzoAccordion::DrawItem(RaziduzoAccordionItem* item)
 QImage RaziduzoAccordion::Icon_Draw(const QImage& glyph, const QColor& color)
 {
     return TintMask(glyph, color);
+}
+
+QColor RaziduzoAccordion::captionColor(const RaziduzoAccordionItem* item) const
+{
+    const bool expanded = item->Expanded();
+    const bool hovered = item == hoverItem;
+    if (item->CustomColors())
+        return StateColor(expanded, hovered, item->TextColor(), item->TextColorOver(), item->TextColorExpanded());
+    if (mUseCustomColors)
+        return StateColor(expanded, hovered, mTextColor, mTextColorOver, mTextColorExpanded);
+    return SystemTextColor();
 }

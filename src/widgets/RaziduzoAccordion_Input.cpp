@@ -17,6 +17,7 @@ void RaziduzoAccordion::showEvent(QShowEvent* event)
 
 void RaziduzoAccordion::PositionPanels()
 {
+    placeHeaders();
     if (!isDirty)
         return;
     const double sf = ScaleFactor();
@@ -117,8 +118,19 @@ void RaziduzoAccordion::mouseReleaseEvent(QMouseEvent* event)
     if (!item)
         return;
     const double sf = ScaleFactor();
-    const int x = int(event->position().x());
-    const int y = int(event->position().y() - item->Y / sf);
+    pressHeader(item, int(event->position().x()), int(event->position().y() - item->Y / sf));
+}
+
+void RaziduzoAccordion::pressHeader(RaziduzoAccordionItem* item)
+{
+    // The middle of the header, where a click on it lands.
+    pressHeader(item, width() / 2, mHeaderHeight / 2);
+}
+
+void RaziduzoAccordion::pressHeader(RaziduzoAccordionItem* item, int x, int y)
+{
+    if (!item || !Header(item))
+        return;
     if (!emit ItemClick(item, x, y)) {
         item->setExpanded(!item->Expanded());
         if (!mAnimated) {

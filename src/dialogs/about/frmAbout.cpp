@@ -27,6 +27,7 @@
 #include "widgets/ModalWindow.h"
 #include "widgets/PagePanel.h"
 #include "widgets/PictureButton.h"
+#include "widgets/Pressable.h"
 
 namespace {
 
@@ -272,8 +273,11 @@ void frmAbout::_CreateControls0()
     lblIntro->setText(QString::fromUtf8(kIntro));
     lblKI->setText(threeParagraphs(QStringLiteral("DE"), kPictures));
     lblSoundText->setText(threeParagraphs(QStringLiteral("DE"), kSounds));
-    for (const Link& link : kLinks)
+    for (const Link& link : kLinks) {
         (this->*link.label)->installEventFilter(this);
+        // A link answers Tab, Space, Return and a screen reader's press as it answers a click.
+        Pressable::make(this->*link.label);
+    }
 }
 
 void frmAbout::_CreateControls1()

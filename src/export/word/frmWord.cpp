@@ -19,6 +19,7 @@
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/ModalWindow.h"
+#include "widgets/Pressable.h"
 
 namespace {
 
@@ -108,6 +109,9 @@ void frmWord::CreateControls()
     lblSeitenränder = label(GroupBox2, "lblSeitenränder", {611, 263, 147, 20},
                             QStringLiteral("Seitenränder & Sprache..."), right, QColor(4, 51, 255));
     lblSeitenränder->installEventFilter(this);
+    // A click on it opens the page settings; Tab reaches it, and Space, Return or a screen
+    // reader's press open them too.
+    Pressable::make(lblSeitenränder);
     Button2 = FixedDialog::make<CustomButton>(this, "Button2", {610, 410, 167, 22});
     Button2->setText(QStringLiteral("Word exportieren..."));
     Button1 = FixedDialog::make<CustomButton>(this, "Button1", {20, 410, 139, 22});

@@ -1,0 +1,404 @@
+#include "widgets/Pressable.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "widgets/Canvas.h"
+#include "widgets/FocusRing.h"
+
+namespace Pressable {
+
+namespace {
+
+constexpr char kMarked[] = "pressable";
+const QString kKeysName = QStringLiteral("PressableKeys");
+
+bool isPressKey(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+           && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The keys, the ring and the press of one control.
+class Keys : public QObject
+{
+public:
+    Keys(QWidget* control, std::function<void()> press)
+        : QObject(control)
+        , press(std::move(press))
+        , m_control(control)
+    {
+        setObjectName(kKeysName);
+        control->installEventFilter(this);
+    }
+
+    static Keys* of(const QWidget* control)
+    {
+        for (QObject* child : control->children()) {
+            if (child->objectName() == kKeysName) {
+                if (auto* keys = dynamic_cast<Keys*>(child))
+                    return keys;
+            }
+        }
+        return nullptr;
+    }
+
+    std::function<void()> press;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_control)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!isPressKey(key) || !m_control->isEnabled())
+                return false;
+            key->accept();
+            if (!key->isAutoRepeat())
+                Pressable::press(m_control);
+            return true;
+        }
+        case QEvent::KeyRelease:
+            return isPressKey(static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            m_control->update();
+            return false;
+        case QEvent::Paint: {
+            if (!m_control->hasFocus())
+                return false;
+            // The control paints itself first; the ring goes over it.
+            static_cast<QObject*>(m_control)->event(event);
+            QPainter painter(m_control);
+            FocusRing::draw(painter, m_control->rect(), 2, m_control->palette().color(QPalette::Highlight));
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget* m_control;
+};
+
+QString plainText(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text.simplified();
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText().simplified();
+}
+
+// A press by a screen reader runs after the bus has had its answer: what it opens may run a
+// loop of its own.
+void pressLater(QWidget* control, const std::function<void(QWidget*)>& work)
+{
+    QPointer<QWidget> target(control);
+    QTimer::singleShot(0, control, [target, work] {
+        if (target && target->isEnabled())
+            work(target);
+    });
+}
+
+// A control made pressable: a button (a link for a link label) that its press action presses.
+class PressInterface : public QAccessibleWidget
+{
+public:
+    explicit PressInterface(QWidget* control)
+        : QAccessibleWidget(control, control->inherits("LinkLabel") ? QAccessible::Link : QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            if (!widget()->accessibleName().isEmpty())
+                return widget()->accessibleName();
+            if (auto* label = qobject_cast<const QLabel*>(widget()); label && !label->text().isEmpty())
+                return plainText(label->text());
+            return plainText(widget()->toolTip());
+        }
+        if (t == QAccessible::Description) {
+            const QString tip = plainText(widget()->toolTip());
+            return tip == text(QAccessible::Name) ? widget()->accessibleDescription() : tip;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        const QVariant expanded = widget()->property("expanded");
+        if (expanded.isValid()) {
+            s.expandable = true;
+            s.expanded = expanded.toBool();
+            s.collapsed = !expanded.toBool();
+        }
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            pressLater(widget(), [](QWidget* control) { Pressable::press(control); });
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QMenu* menuOf(const QToolButton* button)
+{
+    if (button->menu())
+        return button->menu();
+    return button->defaultAction() ? button->defaultAction()->menu() : nullptr;
+}
+
+// A tool-bar button: pressed by its press action; one with a drop-down menu opens it, by its
+// press action as by a click, and by the action that shows a menu.
+class ToolButtonInterface : public QAccessibleWidget
+{
+public:
+    explicit ToolButtonInterface(QWidget* button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QAccessible::Role role() const override { return menuOf(button()) ? QAccessible::ButtonMenu : QAccessible::Button; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            if (!widget()->accessibleName().isEmpty())
+                return widget()->accessibleName();
+            QString caption = button()->text();
+            caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            return caption.isEmpty() ? plainText(widget()->toolTip()) : caption;
+        }
+        if (t == QAccessible::Description) {
+            const QString tip = plainText(widget()->toolTip());
+            return tip == text(QAccessible::Name) ? widget()->accessibleDescription() : tip;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.pressed = button()->isDown();
+        s.hasPopup = menuOf(button()) != nullptr;
+        if (button()->isCheckable()) {
+            s.checkable = true;
+            s.checked = button()->isChecked();
+        }
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (!widget()->isEnabled())
+            return names;
+        names << pressAction();
+        if (menuOf(button()))
+            names << showMenuAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() || action == showMenuAction()) {
+            const bool menu = menuOf(button()) != nullptr;
+            if (action == showMenuAction() && !menu)
+                return;
+            pressLater(widget(), [menu](QWidget* control) {
+                auto* tool = static_cast<QToolButton*>(control);
+                if (menu)
+                    tool->showMenu();
+                else
+                    tool->click();
+            });
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QToolButton* button() const { return static_cast<QToolButton*>(widget()); }
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object);
+
+// Qt asks the factory installed last first. Installed with the application object, this one
+// comes before the widgets' own, which Qt installs later: it moves to the end once the first
+// widget is made (and the first time Qt asks it anything), before any control is asked for.
+void moveToEnd()
+{
+    QAccessible::removeFactory(factory);
+    QAccessible::installFactory(factory);
+}
+void askFirst()
+{
+    static bool moved = false;
+    if (moved)
+        return;
+    moved = true;
+    moveToEnd();
+}
+// Once widgets exist, the widgets' factory is installed: moving then puts this one after it.
+void askFirstOfWidgets()
+{
+    static bool moved = false;
+    if (moved)
+        return;
+    moved = true;
+    moveToEnd();
+}
+
+QAccessibleInterface* factory(const QString& className, QObject* object)
+{
+    askFirst();
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    // A picture canvas has an interface of its own that presses it.
+    if (is(widget) && !qobject_cast<Canvas*>(widget))
+        return new PressInterface(widget);
+    if (className == QLatin1String("QToolButton") && qobject_cast<QToolBar*>(widget->parentWidget()))
+        return new ToolButtonInterface(widget);
+    return nullptr;
+}
+
+// A label or picture that shows the pointing hand takes a click; so does a link label.
+bool showsItTakesClicks(const QWidget* control)
+{
+    if (control->isWindow() || qobject_cast<const QAbstractButton*>(control))
+        return false;
+    if (control->inherits("LinkLabel"))
+        return true;
+    if (!qobject_cast<const QLabel*>(control) && !qobject_cast<const Canvas*>(control))
+        return false;
+    return control->testAttribute(Qt::WA_SetCursor) && control->cursor().shape() == Qt::PointingHandCursor;
+}
+
+class PolishWatch : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish && watched->isWidgetType()) {
+            askFirstOfWidgets();
+            auto* control = static_cast<QWidget*>(watched);
+            if (!Keys::of(control) && showsItTakesClicks(control)) {
+                if (auto* canvas = qobject_cast<Canvas*>(control)) {
+                    // A canvas presses itself from the keyboard and draws its own ring.
+                    if (!(canvas->focusPolicy() & Qt::TabFocus))
+                        canvas->setPressable();
+                } else {
+                    make(control);
+                }
+            }
+        }
+        return false;
+    }
+};
+
+QPointer<PolishWatch> g_watch;
+
+} // namespace
+
+void make(QWidget* control, std::function<void()> press)
+{
+    if (Keys* keys = Keys::of(control)) {
+        keys->press = std::move(press);
+        return;
+    }
+    askFirstOfWidgets();
+    const bool wasMarked = control->property(kMarked).toBool();
+    control->setProperty(kMarked, true);
+    // The keyboard reaches it; a click leaves the focus where it was.
+    control->setFocusPolicy(Qt::TabFocus);
+    new Keys(control, std::move(press));
+    // Whoever asked before (a screen reader, the label's own text change) gets the pressable
+    // interface the next time.
+    if (!wasMarked) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        if (face && !dynamic_cast<PressInterface*>(face) && !qobject_cast<Canvas*>(control))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    }
+}
+
+bool is(const QWidget* control)
+{
+    return control->property(kMarked).toBool() || control->inherits("LinkLabel");
+}
+
+void press(QWidget* control)
+{
+    if (!control || !control->isEnabled())
+        return;
+    const Keys* keys = Keys::of(control);
+    if (keys && keys->press)
+        keys->press();
+    else
+        clickInMiddle(control);
+}
+
+void clickInMiddle(QWidget* control)
+{
+    QPointer<QWidget> self(control);
+    const QPointF middle = QRectF(control->rect()).center();
+    const QPointF global = control->mapToGlobal(middle);
+    QMouseEvent down(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &down);
+    if (!self)
+        return;
+    QMouseEvent up(QEvent::MouseButtonRelease, middle, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &up);
+}
+
+void install()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (g_watch || !app)
+        return;
+    QAccessible::installFactory(factory);
+    g_watch = new PolishWatch;
+    g_watch->setParent(app);
+    app->installEventFilter(g_watch);
+}
+
+} // namespace Pressable
+
+namespace {
+void installPressable()
+{
+    Pressable::install();
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(installPressable)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Whatever does something when clicked answers the keyboard and a screen reader as well: it
+// is a Tab stop that a click never focuses (the focus stays where the user types), a ring
+// shows while it holds the focus, Space or Return press it, and a screen reader finds a press
+// action on it. Pressing it does what a click in its middle does, unless the control says
+// otherwise.
+//
+// Labels with a link, and labels and pictures that show the pointing hand, are made so as
+// they are first polished; a control whose click the kit cannot see is made so by its window.
+// Tool-bar buttons get a press action, and those with a drop-down menu an action that opens
+// it.
+namespace Pressable {
+
+// Makes the control pressable; `press` replaces the click in its middle.
+void make(QWidget* control, std::function<void()> press = {});
+// True for a control made pressable, or of a kind that always is (a link label).
+bool is(const QWidget* control);
+// What Space, Return and the press action do to the control.
+void press(QWidget* control);
+// A press and release of the left button in the middle of the control, delivered as the
+// mouse delivers them, so that whoever listens to its clicks hears one.
+void clickInMiddle(QWidget* control);
+
+// Installs the rule once (the polish watch and the accessibility interfaces); runs by itself
+// when the application object is made.
+void install();
+
+} // namespace Pressable
