@@ -787,9 +787,6 @@ private slots:
         }
         problems.removeDuplicates();
         QVERIFY(m_windows.close(window));
-        // The designer's background pictures take Tab, Space and Return already; their press
-        // action comes with their names.
-        QEXPECT_FAIL("frmLeinwand", "the background pictures have no names yet", Continue);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };

@@ -43,6 +43,9 @@
 #include "tools/url/frmShorter.h"
 #include "tools/url/frmWerkzeuge.h"
 #include "tools/webtools/frmFertigeTools.h"
+#include "widgets/FocusInView.h"
+#include "widgets/MenuBarKeys.h"
+#include "widgets/Pressable.h"
 
 namespace Startup {
 
@@ -203,6 +206,10 @@ void Initialise(App& app)
     SurviveFileSizeLimit();
     // Before any window is made, so that each control is named as it is first polished.
     AccessibleControls::install();
+    // After the names, so that a control the kit makes pressable is asked for its press first.
+    Pressable::install();
+    FocusInView::install();
+    MenuBarKeys::install();
     // High-DPI drawing is always on in Qt 6; the plugin libraries are linked in.
     // The largest picture the program takes must fit Qt's reader; the readers refuse
     // anything larger themselves, in words.

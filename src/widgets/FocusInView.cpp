@@ -37,11 +37,3 @@ void install()
 }
 
 } // namespace FocusInView
-
-namespace {
-void installFocusInView()
-{
-    FocusInView::install();
-}
-} // namespace
-Q_COREAPP_STARTUP_FUNCTION(installFocusInView)

@@ -10,8 +10,8 @@ namespace FocusInView {
 // Scrolls every scrolled area around the control until it shows.
 void bring(QWidget* control);
 
-// Follows the focus in the whole program, once; runs by itself when the application object
-// is made.
+// Follows the focus in the whole program, once the application object exists; later calls
+// do nothing.
 void install();
 
 } // namespace FocusInView

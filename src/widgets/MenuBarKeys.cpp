@@ -101,11 +101,3 @@ void install()
 }
 
 } // namespace MenuBarKeys
-
-namespace {
-void installMenuBarKeys()
-{
-    MenuBarKeys::install();
-}
-} // namespace
-Q_COREAPP_STARTUP_FUNCTION(installMenuBarKeys)

@@ -6,7 +6,7 @@
 // Return and the access keys then drive the bar until Escape or Alt again.
 namespace MenuBarKeys {
 
-// Installs the rule once; runs by itself when the application object is made.
+// Installs the rule once the application object exists; later calls do nothing.
 void install();
 
 } // namespace MenuBarKeys

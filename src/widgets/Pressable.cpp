@@ -254,35 +254,8 @@ private:
 
 QAccessibleInterface* factory(const QString& className, QObject* object);
 
-// Qt asks the factory installed last first. Installed with the application object, this one
-// comes before the widgets' own, which Qt installs later: it moves to the end once the first
-// widget is made (and the first time Qt asks it anything), before any control is asked for.
-void moveToEnd()
-{
-    QAccessible::removeFactory(factory);
-    QAccessible::installFactory(factory);
-}
-void askFirst()
-{
-    static bool moved = false;
-    if (moved)
-        return;
-    moved = true;
-    moveToEnd();
-}
-// Once widgets exist, the widgets' factory is installed: moving then puts this one after it.
-void askFirstOfWidgets()
-{
-    static bool moved = false;
-    if (moved)
-        return;
-    moved = true;
-    moveToEnd();
-}
-
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
-    askFirst();
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
@@ -312,7 +285,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Polish && watched->isWidgetType()) {
-            askFirstOfWidgets();
             auto* control = static_cast<QWidget*>(watched);
             if (!Keys::of(control) && showsItTakesClicks(control)) {
                 if (auto* canvas = qobject_cast<Canvas*>(control)) {
@@ -338,7 +310,6 @@ void make(QWidget* control, std::function<void()> press)
         keys->press = std::move(press);
         return;
     }
-    askFirstOfWidgets();
     const bool wasMarked = control->property(kMarked).toBool();
     control->setProperty(kMarked, true);
     // The keyboard reaches it; a click leaves the focus where it was.
@@ -387,6 +358,8 @@ void install()
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (g_watch || !app)
         return;
+    // Qt asks the factory installed last first; the application object has installed the one
+    // for Qt's own widgets while it was made, so this one comes before it.
     QAccessible::installFactory(factory);
     g_watch = new PolishWatch;
     g_watch->setParent(app);
@@ -394,11 +367,3 @@ void install()
 }
 
 } // namespace Pressable
-
-namespace {
-void installPressable()
-{
-    Pressable::install();
-}
-} // namespace
-Q_COREAPP_STARTUP_FUNCTION(installPressable)

@@ -26,8 +26,8 @@ void press(QWidget* control);
 // mouse delivers them, so that whoever listens to its clicks hears one.
 void clickInMiddle(QWidget* control);
 
-// Installs the rule once (the polish watch and the accessibility interfaces); runs by itself
-// when the application object is made.
+// Installs the rule once (the polish watch and the accessibility interfaces), once the
+// application object exists and before any window is made; later calls do nothing.
 void install();
 
 } // namespace Pressable
