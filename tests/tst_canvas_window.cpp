@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
 
 #include "app/App.h"
@@ -258,27 +260,143 @@ private slots:
         QVERIFY(!window->model().Leinwand_einfarbig);
     }
 
-    // The thumbnails: Tab reaches them, and Space or Return chooses one as a click does.
+    // The thumbnails are one Tab stop: the arrow keys move along them, and Space or Return
+    // chooses the focused one exactly as a click on it does.
     void thumbnailsFromTheKeyboard_data()
     {
-        QTest::addColumn<int>("key");
-        QTest::newRow("Space") << int(Qt::Key_Space);
-        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<int>("press");
+        using K = QList<int>;
+        QTest::newRow("right along the plain row") << K{Qt::Key_Right, Qt::Key_Right} << "canEF3" << int(Qt::Key_Space);
+        QTest::newRow("left stops at the row's start")
+            << K{Qt::Key_Left, Qt::Key_Right} << "canEF2" << int(Qt::Key_Return);
+        QTest::newRow("down to the free row") << K{Qt::Key_Right, Qt::Key_Down} << "canFW2" << int(Qt::Key_Space);
+        QTest::newRow("down into the pictures")
+            << K{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right} << "canMF2" << int(Qt::Key_Return);
+        QTest::newRow("end") << K{Qt::Key_End} << "canMF56" << int(Qt::Key_Space);
+        QTest::newRow("end, up, left") << K{Qt::Key_End, Qt::Key_Up, Qt::Key_Left} << "canMF48" << int(Qt::Key_Return);
+        QTest::newRow("right stops at the row's end")
+            << K{Qt::Key_End, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up} << "canMF49" << int(Qt::Key_Space);
+        QTest::newRow("home") << K{Qt::Key_End, Qt::Key_Home, Qt::Key_Down} << "canFW1" << int(Qt::Key_Return);
     }
     void thumbnailsFromTheKeyboard()
     {
-        QFETCH(int, key);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, tile);
+        QFETCH(int, press);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        // The gradient on: every kind of tile switches it off.
         control<CustomCheckBox>("chkUNIverlauf")->click();
         QVERIFY(window->model().Leinwand_verlauf);
-        QWidget* tile = control<QWidget>("canMF2");
-        for (int i = 0; i < 100 && QApplication::focusWidget() != tile; ++i)
+        QWidget* first = control<QWidget>("canEF1");
+        for (int i = 0; i < 100 && QApplication::focusWidget() != first; ++i)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), tile);
-        QTest::keyClick(tile, Qt::Key(key));
-        QVERIFY(!window->model().Leinwand_einfarbig);
-        QVERIFY(!window->model().Leinwand_verlauf);
+        QCOMPARE(QApplication::focusWidget(), first);
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        auto* chosen = control<QWidget>(qPrintable(tile));
+        QCOMPARE(QApplication::focusWidget(), chosen);
+        QTest::keyClick(chosen, Qt::Key(press));
+        const frmLeinwand::Model byKey = window->model();
+        const QImage keyBackdrop = background()->Backdrop();
+        QVERIFY(!byKey.Leinwand_verlauf);
+        QVERIFY(!byKey.Leinwand_einfarbig);
+        QCOMPARE(QApplication::focusWidget(), chosen);
+
+        // The same tile clicked, from the same start, in a fresh window.
+        delete window;
+        window = frmLeinwand::instance();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        control<CustomCheckBox>("chkUNIverlauf")->click();
+        const QImage opened = background()->Backdrop();
+        auto* clicked = control<QWidget>(qPrintable(tile));
+        if (auto* gallery = control<QScrollArea>("galleryArea"); gallery->isAncestorOf(clicked))
+            gallery->ensureWidgetVisible(clicked);
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        QVERIFY(background()->Backdrop() != opened);
+        QCOMPARE(keyBackdrop, background()->Backdrop());
+        QCOMPARE(byKey.Leinwand_verlauf, window->model().Leinwand_verlauf);
+        QCOMPARE(byKey.Leinwand_einfarbig, window->model().Leinwand_einfarbig);
+    }
+
+    // From the first control to "Kopieren" the thumbnails are passed at one stop, both ways,
+    // and Tab comes back to the one last used, by key or by click.
+    void thumbnailsAreOneTabStop()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const QList<Canvas*> tiles = window->findChildren<Canvas*>(
+            QRegularExpression(QStringLiteral("^can(EF|FW|MF)\\d+$")));
+        QCOMPARE(tiles.size(), 70);
+        const auto isTile = [&](QWidget* w) { return tiles.contains(qobject_cast<Canvas*>(w)); };
+        QWidget* copy = control<QWidget>("PictureButton3");
+        QWidget* start = control<QWidget>("sceneArea");
+        const auto walk = [&](QWidget* from, QWidget* to, Qt::Key key) {
+            QList<QWidget*> stops;
+            from->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 200 && QApplication::focusWidget() != to; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                stops.append(QApplication::focusWidget());
+            }
+            return stops;
+        };
+        QList<QWidget*> forward = walk(start, copy, Qt::Key_Tab);
+        QCOMPARE(forward.constLast(), copy);
+        QCOMPARE(std::count_if(forward.cbegin(), forward.cend(), isTile), 1);
+        QCOMPARE(forward.size(), 12);
+        QList<QWidget*> back = walk(copy, start, Qt::Key_Backtab);
+        QCOMPARE(back.constLast(), start);
+        QCOMPARE(std::count_if(back.cbegin(), back.cend(), isTile), 1);
+        // The same stops, the other way round.
+        back.removeLast();
+        forward.removeLast();
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(back, forward);
+
+        // Back in on the tile last moved to, and on the one last clicked.
+        const auto enter = [&] {
+            start->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(start, Qt::Key_Tab);
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(enter(), control<QWidget>("canEF1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!isTile(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("canMF1"));
+        QCOMPARE(enter(), control<QWidget>("canMF1"));
+        QTest::mouseClick(control<QWidget>("canFW5"), Qt::LeftButton);
+        QCOMPARE(enter(), control<QWidget>("canFW5"));
+    }
+
+    // In a window too low for all tiles the focused one is scrolled into view.
+    void focusedThumbnailIsInView()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(window->width(), window->minimumHeight());
+        QTRY_COMPARE(window->height(), window->minimumHeight());
+        auto* gallery = control<QScrollArea>("galleryArea");
+        QTRY_VERIFY(gallery->verticalScrollBar()->isVisible());
+        const auto inView = [gallery](QWidget* tile) {
+            return QRect(QPoint(0, 0), gallery->viewport()->size())
+                .contains(QRect(tile->mapTo(gallery->viewport(), QPoint(0, 0)), tile->size()));
+        };
+        QVERIFY(!inView(control<QWidget>("canMF56")));
+        control<QWidget>("canEF1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control<QWidget>("canEF1"), Qt::Key_End);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("canMF56"));
+        QVERIFY(inView(control<QWidget>("canMF56")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>("canMF1"));
+        QVERIFY(inView(control<QWidget>("canMF1")));
     }
 
     void randomWithDirection()

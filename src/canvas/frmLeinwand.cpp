@@ -26,6 +26,7 @@
 #include "widgets/Oval.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ScreenFit.h"
+#include "widgets/TileGrid.h"
 #include "widgets/ToastControl.h"
 
 namespace {
@@ -349,6 +350,20 @@ void frmLeinwand::createGallery()
             free, [n] { return tr("Leinwand Free %1").arg(n); }, true);
         canFW.append(free);
     }
+    // The thumbnails are one Tab stop, row by row as they lie: the plain and free rows at
+    // the top of the panel, then the pictures.
+    auto* library = new TileGrid(this);
+    library->setObjectName(QStringLiteral("library"));
+    const auto row = [](const QList<BackgroundTile*>& tiles, qsizetype from, qsizetype count) {
+        QList<QWidget*> widgets;
+        for (BackgroundTile* tile : tiles.mid(from, count))
+            widgets.append(tile);
+        return widgets;
+    };
+    library->addRow(row(canEF, 0, canEF.size()));
+    library->addRow(row(canFW, 0, canFW.size()));
+    for (qsizetype first = 0; first < canMF.size(); first += 7)
+        library->addRow(row(canMF, first, 7));
 }
 
 void frmLeinwand::createFillControls()
