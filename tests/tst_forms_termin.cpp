@@ -3,6 +3,7 @@
 // in part taken or refused when "Generieren" is clicked; the keyboard order of the pickers;
 // the all-day switch.
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -277,6 +278,47 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(edit->text(), typed);
+        press(find<CustomButton>("pbTerminGen"));
+        QVERIFY2(payload().contains(QLatin1Char('\n') + line + QLatin1Char('\n')), qPrintable(payload()));
+        settle();
+    }
+
+    // A picker's calendar opened from the keyboard, a day chosen there with the arrow keys
+    // and Enter, then "Generieren": the keys are back in the picker and the code holds the
+    // day chosen.
+    void calendarFromTheKeyboardReachesTheCode_data()
+    {
+        QTest::addColumn<QByteArray>("picker");
+        QTest::addColumn<int>("opener");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("step"); // the arrow key in the calendar
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Beginn, Alt+Down, a day back")
+            << QByteArray("DateStart") << int(Qt::Key_Down) << int(Qt::AltModifier) << int(Qt::Key_Left)
+            << "DTSTART:20240304T090500";
+        QTest::newRow("Ende, F4, a week on") << QByteArray("DateEnde") << int(Qt::Key_F4) << int(Qt::NoModifier)
+                                             << int(Qt::Key_Down) << "DTEND:20240313T103000";
+    }
+
+    void calendarFromTheKeyboardReachesTheCode()
+    {
+        QFETCH(QByteArray, picker);
+        QFETCH(int, opener);
+        QFETCH(int, modifiers);
+        QFETCH(int, step);
+        QFETCH(QString, line);
+        fillEvent();
+        auto* edit = find<DateControl>(picker.constData());
+        clickAndType(edit, 1, QString());
+        if (QTest::currentTestFailed())
+            return;
+        QWidget* calendar = edit->calendarWidget()->window();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(opener), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(calendar->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(step));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!calendar->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
         press(find<CustomButton>("pbTerminGen"));
         QVERIFY2(payload().contains(QLatin1Char('\n') + line + QLatin1Char('\n')), qPrintable(payload()));
         settle();

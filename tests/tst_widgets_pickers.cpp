@@ -3,11 +3,15 @@
 // neighbour; Tab and Backtab leave it; after a click into any section the typed digits land;
 // a value typed in part is taken or refused when the picker is left, never shown beside
 // another value; a two-digit year follows one rule.
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <span>
@@ -515,6 +519,144 @@ private slots:
         QTRY_VERIFY(!calendar->isVisible());
         QCOMPARE(m_date->text(), shown);
         QCOMPARE(m_date->date(), QDate::fromString(shown, QStringLiteral("dd.MM.yyyy")));
+        QLabel* said = PickerReading::note(m_date);
+        if (note.isEmpty()) {
+            QVERIFY(!said || !said->isVisible());
+        } else {
+            QVERIFY(said && said->isVisible());
+            QCOMPARE(said->text(), note);
+        }
+    }
+
+    // The calendar from the keyboard, as in any desktop date picker: F4 or Alt+Down opens it
+    // at what the picker holds (what was typed taken first), the arrow keys and Enter choose
+    // a day, Escape closes it; either way the keys go back to the picker, which holds the
+    // day chosen and keeps it when it is left.
+    void calendarFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("typed"); // before the calendar opens
+        QTest::addColumn<int>("opener");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("keys"); // in the open calendar
+        QTest::addColumn<QDate>("opensAt");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("F4, a day to the right, Enter")
+            << "" << int(Qt::Key_F4) << int(Qt::NoModifier) << "Right,Return" << QDate(2024, 3, 5) << "06.03.2024";
+        QTest::newRow("Alt+Down, a week down, Enter")
+            << "" << int(Qt::Key_Down) << int(Qt::AltModifier) << "Down,Return" << QDate(2024, 3, 5) << "12.03.2024";
+        QTest::newRow("Alt+Down, Escape")
+            << "" << int(Qt::Key_Down) << int(Qt::AltModifier) << "Escape" << QDate(2024, 3, 5) << "05.03.2024";
+        QTest::newRow("typed with a two-digit year, F4, Enter") << "21.03.90" << int(Qt::Key_F4) << int(Qt::NoModifier)
+                                                                << "Left,Return" << QDate(1990, 3, 21) << "20.03.1990";
+    }
+
+    void calendarFromTheKeyboard()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, opener);
+        QFETCH(int, modifiers);
+        QFETCH(QString, keys);
+        QFETCH(QDate, opensAt);
+        QFETCH(QString, shown);
+        QWidget* calendar = m_date->calendarWidget()->window();
+        QTest::mouseClick(m_before, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_date);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(opener), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(calendar->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(calendar));
+        QCOMPARE(m_date->calendarWidget()->selectedDate(), opensAt);
+        for (const QString& key : keys.split(QLatin1Char(','))) {
+            QVERIFY(QApplication::focusWidget());
+            QCOMPARE(QApplication::focusWidget()->window(), calendar);
+            QTest::keyClick(QApplication::focusWidget(), QKeySequence::fromString(key)[0].key());
+        }
+        QTRY_VERIFY(!calendar->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), m_date);
+        QCOMPARE(m_date->text(), shown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_time);
+        QCOMPARE(m_date->date(), QDate::fromString(shown, QStringLiteral("dd.MM.yyyy")));
+    }
+
+    // A screen reader opens the calendar by the picker's action, and still reads the
+    // picker's text; Enter in the calendar then chooses the day.
+    void calendarByAccessibleAction()
+    {
+        QWidget* calendar = m_date->calendarWidget()->window();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(m_date);
+        QVERIFY(face && face->actionInterface());
+        const QStringList actions = face->actionInterface()->actionNames();
+        QVERIFY2(actions.contains(QAccessibleActionInterface::showMenuAction()), qPrintable(actions.join(u',')));
+        QCOMPARE(face->role(), QAccessible::SpinBox);
+        QVERIFY(face->textInterface());
+        QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()), QStringLiteral("05.03.2024"));
+        face->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(calendar->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(calendar));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!calendar->isVisible());
+        QCOMPARE(m_date->date(), QDate(2024, 3, 6));
+        QCOMPARE(face->text(QAccessible::Value), QStringLiteral("06.03.2024"));
+    }
+
+    // The year typed into the calendar's header, after a click on the year there, is read as
+    // the picker reads a year; a year the picker would not take is refused in words.
+    void yearTypedIntoTheCalendar_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("end"); // "Return", or "click" on the day table
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("note"); // empty when the year is taken
+        QTest::newRow("two digits, Enter") << "90"
+                                           << "Return" << 1990 << "";
+        QTest::newRow("two digits ahead, keypad Enter") << "27"
+                                                        << "Enter" << 2027 << "";
+        QTest::newRow("two digits, a click on the days") << "90"
+                                                         << "click" << 1990 << "";
+        QTest::newRow("four digits") << "1990"
+                                     << "Return" << 1990 << "";
+        QTest::newRow("four digits, a click on the days") << "1990"
+                                                          << "click" << 1990 << "";
+        QTest::newRow("three digits") << "990"
+                                      << "Return" << 2024 << "„990“ ist kein gültiges Jahr. Es bleibt 2024.";
+        QTest::newRow("before the earliest") << "1700"
+                                             << "Return" << 2024 << "„1700“ ist kein gültiges Jahr. Es bleibt 2024.";
+    }
+
+    void yearTypedIntoTheCalendar()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, end);
+        QFETCH(int, year);
+        QFETCH(QString, note);
+        QCalendarWidget* days = m_date->calendarWidget();
+        QWidget* calendar = days->window();
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          m_date->mapTo(m_window, QPoint(m_date->width() - 8, m_date->height() / 2)));
+        QTRY_VERIFY(calendar->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(calendar));
+        QToolButton* yearButton = nullptr;
+        for (QToolButton* button : days->findChildren<QToolButton*>()) {
+            if (button->isVisible() && button->text() == QLatin1String("2024"))
+                yearButton = button;
+        }
+        QVERIFY(yearButton);
+        QTest::mouseClick(yearButton, Qt::LeftButton);
+        auto* field = qobject_cast<QSpinBox*>(QApplication::focusWidget());
+        QVERIFY(field);
+        QTest::keyClicks(field, typed);
+        if (end == QLatin1String("click")) {
+            auto* table = days->findChild<QAbstractItemView*>();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        } else {
+            QTest::keyClick(field, end == QLatin1String("Enter") ? Qt::Key_Enter : Qt::Key_Return);
+        }
+        QTRY_VERIFY(!field->isVisible());
+        QCOMPARE(days->yearShown(), year);
+        QCOMPARE(yearButton->text(), QString::number(year));
         QLabel* said = PickerReading::note(m_date);
         if (note.isEmpty()) {
             QVERIFY(!said || !said->isVisible());

@@ -1969,6 +1969,13 @@
     </message>
 </context>
 <context>
+    <name>DateControl</name>
+    <message>
+        <source>„%1“ ist kein gültiges Jahr. Es bleibt %2.</source>
+        <translation>“%1” is not a valid year. It stays %2.</translation>
+    </message>
+</context>
+<context>
     <name>PickerReading</name>
     <message>
         <source>„%1“ ist kein gültiges Datum. Es bleibt der %2.</source>

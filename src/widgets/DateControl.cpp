@@ -1,8 +1,13 @@
 #include "widgets/DateControl.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWindow>
@@ -40,12 +45,168 @@ void giveClickFocus(QWidget* clicked)
     }
 }
 
+// The picker's arrow as the edit itself hit-tests it.
+QStyleOptionComboBox arrowOption(const QWidget* picker)
+{
+    QStyleOptionComboBox arrow;
+    arrow.initFrom(picker);
+    arrow.editable = true;
+    arrow.subControls = QStyle::SC_All;
+    return arrow;
+}
+
+bool opensCalendar(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_F4 && modifiers == Qt::NoModifier)
+           || (key->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
+}
+
+// A date picker to a screen reader: a spin box whose text is the one it shows, with an
+// action that opens the calendar. Qt's own interface gives no way to open it and leaves the
+// field inside without an interface of its own, so the text is read from the field here.
+class DateControlInterface : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit DateControlInterface(QWidget* picker)
+        : QAccessibleWidget(picker, QAccessible::SpinBox)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return field()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (opens())
+            names.prepend(showMenuAction());
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() && opens())
+            picker()->showCalendar();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == showMenuAction())
+            return {QKeySequence(Qt::AltModifier | Qt::Key_Down).toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && field()->hasSelectedText()) {
+            *start = field()->selectionStart();
+            *end = *start + field()->selectedText().size();
+        }
+    }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            field()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            field()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return field()->text().mid(start, end - start); }
+    int characterCount() const override { return int(field()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString shown = field()->text();
+        if (offset < 0 || offset >= shown.size())
+            return QRect();
+        QLineEdit* edit = field();
+        const QFontMetrics metrics(edit->font());
+        const int middle = edit->height() / 2;
+        // A character's middle is where a click stops putting the caret before it.
+        int x = 0;
+        while (x < edit->width() && edit->cursorPositionAt(QPoint(x, middle)) <= offset)
+            ++x;
+        const int width = metrics.horizontalAdvance(shown.at(offset));
+        const QRect place(x - width / 2, middle - metrics.height() / 2, width, metrics.height());
+        return QRect(edit->mapToGlobal(place.topLeft()), place.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int end) override { field()->setCursorPosition(end); }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+private:
+    DateControl* picker() const { return static_cast<DateControl*>(widget()); }
+    QLineEdit* field() const { return picker()->findChild<QLineEdit*>(); }
+    bool opens() const { return picker()->calendarPopup() && picker()->isEnabled() && !picker()->isReadOnly(); }
+};
+
+QAccessibleInterface* dateControlInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("DateControl") && object && object->isWidgetType())
+        return new DateControlInterface(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 DateControl::DateControl(QWidget* parent)
     : SectionPicker<QDateEdit>(parent)
 {
+    static const bool interfaceInstalled = [] {
+        QAccessible::installFactory(dateControlInterface);
+        return true;
+    }();
+    Q_UNUSED(interfaceInstalled);
     setCalendarPopup(true);
+}
+
+void DateControl::showCalendar()
+{
+    if (!calendarPopup() || !isEnabled() || isReadOnly())
+        return;
+    // The edit opens its calendar only from a press on its arrow.
+    const QStyleOptionComboBox arrow = arrowOption(this);
+    const QPointF at = style()->subControlRect(QStyle::CC_ComboBox, &arrow, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    mousePressEvent(&press);
+}
+
+void DateControl::keyPressEvent(QKeyEvent* event)
+{
+    if (calendarPopup() && opensCalendar(event)) {
+        // The calendar opens at what the picker holds, so what was typed is taken first.
+        takeTyped();
+        showCalendar();
+        event->accept();
+        return;
+    }
+    SectionPicker<QDateEdit>::keyPressEvent(event);
 }
 
 void DateControl::mousePressEvent(QMouseEvent* event)
@@ -67,6 +228,38 @@ void DateControl::watchCalendar()
     popup()->installEventFilter(this);
     if (QWidget* table = dayTable())
         table->installEventFilter(this);
+    if (QSpinBox* year = yearField())
+        year->installEventFilter(this);
+}
+
+QSpinBox* DateControl::yearField() const
+{
+    // The header's one spin box: the calendar shows it over the year while the user types one.
+    return m_calendar ? m_calendar->findChild<QSpinBox*>() : nullptr;
+}
+
+void DateControl::takeTypedYear()
+{
+    QSpinBox* field = yearField();
+    const QString typed = field->cleanText();
+    if (typed.isEmpty())
+        return;
+    bool number = false;
+    const int digits = typed.toInt(&number);
+    int year = 0;
+    if (number && typed.size() == 2)
+        year = PickerReading::fullYear(digits, Platform::instance().now().date());
+    else if (number && typed.size() == 4)
+        year = digits;
+    if (number && year == field->value())
+        return;
+    if (year >= minimumDate().year() && year <= maximumDate().year()) {
+        field->setValue(year);
+        return;
+    }
+    const int kept = field->value();
+    field->setValue(kept);
+    PickerReading::showNote(this, tr("„%1“ ist kein gültiges Jahr. Es bleibt %2.").arg(typed).arg(kept));
 }
 
 QWidget* DateControl::popup() const
@@ -83,7 +276,26 @@ bool DateControl::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_calendar)
         return SectionPicker<QDateEdit>::eventFilter(watched, event);
-    if (watched == popup() && event->type() == QEvent::MouseButtonPress) {
+    QSpinBox* year = yearField();
+    if (year && year->hasFocus() && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
+        && !year->isAncestorOf(static_cast<QWidget*>(watched)))
+        takeTypedYear();
+    if (watched == year) {
+        // The field's own reading falls back to the old year for anything but a full year
+        // in range; the typed year is put in first, when Enter or leaving the field ends it.
+        const bool enter = event->type() == QEvent::KeyPress
+                           && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return
+                               || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        if (enter || event->type() == QEvent::FocusOut)
+            takeTypedYear();
+        // A press anywhere else ends the year too: the calendar watches the whole application
+        // for it from the moment the field shows, so this watch starts after its own, when the
+        // field gets the keys, and comes first.
+        if (event->type() == QEvent::FocusIn)
+            qApp->installEventFilter(this);
+        else if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)
+            qApp->removeEventFilter(this);
+    } else if (watched == popup() && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (!popup()->rect().contains(press->position().toPoint()) && passOnPress(press))
             return true;
@@ -111,10 +323,7 @@ bool DateControl::passOnPress(const QMouseEvent* press)
 {
     const QPoint global = press->globalPosition().toPoint();
     // A press on the picker's own arrow only closes the calendar it opened.
-    QStyleOptionComboBox arrow;
-    arrow.initFrom(this);
-    arrow.editable = true;
-    arrow.subControls = QStyle::SC_All;
+    const QStyleOptionComboBox arrow = arrowOption(this);
     if (style()->hitTestComplexControl(QStyle::CC_ComboBox, &arrow, mapFromGlobal(global), this)
         == QStyle::SC_ComboBoxArrow)
         return false;
