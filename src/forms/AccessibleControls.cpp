@@ -27,6 +27,7 @@
 
 #include "forms/ControlTable.h"
 #include "widgets/Canvas.h"
+#include "widgets/ChildHelper.h"
 
 namespace AccessibleControls {
 
@@ -69,16 +70,7 @@ public:
         control->installEventFilter(this);
     }
 
-    static Namer* of(const QWidget* control)
-    {
-        for (QObject* child : control->children()) {
-            if (child->objectName() == kNamerName) {
-                if (auto* namer = dynamic_cast<Namer*>(child))
-                    return namer;
-            }
-        }
-        return nullptr;
-    }
+    static Namer* of(const QWidget* control) { return childHelper<Namer>(control, kNamerName); }
     static Namer* attach(QWidget* control)
     {
         if (Namer* namer = of(control))

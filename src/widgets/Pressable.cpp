@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "widgets/Canvas.h"
+#include "widgets/ChildHelper.h"
 #include "widgets/FocusRing.h"
 
 namespace Pressable {
@@ -46,16 +47,7 @@ public:
         control->installEventFilter(this);
     }
 
-    static Keys* of(const QWidget* control)
-    {
-        for (QObject* child : control->children()) {
-            if (child->objectName() == kKeysName) {
-                if (auto* keys = dynamic_cast<Keys*>(child))
-                    return keys;
-            }
-        }
-        return nullptr;
-    }
+    static Keys* of(const QWidget* control) { return childHelper<Keys>(control, kKeysName); }
 
     std::function<void()> press;
 
@@ -107,6 +99,13 @@ QString plainText(const QString& text)
     return document.toPlainText().simplified();
 }
 
+// The tooltip where it says more than the name, else the description the control was given.
+QString descriptionBeside(const QWidget* control, const QString& name)
+{
+    const QString tip = plainText(control->toolTip());
+    return tip == name ? control->accessibleDescription() : tip;
+}
+
 // A press by a screen reader runs after the bus has had its answer: what it opens may run a
 // loop of its own.
 void pressLater(QWidget* control, const std::function<void(QWidget*)>& work)
@@ -136,10 +135,8 @@ public:
                 return plainText(label->text());
             return plainText(widget()->toolTip());
         }
-        if (t == QAccessible::Description) {
-            const QString tip = plainText(widget()->toolTip());
-            return tip == text(QAccessible::Name) ? widget()->accessibleDescription() : tip;
-        }
+        if (t == QAccessible::Description)
+            return descriptionBeside(widget(), text(QAccessible::Name));
         return QAccessibleWidget::text(t);
     }
 
@@ -200,10 +197,8 @@ public:
             caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
             return caption.isEmpty() ? plainText(widget()->toolTip()) : caption;
         }
-        if (t == QAccessible::Description) {
-            const QString tip = plainText(widget()->toolTip());
-            return tip == text(QAccessible::Name) ? widget()->accessibleDescription() : tip;
-        }
+        if (t == QAccessible::Description)
+            return descriptionBeside(widget(), text(QAccessible::Name));
         return QAccessibleWidget::text(t);
     }
 
