@@ -785,6 +785,22 @@ private slots:
         QCOMPARE(olderOvertaken.load(), 1);
         QCOMPARE(newerOvertaken.load(), 0);
         QTRY_VERIFY(!runner.busy());
+
+        // Work whose runner is gone (its window closed) is overtaken too, so it does not
+        // hold a worker that a later window's check waits for.
+        std::atomic<int> orphanOvertaken{-1};
+        auto* orphaned = new PreviewRunner;
+        orphaned->start([&] {
+            started.release();
+            release.acquire();
+            orphanOvertaken = PreviewRunner::overtaken();
+            return PreviewCheck::Outcome();
+        });
+        started.acquire();
+        delete orphaned;
+        release.release();
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(orphanOvertaken.load(), 1);
     }
 
     // Quick work runs at once on the caller's thread but answers on the next turn, as a

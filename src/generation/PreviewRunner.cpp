@@ -18,6 +18,12 @@ PreviewRunner::PreviewRunner(QObject* parent)
 {
 }
 
+PreviewRunner::~PreviewRunner()
+{
+    // Tickets start at one, so no running work holds this one.
+    *m_latest = 0;
+}
+
 bool PreviewRunner::overtaken()
 {
     return t_latest && t_latest->load() != t_ticket;

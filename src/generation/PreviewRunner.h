@@ -20,6 +20,8 @@ public:
     using Work = std::function<PreviewCheck::Outcome()>;
 
     explicit PreviewRunner(QObject* parent = nullptr);
+    // Work still running learns that it is overtaken: nobody waits for its answer.
+    ~PreviewRunner() override;
 
     // quick: the caller knows the work takes about as long as a thread hand-off; it then
     // runs here at once when nothing else runs, and only its answer waits for the next
