@@ -12,9 +12,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QSemaphore>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include "app/App.h"
 #include "canvas/frmLeinwand.h"
@@ -226,6 +228,30 @@ private slots:
             QVERIFY2(CheckVerdict::matches(ours.zxing, expected) == tools.zxing, qPrintable(what));
             QVERIFY2(CheckVerdict::matches(ours.zbar, expected) == tools.zbar, qPrintable(what));
         }
+    }
+
+    // A repaint while a check runs (a tooltip, an uncovered window) drops that check's
+    // answer; the check that follows, on the same picture, must still end in a verdict.
+    void repaintDuringACheckStillEndsInAVerdict()
+    {
+        QVERIFY(verdictIn());
+        // The workers are held, so the check waits until the repaint has come.
+        QThreadPool* pool = QThreadPool::globalInstance();
+        QSemaphore held;
+        const int workers = pool->maxThreadCount();
+        for (int i = 0; i < workers; ++i)
+            pool->start([&held] { held.acquire(); });
+        auto* slider = control<QSlider>("sliderPixelcanQR");
+        slider->setValue(slider->value() - 20);
+        auto* line = control<QLabel>("lblLesbarkeit");
+        QTRY_COMPARE(line->text(), QStringLiteral("Lesbarkeit wird geprüft …"));
+        control<Canvas>("canHintergrund")->repaint();
+        held.release(workers);
+        pool->waitForDone();
+        // The check's answer comes before the delay after the repaint has run out.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(verdictIn());
+        QVERIFY2(line->text().startsWith(QLatin1String("Lesbar:")), qPrintable(line->text()));
     }
 
     // A check that broke off (the reader gave up, memory ran out) knows nothing of the code:

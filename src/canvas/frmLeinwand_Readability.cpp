@@ -66,8 +66,10 @@ void frmLeinwand::checkComposition()
     if (!app || canQR1->isHidden())
         return; // no code on the canvas: nothing to read
     const QImage picture = composedPicture();
-    // Painting alone (a tooltip, an uncovered window) changes nothing that is saved.
-    if (picture == m_checkedPicture && m_readability != Readability::Unknown) {
+    // Painting alone (a tooltip, an uncovered window) changes nothing that is saved. A
+    // check of this picture whose answer was dropped for that painting is run again.
+    const bool known = m_readability == Readability::Readable || m_readability == Readability::Unreadable;
+    if (picture == m_checkedPicture && (known || m_checker->busy())) {
         if (m_warnWhenChecked && m_readability != Readability::Checking)
             warnIfUnreadable(*std::exchange(m_warnWhenChecked, std::nullopt));
         return;
