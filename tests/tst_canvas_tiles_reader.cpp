@@ -19,6 +19,7 @@
 #include "app/App.h"
 #include "canvas/frmLeinwand.h"
 #include "mainwindow/Window1.h"
+#include "support/AccessibilityBus.h"
 #include "support/DialogTestKit.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
@@ -44,22 +45,15 @@ class Reader
 public:
     bool connect()
     {
-        const QDBusMessage ask = QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-            QStringLiteral("GetAddress"));
-        const QDBusMessage address = QDBusConnection::sessionBus().call(ask, QDBus::BlockWithGui, 5000);
-        if (address.type() != QDBusMessage::ReplyMessage || address.arguments().isEmpty())
-            return false;
-        m_bus = QDBusConnection::connectToBus(address.arguments().constFirst().toString(), QStringLiteral("reader"));
+        m_bus = QDBusConnection::connectToBus(AccessibilityBus::address(), QStringLiteral("reader"));
         return m_bus.isConnected();
     }
 
     QDBusMessage call(const BusObject& object, const QString& interface, const QString& method,
                       const QVariantList& arguments = {})
     {
-        QDBusMessage message = QDBusMessage::createMethodCall(object.service, object.path, interface, method);
-        message.setArguments(arguments);
-        return m_bus.call(message, QDBus::BlockWithGui, 5000);
+        return AccessibilityBus::waitedCall(
+            m_bus, AccessibilityBus::method(object.service, object.path, interface, method, arguments));
     }
 
     QString name(const BusObject& object)
@@ -80,22 +74,9 @@ public:
     QList<BusObject> children(const BusObject& object)
     {
         QList<BusObject> found;
-        const QDBusMessage reply = call(object, kAccessible, QStringLiteral("GetChildren"));
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return found;
-        // a(so): each child's bus name and object path.
-        const QDBusArgument list = reply.arguments().constFirst().value<QDBusArgument>();
-        list.beginArray();
-        while (!list.atEnd()) {
-            BusObject child;
-            QDBusObjectPath path;
-            list.beginStructure();
-            list >> child.service >> path;
-            list.endStructure();
-            child.path = path.path();
-            found.append(child);
-        }
-        list.endArray();
+        for (const auto& [service, path] :
+             AccessibilityBus::childrenIn(call(object, kAccessible, QStringLiteral("GetChildren"))))
+            found.append({service, path});
         return found;
     }
 

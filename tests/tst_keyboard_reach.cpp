@@ -47,6 +47,7 @@
 #include "mainwindow/Toolbar_QR.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "support/AccessibilityBus.h"
 #include "support/FormKit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
@@ -105,17 +106,9 @@ void whenMenuOpens(std::function<void(QMenu*)> work)
 // The accessibility bus, as a screen reader on this desktop reaches it.
 QDBusConnection readerBus()
 {
-    static QString name;
-    if (name.isEmpty()) {
-        const QDBusMessage ask = QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-            QStringLiteral("GetAddress"));
-        const QDBusMessage address = QDBusConnection::sessionBus().call(ask, QDBus::Block, 5000);
-        if (address.type() != QDBusMessage::ReplyMessage || address.arguments().isEmpty())
-            return QDBusConnection(QString());
-        name = QStringLiteral("keyboard-reach-reader");
-        QDBusConnection::connectToBus(address.arguments().constFirst().toString(), name);
-    }
+    static const QString name = QStringLiteral("keyboard-reach-reader");
+    if (!QDBusConnection(name).isConnected())
+        QDBusConnection::connectToBus(AccessibilityBus::address(), name);
     return QDBusConnection(name);
 }
 
@@ -123,36 +116,9 @@ QDBusConnection readerBus()
 QDBusMessage callProgram(const QString& path, const QString& interface, const QString& method,
                          const QVariantList& arguments)
 {
-    QDBusConnection bus = readerBus();
-    // The registry knows the program by its connection to the bus.
-    QString service;
-    QDBusMessage children = QDBusMessage::createMethodCall(
-        QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root"),
-        QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildren"));
-    QDBusPendingCall asked = bus.asyncCall(children, 5000);
-    if (!QTest::qWaitFor([&asked] { return asked.isFinished(); }, 10000))
-        return {};
-    const QDBusMessage known = asked.reply();
-    if (known.type() != QDBusMessage::ReplyMessage || known.arguments().isEmpty())
-        return known;
-    const QDBusArgument list = known.arguments().constFirst().value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd()) {
-        QString owner;
-        QDBusObjectPath child;
-        list.beginStructure();
-        list >> owner >> child;
-        list.endStructure();
-        if (owner != bus.baseService())
-            service = owner;
-    }
-    list.endArray();
-    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-    message.setArguments(arguments);
-    QDBusPendingCall pending = bus.asyncCall(message, 10000);
-    if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 15000))
-        return {};
-    return pending.reply();
+    const QDBusConnection bus = readerBus();
+    return AccessibilityBus::waitedCall(
+        bus, AccessibilityBus::method(AccessibilityBus::programOn(bus), path, interface, method, arguments));
 }
 
 // The control's action of that name, done as a screen reader does it: through the bus.

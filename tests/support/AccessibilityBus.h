@@ -15,6 +15,7 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
+#include <QTest>
 #include <QThread>
 #include <QWidget>
 
@@ -113,6 +114,31 @@ inline QDBusMessage method(const QString& service, const QString& path, const QS
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, name);
     message.setArguments(arguments);
     return message;
+}
+
+// A call to this program's own bridge from its own thread. The bridge answers from the event
+// loop, so the answer is awaited with that loop running freely rather than in a blocking
+// call's loop; an empty message when none came.
+inline QDBusMessage waitedCall(const QDBusConnection& bus, const QDBusMessage& message, int timeoutMs = 10000)
+{
+    QDBusPendingCall pending = bus.asyncCall(message, timeoutMs);
+    if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, timeoutMs + 5000))
+        return {};
+    return pending.reply();
+}
+
+// The bus name the registry knows this program by: the one application that is not the
+// caller itself.
+inline QString programOn(const QDBusConnection& bus)
+{
+    const QDBusMessage known = waitedCall(
+        bus, method(QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root"),
+                    QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildren")));
+    for (const auto& [owner, path] : childrenIn(known)) {
+        if (owner != bus.baseService())
+            return owner;
+    }
+    return {};
 }
 
 // A client of the accessibility bus in the test's own thread, as a switch-access tool is:
