@@ -26,6 +26,7 @@
 #include <functional>
 
 #include "forms/ControlTable.h"
+#include "widgets/ApplicationWatch.h"
 #include "widgets/Canvas.h"
 #include "widgets/ChildHelper.h"
 
@@ -482,17 +483,10 @@ QPointer<PolishWatch> g_watch;
 
 void install()
 {
-    // Only an application with widgets has controls to name; a plain core application
-    // (the command-line tests) has none.
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (g_watch || !app)
-        return;
     // Qt asks the factory installed last first. The application object installs the one
     // for Qt's own widgets while it is made, so this one, installed after it, comes first.
-    QAccessible::installFactory(factory);
-    g_watch = new PolishWatch;
-    g_watch->setParent(app);
-    app->installEventFilter(g_watch);
+    if (watchApplication(g_watch))
+        QAccessible::installFactory(factory);
 }
 
 void nameAfter(QWidget* control, const std::vector<QLabel*>& labels)

@@ -9,6 +9,8 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
+#include "widgets/ApplicationWatch.h"
+
 namespace MenuBarKeys {
 
 namespace {
@@ -92,12 +94,7 @@ QPointer<Watch> g_watch;
 
 void install()
 {
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (g_watch || !app)
-        return;
-    g_watch = new Watch;
-    g_watch->setParent(app);
-    app->installEventFilter(g_watch);
+    watchApplication(g_watch);
 }
 
 } // namespace MenuBarKeys

@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "widgets/ApplicationWatch.h"
 #include "widgets/Canvas.h"
 #include "widgets/ChildHelper.h"
 #include "widgets/FocusRing.h"
@@ -350,15 +351,10 @@ void clickInMiddle(QWidget* control)
 
 void install()
 {
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (g_watch || !app)
-        return;
     // Qt asks the factory installed last first; the application object has installed the one
     // for Qt's own widgets while it was made, so this one comes before it.
-    QAccessible::installFactory(factory);
-    g_watch = new PolishWatch;
-    g_watch->setParent(app);
-    app->installEventFilter(g_watch);
+    if (watchApplication(g_watch))
+        QAccessible::installFactory(factory);
 }
 
 } // namespace Pressable
