@@ -27,6 +27,7 @@
 #include "mainwindow/panels/LogoPanel.h"
 #include "mainwindow/panels/StylePanel.h"
 #include "mainwindow/panels/TextLinePanel.h"
+#include "support/DocumentXml.h"
 #include "support/FileSizeLimit.h"
 #include "support/FormKit.h"
 #include "support/TestMain.h"
@@ -219,23 +220,6 @@ QStringList state()
     for (const Element& element : elements())
         values << QLatin1String(element.name) + u'=' + element.read();
     return values;
-}
-
-// The text of one element of a saved document.
-QString elementText(const QByteArray& xml, const QString& name)
-{
-    const QRegularExpression element(QStringLiteral("<%1>([^<]*)</%1>").arg(name));
-    const QRegularExpressionMatch match = element.match(QString::fromUtf8(xml));
-    return match.hasMatch() ? match.captured(1) : QStringLiteral("(missing)");
-}
-
-// A document with one element's text replaced.
-QByteArray withElement(const QByteArray& xml, const QString& name, const QString& text)
-{
-    QString changed = QString::fromUtf8(xml);
-    changed.replace(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(name)),
-                    QStringLiteral("<%1>%2</%1>").arg(name, text));
-    return changed.toUtf8();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/panels/TextLinePanel.h"
 #include "settings/RaziduzoSettings.h"
+#include "support/DocumentXml.h"
 #include "support/FormKit.h"
 #include "support/TestMain.h"
 #include "widgets/CustomButton.h"
@@ -45,21 +46,6 @@ QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString elementText(const QByteArray& xml, const QString& name)
-{
-    const QRegularExpression element(QStringLiteral("<%1>([^<]*)</%1>").arg(name));
-    const QRegularExpressionMatch match = element.match(QString::fromUtf8(xml));
-    return match.hasMatch() ? match.captured(1) : QStringLiteral("(missing)");
-}
-
-QByteArray withElement(const QByteArray& xml, const QString& name, const QString& text)
-{
-    QString changed = QString::fromUtf8(xml);
-    changed.replace(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(name)),
-                    QStringLiteral("<%1>%2</%1>").arg(name, text));
-    return changed.toUtf8();
 }
 
 enum class Route { Document, Settings, Dialog };
