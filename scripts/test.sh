@@ -10,8 +10,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ "${VELTRANO_SANITIZE:-0}" != 1 ]; then export VELTRANO_WERROR="${VELTRANO_WERROR:-1}"; fi
 "$root/scripts/build.sh"
 if [ "${VELTRANO_SANITIZE:-0}" = 1 ]; then
-  # Full stacks for every allocation, so a suppression can name the code that made it.
-  export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  # The quick unwinder at every allocation: the full one tripled the suite's time, and the
+  # suppressions name libraries, which the quick stacks reach too. For a leak's full stack,
+  # run with ASAN_OPTIONS=fast_unwind_on_malloc=0.
+  export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
   export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 fi
