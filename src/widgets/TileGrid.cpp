@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QScrollArea>
 #include <QWidget>
 
 TileGrid::TileGrid(QWidget* window)
@@ -132,13 +131,8 @@ bool TileGrid::eventFilter(QObject* watched, QEvent* event)
             focusTile(entry);
             return false;
         }
+        // FocusInView scrolls the tile into view, as it does every focused control.
         m_current = tile;
-        for (QWidget* up = tile->parentWidget(); up; up = up->parentWidget()) {
-            if (auto* area = qobject_cast<QScrollArea*>(up)) {
-                area->ensureWidgetVisible(tile, 0, 0);
-                break;
-            }
-        }
         break;
     }
     case QEvent::KeyPress: {

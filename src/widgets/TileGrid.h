@@ -11,7 +11,7 @@ class QWidget;
 // Pressable tiles in rows that take one Tab stop together, as a desktop picture grid does:
 // Tab enters on the tile last used (the first until one is), the arrow keys, Home and End
 // move along the tiles, and Tab or Shift+Tab leave for the controls around them. Each tile
-// keeps its own name and press; the focused one is scrolled into view.
+// keeps its own name and press.
 class TileGrid : public QObject
 {
     Q_OBJECT
