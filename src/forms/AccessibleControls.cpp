@@ -19,7 +19,6 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
@@ -29,6 +28,7 @@
 #include "widgets/ApplicationWatch.h"
 #include "widgets/Canvas.h"
 #include "widgets/ChildHelper.h"
+#include "widgets/PlainText.h"
 
 namespace AccessibleControls {
 
@@ -151,15 +151,6 @@ bool isNameable(const QWidget* control)
         return false;
     return isField(control) || qobject_cast<const QAbstractButton*>(control) || qobject_cast<const Canvas*>(control)
            || !control->toolTip().isEmpty();
-}
-
-QString plainText(const QString& text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text.simplified();
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText().simplified();
 }
 
 QString cueOf(const QWidget* control)

@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -21,6 +20,7 @@
 #include "widgets/Canvas.h"
 #include "widgets/ChildHelper.h"
 #include "widgets/FocusRing.h"
+#include "widgets/PlainText.h"
 
 namespace Pressable {
 
@@ -90,15 +90,6 @@ protected:
 private:
     QWidget* m_control;
 };
-
-QString plainText(const QString& text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text.simplified();
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText().simplified();
-}
 
 // The tooltip where it says more than the name, else the description the control was given.
 QString descriptionBeside(const QWidget* control, const QString& name)
