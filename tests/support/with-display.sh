@@ -13,10 +13,11 @@ finish() {
 trap finish EXIT
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
 server=$!
+# Up to 30 s: a loaded two-core machine can be slow to start the server.
 tries=0
 until [ -s "$folder/display" ]; do
   tries=$((tries + 1))
-  if [ "$tries" -gt 100 ] || ! kill -0 "$server" 2>/dev/null; then
+  if [ "$tries" -gt 300 ] || ! kill -0 "$server" 2>/dev/null; then
     echo "Xvfb did not start:" >&2
     cat "$folder/xvfb.log" >&2
     exit 1
