@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Compiles every header of src/ on its own, without the precompiled headers, so that a file
 # which leans on them instead of its own includes fails to build. Run it after changing a
-# header's includes; it builds into a folder of its own (build-headers/).
+# header's includes; CI runs it after the suite.
+#
+# It uses the build folder of scripts/build.sh (VELTRANO_BUILD_DIR, else build/): the
+# folders' own objects are there already, so only the headers are compiled, and the check is
+# switched off again afterwards so that an ordinary build does not pay for it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${VELTRANO_BUILD_DIR:-$root/build-headers}"
-"$root/scripts/deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRANO_HEADER_CHECK=ON \
-      -DCMAKE_CXX_COMPILER="$(command -v clang++)" -DCMAKE_C_COMPILER="$(command -v clang)"
+build="${VELTRANO_BUILD_DIR:-$root/build}"
+if [ ! -f "$build/build.ninja" ]; then
+  "$root/scripts/build.sh" veltrano_core
+fi
+switch_off() { cmake -S "$root" -B "$build" -DVELTRANO_HEADER_CHECK=OFF >/dev/null; }
+trap switch_off EXIT
+cmake -S "$root" -B "$build" -DVELTRANO_HEADER_CHECK=ON >/dev/null
 cmake --build "$build" --parallel "${VELTRANO_JOBS:-$(nproc)}" --target header_check
