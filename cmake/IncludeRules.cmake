@@ -1,7 +1,8 @@
 # Refuses includes that would tie a folder to one it must not know: the main window's own
 # header belongs to src/mainwindow (everyone else gets what they need handed in), the
 # widgets know nothing of the application, and the application object stands below every
-# window (the start-up above them hands it what it calls). An include is judged by the file
+# window (the start-up above them hands it what it calls), and src/platform, the ground floor,
+# includes nothing of the folders above it. An include is judged by the file
 # it reaches, found as the compiler finds it (beside the including file first, then in
 # src/), so "../mainwindow/Window1.h" or "./app/App.h" is the file it names. Names every
 # offending file and include.
@@ -49,6 +50,8 @@ foreach(file IN LISTS sources)
       set(why "src/widgets includes nothing of src/app")
     elseif(own MATCHES "^app/" AND to MATCHES "^(mainwindow|canvas|checker|dialogs|export|tools|startup|forms)/")
       set(why "src/app includes no window: the start-up hands it what it calls")
+    elseif(own MATCHES "^platform/" AND to MATCHES "^[^/]+/" AND NOT to MATCHES "^platform/" AND EXISTS "${root}${to}")
+      set(why "src/platform is the ground floor and includes nothing above it")
     endif()
     if(why)
       string(STRIP "${line}" line)

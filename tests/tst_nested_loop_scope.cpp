@@ -12,8 +12,8 @@
 
 #include <functional>
 
+#include "platform/NestedLoopScope.h"
 #include "support/TestMain.h"
-#include "widgets/NestedLoopScope.h"
 
 namespace {
 

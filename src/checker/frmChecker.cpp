@@ -27,11 +27,11 @@
 #include "checker/SplitButton.h"
 #include "forms/AccessibleControls.h"
 #include "forms/FixedDialog.h"
+#include "platform/NestedLoopScope.h"
 #include "platform/Platform.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/ModalWindow.h"
-#include "widgets/NestedLoopScope.h"
 
 namespace {
 

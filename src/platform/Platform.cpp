@@ -28,7 +28,7 @@
 #include <optional>
 
 #include "platform/MediaModule.h"
-#include "widgets/NestedLoopScope.h"
+#include "platform/NestedLoopScope.h"
 
 namespace {
 Platform* g_override = nullptr;

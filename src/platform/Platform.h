@@ -79,7 +79,7 @@ public:
 
     // The modal dialogs. Each runs a loop of its own inside the caller's handler, so each
     // runs inside a NestedLoopScope of its parent: the window that opened it is not deleted
-    // under it, whatever the loop delivers (widgets/NestedLoopScope.h). These entries open the
+    // under it, whatever the loop delivers (platform/NestedLoopScope.h). These entries open the
     // scope and call the show… functions below, which a test's platform replaces.
     enum class Icon { Information, Warning, Critical, Question };
     void messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::Information);

@@ -13,7 +13,7 @@
 // return value. A nested loop would let a menu or a timer re-enter its caller half-way.
 // A window that is open already is only brought to the front. It opens within the screen.
 // A close that comes while one of its handlers runs a dialog waits until that handler is
-// done (widgets/NestedLoopScope.h).
+// done (platform/NestedLoopScope.h).
 inline void showModalWindow(QWidget* window)
 {
     ScreenFit::fitWhenShown(window);

@@ -17,7 +17,11 @@ set(cases
   "widgets/Up.cpp|#include \"../app/App.h\"|src/widgets includes nothing of src/app"
   "mainwindow/pages/Own.cpp|#include \"../Window1.h\"|"
   "canvas/Kit.cpp|#include \"../widgets/Canvas.h\"|"
-  "app/Beside.cpp|#include \"App.h\"|")
+  "app/Beside.cpp|#include \"App.h\"|"
+  "platform/Up.cpp|#include \"../widgets/Canvas.h\"|src/platform is the ground floor"
+  "platform/Brackets.cpp|#include <platform/../app/App.h>|src/platform is the ground floor"
+  "platform/Floor.cpp|#include \"platform/Up.cpp\"|"
+  "platform/Qt.cpp|#include <QWidget>|")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 file)

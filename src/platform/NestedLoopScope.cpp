@@ -1,4 +1,4 @@
-#include "widgets/NestedLoopScope.h"
+#include "platform/NestedLoopScope.h"
 
 #include <QApplication>
 #include <QCoreApplication>
