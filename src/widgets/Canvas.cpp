@@ -42,8 +42,3 @@ void Canvas::setPressable()
 {
     Pressable::make(this);
 }
-
-void Canvas::clickInMiddle()
-{
-    Pressable::clickInMiddle(this);
-}

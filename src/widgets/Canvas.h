@@ -24,8 +24,6 @@ public:
     // A canvas that answers a click (an icon button): pressable as the press rule makes
     // every such control (Tab reaches it, a click never focuses it).
     void setPressable();
-    // A press and release of the left button in the middle, as the mouse gives them.
-    void clickInMiddle();
 
 signals:
     // Raised on every repaint, after the backdrop is drawn.

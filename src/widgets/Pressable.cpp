@@ -298,8 +298,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    // A picture canvas has an interface of its own that presses it.
-    if (is(widget) && !qobject_cast<Canvas*>(widget))
+    if (is(widget))
         return new PressInterface(widget);
     if (className == QLatin1String("QToolButton") && qobject_cast<QToolBar*>(widget->parentWidget()))
         return new ToolButtonInterface(widget);
@@ -353,7 +352,7 @@ void make(QWidget* control, std::function<void()> press)
     // interface the next time.
     if (!wasMarked) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
-        if (face && !dynamic_cast<PressInterface*>(face) && !qobject_cast<Canvas*>(control))
+        if (face && !dynamic_cast<PressInterface*>(face))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
     }
 }
