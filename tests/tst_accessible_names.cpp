@@ -552,9 +552,9 @@ private slots:
         QVERIFY(actions);
         actions->doAction(QAccessibleActionInterface::pressAction());
         if (icon == QLatin1String("canEinfLinks")) {
-            QCOMPARE(field->text(), QStringLiteral("https://example.org/pasted"));
+            QTRY_COMPARE(field->text(), QStringLiteral("https://example.org/pasted"));
         } else {
-            QCOMPARE(code.style().background, QColor(200, 210, 220));
+            QTRY_COMPARE(code.style().background, QColor(200, 210, 220));
             QCOMPARE(code.style().foreground, QColor(10, 20, 30));
         }
     }
@@ -578,7 +578,7 @@ private slots:
         QCOMPARE(accessible(help)->role(), QAccessible::Button);
         m_platform.opened.clear();
         accessible(help)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(m_platform.opened.size(), 1); // the help page, as a click opens it
+        QTRY_COMPARE(m_platform.opened.size(), 1); // the help page, as a click opens it
         close(window);
     }
 

@@ -2,9 +2,11 @@
 // that the arrow keys walk and Space, Return (and Down, for a drop-down) press; F10 and Alt
 // alone lead into the menu bar; the settings window's section headers are Tab stops that open
 // and close their sections, and whatever takes the focus is scrolled into view; the Word
-// window's page settings open from the keyboard; and every control of every window and page
-// that answers a click is a Tab stop with a press action. Keys go to the focused control as
-// the keyboard sends them; presses go through the desktop's accessibility bus (the test runs
+// window's page settings open from the keyboard; every control of every window and page
+// that answers a click is a Tab stop with a press action; and a press from the keyboard or
+// the bus does what the click does (the colour captions' copy menu, the web tools' icons,
+// the rating's stars, a control that takes the pointing hand only on hover). Keys go to the
+// focused control as the keyboard sends them; presses go through the desktop's accessibility bus (the test runs
 // with the bus, see tests/support/with-accessibility-bus.sh), as a screen reader sends them.
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,7 +14,9 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -20,6 +24,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,6 +45,7 @@
 
 #include "app/App.h"
 #include "app/Language.h"
+#include "dialogs/about/frmBewertung.h"
 #include "dialogs/settings/frmEinstellungen.h"
 #include "export/word/frmWord.h"
 #include "forms/ControlTable.h"
@@ -56,8 +62,14 @@
 #include "support/WindowControls.h"
 #include "support/WindowsByName.h"
 #include "tools/editor/MenuBarProgrammieren.h"
+#include "tools/webtools/frmFertigeTools.h"
+#include "widgets/Canvas.h"
+#include "widgets/CustomButton.h"
+#include "widgets/CustomSwitch.h"
+#include "widgets/PagePanel.h"
 #include "widgets/RaziduzoAccordion.h"
 #include "widgets/RaziduzoAccordionHeader.h"
+#include "widgets/RaziduzoRating.h"
 #include "widgets/TabPanel.h"
 
 using namespace FormKit;
@@ -217,13 +229,72 @@ QStringList clickOnlyControls(QWidget* window)
     return problems;
 }
 
+// The test platform, which also notes where a menu was asked to open.
+class ReachPlatform : public ScopedTestPlatform
+{
+public:
+    QPoint menuAt;
+    QAction* showPopUp(QMenu& menu, const QPoint& at) override
+    {
+        menuAt = at;
+        return ScopedTestPlatform::showPopUp(menu, at);
+    }
+};
+
+// How a user reaches a control's press.
+enum class Route { Click, Space, Return, MenuKey, ShiftF10, BusPress, BusShowMenu };
+
+// A press and release of a mouse button through the window system, in the control's middle
+// (or at `at`), as a user's click arrives.
+void clickAt(QWidget* control, Qt::MouseButton button, QPoint at = {})
+{
+    QWidget* top = control->window();
+    if (at.isNull())
+        at = control->rect().center();
+    QTest::mouseClick(top->windowHandle(), button, {}, control->mapTo(top, at));
+}
+
+// Tab from wherever the focus is, as the user does, until the control holds it.
+bool tabTo(QWidget* control)
+{
+    control->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(control->window()))
+        return false;
+    for (int step = 0; step < 60 && QApplication::focusWidget() != control; ++step)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : control->window(), Qt::Key_Tab);
+    return QApplication::focusWidget() == control;
+}
+
+// A control that shows the pointing hand only while the pointer is over it, as hover
+// handlers set it, and notes the clicks it takes.
+template <typename Base>
+class PointsOnHover : public Base
+{
+public:
+    int clicks = 0;
+
+protected:
+    void enterEvent(QEnterEvent* event) override
+    {
+        Base::enterEvent(event);
+        this->setCursor(Qt::PointingHandCursor);
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            ++clicks;
+    }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Route)
 
 class TestKeyboardReach : public QObject
 {
     Q_OBJECT
 
-    ScopedTestPlatform* m_platform = nullptr;
+    ReachPlatform* m_platform = nullptr;
     Window1* m_window = nullptr;
     WindowsByName m_windows;
 
@@ -290,7 +361,7 @@ class TestKeyboardReach : public QObject
 private slots:
     void initTestCase()
     {
-        m_platform = new ScopedTestPlatform;
+        m_platform = new ReachPlatform;
         m_platform->intWhenEmpty = TestPlatform::lowest; // no rating prompt at the opening
         m_platform->micro = 1'000'000;
         m_window = Window1::instance();
@@ -754,6 +825,379 @@ private slots:
         problems.removeDuplicates();
         QVERIFY(m_windows.close(window));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // --- a press does what the click does ---
+
+    // Reaches the control by the route and presses it there; false when the route is not
+    // open to it (no Tab stop, no such action).
+    bool pressBy(Route route, QWidget* control)
+    {
+        switch (route) {
+        case Route::Click:
+            clickAt(control, Qt::LeftButton);
+            return true;
+        case Route::BusPress:
+            return doActionOverTheBus(control, QAccessibleActionInterface::pressAction());
+        case Route::BusShowMenu:
+            return doActionOverTheBus(control, QAccessibleActionInterface::showMenuAction());
+        default:
+            break;
+        }
+        if (!tabTo(control))
+            return false;
+        const Qt::Key key = route == Route::Space     ? Qt::Key_Space
+                            : route == Route::Return  ? Qt::Key_Return
+                            : route == Route::MenuKey ? Qt::Key_Menu
+                                                      : Qt::Key_F10;
+        QTest::keyClick(control, key, route == Route::ShiftF10 ? Qt::ShiftModifier : Qt::NoModifier);
+        return true;
+    }
+
+    // Brings the page of the main window's tab panel that holds the control to the front.
+    void showTabOf(QWidget* control)
+    {
+        for (int tab = 0; tab < m_window->TabPanel1->count(); ++tab) {
+            if (m_window->TabPanel1->page(tab)->isAncestorOf(control))
+                m_window->TabPanel1->setSelectedPanelIndex(tab);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    void colourCaptionsOpenTheirCopyMenu_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<Route>("route");
+        QTest::addColumn<QString>("copied");
+        const struct
+        {
+            const char* caption;
+            const char* copied;
+        } captions[] = {{"lblFarbwert", "#FFFFFF"}, {"lblFarbwert2", "#000000"}, {"lblFarbwertText", "#FF80FF"}};
+        const struct
+        {
+            const char* name;
+            Route route;
+        } routes[] = {
+            {"right click", Route::Click},        {"Space", Route::Space},        {"Return", Route::Return},
+            {"Menu key", Route::MenuKey},         {"Shift+F10", Route::ShiftF10}, {"bus press", Route::BusPress},
+            {"bus show menu", Route::BusShowMenu}};
+        for (const auto& caption : captions) {
+            for (const auto& route : routes)
+                QTest::addRow("%s, %s", caption.caption, route.name)
+                    << caption.caption << route.route << caption.copied;
+        }
+    }
+    // The same six notations, opened at the caption from the keyboard and the bus, and the
+    // chosen one on the clipboard, as after a right click.
+    void colourCaptionsOpenTheirCopyMenu()
+    {
+        QFETCH(QString, caption);
+        QFETCH(Route, route);
+        QFETCH(QString, copied);
+        auto* lineSwitch = m_window->findChild<QWidget*>(QStringLiteral("CheckBox1"));
+        auto* label = m_window->findChild<QLabel*>(caption);
+        QVERIFY(label && lineSwitch);
+        // The text line's caption answers while the line is on.
+        QMetaObject::invokeMethod(lineSwitch, "setChecked", Q_ARG(bool, caption == QLatin1String("lblFarbwertText")));
+        showTabOf(label);
+        QVERIFY(label->isEnabled());
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        m_platform->menuSeen.clear();
+        m_platform->menuAt = {};
+        m_platform->menuChoice = QStringLiteral("HEX-Farbwert kopieren");
+        if (route == Route::Click)
+            clickAt(label, Qt::RightButton);
+        else
+            QVERIFY(pressBy(route, label));
+        QTRY_COMPARE(m_platform->menuSeen.size(), 6);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), copied);
+        // The mouse's menu opens at the pointer, the others at the caption.
+        if (route != Route::Click)
+            QCOMPARE(m_platform->menuAt, label->mapToGlobal(QPoint(0, label->height())));
+        QMetaObject::invokeMethod(lineSwitch, "setChecked", Q_ARG(bool, false));
+    }
+
+    void colourCaptionsSayWhatTheyShow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("background") << "DE"
+                                    << "lblFarbwert"
+                                    << "Hintergrundfarbe &h00FFFFFF";
+        QTest::newRow("foreground") << "DE"
+                                    << "lblFarbwert2"
+                                    << "Vordergrundfarbe &h00000000";
+        QTest::newRow("text line") << "DE"
+                                   << "lblFarbwertText"
+                                   << "Textfarbe &h00FF80FF";
+        QTest::newRow("background, English") << "EN"
+                                             << "lblFarbwert"
+                                             << "Background color &h00FFFFFF";
+        QTest::newRow("text line, English") << "EN"
+                                            << "lblFarbwertText"
+                                            << "Text color &h00FF80FF";
+    }
+    void colourCaptionsSayWhatTheyShow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QVERIFY(useLanguage(language));
+        QWidget* label = m_window->findChild<QLabel*>(caption);
+        QVERIFY(label);
+        QCOMPARE(accessible(label)->text(QAccessible::Name), name);
+    }
+
+    void webToolIconsDoWhatTheirClickDoes_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<Route>("route");
+        const struct
+        {
+            const char* name;
+            Route route;
+        } routes[] = {{"Space", Route::Space}, {"Return", Route::Return}, {"bus press", Route::BusPress}};
+        const char* const tests[] = {"",          "pbFStest", "pbQRtest", "pbGTtest",
+                                     "pbBMItest", "pbLItest", "pbPWtest", "pbHTtest"};
+        for (int tool = WebToolLinks::FirstTool; tool <= WebToolLinks::LastTool; ++tool) {
+            for (const auto& route : routes) {
+                QTest::addRow("%s, %s", tests[tool], route.name) << tool << tests[tool] << route.route;
+                const QString help = QStringLiteral("canHelpPrompt%1").arg(tool);
+                QTest::addRow("%s, %s", qPrintable(help), route.name) << tool << help << route.route;
+            }
+        }
+        for (const auto& route : routes)
+            QTest::addRow("canHelpModus, %s", route.name)
+                << int(WebToolLinks::ColourPalette) << "canHelpModus" << route.route;
+    }
+    // The test link opened, the help page or the palette's explanation shown: from the keys
+    // and the bus exactly what a click gives.
+    void webToolIconsDoWhatTheirClickDoes()
+    {
+        QFETCH(int, tool);
+        QFETCH(QString, icon);
+        QFETCH(Route, route);
+        QPointer<QWidget> window = m_windows.open(QStringLiteral("frmFertigeTools"), m_window);
+        auto* tools = frmFertigeTools::instance();
+        QVERIFY(window && tools);
+        tools->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tools));
+        tools->popMenuTools->setCurrentIndex(tool);
+        tools->btnGO->click();
+        QTRY_COMPARE(tools->PagePanel1->SelectedPanelIndex(), tool);
+        auto* control = tools->findChild<Canvas*>(icon);
+        QVERIFY(control && control->isVisible());
+        const auto effects = [this] { return m_platform->opened.size() + m_platform->messages.size(); };
+        // The secret message is scrambled behind the same chance bytes each time.
+        const QByteArray chance("\x00\x01\x02\x03\x04\x05\x06\x07", 8);
+
+        m_platform->forget();
+        m_platform->secureBytes = chance;
+        clickAt(control, Qt::LeftButton);
+        QTRY_COMPARE(effects(), 1);
+        const QList<QUrl> clickOpened = m_platform->opened;
+        const QStringList clickSaid = m_platform->messages;
+
+        m_platform->forget();
+        m_platform->secureBytes = chance;
+        QVERIFY(pressBy(route, control));
+        QTRY_COMPARE(effects(), 1);
+        QCOMPARE(m_platform->opened, clickOpened);
+        QCOMPARE(m_platform->messages, clickSaid);
+        QVERIFY(m_windows.close(tools));
+    }
+
+    void webToolIconsSayWhatTheyDo_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("test") << "DE" << int(WebToolLinks::Bmi) << "pbBMItest"
+                              << "Link im Browser testen.";
+        QTest::newRow("help") << "DE" << int(WebToolLinks::Bmi) << "canHelpPrompt4"
+                              << "Hilfe zu den fertigen Tools.";
+        QTest::newRow("palette help") << "DE" << int(WebToolLinks::ColourPalette) << "canHelpModus"
+                                      << "Hilfe zu den Bedeutungen der Farbpaletten.";
+        QTest::newRow("message") << "DE" << int(WebToolLinks::SecretText) << "txtPlaintext"
+                                 << "Nachricht im Klartext";
+        QTest::newRow("test, English") << "EN" << int(WebToolLinks::LoremIpsum) << "pbLItest"
+                                       << "Test link in browser.";
+        QTest::newRow("help, English") << "EN" << int(WebToolLinks::LoremIpsum) << "canHelpPrompt5"
+                                       << "Help with the ready-made tools.";
+        QTest::newRow("message, English") << "EN" << int(WebToolLinks::SecretText) << "txtPlaintext"
+                                          << "Plain text message";
+    }
+    void webToolIconsSayWhatTheyDo()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, tool);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QVERIFY(useLanguage(language));
+        QPointer<QWidget> window = m_windows.open(QStringLiteral("frmFertigeTools"), m_window);
+        auto* tools = frmFertigeTools::instance();
+        QVERIFY(window && tools);
+        tools->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tools));
+        tools->popMenuTools->setCurrentIndex(tool);
+        tools->btnGO->click();
+        QWidget* named = tools->findChild<QWidget*>(control);
+        QVERIFY(named);
+        QTRY_VERIFY(named->isVisible());
+        QCOMPARE(accessible(named)->text(QAccessible::Name), name);
+        QVERIFY(m_windows.close(tools));
+    }
+
+    void starsAnswerKeysAndReaders_data()
+    {
+        QTest::addColumn<double>("before");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<double>("stars");
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("click") << -1.0 << "click" << 3.5 << "(3.5";
+        QTest::newRow("Right seven times") << -1.0 << "Right Right Right Right Right Right Right" << 3.5 << "(3.5";
+        QTest::newRow("Up and Down") << 2.0 << "Up Up Down" << 2.5 << "(2.5";
+        QTest::newRow("Left") << 4.0 << "Left" << 3.5 << "(3.5";
+        QTest::newRow("Left at none") << 0.0 << "Left" << 0.0 << "(0";
+        QTest::newRow("End") << -1.0 << "End" << 5.0 << "(5";
+        QTest::newRow("Home") << 4.5 << "Home" << 0.0 << "(0";
+        QTest::newRow("screen reader") << -1.0 << "reader 3.5" << 3.5 << "(3.5";
+        QTest::newRow("screen reader between steps") << 1.0 << "reader 4.3" << 4.5 << "(4.5";
+    }
+    // The stars set by the keys and by a screen reader as by a click, and mailed so.
+    void starsAnswerKeysAndReaders()
+    {
+        QFETCH(double, before);
+        QFETCH(QString, route);
+        QFETCH(double, stars);
+        QFETCH(QString, subject);
+        App::instance()->Bewertung = before;
+        QPointer<QWidget> window = m_windows.open(QStringLiteral("frmBewertung"), m_window);
+        auto* rating = qobject_cast<frmBewertung*>(window.data());
+        QVERIFY(rating);
+        QVERIFY(QTest::qWaitForWindowExposed(rating));
+        RaziduzoRating* control = rating->RaziduzoRating1;
+        QCOMPARE(control->Value(), before);
+        if (route == QLatin1String("click")) {
+            // The fourth star's left half: 3.5.
+            QWidget* top = control->window();
+            QTest::mouseMove(top->windowHandle(), control->mapTo(top, QPoint(66, 16)));
+            clickAt(control, Qt::LeftButton, QPoint(66, 16));
+        } else if (route.startsWith(QLatin1String("reader "))) {
+            const QString path = QStringLiteral("/org/a11y/atspi/accessible/")
+                                 + QString::number(QAccessible::uniqueId(accessible(control)));
+            const QDBusMessage reply = callProgram(
+                path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+                {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"),
+                 QVariant::fromValue(QDBusVariant(route.mid(7).toDouble()))});
+            QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        } else {
+            QVERIFY(tabTo(control));
+            for (const QString& key : route.split(QLatin1Char(' '))) {
+                const Qt::Key code = key == QLatin1String("Right")  ? Qt::Key_Right
+                                     : key == QLatin1String("Left") ? Qt::Key_Left
+                                     : key == QLatin1String("Up")   ? Qt::Key_Up
+                                     : key == QLatin1String("Down") ? Qt::Key_Down
+                                     : key == QLatin1String("Home") ? Qt::Key_Home
+                                                                    : Qt::Key_End;
+                QTest::keyClick(control, code);
+            }
+        }
+        QTRY_COMPARE(control->Value(), stars);
+        QAccessibleValueInterface* value = accessible(control)->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toDouble(), stars);
+        // The mail carries the stars.
+        m_platform->forget();
+        rating->chkVeroeffentlicht->setValue(true);
+        QTRY_VERIFY(rating->Button2->isEnabled());
+        rating->Button2->click();
+        QTRY_COMPARE(m_platform->opened.size(), 1);
+        const QString mail = QUrl::fromPercentEncoding(m_platform->opened.first().toEncoded());
+        QVERIFY2(mail.contains(QStringLiteral("Veltrano ") + subject + QLatin1Char(' ')), qPrintable(mail));
+        QVERIFY(m_windows.close(rating));
+    }
+
+    void starsSayTheirValue_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("stars");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German") << "DE" << 3.5 << "Bewertung: 3,5 von 5 Sternen";
+        QTest::newRow("German, whole") << "DE" << 4.0 << "Bewertung: 4 von 5 Sternen";
+        QTest::newRow("English") << "EN" << 3.5 << "Rating: 3.5 of 5 stars";
+    }
+    void starsSayTheirValue()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, stars);
+        QFETCH(QString, name);
+        QVERIFY(useLanguage(language));
+        App::instance()->Bewertung = -1;
+        QPointer<QWidget> window = m_windows.open(QStringLiteral("frmBewertung"), m_window);
+        auto* rating = qobject_cast<frmBewertung*>(window.data());
+        QVERIFY(rating);
+        QVERIFY(QTest::qWaitForWindowActive(rating));
+        // Opened, the stars show their caption: the focus starts after them.
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == rating);
+        QVERIFY(!rating->RaziduzoRating1->hasFocus());
+        rating->RaziduzoRating1->setValue(stars);
+        QAccessibleInterface* face = accessible(rating->RaziduzoRating1);
+        QCOMPARE(face->text(QAccessible::Name), name);
+        QCOMPARE(face->text(QAccessible::Value), name);
+        QVERIFY(m_windows.close(rating));
+    }
+
+    void pointingHandOnHoverMakesAPress_data()
+    {
+        QTest::addColumn<bool>("canvas");
+        QTest::addColumn<Route>("route");
+        QTest::newRow("label, Space") << false << Route::Space;
+        QTest::newRow("label, bus press") << false << Route::BusPress;
+        QTest::newRow("canvas, Return") << true << Route::Return;
+        QTest::newRow("canvas, bus press") << true << Route::BusPress;
+    }
+    // A control that takes the pointing hand only once the pointer enters it answers the
+    // keyboard and the bus from then on, as one that shows it from the start.
+    void pointingHandOnHoverMakesAPress()
+    {
+        QFETCH(bool, canvas);
+        QFETCH(Route, route);
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        PointsOnHover<QLabel>* label = nullptr;
+        PointsOnHover<Canvas>* picture = nullptr;
+        QWidget* control = nullptr;
+        if (canvas)
+            control = picture = new PointsOnHover<Canvas>;
+        else
+            control = label = new PointsOnHover<QLabel>;
+        control->setParent(&window);
+        control->setGeometry(10, 40, 60, 20);
+        if (label)
+            label->setText(QStringLiteral("Mehr"));
+        else
+            control->setToolTip(QStringLiteral("Mehr"));
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        field->setFocus();
+        // The pointer passes over it.
+        const QPointF middle = QRectF(control->rect()).center();
+        QEnterEvent enter(middle, control->mapTo(&window, middle), control->mapToGlobal(middle));
+        QApplication::sendEvent(control, &enter);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(control, &leave);
+        QVERIFY(control->testAttribute(Qt::WA_SetCursor));
+        const auto clicks = [&] { return label ? label->clicks : picture->clicks; };
+        clickAt(control, Qt::LeftButton);
+        QCOMPARE(clicks(), 1);
+        QVERIFY(pressBy(route, control));
+        QTRY_COMPARE(clicks(), 2);
     }
 };
 

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QDir>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -130,6 +132,57 @@ private slots:
         Send(&r, QEvent::MouseButtonPress, {70, 10});
         Send(&r, QEvent::MouseButtonRelease, {300, 90}); // released outside
         QCOMPARE(r.Value(), 3.5);
+    }
+
+    // Keys and a screen reader set the rating in half steps within 0 .. 5, and only while the
+    // control is enabled, as the pointer does.
+    void keysAndReadersSetHalfSteps_data()
+    {
+        QTest::addColumn<double>("before");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<double>("after");
+        QTest::newRow("Right from none") << -1.0 << true << "Right" << 0.5;
+        QTest::newRow("Up at five") << 5.0 << true << "Up" << 5.0;
+        QTest::newRow("Down") << 2.5 << true << "Down" << 2.0;
+        QTest::newRow("Left at none") << -1.0 << true << "Left" << 0.0;
+        QTest::newRow("End") << 1.0 << true << "End" << 5.0;
+        QTest::newRow("Home") << 3.0 << true << "Home" << 0.0;
+        QTest::newRow("Shift+Right changes nothing") << 2.0 << true << "Shift+Right" << 2.0;
+        QTest::newRow("Right while disabled") << 2.0 << false << "Right" << 2.0;
+        QTest::newRow("reader") << -1.0 << true << "reader 2.5" << 2.5;
+        QTest::newRow("reader between steps") << 1.0 << true << "reader 3.2" << 3.0;
+        QTest::newRow("reader above five") << 1.0 << true << "reader 9" << 5.0;
+        QTest::newRow("reader while disabled") << 1.0 << false << "reader 4" << 1.0;
+    }
+    void keysAndReadersSetHalfSteps()
+    {
+        QFETCH(double, before);
+        QFETCH(bool, enabled);
+        QFETCH(QString, input);
+        QFETCH(double, after);
+        RaziduzoRating r;
+        r.setValue(before);
+        r.setEnabled(enabled);
+        if (input.startsWith(QLatin1String("reader "))) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&r);
+            QVERIFY(face && face->valueInterface());
+            QCOMPARE(face->valueInterface()->maximumValue().toDouble(), 5.0);
+            QCOMPARE(face->valueInterface()->minimumStepSize().toDouble(), 0.5);
+            face->valueInterface()->setCurrentValue(input.mid(7).toDouble());
+        } else {
+            const bool shift = input.startsWith(QLatin1String("Shift+"));
+            const QString key = shift ? input.mid(6) : input;
+            const Qt::Key code = key == QLatin1String("Right")  ? Qt::Key_Right
+                                 : key == QLatin1String("Left") ? Qt::Key_Left
+                                 : key == QLatin1String("Up")   ? Qt::Key_Up
+                                 : key == QLatin1String("Down") ? Qt::Key_Down
+                                 : key == QLatin1String("Home") ? Qt::Key_Home
+                                                                : Qt::Key_End;
+            QKeyEvent press(QEvent::KeyPress, code, shift ? Qt::ShiftModifier : Qt::NoModifier);
+            QCoreApplication::sendEvent(&r, &press);
+        }
+        QCOMPARE(r.Value(), after);
     }
 
     void iconButtonWidensAndNarrows()

@@ -2584,6 +2584,14 @@
 <context>
     <name>StylePanel</name>
     <message>
+        <source>Hintergrundfarbe %1</source>
+        <translation>Background color %1</translation>
+    </message>
+    <message>
+        <source>Vordergrundfarbe %1</source>
+        <translation>Foreground color %1</translation>
+    </message>
+    <message>
         <source>Farbharmonie zwischen Hinter- und Vordergrund.</source>
         <translation>Colour harmony between background and foreground.</translation>
     </message>
@@ -2867,6 +2875,10 @@
 </context>
 <context>
     <name>TextLinePanel</name>
+    <message>
+        <source>Textfarbe %1</source>
+        <translation>Text color %1</translation>
+    </message>
     <message>
         <source>KI-Prompt-Generator öffnen</source>
         <translation>Open AI Prompt Generator</translation>
@@ -4176,6 +4188,14 @@ logo support and great flexibility.</translation>
 <context>
     <name>frmBewertung</name>
     <message>
+        <source>Bewertung: %1 von 5 Sternen</source>
+        <translation>Rating: %1 of 5 stars</translation>
+    </message>
+    <message>
+        <source>Bewertung: noch keine</source>
+        <translation>Rating: none yet</translation>
+    </message>
+    <message>
         <source>Bewertung</source>
         <translation>Rating</translation>
     </message>
@@ -4340,6 +4360,10 @@ logo support and great flexibility.</translation>
 </context>
 <context>
     <name>frmFertigeTools</name>
+    <message>
+        <source>Nachricht im Klartext</source>
+        <translation>Plain text message</translation>
+    </message>
     <message>
         <source>Vorgefertigte WebTools</source>
         <translation>Predefined Web Tools</translation>

@@ -24,7 +24,6 @@
 #include <QTreeView>
 #include <functional>
 
-#include "forms/ControlTable.h"
 #include "widgets/ApplicationWatch.h"
 #include "widgets/Canvas.h"
 #include "widgets/ChildHelper.h"
@@ -246,31 +245,21 @@ QString headingsOf(const QWidget* control)
     return headings.join(QStringLiteral(", "));
 }
 
-ControlTable::EventHub* hubOf(const QWidget* control)
-{
-    for (QObject* child : control->children()) {
-        if (auto* hub = dynamic_cast<ControlTable::EventHub*>(child))
-            return hub;
-    }
-    return nullptr;
-}
-
 QString nameOf(const QWidget* control)
 {
     const QString own = control->accessibleName();
     return own.isEmpty() ? derivedName(control) : own;
 }
 
-// A canvas: an icon button where it takes a click, a picture where it does not.
+// A canvas that takes no click is a picture; one that does is made pressable by the press
+// rule, which gives it its interface.
 class CanvasInterface : public QAccessibleWidget
 {
 public:
     explicit CanvasInterface(QWidget* canvas)
-        : QAccessibleWidget(canvas, QAccessible::Button)
+        : QAccessibleWidget(canvas, QAccessible::Graphic)
     {
     }
-
-    QAccessible::Role role() const override { return pressable() ? QAccessible::Button : QAccessible::Graphic; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -286,35 +275,6 @@ public:
         default:
             return QAccessibleWidget::text(t);
         }
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (pressable())
-            names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction() && pressable() && widget()->isEnabled())
-            static_cast<Canvas*>(widget())->clickInMiddle();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-private:
-    // A canvas that takes clicks through its row, that serves as a button (Tab reaches it
-    // and Space presses it), or that the program names (an icon with a press handler of its
-    // own window); a drop zone is a picture, whatever its name.
-    bool pressable() const
-    {
-        const ControlTable::EventHub* hub = hubOf(widget());
-        if (hub && !hub->mouseDown.empty())
-            return true;
-        if (widget()->acceptDrops())
-            return false;
-        return (widget()->focusPolicy() & Qt::TabFocus) || !nameOf(widget()).isEmpty();
     }
 };
 

@@ -21,11 +21,9 @@ public:
     // Where the backdrop's top left lies on the canvas; (0, 0) unless set.
     QPoint BackdropPlace() const { return m_backdropPlace; }
     void setBackdropPlace(const QPoint& place);
-    // A canvas that answers a click (an icon button): reached with Tab, never focused by
-    // a click.
+    // A canvas that answers a click (an icon button): pressable as the press rule makes
+    // every such control (Tab reaches it, a click never focuses it).
     void setPressable();
-    // A press and release of the left button in the middle, as the mouse gives them.
-    void clickInMiddle();
 
 signals:
     // Raised on every repaint, after the backdrop is drawn.
@@ -33,7 +31,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QImage m_backdrop;

@@ -35,6 +35,13 @@ bool isPressKey(const QKeyEvent* key)
            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// The keys that open a context menu on this desktop.
+bool isMenuKey(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier)
+           || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+}
+
 // The keys, the ring and the press of one control.
 class Keys : public QObject
 {
@@ -50,7 +57,12 @@ public:
 
     static Keys* of(const QWidget* control) { return childHelper<Keys>(control, kKeysName); }
 
+    bool takes(const QKeyEvent* key) const { return isPressKey(key) || (menu && isMenuKey(key)); }
+
     std::function<void()> press;
+    // Set for a control whose press opens its context menu.
+    std::function<void(const QPoint&)> menu;
+    std::function<QString()> name;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -60,7 +72,7 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (!isPressKey(key) || !m_control->isEnabled())
+            if (!takes(key) || !m_control->isEnabled())
                 return false;
             key->accept();
             if (!key->isAutoRepeat())
@@ -68,7 +80,7 @@ protected:
             return true;
         }
         case QEvent::KeyRelease:
-            return isPressKey(static_cast<QKeyEvent*>(event));
+            return takes(static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             m_control->update();
@@ -109,12 +121,13 @@ void pressLater(QWidget* control, const std::function<void(QWidget*)>& work)
     });
 }
 
-// A control made pressable: a button (a link for a link label) that its press action presses.
-class PressInterface : public QAccessibleWidget
+// A control that a press action presses: named by the name it was given, else by what it
+// shows, else by its tooltip; described by a tooltip that says more than the name.
+class PressFace : public QAccessibleWidget
 {
 public:
-    explicit PressInterface(QWidget* control)
-        : QAccessibleWidget(control, control->inherits("LinkLabel") ? QAccessible::Link : QAccessible::Button)
+    PressFace(QWidget* control, QAccessible::Role role)
+        : QAccessibleWidget(control, role)
     {
     }
 
@@ -123,19 +136,47 @@ public:
         if (t == QAccessible::Name) {
             if (!widget()->accessibleName().isEmpty())
                 return widget()->accessibleName();
-            if (auto* label = qobject_cast<const QLabel*>(widget()); label && !label->text().isEmpty())
-                return plainText(label->text());
-            return plainText(widget()->toolTip());
+            const QString shown = caption();
+            return shown.isEmpty() ? plainText(widget()->toolTip()) : shown;
         }
         if (t == QAccessible::Description)
             return descriptionBeside(widget(), text(QAccessible::Name));
         return QAccessibleWidget::text(t);
     }
 
+protected:
+    // What the control shows as its text.
+    virtual QString caption() const = 0;
+};
+
+// A control made pressable: a button (a link for a link label) that its press action presses;
+// one whose press opens its context menu is a menu button.
+class PressInterface : public PressFace
+{
+public:
+    explicit PressInterface(QWidget* control)
+        : PressFace(control, control->inherits("LinkLabel") ? QAccessible::Link : QAccessible::Button)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return opensMenu() ? QAccessible::ButtonMenu : QAccessibleWidget::role();
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const Keys* keys = Keys::of(widget());
+        if (t == QAccessible::Name && keys && keys->name)
+            return keys->name();
+        return PressFace::text(t);
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.focusable = true;
+        s.hasPopup = opensMenu();
         const QVariant expanded = widget()->property("expanded");
         if (expanded.isValid()) {
             s.expandable = true;
@@ -148,16 +189,33 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled())
-            names.prepend(pressAction());
+        if (!widget()->isEnabled())
+            return names;
+        if (opensMenu())
+            names.prepend(showMenuAction());
+        names.prepend(pressAction());
         return names;
     }
     void doAction(const QString& action) override
     {
-        if (action == pressAction())
+        if (action == pressAction() || (action == showMenuAction() && opensMenu()))
             pressLater(widget(), [](QWidget* control) { Pressable::press(control); });
         else
             QAccessibleWidget::doAction(action);
+    }
+
+protected:
+    QString caption() const override
+    {
+        auto* label = qobject_cast<const QLabel*>(widget());
+        return label ? plainText(label->text()) : QString();
+    }
+
+private:
+    bool opensMenu() const
+    {
+        const Keys* keys = Keys::of(widget());
+        return keys && keys->menu;
     }
 };
 
@@ -170,29 +228,15 @@ QMenu* menuOf(const QToolButton* button)
 
 // A tool-bar button: pressed by its press action; one with a drop-down menu opens it, by its
 // press action as by a click, and by the action that shows a menu.
-class ToolButtonInterface : public QAccessibleWidget
+class ToolButtonInterface : public PressFace
 {
 public:
     explicit ToolButtonInterface(QWidget* button)
-        : QAccessibleWidget(button, QAccessible::Button)
+        : PressFace(button, QAccessible::Button)
     {
     }
 
     QAccessible::Role role() const override { return menuOf(button()) ? QAccessible::ButtonMenu : QAccessible::Button; }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name) {
-            if (!widget()->accessibleName().isEmpty())
-                return widget()->accessibleName();
-            QString caption = button()->text();
-            caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-            return caption.isEmpty() ? plainText(widget()->toolTip()) : caption;
-        }
-        if (t == QAccessible::Description)
-            return descriptionBeside(widget(), text(QAccessible::Name));
-        return QAccessibleWidget::text(t);
-    }
 
     QAccessible::State state() const override
     {
@@ -235,6 +279,14 @@ public:
         }
     }
 
+protected:
+    QString caption() const override
+    {
+        QString shown = button()->text();
+        shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return shown;
+    }
+
 private:
     QToolButton* button() const { return static_cast<QToolButton*>(widget()); }
 };
@@ -246,8 +298,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    // A picture canvas has an interface of its own that presses it.
-    if (is(widget) && !qobject_cast<Canvas*>(widget))
+    if (is(widget))
         return new PressInterface(widget);
     if (className == QLatin1String("QToolButton") && qobject_cast<QToolBar*>(widget->parentWidget()))
         return new ToolButtonInterface(widget);
@@ -266,22 +317,17 @@ bool showsItTakesClicks(const QWidget* control)
     return control->testAttribute(Qt::WA_SetCursor) && control->cursor().shape() == Qt::PointingHandCursor;
 }
 
+// Looks at each control as it is first polished, and again whenever its cursor changes: a
+// hover handler may give it the pointing hand only once the pointer is over it.
 class PolishWatch : public QObject
 {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Polish && watched->isWidgetType()) {
+        if ((event->type() == QEvent::Polish || event->type() == QEvent::CursorChange) && watched->isWidgetType()) {
             auto* control = static_cast<QWidget*>(watched);
-            if (!Keys::of(control) && showsItTakesClicks(control)) {
-                if (auto* canvas = qobject_cast<Canvas*>(control)) {
-                    // A canvas presses itself from the keyboard and draws its own ring.
-                    if (!(canvas->focusPolicy() & Qt::TabFocus))
-                        canvas->setPressable();
-                } else {
-                    make(control);
-                }
-            }
+            if (!Keys::of(control) && showsItTakesClicks(control))
+                make(control);
         }
         return false;
     }
@@ -306,9 +352,22 @@ void make(QWidget* control, std::function<void()> press)
     // interface the next time.
     if (!wasMarked) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
-        if (face && !dynamic_cast<PressInterface*>(face) && !qobject_cast<Canvas*>(control))
+        if (face && !dynamic_cast<PressInterface*>(face))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
     }
+}
+
+void makeMenu(QWidget* control, std::function<void(const QPoint&)> open, std::function<QString()> name)
+{
+    make(control);
+    Keys* keys = Keys::of(control);
+    keys->menu = std::move(open);
+    keys->name = std::move(name);
+}
+
+QPoint menuPlace(const QWidget* control)
+{
+    return control->mapToGlobal(QPoint(0, control->height()));
 }
 
 bool is(const QWidget* control)
@@ -321,7 +380,9 @@ void press(QWidget* control)
     if (!control || !control->isEnabled())
         return;
     const Keys* keys = Keys::of(control);
-    if (keys && keys->press)
+    if (keys && keys->menu)
+        keys->menu(menuPlace(control));
+    else if (keys && keys->press)
         keys->press();
     else
         clickInMiddle(control);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
+class QPoint;
 class QWidget;
 
 // Whatever does something when clicked answers the keyboard and a screen reader as well: it
@@ -11,13 +13,21 @@ class QWidget;
 // otherwise.
 //
 // Labels with a link, and labels and pictures that show the pointing hand, are made so as
-// they are first polished; a control whose click the kit cannot see is made so by its window.
+// they are first polished or whenever they take the pointing hand later (a hover handler
+// that sets it); a control whose click the kit cannot see is made so by its window.
 // Tool-bar buttons get a press action, and those with a drop-down menu an action that opens
 // it.
 namespace Pressable {
 
 // Makes the control pressable; `press` replaces the click in its middle.
 void make(QWidget* control, std::function<void()> press = {});
+// Makes a control whose right click opens a menu: Space, Return, the Menu key and Shift+F10
+// open the same menu at the control, and so do a screen reader's press and show-menu
+// actions. `open` shows the menu at a point on the screen (the owner's right click calls it
+// at the pointer); `name` says what the control is with what it shows now.
+void makeMenu(QWidget* control, std::function<void(const QPoint& global)> open, std::function<QString()> name = {});
+// Where a menu opened from the keyboard shows: below the control, at its left edge.
+QPoint menuPlace(const QWidget* control);
 // True for a control made pressable, or of a kind that always is (a link label).
 bool is(const QWidget* control);
 // What Space, Return and the press action do to the control.

@@ -1,6 +1,10 @@
 #include "widgets/RaziduzoRating.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -13,7 +17,71 @@ constexpr int NarrowWidth = 32;
 constexpr int WideWidth = 100;
 constexpr int WidthStep = 6;
 constexpr int WidthTickMilliseconds = 10;
+constexpr double Lowest = 0;
+constexpr double Highest = 5;
+constexpr double Step = 0.5;
+
+// The nearest half step within 0 .. 5.
+double onHalfStep(double value)
+{
+    return std::clamp(std::round(value / Step) * Step, Lowest, Highest);
+}
+
+// A rating as a screen reader meets it: a slider from 0 to 5 in half steps, named by its
+// window with the value it holds.
+class RatingInterface : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit RatingInterface(QWidget* rating)
+        : QAccessibleWidget(rating, QAccessible::Slider)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name || t == QAccessible::Value) {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? rating()->Caption() : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return std::max(rating()->Value(), Lowest); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        if (rating()->isEnabled() && value.canConvert<double>())
+            rating()->setValue(onHalfStep(value.toDouble()));
+    }
+    QVariant maximumValue() const override { return Highest; }
+    QVariant minimumValue() const override { return Lowest; }
+    QVariant minimumStepSize() const override { return Step; }
+
+private:
+    RaziduzoRating* rating() const { return static_cast<RaziduzoRating*>(widget()); }
+};
+
+QAccessibleInterface* ratingFactory(const QString& className, QObject* object)
+{
+    if (object && object->isWidgetType() && className == QLatin1String("RaziduzoRating"))
+        return new RatingInterface(static_cast<QWidget*>(object));
+    return nullptr;
+}
 } // namespace
+
+void RaziduzoRating::installAccessibility()
+{
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(ratingFactory);
+    installed = true;
+}
 
 RaziduzoRating::RaziduzoRating(QWidget* parent)
     : QWidget(parent)
@@ -21,6 +89,7 @@ RaziduzoRating::RaziduzoRating(QWidget* parent)
     setMouseTracking(true);
     // Focus by keyboard only: a click must not keep the star row up once the pointer left.
     setFocusPolicy(Qt::TabFocus);
+    installAccessibility();
     BuildIcons();
 }
 
@@ -75,6 +144,8 @@ void RaziduzoRating::setValue(double value)
         return;
     mValue = clamped;
     update();
+    QAccessibleValueChangeEvent said(this, std::max(mValue, Lowest));
+    QAccessible::updateAccessibility(&said);
     emit ValueChange();
 }
 
@@ -165,6 +236,36 @@ void RaziduzoRating::focusOutEvent(QFocusEvent*)
 {
     HasFocus = false;
     update();
+}
+
+void RaziduzoRating::keyPressEvent(QKeyEvent* event)
+{
+    // Not rated yet counts as 0: the first step up gives half a star.
+    const double now = std::max(mValue, Lowest);
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    double wanted = 0;
+    switch (plain ? event->key() : Qt::Key_unknown) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        wanted = now - Step;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        wanted = now + Step;
+        break;
+    case Qt::Key_Home:
+        wanted = Lowest;
+        break;
+    case Qt::Key_End:
+        wanted = Highest;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (isEnabled())
+        setValue(onHalfStep(wanted));
 }
 
 void RaziduzoRating::contextMenuEvent(QContextMenuEvent* event)

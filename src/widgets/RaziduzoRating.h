@@ -10,6 +10,10 @@ class QTimer;
 // A rating from 0 to 5 in half steps, given by pointing into a row of five stars (or
 // hearts) and clicking. At rest it is a caption button, a narrow icon button that widens
 // into the row while hovered, or the row itself (View). Value is -1 until rated.
+//
+// From the keyboard the arrow keys set it in half steps (Left and Down lower it, Right and
+// Up raise it) and Home and End set 0 and 5; a screen reader reads and sets its value, and
+// hears it by the control's accessible name, which its window keeps.
 class RaziduzoRating : public QWidget
 {
     Q_OBJECT
@@ -57,6 +61,9 @@ public:
     // The width animation's tick. Public so that tests can step it by hand.
     void AnimateWidthStep();
 
+    // Gives screen readers the rating's own interface; once, when the first control is made.
+    static void installAccessibility();
+
 signals:
     void ValueChange();
     // After each intermediate step of the icon button's width animation.
@@ -76,6 +83,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

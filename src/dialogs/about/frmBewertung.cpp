@@ -42,6 +42,8 @@ const char* const kNewsletter = QT_TRANSLATE_NOOP("frmBewertung",
                                                   "Möchten Sie sich auch unserem kostenlosen Newsletter anschließen?");
 const char* const kSend = QT_TRANSLATE_NOOP("frmBewertung", "Bewertung und Nachricht per E-Mail senden...");
 const char* const kClose = QT_TRANSLATE_NOOP("frmBewertung", "Schließen");
+const char* const kStars = QT_TRANSLATE_NOOP("frmBewertung", "Bewertung: %1 von 5 Sternen");
+const char* const kNoStars = QT_TRANSLATE_NOOP("frmBewertung", "Bewertung: noch keine");
 const char* const kNoMailProgram = QT_TRANSLATE_NOOP(
     "frmBewertung", "Das E-Mail-Programm ließ sich nicht öffnen. Sie können die Nachricht kopieren und selbst senden:");
 const char* const kMailTo = QT_TRANSLATE_NOOP("frmBewertung", "An:");
@@ -62,6 +64,15 @@ frmBewertung::frmBewertung(const AppServices& services)
     Layout();
     CreateControls();
     Event_Opening();
+    // Focused, the stars show their row; at opening they show their caption as before they
+    // became a Tab stop, so the window starts on the stop after them.
+    for (QWidget* next = RaziduzoRating1->nextInFocusChain(); next != RaziduzoRating1;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 frmBewertung* frmBewertung::instance(const AppServices& services)
@@ -100,7 +111,6 @@ void frmBewertung::CreateControls()
                 rating->setIconColor(QColor(255, 252, 121));
                 rating->setTextColor(QColor(0, 0, 0));
                 rating->setTextSize(14);
-                rating->setFocusPolicy(Qt::NoFocus);
             })
             .on(&RaziduzoRating::ValueChange, &W::RaziduzoRating1_ValueChange),
         ctl(&W::TextArea1, "TextArea1", content, 27, 197, 573, 71, L | T)
@@ -148,6 +158,7 @@ void frmBewertung::Event_Opening()
 {
     if (const App* app = App::instance())
         RaziduzoRating1->setValue(app->Bewertung);
+    nameStars();
     const QString code = DialogText::language();
     if (DialogText::normalised(code).isEmpty())
         return; // the built-in German texts stay
@@ -164,7 +175,22 @@ void frmBewertung::Event_Opening()
 
 void frmBewertung::RaziduzoRating1_ValueChange(RaziduzoRating*)
 {
-    // The stars are read when the mail is sent and when the window closes.
+    // The stars are read when the mail is sent and when the window closes; a screen reader
+    // hears them at once.
+    nameStars();
+}
+
+void frmBewertung::nameStars()
+{
+    const double stars = RaziduzoRating1->Value();
+    if (stars < 0) {
+        RaziduzoRating1->setAccessibleName(said(kNoStars));
+        return;
+    }
+    QString number = AboutLinks::number(stars);
+    if (DialogText::normalised(DialogText::language()) != QLatin1String("EN"))
+        number.replace(QLatin1Char('.'), QLatin1Char(','));
+    RaziduzoRating1->setAccessibleName(said(kStars).arg(number));
 }
 
 bool frmBewertung::TextArea1_KeyDown(QPlainTextEdit*, QKeyEvent* key)

@@ -57,6 +57,8 @@ private:
     void chkVeroeffentlicht_ValueChanged(CustomSwitch* sender, bool value);
     void canHeader_Paint(Canvas* sender, QPainter* g);
 
+    // The stars' name for screen readers, with their value, in the user's language.
+    void nameStars();
     // A switch turned on opens the message for writing; either switch turned off closes it.
     void openForWriting(bool open);
     // A text of the window in the user's language.

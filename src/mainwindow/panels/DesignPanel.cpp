@@ -14,6 +14,7 @@
 #include "mainwindow/HoverHelp.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
+#include "widgets/Pressable.h"
 #include "widgets/TabPanel.h"
 #include "widgets/ToastControl.h"
 #include "widgets/tooltip/RaziduzoTooltip.h"
@@ -74,21 +75,32 @@ bool DesignPanel::colourCopyMenu(QLabel* label, const QColor& colour)
 {
     if (!(QGuiApplication::mouseButtons() & Qt::RightButton))
         return bool(QGuiApplication::keyboardModifiers() & (Qt::MetaModifier | Qt::ControlModifier));
+    showColourCopyMenu(label, colour, QCursor::pos());
+    return true;
+}
 
+void DesignPanel::colourCopyMenuByKeys(QLabel* label, std::function<QColor()> colour, std::function<QString()> name)
+{
+    Pressable::makeMenu(
+        label, [this, label, colour = std::move(colour)](const QPoint& at) { showColourCopyMenu(label, colour(), at); },
+        std::move(name));
+}
+
+void DesignPanel::showColourCopyMenu(QLabel* label, const QColor& colour, const QPoint& at)
+{
     const bool german = App::instance()->Sprache == QLatin1String("DE");
     QMenu menu(label);
     for (const ColourNotation::Row& row : ColourNotation::rows())
         menu.addAction(german ? row.captionDe : row.captionEn)->setData(row.key);
-    QAction* chosen = Platform::instance().popUp(menu, QCursor::pos());
+    QAction* chosen = Platform::instance().popUp(menu, at);
     if (!chosen)
-        return true;
+        return;
 
     const QString key = chosen->data().toString();
     const ColourNotation::Copy copy = ColourNotation::of(key, colour, label->text());
     if (copy.clipboard.isNull())
-        return true;
+        return;
     QGuiApplication::clipboard()->setText(copy.clipboard);
     toast(ToastControl::Success, ColourNotation::title(german), ColourNotation::message(key, copy.shown, german));
     Platform::instance().playSound(QStringLiteral("notification-1.mp3"));
-    return true;
 }

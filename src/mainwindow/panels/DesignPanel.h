@@ -2,10 +2,12 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class Canvas;
 class QColor;
 class QLabel;
+class QPoint;
 class RaziduzoTooltip;
 class TabPanel;
 
@@ -50,7 +52,12 @@ protected:
     // The copy menu of a colour caption, on a right click: the colour in the notation the
     // user picks goes to the clipboard. True when the press was taken.
     bool colourCopyMenu(QLabel* label, const QColor& colour);
+    // The same menu from the keyboard and a screen reader, opened at the caption; `name`
+    // says which colour the caption shows, with its value.
+    void colourCopyMenuByKeys(QLabel* label, std::function<QColor()> colour, std::function<QString()> name);
 
 private:
+    void showColourCopyMenu(QLabel* label, const QColor& colour, const QPoint& at);
+
     QPointer<RaziduzoTooltip> m_tooltips;
 };

@@ -166,6 +166,10 @@ void StylePanel::CreateControls(QWidget* root)
             .on(&CustomCheckBox::ValueChanged, &P::chkFGsave_ValueChanged),
     });
     // clang-format on
+    colourCopyMenuByKeys(
+        lblFarbwert, [this] { return QRhg; }, [this] { return tr("Hintergrundfarbe %1").arg(lblFarbwert->text()); });
+    colourCopyMenuByKeys(
+        lblFarbwert2, [this] { return QRvg; }, [this] { return tr("Vordergrundfarbe %1").arg(lblFarbwert2->text()); });
     // Whoever changes the code, the tab shows it.
     connect(&code(), &QrCodeModel::styleSet, this, &StylePanel::showStyle);
 }

@@ -343,6 +343,9 @@ void TextLinePanel::CreateControls(QWidget* root)
             .on(&ColorPicker::Closed, &P::colourPicker_Closed),
     });
     // clang-format on
+    colourCopyMenuByKeys(
+        lblFarbwertText, [this] { return textColour(); },
+        [this] { return tr("Textfarbe %1").arg(lblFarbwertText->text()); });
     txtText->setMaxLength(LongestLine);
     // Whoever changes the line, the tab shows it.
     connect(&App::instance()->Code(), &QrCodeModel::textLineSet, this, &TextLinePanel::Code_TextLineSet);

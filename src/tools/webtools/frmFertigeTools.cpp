@@ -320,7 +320,12 @@ void frmFertigeTools::CreateControls()
     });
     // clang-format on
 
+    // The icons show what they do before the pointer first enters them, so Tab reaches them
+    // in their place.
+    showIconHints();
     applyTabOrder(this);
+    AccessibleControls::nameWith(txtPlaintext, "frmFertigeTools",
+                                 QT_TRANSLATE_NOOP("frmFertigeTools", "Nachricht im Klartext"));
     txtPasswort->setPlaceholderText(tr("Passwort zum Entschlüsseln"));
     Label4->setText(tr("min. 2"));
     connect(canHeader, &Canvas::Paint, this, &W::canHeader_Paint);
@@ -330,7 +335,6 @@ void frmFertigeTools::CreateControls()
         const ToolPage tool = page(WebToolLinks::Tool(n));
         connect(tool.consent, &CustomCheckBox::ValueChanged, this,
                 [this, box = tool.consent](bool byUser) { guarded([&] { chkFreigabe_ValueChanged(box, byUser); }); });
-        tool.test->setToolTip(tr("URL/Link speichern"));
         EventHub* test = EventHub::of(tool.test);
         test->mouseDown.push_back(
             [this, icon = tool.test](int x, int y) { return guarded([&] { return pbTest_MouseDown(icon, x, y); }); });
@@ -405,6 +409,7 @@ void frmFertigeTools::retranslateUi()
         tool.personal->setText(tr("Ich möchte das Tool personalisieren."));
         tool.consent->setText(tr("Ich habe alles verstanden, bitte Freigabe erzeugen."));
     }
+    showIconHints();
 }
 
 // Until the message first changes the counter shows the bare count; from then on the

@@ -185,6 +185,8 @@ private:
     void CreateControls();
     void Event_Opening();
     void showCharacterCount();
+    // The pointing hand and the tooltip of the test and help icons, in the language on show.
+    void showIconHints();
 
     // The page of a tool and what it holds.
     struct ToolPage

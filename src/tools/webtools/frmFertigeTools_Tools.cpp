@@ -289,6 +289,15 @@ void frmFertigeTools::canHelpPrompt_MouseEnter(Canvas* icon)
     pointAt(icon, tr("Hilfe zu den fertigen Tools."));
 }
 
+void frmFertigeTools::showIconHints()
+{
+    for (int n = WebToolLinks::FirstTool; n <= WebToolLinks::LastTool; ++n) {
+        pbTest_MouseEnter(page(Tool(n)).test);
+        canHelpPrompt_MouseEnter(findChild<Canvas*>(QStringLiteral("canHelpPrompt%1").arg(n)));
+    }
+    canHelpModus_MouseEnter(canHelpModus);
+}
+
 // --- links ---
 
 QString frmFertigeTools::siteBase() const
