@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <deque>
@@ -260,6 +261,38 @@ private slots:
         QVERIFY(!window->model().Leinwand_einfarbig);
     }
 
+    // A click on a thumbnail chooses it and leaves the keyboard where it was, in the plain
+    // and free rows, among the pictures, and on the gaps between the pictures.
+    void clickOnTheThumbnailsLeavesTheFocus_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QPoint>("at"); // from the tile's top left
+        QTest::addColumn<bool>("chooses");
+        QTest::newRow("plain") << "canEF3" << QPoint(15, 15) << true;
+        QTest::newRow("free") << "canFW6" << QPoint(15, 15) << true;
+        QTest::newRow("picture") << "canMF20" << QPoint(15, 15) << true;
+        QTest::newRow("gap beside a picture") << "canMF20" << QPoint(31, 15) << false;
+        QTest::newRow("gap below a picture") << "canMF9" << QPoint(15, 31) << false;
+    }
+    void clickOnTheThumbnailsLeavesTheFocus()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QPoint, at);
+        QFETCH(bool, chooses);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* copy = control<QWidget>("PictureButton3");
+        for (int i = 0; i < 100 && QApplication::focusWidget() != copy; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), copy);
+        const QImage before = background()->Backdrop();
+        // Through the window, which gives the click to whatever lies under that point.
+        const QPoint point = control<QWidget>(qPrintable(tile))->mapTo(window, at);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+        QCOMPARE(background()->Backdrop() != before, chooses);
+        QCOMPARE(QApplication::focusWidget(), copy);
+    }
+
     // The thumbnails are one Tab stop: the arrow keys move along them, and Space or Return
     // chooses the focused one exactly as a click on it does.
     void thumbnailsFromTheKeyboard_data()
@@ -323,7 +356,8 @@ private slots:
     }
 
     // From the first control to "Kopieren" the thumbnails are passed at one stop, both ways,
-    // and Tab comes back to the one last used, by key or by click.
+    // each stop is a named control, and Tab comes back to the one last used, by key or by
+    // click.
     void thumbnailsAreOneTabStop()
     {
         window->activateWindow();
@@ -346,7 +380,12 @@ private slots:
         QList<QWidget*> forward = walk(start, copy, Qt::Key_Tab);
         QCOMPARE(forward.constLast(), copy);
         QCOMPARE(std::count_if(forward.cbegin(), forward.cend(), isTile), 1);
-        QCOMPARE(forward.size(), 12);
+        QCOMPARE(forward.size(), 11);
+        // Every stop is a control a screen reader can name; none is a bare area around others.
+        for (QWidget* stop : std::as_const(forward)) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(stop);
+            QVERIFY2(face && !face->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(stop->objectName()));
+        }
         QList<QWidget*> back = walk(copy, start, Qt::Key_Backtab);
         QCOMPARE(back.constLast(), start);
         QCOMPARE(std::count_if(back.cbegin(), back.cend(), isTile), 1);

@@ -296,6 +296,9 @@ void frmLeinwand::createGallery()
     m_galleryArea->setObjectName(QStringLiteral("galleryArea"));
     m_galleryArea->setFrameShape(QFrame::NoFrame);
     m_galleryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The tiles are the one Tab stop here (the library grid below); the area around them
+    // takes no focus, from a key or a click, so a click on a tile leaves the focus where it was.
+    m_galleryArea->setFocusPolicy(Qt::NoFocus);
     // As wide as the room beside the scroll bar, so the tiles never move sideways.
     m_galleryArea->setWidgetResizable(true);
     // The panel's own colour shows through.
