@@ -3,6 +3,7 @@
 // copy, pick a local picture, and check that every caption fits its box.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -62,6 +63,40 @@ int notesTitled(const ToastControl* toast, const QString& title)
             count += label->text() == title;
     }
     return count;
+}
+
+// The ways a user chooses with a button.
+enum class Route { Click, Space, Return, ToggleAction, PressAction, ToggleCall };
+
+void act(Route route, QAbstractButton* button)
+{
+    switch (route) {
+    case Route::Click:
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    case Route::Space:
+    case Route::Return: {
+        // Tab to it, as the keyboard reaches it.
+        QWidget* start = QApplication::focusWidget() ? QApplication::focusWidget() : button->window();
+        for (int i = 0; i < 100 && QApplication::focusWidget() != button; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : start, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), route == Route::Space ? Qt::Key_Space : Qt::Key_Return);
+        return;
+    }
+    case Route::ToggleAction:
+    case Route::PressAction: {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
+        if (!actions)
+            qFatal("no accessible actions on %s", qPrintable(button->objectName()));
+        actions->doAction(route == Route::ToggleAction ? QAccessibleActionInterface::toggleAction()
+                                                       : QAccessibleActionInterface::pressAction());
+        return;
+    }
+    case Route::ToggleCall:
+        button->toggle();
+        return;
+    }
 }
 
 } // namespace
@@ -259,6 +294,64 @@ private slots:
         QVERIFY(!gradient->isChecked());
         QVERIFY(!window->model().Leinwand_verlauf);
         QVERIFY(!window->model().Leinwand_einfarbig);
+    }
+
+    // A direction is chosen alike by a click, by Space or Return on the focused button, by a
+    // screen reader's toggle or press and by a toggle from the program: it alone is checked,
+    // its marker alone shows and the gradient runs its way. The same again releases it (the
+    // backdrop shows); another takes its place.
+    void directionAnswersEveryRoute_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::newRow("click") << int(Route::Click);
+        QTest::newRow("space") << int(Route::Space);
+        QTest::newRow("return") << int(Route::Return);
+        QTest::newRow("toggle action") << int(Route::ToggleAction);
+        QTest::newRow("press action") << int(Route::PressAction);
+        QTest::newRow("toggle call") << int(Route::ToggleCall);
+    }
+    void directionAnswersEveryRoute()
+    {
+        QFETCH(int, route);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        control<CustomCheckBox>("chkUNIverlauf")->click();
+        QVERIFY(control<PictureButton>("pbR1")->isChecked());
+        const QImage fromTop = window->composedPicture();
+        const auto directions = [this] {
+            QString checked, markers;
+            for (int i = 1; i <= 4; ++i) {
+                checked += control<PictureButton>(qPrintable(QStringLiteral("pbR%1").arg(i)))->isChecked() ? 'x' : '-';
+                markers += control<QWidget>(qPrintable(QStringLiteral("Oval%1").arg(i)))->isVisible() ? 'o' : '-';
+            }
+            return checked + QLatin1Char(' ') + markers;
+        };
+        // Each step waits for its effect: a press from a screen reader clicks a moment later.
+        const auto use = [&](const char* name, const QString& expected) {
+            auto* button = control<PictureButton>(name);
+            act(Route(route), button);
+            return QTest::qWaitFor([&] { return directions() == expected; }, 5000);
+        };
+
+        QVERIFY2(use("pbR3", QStringLiteral("--x- --o-")), qPrintable(directions()));
+        QCOMPARE(window->model().Ausrichtung, QStringLiteral("R"));
+        QVERIFY(window->model().Leinwand_verlauf);
+        const QImage fromRight = window->composedPicture();
+        QVERIFY(fromRight != fromTop);
+
+        QVERIFY2(use("pbR3", QStringLiteral("---- ----")), qPrintable(directions()));
+        QCOMPARE(window->model().Ausrichtung, QStringLiteral("R"));
+        QVERIFY(window->model().Leinwand_verlauf);
+        QVERIFY(window->composedPicture() != fromRight);
+
+        QVERIFY2(use("pbR1", QStringLiteral("x--- o---")), qPrintable(directions()));
+        QCOMPARE(window->model().Ausrichtung, QStringLiteral("O"));
+        QCOMPARE(window->composedPicture(), fromTop);
+        // Off and on again brings the direction chosen last back, whichever way it was chosen.
+        QVERIFY2(use("pbR4", QStringLiteral("---x ---o")), qPrintable(directions()));
+        control<CustomCheckBox>("chkUNIverlauf")->click();
+        control<CustomCheckBox>("chkUNIverlauf")->click();
+        QCOMPARE(directions(), QStringLiteral("---x ---o"));
     }
 
     // A click on a thumbnail chooses it and leaves the keyboard where it was, in the plain

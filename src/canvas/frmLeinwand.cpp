@@ -422,7 +422,12 @@ void frmLeinwand::createFillControls()
         button->setChecked(i != 0);
         button->setEnabled(false);
         place(this, button, lefts[i], 146, 22, 22);
-        connect(button, &QPushButton::clicked, this, [this, i] { direction_Pressed(i); });
+        // Whatever flips it (a click, a key, a screen reader's toggle) chooses the direction;
+        // the window's own settings of the four do not.
+        connect(button, &QAbstractButton::toggled, this, [this, i] {
+            if (!m_settingDirections)
+                direction_Pressed(i);
+        });
         bindHover(button, tips[i]);
         pbR.append(button);
 
@@ -606,8 +611,7 @@ void frmLeinwand::Event_Opening()
     lblHinweisRandomColor->setText(tr("Probieren Sie Zufallsfarben aus."));
     retranslate();
     m_model.Ausrichtung = QStringLiteral("O");
-    for (int i = 0; i < 4; ++i)
-        pbR[i]->setChecked(i == 0);
+    checkDirection(0);
     if (shot.isNull())
         snapshotUsable(shot);
     SpezialNachricht();
