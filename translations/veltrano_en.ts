@@ -2089,6 +2089,10 @@
         <source>Prompt</source>
         <translation>Prompt</translation>
     </message>
+    <message>
+        <source>Der generierte Prompt wird an die Zwischenablage übergeben.</source>
+        <translation>The generated prompt is transferred to the clipboard.</translation>
+    </message>
 </context>
 <context>
     <name>PromptHookPage</name>
@@ -4037,6 +4041,10 @@ logo support and great flexibility.</translation>
     <message>
         <source>Verwendete Plugins:</source>
         <translation>Plugins used:</translation>
+    </message>
+    <message>
+        <source>Lizenzhinweise</source>
+        <translation>Licence notices</translation>
     </message>
 </context>
 <context>
