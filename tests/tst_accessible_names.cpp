@@ -457,6 +457,41 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // A description says more in the interface's language, even where the tooltip keeps its
+    // German design text in both.
+    void descriptionsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("paste link") << "canEinfLinks"
+                                    << "URL/Link aus der Zwischenablage einfügen."
+                                    << "Paste URL/link from the clipboard.";
+        QTest::newRow("link list") << "canLinkliste"
+                                   << "URL/Link speichern"
+                                   << "Save URL/link";
+        QTest::newRow("vCard file") << "pbVCDatei"
+                                    << "Hier können Sie Ihre eingegebenen Daten einzeln speichern."
+                                    << "Here you can save the data you entered one by one.";
+        QTest::newRow("GiroCode file") << "pbEPCDatei"
+                                       << "Hier können Sie Ihre eingegebenen Daten einzeln speichern."
+                                       << "Here you can save the data you entered one by one.";
+    }
+    void descriptionsSpeakTheLanguage()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        auto* w = windowControl<QWidget>(control.toLatin1().constData());
+        QCOMPARE(accessible(w)->text(QAccessible::Description), german);
+        const QString tooltip = w->toolTip();
+        QVERIFY(useLanguage(QStringLiteral("EN")));
+        QCOMPARE(accessible(w)->text(QAccessible::Description), english);
+        QCOMPARE(w->toolTip(), tooltip);
+        QVERIFY(useLanguage(QStringLiteral("DE")));
+        QCOMPARE(accessible(w)->text(QAccessible::Description), german);
+    }
+
     // The shortener's original link is called after its caption with the whole link,
     // however much of it the window shows, in both languages.
     void shortenerOriginalSaysTheWholeLink_data()
