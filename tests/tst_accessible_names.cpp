@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
@@ -134,7 +136,9 @@ void walk(QAccessibleInterface* face, Walk& into)
                             || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w)
                             || qobject_cast<QAbstractSlider*>(w));
         const bool icon = isIconControl(w);
-        if (field || icon) {
+        // Whatever a screen reader offers to press says what it is, whatever kind of control.
+        const bool pressed = child->role() == QAccessible::Button || child->role() == QAccessible::Link;
+        if (field || icon || pressed) {
             const QGroupBox* group = groupAbove(w);
             if (name.trimmed().isEmpty())
                 problems << describe(w, QStringLiteral("no name"));
@@ -223,7 +227,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
 
-    void cleanup() { useLanguage(QStringLiteral("DE")); }
+    void cleanup()
+    {
+        // A check that failed leaves its window open; the next one starts without it.
+        for (int i = 0; i < 5 && QApplication::activeModalWidget(); ++i)
+            m_windows.close(QApplication::activeModalWidget());
+        useLanguage(QStringLiteral("DE"));
+    }
 
     void cleanupTestCase() { Platform::setInstance(nullptr); }
 
@@ -360,6 +370,25 @@ private slots:
                                     << "txtHoehe"
                                     << "Höhe in Pixel"
                                     << "Height in pixels";
+        // The canvas page's copy icon is called as the other pages' are.
+        QTest::newRow("prompt canvas copy") << "frmPrompt"
+                                            << "canLeinwandKopieren"
+                                            << "Der generierte Prompt wird an die Zwischenablage übergeben."
+                                            << "The generated prompt is transferred to the clipboard.";
+        // Its label, not the hint below that.
+        QTest::newRow("editor replacement") << "frmProgrammieren"
+                                            << "txtErsetzung"
+                                            << "Ersetzen durch..."
+                                            << "Replace with...";
+        // A link is called what it says, not what its tooltip (German in both languages) says.
+        QTest::newRow("shortener terms") << "frmShorter"
+                                         << "LinkLabel1"
+                                         << "Nutzungsbedingung"
+                                         << "Terms of use";
+        QTest::newRow("about licences") << "frmAbout"
+                                        << "TextArea1"
+                                        << "Lizenzhinweise"
+                                        << "Licence notices";
     }
     void windowNamesFollowTheLanguage()
     {
@@ -375,6 +404,124 @@ private slots:
         QVERIFY(useLanguage(QStringLiteral("EN")));
         QCOMPARE(nameOf(w), english);
         close(opened);
+    }
+
+    // The pages a window shows only after a press: each control on them is named, in both
+    // languages.
+    void windowPagesAreNamed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("press"); // a button clicked, or a menu command chosen
+        struct Row
+        {
+            const char* window;
+            const char* press;
+        };
+        const Row rows[] = {
+            {"frmPrompt", "btnPGlogo"},
+            {"frmPrompt", "btnPGtext"},
+            {"frmPrompt", "btnPGleinwand"},
+            {"frmAbout", "PictureButton1"},
+            {"frmAbout", "PictureButton2"},
+            {"frmAbout", "PictureButton3"},
+            {"frmProgrammieren", "BearbeitenSuchenundersetzen"},
+        };
+        for (const char* language : {"DE", "EN"}) {
+            for (const Row& row : rows)
+                QTest::addRow("%s %s %s", language, row.window, row.press)
+                    << QString::fromLatin1(language) << QString::fromLatin1(row.window)
+                    << QString::fromLatin1(row.press);
+        }
+    }
+    void windowPagesAreNamed()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QFETCH(QString, press);
+        QVERIFY(useLanguage(language));
+        QPointer<QWidget> opened = open(window);
+        QVERIFY(opened);
+        opened->show();
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        if (auto* command = opened->findChild<QAction*>(press)) {
+            command->trigger();
+        } else {
+            auto* button = opened->findChild<QWidget*>(press);
+            QVERIFY2(button && button->isVisible(), qPrintable(press));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        const QStringList problems = problemsOf(opened);
+        close(opened);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A description says more in the interface's language, even where the tooltip keeps its
+    // German design text in both.
+    void descriptionsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("paste link") << "canEinfLinks"
+                                    << "URL/Link aus der Zwischenablage einfügen."
+                                    << "Paste URL/link from the clipboard.";
+        QTest::newRow("link list") << "canLinkliste"
+                                   << "URL/Link speichern"
+                                   << "Save URL/link";
+        QTest::newRow("vCard file") << "pbVCDatei"
+                                    << "Hier können Sie Ihre eingegebenen Daten einzeln speichern."
+                                    << "Here you can save the data you entered one by one.";
+        QTest::newRow("GiroCode file") << "pbEPCDatei"
+                                       << "Hier können Sie Ihre eingegebenen Daten einzeln speichern."
+                                       << "Here you can save the data you entered one by one.";
+    }
+    void descriptionsSpeakTheLanguage()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        auto* w = windowControl<QWidget>(control.toLatin1().constData());
+        QCOMPARE(accessible(w)->text(QAccessible::Description), german);
+        const QString tooltip = w->toolTip();
+        QVERIFY(useLanguage(QStringLiteral("EN")));
+        QCOMPARE(accessible(w)->text(QAccessible::Description), english);
+        QCOMPARE(w->toolTip(), tooltip);
+        QVERIFY(useLanguage(QStringLiteral("DE")));
+        QCOMPARE(accessible(w)->text(QAccessible::Description), german);
+    }
+
+    // The shortener's original link is called after its caption with the whole link,
+    // however much of it the window shows, in both languages.
+    void shortenerOriginalSaysTheWholeLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("none") << ""
+                              << "Original";
+        QTest::newRow("short") << "https://example.org/a"
+                               << "Original: https://example.org/a";
+        const QString longLink = QStringLiteral("https://example.org/") + QString(80, QLatin1Char('x'));
+        QTest::newRow("abbreviated") << longLink << QStringLiteral("Original: ") + longLink;
+    }
+    void shortenerOriginalSaysTheWholeLink()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, name);
+        auto* field = windowControl<QLineEdit>("txtLinks");
+        const auto restore = qScopeGuard([field, kept = field->text()] { field->setText(kept); });
+        field->setText(link);
+        for (const char* language : {"DE", "EN"}) {
+            QVERIFY(useLanguage(QString::fromLatin1(language)));
+            QPointer<QWidget> opened = open(QStringLiteral("frmShorter"));
+            QVERIFY(opened);
+            auto* original = opened->findChild<QLabel*>(QStringLiteral("lblOriginal1"));
+            QVERIFY(original);
+            QVERIFY(link.size() < 60 || original->text().size() < link.size());
+            QCOMPARE(nameOf(original), name);
+            close(opened);
+        }
     }
 
     // A field is called what its label or cue says, in the language on show, and is renamed

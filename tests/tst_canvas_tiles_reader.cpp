@@ -1,8 +1,10 @@
 // The canvas designer's thumbnails as a screen reader finds them on the desktop's
 // accessibility bus (the test runs under tests/support/with-accessibility-bus.sh): each is a
 // button named after its background, in the language on show, and its press action puts
-// that background behind the code exactly as a click on the thumbnail does.
+// that background behind the code exactly as a click on the thumbnail does; a gradient
+// direction's toggle chooses it as a click does.
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
@@ -233,6 +235,77 @@ private slots:
         QVERIFY(background(m_designer) != pressed);
         QTest::mouseClick(thumbnail, Qt::LeftButton, {}, thumbnail->rect().center());
         QCOMPARE(background(m_designer), pressed);
+    }
+
+    // A gradient direction toggled through the bus does what a click on it does: it alone is
+    // checked, and the gradient runs its way.
+    void toggleChoosesTheDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("right to left") << "DE"
+                                       << "pbR3"
+                                       << "Verlauf von rechts nach links."
+                                       << "R";
+        QTest::newRow("bottom to top in English") << "EN"
+                                                  << "pbR4"
+                                                  << "Gradient from bottom to top."
+                                                  << "U";
+    }
+    void toggleChoosesTheDirection()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(QString, letter);
+        QVERIFY(useLanguage(language));
+        auto* gradient = m_designer->findChild<QAbstractButton*>(QStringLiteral("chkUNIverlauf"));
+        QVERIFY(gradient);
+        gradient->click();
+        QTRY_VERIFY(m_designer->model().Leinwand_verlauf);
+        const QImage fromTop = m_designer->composedPicture();
+        const auto checked = [this] {
+            QString marks;
+            for (int i = 1; i <= 4; ++i) {
+                auto* direction = m_designer->findChild<QAbstractButton*>(QStringLiteral("pbR%1").arg(i));
+                marks += direction && direction->isChecked() ? QLatin1Char('x') : QLatin1Char('-');
+            }
+            return marks;
+        };
+        QCOMPARE(checked(), QStringLiteral("x---"));
+
+        const BusObject window = m_reader.window(m_designer->windowTitle());
+        QVERIFY2(!window.isNull(), qPrintable(m_designer->windowTitle()));
+        const BusObject found = m_reader.find(window,
+                                              [this, &name](const BusObject& o) { return m_reader.name(o) == name; });
+        QVERIFY2(!found.isNull(), qPrintable(name));
+        const QStringList actions = m_reader.actions(found);
+        const qsizetype toggle = actions.indexOf(QAccessibleActionInterface::toggleAction());
+        QVERIFY2(toggle >= 0, qPrintable(actions.join(QLatin1Char(','))));
+        QVERIFY(m_reader.doAction(found, int(toggle)));
+        const int index = QStringLiteral("OLRU").indexOf(letter);
+        QString expected = QStringLiteral("----");
+        expected[index] = QLatin1Char('x');
+        QTRY_COMPARE(checked(), expected);
+        QCOMPARE(m_designer->model().Ausrichtung, letter);
+        QVERIFY(m_designer->composedPicture() != fromTop);
+        const QImage toggled = m_designer->composedPicture();
+
+        // The same direction clicked, from the same start, in a fresh designer.
+        QVERIFY(closeModalWindows());
+        init();
+        if (QTest::currentTestFailed())
+            return;
+        gradient = m_designer->findChild<QAbstractButton*>(QStringLiteral("chkUNIverlauf"));
+        QVERIFY(gradient);
+        gradient->click();
+        QTRY_VERIFY(m_designer->model().Leinwand_verlauf);
+        auto* clicked = m_designer->findChild<QWidget*>(button);
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        QCOMPARE(checked(), expected);
+        QCOMPARE(m_designer->composedPicture(), toggled);
     }
 };
 

@@ -3,6 +3,7 @@
 // copy, pick a local picture, and check that every caption fits its box.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +23,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <deque>
@@ -61,6 +63,40 @@ int notesTitled(const ToastControl* toast, const QString& title)
             count += label->text() == title;
     }
     return count;
+}
+
+// The ways a user chooses with a button.
+enum class Route { Click, Space, Return, ToggleAction, PressAction, ToggleCall };
+
+void act(Route route, QAbstractButton* button)
+{
+    switch (route) {
+    case Route::Click:
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    case Route::Space:
+    case Route::Return: {
+        // Tab to it, as the keyboard reaches it.
+        QWidget* start = QApplication::focusWidget() ? QApplication::focusWidget() : button->window();
+        for (int i = 0; i < 100 && QApplication::focusWidget() != button; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : start, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), route == Route::Space ? Qt::Key_Space : Qt::Key_Return);
+        return;
+    }
+    case Route::ToggleAction:
+    case Route::PressAction: {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
+        if (!actions)
+            qFatal("no accessible actions on %s", qPrintable(button->objectName()));
+        actions->doAction(route == Route::ToggleAction ? QAccessibleActionInterface::toggleAction()
+                                                       : QAccessibleActionInterface::pressAction());
+        return;
+    }
+    case Route::ToggleCall:
+        button->toggle();
+        return;
+    }
 }
 
 } // namespace
@@ -260,6 +296,96 @@ private slots:
         QVERIFY(!window->model().Leinwand_einfarbig);
     }
 
+    // A direction is chosen alike by a click, by Space or Return on the focused button, by a
+    // screen reader's toggle or press and by a toggle from the program: it alone is checked,
+    // its marker alone shows and the gradient runs its way. The same again releases it (the
+    // backdrop shows); another takes its place.
+    void directionAnswersEveryRoute_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::newRow("click") << int(Route::Click);
+        QTest::newRow("space") << int(Route::Space);
+        QTest::newRow("return") << int(Route::Return);
+        QTest::newRow("toggle action") << int(Route::ToggleAction);
+        QTest::newRow("press action") << int(Route::PressAction);
+        QTest::newRow("toggle call") << int(Route::ToggleCall);
+    }
+    void directionAnswersEveryRoute()
+    {
+        QFETCH(int, route);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        control<CustomCheckBox>("chkUNIverlauf")->click();
+        QVERIFY(control<PictureButton>("pbR1")->isChecked());
+        const QImage fromTop = window->composedPicture();
+        const auto directions = [this] {
+            QString checked, markers;
+            for (int i = 1; i <= 4; ++i) {
+                checked += control<PictureButton>(qPrintable(QStringLiteral("pbR%1").arg(i)))->isChecked() ? 'x' : '-';
+                markers += control<QWidget>(qPrintable(QStringLiteral("Oval%1").arg(i)))->isVisible() ? 'o' : '-';
+            }
+            return checked + QLatin1Char(' ') + markers;
+        };
+        // Each step waits for its effect: a press from a screen reader clicks a moment later.
+        const auto use = [&](const char* name, const QString& expected) {
+            auto* button = control<PictureButton>(name);
+            act(Route(route), button);
+            return QTest::qWaitFor([&] { return directions() == expected; }, 5000);
+        };
+
+        QVERIFY2(use("pbR3", QStringLiteral("--x- --o-")), qPrintable(directions()));
+        QCOMPARE(window->model().Ausrichtung, QStringLiteral("R"));
+        QVERIFY(window->model().Leinwand_verlauf);
+        const QImage fromRight = window->composedPicture();
+        QVERIFY(fromRight != fromTop);
+
+        QVERIFY2(use("pbR3", QStringLiteral("---- ----")), qPrintable(directions()));
+        QCOMPARE(window->model().Ausrichtung, QStringLiteral("R"));
+        QVERIFY(window->model().Leinwand_verlauf);
+        QVERIFY(window->composedPicture() != fromRight);
+
+        QVERIFY2(use("pbR1", QStringLiteral("x--- o---")), qPrintable(directions()));
+        QCOMPARE(window->model().Ausrichtung, QStringLiteral("O"));
+        QCOMPARE(window->composedPicture(), fromTop);
+        // Off and on again brings the direction chosen last back, whichever way it was chosen.
+        QVERIFY2(use("pbR4", QStringLiteral("---x ---o")), qPrintable(directions()));
+        control<CustomCheckBox>("chkUNIverlauf")->click();
+        control<CustomCheckBox>("chkUNIverlauf")->click();
+        QCOMPARE(directions(), QStringLiteral("---x ---o"));
+    }
+
+    // A click on a thumbnail chooses it and leaves the keyboard where it was, in the plain
+    // and free rows, among the pictures, and on the gaps between the pictures.
+    void clickOnTheThumbnailsLeavesTheFocus_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QPoint>("at"); // from the tile's top left
+        QTest::addColumn<bool>("chooses");
+        QTest::newRow("plain") << "canEF3" << QPoint(15, 15) << true;
+        QTest::newRow("free") << "canFW6" << QPoint(15, 15) << true;
+        QTest::newRow("picture") << "canMF20" << QPoint(15, 15) << true;
+        QTest::newRow("gap beside a picture") << "canMF20" << QPoint(31, 15) << false;
+        QTest::newRow("gap below a picture") << "canMF9" << QPoint(15, 31) << false;
+    }
+    void clickOnTheThumbnailsLeavesTheFocus()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QPoint, at);
+        QFETCH(bool, chooses);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* copy = control<QWidget>("PictureButton3");
+        for (int i = 0; i < 100 && QApplication::focusWidget() != copy; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), copy);
+        const QImage before = background()->Backdrop();
+        // Through the window, which gives the click to whatever lies under that point.
+        const QPoint point = control<QWidget>(qPrintable(tile))->mapTo(window, at);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+        QCOMPARE(background()->Backdrop() != before, chooses);
+        QCOMPARE(QApplication::focusWidget(), copy);
+    }
+
     // The thumbnails are one Tab stop: the arrow keys move along them, and Space or Return
     // chooses the focused one exactly as a click on it does.
     void thumbnailsFromTheKeyboard_data()
@@ -323,7 +449,8 @@ private slots:
     }
 
     // From the first control to "Kopieren" the thumbnails are passed at one stop, both ways,
-    // and Tab comes back to the one last used, by key or by click.
+    // each stop is a named control, and Tab comes back to the one last used, by key or by
+    // click.
     void thumbnailsAreOneTabStop()
     {
         window->activateWindow();
@@ -346,7 +473,12 @@ private slots:
         QList<QWidget*> forward = walk(start, copy, Qt::Key_Tab);
         QCOMPARE(forward.constLast(), copy);
         QCOMPARE(std::count_if(forward.cbegin(), forward.cend(), isTile), 1);
-        QCOMPARE(forward.size(), 12);
+        QCOMPARE(forward.size(), 11);
+        // Every stop is a control a screen reader can name; none is a bare area around others.
+        for (QWidget* stop : std::as_const(forward)) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(stop);
+            QVERIFY2(face && !face->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(stop->objectName()));
+        }
         QList<QWidget*> back = walk(copy, start, Qt::Key_Backtab);
         QCOMPARE(back.constLast(), start);
         QCOMPARE(std::count_if(back.cbegin(), back.cend(), isTile), 1);

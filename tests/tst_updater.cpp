@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -582,6 +583,7 @@ private slots:
         QTest::newRow("cancel of page 1") << QByteArray("7.8.1.2") << "PushButton1";
         QTest::newRow("OK of page 2") << QByteArray("7.8.1.1") << "PushButton3";
         QTest::newRow("OK of page 3") << QByteArray("7.0.0.0") << "CustomButton1";
+        QTest::newRow("OK after a failed search") << QByteArray("<html>Wartung</html>") << "pbFehlerOK";
     }
     void closeButtonsCloseTheWindow()
     {
@@ -592,6 +594,50 @@ private slots:
         auto* pressed = m_window->findChild<CustomButton*>(button);
         QVERIFY(pressed && pressed->isVisible());
         QTest::mouseClick(pressed, Qt::LeftButton);
+        QTRY_VERIFY(m_window.isNull());
+    }
+
+    // A search that failed leaves the window to the keyboard: its closing button takes the
+    // focus, Space or Return there closes the window, and Escape, which the window never
+    // takes, leaves it open. The keys come to the window as the window system sends them.
+    void failedSearchClosesFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("address"); // empty: the local server's
+        QTest::addColumn<int>("key");
+        const QByteArray missing("<html>Not Found</html>");
+        QTest::newRow("not found, space") << 404 << missing << QString() << int(Qt::Key_Space);
+        QTest::newRow("not found, return") << 404 << missing << QString() << int(Qt::Key_Return);
+        QTest::newRow("garbage, space") << 200 << QByteArray("<html>Wartung</html>") << QString() << int(Qt::Key_Space);
+        // Refused before the window shows.
+        QTest::newRow("forbidden address, return")
+            << 200 << QByteArray() << "ftp://127.0.0.1/vlnr_version.txt" << int(Qt::Key_Return);
+    }
+    void failedSearchClosesFromTheKeyboard()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, address);
+        QFETCH(int, key);
+        if (!address.isEmpty())
+            setSetting("settUpdateURL", address);
+        m_server->route("/vlnr_version.txt", HttpAnswer{status, body});
+        QVERIFY(open());
+        QVERIFY(settled());
+        QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), int(frmUpdate::Searching));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && m_window->isAncestorOf(focus) && focus->isVisible(),
+                 qPrintable(focus ? focus->objectName() : QStringLiteral("no focus")));
+        QVERIFY(qobject_cast<CustomButton*>(focus));
+        QWindow* shown = m_window->windowHandle();
+        QTest::keyClick(shown, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(m_window && m_window->isVisible());
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QTest::keyClick(shown, Qt::Key(key));
         QTRY_VERIFY(m_window.isNull());
     }
 

@@ -728,6 +728,11 @@
         <source>Hilfe zur Erstellung eines EPC-QR-Codes.</source>
         <translation>Help creating an EPC QR code.</translation>
     </message>
+    <message>
+        <source>Hier können Sie Ihre eingegebenen Daten einzeln speichern.</source>
+        <comment>description</comment>
+        <translation>Here you can save the data you entered one by one.</translation>
+    </message>
 </context>
 <context>
     <name>IbanPage</name>
@@ -866,6 +871,11 @@
         <source>Speichern unter</source>
         <translation>Save as</translation>
     </message>
+    <message>
+        <source>Hier können Sie Ihre eingegebenen Daten einzeln speichern.</source>
+        <comment>description</comment>
+        <translation>Here you can save the data you entered one by one.</translation>
+    </message>
 </context>
 <context>
     <name>LinkCheck</name>
@@ -959,6 +969,24 @@
     <message>
         <source>Link</source>
         <translation>Link</translation>
+    </message>
+    <message>
+        <source>URL/Link aus der Zwischenablage einfügen.</source>
+        <translation>URL/Link aus der Zwischenablage einfügen.</translation>
+    </message>
+    <message>
+        <source>URL/Link speichern</source>
+        <translation>URL/Link speichern</translation>
+    </message>
+    <message>
+        <source>URL/Link aus der Zwischenablage einfügen.</source>
+        <comment>description</comment>
+        <translation>Paste URL/link from the clipboard.</translation>
+    </message>
+    <message>
+        <source>URL/Link speichern</source>
+        <comment>description</comment>
+        <translation>Save URL/link</translation>
     </message>
 </context>
 <context>
@@ -2088,6 +2116,10 @@
     <message>
         <source>Prompt</source>
         <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Der generierte Prompt wird an die Zwischenablage übergeben.</source>
+        <translation>The generated prompt is transferred to the clipboard.</translation>
     </message>
 </context>
 <context>
@@ -4049,6 +4081,10 @@ logo support and great flexibility.</translation>
     <message>
         <source>Verwendete Plugins:</source>
         <translation>Plugins used:</translation>
+    </message>
+    <message>
+        <source>Lizenzhinweise</source>
+        <translation>Licence notices</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,9 @@ void frmLeinwand::createGallery()
     m_galleryArea->setObjectName(QStringLiteral("galleryArea"));
     m_galleryArea->setFrameShape(QFrame::NoFrame);
     m_galleryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The tiles are the one Tab stop here (the library grid below); the area around them
+    // takes no focus, from a key or a click, so a click on a tile leaves the focus where it was.
+    m_galleryArea->setFocusPolicy(Qt::NoFocus);
     // As wide as the room beside the scroll bar, so the tiles never move sideways.
     m_galleryArea->setWidgetResizable(true);
     // The panel's own colour shows through.
@@ -419,7 +422,12 @@ void frmLeinwand::createFillControls()
         button->setChecked(i != 0);
         button->setEnabled(false);
         place(this, button, lefts[i], 146, 22, 22);
-        connect(button, &QPushButton::clicked, this, [this, i] { direction_Pressed(i); });
+        // Whatever flips it (a click, a key, a screen reader's toggle) chooses the direction;
+        // the window's own settings of the four do not.
+        connect(button, &QAbstractButton::toggled, this, [this, i] {
+            if (!m_settingDirections)
+                direction_Pressed(i);
+        });
         bindHover(button, tips[i]);
         pbR.append(button);
 
@@ -603,8 +611,7 @@ void frmLeinwand::Event_Opening()
     lblHinweisRandomColor->setText(tr("Probieren Sie Zufallsfarben aus."));
     retranslate();
     m_model.Ausrichtung = QStringLiteral("O");
-    for (int i = 0; i < 4; ++i)
-        pbR[i]->setChecked(i == 0);
+    checkDirection(0);
     if (shot.isNull())
         snapshotUsable(shot);
     SpezialNachricht();

@@ -174,7 +174,10 @@ private:
     void ColorPicker1_ColorSelected(const QColor& colour);
     void ColorPicker2_ColorSelected(const QColor& colour);
     void chkUNIverlauf_ValueChanged(bool invokedByUser);
+    // A direction flipped by the user: it alone is checked, or none once it is released.
     void direction_Pressed(int index);
+    // Checks the direction at `index` alone (none for -1) without counting as the user's.
+    void checkDirection(int index);
     void randomPair(bool withDirection);
     void showDirectionMarkers();
     void setMode(bool einfarbig, bool verlauf);
@@ -255,7 +258,8 @@ private:
     PictureButton* pbZufall = nullptr;
     PictureButton* pbZufallMitRichtung = nullptr;
     CustomCheckBox* chkUNIverlauf = nullptr;
-    QList<PictureButton*> pbR; // pbR1 .. pbR4: O, L, R, U
+    QList<PictureButton*> pbR;        // pbR1 .. pbR4: O, L, R, U
+    bool m_settingDirections = false; // the window itself is checking the directions
     QLabel* lblHinweisRandomColor = nullptr;
     QList<Oval*> Oval_; // Oval1 .. Oval4
     QLabel* lblFallback = nullptr;

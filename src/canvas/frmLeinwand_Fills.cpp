@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
@@ -54,6 +56,14 @@ void frmLeinwand::ColorPicker2_ColorSelected(const QColor& colour)
     setMode(false, true);
 }
 
+void frmLeinwand::checkDirection(int index)
+{
+    const bool setting = std::exchange(m_settingDirections, true);
+    for (int i = 0; i < pbR.size(); ++i)
+        pbR[i]->setChecked(i == index);
+    m_settingDirections = setting;
+}
+
 void frmLeinwand::showDirectionMarkers()
 {
     int first = -1;
@@ -77,8 +87,7 @@ void frmLeinwand::chkUNIverlauf_ValueChanged(bool)
         button->setEnabled(on);
     if (!on) {
         setMode(true, false);
-        for (PictureButton* button : std::as_const(pbR))
-            button->setChecked(false);
+        checkDirection(-1);
         for (Oval* marker : std::as_const(Oval_))
             marker->hide();
         return;
@@ -87,17 +96,15 @@ void frmLeinwand::chkUNIverlauf_ValueChanged(bool)
     // The direction chosen last comes back.
     const int index = Composition::directionIndex(m_model.Ausrichtung);
     if (index >= 0)
-        pbR[index]->setChecked(true);
+        checkDirection(index);
     showDirectionMarkers();
 }
 
 void frmLeinwand::direction_Pressed(int index)
 {
-    // The button has already flipped with the press.
+    // The button has already flipped.
     if (pbR[index]->isChecked()) {
-        for (int i = 0; i < 4; ++i)
-            if (i != index)
-                pbR[i]->setChecked(false);
+        checkDirection(index);
         m_model.Ausrichtung = Composition::directionLetter(index);
         for (int i = 0; i < 4; ++i)
             Oval_[i]->setVisible(i == index);
@@ -120,8 +127,7 @@ void frmLeinwand::randomPair(bool withDirection)
     m_model.Hintergrund2 = pair.colour2;
     if (withDirection && pair.direction >= 0) {
         m_model.Ausrichtung = Composition::directionLetter(pair.direction);
-        for (int i = 0; i < 4; ++i)
-            pbR[i]->setChecked(i == pair.direction);
+        checkDirection(pair.direction);
     }
     setMode(!gradient, gradient);
     showDirectionMarkers();

@@ -222,6 +222,7 @@ void frmAbout::_CreateControls0()
             .with(plain).textColor(Qt::black).font(11).multiline().align(Qt::AlignHCenter),
         // page 2
         ctl(&W::TextArea1, "TextArea1", in(&W::PagePanel1, 3), 262, 20, 444, 229, L | T)
+            .name(QT_TR_NOOP("Lizenzhinweise"))
             .with([](QPlainTextEdit* area) {
                 FixedDialog::whiteField(area);
                 area->setReadOnly(true);

@@ -155,6 +155,8 @@ void frmUpdate::CreateControls()
             .with([](Canvas* canvas) { canvas->setBackdrop(picture(kNoUpdatePictures[0])); }),
         ctl(&W::lblFehler, "lblFehler", page(Searching), 20, 72, 598, 142, L | T)
             .with(plainLabel).multiline().hidden(),
+        ctl(&W::pbFehlerOK, "pbFehlerOK", page(Searching), 506, 313, 112, 22, L | T)
+            .text(QStringLiteral("OK")).hidden().on(&QAbstractButton::clicked, &W::CloseButton_Pressed),
         ctl(&W::Timer1, "Timer1")
             .with([](QTimer* timer) { timer->setSingleShot(true); })
             .forward(&QTimer::timeout, &W::Timer1_Action),

@@ -84,6 +84,9 @@ public:
     Canvas* canUpdateOK1 = nullptr;
     // Why the version check failed, under the searching page's heading.
     QLabel* lblFehler = nullptr;
+    // Closes the window once the search has failed; it takes the focus then, so the keyboard
+    // can leave a window that ignores Esc.
+    CustomButton* pbFehlerOK = nullptr;
     // Ends the wait for the version when its download does not end by itself.
     QTimer* Timer1 = nullptr;
     // Ends a download that has stopped receiving data.
@@ -110,7 +113,7 @@ private:
     // --- the installer (frmUpdate_Download.cpp) ---
     void pbDownload_Pressed(CustomButton* sender);
     void pbInstall_Pressed(CustomButton* sender);
-    // PushButton1, PushButton3 and CustomButton1: one close routine.
+    // PushButton1, PushButton3, CustomButton1 and pbFehlerOK: one close routine.
     void CloseButton_Pressed(CustomButton* sender);
     void FileDownloader_ReadyRead();
     void FileDownloader_ReceivingProgressed(qint64 received, qint64 total);

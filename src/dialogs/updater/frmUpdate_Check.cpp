@@ -15,6 +15,7 @@
 #include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
 #include "platform/TempFolder.h"
+#include "widgets/CustomButton.h"
 #include "widgets/PagePanel.h"
 
 namespace {
@@ -146,4 +147,6 @@ void frmUpdate::checkFailed(const QString& reason)
     Label5->setText(tr("Die Suche ist fehlgeschlagen."));
     lblFehler->setText(reason);
     lblFehler->show();
+    pbFehlerOK->show();
+    pbFehlerOK->setFocus(Qt::OtherFocusReason);
 }

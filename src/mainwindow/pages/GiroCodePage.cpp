@@ -108,6 +108,7 @@ void GiroCodePage::CreateControls(QWidget* root)
     });
     // clang-format on
     fillFileMenu();
+    describeFileButton();
 }
 
 namespace {
@@ -158,9 +159,19 @@ QChar keyCode(const QKeyEvent* key)
 
 void GiroCodePage::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && pbEPCDatei)
+    if (event->type() == QEvent::LanguageChange && pbEPCDatei) {
         fillFileMenu();
+        describeFileButton();
+    }
     ContentPage::changeEvent(event);
+}
+
+void GiroCodePage::describeFileButton()
+{
+    // The tooltip keeps its German text in both languages; a screen reader hears what it
+    // says in the language on show.
+    pbEPCDatei->setAccessibleDescription(
+        tr("Hier können Sie Ihre eingegebenen Daten einzeln speichern.", "description"));
 }
 
 void GiroCodePage::fillFileMenu()

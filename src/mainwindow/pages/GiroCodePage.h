@@ -60,6 +60,7 @@ private:
     void fill(const EpcForm& form);
     // The data-file menu of pbEPCDatei; its items are told apart by object name.
     void fillFileMenu();
+    void describeFileButton();
     void openDataFile();
     void saveDataFile();
     void updateExclusion();

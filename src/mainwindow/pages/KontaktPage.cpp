@@ -90,6 +90,7 @@ void KontaktPage::CreateControls(QWidget* root)
     });
     // clang-format on
     fillFileMenu();
+    describeFileButton();
 }
 
 void KontaktPage::changeEvent(QEvent* event)
@@ -107,7 +108,16 @@ void KontaktPage::tooltipsReady()
 void KontaktPage::applyLanguage()
 {
     fillFileMenu();
+    describeFileButton();
     registerNotes();
+}
+
+void KontaktPage::describeFileButton()
+{
+    // The tooltip keeps its German text in both languages; a screen reader hears what it
+    // says in the language on show.
+    pbVCDatei->setAccessibleDescription(
+        tr("Hier können Sie Ihre eingegebenen Daten einzeln speichern.", "description"));
 }
 
 void KontaktPage::fillFileMenu()

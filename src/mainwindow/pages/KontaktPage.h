@@ -55,6 +55,7 @@ private:
     // program's language.
     void applyLanguage();
     void fillFileMenu();
+    void describeFileButton();
     void registerNotes();
     ContactFormat chosenFormat() const;
     void openDataFile();

@@ -60,13 +60,13 @@ void LinkPage::CreateControls(QWidget* root)
             .align(Qt::AlignHCenter)
             .onOpening(&P::lblLinkanzahl_Opening),
         icon(&P::canEinfLinks, "canEinfLinks", here, 714, 512, T | R, 7, "ClipboardCheck")
-            .tooltip("URL/Link aus der Zwischenablage einfügen.")
+            .tooltip(QT_TR_NOOP("URL/Link aus der Zwischenablage einfügen."))
             .name(QT_TR_NOOP("Link aus der Zwischenablage einfügen."))
             .onMouseDown(&P::canEinfLinks_MouseDown)
             .onMouseEnter(&P::canEinfLinks_MouseEnter)
             .onMouseExit(&P::canEinfLinks_MouseExit),
         icon(&P::canLinkliste, "canLinkliste", here, 740, 512, T | R, 8, "gpt_linkliste")
-            .tooltip("URL/Link speichern")
+            .tooltip(QT_TR_NOOP("URL/Link speichern"))
             .name(QT_TR_NOOP("Linkliste speichern/öffnen."))
             .onMouseDown(&P::canLinkliste_MouseDown)
             .onMouseEnter(&P::canLinkliste_MouseEnter)
@@ -85,12 +85,23 @@ void LinkPage::CreateControls(QWidget* root)
     // clang-format on
     connect(cmbLinks, &QComboBox::activated, this,
             [this](int row) { ControlTable::guarded([&] { cmbLinks_Activated(row); }); });
+    describeIcons();
+}
+
+void LinkPage::describeIcons()
+{
+    // Their tooltips keep the German design text until the pointer comes; a screen reader
+    // hears what it says in the language on show.
+    canEinfLinks->setAccessibleDescription(tr("URL/Link aus der Zwischenablage einfügen.", "description"));
+    canLinkliste->setAccessibleDescription(tr("URL/Link speichern", "description"));
 }
 
 void LinkPage::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && lblLinkanzahl)
+    if (event->type() == QEvent::LanguageChange && lblLinkanzahl) {
         showTemplateCount();
+        describeIcons();
+    }
     ContentPage::changeEvent(event);
 }
 

@@ -61,6 +61,7 @@ private:
     void applyTemplate(const QString& row);
     void lblLinkanzahl_Opening(QLabel* sender);
     void showTemplateCount();
+    void describeIcons();
 
     void txtLinks_TextChanged(QLineEdit* sender);
     // The icons take their press: one they left would reach the tab panel below them.

@@ -224,7 +224,9 @@ void frmProgrammieren::CreateControls()
             .text(QT_TR_NOOP("Geben Sie hier den Text ein, welcher durch den zuvor gesuchten Begriff / "
                              "Platzhalter ersetzt werden soll."))
             .tabIndex(6),
+        // Named after its heading, not after the hint between the two.
         ctl(&W::txtErsetzung, "txtErsetzung", searchPage, 20, 221, 560, 107, L | T | R | B)
+            .labelledBy(&W::Label3)
             .with(whiteArea).tabIndex(7),
         ctl(&W::pbAbbrechen, "pbAbbrechen", editorPage, 20, 358, 155, 22, L | B)
             .text(QT_TR_NOOP("Abbrechen")).tabIndex(5)

@@ -53,6 +53,7 @@ void PromptCanvasPage::CreateControls(QWidget* root)
             .on(&QAbstractButton::clicked, &P::btnPrompt2_Pressed)
             .onKeyDown(&P::closesOnEsc),
         ctl(&P::canLeinwandKopieren, "canLeinwandKopieren", here, 612, 320, 16, 16, L | T)
+            .name(QT_TR_NOOP("Der generierte Prompt wird an die Zwischenablage übergeben."))
             .with(copyIcon)
             .onMouseDown(&P::canPromptKopieren_MouseDown)
             .onMouseEnter(&P::canPromptKopieren_MouseEnter)

@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "app/Language.h"
 #include "assets/Assets.h"
+#include "forms/AccessibleControls.h"
 #include "forms/ControlTable.h"
 #include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
@@ -145,6 +146,8 @@ void frmShorter::CreateControls()
                 link->UnderlineLink = false;
                 link->ShowTooltipURL = false;
             })
+            // Called what it says: its tooltip is the same German text in both languages.
+            .labelledBy(&W::LinkLabel1)
             .font(10)
             .textColor(kLinkBlue),
         ctl(&W::lblOriginal1, "lblOriginal1", content, 165, 273, 345, 21, L | B)
@@ -227,7 +230,7 @@ void frmShorter::retranslateUi()
     Label5->setText(tr("Original:"));
     if (m_shortUrl.isEmpty())
         lblShort->setText(tr("--- Noch nicht gekürzt! ---"));
-    ShowAbbreviatedLabelText(lblOriginal1, lblOriginal->text(), abbreviationLength());
+    showOriginal(lblOriginal->text());
     Button3->setText(tr("Kürzen"));
     Button2->setText(tr("Abbrechen"));
     Button1->setText(tr("Übernehmen"));
@@ -492,7 +495,15 @@ bool frmShorter::canEdit_MouseDown(Canvas*, int, int)
 void frmShorter::takeEditedLink(const QString& link)
 {
     lblOriginal->setText(link);
+    showOriginal(link);
+}
+
+void frmShorter::showOriginal(const QString& link)
+{
     ShowAbbreviatedLabelText(lblOriginal1, link, abbreviationLength());
+    // A screen reader hears it after its caption, and whole, however much of it shows.
+    const QString caption = AccessibleControls::labelName(Label5->text());
+    lblOriginal1->setAccessibleName(link.isEmpty() ? caption : caption + QStringLiteral(": ") + link);
 }
 
 void frmShorter::canEdit_MouseEnter(Canvas* control)

@@ -116,6 +116,8 @@ private:
     QString setting(const ServiceAddresses::Address& address) const;
     int abbreviationLength() const;
     void takeEditedLink(const QString& link);
+    // Shows the original link beside its caption, abbreviated as the window does, and names it.
+    void showOriginal(const QString& link);
     void toast(ToastControl::NotifyType kind, const QString& title, const QString& message);
     // Ends a request that brought no short URL: says why, and "Kürzen" may be pressed again.
     void failed(const QString& reason);
