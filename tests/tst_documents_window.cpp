@@ -582,6 +582,43 @@ private slots:
         verifyPreviewReads(kSaved.payload);
     }
 
+    // A line switched off is brought near the code without a word, as any change of the
+    // code brings it: nothing on show moved.
+    void farLineSwitchedOffOpensWithoutANote()
+    {
+        QVERIFY(!windowControl<CustomCheckBox>("CheckBox1")->isChecked());
+        const QString file = path(QStringLiteral("weit weg aus.vlnr"));
+        saveDocumentAs(file);
+        QByteArray xml = withElement(fileBytes(file), QStringLiteral("TxtOben"), QStringLiteral("-1120"));
+        QVERIFY(writeFile(file, xml));
+        fake.messages.clear();
+        openDocument(file);
+        QCOMPARE(fake.messages, QStringList());
+        const QRect reach = TextLine::reach(window()->Canvas1->Backdrop().size());
+        QVERIFY(reach.contains(QRect(code().textLine().place, window()->lblQRtext->size())));
+        QVERIFY(!windowControl<CustomCheckBox>("CheckBox1")->isChecked());
+    }
+
+    // A line that fits nowhere around the document's code is said as too large, once, and
+    // by nothing else: it was not brought nearer, it cannot be made at all.
+    void lineThatFitsNowhereIsSaidOnce()
+    {
+        setLook(kSaved);
+        const QString file = path(QStringLiteral("zu groß.vlnr"));
+        saveDocumentAs(file);
+        QByteArray xml = withElement(fileBytes(file), QStringLiteral("Schriftgr"), QStringLiteral("100"));
+        xml = withElement(xml, QStringLiteral("Textzeile"), QString(60, QLatin1Char('W')));
+        QVERIFY(writeFile(file, xml));
+
+        setLook(kOther);
+        fake.messages.clear();
+        clearToasts();
+        openDocument(file);
+        QCOMPARE(fake.messages, QStringList());
+        QCOMPARE(toastsTitled(QStringLiteral("Textzeile zu groß")), 1);
+        QVERIFY(window()->LineFitsNowhere());
+    }
+
     // The fonts differ between machines: a font row this machine does not have opens the
     // rest of the document, keeps the font the line had and says so once, after opening.
     void unknownFontKeepsTheFont()

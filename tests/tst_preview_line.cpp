@@ -29,6 +29,7 @@
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "support/DialogTestKit.h"
+#include "support/DocumentXml.h"
 #include "support/ExportReadBack.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
@@ -519,6 +520,70 @@ private slots:
         settle();
         QVERIFY(!w->PreviewSnapshot().isNull());
         QVERIFY(w->CheckReadable());
+    }
+
+    // A line switched off keeps to the code as a shown one does. Above a code, the line
+    // rides on the code's lower edge: when the code shrinks under a line switched off, the
+    // line must not be left far above it. A document saved then holds a place within the
+    // line's reach around the code on show, and opens again without a note.
+    void switchedOffLineFollowsTheCode_data()
+    {
+        QTest::addColumn<bool>("contactCard");
+        QTest::newRow("600 characters, then short") << false;
+        QTest::newRow("contact card") << true;
+    }
+
+    void switchedOffLineFollowsTheCode()
+    {
+        QFETCH(bool, contactCard);
+        Window1* w = window();
+        if (!contactCard)
+            STEP(pastePayload(QString(600, QLatin1Char('x'))));
+        auto* lineSwitch = windowControl<CustomCheckBox>("CheckBox1");
+        STEP(clickOn(lineSwitch));
+        STEP(typeLine(QStringLiteral("Jetzt scannen")));
+        STEP(slideTo(windowControl<QSlider>("sliderPixelText"), 100));
+        STEP(pressUntilItStops("PushButton14"));
+        settle();
+        QVERIFY(App::instance()->Code().textLine().place.y() < 0);
+        STEP(clickOn(lineSwitch));
+        QVERIFY(!lineSwitch->isChecked());
+        settle();
+        const int codeBefore = w->Canvas1->Backdrop().height();
+
+        if (contactCard) {
+            w->VorlageQR(QStringLiteral("Kontakt"));
+            QCoreApplication::processEvents();
+            auto* name = windowControl<QLineEdit>("txtName");
+            STEP(clickOn(name));
+            QTest::keyClicks(name, QStringLiteral("Erika Mustermann"));
+            STEP(clickOn(windowControl<CustomButton>("pbKontaktGEN")));
+        } else {
+            STEP(pastePayload(QStringLiteral("kurz")));
+        }
+        settle();
+        QVERIFY(w->Canvas1->Backdrop().height() < codeBefore);
+        const QString file = path(QStringLiteral("vlnr"));
+        fake.fileAnswer = file;
+        w->BetaSpeichernunter()->trigger();
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray xml = saved.readAll();
+        const QPoint place(elementText(xml, QStringLiteral("TxtLinks")).toInt(),
+                           elementText(xml, QStringLiteral("TxtOben")).toInt());
+        const QRect reach = TextLine::reach(w->Canvas1->Backdrop().size()).translated(w->previewCorner());
+        QVERIFY2(reach.contains(QRect(place, w->lblQRtext->size())),
+                 qPrintable(QStringLiteral("TxtLinks %1, TxtOben %2").arg(place.x()).arg(place.y())));
+
+        fake.fileAnswer = file;
+        w->BetaÖffnen()->trigger();
+        settle();
+        QCOMPARE(fake.messages, QStringList());
+        QCOMPARE(w->previewCorner() + App::instance()->Code().textLine().place, place);
+        // Switched on again, the line lies whole where it was kept.
+        STEP(clickOn(lineSwitch));
+        settle();
+        QCOMPARE(w->previewCorner() + App::instance()->Code().textLine().place, place);
     }
 
     // A line larger than any picture around the code may hold is said with its cause and

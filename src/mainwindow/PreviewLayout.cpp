@@ -102,6 +102,15 @@ PreviewLayout::LineFit PreviewLayout::fitToLine()
         }
         if (line.width() > reach.width() || line.height() > reach.height())
             m_fit = LineFit::FitsNowhere;
+    } else {
+        // A line switched off follows the code as a shown one does, without a word: switched
+        // on again it lies near the code, and a document never keeps a place far from it.
+        const QRect line = lineOnCode();
+        const QPoint bounded = TextLine::boundedPlace(line.topLeft(), line.size(), code.size());
+        if (bounded != line.topLeft()) {
+            m_line->move(bounded + m_preview->BackdropPlace());
+            ControlTable::rememberGeometry(m_line);
+        }
     }
     // A line cut at the picture's edge would look like a picture that can be made: while
     // none can, the preview shows the code alone.

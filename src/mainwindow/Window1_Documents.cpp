@@ -151,8 +151,10 @@ void placeTextLineWhenShown(Window1& window, const QPoint& place)
     QObject::disconnect(pendingPlace);
     pendingPlace = QObject::connect(&window, &Window1::CheckShown, &window, [&window, place] {
         QObject::disconnect(pendingPlace);
-        // Said once, when the line takes its place on the document's own code.
-        if (!placeTextLine(window, place))
+        // Said once, when the line takes its place on the document's own code. A line
+        // switched off is brought nearer without a word, as the code's changes do; a line that
+        // fits nowhere is said by the preview as too large, its one true cause.
+        if (!placeTextLine(window, place) && window.textLinePanel()->showsLine() && !window.LineFitsNowhere())
             Platform::instance().messageBox(
                 &window, Window1::tr("Öffnen"),
                 Window1::tr("Die Textzeile des Dokuments lag zu weit vom QR-Code entfernt; sie wurde näher "
