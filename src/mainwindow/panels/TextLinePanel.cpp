@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -20,6 +19,7 @@
 #include "generation/Centring.h"
 #include "generation/ColorText.h"
 #include "generation/TextLine.h"
+#include "mainwindow/TextLineFonts.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/PanelRows.h"
@@ -663,7 +663,7 @@ void TextLinePanel::fontPopup_Opening(QComboBox* sender)
 {
     // The system's first font is not offered. Filling selects nothing: a combo box would
     // pick its first row by itself and change the line's font.
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = TextLineFonts::families();
     const QSignalBlocker filling(sender);
     for (qsizetype i = 1; i < families.size(); ++i)
         sender->addItem(families.at(i));
@@ -796,10 +796,22 @@ int TextLinePanel::fontCount() const
     return fontPopup->count();
 }
 
+int TextLinePanel::fontRowOf(const Document& document) const
+{
+    // The family says which font it was wherever the document was made; the row only says
+    // where that font stood in that machine's list.
+    if (!document.fontFamily.isEmpty()) {
+        const int row = fontPopup->findText(document.fontFamily, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        return row >= 0 ? row : NoSuchFont;
+    }
+    return document.fontRow < fontPopup->count() ? document.fontRow : NoSuchFont;
+}
+
 TextLinePanel::Document TextLinePanel::document() const
 {
     return {.text = txtText->text(),
             .fontRow = fontPopup->currentIndex(),
+            .fontFamily = fontPopup->currentIndex() >= 0 ? fontPopup->currentText() : QString(),
             .spacing = chkAbstand->isChecked(),
             .fontSize = sliderSchriftgroesse->value(),
             .colour = textColour(),
@@ -812,8 +824,9 @@ TextLinePanel::Document TextLinePanel::document() const
 void TextLinePanel::showDocument(const Document& document)
 {
     txtText->setText(document.text);
-    if (document.fontRow < fontPopup->count())
-        fontPopup->setCurrentIndex(document.fontRow);
+    const int row = fontRowOf(document);
+    if (row != NoSuchFont)
+        fontPopup->setCurrentIndex(row);
     chkAbstand->setChecked(document.spacing);
     sliderSchriftgroesse->setValue(document.fontSize);
     setTextColour(document.colour);
