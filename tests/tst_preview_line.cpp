@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +164,24 @@ QList<QPoint> firmInk()
         }
     }
     return ink;
+}
+
+// The runs of rows in which the ink lies: one for each line the label draws.
+QList<QPair<int, int>> inkRows(const QList<QPoint>& ink)
+{
+    QList<int> rows;
+    for (const QPoint& at : ink)
+        rows << at.y();
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QList<QPair<int, int>> runs;
+    for (const int row : rows) {
+        if (!runs.isEmpty() && runs.last().second == row - 1)
+            runs.last().second = row;
+        else
+            runs.append({row, row});
+    }
+    return runs;
 }
 
 // Empty when the picture holds the whole line where the preview draws it; otherwise what
@@ -584,6 +603,89 @@ private slots:
         STEP(clickOn(lineSwitch));
         settle();
         QCOMPARE(w->previewCorner() + App::instance()->Code().textLine().place, place);
+    }
+
+    // A payload of several lines taken over as the line keeps them all, in the field, on
+    // the label and in every picture that leaves the window.
+    void payloadOfSeveralLinesTakenOverAsTheLine()
+    {
+        Window1* w = window();
+        QPlainTextEdit* area = w->textPage()->payloadArea();
+        STEP(clickOn(area));
+        QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(area, QStringLiteral(" Hallo Welt"));
+        QTest::keyClick(area, Qt::Key_Return);
+        QTest::keyClicks(area, QStringLiteral("Z"));
+        QCOMPARE(area->toPlainText(), QStringLiteral(" Hallo Welt\nZ"));
+        settle();
+        STEP(clickOn(windowControl<CustomCheckBox>("chkWerbetextUebernehmen")));
+        settle();
+        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), QStringLiteral("Hallo Welt\nZ"));
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("Hallo Welt\nZ"));
+        QVERIFY(w->lblQRtext->isVisibleTo(w->Canvas1));
+        // Large enough that the PDF's compressed picture keeps the letters' colour.
+        STEP(slideTo(windowControl<QSlider>("sliderSchriftgroesse"), 30));
+        settle();
+
+        // The label draws both lines, the second no less whole than the first.
+        const QList<QPoint> ink = firmInk();
+        const auto rows = inkRows(ink);
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(rows.first().first > w->lblQRtext->y());
+        QVERIFY(rows.last().second < w->lblQRtext->y() + w->lblQRtext->height() - 1);
+        // "Z" stands nearly as tall as the first line's capitals and ascenders.
+        QVERIFY(rows.last().second - rows.last().first >= (rows.first().second - rows.first().first) * 9 / 10);
+
+        const QColor colour = App::instance()->Code().textLine().colour;
+        const QImage shown = w->PreviewSnapshot();
+        QString missing = missingInk(shown, ink, colour);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("shown: ") + missing));
+        const auto pictures = handedOut(true);
+        QCOMPARE(pictures.size(), 4);
+        for (const auto& [route, picture] : pictures) {
+            missing = missingInk(picture, ink, colour, route == QLatin1String("PDF"));
+            QVERIFY2(missing.isEmpty(), qPrintable(route + QStringLiteral(": ") + missing));
+        }
+        QVERIFY(fake.messages.isEmpty());
+        QVERIFY(w->CheckReadable());
+    }
+
+    // The field measures a new letter against the line it lands on: two lines that each fit
+    // the code's width take a letter more, though side by side they would not.
+    void letterTypedIntoALineOfSeveralLines()
+    {
+        // Lines as long as two of them side by side would not fit the code's width.
+        const QFont font = window()->lblQRtext->font();
+        const QFontMetricsF metrics(font);
+        const int room = window()->Canvas1->Backdrop().width();
+        int letters = 1;
+        while (2 * metrics.horizontalAdvance(QString(letters, QLatin1Char('W'))) <= room)
+            ++letters;
+        const QString line(letters, QLatin1Char('W'));
+        QVERIFY(metrics.horizontalAdvance(line + u'W') < room - 6);
+
+        QPlainTextEdit* area = window()->textPage()->payloadArea();
+        STEP(clickOn(area));
+        QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(area, line);
+        QTest::keyClick(area, Qt::Key_Return);
+        QTest::keyClicks(area, line);
+        settle();
+        STEP(clickOn(windowControl<CustomCheckBox>("chkWerbetextUebernehmen")));
+        settle();
+        auto* field = windowControl<QLineEdit>("txtText");
+        QCOMPARE(field->text(), line + u'\n' + line);
+        QCOMPARE(window()->lblQRtext->font(), font);
+        QCOMPARE(window()->Canvas1->Backdrop().width(), room);
+        clearToasts();
+
+        STEP(clickOn(field));
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QStringLiteral("W"), Qt::NoModifier);
+        QCOMPARE(field->text(), line + u'\n' + line + u'W');
+        QCOMPARE(toastsTitled(QStringLiteral("Textlänge!")), 0);
+        settle();
+        QVERIFY(window()->CheckReadable());
     }
 
     // A line larger than any picture around the code may hold is said with its cause and

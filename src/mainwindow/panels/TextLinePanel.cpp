@@ -12,6 +12,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <algorithm>
 
 #include "app/App.h"
 #include "forms/ControlTable.h"
@@ -413,7 +414,12 @@ bool TextLinePanel::textLineFits(const QString& text) const
     // The label's room is the code's width; a label made wider for a larger font does not
     // widen it.
     const int room = m_preview->Backdrop().isNull() ? m_line->width() : m_preview->Backdrop().width();
-    return QFontMetricsF(m_line->font()).horizontalAdvance(shown) <= room - 6;
+    // Each line of a text of several lines is laid out on its own.
+    const QFontMetricsF metrics(m_line->font());
+    qreal widest = 0;
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest <= room - 6;
 }
 
 bool TextLinePanel::txtText_KeyDown(QLineEdit* sender, QKeyEvent* key)
