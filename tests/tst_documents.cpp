@@ -146,7 +146,7 @@ private slots:
 
     void fileLayout()
     {
-        // Root VLNR, one Datei, its 24 children in order, text only, UTF-8, CR LF.
+        // Root VLNR, one Datei, its 25 children in order, text only, UTF-8, CR LF.
         const QByteArray bytes = savedXml();
         QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
         QCOMPARE(bytes.count("\n"), bytes.count("\r\n"));
@@ -167,8 +167,12 @@ private slots:
         }
         QVERIFY(!xml.hasError());
         QStringList expected;
-        for (const auto& change : changes())
+        for (const auto& change : changes()) {
             expected.append(QString::fromLatin1(change.first));
+            // The font's family stands beside its row.
+            if (qstrcmp(change.first, "Schriftart") == 0)
+                expected.append(QStringLiteral("SchriftartName"));
+        }
         expected.append(QStringLiteral("Version"));
         QCOMPARE(children, expected);
         QVERIFY(bytes.contains("<Logo>True</Logo>"));
@@ -178,6 +182,36 @@ private slots:
         QVERIFY(bytes.contains("<Version>7.8.1.1</Version>"));
         QString reason;
         QVERIFY(VlnrDocument().toXml(reason).contains("<Logo>False</Logo>"));
+    }
+
+    // The font's family travels beside its row; a file written before the family was kept
+    // opens with none, and its row as it was.
+    void fontFamilyBesideItsRow_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("row");
+        VlnrDocument named;
+        named.Schriftart = 3;
+        named.SchriftartName = QStringLiteral("Liberation Serif & <Co>");
+        QString reason;
+        const QByteArray saved = named.toXml(reason);
+        QTest::newRow("written and read") << saved << named.SchriftartName << 3;
+        QString older = QString::fromUtf8(saved);
+        older.remove(QRegularExpression(QStringLiteral("<SchriftartName>[^<]*</SchriftartName>\\r\\n")));
+        QVERIFY(!older.contains(QLatin1String("SchriftartName")));
+        QTest::newRow("older file without it") << older.toUtf8() << QString() << 3;
+        QTest::newRow("none chosen") << VlnrDocument().toXml(reason) << QString() << 0;
+    }
+    void fontFamilyBesideItsRow()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, family);
+        QFETCH(int, row);
+        const VlnrDocument::Read read = VlnrDocument::fromXml(bytes);
+        QVERIFY2(read.ok(), qPrintable(read.error));
+        QCOMPARE(read.document.SchriftartName, family);
+        QCOMPARE(read.document.Schriftart, row);
     }
 
     void colourText_data()

@@ -582,16 +582,72 @@ private slots:
         verifyPreviewReads(kSaved.payload);
     }
 
-    // The fonts differ between machines: a font row this machine does not have opens the
-    // rest of the document, keeps the font the line had and says so once, after opening.
+    // A line switched off is brought near the code without a word, as any change of the
+    // code brings it: nothing on show moved.
+    void farLineSwitchedOffOpensWithoutANote()
+    {
+        QVERIFY(!windowControl<CustomCheckBox>("CheckBox1")->isChecked());
+        const QString file = path(QStringLiteral("weit weg aus.vlnr"));
+        saveDocumentAs(file);
+        QByteArray xml = withElement(fileBytes(file), QStringLiteral("TxtOben"), QStringLiteral("-1120"));
+        QVERIFY(writeFile(file, xml));
+        fake.messages.clear();
+        openDocument(file);
+        QCOMPARE(fake.messages, QStringList());
+        const QRect reach = TextLine::reach(window()->Canvas1->Backdrop().size());
+        QVERIFY(reach.contains(QRect(code().textLine().place, window()->lblQRtext->size())));
+        QVERIFY(!windowControl<CustomCheckBox>("CheckBox1")->isChecked());
+    }
+
+    // A line that fits nowhere around the document's code is said as too large, once, and
+    // by nothing else: it was not brought nearer, it cannot be made at all.
+    void lineThatFitsNowhereIsSaidOnce()
+    {
+        setLook(kSaved);
+        const QString file = path(QStringLiteral("zu groß.vlnr"));
+        saveDocumentAs(file);
+        QByteArray xml = withElement(fileBytes(file), QStringLiteral("Schriftgr"), QStringLiteral("100"));
+        xml = withElement(xml, QStringLiteral("Textzeile"), QString(60, QLatin1Char('W')));
+        QVERIFY(writeFile(file, xml));
+
+        setLook(kOther);
+        fake.messages.clear();
+        clearToasts();
+        openDocument(file);
+        QCOMPARE(fake.messages, QStringList());
+        QCOMPARE(toastsTitled(QStringLiteral("Textzeile zu groß")), 1);
+        QVERIFY(window()->LineFitsNowhere());
+    }
+
+    // The fonts differ between machines: a font this machine does not have (by the family
+    // a document names, or an older document's row) opens the rest of the document, keeps
+    // the font the line had and says so once, after opening.
+    void unknownFontKeepsTheFont_data()
+    {
+        QTest::addColumn<bool>("olderFile");
+        QTest::newRow("family not on this machine") << false;
+        QTest::newRow("older file, row beyond the list") << true;
+    }
+
     void unknownFontKeepsTheFont()
     {
+        QFETCH(bool, olderFile);
         setLook(kSaved);
         const QStringList saved = state();
         const QString file = path(QStringLiteral("fremde Schrift.vlnr"));
         saveDocumentAs(file);
-        const int fonts = windowControl<QComboBox>("PopupMenu3")->count();
-        QVERIFY(writeFile(file, withElement(fileBytes(file), QStringLiteral("Schriftart"), QString::number(fonts))));
+        QByteArray xml = fileBytes(file);
+        if (olderFile) {
+            const int fonts = windowControl<QComboBox>("PopupMenu3")->count();
+            xml = withElement(xml, QStringLiteral("Schriftart"), QString::number(fonts));
+            xml = QString::fromUtf8(xml)
+                      .remove(QRegularExpression(QStringLiteral("<SchriftartName>[^<]*</SchriftartName>\\r\\n")))
+                      .toUtf8();
+            QVERIFY(!xml.contains("SchriftartName"));
+        } else {
+            xml = withElement(xml, QStringLiteral("SchriftartName"), QStringLiteral("Nirgends Grotesk"));
+        }
+        QVERIFY(writeFile(file, xml));
 
         setLook(kOther);
         const QString fontBefore = elements().at(13).read();
@@ -630,7 +686,10 @@ private slots:
         QFETCH(QByteArray, popup);
         const QString file = path(QStringLiteral("keine Zeile.vlnr"));
         saveDocumentAs(file);
-        const QByteArray xml = withElement(fileBytes(file), element, QStringLiteral("-1"));
+        QByteArray xml = withElement(fileBytes(file), element, QStringLiteral("-1"));
+        // Without a chosen font there is no family either, as the window writes it.
+        if (element == QLatin1String("Schriftart"))
+            xml = withElement(xml, QStringLiteral("SchriftartName"), QString());
         QVERIFY(writeFile(file, xml));
         const QString fontBefore = code().textLine().font.family();
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include "mainwindow/pages/TextPage.h"
 #include "platform/Platform.h"
 #include "support/DialogTestKit.h"
+#include "support/DocumentXml.h"
 #include "support/ExportReadBack.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
@@ -162,6 +164,24 @@ QList<QPoint> firmInk()
         }
     }
     return ink;
+}
+
+// The runs of rows in which the ink lies: one for each line the label draws.
+QList<QPair<int, int>> inkRows(const QList<QPoint>& ink)
+{
+    QList<int> rows;
+    for (const QPoint& at : ink)
+        rows << at.y();
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QList<QPair<int, int>> runs;
+    for (const int row : rows) {
+        if (!runs.isEmpty() && runs.last().second == row - 1)
+            runs.last().second = row;
+        else
+            runs.append({row, row});
+    }
+    return runs;
 }
 
 // Empty when the picture holds the whole line where the preview draws it; otherwise what
@@ -519,6 +539,153 @@ private slots:
         settle();
         QVERIFY(!w->PreviewSnapshot().isNull());
         QVERIFY(w->CheckReadable());
+    }
+
+    // A line switched off keeps to the code as a shown one does. Above a code, the line
+    // rides on the code's lower edge: when the code shrinks under a line switched off, the
+    // line must not be left far above it. A document saved then holds a place within the
+    // line's reach around the code on show, and opens again without a note.
+    void switchedOffLineFollowsTheCode_data()
+    {
+        QTest::addColumn<bool>("contactCard");
+        QTest::newRow("600 characters, then short") << false;
+        QTest::newRow("contact card") << true;
+    }
+
+    void switchedOffLineFollowsTheCode()
+    {
+        QFETCH(bool, contactCard);
+        Window1* w = window();
+        if (!contactCard)
+            STEP(pastePayload(QString(600, QLatin1Char('x'))));
+        auto* lineSwitch = windowControl<CustomCheckBox>("CheckBox1");
+        STEP(clickOn(lineSwitch));
+        STEP(typeLine(QStringLiteral("Jetzt scannen")));
+        STEP(slideTo(windowControl<QSlider>("sliderPixelText"), 100));
+        STEP(pressUntilItStops("PushButton14"));
+        settle();
+        QVERIFY(App::instance()->Code().textLine().place.y() < 0);
+        STEP(clickOn(lineSwitch));
+        QVERIFY(!lineSwitch->isChecked());
+        settle();
+        const int codeBefore = w->Canvas1->Backdrop().height();
+
+        if (contactCard) {
+            w->VorlageQR(QStringLiteral("Kontakt"));
+            QCoreApplication::processEvents();
+            auto* name = windowControl<QLineEdit>("txtName");
+            STEP(clickOn(name));
+            QTest::keyClicks(name, QStringLiteral("Erika Mustermann"));
+            STEP(clickOn(windowControl<CustomButton>("pbKontaktGEN")));
+        } else {
+            STEP(pastePayload(QStringLiteral("kurz")));
+        }
+        settle();
+        QVERIFY(w->Canvas1->Backdrop().height() < codeBefore);
+        const QString file = path(QStringLiteral("vlnr"));
+        fake.fileAnswer = file;
+        w->BetaSpeichernunter()->trigger();
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray xml = saved.readAll();
+        const QPoint place(elementText(xml, QStringLiteral("TxtLinks")).toInt(),
+                           elementText(xml, QStringLiteral("TxtOben")).toInt());
+        const QRect reach = TextLine::reach(w->Canvas1->Backdrop().size()).translated(w->previewCorner());
+        QVERIFY2(reach.contains(QRect(place, w->lblQRtext->size())),
+                 qPrintable(QStringLiteral("TxtLinks %1, TxtOben %2").arg(place.x()).arg(place.y())));
+
+        fake.fileAnswer = file;
+        w->BetaÖffnen()->trigger();
+        settle();
+        QCOMPARE(fake.messages, QStringList());
+        QCOMPARE(w->previewCorner() + App::instance()->Code().textLine().place, place);
+        // Switched on again, the line lies whole where it was kept.
+        STEP(clickOn(lineSwitch));
+        settle();
+        QCOMPARE(w->previewCorner() + App::instance()->Code().textLine().place, place);
+    }
+
+    // A payload of several lines taken over as the line keeps them all, in the field, on
+    // the label and in every picture that leaves the window.
+    void payloadOfSeveralLinesTakenOverAsTheLine()
+    {
+        Window1* w = window();
+        QPlainTextEdit* area = w->textPage()->payloadArea();
+        STEP(clickOn(area));
+        QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(area, QStringLiteral(" Hallo Welt"));
+        QTest::keyClick(area, Qt::Key_Return);
+        QTest::keyClicks(area, QStringLiteral("Z"));
+        QCOMPARE(area->toPlainText(), QStringLiteral(" Hallo Welt\nZ"));
+        settle();
+        STEP(clickOn(windowControl<CustomCheckBox>("chkWerbetextUebernehmen")));
+        settle();
+        QCOMPARE(windowControl<QLineEdit>("txtText")->text(), QStringLiteral("Hallo Welt\nZ"));
+        QCOMPARE(w->lblQRtext->text(), QStringLiteral("Hallo Welt\nZ"));
+        QVERIFY(w->lblQRtext->isVisibleTo(w->Canvas1));
+        // Large enough that the PDF's compressed picture keeps the letters' colour.
+        STEP(slideTo(windowControl<QSlider>("sliderSchriftgroesse"), 30));
+        settle();
+
+        // The label draws both lines, the second no less whole than the first.
+        const QList<QPoint> ink = firmInk();
+        const auto rows = inkRows(ink);
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(rows.first().first > w->lblQRtext->y());
+        QVERIFY(rows.last().second < w->lblQRtext->y() + w->lblQRtext->height() - 1);
+        // "Z" stands nearly as tall as the first line's capitals and ascenders.
+        QVERIFY(rows.last().second - rows.last().first >= (rows.first().second - rows.first().first) * 9 / 10);
+
+        const QColor colour = App::instance()->Code().textLine().colour;
+        const QImage shown = w->PreviewSnapshot();
+        QString missing = missingInk(shown, ink, colour);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("shown: ") + missing));
+        const auto pictures = handedOut(true);
+        QCOMPARE(pictures.size(), 4);
+        for (const auto& [route, picture] : pictures) {
+            missing = missingInk(picture, ink, colour, route == QLatin1String("PDF"));
+            QVERIFY2(missing.isEmpty(), qPrintable(route + QStringLiteral(": ") + missing));
+        }
+        QVERIFY(fake.messages.isEmpty());
+        QVERIFY(w->CheckReadable());
+    }
+
+    // The field measures a new letter against the line it lands on: two lines that each fit
+    // the code's width take a letter more, though side by side they would not.
+    void letterTypedIntoALineOfSeveralLines()
+    {
+        // Lines as long as two of them side by side would not fit the code's width.
+        const QFont font = window()->lblQRtext->font();
+        const QFontMetricsF metrics(font);
+        const int room = window()->Canvas1->Backdrop().width();
+        int letters = 1;
+        while (2 * metrics.horizontalAdvance(QString(letters, QLatin1Char('W'))) <= room)
+            ++letters;
+        const QString line(letters, QLatin1Char('W'));
+        QVERIFY(metrics.horizontalAdvance(line + u'W') < room - 6);
+
+        QPlainTextEdit* area = window()->textPage()->payloadArea();
+        STEP(clickOn(area));
+        QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(area, line);
+        QTest::keyClick(area, Qt::Key_Return);
+        QTest::keyClicks(area, line);
+        settle();
+        STEP(clickOn(windowControl<CustomCheckBox>("chkWerbetextUebernehmen")));
+        settle();
+        auto* field = windowControl<QLineEdit>("txtText");
+        QCOMPARE(field->text(), line + u'\n' + line);
+        QCOMPARE(window()->lblQRtext->font(), font);
+        QCOMPARE(window()->Canvas1->Backdrop().width(), room);
+        clearToasts();
+
+        STEP(clickOn(field));
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QStringLiteral("W"), Qt::NoModifier);
+        QCOMPARE(field->text(), line + u'\n' + line + u'W');
+        QCOMPARE(toastsTitled(QStringLiteral("Textlänge!")), 0);
+        settle();
+        QVERIFY(window()->CheckReadable());
     }
 
     // A line larger than any picture around the code may hold is said with its cause and

@@ -84,7 +84,7 @@ private:
 
 private slots:
     // The window opens where the last run left off, when the settings ask for it; the
-    // input tab keeps its caption.
+    // input tab names the page it shows.
     void initTestCase()
     {
         fake.clock = QDateTime(QDate(2026, 3, 7), QTime(9, 5, 41));
@@ -98,7 +98,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window()->CheckPending(), 30000);
         QCOMPARE(window()->TabPanel1->SelectedPanelIndex(), 0);
         QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), 5);
-        QCOMPARE(window()->TabPanel1->TabCaption(0), QStringLiteral("Eingabe"));
+        QCOMPARE(window()->TabPanel1->TabCaption(0), QStringLiteral("Google Maps (Geodaten)"));
     }
 
     void cleanupTestCase() { Platform::setInstance(nullptr); }
@@ -337,43 +337,69 @@ private slots:
         QTest::addColumn<int>("page"); // -1: as it was
         // The restore stores nothing; the tab panel remembers tabs 1 to 3 when they are chosen.
         QTest::addColumn<QString>("remembered");
-        QTest::newRow("Text") << "Text" << 0 << 0 << "vorher";
-        QTest::newRow("Eingabe") << "Eingabe" << 0 << -1 << "vorher";
-        QTest::newRow("Farben und Größe") << "Farben und Größe" << 1 << -1 << "Farben und Größe";
-        QTest::newRow("Logo im QR") << "Logo im QR" << 2 << -1 << "vorher";
-        QTest::newRow("text im qr") << "text im qr" << 3 << -1 << "Text im QR";
-        QTest::newRow("link") << "link" << 0 << 1 << "vorher";
-        QTest::newRow("Tweet") << "Tweet" << 0 << 13 << "vorher";
-        QTest::newRow("Kontakt") << "Kontakt" << 0 << 2 << "vorher";
-        QTest::newRow("WIFI") << "WIFI" << 0 << 3 << "vorher";
-        QTest::newRow("Termin") << "Termin" << 0 << 4 << "vorher";
-        QTest::newRow("Geodaten") << "Geodaten" << 0 << 5 << "vorher";
-        QTest::newRow("OrtungNavigation") << "OrtungNavigation" << 0 << 6 << "vorher";
-        QTest::newRow("PP Zahlung") << "PP Zahlung" << 0 << 7 << "vorher";
-        QTest::newRow("PP Spende") << "PP Spende" << 0 << 8 << "vorher";
-        QTest::newRow("PP Me") << "PP Me" << 0 << 9 << "vorher";
-        QTest::newRow("IBAN") << "IBAN" << 0 << 10 << "vorher";
-        QTest::newRow("GiroCode") << "GiroCode" << 0 << 11 << "vorher";
-        QTest::newRow("TOTP") << "TOTP" << 0 << 12 << "vorher";
-        QTest::newRow("empty") << "" << 2 << -1 << "vorher";
-        QTest::newRow("English caption") << "Colours and size" << 2 << -1 << "vorher";
-        QTest::newRow("checker tab") << "Prüfung" << 2 << -1 << "vorher";
-        QTest::newRow("tool kind") << "QR Proggen" << 2 << -1 << "vorher";
+        // A content page names itself on the first tab, which leads back to it; a tab alone
+        // leaves the caption (empty: as it was).
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Text") << "Text" << 0 << 0 << "vorher"
+                              << "Eingabe";
+        QTest::newRow("Eingabe") << "Eingabe" << 0 << -1 << "vorher"
+                                 << "";
+        QTest::newRow("Farben und Größe") << "Farben und Größe" << 1 << -1 << "Farben und Größe"
+                                          << "";
+        QTest::newRow("Logo im QR") << "Logo im QR" << 2 << -1 << "vorher"
+                                    << "";
+        QTest::newRow("text im qr") << "text im qr" << 3 << -1 << "Text im QR"
+                                    << "";
+        QTest::newRow("link") << "link" << 0 << 1 << "vorher"
+                              << "Links";
+        QTest::newRow("Tweet") << "Tweet" << 0 << 13 << "vorher"
+                               << "X (ehemals Twitter) Tweet";
+        QTest::newRow("Kontakt") << "Kontakt" << 0 << 2 << "vorher"
+                                 << "Kontakt";
+        QTest::newRow("WIFI") << "WIFI" << 0 << 3 << "vorher"
+                              << "WiFi";
+        QTest::newRow("Termin") << "Termin" << 0 << 4 << "vorher"
+                                << "Termin";
+        QTest::newRow("Geodaten") << "Geodaten" << 0 << 5 << "vorher"
+                                  << "Google Maps (Geodaten)";
+        QTest::newRow("OrtungNavigation") << "OrtungNavigation" << 0 << 6 << "vorher"
+                                          << "Ortung und Navigation";
+        QTest::newRow("PP Zahlung") << "PP Zahlung" << 0 << 7 << "vorher"
+                                    << "PayPal Zahlungen";
+        QTest::newRow("PP Spende") << "PP Spende" << 0 << 8 << "vorher"
+                                   << "PayPal Spende";
+        QTest::newRow("PP Me") << "PP Me" << 0 << 9 << "vorher"
+                               << "PayPal.Me";
+        QTest::newRow("IBAN") << "IBAN" << 0 << 10 << "vorher"
+                              << "IBAN";
+        QTest::newRow("GiroCode") << "GiroCode" << 0 << 11 << "vorher"
+                                  << "GiroCode";
+        QTest::newRow("TOTP") << "TOTP" << 0 << 12 << "vorher"
+                              << "TOTP";
+        QTest::newRow("empty") << "" << 2 << -1 << "vorher"
+                               << "";
+        QTest::newRow("English caption") << "Colours and size" << 2 << -1 << "vorher"
+                                         << "";
+        QTest::newRow("checker tab") << "Prüfung" << 2 << -1 << "vorher"
+                                     << "";
+        QTest::newRow("tool kind") << "QR Proggen" << 2 << -1 << "vorher"
+                                   << "";
     }
 
-    // The restore selects the tab and page of a stored name and writes nothing else: no
-    // caption, no payload, no remembered name.
+    // The restore selects the tab and page of a stored name, names a content page on the
+    // first tab, and writes nothing else: no payload, no remembered name.
     void restore()
     {
         QFETCH(QString, name);
         QFETCH(int, tab);
         QFETCH(int, page);
         QFETCH(QString, remembered);
+        QFETCH(QString, caption);
         const Place before = place();
         window()->ZuletztAufgerufen(name);
         QCOMPARE(window()->TabPanel1->SelectedPanelIndex(), tab);
         QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), page < 0 ? before.page : page);
-        QCOMPARE(window()->TabPanel1->TabCaption(0), before.caption);
+        QCOMPARE(window()->TabPanel1->TabCaption(0), caption.isEmpty() ? before.caption : caption);
         QCOMPARE(App::instance()->Zuletzt, remembered);
         QCOMPARE(window()->textPage()->payloadArea()->toPlainText(), before.payload);
     }

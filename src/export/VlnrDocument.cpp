@@ -25,12 +25,20 @@ struct Element
     int VlnrDocument::*number = nullptr;
     bool VlnrDocument::*flag = nullptr;
     QColor VlnrDocument::*colour = nullptr;
-    int lastRow = -1; // for the fixed popups: the last row there is; -1 for no bound
+    int lastRow = -1;      // for the fixed popups: the last row there is; -1 for no bound
+    bool optional = false; // an older file may lack it; it then keeps its default
 };
 
 Element text(const char* name, QString VlnrDocument::*member, Kind kind = Kind::Text)
 {
     return {name, kind, member, nullptr, nullptr, nullptr};
+}
+// A value added after the first documents were written.
+Element laterText(const char* name, QString VlnrDocument::*member)
+{
+    Element element = text(name, member);
+    element.optional = true;
+    return element;
 }
 Element number(const char* name, int VlnrDocument::*member, int lastRow = -1)
 {
@@ -46,10 +54,10 @@ Element colour(const char* name, QColor VlnrDocument::*member)
 }
 
 // The value elements in file order; Version follows them.
-const std::array<Element, 23>& elements()
+const std::array<Element, 24>& elements()
 {
     using D = VlnrDocument;
-    static const std::array<Element, 23> table = {
+    static const std::array<Element, 24> table = {
         text("Eingabe", &D::Eingabe),
         number("Fehlerkorrektur", &D::Fehlerkorrektur, D::LastLevelRow),
         number("Rand", &D::Rand, D::LastBorderRow),
@@ -64,6 +72,8 @@ const std::array<Element, 23>& elements()
         flag("Werbetext", &D::Werbetext),
         text("Textzeile", &D::Textzeile),
         number("Schriftart", &D::Schriftart),
+        // The row alone names another font on a machine whose fonts differ.
+        laterText("SchriftartName", &D::SchriftartName),
         flag("Abstand", &D::Abstand),
         number("Schriftgr", &D::Schriftgr),
         colour("Textfarbe", &D::Textfarbe),
@@ -245,6 +255,8 @@ VlnrDocument::Read VlnrDocument::fromXml(const QByteArray& bytes)
         const QString name = QLatin1String(element.name);
         const auto found = parsed.values.constFind(name);
         if (found == parsed.values.constEnd()) {
+            if (element.optional)
+                continue;
             read.error = tr("Dem Dokument fehlt das Element „%1“.").arg(name);
             return read;
         }

@@ -9,8 +9,9 @@
 #include "generation/QrStyle.h"
 
 // The whole work of the main window as a .vlnr document keeps it: root VLNR, one Datei,
-// and in it the 23 values below in this order, then Version. Members are named after their
-// elements. Whoever applies a document applies every value first and switches the logo
+// and in it the values below in this order, then Version. Members are named after their
+// elements. SchriftartName came later: a file without it is read with it empty, and a
+// reader that does not know it finds everything else where it was. Whoever applies a document applies every value first and switches the logo
 // (Logo) and the text line (Werbetext) on last, so that they show the document's own logo
 // and style.
 struct VlnrDocument
@@ -32,6 +33,7 @@ public:
     bool Werbetext = false;                         // text line shown
     QString Textzeile;                              // the text line
     int Schriftart = 0;                             // row of the font popup
+    QString SchriftartName;                         // the family of that row; empty: none chosen
     bool Abstand = false;                           // wide letter spacing
     int Schriftgr = 16;                             // text size
     QColor Textfarbe = Qt::black;

@@ -13,28 +13,51 @@
 
 namespace {
 
-// The least height that shows a whole line of the text: the font's ascent and descent, and
-// room for marks that reach beyond them (the dots over a capital in some fonts, a character
-// taken from another font) on both sides, since the label centres the line.
+// The line's text in the lines the label draws it in: a line end in the text starts a new
+// one (a payload of several lines taken over as the line keeps them all).
+QStringList linesOf(const QString& text)
+{
+    return text.split(QLatin1Char('\n'));
+}
+
+// The least height that shows every line of the text whole: the font's ascent and descent,
+// the label's step from line to line, and room for marks that reach beyond them (the dots
+// over a capital in some fonts, a character taken from another font) on both sides, since
+// the label centres the lines.
 int wholeLineHeight(const QFont& font, const QString& text)
 {
     const QFontMetrics metrics(font);
-    const QRect ink = metrics.boundingRect(text);
-    const int beyond = std::max({0, -ink.top() - metrics.ascent(), ink.bottom() + 1 - metrics.descent()});
+    const QStringList lines = linesOf(text);
+    int beyond = 0;
+    for (const QString& line : lines) {
+        const QRect ink = metrics.boundingRect(line);
+        beyond = std::max({beyond, -ink.top() - metrics.ascent(), ink.bottom() + 1 - metrics.descent()});
+    }
+    // The lines after the first step down as the label lays them out.
+    int below = 0;
+    if (lines.size() > 1) {
+        const QRect all = metrics.boundingRect(QRect(), Qt::AlignHCenter, text);
+        const QRect first = metrics.boundingRect(QRect(), Qt::AlignHCenter, lines.first());
+        below = std::max(0, all.height() - first.height());
+    }
     // A pixel more on each side keeps the ink off the label's edges, which may be the
     // picture's edges.
-    return metrics.ascent() + metrics.descent() + 2 * (beyond + 1);
+    return metrics.ascent() + metrics.descent() + below + 2 * (beyond + 1);
 }
 
-// The least width that shows the whole line: the label centres the line by its advance,
+// The least width that shows every line whole: the label centres each line by its advance,
 // and marks may reach beyond it on either side (an italic's overhang, a wide emoji).
 int wholeLineWidth(const QFont& font, const QString& text)
 {
     const QFontMetrics metrics(font);
-    const int advance = metrics.horizontalAdvance(text);
-    const QRect ink = metrics.boundingRect(text);
-    const int beyond = std::max({0, -ink.left(), ink.right() + 1 - advance});
-    return advance + 2 * (beyond + 1);
+    int width = 0;
+    for (const QString& line : linesOf(text)) {
+        const int advance = metrics.horizontalAdvance(line);
+        const QRect ink = metrics.boundingRect(line);
+        const int beyond = std::max({0, -ink.left(), ink.right() + 1 - advance});
+        width = std::max(width, advance + 2 * (beyond + 1));
+    }
+    return width;
 }
 
 // Pixels left of and right of the ink that still count as the line's: antialiasing and the
@@ -58,7 +81,8 @@ void PreviewLayout::showLine(const QrCodeModel::TextLine& line)
     // is never lower than its glyphs need: the label centres the line, and a lower one
     // would cut the dots above and the descenders below.
     int height = m_line->height();
-    if (line.font.pointSize() != m_line->font().pointSize())
+    if (line.font.pointSize() != m_line->font().pointSize()
+        || linesOf(line.text).size() != linesOf(m_line->text()).size())
         height = line.font.pointSize() + 15;
     if (line.enabled)
         height = std::max(height, wholeLineHeight(line.font, line.text));
@@ -102,6 +126,15 @@ PreviewLayout::LineFit PreviewLayout::fitToLine()
         }
         if (line.width() > reach.width() || line.height() > reach.height())
             m_fit = LineFit::FitsNowhere;
+    } else {
+        // A line switched off follows the code as a shown one does, without a word: switched
+        // on again it lies near the code, and a document never keeps a place far from it.
+        const QRect line = lineOnCode();
+        const QPoint bounded = TextLine::boundedPlace(line.topLeft(), line.size(), code.size());
+        if (bounded != line.topLeft()) {
+            m_line->move(bounded + m_preview->BackdropPlace());
+            ControlTable::rememberGeometry(m_line);
+        }
     }
     // A line cut at the picture's edge would look like a picture that can be made: while
     // none can, the preview shows the code alone.
@@ -205,25 +238,35 @@ bool PreviewLayout::pictureCanBeMade() const
 
 QRect PreviewLayout::lineInk() const
 {
-    // The label lays out one line of plain text at the top of its contents, placed across by
-    // its alignment; blanks at the end take no room in the centring and show no ink.
-    QString text = m_line->text();
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    if (text.isEmpty())
-        return {};
+    // The label lays out its lines of plain text from the top of its contents, each placed
+    // across by its alignment; blanks at the end of a line take no room in the centring and
+    // show no ink.
     const QFontMetricsF metrics(m_line->font());
     const QRect contents = m_line->contentsRect();
-    const qreal advance = metrics.horizontalAdvance(text);
-    qreal start = contents.left();
-    if (m_line->alignment() & Qt::AlignHCenter)
-        start += (contents.width() - advance) / 2;
-    else if (m_line->alignment() & Qt::AlignRight)
-        start += contents.width() - advance;
-    const QRectF ink = metrics.boundingRect(text);
-    const int left = int(std::floor(start + std::min<qreal>(ink.left(), 0))) - InkSlack;
-    const int right = int(std::ceil(start + std::max(ink.right(), advance))) + InkSlack;
-    // Down, the label is the line's own height (it holds the glyphs whole and no more).
+    bool inked = false;
+    int left = 0;
+    int right = 0;
+    for (QString text : linesOf(m_line->text())) {
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        if (text.isEmpty())
+            continue;
+        const qreal advance = metrics.horizontalAdvance(text);
+        qreal start = contents.left();
+        if (m_line->alignment() & Qt::AlignHCenter)
+            start += (contents.width() - advance) / 2;
+        else if (m_line->alignment() & Qt::AlignRight)
+            start += contents.width() - advance;
+        const QRectF ink = metrics.boundingRect(text);
+        const int from = int(std::floor(start + std::min<qreal>(ink.left(), 0))) - InkSlack;
+        const int to = int(std::ceil(start + std::max(ink.right(), advance))) + InkSlack;
+        left = inked ? std::min(left, from) : from;
+        right = inked ? std::max(right, to) : to;
+        inked = true;
+    }
+    if (!inked)
+        return {};
+    // Down, the label is the lines' own height (it holds the glyphs whole and no more).
     return QRect(QPoint(left, 0), QPoint(right - 1, m_line->height() - 1)) & m_line->rect();
 }
 

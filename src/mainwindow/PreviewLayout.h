@@ -17,7 +17,7 @@ class QWidget;
 // the code (TextLine::reach). Every change of the line (its text, font, size, style,
 // spacing, place, a document, a template) and every new picture of the code (payload,
 // level, scale, border) ends in fitToLine(), which brings the line inward where it no
-// longer fits its place; a line that fits nowhere leaves the picture unmade (the preview then
+// longer fits its place (a line switched off too, silently); a line that fits nowhere leaves the picture unmade (the preview then
 // shows the code alone), and every route that hands the picture out refuses it.
 //
 // The logo lies on the code: whatever its size against the code's, the logo canvas shows

@@ -198,6 +198,8 @@ public:
     // The place nearest to `place` (on the code) at which the text line lies within its
     // bound around the code on show (PreviewLayout keeps the line there).
     QPoint BoundedLinePlace(const QPoint& place) const;
+    // True while the text line is on and larger than its bound around the code on show.
+    bool LineFitsNowhere() const;
     // The preview with the logo left out, for laying the logo on it at other sizes: the
     // code picture, what lies on it below and above the logo, and the preview's place in
     // window coordinates (where a centred logo is centred).

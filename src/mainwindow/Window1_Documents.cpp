@@ -60,6 +60,7 @@ VlnrDocument currentDocument(Window1& window)
     d.Werbetext = window.textLinePanel()->showsLine();
     d.Textzeile = text.text;
     d.Schriftart = text.fontRow;
+    d.SchriftartName = text.fontFamily;
     d.Abstand = text.spacing;
     d.Schriftgr = text.fontSize;
     d.Textfarbe = text.colour;
@@ -106,10 +107,12 @@ QString refusal(Window1& window, const VlnrDocument& d)
     return {};
 }
 
-// Whether the document's font row is one of this machine's fonts, or no choice (-1).
-bool hasFontRow(Window1& window, const VlnrDocument& d)
+// Whether this machine has the document's font (by its family where the document names
+// one, else by its row), or the document chose none.
+bool hasFont(Window1& window, const VlnrDocument& d)
 {
-    return d.Schriftart < window.textLinePanel()->fontCount();
+    return window.textLinePanel()->fontRowOf({.fontRow = d.Schriftart, .fontFamily = d.SchriftartName})
+           != TextLinePanel::NoSuchFont;
 }
 
 // The code takes its colours from the captions, so where a document's caption names a
@@ -151,8 +154,10 @@ void placeTextLineWhenShown(Window1& window, const QPoint& place)
     QObject::disconnect(pendingPlace);
     pendingPlace = QObject::connect(&window, &Window1::CheckShown, &window, [&window, place] {
         QObject::disconnect(pendingPlace);
-        // Said once, when the line takes its place on the document's own code.
-        if (!placeTextLine(window, place))
+        // Said once, when the line takes its place on the document's own code. A line
+        // switched off is brought nearer without a word, as the code's changes do; a line that
+        // fits nowhere is said by the preview as too large, its one true cause.
+        if (!placeTextLine(window, place) && window.textLinePanel()->showsLine() && !window.LineFitsNowhere())
             Platform::instance().messageBox(
                 &window, Window1::tr("Öffnen"),
                 Window1::tr("Die Textzeile des Dokuments lag zu weit vom QR-Code entfernt; sie wurde näher "
@@ -192,6 +197,7 @@ void applyDocument(Window1& window, const VlnrDocument& d)
     const QColor lineColour = captionColour(d.TextfarbeTxt, d.Textfarbe);
     textLine->showDocument({.text = d.Textzeile,
                             .fontRow = d.Schriftart,
+                            .fontFamily = d.SchriftartName,
                             .spacing = d.Abstand,
                             .fontSize = d.Schriftgr,
                             .colour = lineColour,
@@ -266,7 +272,7 @@ void Window1::OpenDocument()
     applyDocument(*this, read.document);
     QR();
     placeTextLineWhenShown(*this, QPoint(read.document.TxtLinks, read.document.TxtOben));
-    if (!hasFontRow(*this, read.document))
+    if (!hasFont(*this, read.document))
         Platform::instance().messageBox(
             this, tr("Öffnen"),
             tr("Die Schriftart des Dokuments gibt es auf diesem Rechner nicht; die bisherige Schriftart bleibt."),

@@ -254,6 +254,11 @@ QPoint Window1::BoundedLinePlace(const QPoint& place) const
     return m_layout->boundedLinePlace(place);
 }
 
+bool Window1::LineFitsNowhere() const
+{
+    return m_layout->lineFitsNowhere();
+}
+
 bool Window1::CheckPending() const
 {
     return App::instance()->Code().pending() || m_encoder->busy() || m_checker->busy();

@@ -88,6 +88,26 @@ bool sameKind(const QString& name, const char* kind)
     return name.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
 }
 
+// The first tab names the content page on show: a press on the tabs brings back the page
+// that caption names.
+void nameInputTab(TabPanel* tabs, const ContentTemplate& row)
+{
+    if (untranslated(row.caption))
+        tabs->setTabCaption(0, row.caption.de);
+    else
+        row.caption.writeIn(language(), [tabs](const QString& text) { tabs->setTabCaption(0, text); });
+}
+
+void nameInputTab(TabPanel* tabs, int page)
+{
+    for (const ContentTemplate& row : kContentTemplates) {
+        if (row.page == page) {
+            nameInputTab(tabs, row);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void Window1::VorlageQR(const QString& name)
@@ -97,10 +117,7 @@ void Window1::VorlageQR(const QString& name)
             continue;
         TabPanel1->setSelectedPanelIndex(0);
         m_input->showPage(row.page);
-        if (untranslated(row.caption))
-            TabPanel1->setTabCaption(0, row.caption.de);
-        else
-            row.caption.writeIn(language(), [this](const QString& text) { TabPanel1->setTabCaption(0, text); });
+        nameInputTab(TabPanel1, row);
         if (row.prepare)
             row.prepare(this);
         App::instance()->Zuletzt = QString::fromUtf8(row.kind);
@@ -136,8 +153,10 @@ void Window1::ZuletztAufgerufen(const QString& name)
         if (name.compare(QString::fromUtf8(place.name), Qt::CaseInsensitive) != 0)
             continue;
         TabPanel1->setSelectedPanelIndex(place.tab);
-        if (place.page >= 0)
+        if (place.page >= 0) {
             m_input->showPage(place.page);
+            nameInputTab(TabPanel1, place.page);
+        }
         if (place.page == 0) {
             textPage()->focusAtEnd();
         } else if (place.page == 4) {

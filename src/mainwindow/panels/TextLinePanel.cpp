@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,6 +12,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <algorithm>
 
 #include "app/App.h"
 #include "forms/ControlTable.h"
@@ -20,6 +20,7 @@
 #include "generation/Centring.h"
 #include "generation/ColorText.h"
 #include "generation/TextLine.h"
+#include "mainwindow/TextLineFonts.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/PanelRows.h"
@@ -416,7 +417,12 @@ bool TextLinePanel::textLineFits(const QString& text) const
     // The label's room is the code's width; a label made wider for a larger font does not
     // widen it.
     const int room = m_preview->Backdrop().isNull() ? m_line->width() : m_preview->Backdrop().width();
-    return QFontMetricsF(m_line->font()).horizontalAdvance(shown) <= room - 6;
+    // Each line of a text of several lines is laid out on its own.
+    const QFontMetricsF metrics(m_line->font());
+    qreal widest = 0;
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest <= room - 6;
 }
 
 bool TextLinePanel::txtText_KeyDown(QLineEdit* sender, QKeyEvent* key)
@@ -666,7 +672,7 @@ void TextLinePanel::fontPopup_Opening(QComboBox* sender)
 {
     // The system's first font is not offered. Filling selects nothing: a combo box would
     // pick its first row by itself and change the line's font.
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = TextLineFonts::families();
     const QSignalBlocker filling(sender);
     for (qsizetype i = 1; i < families.size(); ++i)
         sender->addItem(families.at(i));
@@ -799,10 +805,22 @@ int TextLinePanel::fontCount() const
     return fontPopup->count();
 }
 
+int TextLinePanel::fontRowOf(const Document& document) const
+{
+    // The family says which font it was wherever the document was made; the row only says
+    // where that font stood in that machine's list.
+    if (!document.fontFamily.isEmpty()) {
+        const int row = fontPopup->findText(document.fontFamily, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        return row >= 0 ? row : NoSuchFont;
+    }
+    return document.fontRow < fontPopup->count() ? document.fontRow : NoSuchFont;
+}
+
 TextLinePanel::Document TextLinePanel::document() const
 {
     return {.text = txtText->text(),
             .fontRow = fontPopup->currentIndex(),
+            .fontFamily = fontPopup->currentIndex() >= 0 ? fontPopup->currentText() : QString(),
             .spacing = chkAbstand->isChecked(),
             .fontSize = sliderSchriftgroesse->value(),
             .colour = textColour(),
@@ -815,8 +833,9 @@ TextLinePanel::Document TextLinePanel::document() const
 void TextLinePanel::showDocument(const Document& document)
 {
     txtText->setText(document.text);
-    if (document.fontRow < fontPopup->count())
-        fontPopup->setCurrentIndex(document.fontRow);
+    const int row = fontRowOf(document);
+    if (row != NoSuchFont)
+        fontPopup->setCurrentIndex(row);
     chkAbstand->setChecked(document.spacing);
     sliderSchriftgroesse->setValue(document.fontSize);
     setTextColour(document.colour);

@@ -64,7 +64,8 @@ public:
     struct Document
     {
         QString text;
-        int fontRow = -1; // of the font popup; -1: none chosen
+        int fontRow = -1;   // of the font popup; -1: none chosen
+        QString fontFamily; // the font of that row; empty: none chosen, or not known
         bool spacing = false;
         int fontSize = 0;
         QColor colour;
@@ -74,8 +75,12 @@ public:
         bool underline = false;
     };
     Document document() const;
+    // The font popup's row of a document's font: the row of its family where it names one,
+    // else its row; NoSuchFont where this machine does not have it.
+    static constexpr int NoSuchFont = -2;
+    int fontRowOf(const Document& document) const;
     // Shows a document through the controls, whose handlers bring the line along. A font
-    // row this machine does not have leaves the font as it is; the colour's caption reads as
+    // this machine does not have leaves the font as it is; the colour's caption reads as
     // given, so the colour keeps the notation the document wrote it in.
     void showDocument(const Document& document);
 
