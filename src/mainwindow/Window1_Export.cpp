@@ -85,10 +85,18 @@ void Window1::MenExport(const QString& kind)
 {
     if (!isExportKind(kind))
         return;
-    m_gate->HandOutCode(QStringLiteral("export ") + kind.toLower(), [this, kind] {
-        exportNow(kind);
-        return true;
-    });
+    // SVG and EPS hold the payload's code alone, encoded anew: a text line or a picture too
+    // large for the preview is no reason to refuse them.
+    const ExportFormat* format = ExportFormat::find(kind);
+    const HandOutGate::Hands hands = format && format->isVector() ? HandOutGate::Hands::PlainCode
+                                                                  : HandOutGate::Hands::Picture;
+    m_gate->HandOutCode(
+        QStringLiteral("export ") + kind.toLower(),
+        [this, kind] {
+            exportNow(kind);
+            return true;
+        },
+        nullptr, hands);
 }
 
 void Window1::exportNow(const QString& kind)
