@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 
 #include "app/App.h"
 #include "canvas/frmLeinwand.h"
+#include "checker/SplitButton.h"
 #include "checker/frmChecker.h"
 #include "generation/QrDecoder.h"
 #include "generation/QrEncoder.h"
@@ -233,6 +235,75 @@ private slots:
                      qPrintable(platform.messages.first()));
             QVERIFY(!QFile::exists(path));
         }
+    }
+
+    // A command of the checker or the designer that the gate refuses: the box lies over the
+    // window that asked, and that window is held while the box runs (a close that arrived
+    // meanwhile would free it under its own handler). The box's cause is the empty input.
+    void refusalLiesOverTheWindowThatAsked_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("checker, insert from the mask") << "checker insert";
+        QTest::newRow("designer, copy") << "designer copy";
+        QTest::newRow("designer, save") << "designer save";
+    }
+    void refusalLiesOverTheWindowThatAsked()
+    {
+        QFETCH(QString, command);
+        QWidget* asker = nullptr;
+        if (command.startsWith(QLatin1String("checker"))) {
+            // The checker opens without the code; its insert asks the gate.
+            QPlainTextEdit* area = payloadArea();
+            area->setFocus();
+            QTest::keyClick(area, Qt::Key_X);
+            QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(area, Qt::Key_Delete);
+            settle();
+            QCOMPARE(App::instance()->Code().payload(), QString());
+            window()->Toolbar_QR1->tbDropper->trigger();
+            frmChecker* checker = nullptr;
+            QTRY_VERIFY((checker = openedWindow<frmChecker>()));
+            asker = checker;
+        } else {
+            // The designer opens only on a code; the input then empties behind it.
+            QVERIFY(App::OpenWindow(QStringLiteral("frmLeinwand")));
+            frmLeinwand* designer = nullptr;
+            QTRY_VERIFY((designer = openedWindow<frmLeinwand>()));
+            asker = designer;
+            App::instance()->Code().setPayload(QString());
+            settle();
+        }
+        platform.forget();
+
+        QList<QWidget*> parents;
+        QList<bool> held;
+        platform.duringMessage = [&parents, &held, asker](QWidget* parent) {
+            parents << parent;
+            held << NestedLoopScope::holds(asker);
+        };
+        if (command == QLatin1String("checker insert")) {
+            auto* checker = static_cast<frmChecker*>(asker);
+            platform.menuChoice = QStringLiteral("AusMaskeEinfuegen");
+            // A press on the arrow part opens the menu.
+            QTest::mouseClick(checker->Button4, Qt::LeftButton, {}, QPoint(checker->Button4->width() - 6, 11));
+        } else if (command == QLatin1String("designer copy")) {
+            auto* copy = asker->findChild<PictureButton*>(QStringLiteral("PictureButton3"));
+            QVERIFY(copy);
+            QTest::mouseClick(copy, Qt::LeftButton);
+        } else {
+            auto* menu = asker->findChild<QMenu*>(QStringLiteral("PictureButton4Menu"));
+            QVERIFY(menu);
+            platform.fileAnswer = folder.filePath(QStringLiteral("designer.png"));
+            for (QAction* action : menu->actions()) {
+                if (action->objectName() == QLatin1String("PNG"))
+                    action->trigger();
+            }
+            QCOMPARE(platform.saveDialogs, 0);
+        }
+        QTRY_COMPARE(platform.messages,
+                     QStringList{QStringLiteral("Es gibt keine Daten, die verarbeitet werden können.")});
+        QCOMPARE(parents, QList<QWidget*>{asker});
+        QCOMPARE(held, QList<bool>{true});
     }
 };
 
