@@ -279,7 +279,7 @@ private slots:
         Platform::setInstance(&m_platform);
         m_preview = code();
         CheckerInput input;
-        input.handOutPreview = [this](const CheckerInput::Take& take) { take(m_preview); };
+        input.handOutPreview = [this](QWidget*, const CheckerInput::Take& take) { take(m_preview); };
         m_window = std::make_unique<frmChecker>(input);
     }
 

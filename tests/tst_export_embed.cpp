@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 
 #include "support/ExportReadBack.h"
@@ -27,6 +28,7 @@
 #include "support/TestMain.h"
 #include "support/ToolReading.h"
 
+#include "app/Language.h"
 #include "export/embed/EmbedText.h"
 #include "export/embed/frmBase64.h"
 #include "export/embed/frmMD.h"
@@ -704,12 +706,88 @@ private slots:
                                                              << "a\r\n\r\nb";
         QTest::newRow("two control characters between CR and LF") << "a\r\x02\x03\nb"
                                                                   << "a\r\n\r\nb";
+        QTest::newRow("half of a surrogate pair") << QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") << "ab";
+        QTest::newRow("U+FFFE") << QStringLiteral("a") + QChar(0xFFFE) + QStringLiteral("b") << "ab";
+        QTest::newRow("a whole surrogate pair stays")
+            << QStringLiteral("a\U0001F600b") << QStringLiteral("a\U0001F600b");
     }
     void xmlText()
     {
         QFETCH(QString, typed);
         QFETCH(QString, escaped);
         QCOMPARE(EmbedText::xmlEscaped(typed), escaped);
+    }
+
+    // A text that loses a character XML cannot carry on its way into the SVG description or
+    // the HTML page is named once the file is saved, as the Word export names its fields;
+    // the file holds the rest of the text.
+    void leftOutCharacterIsSaid_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("website");
+        QTest::addColumn<QString>("note"); // empty: none
+        const QString lost = QStringLiteral("https://www.veltrano.example/\x01"
+                                            "a");
+        const QString clean = QStringLiteral("https://www.veltrano.example/a");
+        const QString svg = QStringLiteral(
+            "Die SVG-Datei wurde gespeichert. In „Webadresse“ wurde ein Zeichen weggelassen, das eine XML-Datei "
+            "nicht aufnehmen kann (ein Steuerzeichen, ein halbes Ersatzzeichenpaar, U+FFFE oder U+FFFF).");
+        const QString svgEnglish = QStringLiteral(
+            "The SVG file has been saved. In “web address” a character was left out that an XML file cannot hold (a "
+            "control character, half of a surrogate pair, U+FFFE or U+FFFF).");
+        const QString html = QStringLiteral(
+            "Die HTML-Seite wurde gespeichert. In „Webadresse“ wurde ein Zeichen weggelassen, das die Seite nicht "
+            "aufnehmen kann (ein Steuerzeichen, ein halbes Ersatzzeichenpaar, U+FFFE oder U+FFFF).");
+        const QString htmlEnglish = QStringLiteral(
+            "The HTML page has been saved. In “web address” a character was left out that the page cannot hold (a "
+            "control character, half of a surrogate pair, U+FFFE or U+FFFF).");
+        QTest::newRow("SVG") << "SVG"
+                             << "DE" << lost << svg;
+        QTest::newRow("SVG, English") << "SVG"
+                                      << "EN" << lost << svgEnglish;
+        QTest::newRow("SVG, nothing left out") << "SVG"
+                                               << "DE" << clean << QString();
+        QTest::newRow("HTML page") << "HTML"
+                                   << "DE" << lost << html;
+        QTest::newRow("HTML page, English") << "HTML"
+                                            << "EN" << lost << htmlEnglish;
+        QTest::newRow("HTML page, nothing left out") << "HTML"
+                                                     << "DE" << clean << QString();
+    }
+    void leftOutCharacterIsSaid()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, language);
+        QFETCH(QString, website);
+        QFETCH(QString, note);
+        QVERIFY(Language::apply(language));
+        const auto german = qScopeGuard([] { Language::apply(QStringLiteral("DE")); });
+        EmbedExportInput in = input();
+        in.website = website;
+        QString written;
+        if (document == QLatin1String("SVG")) {
+            frmSVG2 window(in);
+            m_platform.fileAnswer = target(QStringLiteral("lost.svg"));
+            window.Button2->click();
+            QDomDocument svg;
+            QVERIFY(svg.setContent(readFile(m_platform.fileAnswer), true));
+            written =
+                svg.documentElement().firstChildElement(QStringLiteral("desc")).text().section(QLatin1Char('\n'), 1);
+        } else {
+            frmBase64 window(in);
+            window.CheckBox1->setChecked(true);
+            window.HTMLbeschreibung()->setPlainText(QStringLiteral("Beschreibung"));
+            window.Button2->click();
+            m_platform.fileAnswer = target(QStringLiteral("lost.html"));
+            window.BevelButton1->click();
+            const QJsonObject page = json(ExportReadBack::python(HtmlReader, {m_platform.fileAnswer}));
+            written = page[QStringLiteral("links")].toArray().first().toString();
+        }
+        QCOMPARE(written, QString(website).remove(QChar(1)));
+        QCOMPARE(m_platform.messages, note.isEmpty() ? QStringList() : QStringList{note});
+        if (!note.isEmpty())
+            QCOMPARE(m_platform.messageIcons, QList<Platform::Icon>{Platform::Icon::Information});
     }
 
     void markdown_data()

@@ -150,6 +150,36 @@ private slots:
         QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
         QVERIFY(server.sent < total);
     }
+
+    // The status comes before the cap: a server's error page longer than the cap is broken
+    // off as the server's error, not as an answer too large; a good answer over the cap is.
+    void errorPageOverTheCapIsTheServersError_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("sendLength");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::newRow("404 page") << 404 << true << false;
+        QTest::newRow("500 page without its length") << 500 << false << false;
+        QTest::newRow("good answer") << 200 << true << true;
+    }
+    void errorPageOverTheCapIsTheServersError()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, sendLength);
+        constexpr qint64 cap = 256;
+        const QByteArray page = "<html><body><h1>Fehler</h1>" + QByteArray(4000, 'x') + "</body></html>";
+        LocalHttpServer server;
+        server.route("/vlnr_version.txt", HttpAnswer{status, page, sendLength});
+        QNetworkAccessManager network;
+        std::unique_ptr<QNetworkReply> reply(NetworkFetch::get(
+            network, QUrl(server.url(QStringLiteral("/vlnr_version.txt"))), Redirects::AllowedAddress, 3));
+        bool tooLarge = false;
+        limitReplySize(reply.get(), cap, [&tooLarge] { tooLarge = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 60000);
+        QTEST(tooLarge, "tooLarge");
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+        QCOMPARE(serverFailed(*reply), status >= 400);
+    }
 };
 
 VELTRANO_TEST_MAIN(TestNetworkFetch)

@@ -7,7 +7,11 @@
 #include <QTest>
 
 #include <cerrno>
+#include <functional>
+#include <linux/capability.h>
 #include <optional>
+#include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 #include "app/Language.h"
@@ -16,6 +20,32 @@
 #include "platform/ModuleLoader.h"
 #include "platform/SystemReason.h"
 #include "support/TestMain.h"
+
+namespace {
+
+// Runs `work` on a thread of its own that the system holds to the files' rights as it holds
+// any user: the superuser's rights to pass them by belong to each thread, and this one gives
+// them up, so a read-only folder stops a save under root too.
+void heldToTheRights(const std::function<void()>& work)
+{
+    std::thread thread([&work] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+        if (syscall(SYS_capget, &header, data) == 0) {
+            for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+                const quint32 bit = 1u << (right % 32);
+                data[right / 32].effective &= ~bit;
+                data[right / 32].permitted &= ~bit;
+                data[right / 32].inheritable &= ~bit;
+            }
+            syscall(SYS_capset, &header, data);
+        }
+        work();
+    });
+    thread.join();
+}
+
+} // namespace
 
 class TestPlatformReasons : public QObject
 {
@@ -122,6 +152,56 @@ private slots:
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
         for (const QString& words : systemWords())
             QVERIFY2(!message.contains(words), qPrintable(message));
+    }
+
+    // A folder that may not be written to, with a file in it: saving over the file and saving
+    // a new name beside it fail for one cause, said once in the system's words, with the
+    // path once. The old file stays whole and nothing is left beside it.
+    void refusedReplaceSaysTheCauseOfANewName_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("German") << "DE"
+                                << "keine Berechtigung";
+        QTest::newRow("English") << "EN"
+                                 << "no permission";
+    }
+    void refusedReplaceSaysTheCauseOfANewName()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        const QString folder = m_folder.filePath(QStringLiteral("nur lesen"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString existing = QDir(folder).filePath(QStringLiteral("Mein QR-Code.png"));
+        const QString fresh = QDir(folder).filePath(QStringLiteral("Neuer QR-Code.png"));
+        const QByteArray old("the earlier export");
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(old), old.size());
+        }
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner);
+        });
+        QVERIFY(QFile::setPermissions(existing, QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(Language::apply(language));
+
+        QString overExisting, besideIt;
+        heldToTheRights([&] {
+            overExisting = FileSaver::save(existing, QByteArrayLiteral("new bytes"));
+            besideIt = FileSaver::save(fresh, QByteArrayLiteral("new bytes"));
+        });
+        QCOMPARE(besideIt, FileSaver::failure(fresh, reason));
+        QCOMPARE(overExisting, FileSaver::failure(existing, reason));
+        QCOMPARE(overExisting.count(QDir::toNativeSeparators(existing)), 1);
+
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{QStringLiteral("Mein QR-Code.png")});
     }
 
     // A file that cannot be read: its device's error, in the user's language.

@@ -189,9 +189,11 @@ private slots:
             double x;
             double baseline;
         };
+        // The web address ends with the footer's rule (checked on its own below).
+        const QRectF address = boxOf(found, QStringLiteral("www.veltrano.example"));
         for (const Place& place :
              {Place{"Veltrano", 50, 70}, Place{"V7.8.1.1", 500, 70}, Place{"©", 50, 720 - footer},
-              Place{"www.veltrano.example", 485, 720 - footer}, Place{"Ausgedruckt", 50, 735 - footer}}) {
+              Place{"www.veltrano.example", address.left(), 720 - footer}, Place{"Ausgedruckt", 50, 735 - footer}}) {
             const QRectF box = boxOf(found, QString::fromUtf8(place.word));
             QVERIFY2(!box.isNull(), place.word);
             QVERIFY2(std::abs(box.left() - place.x) < 3,
@@ -202,13 +204,43 @@ private slots:
                      qPrintable(QStringLiteral("%1 at y %2..%3").arg(place.word).arg(box.top()).arg(box.bottom())));
         }
 
-        QVERIFY(boxOf(found, QStringLiteral("www.veltrano.example")).right() < 595);
+        QVERIFY2(address.right() < 540.5, qPrintable(QString::number(address.right())));
 
         const QList<ImageInfo> pictures = images(pdf);
         QCOMPARE(pictures.size(), 1);
         QCOMPARE(QSize(pictures[0].width, pictures[0].height), picture.size());
         QCOMPARE(pictures[0].ppiX, 72);
         QCOMPARE(pictures[0].ppiY, 72);
+    }
+
+    // The web address in the footer ends within the footer's rule (50 to 540 points) however
+    // long it is (to a rounding of the PDF reader); a short one begins at its own place.
+    void addressEndsWithinTheFootersRule_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<double>("left"); // where a short address begins; 0: it ends at the rule's end
+        QTest::newRow("short") << "www.a.de" << QPageLayout::Portrait << 485.0;
+        QTest::newRow("the product's") << "www.veltrano.example" << QPageLayout::Portrait << 0.0;
+        QTest::newRow("the product's, landscape") << "www.veltrano.example" << QPageLayout::Landscape << 0.0;
+        QTest::newRow("long") << "forum.eine-sehr-lange-adresse.veltrano.example" << QPageLayout::Portrait << 0.0;
+    }
+    void addressEndsWithinTheFootersRule()
+    {
+        QFETCH(QString, address);
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(double, left);
+        const QString pdf = m_folder.filePath(QStringLiteral("address-%1.pdf").arg(QTest::currentDataTag()));
+        PrintLayout::Page content = ::page(code(6));
+        content.webAddress = address;
+        QCOMPARE(printPdf(pdf, 1200, content, orientation), QString());
+        const QRectF box = boxOf(words(pdf), address);
+        QVERIFY2(!box.isNull(), qPrintable(address));
+        QVERIFY2(box.right() < 540.5, qPrintable(QStringLiteral("ends at x %1").arg(box.right())));
+        if (left > 0)
+            QVERIFY2(std::abs(box.left() - left) < 3, qPrintable(QStringLiteral("begins at x %1").arg(box.left())));
+        else
+            QVERIFY2(box.right() > 530, qPrintable(QStringLiteral("ends at x %1").arg(box.right())));
     }
 
     void pictureRect_data()

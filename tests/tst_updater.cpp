@@ -298,6 +298,11 @@ private slots:
         QTest::addColumn<bool>("answer");
         QTest::addColumn<QString>("reason");
         QTest::newRow("not found") << 404 << QByteArray("<html>Not Found</html>") << true << "Fehler";
+        // A server's ordinary error pages are longer than any version text.
+        const QByteArray page = "<!DOCTYPE html><html><head><title>Fehler</title></head><body><h1>Fehler</h1><p>"
+                                + QByteArray(1200, 'x') + "</p></body></html>";
+        QTest::newRow("404 page") << 404 << page << true << "antwortet mit einem Fehler";
+        QTest::newRow("500 page") << 500 << page << true << "antwortet mit einem Fehler";
         QTest::newRow("garbage") << 200 << QByteArray("<html>Wartung</html>") << true << "keine Versionsangabe";
         QTest::newRow("over the cap") << 200 << QByteArray(100000, '7') << true << "keine Versionsangabe";
         QTest::newRow("silent server") << 200 << QByteArray("7.9.0.0") << false << "nicht rechtzeitig";

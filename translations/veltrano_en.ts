@@ -475,6 +475,41 @@
     </message>
 </context>
 <context>
+    <name>EmbedText</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Webadresse</source>
+        <translation>web address</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei wurde gespeichert. In %1 wurde ein Zeichen weggelassen, das eine XML-Datei nicht aufnehmen kann (ein Steuerzeichen, ein halbes Ersatzzeichenpaar, U+FFFE oder U+FFFF).</source>
+        <translation>The SVG file has been saved. In %1 a character was left out that an XML file cannot hold (a control character, half of a surrogate pair, U+FFFE or U+FFFF).</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>Fehlerkorrektur</source>
+        <translation>error correction</translation>
+    </message>
+    <message>
+        <source>Farbe HG</source>
+        <translation>background colour</translation>
+    </message>
+    <message>
+        <source>Farbe VG</source>
+        <translation>foreground colour</translation>
+    </message>
+    <message>
+        <source>Die HTML-Seite wurde gespeichert. In %1 wurde ein Zeichen weggelassen, das die Seite nicht aufnehmen kann (ein Steuerzeichen, ein halbes Ersatzzeichenpaar, U+FFFE oder U+FFFF).</source>
+        <translation>The HTML page has been saved. In %1 a character was left out that the page cannot hold (a control character, half of a surrogate pair, U+FFFE or U+FFFF).</translation>
+    </message>
+</context>
+<context>
     <name>EpcFile</name>
     <message>
         <source>Die Datei enthält keine EPC-Daten.</source>

@@ -47,9 +47,9 @@ struct LeinwandInput
     // Receives every snapshot, as the main window keeps its latest one.
     std::function<void(const QImage&)> keepSnapshot;
     // Runs `handOut` (a save or a copy) once the code on show is the input's and its picture
-    // can be made; otherwise tells the user why, as every route out of the main window does.
-    // A route waits at most once. Empty: the work runs at once.
-    std::function<void(const QString& route, const std::function<bool()>& handOut)> handOutGate;
+    // can be made; otherwise tells the user why, as every route out of the main window does,
+    // over `asker` (the designer). A route waits at most once. Empty: the work runs at once.
+    std::function<void(const QString& route, const std::function<bool()>& handOut, QWidget* asker)> handOutGate;
     // Where the addresses of the online backgrounds and the help page are kept; none: the
     // defaults.
     RaziduzoSettings* settings = nullptr;

@@ -46,7 +46,7 @@ void frmLeinwand::handOutComposition(const QString& route, const std::function<v
         return true;
     };
     if (m_input.handOutGate)
-        m_input.handOutGate(route, handOut);
+        m_input.handOutGate(route, handOut, this);
     else
         handOut();
 }

@@ -360,7 +360,7 @@ void frmChecker::Button4_MenuAction(QAction* item)
         // The picture may come later (after the latest change is drawn), or never.
         if (m_input.handOutPreview) {
             QPointer<frmChecker> self(this);
-            m_input.handOutPreview([self](const QImage& snapshot) {
+            m_input.handOutPreview(this, [self](const QImage& snapshot) {
                 if (!self || snapshot.isNull())
                     return;
                 self->takePicture(snapshot);

@@ -29,9 +29,10 @@ struct CheckerInput
     // Hands the main window's preview (logo and text line included) to `take` as a new
     // picture of its own size, once the preview shows the input's code, and keeps that
     // picture in the main window's image viewer ("insert from the main window"). While the
-    // input has no code the main window says why and `take` is not called.
+    // input has no code the main window says why over `asker` (the checker) and `take` is
+    // not called.
     using Take = std::function<void(const QImage&)>;
-    std::function<void(const Take& take)> handOutPreview;
+    std::function<void(QWidget* asker, const Take& take)> handOutPreview;
 };
 
 // The code checker: tests a picture of a code (dropped, opened, pasted or handed over by

@@ -1,10 +1,12 @@
 #include "export/FileSaver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/SystemReason.h"
 
@@ -36,6 +38,24 @@ std::optional<FileFault> shortWrite(QSaveFile& file, const QByteArray& bytes, qi
     }
     fault.written = written;
     fault.size = bytes.size();
+    return fault;
+}
+
+// Why the file could not be opened for the save. Over an existing file that may not be
+// replaced, Qt refuses before it opens anything, in a sentence of its own naming the file;
+// the system says why instead, as it does for a new name in the same folder (a read-only
+// drive, no permission).
+FileFault openFault(const QSaveFile& file, const QString& path, int errorAtCall)
+{
+    FileFault fault = FileFault::of(file, errorAtCall);
+    if (fault.error)
+        return fault;
+    const QByteArray native = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    errno = 0;
+    if (::access(native.constData(), F_OK) == 0 && ::access(native.constData(), W_OK) != 0 && errno) {
+        fault.error = errno;
+        fault.words.clear();
+    }
     return fault;
 }
 
@@ -87,7 +107,7 @@ std::optional<FileFault> FileSaver::attempt(const QString& path, const QByteArra
     // Unbuffered: a buffered save flushes on commit and forgets a failed flush there, so a
     // full disk would leave a cut-off file that commit calls written.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return FileFault::of(file, errno);
+        return openFault(file, path, errno);
     errno = 0;
     const qint64 written = file.write(bytes);
     const int cause = errno;

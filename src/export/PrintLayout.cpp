@@ -1,6 +1,7 @@
 #include "export/PrintLayout.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -11,8 +12,7 @@ namespace {
 // is n points.
 QFont helvetica(int points, bool bold)
 {
-    // Where Helvetica is missing, a face with its metrics, so the texts keep their widths
-    // (the web address ends near the right edge of the page).
+    // Where Helvetica is missing, a face with its metrics, so the texts keep their widths.
     QFont font;
     font.setFamilies({QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                       QStringLiteral("Nimbus Sans")});
@@ -22,10 +22,15 @@ QFont helvetica(int points, bool bold)
     return font;
 }
 
+// Where the rules begin and end, and where a short web address begins.
+constexpr qreal RuleStart = 50;
+constexpr qreal RuleEnd = 540;
+constexpr qreal AddressStart = 485;
+
 void rule(QPainter& painter, qreal y)
 {
     painter.setPen(QPen(Qt::black, 5));
-    painter.drawLine(QPointF(50, y), QPointF(540, y));
+    painter.drawLine(QPointF(RuleStart, y), QPointF(RuleEnd, y));
 }
 
 } // namespace
@@ -98,7 +103,9 @@ void PrintLayout::paint(QPainter& painter, const Page& page)
     painter.setFont(helvetica(9, false));
     painter.drawText(QPointF(50, 720 + footer), copyrightText(page.printedAt));
     painter.setPen(QColor(0, 42, 252));
-    painter.drawText(QPointF(485, 720 + footer), page.webAddress);
+    // The address ends where the footer's rule ends, however long it is.
+    const qreal addressWidth = QFontMetricsF(painter.font()).horizontalAdvance(page.webAddress);
+    painter.drawText(QPointF(qMin(AddressStart, RuleEnd - addressWidth), 720 + footer), page.webAddress);
     painter.setPen(Qt::black);
     painter.drawText(QPointF(50, 735 + footer), stampText(page.printedAt));
     painter.restore();

@@ -31,6 +31,7 @@
 
 #include "export/FileSaver.h"
 #include "platform/FetchStatus.h"
+#include "platform/ReplyLimit.h"
 
 namespace {
 
@@ -89,9 +90,13 @@ int main(int argc, char** argv)
     bool timedOut = false;
     // An oversized answer is broken off as soon as it shows, not buffered to the end: the
     // small read buffer stops the transfer one byte past the limit, and that byte aborts it.
+    // The status comes first: a server's error page is not kept whatever its length, and is
+    // said as the server's error, not as too large.
     reply->setReadBufferSize(mostBytes + 1);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, mostBytes, &tooLarge] {
-        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > mostBytes) {
+        if (serverFailed(*reply)) {
+            reply->abort();
+        } else if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > mostBytes) {
             tooLarge = true;
             reply->abort();
         }
@@ -118,14 +123,14 @@ int main(int argc, char** argv)
         const int http = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (timedOut) {
             status = FetchStatus::TimedOut;
-        } else if (tooLarge) {
-            status = FetchStatus::TooLarge;
         } else if (reply->error() == QNetworkReply::InsecureRedirectError) {
             status = FetchStatus::RedirectRefused;
         } else if (http != 0 && (http < 200 || http > 299)) {
             // An error page is not kept, so it can never pass for the file.
             status = FetchStatus::HttpStatus;
             detail = QString::number(http);
+        } else if (tooLarge) {
+            status = FetchStatus::TooLarge;
         } else if (reply->error() != QNetworkReply::NoError) {
             status = FetchStatus::NoAnswer;
             // The number lets the program say it in the user's language; this process has

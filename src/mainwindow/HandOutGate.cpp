@@ -1,5 +1,6 @@
 #include "mainwindow/HandOutGate.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <exception>
 
@@ -23,7 +24,7 @@ bool HandOutGate::ShowsInputCode() const
     return !code.payload().isEmpty() && !m_stale && m_shownPayload == code.payload() && m_shownStyle == code.style();
 }
 
-QString HandOutGate::refusalReason() const
+QString HandOutGate::refusalReason(Hands hands) const
 {
     if (!ShowsInputCode()) {
         // A payload that cannot be made into a code is said with its cause (too long for the
@@ -32,6 +33,9 @@ QString HandOutGate::refusalReason() const
             return m_failure;
         return tr("Es gibt keine Daten, die verarbeitet werden können.");
     }
+    // The code alone holds no text line and is no picture of the preview's size.
+    if (hands == Hands::PlainCode)
+        return {};
     // Said before any dialog: the user should not choose a file for a picture never written.
     if (m_layout->lineFitsNowhere())
         return UnmadePicture::lineTooLarge();
@@ -40,12 +44,13 @@ QString HandOutGate::refusalReason() const
     return {};
 }
 
-void HandOutGate::tell(const QString& message) const
+void HandOutGate::tell(const QString& message, QWidget* asker) const
 {
-    Platform::instance().messageBox(m_window, QString(), message, Platform::Icon::Critical);
+    Platform::instance().messageBox(asker ? asker : m_window, QString(), message, Platform::Icon::Critical);
 }
 
-HandOutGate::HandOut HandOutGate::HandOutCode(const QString& route, const std::function<bool()>& handOut)
+HandOutGate::HandOut HandOutGate::HandOutCode(const QString& route, const std::function<bool()>& handOut,
+                                              QWidget* asker, Hands hands)
 {
     QrCodeModel& code = App::instance()->Code();
     if (code.pending() || m_encoder->busy()) {
@@ -55,12 +60,14 @@ HandOutGate::HandOut HandOutGate::HandOutCode(const QString& route, const std::f
         if (m_waitingRoutes.contains(route))
             return HandOut::Waiting;
         m_waitingRoutes << route;
-        const auto askAgain = [this, route, handOut] {
+        // The asking window may have closed meanwhile; then this window hears it.
+        const QPointer<QWidget> askedBy(asker);
+        const auto askAgain = [this, route, handOut, askedBy, hands] {
             m_waitingRoutes.removeOne(route);
             try {
-                HandOutCode(route, handOut);
+                HandOutCode(route, handOut, askedBy, hands);
             } catch (const std::exception& e) {
-                tell(QString::fromUtf8(e.what()));
+                tell(QString::fromUtf8(e.what()), askedBy);
             }
         };
         if (code.pending())
@@ -69,8 +76,8 @@ HandOutGate::HandOut HandOutGate::HandOutCode(const QString& route, const std::f
             connect(m_encoder, &PreviewRunner::finished, this, askAgain, Qt::SingleShotConnection);
         return HandOut::Waiting;
     }
-    if (const QString reason = refusalReason(); !reason.isEmpty()) {
-        tell(reason);
+    if (const QString reason = refusalReason(hands); !reason.isEmpty()) {
+        tell(reason, asker);
         return HandOut::Refused;
     }
     return handOut() ? HandOut::Done : HandOut::Refused;

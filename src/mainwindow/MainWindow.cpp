@@ -80,9 +80,9 @@ QImage CapturePreview()
 {
     return Window1::instance()->CapturePreview();
 }
-bool HandOutCode(const QString& route, const std::function<bool()>& handOut)
+bool HandOutCode(const QString& route, const std::function<bool()>& handOut, QWidget* asker)
 {
-    return Window1::instance()->handOutGate().HandOutCode(route, handOut) == HandOutGate::HandOut::Done;
+    return Window1::instance()->handOutGate().HandOutCode(route, handOut, asker) == HandOutGate::HandOut::Done;
 }
 LinkPage* linkPage()
 {

@@ -37,8 +37,9 @@ void CopyCode();
 QImage CapturePreview();
 // Runs `handOut` while the code on show is the input's; else refuses as every export does,
 // and a second call for the same route while the first waits adds nothing
-// (Window1::HandOutCode). False when refused or when it only waits.
-bool HandOutCode(const QString& route, const std::function<bool()>& handOut);
+// (Window1::HandOutCode). A refusal is said over `asker`, the window whose command it is
+// (none: the main window). False when refused or when it only waits.
+bool HandOutCode(const QString& route, const std::function<bool()>& handOut, QWidget* asker = nullptr);
 LinkPage* linkPage();
 TextLinePanel* textLinePanel();
 

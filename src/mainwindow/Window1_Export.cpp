@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <exception>
 
 #include "app/App.h"
@@ -57,13 +58,13 @@ bool isExportKind(const QString& kind)
     return false;
 }
 
-// The preview as it is handed out; null, once the user is told why, where it cannot be made
-// after all (no memory for it).
-QImage previewToHandOut(Window1& window)
+// The preview as it is handed out; null, once the user is told why (over the window that
+// asked), where it cannot be made after all (no memory for it).
+QImage previewToHandOut(Window1& window, QWidget* asker = nullptr)
 {
     const QImage preview = window.CapturePreview();
     if (preview.isNull())
-        window.handOutGate().tell(UnmadePicture::message());
+        window.handOutGate().tell(UnmadePicture::message(), asker);
     return preview;
 }
 
@@ -85,10 +86,18 @@ void Window1::MenExport(const QString& kind)
 {
     if (!isExportKind(kind))
         return;
-    m_gate->HandOutCode(QStringLiteral("export ") + kind.toLower(), [this, kind] {
-        exportNow(kind);
-        return true;
-    });
+    // SVG and EPS hold the payload's code alone, encoded anew: a text line or a picture too
+    // large for the preview is no reason to refuse them.
+    const ExportFormat* format = ExportFormat::find(kind);
+    const HandOutGate::Hands hands = format && format->isVector() ? HandOutGate::Hands::PlainCode
+                                                                  : HandOutGate::Hands::Picture;
+    m_gate->HandOutCode(
+        QStringLiteral("export ") + kind.toLower(),
+        [this, kind] {
+            exportNow(kind);
+            return true;
+        },
+        nullptr, hands);
 }
 
 void Window1::exportNow(const QString& kind)
@@ -137,15 +146,19 @@ void Window1::OpenChecker(bool withPicture, int testProcedure)
     static quint64 openedCheckers = 0;
     const QString insertRoute = QStringLiteral("checker insert %1").arg(++openedCheckers);
     CheckerInput input;
-    input.handOutPreview = [this, insertRoute](const CheckerInput::Take& take) {
-        m_gate->HandOutCode(insertRoute, [this, take] {
-            // The zone keeps its picture; the user learns why nothing came.
-            const QImage preview = previewToHandOut(*this);
-            if (preview.isNull())
-                return false;
-            take(preview);
-            return true;
-        });
+    input.handOutPreview = [this, insertRoute](QWidget* asker, const CheckerInput::Take& take) {
+        const QPointer<QWidget> checker(asker);
+        m_gate->HandOutCode(
+            insertRoute,
+            [this, take, checker] {
+                // The zone keeps its picture; the user learns why nothing came.
+                const QImage preview = previewToHandOut(*this, checker);
+                if (preview.isNull())
+                    return false;
+                take(preview);
+                return true;
+            },
+            asker);
     };
     if (!withPicture) {
         frmChecker::showPlain(this, input);

@@ -1,8 +1,5 @@
 #include "platform/ReplyLimit.h"
 
-#include <QNetworkReply>
-#include <QNetworkRequest>
-
 void limitReplySize(QNetworkReply* reply, qint64 maxBytes, std::function<void()> tooLarge)
 {
     // The read buffer bounds what is held, but with room well past the cap: one that fills
@@ -12,7 +9,8 @@ void limitReplySize(QNetworkReply* reply, qint64 maxBytes, std::function<void()>
     const auto breakOff = [reply, tooLarge = std::move(tooLarge)] {
         if (reply->isFinished())
             return;
-        tooLarge();
+        if (!serverFailed(*reply))
+            tooLarge();
         reply->abort();
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes, breakOff] {

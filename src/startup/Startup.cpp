@@ -180,8 +180,8 @@ void registerWindows(const AppServices& services)
         MainWindow::HandOutCode(QStringLiteral("frmLeinwand"), [s] {
             LeinwandInput input;
             input.capturePreview = capturePreview;
-            input.handOutGate = [](const QString& route, const std::function<bool()>& handOut) {
-                MainWindow::HandOutCode(route, handOut);
+            input.handOutGate = [](const QString& route, const std::function<bool()>& handOut, QWidget* asker) {
+                MainWindow::HandOutCode(route, handOut, asker);
             };
             input.settings = s->settings;
             frmLeinwand::open(MainWindow::widget(), input);

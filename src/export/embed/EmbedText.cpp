@@ -1,11 +1,15 @@
 #include "export/embed/EmbedText.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <QUrl>
+#include <initializer_list>
+#include <utility>
 
 #include "app/App.h"
+#include "platform/XmlText.h"
 
 namespace {
 
@@ -22,10 +26,21 @@ constexpr Quality Qualities[] = {
     {"default", -1}, {"low", 25}, {"hight", 80}, {"min", 0}, {"medium", 50}, {"max", 100},
 };
 
-bool allowedInXml(char32_t c)
+// The name of a text of the documents, in the user's language, as the note quotes it.
+QString quotedName(const char* name)
 {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-           || (c >= 0x10000 && c <= 0x10FFFF);
+    return QCoreApplication::translate("EmbedText", "„%1“").arg(QCoreApplication::translate("EmbedText", name));
+}
+
+// The names of those texts that XML cannot carry whole.
+QStringList notHeld(std::initializer_list<std::pair<const char*, const QString*>> texts)
+{
+    QStringList names;
+    for (const auto& [name, text] : texts) {
+        if (!XmlText::canHold(*text))
+            names << quotedName(name);
+    }
+    return names;
 }
 
 // Markdown text that reads as written: the characters that would start markup get a
@@ -125,27 +140,25 @@ QString EmbedText::xmlEscaped(const QString& text)
     out.reserve(text.size() + 16);
     // Line ends first: a dropped character between CR and LF must not join two line ends
     // into one.
-    for (const char32_t c : withCrLf(text).toUcs4()) {
-        if (!allowedInXml(c))
-            continue;
-        switch (c) {
-        case U'&':
+    for (const QChar c : XmlText::held(withCrLf(text))) {
+        switch (c.unicode()) {
+        case u'&':
             out += QStringLiteral("&amp;");
             break;
-        case U'<':
+        case u'<':
             out += QStringLiteral("&lt;");
             break;
-        case U'>':
+        case u'>':
             out += QStringLiteral("&gt;");
             break;
-        case U'"':
+        case u'"':
             out += QStringLiteral("&quot;");
             break;
-        case U'\'':
+        case u'\'':
             out += QStringLiteral("&#39;");
             break;
         default:
-            out += QString::fromUcs4(&c, 1);
+            out += c;
         }
     }
     return out;
@@ -187,6 +200,20 @@ QString EmbedText::svgDocument(int width, int height, const QString& website, co
         QStringLiteral("</svg>"),
     };
     return lines.join(CrLf);
+}
+
+QStringList EmbedText::svgLeftOut(const QString& website)
+{
+    return notHeld({{QT_TRANSLATE_NOOP("EmbedText", "Webadresse"), &website}});
+}
+
+QString EmbedText::svgLeftOutNote(const QStringList& names)
+{
+    return QCoreApplication::translate("EmbedText",
+                                       "Die SVG-Datei wurde gespeichert. In %1 wurde ein Zeichen weggelassen, das "
+                                       "eine XML-Datei nicht aufnehmen kann (ein Steuerzeichen, ein halbes "
+                                       "Ersatzzeichenpaar, U+FFFE oder U+FFFF).")
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 namespace {
@@ -297,6 +324,28 @@ QString EmbedText::html(const HtmlInput& in)
         QStringLiteral("</html>"),
     };
     return lines.join(CrLf);
+}
+
+QStringList EmbedText::htmlLeftOut(const HtmlInput& in)
+{
+    // The texts go in with the details only, which a description brings.
+    if (!in.pageTags || in.description.isEmpty())
+        return {};
+    const HtmlFacts& f = in.facts;
+    return notHeld({{QT_TRANSLATE_NOOP("EmbedText", "Größe"), &f.sizeText},
+                    {QT_TRANSLATE_NOOP("EmbedText", "Fehlerkorrektur"), &f.levelText},
+                    {QT_TRANSLATE_NOOP("EmbedText", "Farbe HG"), &f.backgroundText},
+                    {QT_TRANSLATE_NOOP("EmbedText", "Farbe VG"), &f.foregroundText},
+                    {QT_TRANSLATE_NOOP("EmbedText", "Webadresse"), &f.website}});
+}
+
+QString EmbedText::htmlLeftOutNote(const QStringList& names)
+{
+    return QCoreApplication::translate("EmbedText",
+                                       "Die HTML-Seite wurde gespeichert. In %1 wurde ein Zeichen weggelassen, das "
+                                       "die Seite nicht aufnehmen kann (ein Steuerzeichen, ein halbes "
+                                       "Ersatzzeichenpaar, U+FFFE oder U+FFFF).")
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 QString EmbedText::markdownImageLine(const QString& altText, const QString& base64)

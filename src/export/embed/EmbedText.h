@@ -26,8 +26,8 @@ QImage Base642Pic(const QString& base64);
 QString versionNumbers();
 
 // Text for XML and HTML: markup characters as entities and characters XML does not allow
-// (control characters, lone surrogates, U+FFFE/U+FFFF) left out, so no typed text can
-// change the document around it. Every line end comes out as CR LF.
+// (control characters, lone surrogates, U+FFFE/U+FFFF; XmlText's rule) left out, so no typed
+// text can change the document around it. Every line end comes out as CR LF.
 QString xmlEscaped(const QString& text);
 // Text that must read as written inside a Markdown image's brackets (alt text) and inside
 // its double-quoted title, in CommonMark and in Python-Markdown alike.
@@ -40,6 +40,13 @@ QString withCrLf(const QString& text);
 // Eight lines joined by CR LF: declaration, document type, the svg element of the
 // picture's size, a description with version and web address, the image, the end tag.
 QString svgDocument(int width, int height, const QString& website, const QString& base64);
+
+// The texts of the SVG document that lose a character on the way in, by their names
+// ("Webadresse"), in the user's language; empty when every character goes in.
+QStringList svgLeftOut(const QString& website);
+// What to tell once the document is saved: the texts named lost a character that the
+// document cannot hold, as the Word export says it.
+QString svgLeftOutNote(const QStringList& names);
 
 // --- the HTML code ---
 struct HtmlFacts
@@ -70,6 +77,10 @@ QSize sizeForWidth(const QSize& picture, int width);
 
 // The single image tag, or the page; lines joined by CR LF.
 QString html(const HtmlInput& input);
+// The texts of the page that lose a character on the way in (see svgLeftOut), and what to
+// tell once the page is saved.
+QStringList htmlLeftOut(const HtmlInput& input);
+QString htmlLeftOutNote(const QStringList& names);
 
 // --- Markdown ---
 // The image line: the picture as data URI, the alt text also as its title.

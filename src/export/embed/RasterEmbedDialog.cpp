@@ -81,5 +81,8 @@ void RasterEmbedDialog::Button2_Pressed()
         EmbedControls::defaultSuffix(documentType()));
     if (path.isEmpty())
         return;
-    saveText(path, m_document->toPlainText());
+    if (!saveText(path, m_document->toPlainText()))
+        return;
+    if (const QString note = leftOutNote(); !note.isEmpty())
+        Platform::instance().messageBox(this, QString(), note, Platform::Icon::Information);
 }

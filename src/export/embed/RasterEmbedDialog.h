@@ -64,6 +64,9 @@ protected:
     // The document of the window around the picture's Base64 text, and the type of its file.
     virtual QString document(const QString& base64) const = 0;
     virtual const FileType* documentType() const = 0;
+    // What to tell once the document is saved about texts that lost a character on the
+    // way in; empty when nothing was left out.
+    virtual QString leftOutNote() const { return {}; }
 
 private:
     QPlainTextEdit* m_document = nullptr;

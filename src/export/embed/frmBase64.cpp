@@ -221,6 +221,7 @@ void frmBase64::Button2_Pressed()
     in.created = Platform::instance().now();
     in.facts = facts();
     showText(m_html, EmbedText::html(in));
+    m_htmlLeftOut = EmbedText::htmlLeftOut(in);
 
     BevelButton1->setEnabled(true);
     btnKopierenBase64->setEnabled(true);
@@ -234,7 +235,9 @@ void frmBase64::BevelButton1_Pressed()
                                                            QStringLiteral("html"));
     if (path.isEmpty())
         return;
-    saveText(path, m_html->toPlainText());
+    if (saveText(path, m_html->toPlainText()) && !m_htmlLeftOut.isEmpty())
+        Platform::instance().messageBox(this, QString(), EmbedText::htmlLeftOutNote(m_htmlLeftOut),
+                                        Platform::Icon::Information);
 }
 
 void frmBase64::btnHilfeExportB64_Pressed()

@@ -75,4 +75,6 @@ private:
 
     QPlainTextEdit* m_html = nullptr;
     QPlainTextEdit* m_description = nullptr;
+    // The texts of the page last made that lost a character on the way in.
+    QStringList m_htmlLeftOut;
 };

@@ -46,6 +46,12 @@ QString frmSVG2::document(const QString& base64) const
     return EmbedText::svgDocument(m_snapshot.width(), m_snapshot.height(), website(), base64);
 }
 
+QString frmSVG2::leftOutNote() const
+{
+    const QStringList names = EmbedText::svgLeftOut(website());
+    return names.isEmpty() ? QString() : EmbedText::svgLeftOutNote(names);
+}
+
 const FileType* frmSVG2::documentType() const
 {
     return FileTypes::ImageSvgXml();

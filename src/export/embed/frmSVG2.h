@@ -23,6 +23,7 @@ public:
 protected:
     QString document(const QString& base64) const override;
     const FileType* documentType() const override;
+    QString leftOutNote() const override;
 
 private:
     void CreateControls();
