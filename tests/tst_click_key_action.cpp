@@ -249,9 +249,11 @@ class TestClickKeyAction : public QObject
             m_window = main;
             activate(main);
             settle();
-            if (m_page >= 0)
-                FormKit::showPage(m_page);
-            main->TabPanel1->setSelectedPanelIndex(m_tab >= 0 ? m_tab : 0);
+            // A window made anew loads the settings once it shows, which puts it on its first page.
+            for (int i = 0; i < 3; ++i) {
+                showRowsView(main);
+                settle();
+            }
         } else {
             activate(Window1::instance());
             m_window = m_windows.open(m_name, Window1::instance(), 30000);
@@ -272,6 +274,13 @@ class TestClickKeyAction : public QObject
         if (m_window && !isMain())
             QVERIFY(m_windows.close(m_window));
         m_window = nullptr;
+    }
+
+    void showRowsView(Window1* main)
+    {
+        if (m_page >= 0)
+            FormKit::showPage(m_page);
+        main->TabPanel1->setSelectedPanelIndex(m_tab >= 0 ? m_tab : 0);
     }
 
     bool rebuild()
@@ -426,8 +435,15 @@ class TestClickKeyAction : public QObject
             return;
         if (m_window) {
             restore(kept);
-            if (snapshot() == reference)
+            if (isMain())
+                showRowsView(Window1::instance());
+            settle();
+            arm();
+            const Facts now = snapshot();
+            if (now == reference)
                 return;
+            if (qEnvironmentVariableIsSet("VELTRANO_WALK_DEBUG"))
+                qInfo("not restored: %s", qPrintable(differences(reference, now).join(QLatin1Char('\n'))));
         }
         if (!rebuild())
             m_faults << QStringLiteral("%1: the view could not be reached again").arg(m_name);
@@ -454,7 +470,23 @@ class TestClickKeyAction : public QObject
         const QPoint at = w->mapTo(window, w->rect().center());
         QPointer<QWindow> handle = window->windowHandle();
         QTest::mouseMove(handle, at);
-        QTest::mouseClick(handle, button, Qt::NoModifier, at);
+        if (qEnvironmentVariableIsSet("VELTRANO_WALK_DEBUG")) {
+            struct Spy : QObject
+            {
+                bool eventFilter(QObject* o, QEvent* e) override
+                {
+                    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)
+                        qInfo("mouse %d to %s %s", int(e->type()), o->metaObject()->className(), qPrintable(o->objectName()));
+                    return false;
+                }
+            } spy;
+            qApp->installEventFilter(&spy);
+            qInfo("click %s at %d,%d in %s", qPrintable(w->objectName()), at.x(), at.y(), qPrintable(window->objectName()));
+            QTest::mouseClick(handle, button, Qt::NoModifier, at);
+            qApp->removeEventFilter(&spy);
+        } else {
+            QTest::mouseClick(handle, button, Qt::NoModifier, at);
+        }
         // The click may have closed the window.
         if (handle && handle->isVisible())
             QTest::mouseMove(handle, QPoint(-40, -40));
@@ -565,6 +597,7 @@ class TestClickKeyAction : public QObject
     Outcome trial(const QString& path, Input input, const Facts& reference, const QList<Value>& kept)
     {
         Outcome outcome;
+        arm();
         backTo(reference, kept);
         QWidget* w = m_window ? widgetAtPath(m_window, path) : nullptr;
         if (!w || !w->isVisible()) {
@@ -591,20 +624,11 @@ class TestClickKeyAction : public QObject
         return outcome;
     }
 
-    // A control a click at its middle reaches, told by what lies at that point.
+    // A control a click at its middle reaches: nothing of its own or of another lies there.
     bool clickReaches(QWidget* w)
     {
         QWidget* window = w->window();
-        QWidget* hit = window->childAt(w->mapTo(window, w->rect().center()));
-        if (hit == w)
-            return true;
-        if (!hit || !w->isAncestorOf(hit))
-            return false;
-        for (QWidget* up = hit; up != w; up = up->parentWidget()) {
-            if (up->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton*>(up) || qobject_cast<QComboBox*>(up))
-                return false;
-        }
-        return true;
+        return window->childAt(w->mapTo(window, w->rect().center())) == w;
     }
 
     void bringIntoView(QWidget* w)
@@ -635,6 +659,7 @@ class TestClickKeyAction : public QObject
         if (!w->isVisible() || !clickReaches(w))
             return;
         m_compared.insert(path);
+        arm();
         const Facts reference = snapshot();
         const QList<Value> kept = values();
         const bool offersPress = actionsOf(w).contains(QAccessibleActionInterface::pressAction())
@@ -760,7 +785,9 @@ class TestClickKeyAction : public QObject
                 into(Step{Step::OpenSections, path, 0}, depth);
                 continue;
             }
-            for (int i = 0; i < viewsOf(w); ++i)
+            // Each view opens the window anew: `w` is gone after the first.
+            const int count = viewsOf(w);
+            for (int i = 0; i < count; ++i)
                 into(Step{Step::Show, path, i}, depth);
         }
         // The modes a click shows.
