@@ -488,7 +488,7 @@ class TestClickKeyAction : public QObject
             QTest::mouseClick(handle, button, Qt::NoModifier, at);
         }
         // The click may have closed the window.
-        if (handle && handle->isVisible())
+        if (handle && handle->isVisible() && !qEnvironmentVariableIsSet("VELTRANO_WALK_STAY"))
             QTest::mouseMove(handle, QPoint(-40, -40));
     }
 
@@ -607,6 +607,9 @@ class TestClickKeyAction : public QObject
         arm();
         const Facts before = snapshot();
         m_watch.start(m_window);
+        QMetaObject::Connection spy;
+        if (qEnvironmentVariableIsSet("VELTRANO_WALK_PAGES") && isMain())
+            spy = connect(Window1::instance()->findChild<PagePanel*>(), &PagePanel::PanelChanged, this, [] { qFatal("page changed"); });
         outcome.problem = give(input, w);
         settle();
         m_watch.closeLeftOpen();
@@ -669,10 +672,15 @@ class TestClickKeyAction : public QObject
                                 && actionsOf(w).contains(QAccessibleActionInterface::pressAction());
         const bool chosen = alreadyChosen(w);
         const bool reachable = tabReaches(w);
+        const bool background = isBackground(w);
         // The trials open the window anew where they must: `w` may be gone from here on.
         w = nullptr;
 
         const Outcome clicked = trial(path, Input::Click, reference, kept);
+        // A press on a caption or a bare panel reaches the panel below it, whose click means a
+        // place (the input tab goes back to its first page); no control answers it.
+        if (background && !offersPress && !offersMenu && !reachable)
+            return;
         if (!clicked.changes.isEmpty())
             ++m_answering;
         for (const QString& change : clicked.changes) {
@@ -732,6 +740,17 @@ class TestClickKeyAction : public QObject
                                   QStringList{QStringLiteral("right click:")} + right.changes
                                       + QStringList{QStringLiteral("%1:").arg(inputName(input))} + other.changes);
         }
+    }
+
+    // A caption without a link, or a bare panel or page, that shows no pointing hand.
+    static bool isBackground(QWidget* w)
+    {
+        const QByteArray kind = w->metaObject()->className();
+        if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor)
+            return false;
+        if (auto* label = qobject_cast<QLabel*>(w); label && kind == "QLabel")
+            return !label->openExternalLinks() && !(label->textInteractionFlags() & Qt::LinksAccessibleByMouse);
+        return kind == "QWidget" || kind == "QFrame" || w->inherits("ContentPage");
     }
 
     // A checked button of an exclusive set: pressing it again rightly changes nothing.

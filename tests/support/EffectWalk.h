@@ -36,6 +36,7 @@
 #include <functional>
 
 #include "support/TestPlatform.h"
+#include "widgets/RaziduzoRating.h"
 
 namespace EffectWalk {
 
@@ -192,6 +193,8 @@ inline void factsOfControl(QWidget* w, QWidget* root, Facts& facts)
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         facts.insert(path + QStringLiteral(" text"), label->text());
     }
+    if (auto* rating = qobject_cast<RaziduzoRating*>(w))
+        facts.insert(path + QStringLiteral(" rating"), QString::number(rating->Value()));
     // Controls of the program's own: what they tell a screen reader is their state.
     if (!w->metaObject()->className()[0] || w->metaObject()->className()[0] != 'Q') {
         if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w)) {
