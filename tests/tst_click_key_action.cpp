@@ -378,7 +378,11 @@ class TestClickKeyAction : public QObject
     QList<Value> values()
     {
         QList<Value> kept;
-        for (QWidget* w : m_window->findChildren<QWidget*>()) {
+        // A window over the main one may change the code there too.
+        QList<QWidget*> all = m_window->findChildren<QWidget*>();
+        if (!isMain() && Window1::exists())
+            all += Window1::instance()->findChildren<QWidget*>();
+        for (QWidget* w : std::as_const(all)) {
             if (insidePlaceOrTextInput(w))
                 continue;
             if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable())
@@ -476,12 +480,14 @@ class TestClickKeyAction : public QObject
                 bool eventFilter(QObject* o, QEvent* e) override
                 {
                     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)
-                        qInfo("mouse %d to %s %s", int(e->type()), o->metaObject()->className(), qPrintable(o->objectName()));
+                        qInfo("mouse %d to %s %s", int(e->type()), o->metaObject()->className(),
+                              qPrintable(o->objectName()));
                     return false;
                 }
             } spy;
             qApp->installEventFilter(&spy);
-            qInfo("click %s at %d,%d in %s", qPrintable(w->objectName()), at.x(), at.y(), qPrintable(window->objectName()));
+            qInfo("click %s at %d,%d in %s", qPrintable(w->objectName()), at.x(), at.y(),
+                  qPrintable(window->objectName()));
             QTest::mouseClick(handle, button, Qt::NoModifier, at);
             qApp->removeEventFilter(&spy);
         } else {
@@ -609,7 +615,8 @@ class TestClickKeyAction : public QObject
         m_watch.start(m_window);
         QMetaObject::Connection spy;
         if (qEnvironmentVariableIsSet("VELTRANO_WALK_PAGES") && isMain())
-            spy = connect(Window1::instance()->findChild<PagePanel*>(), &PagePanel::PanelChanged, this, [] { qFatal("page changed"); });
+            spy = connect(Window1::instance()->findChild<PagePanel*>(), &PagePanel::PanelChanged, this,
+                          [] { qFatal("page changed"); });
         outcome.problem = give(input, w);
         settle();
         m_watch.closeLeftOpen();
@@ -749,7 +756,7 @@ class TestClickKeyAction : public QObject
         if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor)
             return false;
         if (auto* label = qobject_cast<QLabel*>(w); label && kind == "QLabel")
-            return !label->openExternalLinks() && !(label->textInteractionFlags() & Qt::LinksAccessibleByMouse);
+            return !label->text().contains(QLatin1String("<a "), Qt::CaseInsensitive);
         return kind == "QWidget" || kind == "QFrame" || w->inherits("ContentPage");
     }
 

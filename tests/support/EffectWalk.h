@@ -292,21 +292,26 @@ protected:
 // What the program handed out, as the test platform recorded it.
 inline void factsOfPlatform(const TestPlatform& platform, Facts& facts)
 {
+    // Counted as well: a dialog without a title is still a dialog.
+    const auto list = [&facts](const char* what, const QStringList& items) {
+        facts.insert(QString::fromLatin1(what),
+                     QStringLiteral("%1: %2").arg(items.size()).arg(items.join(QLatin1Char('|'))));
+    };
     QStringList urls;
     for (const QUrl& url : platform.opened)
         urls << url.toString();
-    facts.insert(QStringLiteral("links handed out"), urls.join(QLatin1Char(' ')));
-    facts.insert(QStringLiteral("messages"), platform.messages.join(QLatin1Char('|')));
+    list("links handed out", urls);
+    list("messages", platform.messages);
     QStringList dialogs;
     for (const TestPlatform::Dialog& dialog : platform.dialogs)
         dialogs << dialog.title + QLatin1Char(':') + dialog.message;
-    facts.insert(QStringLiteral("questions"), dialogs.join(QLatin1Char('|')));
-    facts.insert(QStringLiteral("file dialogs"), platform.fileCaptions.join(QLatin1Char('|')));
-    facts.insert(QStringLiteral("colour dialogs"), platform.colourTitles.join(QLatin1Char('|')));
-    facts.insert(QStringLiteral("menus"), platform.menuSeen.join(QLatin1Char('|')));
-    facts.insert(QStringLiteral("sounds"), platform.sounds.join(QLatin1Char('|')));
-    facts.insert(QStringLiteral("spoken"), platform.spoken.join(QLatin1Char('|')));
-    facts.insert(QStringLiteral("files shown"), platform.revealed.join(QLatin1Char('|')));
+    list("questions", dialogs);
+    list("file dialogs", platform.fileCaptions);
+    list("colour dialogs", platform.colourTitles);
+    list("menus", platform.menuSeen);
+    list("sounds", platform.sounds);
+    list("spoken", platform.spoken);
+    list("files shown", platform.revealed);
 }
 
 inline void factsOfClipboard(Facts& facts)
