@@ -474,27 +474,9 @@ class TestClickKeyAction : public QObject
         const QPoint at = w->mapTo(window, w->rect().center());
         QPointer<QWindow> handle = window->windowHandle();
         QTest::mouseMove(handle, at);
-        if (qEnvironmentVariableIsSet("VELTRANO_WALK_DEBUG")) {
-            struct Spy : QObject
-            {
-                bool eventFilter(QObject* o, QEvent* e) override
-                {
-                    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)
-                        qInfo("mouse %d to %s %s", int(e->type()), o->metaObject()->className(),
-                              qPrintable(o->objectName()));
-                    return false;
-                }
-            } spy;
-            qApp->installEventFilter(&spy);
-            qInfo("click %s at %d,%d in %s", qPrintable(w->objectName()), at.x(), at.y(),
-                  qPrintable(window->objectName()));
-            QTest::mouseClick(handle, button, Qt::NoModifier, at);
-            qApp->removeEventFilter(&spy);
-        } else {
-            QTest::mouseClick(handle, button, Qt::NoModifier, at);
-        }
+        QTest::mouseClick(handle, button, Qt::NoModifier, at);
         // The click may have closed the window.
-        if (handle && handle->isVisible() && !qEnvironmentVariableIsSet("VELTRANO_WALK_STAY"))
+        if (handle && handle->isVisible())
             QTest::mouseMove(handle, QPoint(-40, -40));
     }
 
@@ -613,10 +595,6 @@ class TestClickKeyAction : public QObject
         arm();
         const Facts before = snapshot();
         m_watch.start(m_window);
-        QMetaObject::Connection spy;
-        if (qEnvironmentVariableIsSet("VELTRANO_WALK_PAGES") && isMain())
-            spy = connect(Window1::instance()->findChild<PagePanel*>(), &PagePanel::PanelChanged, this,
-                          [] { qFatal("page changed"); });
         outcome.problem = give(input, w);
         settle();
         m_watch.closeLeftOpen();
