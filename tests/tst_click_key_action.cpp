@@ -1,0 +1,901 @@
+// Every press does what the click does. The walk visits every window the program opens by
+// name, every page and tab of the main window, and every tab, stacked page, section and
+// mode inside them; for each control on show it compares what a mouse click at its middle
+// changes with what the keyboard (the focus as Tab gives it, then Space or Return) and a
+// screen reader's action over the accessibility bus change, and where a right click opens
+// something, with the Menu key, Shift+F10 and the ShowMenu action. What changed is told by
+// facts (values, check states, texts, what opened, the clipboard, the code, what was handed
+// to the desktop); any difference fails, naming the control and the window. An action the
+// bus offers that does nothing fails too.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+
+#include "app/App.h"
+#include "canvas/frmLeinwand.h"
+#include "checker/frmChecker.h"
+#include "mainwindow/Window1.h"
+#include "mainwindow/panels/InputPanel.h"
+#include "support/AccessibilityBus.h"
+#include "support/EffectWalk.h"
+#include "support/FormKit.h"
+#include "support/TestMain.h"
+#include "support/TestPlatform.h"
+#include "support/UseLanguage.h"
+#include "support/WindowsByName.h"
+#include "widgets/PagePanel.h"
+#include "widgets/RaziduzoAccordion.h"
+#include "widgets/TabPanel.h"
+
+using namespace EffectWalk;
+
+namespace {
+
+// The accessibility bus, as a screen reader on this desktop reaches it.
+QDBusConnection readerBus()
+{
+    static const QString name = QStringLiteral("click-key-action-reader");
+    if (!QDBusConnection(name).isConnected())
+        QDBusConnection::connectToBus(AccessibilityBus::address(), name);
+    return QDBusConnection(name);
+}
+
+QString programOnBus()
+{
+    static QString program;
+    if (program.isEmpty())
+        program = AccessibilityBus::programOn(readerBus());
+    return program;
+}
+
+// The control's action of that name, done through the bus as a screen reader does it.
+bool doActionOverTheBus(QWidget* control, const QString& action)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    const int index = int(actionsOf(control).indexOf(action));
+    if (!face || index < 0)
+        return false;
+    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(face));
+    const QDBusMessage reply = AccessibilityBus::waitedCall(
+        readerBus(), AccessibilityBus::method(programOnBus(), path, QStringLiteral("org.a11y.atspi.Action"),
+                                              QStringLiteral("DoAction"), {index}));
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+// A way into a view of a window: a tab or page shown, every section opened, or a click on
+// a control that shows controls of its own (a mode, a procedure).
+struct Step
+{
+    enum Kind { Show, OpenSections, Click } kind;
+    QString path;
+    int index = 0;
+};
+
+// What one input changed, and a word on how far it got.
+struct Outcome
+{
+    QStringList changes;
+    QString problem; // the input could not be given at all
+};
+
+enum class Input { Click, RightClick, Space, Return, MenuKey, ShiftF10, Action, ToggleAction, MenuAction };
+
+QString inputName(Input input)
+{
+    switch (input) {
+    case Input::Click:
+        return QStringLiteral("click");
+    case Input::RightClick:
+        return QStringLiteral("right click");
+    case Input::Space:
+        return QStringLiteral("Space");
+    case Input::Return:
+        return QStringLiteral("Return");
+    case Input::MenuKey:
+        return QStringLiteral("Menu key");
+    case Input::ShiftF10:
+        return QStringLiteral("Shift+F10");
+    case Input::Action:
+        return QStringLiteral("bus action");
+    case Input::ToggleAction:
+        return QStringLiteral("bus Toggle");
+    case Input::MenuAction:
+        return QStringLiteral("bus ShowMenu");
+    }
+    return {};
+}
+
+bool isSwitcher(const QWidget* w)
+{
+    return qobject_cast<const PagePanel*>(w) || qobject_cast<const TabPanel*>(w) || qobject_cast<const QTabWidget*>(w)
+           || qobject_cast<const QStackedWidget*>(w) || qobject_cast<const RaziduzoAccordion*>(w);
+}
+
+int viewsOf(QWidget* w)
+{
+    if (auto* pages = qobject_cast<PagePanel*>(w))
+        return pages->PanelCount();
+    if (auto* tabs = qobject_cast<TabPanel*>(w))
+        return tabs->count();
+    if (auto* tabs = qobject_cast<QTabWidget*>(w))
+        return tabs->count();
+    if (auto* stack = qobject_cast<QStackedWidget*>(w))
+        return stack->count();
+    return 1;
+}
+
+QWidget* viewWidget(QWidget* w, int index)
+{
+    if (auto* pages = qobject_cast<PagePanel*>(w))
+        return pages->page(index);
+    if (auto* tabs = qobject_cast<TabPanel*>(w))
+        return tabs->page(index);
+    if (auto* tabs = qobject_cast<QTabWidget*>(w))
+        return tabs->widget(index);
+    if (auto* stack = qobject_cast<QStackedWidget*>(w))
+        return stack->widget(index);
+    return w;
+}
+
+// A control a user's Tab reaches: a Tab stop of its own, or a button of a tool bar, which is
+// one stop that the arrow keys walk.
+bool tabReaches(QWidget* w)
+{
+    if (w->focusPolicy() & Qt::TabFocus)
+        return true;
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->autoExclusive() && w->parentWidget()) {
+        for (auto* sibling : w->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling->autoExclusive() && (sibling->focusPolicy() & Qt::TabFocus))
+                return true;
+        }
+    }
+    if (qobject_cast<QToolButton*>(w) && qobject_cast<QToolBar*>(w->parentWidget())) {
+        for (QWidget* sibling : w->parentWidget()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling->focusPolicy() & Qt::TabFocus)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestClickKeyAction : public QObject
+{
+    Q_OBJECT
+
+    ScopedTestPlatform* m_platform = nullptr;
+    WindowsByName m_windows;
+    OpeningWatch m_watch;
+
+    // The window under test and the part of it this row walks.
+    QString m_name;
+    int m_page = -1, m_tab = -1;
+    bool m_frame = false;
+    QPointer<QWidget> m_window;
+    QList<Step> m_steps;
+    QStringList m_faults;
+    QSet<QString> m_compared, m_switchersSeen, m_revealersSeen;
+    int m_answering = 0, m_views = 0, m_rebuilds = 0;
+
+    bool isMain() const { return m_name.startsWith(QLatin1String("Window1")); }
+
+    QWidget* scope() const
+    {
+        if (!m_window)
+            return nullptr;
+        if (isMain() && m_page >= 0)
+            return Window1::instance()->inputPanel()->page(m_page);
+        if (isMain() && m_tab >= 0)
+            return Window1::instance()->TabPanel1->page(m_tab);
+        return m_window;
+    }
+
+    bool inScope(QWidget* w) const
+    {
+        QWidget* root = scope();
+        if (!root || !(w == root || root->isAncestorOf(w)))
+            return false;
+        // The frame row walks what lies outside the tab panel.
+        return !(m_frame && Window1::instance()->TabPanel1->isAncestorOf(w));
+    }
+
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        // A press over the bus is an animated click, released a moment later.
+        if (m_window) {
+            QList<QPointer<QAbstractButton>> buttons;
+            for (QAbstractButton* button : m_window->findChildren<QAbstractButton*>())
+                buttons << button;
+            for (const QPointer<QAbstractButton>& held : std::as_const(buttons)) {
+                if (held && held->isDown())
+                    QTRY_VERIFY_WITH_TIMEOUT(!held || !held->isDown(), 5000);
+            }
+        }
+        if (Window1::exists())
+            QTRY_VERIFY_WITH_TIMEOUT(!Window1::instance()->CheckPending(), 30000);
+        if (auto* designer = qobject_cast<frmLeinwand*>(m_window.data()))
+            QTRY_VERIFY_WITH_TIMEOUT(designer->readability() != frmLeinwand::Readability::Checking, 30000);
+        if (auto* checker = qobject_cast<frmChecker*>(m_window.data()))
+            QTRY_VERIFY_WITH_TIMEOUT(!checker->checking(), 30000);
+        QCoreApplication::processEvents();
+    }
+
+    void activate(QWidget* window)
+    {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window, 10000);
+    }
+
+    // Opens the window afresh and goes back into the view the walk is in.
+    bool open()
+    {
+        if (isMain()) {
+            Window1* main = Window1::instance();
+            main->Timer1->stop();
+            m_window = main;
+            activate(main);
+            settle();
+            // A window made anew loads the settings once it shows, which puts it on its first page.
+            for (int i = 0; i < 3; ++i) {
+                showRowsView(main);
+                settle();
+            }
+        } else {
+            activate(Window1::instance());
+            m_window = m_windows.open(m_name, Window1::instance(), 30000);
+            if (!m_window)
+                return false;
+            activate(m_window);
+        }
+        settle();
+        for (const Step& step : std::as_const(m_steps)) {
+            if (!apply(step))
+                return false;
+        }
+        return true;
+    }
+
+    void closeWindow()
+    {
+        if (m_window && !isMain())
+            QVERIFY(m_windows.close(m_window));
+        m_window = nullptr;
+    }
+
+    void showRowsView(Window1* main)
+    {
+        if (m_page >= 0)
+            FormKit::showPage(m_page);
+        main->TabPanel1->setSelectedPanelIndex(m_tab >= 0 ? m_tab : 0);
+    }
+
+    bool rebuild()
+    {
+        ++m_rebuilds;
+        if (isMain()) {
+            Window1::discard();
+            QCoreApplication::processEvents();
+        } else {
+            closeWindow();
+        }
+        return open();
+    }
+
+    void stepAnimations()
+    {
+        m_platform->micro += 1'000'000;
+        for (RaziduzoAccordion* accordion : m_window->findChildren<RaziduzoAccordion*>())
+            accordion->animAction();
+        QCoreApplication::processEvents();
+    }
+
+    bool apply(const Step& step)
+    {
+        QWidget* w = widgetAtPath(m_window, step.path);
+        if (!w)
+            return false;
+        switch (step.kind) {
+        case Step::Show:
+            if (auto* pages = qobject_cast<PagePanel*>(w))
+                pages->setSelectedPanelIndex(step.index);
+            else if (auto* tabs = qobject_cast<TabPanel*>(w))
+                tabs->setSelectedPanelIndex(step.index);
+            else if (auto* tabWidget = qobject_cast<QTabWidget*>(w))
+                tabWidget->setCurrentIndex(step.index);
+            else if (auto* stack = qobject_cast<QStackedWidget*>(w))
+                stack->setCurrentIndex(step.index);
+            break;
+        case Step::OpenSections:
+            if (auto* accordion = qobject_cast<RaziduzoAccordion*>(w))
+                accordion->ExpandAll();
+            stepAnimations();
+            break;
+        case Step::Click:
+            m_watch.start(m_window);
+            click(w, Qt::LeftButton);
+            settle();
+            m_watch.closeLeftOpen();
+            m_watch.stop();
+            break;
+        }
+        settle();
+        QWidget* shown = step.kind == Step::Show ? viewWidget(w, step.index) : w;
+        return shown && shown->isVisible();
+    }
+
+    // --- what is on show ---
+
+    Facts snapshot()
+    {
+        Facts facts;
+        // A window that closed is one fact, not the loss of each of its controls.
+        const bool onShow = m_window && m_window->isVisible();
+        facts.insert(QStringLiteral("window under test"),
+                     onShow ? QStringLiteral("on show") : QStringLiteral("closed"));
+        // The controls' facts begin with their path, which begins with a class name.
+        if (onShow) {
+            for (QWidget* w : m_window->findChildren<QWidget*>()) {
+                if (!w->isWindow() && !insidePlaceOrTextInput(w))
+                    factsOfControl(w, m_window, facts);
+            }
+        }
+        QStringList shown;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && !isTransient(w))
+                shown << describeWindow(w);
+        }
+        shown.sort();
+        facts.insert(QStringLiteral("windows on show"), shown.join(QLatin1Char('|')));
+        factsOfPlatform(*m_platform, facts);
+        factsOfClipboard(facts);
+        if (Window1::exists()) {
+            facts.insert(QStringLiteral("code"), App::instance()->Code().payload());
+            facts.insert(QStringLiteral("toasts"), FormKit::toastTexts().join(QLatin1Char('|')));
+        }
+        return facts;
+    }
+
+    // What the values of the window's own controls were, to put them back after an input.
+    struct Value
+    {
+        QPointer<QWidget> control;
+        QVariant value;
+    };
+    QList<Value> values()
+    {
+        QList<Value> kept;
+        // A window over the main one may change the code there too.
+        QList<QWidget*> all = m_window->findChildren<QWidget*>();
+        if (!isMain() && Window1::exists())
+            all += Window1::instance()->findChildren<QWidget*>();
+        for (QWidget* w : std::as_const(all)) {
+            if (insidePlaceOrTextInput(w))
+                continue;
+            if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable())
+                kept << Value{w, button->isChecked()};
+            else if (auto* field = qobject_cast<QLineEdit*>(w))
+                kept << Value{w, field->text()};
+            else if (auto* area = qobject_cast<QPlainTextEdit*>(w))
+                kept << Value{w, area->toPlainText()};
+            else if (auto* box = qobject_cast<QComboBox*>(w))
+                kept << Value{w, box->currentIndex()};
+            else if (auto* slider = qobject_cast<QAbstractSlider*>(w); slider && !qobject_cast<QScrollBar*>(w))
+                kept << Value{w, slider->value()};
+            else if (auto* stack = qobject_cast<QStackedWidget*>(w))
+                kept << Value{w, stack->currentIndex()};
+        }
+        return kept;
+    }
+    void restore(const QList<Value>& kept)
+    {
+        for (const Value& each : kept) {
+            QWidget* w = each.control;
+            if (!w)
+                continue;
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                if (button->isChecked() != each.value.toBool())
+                    button->setChecked(each.value.toBool());
+            } else if (auto* field = qobject_cast<QLineEdit*>(w)) {
+                if (field->text() != each.value.toString())
+                    field->setText(each.value.toString());
+            } else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
+                if (area->toPlainText() != each.value.toString())
+                    area->setPlainText(each.value.toString());
+            } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+                if (box->currentIndex() != each.value.toInt())
+                    box->setCurrentIndex(each.value.toInt());
+            } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
+                if (slider->value() != each.value.toInt())
+                    slider->setValue(each.value.toInt());
+            } else if (auto* stack = qobject_cast<QStackedWidget*>(w)) {
+                if (stack->currentIndex() != each.value.toInt())
+                    stack->setCurrentIndex(each.value.toInt());
+            }
+        }
+        if (Window1::exists())
+            Window1::instance()->NotificationProvider1->CloseAll();
+        settle();
+    }
+
+    // Back to the view as it was before the walk's last input: the values put back, and where
+    // that is not enough, the window opened anew.
+    void backTo(const Facts& reference, const QList<Value>& kept)
+    {
+        if (m_window && snapshot() == reference)
+            return;
+        if (m_window) {
+            restore(kept);
+            if (isMain())
+                showRowsView(Window1::instance());
+            settle();
+            arm();
+            const Facts now = snapshot();
+            if (now == reference)
+                return;
+            if (qEnvironmentVariableIsSet("VELTRANO_WALK_DEBUG"))
+                qInfo("not restored: %s", qPrintable(differences(reference, now).join(QLatin1Char('\n'))));
+        }
+        if (!rebuild())
+            m_faults << QStringLiteral("%1: the view could not be reached again").arg(m_name);
+    }
+
+    void arm()
+    {
+        m_platform->forget();
+        m_platform->dialogAnswer = Platform::Answer::Cancel;
+        m_platform->askAnswer = false;
+        m_platform->colourAnswer = QColor();
+        m_platform->menuChoice.clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("clipboard before the input"));
+        QCoreApplication::processEvents();
+    }
+
+    // --- the user's inputs ---
+
+    // A click where the user clicks: the middle of the control, through the window, with the
+    // pointer taken away afterwards so that no hover stays.
+    void click(QWidget* w, Qt::MouseButton button)
+    {
+        QWidget* window = w->window();
+        const QPoint at = w->mapTo(window, w->rect().center());
+        QPointer<QWindow> handle = window->windowHandle();
+        QTest::mouseMove(handle, at);
+        QTest::mouseClick(handle, button, Qt::NoModifier, at);
+        // The click may have closed the window.
+        if (handle && handle->isVisible())
+            QTest::mouseMove(handle, QPoint(-40, -40));
+    }
+
+    // The focus as a user's Tab gives it; empty, or why it could not be given.
+    QString focusAsTabDoes(QWidget* w)
+    {
+        if (!tabReaches(w))
+            return QStringLiteral("Tab does not reach it");
+        QWidget* window = w->window();
+        if (QApplication::activeWindow() != window) {
+            window->activateWindow();
+            if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000))
+                return QStringLiteral("its window does not become active");
+        }
+        // A set of exclusive buttons is one Tab stop, the chosen one; the arrow keys choose
+        // among them, as they move the focus.
+        if (QWidget* stop = exclusiveStop(w)) {
+            stop->setFocus(Qt::TabFocusReason);
+            if (!QTest::qWaitFor([stop] { return QApplication::focusWidget() == stop; }, 2000))
+                return QStringLiteral("its set's Tab stop does not take the focus");
+            for (int i = 0; i < 12 && QApplication::focusWidget() != w; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            if (QApplication::focusWidget() != w)
+                return QStringLiteral("the arrow keys do not reach it in its set");
+            return {};
+        }
+        w->setFocus(Qt::TabFocusReason);
+        if (!QTest::qWaitFor([w] { return QApplication::focusWidget() == w; }, 2000))
+            return QStringLiteral("it does not take the focus");
+        return {};
+    }
+
+    // The Tab stop of the exclusive set `w` belongs to, when `w` itself is none.
+    static QWidget* exclusiveStop(QWidget* w)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (!button || (button->focusPolicy() & Qt::TabFocus) || !button->autoExclusive() || !w->parentWidget())
+            return nullptr;
+        for (auto* sibling : w->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling != w && sibling->autoExclusive() && sibling->isVisible()
+                && (sibling->focusPolicy() & Qt::TabFocus))
+                return sibling;
+        }
+        return nullptr;
+    }
+
+    QString give(Input input, QWidget* w)
+    {
+        switch (input) {
+        case Input::Click:
+            click(w, Qt::LeftButton);
+            return {};
+        case Input::RightClick:
+            click(w, Qt::RightButton);
+            return {};
+        case Input::Space:
+        case Input::Return:
+        case Input::MenuKey:
+        case Input::ShiftF10: {
+            if (const QString refused = focusAsTabDoes(w); !refused.isEmpty())
+                return refused;
+            if (input == Input::Space)
+                QTest::keyClick(w, Qt::Key_Space);
+            else if (input == Input::Return)
+                QTest::keyClick(w, Qt::Key_Return);
+            else if (input == Input::ShiftF10)
+                QTest::keyClick(w, Qt::Key_F10, Qt::ShiftModifier);
+            else {
+                // The desktop turns the Menu key into a context-menu request at the focus.
+                QPointer<QWidget> focus = w;
+                QTest::keyClick(w, Qt::Key_Menu);
+                if (focus) {
+                    const QPoint at = focus->rect().center();
+                    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+                    QApplication::sendEvent(focus, &request);
+                }
+            }
+            return {};
+        }
+        case Input::Action:
+        case Input::ToggleAction:
+        case Input::MenuAction: {
+            const QStringList offered = actionsOf(w);
+            QString action;
+            if (input == Input::MenuAction) {
+                if (offered.contains(QAccessibleActionInterface::showMenuAction()))
+                    action = QAccessibleActionInterface::showMenuAction();
+            } else if (input == Input::ToggleAction) {
+                if (offered.contains(QAccessibleActionInterface::toggleAction()))
+                    action = QAccessibleActionInterface::toggleAction();
+            } else if (offered.contains(QAccessibleActionInterface::pressAction())) {
+                action = QAccessibleActionInterface::pressAction();
+            } else if (offered.contains(QAccessibleActionInterface::toggleAction())) {
+                action = QAccessibleActionInterface::toggleAction();
+            }
+            if (action.isEmpty())
+                return QStringLiteral("no such action over the bus");
+            if (!doActionOverTheBus(w, action))
+                return QStringLiteral("the bus did not carry out %1").arg(action);
+            return {};
+        }
+        }
+        return {};
+    }
+
+    Outcome trial(const QString& path, Input input, const Facts& reference, const QList<Value>& kept)
+    {
+        Outcome outcome;
+        arm();
+        backTo(reference, kept);
+        QWidget* w = m_window ? widgetAtPath(m_window, path) : nullptr;
+        if (!w || !w->isVisible()) {
+            outcome.problem = QStringLiteral("not on show again");
+            return outcome;
+        }
+        arm();
+        const Facts before = snapshot();
+        m_watch.start(m_window);
+        outcome.problem = give(input, w);
+        settle();
+        m_watch.closeLeftOpen();
+        m_watch.stop();
+        settle();
+        Facts after = snapshot();
+        if (!m_watch.opened.isEmpty())
+            after.insert(QStringLiteral("opened"), m_watch.opened.join(QLatin1Char('|')));
+        Facts was = before;
+        if (after.value(QStringLiteral("window under test")) == QLatin1String("closed")) {
+            for (auto it = was.begin(); it != was.end();)
+                it = it.key().contains(QLatin1Char('#')) ? was.erase(it) : std::next(it);
+        }
+        outcome.changes = differences(was, after);
+        return outcome;
+    }
+
+    // A control a click at its middle reaches: nothing of its own or of another lies there.
+    bool clickReaches(QWidget* w)
+    {
+        QWidget* window = w->window();
+        return window->childAt(w->mapTo(window, w->rect().center())) == w;
+    }
+
+    void bringIntoView(QWidget* w)
+    {
+        for (QWidget* up = w->parentWidget(); up; up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(up))
+                area->ensureWidgetVisible(w, 0, 0);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    QString fault(const QString& path, const QString& what, const QStringList& changes = {}) const
+    {
+        QWidget* w = m_window ? widgetAtPath(m_window, path) : nullptr;
+        QString line = QStringLiteral("%1, %2: %3").arg(m_name, w ? nameOf(w) : path, what);
+        for (const QString& change : changes)
+            line += QStringLiteral("\n      ") + change;
+        return line;
+    }
+
+    // Click, keys and action on one control, each from the same state.
+    void compare(const QString& path, QStringList& revealers)
+    {
+        QWidget* w = widgetAtPath(m_window, path);
+        if (!w)
+            return;
+        bringIntoView(w);
+        if (!w->isVisible() || !clickReaches(w))
+            return;
+        m_compared.insert(path);
+        arm();
+        const Facts reference = snapshot();
+        const QList<Value> kept = values();
+        const bool offersPress = actionsOf(w).contains(QAccessibleActionInterface::pressAction())
+                                 || actionsOf(w).contains(QAccessibleActionInterface::toggleAction());
+        const bool offersMenu = actionsOf(w).contains(QAccessibleActionInterface::showMenuAction());
+        const bool offersBoth = actionsOf(w).contains(QAccessibleActionInterface::toggleAction())
+                                && actionsOf(w).contains(QAccessibleActionInterface::pressAction());
+        const bool chosen = alreadyChosen(w);
+        const bool reachable = tabReaches(w);
+        const bool background = isBackground(w);
+        // The trials open the window anew where they must: `w` may be gone from here on.
+        w = nullptr;
+
+        const Outcome clicked = trial(path, Input::Click, reference, kept);
+        // A press on a caption or a bare panel reaches the panel below it, whose click means a
+        // place (the input tab goes back to its first page); no control answers it.
+        if (background && !offersPress && !offersMenu && !reachable)
+            return;
+        if (!clicked.changes.isEmpty())
+            ++m_answering;
+        for (const QString& change : clicked.changes) {
+            if (change.contains(QLatin1String(" shown: \"no\" -> \"yes\"")))
+                revealers << path;
+        }
+        if (!clicked.changes.isEmpty() || offersPress || reachable) {
+            Outcome key = trial(path, Input::Space, reference, kept);
+            if (key.problem.isEmpty() && key.changes != clicked.changes && !clicked.changes.isEmpty())
+                key = trial(path, Input::Return, reference, kept);
+            if (key.changes != clicked.changes)
+                m_faults << fault(
+                    path,
+                    QStringLiteral("the click and Space/Return differ%1")
+                        .arg(key.problem.isEmpty() ? QString() : QStringLiteral(" (") + key.problem + ')'),
+                    QStringList{QStringLiteral("click:")} + clicked.changes + QStringList{QStringLiteral("key:")}
+                        + key.changes);
+        }
+        if (!clicked.changes.isEmpty() || offersPress) {
+            const Outcome acted = trial(path, Input::Action, reference, kept);
+            if (acted.changes != clicked.changes)
+                m_faults << fault(
+                    path,
+                    QStringLiteral("the click and the bus action differ%1")
+                        .arg(acted.problem.isEmpty() ? QString() : QStringLiteral(" (") + acted.problem + ')'),
+                    QStringList{QStringLiteral("click:")} + clicked.changes + QStringList{QStringLiteral("action:")}
+                        + acted.changes);
+            else if (acted.changes.isEmpty() && acted.problem.isEmpty() && !chosen)
+                m_faults << fault(path, QStringLiteral("the bus offers an action that does nothing"));
+            // A Toggle is a click too.
+            if (offersBoth) {
+                const Outcome toggled = trial(path, Input::ToggleAction, reference, kept);
+                if (toggled.changes != clicked.changes && !(toggled.changes.isEmpty() && chosen))
+                    m_faults << fault(path, QStringLiteral("the click and the bus Toggle differ"),
+                                      QStringList{QStringLiteral("click:")} + clicked.changes
+                                          + QStringList{QStringLiteral("Toggle:")} + toggled.changes);
+            }
+        }
+
+        const Outcome right = trial(path, Input::RightClick, reference, kept);
+        if (right.changes.isEmpty() || right.changes == clicked.changes) {
+            if (offersMenu) {
+                const Outcome shown = trial(path, Input::MenuAction, reference, kept);
+                if (shown.changes.isEmpty())
+                    m_faults << fault(path, QStringLiteral("the bus offers ShowMenu, which does nothing"));
+            }
+            return;
+        }
+        for (const Input input : {Input::MenuKey, Input::ShiftF10, Input::MenuAction}) {
+            const Outcome other = trial(path, input, reference, kept);
+            if (other.changes != right.changes)
+                m_faults << fault(path,
+                                  QStringLiteral("the right click and %1 differ%2")
+                                      .arg(inputName(input), other.problem.isEmpty()
+                                                                 ? QString()
+                                                                 : QStringLiteral(" (") + other.problem + ')'),
+                                  QStringList{QStringLiteral("right click:")} + right.changes
+                                      + QStringList{QStringLiteral("%1:").arg(inputName(input))} + other.changes);
+        }
+    }
+
+    // A caption without a link, or a bare panel or page, that shows no pointing hand.
+    static bool isBackground(QWidget* w)
+    {
+        const QByteArray kind = w->metaObject()->className();
+        if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor)
+            return false;
+        if (auto* label = qobject_cast<QLabel*>(w); label && kind == "QLabel")
+            return !label->text().contains(QLatin1String("<a "), Qt::CaseInsensitive);
+        return kind == "QWidget" || kind == "QFrame" || w->inherits("ContentPage");
+    }
+
+    // A checked button of an exclusive set: pressing it again rightly changes nothing.
+    static bool alreadyChosen(QWidget* w)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        return button && button->isCheckable() && button->isChecked() && (button->autoExclusive() || button->group());
+    }
+
+    QStringList candidates()
+    {
+        QStringList found;
+        for (QWidget* w : m_window->findChildren<QWidget*>()) {
+            if (w->isWindow() || !w->isVisible() || !w->isEnabled() || w->rect().isEmpty() || !inScope(w)
+                || isPlaceOrTextInput(w) || insidePlaceOrTextInput(w) || qobject_cast<QScrollBar*>(w))
+                continue;
+            const QString path = pathOf(w, m_window);
+            if (!m_compared.contains(path))
+                found << path;
+        }
+        return found;
+    }
+
+    // Walks the view the steps lead to, then every view it leads to.
+    void walkView(int depth)
+    {
+        ++m_views;
+        QStringList revealers;
+        for (const QString& path : candidates()) {
+            if (m_window && widgetAtPath(m_window, path))
+                compare(path, revealers);
+            if (!m_window)
+                return;
+        }
+        backToStart();
+        // The tabs, pages and sections on show.
+        QStringList switchers;
+        for (QWidget* w : m_window->findChildren<QWidget*>()) {
+            if (isSwitcher(w) && w->isVisible() && inScope(w) && w != scope()) {
+                const QString path = pathOf(w, m_window);
+                if (!m_switchersSeen.contains(path))
+                    switchers << path;
+            }
+        }
+        for (const QString& path : std::as_const(switchers)) {
+            m_switchersSeen.insert(path);
+            QWidget* w = widgetAtPath(m_window, path);
+            if (!w)
+                continue;
+            if (qobject_cast<RaziduzoAccordion*>(w)) {
+                into(Step{Step::OpenSections, path, 0}, depth);
+                continue;
+            }
+            // Each view opens the window anew: `w` is gone after the first.
+            const int count = viewsOf(w);
+            for (int i = 0; i < count; ++i)
+                into(Step{Step::Show, path, i}, depth);
+        }
+        // The modes a click shows.
+        if (depth >= 2)
+            return;
+        for (const QString& path : std::as_const(revealers)) {
+            if (m_revealersSeen.contains(path))
+                continue;
+            m_revealersSeen.insert(path);
+            into(Step{Step::Click, path, 0}, depth + 1);
+        }
+    }
+
+    void into(const Step& step, int depth)
+    {
+        m_steps << step;
+        if (!rebuild()) {
+            m_faults << QStringLiteral("%1: could not reach the view after %2").arg(m_name, step.path);
+        } else {
+            walkView(depth);
+        }
+        m_steps.removeLast();
+        backToStart();
+    }
+
+    void backToStart()
+    {
+        if (!m_window && !rebuild())
+            m_faults << QStringLiteral("%1: the window could not be opened again").arg(m_name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_platform = new ScopedTestPlatform;
+        m_platform->intWhenEmpty = TestPlatform::lowest; // no rating prompt at the opening
+        m_platform->micro = 1'000'000;
+        m_platform->clock = QDateTime(QDate(2026, 3, 14), QTime(9, 5, 7), Qt::UTC);
+        useLanguage(QStringLiteral("DE"));
+        Window1* main = Window1::instance();
+        main->Timer1->stop();
+        activate(main);
+        FormKit::settle();
+        QVERIFY(!programOnBus().isEmpty());
+    }
+
+    void cleanupTestCase() { delete m_platform; }
+
+    void cleanup()
+    {
+        closeWindow();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w != Window1::instance() && !isTransient(w))
+                OpeningWatch::closeWindow(w);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    void walk_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("tab");
+        QTest::addRow("main window, frame") << "Window1" << -1 << -1;
+        for (int page = 0; page < 14; ++page)
+            QTest::addRow("main window, page %d", page + 1) << "Window1" << page << -1;
+        for (int tab = 1; tab < 5; ++tab)
+            QTest::addRow("main window, tab %d", tab + 1) << "Window1" << -1 << tab;
+        const QStringList names = App::RegisteredWindows()
+                                  + QStringList{QStringLiteral("frmWord"), QStringLiteral("frmWordSettings"),
+                                                QStringLiteral("frmChecker"), QStringLiteral("frmMehrFelder"),
+                                                QStringLiteral("frmNameHilfe")};
+        for (const QString& name : names)
+            QTest::addRow("%s", qPrintable(name)) << name << -1 << -1;
+    }
+
+    void walk()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, page);
+        QFETCH(int, tab);
+        m_name = name;
+        m_page = page;
+        m_tab = tab;
+        m_frame = page < 0 && tab < 0 && isMain();
+        m_steps.clear();
+        m_faults.clear();
+        m_compared.clear();
+        m_switchersSeen.clear();
+        m_revealersSeen.clear();
+        m_answering = m_views = m_rebuilds = 0;
+        QVERIFY2(open(), qPrintable(QStringLiteral("%1 did not open").arg(name)));
+        walkView(0);
+        qInfo("%s: %d controls compared in %d views, %d of them answer a click (%d rebuilds)", QTest::currentDataTag(),
+              int(m_compared.size()), m_views, m_answering, m_rebuilds);
+        QVERIFY(!m_compared.isEmpty());
+        // Each fault in full; the failure names how many there were.
+        for (const QString& each : std::as_const(m_faults))
+            qWarning("%s", qPrintable(each));
+        QVERIFY2(m_faults.isEmpty(), qPrintable(QStringLiteral("%1 controls differ, the first: %2")
+                                                    .arg(m_faults.size())
+                                                    .arg(m_faults.value(0).section(QLatin1Char('\n'), 0, 0))));
+    }
+};
+
+VELTRANO_TEST_MAIN(TestClickKeyAction)
+#include "tst_click_key_action.moc"
