@@ -30,7 +30,7 @@
 #include "support/UseLanguage.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
-#include "widgets/NestedLoopScope.h"
+#include "platform/NestedLoopScope.h"
 #include "widgets/PictureButton.h"
 #include "widgets/TabPanel.h"
 
