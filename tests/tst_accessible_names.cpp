@@ -461,28 +461,42 @@ private slots:
     // German design text in both.
     void descriptionsSpeakTheLanguage_data()
     {
+        QTest::addColumn<QString>("window"); // empty: the main window
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
-        QTest::newRow("paste link") << "canEinfLinks"
+        QTest::newRow("paste link") << ""
+                                    << "canEinfLinks"
                                     << "URL/Link aus der Zwischenablage einfügen."
                                     << "Paste URL/link from the clipboard.";
-        QTest::newRow("link list") << "canLinkliste"
+        QTest::newRow("link list") << ""
+                                   << "canLinkliste"
                                    << "URL/Link speichern"
                                    << "Save URL/link";
-        QTest::newRow("vCard file") << "pbVCDatei"
+        QTest::newRow("vCard file") << ""
+                                    << "pbVCDatei"
                                     << "Hier können Sie Ihre eingegebenen Daten einzeln speichern."
                                     << "Here you can save the data you entered one by one.";
-        QTest::newRow("GiroCode file") << "pbEPCDatei"
+        QTest::newRow("GiroCode file") << ""
+                                       << "pbEPCDatei"
                                        << "Hier können Sie Ihre eingegebenen Daten einzeln speichern."
                                        << "Here you can save the data you entered one by one.";
+        QTest::newRow("shortener terms") << "frmShorter"
+                                         << "LinkLabel1"
+                                         << "Öffnet die Online-Hilfe"
+                                         << "Opens the online help";
     }
     void descriptionsSpeakTheLanguage()
     {
+        QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(QString, german);
         QFETCH(QString, english);
-        auto* w = windowControl<QWidget>(control.toLatin1().constData());
+        QPointer<QWidget> opened = window.isEmpty() ? nullptr : open(window);
+        QVERIFY(window.isEmpty() || opened);
+        auto* w = opened ? opened->findChild<QWidget*>(control)
+                         : windowControl<QWidget>(control.toLatin1().constData());
+        QVERIFY(w);
         QCOMPARE(accessible(w)->text(QAccessible::Description), german);
         const QString tooltip = w->toolTip();
         QVERIFY(useLanguage(QStringLiteral("EN")));
@@ -490,6 +504,8 @@ private slots:
         QCOMPARE(w->toolTip(), tooltip);
         QVERIFY(useLanguage(QStringLiteral("DE")));
         QCOMPARE(accessible(w)->text(QAccessible::Description), german);
+        if (opened)
+            close(opened);
     }
 
     // The shortener's original link is called after its caption with the whole link,

@@ -6009,6 +6009,10 @@ This export takes a rasterized image file and converts it to SVG format.</transl
         <source>Der Kürzungsdienst leitet an eine andere Adresse weiter (erlaubt ist nur seine eigene). Dorthin wurde nichts gesendet.</source>
         <translation>The shortening service redirects to another address (only its own is allowed). Nothing was sent there.</translation>
     </message>
+    <message>
+        <source>Öffnet die Online-Hilfe</source>
+        <translation>Opens the online help</translation>
+    </message>
 </context>
 <context>
     <name>frmShorterURL</name>

@@ -103,11 +103,14 @@ private:
     QWidget* m_control;
 };
 
-// The tooltip where it says more than the name, else the description the control was given.
+// The description the control was given (a tooltip may keep one language in both), else the
+// tooltip where it says more than the name.
 QString descriptionBeside(const QWidget* control, const QString& name)
 {
+    if (!control->accessibleDescription().isEmpty())
+        return control->accessibleDescription();
     const QString tip = plainText(control->toolTip());
-    return tip == name ? control->accessibleDescription() : tip;
+    return tip == name ? QString() : tip;
 }
 
 // A press by a screen reader runs after the bus has had its answer: what it opens may run a

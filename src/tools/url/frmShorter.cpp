@@ -223,8 +223,9 @@ void frmShorter::retranslateUi()
                     + tr("Klicken Sie auf \"Kürzen\", wenn Ihre originale Adresse in einer vom Veltrano "
                          "generierte URL gekürzt werden soll."));
     LinkLabel1->setText(tr("Nutzungsbedingung"));
-    // The same tooltip in every language.
+    // The same tooltip in every language; a screen reader hears it in the language on show.
     LinkLabel1->setToolTip(QStringLiteral("Öffnet die Online-Hilfe"));
+    LinkLabel1->setAccessibleDescription(tr("Öffnet die Online-Hilfe"));
     lblDatenschutzhinweis->setText(tr("Datenschutzhinweis"));
     Label3->setText(tr("Kurze URL:"));
     Label5->setText(tr("Original:"));
