@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaMethod>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
@@ -80,6 +81,7 @@ RaziduzoSettings::RaziduzoSettings(QObject* parent)
 {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     m_path = QDir(applicationDataFolder()).filePath(program + QStringLiteral(".xml"));
+    removeStrayCopies();
     Load();
 }
 
@@ -88,6 +90,7 @@ RaziduzoSettings::RaziduzoSettings(const QFileInfo& file, QObject* parent)
 {
     if (!file.filePath().isEmpty())
         m_path = file.absoluteFilePath();
+    removeStrayCopies();
     Load();
 }
 
@@ -95,6 +98,7 @@ RaziduzoSettings::RaziduzoSettings(const QString& fileName, QObject* parent)
     : QObject(parent)
 {
     m_path = QDir(applicationDataFolder()).filePath(fileName);
+    removeStrayCopies();
     Load();
 }
 
@@ -485,6 +489,26 @@ QString RaziduzoSettings::holdUnreadableFile()
     m_holdFile = true;
     return tr("Die Datei bleibt, wie sie ist, und die Einstellungen werden nicht gespeichert, bis sie entfernt ist. "
               "Das Programm arbeitet mit den Standardeinstellungen weiter.");
+}
+
+void RaziduzoSettings::removeStrayCopies()
+{
+    if (m_path.isEmpty())
+        return;
+    const QFileInfo file(m_path);
+    // QSaveFile names its temporary after the file, with six letters drawn at random.
+    const QRegularExpression stray(QLatin1Char('^') + QRegularExpression::escape(file.fileName())
+                                   + QStringLiteral("\\.[A-Za-z]{6}$"));
+    const QDir folder = file.absoluteDir();
+    const QStringList copies = folder.entryList({file.fileName() + QStringLiteral(".??????")},
+                                                QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : copies) {
+        if (!stray.match(name).hasMatch())
+            continue;
+        // Names only, like every line of the log.
+        if (QFile::remove(folder.filePath(name)))
+            log(QStringLiteral("Removed a copy a killed save left: ") + name);
+    }
 }
 
 void RaziduzoSettings::log(const QString& message)
