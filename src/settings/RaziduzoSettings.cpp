@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -51,12 +52,12 @@ QString xmlFault(const QXmlStreamReader& xml, const QByteArray& bytes)
 }
 
 // Why a file operation failed: the device's error, or a plain statement where the device
-// saw none.
-QString failureText(const QFileDevice& file)
+// saw none. `error` is the system's number where the caller knows it.
+QString failureText(const QFileDevice& file, int error = 0)
 {
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("Error: ") + QString::number(file.error()) + QStringLiteral(" (") + SystemReason::of(file)
-               + QLatin1Char(')');
+        return QStringLiteral("Error: ") + QString::number(file.error()) + QStringLiteral(" (")
+               + (error ? SystemReason::text(error) : SystemReason::of(file)) + QLatin1Char(')');
     return QStringLiteral("Error: ") + RaziduzoSettings::tr("Die Datei konnte nicht vollständig geschrieben werden.");
 }
 
@@ -417,11 +418,16 @@ bool RaziduzoSettings::Save()
     // that only comes up in the flush inside commit() can go unnoticed and would put a cut-off
     // file in place of the good one.
     QSaveFile out(m_path);
+    errno = 0;
     bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (!written) {
+        // Over a file that may not be replaced, the system's cause, as for a new file.
+        const int cause = SystemReason::number(out, errno);
+        return saveFailed(failureText(out, cause ? cause : SystemReason::replaceRefused(m_path)));
+    }
     // Settings can hold personal data: the file is the owner's alone. A file system without
     // owner rights (a FAT stick) refuses this; the settings are saved all the same.
-    if (written)
-        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // A short write is retried with the rest, so the one that fails says why (disk full,
     // file too large) instead of leaving no reason at all.
     qint64 done = 0;
