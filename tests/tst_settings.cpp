@@ -21,6 +21,7 @@
 #include "platform/Platform.h"
 #include "settings/RaziduzoSettings.h"
 #include "support/FileSizeLimit.h"
+#include "support/HeldToTheRights.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 
@@ -900,6 +901,44 @@ private slots:
         QCOMPARE(readAll(path()), before);
         QCOMPARE(store.Values.value("big").toString().size(), 4096); // memory keeps it
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({"settings.xml"}));
+    }
+
+    // A folder that may not be written to: saving over the settings file there and saving a
+    // new settings file beside it fail for one cause, the system's, with the path once.
+    void refusedReplaceSaysTheCauseOfANewFile()
+    {
+        const QString existing = path();
+        const QString fresh = path(QStringLiteral("neu.xml"));
+        {
+            RaziduzoSettings store{QFileInfo(existing)};
+            store.SetValue("a", "old");
+        }
+        const QByteArray before = readAll(existing);
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner);
+        });
+        QVERIFY(QFile::setPermissions(existing, QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+
+        QStringList overExisting, besideIt;
+        heldToTheRights([&] {
+            const auto save = [](const QString& file, QStringList& heard) {
+                RaziduzoSettings store{QFileInfo(file)};
+                QObject::connect(&store, &RaziduzoSettings::Error,
+                                 [&heard](RaziduzoSettings*, const QString& message) { heard << message; });
+                store.SetValue("a", "new");
+            };
+            save(existing, overExisting);
+            save(fresh, besideIt);
+        });
+        const QString cause = QStringLiteral(" (keine Berechtigung)");
+        QCOMPARE(besideIt.size(), 1);
+        QVERIFY2(besideIt.first().endsWith(cause), qPrintable(besideIt.first()));
+        QCOMPARE(overExisting.size(), 1);
+        QVERIFY2(overExisting.first().endsWith(cause), qPrintable(overExisting.first()));
+        QCOMPARE(overExisting.first().count(QDir::toNativeSeparators(existing)), 1);
+        QCOMPARE(readAll(existing), before);
     }
 
     void unwritableLocation()

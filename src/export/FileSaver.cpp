@@ -1,12 +1,10 @@
 #include "export/FileSaver.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include "platform/SystemReason.h"
 
@@ -42,18 +40,15 @@ std::optional<FileFault> shortWrite(QSaveFile& file, const QByteArray& bytes, qi
 }
 
 // Why the file could not be opened for the save. Over an existing file that may not be
-// replaced, Qt refuses before it opens anything, in a sentence of its own naming the file;
-// the system says why instead, as it does for a new name in the same folder (a read-only
-// drive, no permission).
+// replaced the system says why, as it does for a new name in the same folder (a read-only
+// drive, no permission), not Qt's sentence with the file's name again.
 FileFault openFault(const QSaveFile& file, const QString& path, int errorAtCall)
 {
     FileFault fault = FileFault::of(file, errorAtCall);
     if (fault.error)
         return fault;
-    const QByteArray native = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    errno = 0;
-    if (::access(native.constData(), F_OK) == 0 && ::access(native.constData(), W_OK) != 0 && errno) {
-        fault.error = errno;
+    if (const int refused = SystemReason::replaceRefused(path)) {
+        fault.error = refused;
         fault.words.clear();
     }
     return fault;

@@ -505,7 +505,8 @@ const Key kKeys[] = {
 
 static_assert(std::size(kKeys) == 72);
 
-const char* const kResetBefore = "settSprache";
+const char* const kLanguageKey = "settSprache";
+const char* const kResetBefore = kLanguageKey;
 
 // --- value forms ---
 
@@ -574,6 +575,11 @@ void Window1::SettingsStoreCreate()
     // (a broken file found by the first one included). A window opened anew binds it anew.
     if (!mySettings)
         return;
+    // The boxes of this load speak the language the file chose: the first load read it (up
+    // to a fault after it), and it applies before this load words what it finds.
+    if (const QString language = mySettings->Values.value(QString::fromLatin1(kLanguageKey)).toString();
+        !language.isEmpty())
+        Language::apply(language);
     disconnect(mySettings, nullptr, this, nullptr);
     connect(mySettings, &RaziduzoSettings::Error, this, [this](RaziduzoSettings*, const QString& message) {
         if (m_settingsBatch && m_settingsErrorShown)

@@ -1,8 +1,11 @@
 #include "platform/SystemReason.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <unistd.h>
 
 QString SystemReason::text(int error)
 {
@@ -151,4 +154,13 @@ QString SystemReason::ofKind(QFileDevice::FileError kind)
         break;
     }
     return tr("ein unbekannter Fehler des Systems");
+}
+
+int SystemReason::replaceRefused(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    errno = 0;
+    if (::access(native.constData(), F_OK) != 0 || ::access(native.constData(), W_OK) == 0)
+        return 0;
+    return errno;
 }

@@ -33,6 +33,11 @@ public:
     static int number(const QFileDevice& device, int errorAtCall);
     // The kind of failure, for a device whose text named no reason.
     static QString ofKind(QFileDevice::FileError kind);
+    // Why the existing file may not be replaced (a read-only drive, no permission), as the
+    // system's error number; 0 when it may be, or is not there. A save (QSaveFile) refuses
+    // such a file before it opens anything, in Qt's own sentence naming the file, so no
+    // errno of its own tells the cause.
+    static int replaceRefused(const QString& path);
 
 private:
     // The error number whose system text ends the message; 0 when none does.

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaMethod>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -50,12 +52,12 @@ QString xmlFault(const QXmlStreamReader& xml, const QByteArray& bytes)
 }
 
 // Why a file operation failed: the device's error, or a plain statement where the device
-// saw none.
-QString failureText(const QFileDevice& file)
+// saw none. `error` is the system's number where the caller knows it.
+QString failureText(const QFileDevice& file, int error = 0)
 {
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("Error: ") + QString::number(file.error()) + QStringLiteral(" (") + SystemReason::of(file)
-               + QLatin1Char(')');
+        return QStringLiteral("Error: ") + QString::number(file.error()) + QStringLiteral(" (")
+               + (error ? SystemReason::text(error) : SystemReason::of(file)) + QLatin1Char(')');
     return QStringLiteral("Error: ") + RaziduzoSettings::tr("Die Datei konnte nicht vollständig geschrieben werden.");
 }
 
@@ -80,6 +82,7 @@ RaziduzoSettings::RaziduzoSettings(QObject* parent)
 {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     m_path = QDir(applicationDataFolder()).filePath(program + QStringLiteral(".xml"));
+    removeStrayCopies();
     Load();
 }
 
@@ -88,6 +91,7 @@ RaziduzoSettings::RaziduzoSettings(const QFileInfo& file, QObject* parent)
 {
     if (!file.filePath().isEmpty())
         m_path = file.absoluteFilePath();
+    removeStrayCopies();
     Load();
 }
 
@@ -95,6 +99,7 @@ RaziduzoSettings::RaziduzoSettings(const QString& fileName, QObject* parent)
     : QObject(parent)
 {
     m_path = QDir(applicationDataFolder()).filePath(fileName);
+    removeStrayCopies();
     Load();
 }
 
@@ -413,11 +418,16 @@ bool RaziduzoSettings::Save()
     // that only comes up in the flush inside commit() can go unnoticed and would put a cut-off
     // file in place of the good one.
     QSaveFile out(m_path);
+    errno = 0;
     bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (!written) {
+        // Over a file that may not be replaced, the system's cause, as for a new file.
+        const int cause = SystemReason::number(out, errno);
+        return saveFailed(failureText(out, cause ? cause : SystemReason::replaceRefused(m_path)));
+    }
     // Settings can hold personal data: the file is the owner's alone. A file system without
     // owner rights (a FAT stick) refuses this; the settings are saved all the same.
-    if (written)
-        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // A short write is retried with the rest, so the one that fails says why (disk full,
     // file too large) instead of leaving no reason at all.
     qint64 done = 0;
@@ -485,6 +495,26 @@ QString RaziduzoSettings::holdUnreadableFile()
     m_holdFile = true;
     return tr("Die Datei bleibt, wie sie ist, und die Einstellungen werden nicht gespeichert, bis sie entfernt ist. "
               "Das Programm arbeitet mit den Standardeinstellungen weiter.");
+}
+
+void RaziduzoSettings::removeStrayCopies()
+{
+    if (m_path.isEmpty())
+        return;
+    const QFileInfo file(m_path);
+    // QSaveFile names its temporary after the file, with six letters drawn at random.
+    const QRegularExpression stray(QLatin1Char('^') + QRegularExpression::escape(file.fileName())
+                                   + QStringLiteral("\\.[A-Za-z]{6}$"));
+    const QDir folder = file.absoluteDir();
+    const QStringList copies = folder.entryList({file.fileName() + QStringLiteral(".??????")},
+                                                QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : copies) {
+        if (!stray.match(name).hasMatch())
+            continue;
+        // Names only, like every line of the log.
+        if (QFile::remove(folder.filePath(name)))
+            log(QStringLiteral("Removed a copy a killed save left: ") + name);
+    }
 }
 
 void RaziduzoSettings::log(const QString& message)

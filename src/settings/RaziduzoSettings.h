@@ -23,6 +23,10 @@
 //
 // The store shows nothing itself: progress goes out through Log (setting names, never their
 // values), failures through Error, each failure once until a save succeeds again.
+//
+// A save writes a temporary copy that is renamed over the file; a run killed just then
+// leaves that copy beside the file ("Veltrano.xml.AbCdEf"). The store removes such copies of
+// its own file when it is made.
 class RaziduzoSettings : public QObject
 {
     Q_OBJECT
@@ -128,6 +132,9 @@ private:
     // Keeps the file's bytes, as they were read, beside it as ".bad"; the text says where.
     QString keepCopyOfFile(const QByteArray& bytes);
     QString holdUnreadableFile();
+    // Removes the copies of the file that a killed save left: the file's name, a dot and the
+    // six random letters of Qt's temporary names.
+    void removeStrayCopies();
 
     QString m_path;
     QHash<QString, PresetRef> m_presets;

@@ -66,13 +66,18 @@ private:
 // cancelled (the main window's opening may show the rating prompt); and the update check
 // of the opening goes to a port on this machine where nothing listens, never to the
 // product's server.
-#define VELTRANO_TEST_MAIN(TestObject)                                                     \
+#define VELTRANO_TEST_MAIN(TestObject) VELTRANO_TEST_MAIN_AFTER(TestObject, [] {})
+
+// The same, with `beforeStart` run once the application object exists and before the
+// program's start: what the start finds (a settings file, say) is put in place there.
+#define VELTRANO_TEST_MAIN_AFTER(TestObject, beforeStart)                                  \
     int main(int argc, char** argv)                                                        \
     {                                                                                      \
         VeltranoTestHome home;                                                             \
         if (!home.isValid())                                                               \
             return 1;                                                                      \
         App app(argc, argv);                                                               \
+        beforeStart();                                                                     \
         Startup::Initialise(app);                                                          \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                           \
         Platform::setInteractive(false);                                                   \
