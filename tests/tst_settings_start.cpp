@@ -44,8 +44,9 @@ struct Beside
 // clang-format off
 const Beside Files[] = {
     {"data", "*.AbCdEf", false},       // the temporary of a killed save
-    {"data", "*.qwertz", false},
-    {"data", "*.ABCDEF", false},
+    {"data", "*.xYzzyQ", false},
+    {"data", "*.backup", true},        // a name a user gives: one case only
+    {"data", "*.BACKUP", true},
     {"data", "*.AbCdE", true},         // five letters
     {"data", "*.AbCdEfG", true},       // seven
     {"data", "*.AbC1Ef", true},        // a digit is none of Qt's random letters

@@ -502,9 +502,11 @@ void RaziduzoSettings::removeStrayCopies()
     if (m_path.isEmpty())
         return;
     const QFileInfo file(m_path);
-    // QSaveFile names its temporary after the file, with six letters drawn at random.
+    // QSaveFile names its temporary after the file, with six letters drawn at random from
+    // both cases. A name in one case only ("Veltrano.xml.backup") is more likely a user's own
+    // copy than a stray, so it stays; one stray in 32 stays with it.
     const QRegularExpression stray(QLatin1Char('^') + QRegularExpression::escape(file.fileName())
-                                   + QStringLiteral("\\.[A-Za-z]{6}$"));
+                                   + QStringLiteral("\\.(?=[A-Za-z]*[A-Z])(?=[A-Za-z]*[a-z])[A-Za-z]{6}$"));
     const QDir folder = file.absoluteDir();
     const QStringList copies = folder.entryList({file.fileName() + QStringLiteral(".??????")},
                                                 QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
