@@ -1152,6 +1152,36 @@ private slots:
         QVERIFY(m_windows.close(rating));
     }
 
+    void pressOnlyWhereAClickDoesSomething_data()
+    {
+        QTest::addColumn<bool>("takesClicks");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("named picture") << false << true;
+        QTest::newRow("picture") << false << false;
+        QTest::newRow("icon button") << true << false;
+        QTest::newRow("named icon button") << true << true;
+    }
+    // A screen reader is offered a press only where a press does something.
+    void pressOnlyWhereAClickDoesSomething()
+    {
+        QFETCH(bool, takesClicks);
+        QFETCH(bool, named);
+        QWidget window;
+        auto* picture = new PointsOnHover<Canvas>;
+        picture->setParent(&window);
+        picture->setGeometry(10, 10, 40, 40);
+        if (named)
+            picture->setAccessibleName(QStringLiteral("Logo"));
+        if (takesClicks)
+            picture->setPressable();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(actionsOf(picture).contains(QAccessibleActionInterface::pressAction()), takesClicks);
+        QCOMPARE(accessible(picture)->role(), takesClicks ? QAccessible::Button : QAccessible::Graphic);
+        if (named)
+            QCOMPARE(accessible(picture)->text(QAccessible::Name), QStringLiteral("Logo"));
+    }
+
     void pointingHandOnHoverMakesAPress_data()
     {
         QTest::addColumn<bool>("canvas");
