@@ -62,6 +62,7 @@ public:
     std::function<void()> press;
     // Set for a control whose press opens its context menu.
     std::function<void(const QPoint&)> menu;
+    // What the control says it is, with what it shows now; unset: its name as usual.
     std::function<QString()> name;
 
 protected:
