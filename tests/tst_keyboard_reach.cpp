@@ -1067,6 +1067,8 @@ private slots:
         QTest::newRow("Home") << 4.5 << "Home" << 0.0 << "(0";
         QTest::newRow("screen reader") << -1.0 << "reader 3.5" << 3.5 << "(3.5";
         QTest::newRow("screen reader between steps") << 1.0 << "reader 4.3" << 4.5 << "(4.5";
+        QTest::newRow("screen reader's increase") << 3.0 << "action Increase" << 3.5 << "(3.5";
+        QTest::newRow("screen reader's decrease") << 4.0 << "action Decrease" << 3.5 << "(3.5";
     }
     // The stars set by the keys and by a screen reader as by a click, and mailed so.
     void starsAnswerKeysAndReaders()
@@ -1095,6 +1097,8 @@ private slots:
                 {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"),
                  QVariant::fromValue(QDBusVariant(route.mid(7).toDouble()))});
             QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        } else if (route.startsWith(QLatin1String("action "))) {
+            QVERIFY(doActionOverTheBus(control, route.mid(7)));
         } else {
             QVERIFY(tabTo(control));
             for (const QString& key : route.split(QLatin1Char(' '))) {
