@@ -241,6 +241,17 @@ public:
     }
 };
 
+// The controls whose name the program said had changed, while a test listens.
+QList<QPointer<QObject>> g_renamed;
+QAccessible::UpdateHandler g_bridgeHandler = nullptr;
+void noteRenames(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::NameChanged)
+        g_renamed << event->object();
+    if (g_bridgeHandler)
+        g_bridgeHandler(event);
+}
+
 // How a user reaches a control's press.
 enum class Route { Click, Space, Return, MenuKey, ShiftF10, BusPress, BusShowMenu };
 
@@ -916,6 +927,37 @@ private slots:
         if (route != Route::Click)
             QCOMPARE(m_platform->menuAt, label->mapToGlobal(QPoint(0, label->height())));
         QMetaObject::invokeMethod(lineSwitch, "setChecked", Q_ARG(bool, false));
+    }
+
+    void colourCaptionsTellANewValue_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("background") << "lblFarbwert";
+        QTest::newRow("foreground") << "lblFarbwert2";
+    }
+    // A screen reader keeps a name it has read until it hears that it changed: a caption
+    // whose colour changes says so, and its name holds the new value.
+    void colourCaptionsTellANewValue()
+    {
+        QFETCH(QString, caption);
+        QWidget* label = m_window->findChild<QLabel*>(caption);
+        QVERIFY(label);
+        showTabOf(label);
+        QrCodeModel& code = App::instance()->Code();
+        const QColor back = code.style().background;
+        const QColor fore = code.style().foreground;
+        QVERIFY(accessible(label));
+        g_renamed.clear();
+        g_bridgeHandler = QAccessible::installUpdateHandler(noteRenames);
+        code.setColours(QColor(0x12, 0x34, 0x56), QColor(0xAB, 0xCD, 0xEF));
+        const bool told = QTest::qWaitFor([label] { return g_renamed.contains(label); });
+        QAccessible::installUpdateHandler(g_bridgeHandler);
+        const QString name = accessible(label)->text(QAccessible::Name);
+        code.setColours(back, fore);
+        QVERIFY(told);
+        QVERIFY2(name.endsWith(caption == QLatin1String("lblFarbwert") ? QStringLiteral("&h00123456")
+                                                                       : QStringLiteral("&h00ABCDEF")),
+                 qPrintable(name));
     }
 
     void colourCaptionsSayWhatTheyShow_data()

@@ -87,6 +87,7 @@ protected:
             m_control->update();
             return false;
         case QEvent::Paint: {
+            tellNewName();
             if (!m_control->hasFocus())
                 return false;
             // The control paints itself first; the ring goes over it.
@@ -101,7 +102,23 @@ protected:
     }
 
 private:
+    // A label tells nobody when its text changes, but repaints after each change: a name
+    // that follows what the control shows is compared then, and a screen reader told of a
+    // new one (it keeps a name it has read until it hears that it changed).
+    void tellNewName()
+    {
+        if (!name)
+            return;
+        const QString now = name();
+        if (now == m_toldName)
+            return;
+        m_toldName = now;
+        QAccessibleEvent changed(m_control, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+
     QWidget* m_control;
+    QString m_toldName;
 };
 
 // The tooltip where it says more than the name, else the description the control was given.
