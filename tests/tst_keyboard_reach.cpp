@@ -241,6 +241,17 @@ public:
     }
 };
 
+// The controls whose name the program said had changed, while a test listens.
+QList<QPointer<QObject>> g_renamed;
+QAccessible::UpdateHandler g_bridgeHandler = nullptr;
+void noteRenames(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::NameChanged)
+        g_renamed << event->object();
+    if (g_bridgeHandler)
+        g_bridgeHandler(event);
+}
+
 // How a user reaches a control's press.
 enum class Route { Click, Space, Return, MenuKey, ShiftF10, BusPress, BusShowMenu };
 
@@ -918,6 +929,37 @@ private slots:
         QMetaObject::invokeMethod(lineSwitch, "setChecked", Q_ARG(bool, false));
     }
 
+    void colourCaptionsTellANewValue_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("background") << "lblFarbwert";
+        QTest::newRow("foreground") << "lblFarbwert2";
+    }
+    // A screen reader keeps a name it has read until it hears that it changed: a caption
+    // whose colour changes says so, and its name holds the new value.
+    void colourCaptionsTellANewValue()
+    {
+        QFETCH(QString, caption);
+        QWidget* label = m_window->findChild<QLabel*>(caption);
+        QVERIFY(label);
+        showTabOf(label);
+        QrCodeModel& code = App::instance()->Code();
+        const QColor back = code.style().background;
+        const QColor fore = code.style().foreground;
+        QVERIFY(accessible(label));
+        g_renamed.clear();
+        g_bridgeHandler = QAccessible::installUpdateHandler(noteRenames);
+        code.setColours(QColor(0x12, 0x34, 0x56), QColor(0xAB, 0xCD, 0xEF));
+        const bool told = QTest::qWaitFor([label] { return g_renamed.contains(label); });
+        QAccessible::installUpdateHandler(g_bridgeHandler);
+        const QString name = accessible(label)->text(QAccessible::Name);
+        code.setColours(back, fore);
+        QVERIFY(told);
+        QVERIFY2(name.endsWith(caption == QLatin1String("lblFarbwert") ? QStringLiteral("&h00123456")
+                                                                       : QStringLiteral("&h00ABCDEF")),
+                 qPrintable(name));
+    }
+
     void colourCaptionsSayWhatTheyShow_data()
     {
         QTest::addColumn<QString>("language");
@@ -1067,6 +1109,8 @@ private slots:
         QTest::newRow("Home") << 4.5 << "Home" << 0.0 << "(0";
         QTest::newRow("screen reader") << -1.0 << "reader 3.5" << 3.5 << "(3.5";
         QTest::newRow("screen reader between steps") << 1.0 << "reader 4.3" << 4.5 << "(4.5";
+        QTest::newRow("screen reader's increase") << 3.0 << "action Increase" << 3.5 << "(3.5";
+        QTest::newRow("screen reader's decrease") << 4.0 << "action Decrease" << 3.5 << "(3.5";
     }
     // The stars set by the keys and by a screen reader as by a click, and mailed so.
     void starsAnswerKeysAndReaders()
@@ -1095,6 +1139,8 @@ private slots:
                 {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"),
                  QVariant::fromValue(QDBusVariant(route.mid(7).toDouble()))});
             QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        } else if (route.startsWith(QLatin1String("action "))) {
+            QVERIFY(doActionOverTheBus(control, route.mid(7)));
         } else {
             QVERIFY(tabTo(control));
             for (const QString& key : route.split(QLatin1Char(' '))) {
@@ -1150,6 +1196,36 @@ private slots:
         QCOMPARE(face->text(QAccessible::Name), name);
         QCOMPARE(face->text(QAccessible::Value), name);
         QVERIFY(m_windows.close(rating));
+    }
+
+    void pressOnlyWhereAClickDoesSomething_data()
+    {
+        QTest::addColumn<bool>("takesClicks");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("named picture") << false << true;
+        QTest::newRow("picture") << false << false;
+        QTest::newRow("icon button") << true << false;
+        QTest::newRow("named icon button") << true << true;
+    }
+    // A screen reader is offered a press only where a press does something.
+    void pressOnlyWhereAClickDoesSomething()
+    {
+        QFETCH(bool, takesClicks);
+        QFETCH(bool, named);
+        QWidget window;
+        auto* picture = new PointsOnHover<Canvas>;
+        picture->setParent(&window);
+        picture->setGeometry(10, 10, 40, 40);
+        if (named)
+            picture->setAccessibleName(QStringLiteral("Logo"));
+        if (takesClicks)
+            picture->setPressable();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(actionsOf(picture).contains(QAccessibleActionInterface::pressAction()), takesClicks);
+        QCOMPARE(accessible(picture)->role(), takesClicks ? QAccessible::Button : QAccessible::Graphic);
+        if (named)
+            QCOMPARE(accessible(picture)->text(QAccessible::Name), QStringLiteral("Logo"));
     }
 
     void pointingHandOnHoverMakesAPress_data()

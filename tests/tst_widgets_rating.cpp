@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QDir>
 #include <QMouseEvent>
@@ -154,6 +155,10 @@ private slots:
         QTest::newRow("reader between steps") << 1.0 << true << "reader 3.2" << 3.0;
         QTest::newRow("reader above five") << 1.0 << true << "reader 9" << 5.0;
         QTest::newRow("reader while disabled") << 1.0 << false << "reader 4" << 1.0;
+        QTest::newRow("increase from none") << -1.0 << true << "action Increase" << 0.5;
+        QTest::newRow("decrease") << 3.0 << true << "action Decrease" << 2.5;
+        QTest::newRow("increase at five") << 5.0 << true << "action Increase" << 5.0;
+        QTest::newRow("increase while disabled") << 1.0 << false << "action Increase" << 1.0;
     }
     void keysAndReadersSetHalfSteps()
     {
@@ -170,6 +175,12 @@ private slots:
             QCOMPARE(face->valueInterface()->maximumValue().toDouble(), 5.0);
             QCOMPARE(face->valueInterface()->minimumStepSize().toDouble(), 0.5);
             face->valueInterface()->setCurrentValue(input.mid(7).toDouble());
+        } else if (input.startsWith(QLatin1String("action "))) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&r);
+            QVERIFY(face && face->actionInterface());
+            const QString action = input.mid(7);
+            QCOMPARE(face->actionInterface()->actionNames().contains(action), enabled);
+            face->actionInterface()->doAction(action);
         } else {
             const bool shift = input.startsWith(QLatin1String("Shift+"));
             const QString key = shift ? input.mid(6) : input;

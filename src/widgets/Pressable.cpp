@@ -62,6 +62,7 @@ public:
     std::function<void()> press;
     // Set for a control whose press opens its context menu.
     std::function<void(const QPoint&)> menu;
+    // What the control says it is, with what it shows now; unset: its name as usual.
     std::function<QString()> name;
 
 protected:
@@ -86,6 +87,7 @@ protected:
             m_control->update();
             return false;
         case QEvent::Paint: {
+            tellNewName();
             if (!m_control->hasFocus())
                 return false;
             // The control paints itself first; the ring goes over it.
@@ -100,7 +102,23 @@ protected:
     }
 
 private:
+    // A label tells nobody when its text changes, but repaints after each change: a name
+    // that follows what the control shows is compared then, and a screen reader told of a
+    // new one (it keeps a name it has read until it hears that it changed).
+    void tellNewName()
+    {
+        if (!name)
+            return;
+        const QString now = name();
+        if (now == m_toldName)
+            return;
+        m_toldName = now;
+        QAccessibleEvent changed(m_control, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+
     QWidget* m_control;
+    QString m_toldName;
 };
 
 // The description the control was given (a tooltip may keep one language in both), else the

@@ -27,8 +27,15 @@ double onHalfStep(double value)
     return std::clamp(std::round(value / Step) * Step, Lowest, Highest);
 }
 
-// A rating as a screen reader meets it: a slider from 0 to 5 in half steps, named by its
-// window with the value it holds.
+// One half step up (+1) or down (-1); not rated yet counts as 0, so the first step up gives
+// half a star.
+double stepped(double value, int direction)
+{
+    return onHalfStep(std::max(value, Lowest) + direction * Step);
+}
+
+// A rating as a screen reader meets it: a slider from 0 to 5 in half steps that its
+// increase and decrease actions move, named by its window with the value it holds.
 class RatingInterface : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
@@ -62,6 +69,22 @@ public:
     QVariant maximumValue() const override { return Highest; }
     QVariant minimumValue() const override { return Lowest; }
     QVariant minimumStepSize() const override { return Step; }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (rating()->isEnabled())
+            names << increaseAction() << decreaseAction();
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        const int direction = action == increaseAction() ? 1 : action == decreaseAction() ? -1 : 0;
+        if (direction == 0)
+            QAccessibleWidget::doAction(action);
+        else if (rating()->isEnabled())
+            rating()->setValue(stepped(rating()->Value(), direction));
+    }
 
 private:
     RaziduzoRating* rating() const { return static_cast<RaziduzoRating*>(widget()); }
@@ -240,18 +263,16 @@ void RaziduzoRating::focusOutEvent(QFocusEvent*)
 
 void RaziduzoRating::keyPressEvent(QKeyEvent* event)
 {
-    // Not rated yet counts as 0: the first step up gives half a star.
-    const double now = std::max(mValue, Lowest);
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     double wanted = 0;
     switch (plain ? event->key() : Qt::Key_unknown) {
     case Qt::Key_Left:
     case Qt::Key_Down:
-        wanted = now - Step;
+        wanted = stepped(mValue, -1);
         break;
     case Qt::Key_Right:
     case Qt::Key_Up:
-        wanted = now + Step;
+        wanted = stepped(mValue, 1);
         break;
     case Qt::Key_Home:
         wanted = Lowest;
@@ -265,7 +286,7 @@ void RaziduzoRating::keyPressEvent(QKeyEvent* event)
     }
     event->accept();
     if (isEnabled())
-        setValue(onHalfStep(wanted));
+        setValue(wanted);
 }
 
 void RaziduzoRating::contextMenuEvent(QContextMenuEvent* event)
