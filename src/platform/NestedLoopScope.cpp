@@ -7,6 +7,8 @@
 
 #include <utility>
 
+#include "platform/AccessibleActionGate.h"
+
 namespace {
 
 // The hold on one window: a child of the window that filters its events, made when a scope
@@ -88,10 +90,16 @@ private:
     bool m_deleteWanted = false;
 };
 
+int g_openScopes = 0;
+
 } // namespace
 
 NestedLoopScope::NestedLoopScope(QWidget* from)
 {
+    ++g_openScopes;
+    // Whatever the loop delivers from the accessibility bus to the windows it covers is
+    // refused from now on; the gate is put in front of the bridge once it is there.
+    AccessibleActionGate::install();
     // A dialog without a parent still runs over the window the user works in.
     QWidget* widget = from ? from : QApplication::activeWindow();
     for (QWidget* window = widget ? widget->window() : nullptr; window;
@@ -107,6 +115,12 @@ NestedLoopScope::~NestedLoopScope()
         if (window)
             WindowHold::of(window)->leave();
     }
+    --g_openScopes;
+}
+
+bool NestedLoopScope::anyOpen()
+{
+    return g_openScopes > 0;
 }
 
 bool NestedLoopScope::holds(const QWidget* window)

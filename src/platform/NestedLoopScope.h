@@ -29,6 +29,8 @@ public:
 
     // True while a scope is open for the window or a window below it.
     static bool holds(const QWidget* window);
+    // True while any scope is open anywhere.
+    static bool anyOpen();
 
 private:
     QList<QPointer<QWidget>> m_windows;
