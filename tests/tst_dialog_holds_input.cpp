@@ -474,6 +474,80 @@ private slots:
             QTRY_VERIFY(opened.isNull());
         }
     }
+
+    // Another input that comes while the save dialog runs (here through the accessibility
+    // interface in the program, which no modality holds back either) rebuilds the window's
+    // page; the save then writes a page built after the dialog, never the one it replaced.
+    void aPageIsBuiltAfterItsDialog_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("control"); // its first action is done while the dialog runs
+        QTest::newRow("PDF mit Beschreibung, centring toggled") << "PDF"
+                                                                << "chkZentriert";
+        QTest::newRow("PDF nur QR, export pressed again") << "PDF2"
+                                                          << "Button2";
+    }
+
+    void aPageIsBuiltAfterItsDialog()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, control);
+        QTemporaryDir here(folder.filePath(QStringLiteral("XXXXXX")));
+        QVERIFY(here.isValid());
+        const QString path = here.filePath(QStringLiteral("page.pdf"));
+        QPointer<QWidget> opened = openWindow(kind);
+        QVERIFY(opened);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        auto* start = opened->findChild<QAbstractButton*>(QStringLiteral("Button2"));
+        auto* other = opened->findChild<QWidget*>(control);
+        QVERIFY(start && other);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(other);
+        QVERIFY(iface && iface->actionInterface() && !iface->actionInterface()->actionNames().isEmpty());
+        const QString action = iface->actionInterface()->actionNames().constFirst();
+
+        QPointer<QFileDialog> first;
+        int dialogs = 0;
+        bool done = false;
+        QTimer user;
+        user.setInterval(5);
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || done)
+                return;
+            if (!first) {
+                first = dialog;
+                ++dialogs;
+                QMetaObject::invokeMethod(
+                    other, [iface, action] { iface->actionInterface()->doAction(action); }, Qt::QueuedConnection);
+                return;
+            }
+            if (dialog != first) {
+                // The second press's own dialog, cancelled.
+                ++dialogs;
+                QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+                return;
+            }
+            if (dialogs < (kind == QLatin1String("PDF2") ? 2 : 1) && QApplication::activeModalWidget() == first)
+                return;
+            done = true;
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(path);
+            QMetaObject::invokeMethod(
+                dialog, [name] { QTest::keyClick(name, Qt::Key_Return); }, Qt::QueuedConnection);
+        });
+        Platform::setInteractive(true);
+        user.start();
+        QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+        user.stop();
+        Platform::setInteractive(false);
+        QVERIFY(done);
+
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(QLatin1Char('\n'))));
+        const QByteArray info = ExportReadBack::run(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains("Pages:") && info.contains("Creator:"), info.constData());
+        QCOMPARE(zbar(pdfPage(path, here.path()), here.path()), QStringLiteral("QR-Code:") + Payload);
+    }
 };
 
 VELTRANO_TEST_MAIN(TestDialogHoldsInput)

@@ -356,11 +356,21 @@ void frmPDF::Vorschau()
 
 void frmPDF::Button2_Pressed()
 {
-    Vorschau();
     // No page without its code: nothing is asked and nothing written.
-    if (Canvas2->Backdrop().isNull()) {
+    const auto pageReady = [this] {
+        Vorschau();
+        if (!Canvas2->Backdrop().isNull())
+            return true;
         Platform::instance().messageBox(this, QString(), UnmadePicture::message(), Platform::Icon::Critical);
+        return false;
+    };
+    if (!pageReady())
         return;
-    }
-    f = PdfExport::saveAs(this, *pDocument, CheckBox1->isChecked());
+    const QString path = PdfExport::askForFile(this);
+    f = path;
+    // The page is built anew from what the window holds after the dialog: a preview built
+    // while it ran has replaced the document built before it.
+    if (path.isEmpty() || !pageReady())
+        return;
+    PdfExport::saveTo(this, *pDocument, path, CheckBox1->isChecked());
 }

@@ -123,11 +123,21 @@ void frmPDF2::Vorschau()
 
 void frmPDF2::Button2_Pressed()
 {
-    Vorschau();
     // No page without its code: nothing is asked and nothing written.
-    if (m_code.isNull()) {
+    const auto pageReady = [this] {
+        Vorschau();
+        if (!m_code.isNull())
+            return true;
         Platform::instance().messageBox(this, QString(), UnmadePicture::message(), Platform::Icon::Critical);
+        return false;
+    };
+    if (!pageReady())
         return;
-    }
-    f = PdfExport::saveAs(this, *pDocument, CheckBox2->isChecked());
+    const QString path = PdfExport::askForFile(this);
+    f = path;
+    // The page is built anew from what the window holds after the dialog: a preview built
+    // while it ran has replaced the document built before it.
+    if (path.isEmpty() || !pageReady())
+        return;
+    PdfExport::saveTo(this, *pDocument, path, CheckBox2->isChecked());
 }
