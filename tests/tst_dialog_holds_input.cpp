@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDBusVariant>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -362,9 +363,12 @@ private slots:
         const QImage pageBefore = window()->PreviewSnapshot();
 
         // The tool: once the dialog is in front, every request on every covered object; once
-        // all are answered, the state is taken and the dialog answered with the file.
-        enum class Step { AwaitDialog, AwaitAnswers, Answered } step = Step::AwaitDialog;
+        // all are answered, the state is taken and the dialog answered with the file, over
+        // the bus as well: its name field gets the path, its accepting button is pressed.
+        enum class Step { AwaitDialog, AwaitAnswers, AwaitName, Answered } step = Step::AwaitDialog;
         QList<Request> requests;
+        QDBusPendingCall named = QDBusPendingCall::fromError(QDBusError());
+        QDBusPendingCall accepted = QDBusPendingCall::fromError(QDBusError());
         QStringList stateUnder;
         QStringList windowsUnder;
         int ticks = 0;
@@ -388,6 +392,7 @@ private slots:
             }
             if (!dialog || step == Step::Answered)
                 return;
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (step == Step::AwaitDialog) {
                 first = dialog;
                 // What the handler showed before its dialog opened.
@@ -398,22 +403,34 @@ private slots:
                 step = Step::AwaitAnswers;
                 return;
             }
-            const bool answered = std::all_of(requests.cbegin(), requests.cend(),
-                                              [](const Request& r) { return r.call.isFinished(); });
-            if (!answered && ++ticks < 12000)
-                return;
-            step = Step::Answered;
-            stateUnder = everything();
-            windowsUnder = shownWindows();
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!name) {
-                QMetaObject::invokeMethod(
-                    dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); }, Qt::QueuedConnection);
+            if (step == Step::AwaitAnswers) {
+                const bool answered = std::all_of(requests.cbegin(), requests.cend(),
+                                                  [](const Request& r) { return r.call.isFinished(); });
+                if (!answered && ++ticks < 12000)
+                    return;
+                stateUnder = everything();
+                windowsUnder = shownWindows();
+                if (name)
+                    named = presser->call(QAccessible::queryAccessibleInterface(name),
+                                          QStringLiteral("org.a11y.atspi.EditableText"),
+                                          QStringLiteral("SetTextContents"), {path});
+                step = Step::AwaitName;
                 return;
             }
-            name->setText(path);
-            QMetaObject::invokeMethod(
-                dialog, [name] { QTest::keyClick(name, Qt::Key_Return); }, Qt::QueuedConnection);
+            if (!named.isFinished() && ++ticks < 24000)
+                return;
+            step = Step::Answered;
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            QAbstractButton* accept = nullptr;
+            for (QAbstractButton* button : buttons ? buttons->buttons() : QList<QAbstractButton*>()) {
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    accept = button;
+            }
+            if (!name || name->text() != path || !accept) {
+                QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+                return;
+            }
+            accepted = presser->press(accept);
         });
         Platform::setInteractive(true);
         user.start();
@@ -425,6 +442,7 @@ private slots:
         user.stop();
         Platform::setInteractive(false);
         QCOMPARE(step, Step::Answered);
+        QVERIFY2(accepted.isFinished() && !accepted.isError(), "the dialog was not answered over the bus");
 
         QVERIFY(!requests.isEmpty());
         qInfo("%lld requests", qlonglong(requests.size()));
