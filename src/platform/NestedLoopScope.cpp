@@ -92,6 +92,35 @@ private:
 
 int g_openScopes = 0;
 
+struct Waiting
+{
+    QPointer<QObject> context;
+    std::function<void()> call;
+};
+
+QList<Waiting>& waiting()
+{
+    static QList<Waiting> calls;
+    return calls;
+}
+
+// Queued, like a held close: the handler that opened the last scope goes on first.
+void runWaiting()
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            if (g_openScopes > 0)
+                return;
+            const QList<Waiting> due = std::exchange(waiting(), {});
+            for (const Waiting& one : due) {
+                if (one.context)
+                    one.call();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 NestedLoopScope::NestedLoopScope(QWidget* from)
@@ -115,12 +144,20 @@ NestedLoopScope::~NestedLoopScope()
         if (window)
             WindowHold::of(window)->leave();
     }
-    --g_openScopes;
+    if (--g_openScopes == 0 && !waiting().isEmpty())
+        runWaiting();
 }
 
 bool NestedLoopScope::anyOpen()
 {
     return g_openScopes > 0;
+}
+
+void NestedLoopScope::whenAllEnded(QObject* context, std::function<void()> call)
+{
+    waiting().append({context, std::move(call)});
+    if (g_openScopes == 0)
+        runWaiting();
 }
 
 bool NestedLoopScope::holds(const QWidget* window)
