@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -55,6 +56,10 @@ protected:
     QString showOpenDialog(QWidget* parent, const QString& caption, const QString& filter) override
     {
         return Platform::showOpenDialog(parent, caption, filter);
+    }
+    QAction* showPopUp(QMenu& menu, const QPoint& globalPosition) override
+    {
+        return Platform::showPopUp(menu, globalPosition);
     }
 };
 
@@ -157,6 +162,29 @@ QStringList stateOf(QWidget* top)
         state << line;
     }
     return state;
+}
+
+// The state of the windows, the code and the clipboard.
+QStringList stateOfAll(const QList<QPointer<QWidget>>& windows)
+{
+    QStringList state;
+    for (const QPointer<QWidget>& top : windows)
+        state << (top ? stateOf(top) : QStringList{QStringLiteral("gone")});
+    state << QStringLiteral("code %1").arg(App::instance()->Code().payload());
+    state << QStringLiteral("clipboard %1").arg(QGuiApplication::clipboard()->text());
+    return state;
+}
+
+// The windows on show besides the dialog or menu in front.
+QStringList shownWindows()
+{
+    QStringList names;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && !qobject_cast<QFileDialog*>(top) && !qobject_cast<QMenu*>(top))
+            names << QString::fromLatin1(top->metaObject()->className()) + QLatin1Char(' ') + top->objectName();
+    }
+    names.sort();
+    return names;
 }
 
 // The first lines in which two states differ, for the failure message.
@@ -341,23 +369,7 @@ private slots:
         QList<QPointer<QWidget>> covered{window()};
         if (opened != window())
             covered << opened;
-        const auto everything = [&] {
-            QStringList state;
-            for (const QPointer<QWidget>& top : covered)
-                state << (top ? stateOf(top) : QStringList{QStringLiteral("gone")});
-            state << QStringLiteral("code %1").arg(App::instance()->Code().payload());
-            state << QStringLiteral("clipboard %1").arg(QGuiApplication::clipboard()->text());
-            return state;
-        };
-        const auto shownWindows = [] {
-            QStringList names;
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top->isVisible() && !qobject_cast<QFileDialog*>(top))
-                    names << QString::fromLatin1(top->metaObject()->className()) + QLatin1Char(' ') + top->objectName();
-            }
-            names.sort();
-            return names;
-        };
+        const auto everything = [&] { return stateOfAll(covered); };
         QStringList stateBefore;
         QStringList windowsBefore;
         const QImage pageBefore = window()->PreviewSnapshot();
@@ -491,6 +503,88 @@ private slots:
             opened->close();
             QTRY_VERIFY(opened.isNull());
         }
+    }
+
+    // A menu holds the windows below it as a dialog does, while its own items take a press.
+    void aMenuHoldsTheWindowsItCovers()
+    {
+        QPointer<QWidget> checker = openWindow(QStringLiteral("Checker"));
+        QVERIFY(checker);
+        QVERIFY(QTest::qWaitForWindowExposed(checker));
+        auto* split = checker->findChild<QWidget*>(QStringLiteral("Button4"));
+        QVERIFY(split);
+        const QList<QPointer<QWidget>> covered{window(), checker};
+        QStringList stateBefore;
+        QStringList stateUnder;
+        QStringList windowsBefore;
+        QStringList windowsUnder;
+        QList<Request> requests;
+        QDBusPendingCall item = QDBusPendingCall::fromError(QDBusError());
+        enum class Step { AwaitMenu, AwaitAnswers, Closed } step = Step::AwaitMenu;
+        int ticks = 0;
+        QTimer user;
+        user.setInterval(5);
+        QList<QFileDialog*> dialogs;
+        connect(&user, &QTimer::timeout, this, [&] {
+            // A dialog a request opened is noted and sent away.
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* shown = qobject_cast<QFileDialog*>(top);
+                if (shown && shown->isVisible() && !dialogs.contains(shown)) {
+                    dialogs << shown;
+                    QMetaObject::invokeMethod(shown, &QDialog::reject, Qt::QueuedConnection);
+                }
+            }
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || step == Step::Closed)
+                return;
+            if (step == Step::AwaitMenu) {
+                stateBefore = stateOfAll(covered);
+                windowsBefore = shownWindows();
+                for (const QPointer<QWidget>& top : covered)
+                    requests << requestEverything(top);
+                // The menu's own first item, which the gate lets through.
+                QAccessibleInterface* own = QAccessible::queryAccessibleInterface(menu);
+                QVERIFY(own && own->childCount() > 0);
+                item = presser->call(own->child(0), QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"),
+                                     {0});
+                step = Step::AwaitAnswers;
+                return;
+            }
+            const bool answered = item.isFinished()
+                                  && std::all_of(requests.cbegin(), requests.cend(),
+                                                 [](const Request& r) { return r.call.isFinished(); });
+            if (!answered && ++ticks < 12000)
+                return;
+            step = Step::Closed;
+            stateUnder = stateOfAll(covered);
+            windowsUnder = shownWindows();
+            QMetaObject::invokeMethod(
+                menu, [menu] { QTest::keyClick(menu, Qt::Key_Escape); }, Qt::QueuedConnection);
+        });
+        Platform::setInteractive(true);
+        user.start();
+        // The menu opens on the button's arrow.
+        QTest::mousePress(split, Qt::LeftButton, {}, QPoint(split->width() - 4, split->height() / 2));
+        user.stop();
+        Platform::setInteractive(false);
+        QTest::mouseRelease(split, Qt::LeftButton, {}, QPoint(split->width() - 4, split->height() / 2));
+        QCOMPARE(step, Step::Closed);
+        QVERIFY2(dialogs.isEmpty(), "a request opened a dialog under the menu");
+
+        QStringList taken;
+        for (const Request& request : std::as_const(requests)) {
+            const QDBusMessage reply = request.call.reply();
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                && reply.arguments().constFirst().toBool())
+                taken << request.what;
+        }
+        QVERIFY2(taken.isEmpty(), qPrintable(taken.mid(0, 8).join(QLatin1String("; "))));
+        QVERIFY2(stateUnder == stateBefore, qPrintable(difference(stateBefore, stateUnder)));
+        QCOMPARE(windowsUnder, windowsBefore);
+        QVERIFY2(item.isFinished() && !item.isError(), qPrintable(item.error().message()));
+        QVERIFY2(item.reply().arguments().value(0).toBool(), "the menu's own item was refused");
+        QVERIFY(checker && checker->isVisible());
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(QLatin1Char('\n'))));
     }
 
     // Another input that comes while the save dialog runs (here through the accessibility
