@@ -589,8 +589,8 @@ private slots:
 
     // Another input that comes while the save dialog runs (here through the accessibility
     // interface in the program, which no modality holds back either) rebuilds the window's
-    // page; the save then writes a page built after the dialog, never the one it replaced.
-    void aPageIsBuiltAfterItsDialog_data()
+    // page; the save still writes the whole page it built before the dialog.
+    void theSavedPageOutlivesItsDialog_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("control"); // its first action is done while the dialog runs
@@ -600,7 +600,7 @@ private slots:
                                                           << "Button2";
     }
 
-    void aPageIsBuiltAfterItsDialog()
+    void theSavedPageOutlivesItsDialog()
     {
         QFETCH(QString, kind);
         QFETCH(QString, control);

@@ -32,7 +32,8 @@ public:
     // "Veltrano V7.8.1.1".
     static QString versionText();
     // Asks for a file; empty when cancelled. The dialog's loop delivers whatever comes
-    // meanwhile, so the caller builds the document it saves only once this has returned.
+    // meanwhile, so the caller saves a document of its own, not the window's, which a
+    // preview built meanwhile replaces.
     static QString askForFile(QWidget* parent);
     // Saves the document at the path and, when asked and saved, opens it; a failure is shown
     // to the user.

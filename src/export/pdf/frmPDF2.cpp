@@ -123,21 +123,16 @@ void frmPDF2::Vorschau()
 
 void frmPDF2::Button2_Pressed()
 {
+    Vorschau();
     // No page without its code: nothing is asked and nothing written.
-    const auto pageReady = [this] {
-        Vorschau();
-        if (!m_code.isNull())
-            return true;
+    if (m_code.isNull()) {
         Platform::instance().messageBox(this, QString(), UnmadePicture::message(), Platform::Icon::Critical);
-        return false;
-    };
-    if (!pageReady())
         return;
-    const QString path = PdfExport::askForFile(this);
-    f = path;
-    // The page is built anew from what the window holds after the dialog: a preview built
-    // while it ran has replaced the document built before it.
-    if (path.isEmpty() || !pageReady())
-        return;
-    PdfExport::saveTo(this, *pDocument, path, CheckBox2->isChecked());
+    }
+    // The page as shown now is saved, from a copy of its own: the dialog's loop delivers
+    // whatever comes meanwhile, and a preview built then replaces the window's document.
+    const PdfDocument page = *pDocument;
+    f = PdfExport::askForFile(this);
+    if (!f.isEmpty())
+        PdfExport::saveTo(this, page, f, CheckBox2->isChecked());
 }
