@@ -1,11 +1,12 @@
-// A window's close button pressed through the accessibility bus while the window's own save
-// or open dialog is running, as a screen reader or a switch-access tool presses it (the
-// dialog's modality does not hold such a press back). The desktop's file dialog runs for
-// real; the test answers it as the user does once the press has gone through. The program
-// runs on, the window closes only after its dialog and the handler under it are done, and the
-// file is either whole (read back by real readers down to the code in it) or not there at
-// all. A screen reader's walk of the window while it goes, and its questions by id once it
-// is gone, show under the sanitizers what was freed too early.
+// A window's close button pressed while the window's own save or open dialog is running, as
+// a screen reader or a switch-access tool presses it. Over the accessibility bus the press is
+// refused while the dialog covers the window; through the accessibility interface in the
+// program, which the dialog's modality does not hold back, it goes through. The desktop's
+// file dialog runs for real; the test answers it as the user does once the press has gone
+// through. The program runs on, the window closes only after its dialog and the handler under
+// it are done, and the file is either whole (read back by real readers down to the code in
+// it) or not there at all. A screen reader's walk of the window while it goes, and its
+// questions by id once it is gone, show under the sanitizers what was freed too early.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -227,10 +228,12 @@ private slots:
         QVERIFY(start);
         QTRY_VERIFY(start->isEnabled());
 
-        // The user: once the dialog is in front, the close button is pressed over the bus;
-        // once that press has gone through, the dialog is answered.
-        enum class Step { AwaitDialog, AwaitPress, Answered } step = Step::AwaitDialog;
+        // The user: once the dialog is in front, the close button is pressed over the bus,
+        // which refuses it, then through the interface in the program; once that press has
+        // gone through, the dialog is answered.
+        enum class Step { AwaitDialog, AwaitRefusal, AwaitPress, Answered } step = Step::AwaitDialog;
         QDBusPendingCall press = QDBusPendingCall::fromError(QDBusError());
+        bool refused = false;
         bool openWhenAnswered = false;
         int ticks = 0;
         QTimer user;
@@ -242,9 +245,16 @@ private slots:
             if (step == Step::AwaitDialog) {
                 AccessibilityBus::walkWidget(opened);
                 press = presser->press(close);
+                step = Step::AwaitRefusal;
+            } else if (step == Step::AwaitRefusal && press.isFinished()) {
+                const QDBusMessage reply = press.reply();
+                refused = closePressed.count() == 0 && reply.type() == QDBusMessage::ReplyMessage
+                          && !reply.arguments().value(0).toBool();
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(close);
+                if (iface && iface->actionInterface())
+                    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
                 step = Step::AwaitPress;
-            } else if (step == Step::AwaitPress
-                       && ((closePressed.count() > 0 && press.isFinished()) || ++ticks > 4000)) {
+            } else if (step == Step::AwaitPress && (closePressed.count() > 0 || ++ticks > 4000)) {
                 step = Step::Answered;
                 openWhenAnswered = !opened.isNull() && opened->isVisible();
                 AccessibilityBus::walkWidget(opened);
@@ -267,6 +277,7 @@ private slots:
 
         QCOMPARE(step, Step::Answered);
         QVERIFY2(press.isFinished() && !press.isError(), qPrintable(press.error().message()));
+        QVERIFY(refused);
         QCOMPARE(closePressed.count(), 1);
         // The press asked the window to close; it stayed while its dialog ran and its handler
         // finished, and goes now.

@@ -5,9 +5,11 @@
 #include <malloc.h>
 
 #include <exception>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFont>
 #include <QIcon>
@@ -16,6 +18,7 @@
 #include <QSysInfo>
 #include <QUrl>
 
+#include "platform/NestedLoopScope.h"
 #include "platform/Platform.h"
 #include "platform/ResourceFolder.h"
 #include "widgets/CrispFrameStyle.h"
@@ -84,6 +87,25 @@ App::App(int& argc, char** argv)
     setWindowIcon(programIcon());
 
     m_code = new QrCodeModel(this);
+}
+
+bool App::event(QEvent* event)
+{
+    // Qt carries out a quit by closing every window: under a running dialog that would tear
+    // the dialog away from the user and, with the windows below it held open until its
+    // handler returns, leave the program running. The quit waits for the dialog instead and
+    // then closes the windows as always, which saves the settings.
+    if (event->type() == QEvent::Quit && NestedLoopScope::anyOpen()) {
+        event->ignore();
+        if (!std::exchange(m_quitWaiting, true)) {
+            NestedLoopScope::whenAllEnded(this, [this] {
+                m_quitWaiting = false;
+                quit();
+            });
+        }
+        return true;
+    }
+    return QApplication::event(event);
 }
 
 App::~App()

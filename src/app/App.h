@@ -199,7 +199,12 @@ signals:
     // A command is handed to the main window: `target` is "MenExport" or "VorlageQR".
     void commandForwarded(const QString& target, const QString& kind);
 
+protected:
+    // A quit that comes while a dialog runs waits until it has ended (see event()).
+    bool event(QEvent* event) override;
+
 private:
+    bool m_quitWaiting = false;
     QrCodeModel* m_code = nullptr;
     AppServices m_services;
     AppCommands m_commands;

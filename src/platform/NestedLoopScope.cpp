@@ -7,6 +7,8 @@
 
 #include <utility>
 
+#include "platform/AccessibleActionGate.h"
+
 namespace {
 
 // The hold on one window: a child of the window that filters its events, made when a scope
@@ -88,10 +90,45 @@ private:
     bool m_deleteWanted = false;
 };
 
+int g_openScopes = 0;
+
+struct Waiting
+{
+    QPointer<QObject> context;
+    std::function<void()> call;
+};
+
+QList<Waiting>& waiting()
+{
+    static QList<Waiting> calls;
+    return calls;
+}
+
+// Queued, like a held close: the handler that opened the last scope goes on first.
+void runWaiting()
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            if (g_openScopes > 0)
+                return;
+            const QList<Waiting> due = std::exchange(waiting(), {});
+            for (const Waiting& one : due) {
+                if (one.context)
+                    one.call();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 NestedLoopScope::NestedLoopScope(QWidget* from)
 {
+    ++g_openScopes;
+    // Whatever the loop delivers from the accessibility bus to the windows it covers is
+    // refused from now on; the gate is put in front of the bridge once it is there.
+    AccessibleActionGate::install();
     // A dialog without a parent still runs over the window the user works in.
     QWidget* widget = from ? from : QApplication::activeWindow();
     for (QWidget* window = widget ? widget->window() : nullptr; window;
@@ -107,6 +144,20 @@ NestedLoopScope::~NestedLoopScope()
         if (window)
             WindowHold::of(window)->leave();
     }
+    if (--g_openScopes == 0 && !waiting().isEmpty())
+        runWaiting();
+}
+
+bool NestedLoopScope::anyOpen()
+{
+    return g_openScopes > 0;
+}
+
+void NestedLoopScope::whenAllEnded(QObject* context, std::function<void()> call)
+{
+    waiting().append({context, std::move(call)});
+    if (g_openScopes == 0)
+        runWaiting();
 }
 
 bool NestedLoopScope::holds(const QWidget* window)

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 // No window is deleted while a dialog it opened, or any other nested event loop started from
 // one of its handlers, is running. The handler that started the loop still runs on the
 // window's stack below it (the dialog often lives there too), and the loop delivers whatever
@@ -29,6 +31,12 @@ public:
 
     // True while a scope is open for the window or a window below it.
     static bool holds(const QWidget* window);
+    // True while any scope is open anywhere.
+    static bool anyOpen();
+    // Runs the call once no scope is open any more, from the event loop after the handler
+    // that opened the last one has returned; at once (queued the same way) when none is open.
+    // Dropped when the context goes first.
+    static void whenAllEnded(QObject* context, std::function<void()> call);
 
 private:
     QList<QPointer<QWidget>> m_windows;

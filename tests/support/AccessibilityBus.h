@@ -180,10 +180,16 @@ public:
         const int index = iface && iface->actionInterface() ? int(iface->actionInterface()->actionNames().indexOf(
                               QAccessibleActionInterface::pressAction()))
                                                             : -1;
+        return call(iface, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {index});
+    }
+
+    // Any request of the bridge's interfaces to the object, as an assistive tool sends it.
+    QDBusPendingCall call(QAccessibleInterface* iface, const QString& interface, const QString& name,
+                          const QVariantList& arguments = {})
+    {
         const QString path = QStringLiteral("/org/a11y/atspi/accessible/")
                              + QString::number(QAccessible::uniqueId(iface));
-        return m_bus.asyncCall(
-            method(m_application, path, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {index}));
+        return m_bus.asyncCall(method(m_application, path, interface, name, arguments));
     }
 
 private:

@@ -27,19 +27,20 @@ QString PdfExport::versionText()
     return QStringLiteral("Veltrano V") + EmbedText::versionNumbers();
 }
 
-QString PdfExport::saveAs(QWidget* parent, const PdfDocument& document, bool openAfterwards)
+QString PdfExport::askForFile(QWidget* parent)
+{
+    const FileType* type = FileTypes::ApplicationPdf();
+    return Platform::instance().saveFileName(parent, tr("Speichern als PDF-Datei"), QStringLiteral("Mein QR Code.pdf"),
+                                             type ? type->dialogFilter() : QString(), QStringLiteral("pdf"));
+}
+
+void PdfExport::saveTo(QWidget* parent, const PdfDocument& document, const QString& path, bool openAfterwards)
 {
     Platform& platform = Platform::instance();
-    const FileType* type = FileTypes::ApplicationPdf();
-    const QString path = platform.saveFileName(parent, tr("Speichern als PDF-Datei"),
-                                               QStringLiteral("Mein QR Code.pdf"),
-                                               type ? type->dialogFilter() : QString(), QStringLiteral("pdf"));
-    if (path.isEmpty())
-        return {};
     const QString error = document.Save(path);
     if (!error.isEmpty()) {
         platform.messageBox(parent, QString(), error, Platform::Icon::Critical);
-        return path;
+        return;
     }
     // Opening the file just written is the point here, so it goes to the desktop as a
     // file, not through the web-link check.
@@ -52,7 +53,6 @@ QString PdfExport::saveAs(QWidget* parent, const PdfDocument& document, bool ope
             }))
             platform.messageBox(parent, QString(), notOpened, Platform::Icon::Warning);
     }
-    return path;
 }
 
 QImage PdfExport::pagePicture(const PdfDocument& document, const std::function<void(PdfGraphics&)>& page)

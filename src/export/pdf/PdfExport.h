@@ -31,9 +31,13 @@ public:
     static QString website(const PdfExportInput& input);
     // "Veltrano V7.8.1.1".
     static QString versionText();
-    // Asks for a file, saves the document there and, when asked and saved, opens it.
-    // Returns the chosen path (empty when cancelled); a failure is shown to the user.
-    static QString saveAs(QWidget* parent, const PdfDocument& document, bool openAfterwards);
+    // Asks for a file; empty when cancelled. The dialog's loop delivers whatever comes
+    // meanwhile, so the caller saves a document of its own, not the window's, which a
+    // preview built meanwhile replaces.
+    static QString askForFile(QWidget* parent);
+    // Saves the document at the path and, when asked and saved, opens it; a failure is shown
+    // to the user.
+    static void saveTo(QWidget* parent, const PdfDocument& document, const QString& path, bool openAfterwards);
     // The page drawn a second time on a picture of the page's size, one pixel per point.
     static QImage pagePicture(const PdfDocument& document, const std::function<void(PdfGraphics&)>& page);
 };

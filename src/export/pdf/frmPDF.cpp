@@ -362,5 +362,10 @@ void frmPDF::Button2_Pressed()
         Platform::instance().messageBox(this, QString(), UnmadePicture::message(), Platform::Icon::Critical);
         return;
     }
-    f = PdfExport::saveAs(this, *pDocument, CheckBox1->isChecked());
+    // The page as shown now is saved, from a copy of its own: the dialog's loop delivers
+    // whatever comes meanwhile, and a preview built then replaces the window's document.
+    const PdfDocument page = *pDocument;
+    f = PdfExport::askForFile(this);
+    if (!f.isEmpty())
+        PdfExport::saveTo(this, page, f, CheckBox1->isChecked());
 }

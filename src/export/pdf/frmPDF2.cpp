@@ -129,5 +129,10 @@ void frmPDF2::Button2_Pressed()
         Platform::instance().messageBox(this, QString(), UnmadePicture::message(), Platform::Icon::Critical);
         return;
     }
-    f = PdfExport::saveAs(this, *pDocument, CheckBox2->isChecked());
+    // The page as shown now is saved, from a copy of its own: the dialog's loop delivers
+    // whatever comes meanwhile, and a preview built then replaces the window's document.
+    const PdfDocument page = *pDocument;
+    f = PdfExport::askForFile(this);
+    if (!f.isEmpty())
+        PdfExport::saveTo(this, page, f, CheckBox2->isChecked());
 }
