@@ -23,6 +23,7 @@
 #include "generation/QrEncoder.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/Toolbar_QR.h"
+#include "platform/NestedLoopScope.h"
 #include "support/DialogTestKit.h"
 #include "support/ExportReaders.h"
 #include "support/FormKit.h"
@@ -30,7 +31,6 @@
 #include "support/UseLanguage.h"
 #include "widgets/CustomButton.h"
 #include "widgets/CustomCheckBox.h"
-#include "platform/NestedLoopScope.h"
 #include "widgets/PictureButton.h"
 #include "widgets/TabPanel.h"
 
