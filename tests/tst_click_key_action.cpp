@@ -13,6 +13,9 @@
 #include <QContextMenuEvent>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDirIterator>
+#include <QFile>
+#include <QStandardPaths>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTest>
@@ -187,6 +190,39 @@ class TestClickKeyAction : public QObject
     QStringList m_faults;
     QSet<QString> m_compared, m_switchersSeen, m_revealersSeen;
     int m_answering = 0, m_views = 0, m_rebuilds = 0;
+    // The program's files (settings, saved lists) as the row found them.
+    QMap<QString, QByteArray> m_files;
+
+    static QString dataFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+
+    static QMap<QString, QByteArray> filesNow()
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator each(dataFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (each.hasNext()) {
+            QFile file(each.next());
+            if (file.open(QIODevice::ReadOnly))
+                files.insert(file.fileName(), file.readAll());
+        }
+        return files;
+    }
+
+    // What an input saved goes too, so that a window opened anew reads what the first did.
+    void putFilesBack()
+    {
+        const QMap<QString, QByteArray> now = filesNow();
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (!m_files.contains(it.key()))
+                QFile::remove(it.key());
+        }
+        for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+            if (now.value(it.key()) == it.value() && now.contains(it.key()))
+                continue;
+            QFile file(it.key());
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(it.value());
+        }
+    }
 
     bool isMain() const { return m_name.startsWith(QLatin1String("Window1")); }
 
@@ -292,6 +328,7 @@ class TestClickKeyAction : public QObject
         } else {
             closeWindow();
         }
+        putFilesBack();
         return open();
     }
 
@@ -883,6 +920,10 @@ private slots:
         m_switchersSeen.clear();
         m_revealersSeen.clear();
         m_answering = m_views = m_rebuilds = 0;
+        // Each row starts on the new code, as the program opens.
+        Window1::instance()->ResetToNewCode();
+        FormKit::settle();
+        m_files = filesNow();
         QVERIFY2(open(), qPrintable(QStringLiteral("%1 did not open").arg(name)));
         walkView(0);
         qInfo("%s: %d controls compared in %d views, %d of them answer a click (%d rebuilds)", QTest::currentDataTag(),
