@@ -15,9 +15,9 @@
 #include <QDBusMessage>
 #include <QDirIterator>
 #include <QFile>
-#include <QStandardPaths>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -29,6 +29,7 @@
 #include "checker/frmChecker.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/panels/InputPanel.h"
+#include "settings/RaziduzoSettings.h"
 #include "support/AccessibilityBus.h"
 #include "support/EffectWalk.h"
 #include "support/FormKit.h"
@@ -38,6 +39,7 @@
 #include "support/WindowsByName.h"
 #include "widgets/PagePanel.h"
 #include "widgets/RaziduzoAccordion.h"
+#include "widgets/RaziduzoHTMLLabel.h"
 #include "widgets/TabPanel.h"
 
 using namespace EffectWalk;
@@ -89,6 +91,40 @@ struct Outcome
 {
     QStringList changes;
     QString problem; // the input could not be given at all
+    Facts before, after;
+
+    // Two inputs did the same when every fact that was the same before each is the same after
+    // each; a fact that the window opened anew did not bring back alike says nothing.
+    bool operator==(const Outcome& other) const
+    {
+        QSet<QString> keys;
+        for (const Facts* facts : {&before, &after, &other.before, &other.after})
+            for (auto it = facts->keyBegin(); it != facts->keyEnd(); ++it)
+                keys.insert(*it);
+        const QString none = QStringLiteral("-");
+        for (const QString& key : std::as_const(keys)) {
+            if (before.value(key, none) != other.before.value(key, none))
+                continue;
+            if (after.value(key, none) != other.after.value(key, none))
+                return false;
+        }
+        return true;
+    }
+    bool operator!=(const Outcome& other) const { return !(*this == other); }
+
+    // The facts this input changed that began otherwise for `other`: on those the two cannot
+    // be compared.
+    QStringList startedOtherwise(const Outcome& other) const
+    {
+        QStringList keys;
+        const QString none = QStringLiteral("-");
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.value(it.key(), none) != it.value()
+                && before.value(it.key(), none) != other.before.value(it.key(), none))
+                keys << it.key();
+        }
+        return keys;
+    }
 };
 
 enum class Input { Click, RightClick, Space, Return, MenuKey, ShiftF10, Action, ToggleAction, MenuAction };
@@ -322,6 +358,11 @@ class TestClickKeyAction : public QObject
     bool rebuild()
     {
         ++m_rebuilds;
+        // The code outlives the main window: it goes back to the new code each row starts on.
+        if (Window1::exists()) {
+            Window1::instance()->ResetToNewCode();
+            settle();
+        }
         if (isMain()) {
             Window1::discard();
             QCoreApplication::processEvents();
@@ -329,7 +370,23 @@ class TestClickKeyAction : public QObject
             closeWindow();
         }
         putFilesBack();
-        return open();
+        // What the program keeps in memory between its windows (the rating given, the last
+        // tab) comes back from the settings as they were.
+        Window1* main = Window1::instance();
+        if (main->mySettings)
+            main->mySettings->Load();
+        main->SettingsLaden();
+        settle();
+        if (!open())
+            return false;
+        // A window made anew after another was dropped leaves its payload area empty while the
+        // code keeps its text; the user's window shows that text from its opening.
+        QPlainTextEdit* area = Window1::instance()->textPage()->payloadArea();
+        if (area->toPlainText().isEmpty() && !App::instance()->Code().payload().isEmpty()) {
+            area->setPlainText(App::instance()->Code().payload());
+            settle();
+        }
+        return true;
     }
 
     void stepAnimations()
@@ -488,6 +545,8 @@ class TestClickKeyAction : public QObject
         }
         if (!rebuild())
             m_faults << QStringLiteral("%1: the view could not be reached again").arg(m_name);
+        else if (qEnvironmentVariableIsSet("VELTRANO_WALK_DEBUG"))
+            qInfo("opened anew: %s", qPrintable(differences(reference, snapshot()).join(QLatin1Char('\n'))));
     }
 
     void arm()
@@ -646,6 +705,8 @@ class TestClickKeyAction : public QObject
                 it = it.key().contains(QLatin1Char('#')) ? was.erase(it) : std::next(it);
         }
         outcome.changes = differences(was, after);
+        outcome.before = was;
+        outcome.after = after;
         return outcome;
     }
 
@@ -675,6 +736,19 @@ class TestClickKeyAction : public QObject
     }
 
     // Click, keys and action on one control, each from the same state.
+    // The fault when `other` began where `reference` did not, on what `reference` changed.
+    bool comparable(const QString& path, const Outcome& reference, const Outcome& other, Input input)
+    {
+        const QStringList keys = reference.startedOtherwise(other);
+        if (keys.isEmpty())
+            return true;
+        m_faults << fault(
+            path,
+            QStringLiteral("the window did not come back to where the input began before the %1").arg(inputName(input)),
+            keys);
+        return false;
+    }
+
     void compare(const QString& path, QStringList& revealers)
     {
         QWidget* w = widgetAtPath(m_window, path);
@@ -711,9 +785,10 @@ class TestClickKeyAction : public QObject
         }
         if (!clicked.changes.isEmpty() || offersPress || reachable) {
             Outcome key = trial(path, Input::Space, reference, kept);
-            if (key.problem.isEmpty() && key.changes != clicked.changes && !clicked.changes.isEmpty())
+            if (key.problem.isEmpty() && key != clicked && !clicked.changes.isEmpty())
                 key = trial(path, Input::Return, reference, kept);
-            if (key.changes != clicked.changes)
+            if (!comparable(path, clicked, key, Input::Space)) {
+            } else if (key != clicked)
                 m_faults << fault(
                     path,
                     QStringLiteral("the click and Space/Return differ%1")
@@ -723,7 +798,8 @@ class TestClickKeyAction : public QObject
         }
         if (!clicked.changes.isEmpty() || offersPress) {
             const Outcome acted = trial(path, Input::Action, reference, kept);
-            if (acted.changes != clicked.changes)
+            if (!comparable(path, clicked, acted, Input::Action)) {
+            } else if (acted != clicked)
                 m_faults << fault(
                     path,
                     QStringLiteral("the click and the bus action differ%1")
@@ -735,7 +811,8 @@ class TestClickKeyAction : public QObject
             // A Toggle is a click too.
             if (offersBoth) {
                 const Outcome toggled = trial(path, Input::ToggleAction, reference, kept);
-                if (toggled.changes != clicked.changes && !(toggled.changes.isEmpty() && chosen))
+                if (comparable(path, clicked, toggled, Input::ToggleAction) && toggled != clicked
+                    && !(toggled.changes.isEmpty() && chosen))
                     m_faults << fault(path, QStringLiteral("the click and the bus Toggle differ"),
                                       QStringList{QStringLiteral("click:")} + clicked.changes
                                           + QStringList{QStringLiteral("Toggle:")} + toggled.changes);
@@ -743,7 +820,7 @@ class TestClickKeyAction : public QObject
         }
 
         const Outcome right = trial(path, Input::RightClick, reference, kept);
-        if (right.changes.isEmpty() || right.changes == clicked.changes) {
+        if (right.changes.isEmpty() || right == clicked) {
             if (offersMenu) {
                 const Outcome shown = trial(path, Input::MenuAction, reference, kept);
                 if (shown.changes.isEmpty())
@@ -753,7 +830,8 @@ class TestClickKeyAction : public QObject
         }
         for (const Input input : {Input::MenuKey, Input::ShiftF10, Input::MenuAction}) {
             const Outcome other = trial(path, input, reference, kept);
-            if (other.changes != right.changes)
+            if (!comparable(path, right, other, input)) {
+            } else if (other != right)
                 m_faults << fault(path,
                                   QStringLiteral("the right click and %1 differ%2")
                                       .arg(inputName(input), other.problem.isEmpty()
@@ -772,6 +850,8 @@ class TestClickKeyAction : public QObject
             return false;
         if (auto* label = qobject_cast<QLabel*>(w); label && kind == "QLabel")
             return !label->text().contains(QLatin1String("<a "), Qt::CaseInsensitive);
+        if (auto* html = qobject_cast<RaziduzoHTMLLabel*>(w))
+            return !html->Text().contains(QLatin1String("<a "), Qt::CaseInsensitive);
         return kind == "QWidget" || kind == "QFrame" || w->inherits("ContentPage");
     }
 
@@ -923,8 +1003,12 @@ private slots:
         // Each row starts on the new code, as the program opens.
         Window1::instance()->ResetToNewCode();
         FormKit::settle();
+        Window1::instance()->SettingsSpeichern();
+        FormKit::settle();
         m_files = filesNow();
-        QVERIFY2(open(), qPrintable(QStringLiteral("%1 did not open").arg(name)));
+        // The main window starts as it opens, which is where it comes back to when it is
+        // opened anew after an input.
+        QVERIFY2(isMain() ? rebuild() : open(), qPrintable(QStringLiteral("%1 did not open").arg(name)));
         walkView(0);
         qInfo("%s: %d controls compared in %d views, %d of them answer a click (%d rebuilds)", QTest::currentDataTag(),
               int(m_compared.size()), m_views, m_answering, m_rebuilds);
