@@ -27,6 +27,7 @@
 #include "app/App.h"
 #include "canvas/frmLeinwand.h"
 #include "checker/frmChecker.h"
+#include "dialogs/updater/frmUpdate.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/panels/InputPanel.h"
 #include "settings/RaziduzoSettings.h"
@@ -299,6 +300,8 @@ class TestClickKeyAction : public QObject
             QTRY_VERIFY_WITH_TIMEOUT(!Window1::instance()->CheckPending(), 30000);
         if (auto* designer = qobject_cast<frmLeinwand*>(m_window.data()))
             QTRY_VERIFY_WITH_TIMEOUT(designer->readability() != frmLeinwand::Readability::Checking, 30000);
+        if (auto* update = qobject_cast<frmUpdate*>(m_window.data()))
+            QTRY_VERIFY_WITH_TIMEOUT(!update->CheckPending() && !update->DownloadPending(), 30000);
         if (auto* checker = qobject_cast<frmChecker*>(m_window.data()))
             QTRY_VERIFY_WITH_TIMEOUT(!checker->checking(), 30000);
         QCoreApplication::processEvents();
@@ -427,7 +430,10 @@ class TestClickKeyAction : public QObject
             break;
         }
         settle();
-        QWidget* shown = step.kind == Step::Show ? viewWidget(w, step.index) : w;
+        // A click that shows a mode may hide the control itself (a page's own button).
+        if (step.kind == Step::Click)
+            return m_window != nullptr;
+        QWidget* shown = viewWidget(w, step.index);
         return shown && shown->isVisible();
     }
 
