@@ -227,6 +227,10 @@ class TestClickKeyAction : public QObject
     QStringList m_faults;
     QSet<QString> m_compared, m_switchersSeen, m_revealersSeen;
     int m_answering = 0, m_views = 0, m_rebuilds = 0;
+    // The verdicts the main window showed since the input: a check run again on the same code
+    // changes nothing else.
+    int m_verdicts = 0;
+    QPointer<Window1> m_counted;
     // The program's files (settings, saved lists) as the row found them.
     QMap<QString, QByteArray> m_files;
 
@@ -465,6 +469,7 @@ class TestClickKeyAction : public QObject
         if (Window1::exists()) {
             facts.insert(QStringLiteral("code"), App::instance()->Code().payload());
             facts.insert(QStringLiteral("toasts"), FormKit::toastTexts().join(QLatin1Char('|')));
+            facts.insert(QStringLiteral("verdicts shown"), QString::number(m_verdicts));
         }
         return facts;
     }
@@ -557,6 +562,11 @@ class TestClickKeyAction : public QObject
 
     void arm()
     {
+        if (Window1::exists() && m_counted != Window1::instance()) {
+            m_counted = Window1::instance();
+            connect(m_counted, &Window1::CheckShown, this, [this] { ++m_verdicts; });
+        }
+        m_verdicts = 0;
         m_platform->forget();
         m_platform->dialogAnswer = Platform::Answer::Cancel;
         m_platform->askAnswer = false;
