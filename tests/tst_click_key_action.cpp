@@ -228,7 +228,7 @@ class TestClickKeyAction : public QObject
     QSet<QString> m_compared, m_switchersSeen, m_revealersSeen;
     int m_answering = 0, m_views = 0, m_rebuilds = 0;
     // The verdicts the main window showed since the input: a check run again on the same code
-    // changes nothing else.
+    // changes nothing else. How many a change brings depends on the checks it overtakes.
     int m_verdicts = 0;
     QPointer<Window1> m_counted;
     // The program's files (settings, saved lists) as the row found them.
@@ -469,7 +469,11 @@ class TestClickKeyAction : public QObject
         if (Window1::exists()) {
             facts.insert(QStringLiteral("code"), App::instance()->Code().payload());
             facts.insert(QStringLiteral("toasts"), FormKit::toastTexts().join(QLatin1Char('|')));
-            facts.insert(QStringLiteral("verdicts shown"), QString::number(m_verdicts));
+            // Counted under the main window's own rows: a window over it opens on a code whose
+            // first verdict may come at any time.
+            if (isMain())
+                facts.insert(QStringLiteral("a verdict shown"),
+                             m_verdicts > 0 ? QStringLiteral("yes") : QStringLiteral("no"));
         }
         return facts;
     }
@@ -566,6 +570,8 @@ class TestClickKeyAction : public QObject
             m_counted = Window1::instance();
             connect(m_counted, &Window1::CheckShown, this, [this] { ++m_verdicts; });
         }
+        // A verdict still on its way belongs to what came before.
+        settle();
         m_verdicts = 0;
         m_platform->forget();
         m_platform->dialogAnswer = Platform::Answer::Cancel;
