@@ -302,8 +302,9 @@ class TestClickKeyAction : public QObject
         }
         if (Window1::exists())
             QTRY_VERIFY_WITH_TIMEOUT(!Window1::instance()->CheckPending(), 30000);
-        if (auto* designer = qobject_cast<frmLeinwand*>(m_window.data()))
+        if (auto* designer = qobject_cast<frmLeinwand*>(m_window.data())) {
             QTRY_VERIFY_WITH_TIMEOUT(designer->readability() != frmLeinwand::Readability::Checking, 30000);
+        }
         if (auto* update = qobject_cast<frmUpdate*>(m_window.data()))
             QTRY_VERIFY_WITH_TIMEOUT(!update->CheckPending() && !update->DownloadPending(), 30000);
         if (auto* checker = qobject_cast<frmChecker*>(m_window.data()))
@@ -464,6 +465,17 @@ class TestClickKeyAction : public QObject
         }
         shown.sort();
         facts.insert(QStringLiteral("windows on show"), shown.join(QLatin1Char('|')));
+        // The designer's mode and colours are painted, not held by a control. Its picture is
+        // left out: it is made from the main window's preview, which a window opened anew
+        // does not capture alike.
+        if (auto* designer = qobject_cast<frmLeinwand*>(m_window.data()); designer && onShow) {
+            const frmLeinwand::Model& model = designer->model();
+            facts.insert(QStringLiteral("composition mode"),
+                         QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(model.Leinwand_einfarbig)
+                             .arg(model.Leinwand_verlauf)
+                             .arg(model.Hintergrund.name(), model.Hintergrund2.name(), model.Ausrichtung));
+        }
         factsOfPlatform(*m_platform, facts);
         factsOfClipboard(facts);
         if (Window1::exists()) {
@@ -609,21 +621,31 @@ class TestClickKeyAction : public QObject
             if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000))
                 return QStringLiteral("its window does not become active");
         }
-        // A set of exclusive buttons is one Tab stop, the chosen one; the arrow keys choose
-        // among them, as they move the focus.
-        if (QWidget* stop = exclusiveStop(w)) {
-            stop->setFocus(Qt::TabFocusReason);
-            if (!QTest::qWaitFor([stop] { return QApplication::focusWidget() == stop; }, 2000))
-                return QStringLiteral("its set's Tab stop does not take the focus");
-            for (int i = 0; i < 12 && QApplication::focusWidget() != w; ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            if (QApplication::focusWidget() != w)
-                return QStringLiteral("the arrow keys do not reach it in its set");
-            return {};
-        }
-        w->setFocus(Qt::TabFocusReason);
-        if (!QTest::qWaitFor([w] { return QApplication::focusWidget() == w; }, 2000))
+        // A set of exclusive buttons is one Tab stop, the chosen one, and so is a grid of
+        // tiles; the arrow keys move among them (and choose, in a set of exclusive buttons).
+        QWidget* stop = exclusiveStop(w);
+        if (!stop)
+            stop = w;
+        stop->setFocus(Qt::TabFocusReason);
+        if (!QTest::qWaitFor([window] { return QApplication::focusWidget() && QApplication::focusWidget() != window; },
+                             2000))
             return QStringLiteral("it does not take the focus");
+        QPointer<QWidget> landed = QApplication::focusWidget();
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+            if (QApplication::focusWidget() == w)
+                break;
+            if (!landed || !w->parentWidget() || !w->parentWidget()->isAncestorOf(landed))
+                break;
+            landed->setFocus(Qt::TabFocusReason);
+            QWidget* before = nullptr;
+            for (int i = 0; i < 100 && QApplication::focusWidget() != w && QApplication::focusWidget() != before; ++i) {
+                before = QApplication::focusWidget();
+                QTest::keyClick(before, key);
+            }
+        }
+        if (QApplication::focusWidget() != w)
+            return stop == w ? QStringLiteral("it does not take the focus")
+                             : QStringLiteral("the arrow keys do not reach it in its set");
         return {};
     }
 
@@ -789,6 +811,8 @@ class TestClickKeyAction : public QObject
         const bool offersBoth = actionsOf(w).contains(QAccessibleActionInterface::toggleAction())
                                 && actionsOf(w).contains(QAccessibleActionInterface::pressAction());
         const bool chosen = alreadyChosen(w);
+        // A button's press is its click: when the click does nothing here, so does the press.
+        const bool isButton = qobject_cast<QAbstractButton*>(w) != nullptr;
         const bool reachable = tabReaches(w);
         const bool background = isBackground(w);
         // The trials open the window anew where they must: `w` may be gone from here on.
@@ -828,7 +852,7 @@ class TestClickKeyAction : public QObject
                         .arg(acted.problem.isEmpty() ? QString() : QStringLiteral(" (") + acted.problem + ')'),
                     QStringList{QStringLiteral("click:")} + clicked.changes + QStringList{QStringLiteral("action:")}
                         + acted.changes);
-            else if (acted.changes.isEmpty() && acted.problem.isEmpty() && !chosen)
+            else if (acted.changes.isEmpty() && acted.problem.isEmpty() && !chosen && !isButton)
                 m_faults << fault(path, QStringLiteral("the bus offers an action that does nothing"));
             // A Toggle is a click too.
             if (offersBoth) {
