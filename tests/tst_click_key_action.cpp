@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/App.h"
@@ -393,6 +394,10 @@ class TestClickKeyAction : public QObject
         if (area->toPlainText().isEmpty() && !App::instance()->Code().payload().isEmpty()) {
             area->setPlainText(App::instance()->Code().payload());
             settle();
+            if (isMain()) {
+                showRowsView(Window1::instance());
+                settle();
+            }
         }
         return true;
     }
@@ -711,6 +716,9 @@ class TestClickKeyAction : public QObject
                 action = QAccessibleActionInterface::pressAction();
             } else if (offered.contains(QAccessibleActionInterface::toggleAction())) {
                 action = QAccessibleActionInterface::toggleAction();
+            } else if (offered.contains(QAccessibleActionInterface::showMenuAction())) {
+                // A button whose click opens its menu offers that alone.
+                action = QAccessibleActionInterface::showMenuAction();
             }
             if (action.isEmpty())
                 return QStringLiteral("no such action over the bus");
@@ -799,12 +807,24 @@ class TestClickKeyAction : public QObject
         if (!w)
             return;
         bringIntoView(w);
-        if (!w->isVisible() || !clickReaches(w))
+        if (!w->isVisible() || !clickReaches(w)) {
+            if (qEnvironmentVariableIsSet("VELTRANO_WALK_DEBUG")) {
+                QWidget* hit = w->window()->childAt(w->mapTo(w->window(), w->rect().center()));
+                qInfo("not clicked: %s visible %d, hit %s", qPrintable(path), int(w->isVisible()),
+                      hit ? qPrintable(pathOf(hit, m_window)) : "none");
+            }
             return;
+        }
         m_compared.insert(path);
         arm();
         const Facts reference = snapshot();
         const QList<Value> kept = values();
+        // The next control begins where this one did, however this one's walk ends.
+        struct Back
+        {
+            std::function<void()> go;
+            ~Back() { go(); }
+        } back{[this, &reference, &kept] { backTo(reference, kept); }};
         const bool offersPress = actionsOf(w).contains(QAccessibleActionInterface::pressAction())
                                  || actionsOf(w).contains(QAccessibleActionInterface::toggleAction());
         const bool offersMenu = actionsOf(w).contains(QAccessibleActionInterface::showMenuAction());
@@ -866,7 +886,13 @@ class TestClickKeyAction : public QObject
         }
 
         const Outcome right = trial(path, Input::RightClick, reference, kept);
-        if (right.changes.isEmpty() || right == clicked) {
+        // A right click counts where it opens a menu; elsewhere it reaches the panel below.
+        const bool rightOpensMenu = std::any_of(
+            right.changes.cbegin(), right.changes.cend(), [](const QString& change) {
+                return (change.startsWith(QLatin1String("menus:")) && !change.endsWith(QLatin1String("\"0: \"")))
+                       || (change.startsWith(QLatin1String("opened:")) && change.contains(QLatin1String("menu ")));
+            });
+        if (!rightOpensMenu || right == clicked) {
             if (offersMenu) {
                 const Outcome shown = trial(path, Input::MenuAction, reference, kept);
                 if (shown.changes.isEmpty())
