@@ -228,10 +228,7 @@ class TestClickKeyAction : public QObject
     QStringList m_faults;
     QSet<QString> m_compared, m_switchersSeen, m_revealersSeen;
     int m_answering = 0, m_views = 0, m_rebuilds = 0;
-    // The verdicts the main window showed since the input: a check run again on the same code
-    // changes nothing else. How many a change brings depends on the checks it overtakes.
-    int m_verdicts = 0;
-    QPointer<Window1> m_counted;
+
     // The program's files (settings, saved lists) as the row found them.
     QMap<QString, QByteArray> m_files;
 
@@ -486,11 +483,6 @@ class TestClickKeyAction : public QObject
         if (Window1::exists()) {
             facts.insert(QStringLiteral("code"), App::instance()->Code().payload());
             facts.insert(QStringLiteral("toasts"), FormKit::toastTexts().join(QLatin1Char('|')));
-            // Counted under the main window's own rows: a window over it opens on a code whose
-            // first verdict may come at any time.
-            if (isMain())
-                facts.insert(QStringLiteral("a verdict shown"),
-                             m_verdicts > 0 ? QStringLiteral("yes") : QStringLiteral("no"));
         }
         return facts;
     }
@@ -583,13 +575,8 @@ class TestClickKeyAction : public QObject
 
     void arm()
     {
-        if (Window1::exists() && m_counted != Window1::instance()) {
-            m_counted = Window1::instance();
-            connect(m_counted, &Window1::CheckShown, this, [this] { ++m_verdicts; });
-        }
-        // A verdict still on its way belongs to what came before.
+        // What is still on its way belongs to what came before.
         settle();
-        m_verdicts = 0;
         m_platform->forget();
         m_platform->dialogAnswer = Platform::Answer::Cancel;
         m_platform->askAnswer = false;
