@@ -13,19 +13,25 @@
 #include <QContextMenuEvent>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDirIterator>
+#include <QFile>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/App.h"
 #include "canvas/frmLeinwand.h"
 #include "checker/frmChecker.h"
+#include "dialogs/updater/frmUpdate.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/panels/InputPanel.h"
+#include "settings/RaziduzoSettings.h"
 #include "support/AccessibilityBus.h"
 #include "support/EffectWalk.h"
 #include "support/FormKit.h"
@@ -35,6 +41,7 @@
 #include "support/WindowsByName.h"
 #include "widgets/PagePanel.h"
 #include "widgets/RaziduzoAccordion.h"
+#include "widgets/RaziduzoHTMLLabel.h"
 #include "widgets/TabPanel.h"
 
 using namespace EffectWalk;
@@ -86,6 +93,40 @@ struct Outcome
 {
     QStringList changes;
     QString problem; // the input could not be given at all
+    Facts before, after;
+
+    // Two inputs did the same when every fact that was the same before each is the same after
+    // each; a fact that the window opened anew did not bring back alike says nothing.
+    bool operator==(const Outcome& other) const
+    {
+        QSet<QString> keys;
+        for (const Facts* facts : {&before, &after, &other.before, &other.after})
+            for (auto it = facts->keyBegin(); it != facts->keyEnd(); ++it)
+                keys.insert(*it);
+        const QString none = QStringLiteral("-");
+        for (const QString& key : std::as_const(keys)) {
+            if (before.value(key, none) != other.before.value(key, none))
+                continue;
+            if (after.value(key, none) != other.after.value(key, none))
+                return false;
+        }
+        return true;
+    }
+    bool operator!=(const Outcome& other) const { return !(*this == other); }
+
+    // The facts this input changed that began otherwise for `other`: on those the two cannot
+    // be compared.
+    QStringList startedOtherwise(const Outcome& other) const
+    {
+        QStringList keys;
+        const QString none = QStringLiteral("-");
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.value(it.key(), none) != it.value()
+                && before.value(it.key(), none) != other.before.value(it.key(), none))
+                keys << it.key();
+        }
+        return keys;
+    }
 };
 
 enum class Input { Click, RightClick, Space, Return, MenuKey, ShiftF10, Action, ToggleAction, MenuAction };
@@ -188,6 +229,40 @@ class TestClickKeyAction : public QObject
     QSet<QString> m_compared, m_switchersSeen, m_revealersSeen;
     int m_answering = 0, m_views = 0, m_rebuilds = 0;
 
+    // The program's files (settings, saved lists) as the row found them.
+    QMap<QString, QByteArray> m_files;
+
+    static QString dataFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+
+    static QMap<QString, QByteArray> filesNow()
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator each(dataFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (each.hasNext()) {
+            QFile file(each.next());
+            if (file.open(QIODevice::ReadOnly))
+                files.insert(file.fileName(), file.readAll());
+        }
+        return files;
+    }
+
+    // What an input saved goes too, so that a window opened anew reads what the first did.
+    void putFilesBack()
+    {
+        const QMap<QString, QByteArray> now = filesNow();
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (!m_files.contains(it.key()))
+                QFile::remove(it.key());
+        }
+        for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+            if (now.value(it.key()) == it.value() && now.contains(it.key()))
+                continue;
+            QFile file(it.key());
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(it.value());
+        }
+    }
+
     bool isMain() const { return m_name.startsWith(QLatin1String("Window1")); }
 
     QWidget* scope() const
@@ -225,8 +300,11 @@ class TestClickKeyAction : public QObject
         }
         if (Window1::exists())
             QTRY_VERIFY_WITH_TIMEOUT(!Window1::instance()->CheckPending(), 30000);
-        if (auto* designer = qobject_cast<frmLeinwand*>(m_window.data()))
+        if (auto* designer = qobject_cast<frmLeinwand*>(m_window.data())) {
             QTRY_VERIFY_WITH_TIMEOUT(designer->readability() != frmLeinwand::Readability::Checking, 30000);
+        }
+        if (auto* update = qobject_cast<frmUpdate*>(m_window.data()))
+            QTRY_VERIFY_WITH_TIMEOUT(!update->CheckPending() && !update->DownloadPending(), 30000);
         if (auto* checker = qobject_cast<frmChecker*>(m_window.data()))
             QTRY_VERIFY_WITH_TIMEOUT(!checker->checking(), 30000);
         QCoreApplication::processEvents();
@@ -286,13 +364,39 @@ class TestClickKeyAction : public QObject
     bool rebuild()
     {
         ++m_rebuilds;
+        // The code outlives the main window: it goes back to the new code each row starts on.
+        if (Window1::exists()) {
+            Window1::instance()->ResetToNewCode();
+            settle();
+        }
         if (isMain()) {
             Window1::discard();
             QCoreApplication::processEvents();
         } else {
             closeWindow();
         }
-        return open();
+        putFilesBack();
+        // What the program keeps in memory between its windows (the rating given, the last
+        // tab) comes back from the settings as they were.
+        Window1* main = Window1::instance();
+        if (main->mySettings)
+            main->mySettings->Load();
+        main->SettingsLaden();
+        settle();
+        if (!open())
+            return false;
+        // A window made anew after another was dropped leaves its payload area empty while the
+        // code keeps its text; the user's window shows that text from its opening.
+        QPlainTextEdit* area = Window1::instance()->textPage()->payloadArea();
+        if (area->toPlainText().isEmpty() && !App::instance()->Code().payload().isEmpty()) {
+            area->setPlainText(App::instance()->Code().payload());
+            settle();
+            if (isMain()) {
+                showRowsView(Window1::instance());
+                settle();
+            }
+        }
+        return true;
     }
 
     void stepAnimations()
@@ -333,7 +437,10 @@ class TestClickKeyAction : public QObject
             break;
         }
         settle();
-        QWidget* shown = step.kind == Step::Show ? viewWidget(w, step.index) : w;
+        // A click that shows a mode may hide the control itself (a page's own button).
+        if (step.kind == Step::Click)
+            return m_window != nullptr;
+        QWidget* shown = viewWidget(w, step.index);
         return shown && shown->isVisible();
     }
 
@@ -360,6 +467,17 @@ class TestClickKeyAction : public QObject
         }
         shown.sort();
         facts.insert(QStringLiteral("windows on show"), shown.join(QLatin1Char('|')));
+        // The designer's mode and colours are painted, not held by a control. Its picture is
+        // left out: it is made from the main window's preview, which a window opened anew
+        // does not capture alike.
+        if (auto* designer = qobject_cast<frmLeinwand*>(m_window.data()); designer && onShow) {
+            const frmLeinwand::Model& model = designer->model();
+            facts.insert(QStringLiteral("composition mode"),
+                         QStringLiteral("%1 %2 %3 %4 %5")
+                             .arg(model.Leinwand_einfarbig)
+                             .arg(model.Leinwand_verlauf)
+                             .arg(model.Hintergrund.name(), model.Hintergrund2.name(), model.Ausrichtung));
+        }
         factsOfPlatform(*m_platform, facts);
         factsOfClipboard(facts);
         if (Window1::exists()) {
@@ -451,10 +569,14 @@ class TestClickKeyAction : public QObject
         }
         if (!rebuild())
             m_faults << QStringLiteral("%1: the view could not be reached again").arg(m_name);
+        else if (qEnvironmentVariableIsSet("VELTRANO_WALK_DEBUG"))
+            qInfo("opened anew: %s", qPrintable(differences(reference, snapshot()).join(QLatin1Char('\n'))));
     }
 
     void arm()
     {
+        // What is still on its way belongs to what came before.
+        settle();
         m_platform->forget();
         m_platform->dialogAnswer = Platform::Answer::Cancel;
         m_platform->askAnswer = false;
@@ -491,21 +613,31 @@ class TestClickKeyAction : public QObject
             if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000))
                 return QStringLiteral("its window does not become active");
         }
-        // A set of exclusive buttons is one Tab stop, the chosen one; the arrow keys choose
-        // among them, as they move the focus.
-        if (QWidget* stop = exclusiveStop(w)) {
-            stop->setFocus(Qt::TabFocusReason);
-            if (!QTest::qWaitFor([stop] { return QApplication::focusWidget() == stop; }, 2000))
-                return QStringLiteral("its set's Tab stop does not take the focus");
-            for (int i = 0; i < 12 && QApplication::focusWidget() != w; ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            if (QApplication::focusWidget() != w)
-                return QStringLiteral("the arrow keys do not reach it in its set");
-            return {};
-        }
-        w->setFocus(Qt::TabFocusReason);
-        if (!QTest::qWaitFor([w] { return QApplication::focusWidget() == w; }, 2000))
+        // A set of exclusive buttons is one Tab stop, the chosen one, and so is a grid of
+        // tiles; the arrow keys move among them (and choose, in a set of exclusive buttons).
+        QWidget* stop = exclusiveStop(w);
+        if (!stop)
+            stop = w;
+        stop->setFocus(Qt::TabFocusReason);
+        if (!QTest::qWaitFor([window] { return QApplication::focusWidget() && QApplication::focusWidget() != window; },
+                             2000))
             return QStringLiteral("it does not take the focus");
+        QPointer<QWidget> landed = QApplication::focusWidget();
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+            if (QApplication::focusWidget() == w)
+                break;
+            if (!landed || !w->parentWidget() || !w->parentWidget()->isAncestorOf(landed))
+                break;
+            landed->setFocus(Qt::TabFocusReason);
+            QWidget* before = nullptr;
+            for (int i = 0; i < 100 && QApplication::focusWidget() != w && QApplication::focusWidget() != before; ++i) {
+                before = QApplication::focusWidget();
+                QTest::keyClick(before, key);
+            }
+        }
+        if (QApplication::focusWidget() != w)
+            return stop == w ? QStringLiteral("it does not take the focus")
+                             : QStringLiteral("the arrow keys do not reach it in its set");
         return {};
     }
 
@@ -571,6 +703,9 @@ class TestClickKeyAction : public QObject
                 action = QAccessibleActionInterface::pressAction();
             } else if (offered.contains(QAccessibleActionInterface::toggleAction())) {
                 action = QAccessibleActionInterface::toggleAction();
+            } else if (offered.contains(QAccessibleActionInterface::showMenuAction())) {
+                // A button whose click opens its menu offers that alone.
+                action = QAccessibleActionInterface::showMenuAction();
             }
             if (action.isEmpty())
                 return QStringLiteral("no such action over the bus");
@@ -609,6 +744,8 @@ class TestClickKeyAction : public QObject
                 it = it.key().contains(QLatin1Char('#')) ? was.erase(it) : std::next(it);
         }
         outcome.changes = differences(was, after);
+        outcome.before = was;
+        outcome.after = after;
         return outcome;
     }
 
@@ -638,24 +775,51 @@ class TestClickKeyAction : public QObject
     }
 
     // Click, keys and action on one control, each from the same state.
+    // The fault when `other` began where `reference` did not, on what `reference` changed.
+    bool comparable(const QString& path, const Outcome& reference, const Outcome& other, Input input)
+    {
+        const QStringList keys = reference.startedOtherwise(other);
+        if (keys.isEmpty())
+            return true;
+        m_faults << fault(
+            path,
+            QStringLiteral("the window did not come back to where the input began before the %1").arg(inputName(input)),
+            keys);
+        return false;
+    }
+
     void compare(const QString& path, QStringList& revealers)
     {
         QWidget* w = widgetAtPath(m_window, path);
         if (!w)
             return;
         bringIntoView(w);
-        if (!w->isVisible() || !clickReaches(w))
+        if (!w->isVisible() || !clickReaches(w)) {
+            if (qEnvironmentVariableIsSet("VELTRANO_WALK_DEBUG")) {
+                QWidget* hit = w->window()->childAt(w->mapTo(w->window(), w->rect().center()));
+                qInfo("not clicked: %s visible %d, hit %s", qPrintable(path), int(w->isVisible()),
+                      hit ? qPrintable(pathOf(hit, m_window)) : "none");
+            }
             return;
+        }
         m_compared.insert(path);
         arm();
         const Facts reference = snapshot();
         const QList<Value> kept = values();
+        // The next control begins where this one did, however this one's walk ends.
+        struct Back
+        {
+            std::function<void()> go;
+            ~Back() { go(); }
+        } back{[this, &reference, &kept] { backTo(reference, kept); }};
         const bool offersPress = actionsOf(w).contains(QAccessibleActionInterface::pressAction())
                                  || actionsOf(w).contains(QAccessibleActionInterface::toggleAction());
         const bool offersMenu = actionsOf(w).contains(QAccessibleActionInterface::showMenuAction());
         const bool offersBoth = actionsOf(w).contains(QAccessibleActionInterface::toggleAction())
                                 && actionsOf(w).contains(QAccessibleActionInterface::pressAction());
         const bool chosen = alreadyChosen(w);
+        // A button's press is its click: when the click does nothing here, so does the press.
+        const bool isButton = qobject_cast<QAbstractButton*>(w) != nullptr;
         const bool reachable = tabReaches(w);
         const bool background = isBackground(w);
         // The trials open the window anew where they must: `w` may be gone from here on.
@@ -674,9 +838,10 @@ class TestClickKeyAction : public QObject
         }
         if (!clicked.changes.isEmpty() || offersPress || reachable) {
             Outcome key = trial(path, Input::Space, reference, kept);
-            if (key.problem.isEmpty() && key.changes != clicked.changes && !clicked.changes.isEmpty())
+            if (key.problem.isEmpty() && key != clicked && !clicked.changes.isEmpty())
                 key = trial(path, Input::Return, reference, kept);
-            if (key.changes != clicked.changes)
+            if (!comparable(path, clicked, key, Input::Space)) {
+            } else if (key != clicked)
                 m_faults << fault(
                     path,
                     QStringLiteral("the click and Space/Return differ%1")
@@ -686,19 +851,21 @@ class TestClickKeyAction : public QObject
         }
         if (!clicked.changes.isEmpty() || offersPress) {
             const Outcome acted = trial(path, Input::Action, reference, kept);
-            if (acted.changes != clicked.changes)
+            if (!comparable(path, clicked, acted, Input::Action)) {
+            } else if (acted != clicked)
                 m_faults << fault(
                     path,
                     QStringLiteral("the click and the bus action differ%1")
                         .arg(acted.problem.isEmpty() ? QString() : QStringLiteral(" (") + acted.problem + ')'),
                     QStringList{QStringLiteral("click:")} + clicked.changes + QStringList{QStringLiteral("action:")}
                         + acted.changes);
-            else if (acted.changes.isEmpty() && acted.problem.isEmpty() && !chosen)
+            else if (acted.changes.isEmpty() && acted.problem.isEmpty() && !chosen && !isButton)
                 m_faults << fault(path, QStringLiteral("the bus offers an action that does nothing"));
             // A Toggle is a click too.
             if (offersBoth) {
                 const Outcome toggled = trial(path, Input::ToggleAction, reference, kept);
-                if (toggled.changes != clicked.changes && !(toggled.changes.isEmpty() && chosen))
+                if (comparable(path, clicked, toggled, Input::ToggleAction) && toggled != clicked
+                    && !(toggled.changes.isEmpty() && chosen))
                     m_faults << fault(path, QStringLiteral("the click and the bus Toggle differ"),
                                       QStringList{QStringLiteral("click:")} + clicked.changes
                                           + QStringList{QStringLiteral("Toggle:")} + toggled.changes);
@@ -706,7 +873,13 @@ class TestClickKeyAction : public QObject
         }
 
         const Outcome right = trial(path, Input::RightClick, reference, kept);
-        if (right.changes.isEmpty() || right.changes == clicked.changes) {
+        // A right click counts where it opens a menu; elsewhere it reaches the panel below.
+        const bool rightOpensMenu = std::any_of(
+            right.changes.cbegin(), right.changes.cend(), [](const QString& change) {
+                return (change.startsWith(QLatin1String("menus:")) && !change.endsWith(QLatin1String("\"0: \"")))
+                       || (change.startsWith(QLatin1String("opened:")) && change.contains(QLatin1String("menu ")));
+            });
+        if (!rightOpensMenu || right == clicked) {
             if (offersMenu) {
                 const Outcome shown = trial(path, Input::MenuAction, reference, kept);
                 if (shown.changes.isEmpty())
@@ -716,7 +889,8 @@ class TestClickKeyAction : public QObject
         }
         for (const Input input : {Input::MenuKey, Input::ShiftF10, Input::MenuAction}) {
             const Outcome other = trial(path, input, reference, kept);
-            if (other.changes != right.changes)
+            if (!comparable(path, right, other, input)) {
+            } else if (other != right)
                 m_faults << fault(path,
                                   QStringLiteral("the right click and %1 differ%2")
                                       .arg(inputName(input), other.problem.isEmpty()
@@ -735,6 +909,8 @@ class TestClickKeyAction : public QObject
             return false;
         if (auto* label = qobject_cast<QLabel*>(w); label && kind == "QLabel")
             return !label->text().contains(QLatin1String("<a "), Qt::CaseInsensitive);
+        if (auto* html = qobject_cast<RaziduzoHTMLLabel*>(w))
+            return !html->Text().contains(QLatin1String("<a "), Qt::CaseInsensitive);
         return kind == "QWidget" || kind == "QFrame" || w->inherits("ContentPage");
     }
 
@@ -883,7 +1059,15 @@ private slots:
         m_switchersSeen.clear();
         m_revealersSeen.clear();
         m_answering = m_views = m_rebuilds = 0;
-        QVERIFY2(open(), qPrintable(QStringLiteral("%1 did not open").arg(name)));
+        // Each row starts on the new code, as the program opens.
+        Window1::instance()->ResetToNewCode();
+        FormKit::settle();
+        Window1::instance()->SettingsSpeichern();
+        FormKit::settle();
+        m_files = filesNow();
+        // The main window starts as it opens, which is where it comes back to when it is
+        // opened anew after an input.
+        QVERIFY2(isMain() ? rebuild() : open(), qPrintable(QStringLiteral("%1 did not open").arg(name)));
         walkView(0);
         qInfo("%s: %d controls compared in %d views, %d of them answer a click (%d rebuilds)", QTest::currentDataTag(),
               int(m_compared.size()), m_views, m_answering, m_rebuilds);

@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-// A narrow pair of arrow buttons, one above the other. Holding a button down repeats it.
+// A narrow pair of arrow buttons, one above the other. Holding a button down repeats it;
+// each is a Tab stop that Space or Return presses.
 class UpDownArrows : public QWidget
 {
     Q_OBJECT
@@ -16,4 +17,5 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -36,6 +36,7 @@
 #include <functional>
 
 #include "support/TestPlatform.h"
+#include "widgets/Canvas.h"
 #include "widgets/RaziduzoRating.h"
 
 namespace EffectWalk {
@@ -193,6 +194,9 @@ inline void factsOfControl(QWidget* w, QWidget* root, Facts& facts)
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         facts.insert(path + QStringLiteral(" text"), label->text());
     }
+    // A painted control shows what it holds through its picture (the designer's background).
+    if (auto* canvas = qobject_cast<Canvas*>(w))
+        facts.insert(path + QStringLiteral(" picture"), imageHash(canvas->Backdrop()));
     if (auto* rating = qobject_cast<RaziduzoRating*>(w))
         facts.insert(path + QStringLiteral(" rating"), QString::number(rating->Value()));
     // Controls of the program's own: what they tell a screen reader is their state.
