@@ -152,8 +152,10 @@ void walk(QAccessibleInterface* face, Walk& into)
             QAccessibleActionInterface* actions = child->actionInterface();
             if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
                 problems << describe(w, QStringLiteral("no press action"));
+            // A picture whose press opens its menu is a menu button.
             if (child->role() != QAccessible::Button && child->role() != QAccessible::PushButton
-                && child->role() != QAccessible::CheckBox && child->role() != QAccessible::RadioButton)
+                && child->role() != QAccessible::ButtonMenu && child->role() != QAccessible::CheckBox
+                && child->role() != QAccessible::RadioButton)
                 problems << describe(w, QStringLiteral("role %1, not a button").arg(int(child->role())));
         }
         if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QAbstractItemView*>(w))

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -189,10 +190,6 @@ bool answersClick(QWidget* w)
         if (tabs->focusPolicy() & Qt::TabFocus)
             return false;
     }
-    // The preview opens its menu with the right button only; the commands of that menu are
-    // in the menu bar and the tool bar.
-    if (w->objectName() == QLatin1String("Canvas1") && qobject_cast<Window1*>(w->window()))
-        return false;
     if (w->inherits("LinkLabel") || hasClickHandler(w) || showsFinger(w))
         return true;
     QWidget* window = w->window();
@@ -927,6 +924,84 @@ private slots:
         if (route != Route::Click)
             QCOMPARE(m_platform->menuAt, label->mapToGlobal(QPoint(0, label->height())));
         QMetaObject::invokeMethod(lineSwitch, "setChecked", Q_ARG(bool, false));
+    }
+
+    void previewOpensItsMenu_data()
+    {
+        QTest::addColumn<Route>("route");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("tab"); // the tab brought to the front; -1: the code copied
+        const struct
+        {
+            const char* name;
+            Route route;
+        } routes[] = {
+            {"right click", Route::Click},        {"Space", Route::Space},        {"Return", Route::Return},
+            {"Menu key", Route::MenuKey},         {"Shift+F10", Route::ShiftF10}, {"bus press", Route::BusPress},
+            {"bus show menu", Route::BusShowMenu}};
+        const struct
+        {
+            const char* entry;
+            int tab;
+        } entries[] = {{"QR-Code in die Zwischenablage kopieren", -1}, {"Farben und Größe", 1}, {"Text im QR-Code", 3}};
+        for (const auto& route : routes) {
+            for (const auto& entry : entries)
+                QTest::addRow("%s, %s", route.name, entry.entry)
+                    << route.route << QString::fromUtf8(entry.entry) << entry.tab;
+        }
+    }
+    // The preview's six rows, opened in the middle of the code from the keyboard and the bus,
+    // and the chosen one done as after a right click; a click never focuses the preview.
+    void previewOpensItsMenu()
+    {
+        QFETCH(Route, route);
+        QFETCH(QString, entry);
+        QFETCH(int, tab);
+        Canvas* preview = m_window->Canvas1;
+        typeInPayload();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        m_platform->menuSeen.clear();
+        m_platform->menuAt = {};
+        m_platform->menuChoice = entry;
+        if (route == Route::Click)
+            clickAt(preview, Qt::RightButton);
+        else
+            QVERIFY(pressBy(route, preview));
+        const QStringList rows = {QStringLiteral("QR-Code in die Zwischenablage kopieren"),
+                                  QStringLiteral("QR-Code mit Leinwand"),
+                                  QStringLiteral("Einstellungen"),
+                                  QStringLiteral("Farben und Größe"),
+                                  QStringLiteral("Logo im QR-Code"),
+                                  QStringLiteral("Text im QR-Code")};
+        QTRY_COMPARE(m_platform->menuSeen, rows);
+        if (tab < 0)
+            QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+        else
+            QTRY_COMPARE(m_window->TabPanel1->SelectedPanelIndex(), tab);
+        if (route == Route::Click) {
+            QVERIFY(QApplication::focusWidget() != preview);
+        } else {
+            // The middle of what shows of the code, not the pointer nor the canvas's edge.
+            const QWidget* viewport = m_window->findChild<QScrollArea*>(QStringLiteral("PreviewArea"))->viewport();
+            const QRect shown = QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size())
+                                & QRect(preview->mapToGlobal(QPoint(0, 0)), preview->size());
+            QCOMPARE(m_platform->menuAt, shown.center());
+        }
+    }
+
+    // Tab reaches the preview before the tab panel, and a ring shows on it while it holds
+    // the focus.
+    void previewIsATabStopBeforeTheTabPanel()
+    {
+        Canvas* preview = m_window->Canvas1;
+        typeInPayload();
+        QVERIFY(tabTo(preview));
+        const QImage ringed = preview->grab().toImage();
+        pressKey(Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next);
+        QVERIFY2(m_window->TabPanel1->isAncestorOf(next), qPrintable(next->objectName()));
+        QVERIFY(preview->grab().toImage() != ringed);
     }
 
     void colourCaptionsTellANewValue_data()

@@ -321,6 +321,10 @@ private:
     void Canvas1_Paint(Canvas* sender, QPainter* g); // also Canvas2_Paint
     void Canvas1_Opening(Canvas* sender);
     bool Canvas1_MouseDown(Canvas* sender, int x, int y);
+    // The preview's menu: copy, canvas window, and the design tabs.
+    void showPreviewMenu(const QPoint& at);
+    // Where the keys and a screen reader open it: the middle of the code on show.
+    QPoint previewMenuPlace() const;
     void Canvas2_Opening(Canvas* sender);
     // Takes the preview's information tooltip off the screen, where a menu or the quit
     // confirmation comes up instead.

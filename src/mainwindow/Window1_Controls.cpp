@@ -20,6 +20,7 @@
 #include "mainwindow/panels/PanelRows.h"
 #include "mainwindow/panels/PopupWidth.h"
 #include "widgets/Canvas.h"
+#include "widgets/Pressable.h"
 #include "widgets/RaziduzoAnimator.h"
 #include "widgets/RaziduzoNote.h"
 #include "widgets/RaziduzoWindowNotifier.h"
@@ -94,8 +95,8 @@ void Window1::CreateControls()
     CreateServices();
     for (DesignPanel* panel : findChildren<DesignPanel*>())
         panel->setTooltips(tooltipController);
-    // The preview answers only the right button (its menu): no key presses it.
-    Canvas1->setFocusPolicy(Qt::NoFocus);
+    // The keys and a screen reader open the preview's menu at the code, not at the pointer.
+    Pressable::makeMenu(Canvas1, [this](const QPoint&) { showPreviewMenu(previewMenuPlace()); });
     applyTabOrder(centralWidget());
     for (QComboBox* combo : centralWidget()->findChildren<QComboBox*>())
         PopupWidth::follow(combo);

@@ -381,15 +381,29 @@ QPoint Window1::previewCorner() const
     return m_previewArea->pos() + m_previewArea->viewport()->pos() + codeAt;
 }
 
-bool Window1::Canvas1_MouseDown(Canvas* sender, int, int)
+bool Window1::Canvas1_MouseDown(Canvas*, int, int)
 {
     const Qt::KeyboardModifiers keys = QGuiApplication::keyboardModifiers();
     if (keys & (Qt::ControlModifier | Qt::MetaModifier))
         return true;
     if (!(QGuiApplication::mouseButtons() & Qt::RightButton))
         return false;
+    showPreviewMenu(QCursor::pos());
+    return true;
+}
 
-    QMenu menu(sender);
+QPoint Window1::previewMenuPlace() const
+{
+    // The middle of what shows of the code; the whole canvas's when none of it shows.
+    const QRect shown = codeOnScreen();
+    if (shown.isEmpty())
+        return Canvas1->mapToGlobal(Canvas1->rect().center());
+    return centralWidget()->mapToGlobal(shown.center());
+}
+
+void Window1::showPreviewMenu(const QPoint& at)
+{
+    QMenu menu(Canvas1);
     struct Entry
     {
         QString caption;
@@ -412,9 +426,9 @@ bool Window1::Canvas1_MouseDown(Canvas* sender, int, int)
         tabActions.append({settings->addAction(entry.caption), entry.tab});
 
     hidePreviewTooltip();
-    QAction* chosen = Platform::instance().popUp(menu, QCursor::pos());
+    QAction* chosen = Platform::instance().popUp(menu, at);
     if (!chosen)
-        return true;
+        return;
 
     if (chosen == copyAction) {
         CopyCode();
@@ -428,7 +442,6 @@ bool Window1::Canvas1_MouseDown(Canvas* sender, int, int)
             }
         }
     }
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------
