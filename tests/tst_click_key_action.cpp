@@ -44,6 +44,7 @@
 #include "widgets/RaziduzoAccordion.h"
 #include "widgets/RaziduzoHTMLLabel.h"
 #include "widgets/TabPanel.h"
+#include "widgets/ToastControl.h"
 
 using namespace EffectWalk;
 
@@ -296,18 +297,19 @@ class TestClickKeyAction : public QObject
                 buttons << button;
             for (const QPointer<QAbstractButton>& held : std::as_const(buttons)) {
                 if (held && held->isDown())
-                    QTRY_VERIFY_WITH_TIMEOUT(!held || !held->isDown(), 5000);
+                    QVERIFY(QTest::qWaitFor([&] { return !held || !held->isDown(); }, 5000));
             }
         }
         if (Window1::exists())
-            QTRY_VERIFY_WITH_TIMEOUT(!Window1::instance()->CheckPending(), 30000);
+            QVERIFY(QTest::qWaitFor([&] { return !Window1::instance()->CheckPending(); }, 30000));
         if (auto* designer = qobject_cast<frmLeinwand*>(m_window.data())) {
-            QTRY_VERIFY_WITH_TIMEOUT(designer->readability() != frmLeinwand::Readability::Checking, 30000);
+            QVERIFY(
+                QTest::qWaitFor([&] { return designer->readability() != frmLeinwand::Readability::Checking; }, 30000));
         }
         if (auto* update = qobject_cast<frmUpdate*>(m_window.data()))
-            QTRY_VERIFY_WITH_TIMEOUT(!update->CheckPending() && !update->DownloadPending(), 30000);
+            QVERIFY(QTest::qWaitFor([&] { return !update->CheckPending() && !update->DownloadPending(); }, 30000));
         if (auto* checker = qobject_cast<frmChecker*>(m_window.data()))
-            QTRY_VERIFY_WITH_TIMEOUT(!checker->checking(), 30000);
+            QVERIFY(QTest::qWaitFor([&] { return !checker->checking(); }, 30000));
         QCoreApplication::processEvents();
     }
 
@@ -552,6 +554,7 @@ class TestClickKeyAction : public QObject
             designer->Leinwand(Assets::picture(u"lw1").image());
         if (Window1::exists())
             Window1::instance()->NotificationProvider1->CloseAll();
+        closeNotes();
         settle();
     }
 
@@ -579,9 +582,21 @@ class TestClickKeyAction : public QObject
             qInfo("opened anew: %s", qPrintable(differences(reference, snapshot()).join(QLatin1Char('\n'))));
     }
 
+    void closeNotes()
+    {
+        if (!m_window)
+            return;
+        for (ToastControl* toasts : m_window->findChildren<ToastControl*>())
+            toasts->CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void arm()
     {
-        // What is still on its way belongs to what came before.
+        // What is still on its way belongs to what came before, and so do the notes still on
+        // show, which go by the clock in the middle of a later input.
+        settle();
+        closeNotes();
         settle();
         m_platform->forget();
         m_platform->dialogAnswer = Platform::Answer::Cancel;
@@ -877,8 +892,12 @@ class TestClickKeyAction : public QObject
             }
             return;
         }
-        m_compared.insert(path);
+        // A note that goes by the clock is closed before each input, and with it its controls.
         arm();
+        w = m_window ? widgetAtPath(m_window, path) : nullptr;
+        if (!w || !w->isVisible())
+            return;
+        m_compared.insert(path);
         const Facts reference = snapshot();
         const QList<Value> kept = values();
         // The next control begins where this one did, however this one's walk ends.
