@@ -26,6 +26,7 @@
 #include <functional>
 
 #include "app/App.h"
+#include "assets/Assets.h"
 #include "canvas/frmLeinwand.h"
 #include "checker/frmChecker.h"
 #include "dialogs/updater/frmUpdate.h"
@@ -43,6 +44,7 @@
 #include "widgets/RaziduzoAccordion.h"
 #include "widgets/RaziduzoHTMLLabel.h"
 #include "widgets/TabPanel.h"
+#include "widgets/ToastControl.h"
 
 using namespace EffectWalk;
 
@@ -295,18 +297,19 @@ class TestClickKeyAction : public QObject
                 buttons << button;
             for (const QPointer<QAbstractButton>& held : std::as_const(buttons)) {
                 if (held && held->isDown())
-                    QTRY_VERIFY_WITH_TIMEOUT(!held || !held->isDown(), 5000);
+                    QVERIFY(QTest::qWaitFor([&] { return !held || !held->isDown(); }, 5000));
             }
         }
         if (Window1::exists())
-            QTRY_VERIFY_WITH_TIMEOUT(!Window1::instance()->CheckPending(), 30000);
+            QVERIFY(QTest::qWaitFor([&] { return !Window1::instance()->CheckPending(); }, 30000));
         if (auto* designer = qobject_cast<frmLeinwand*>(m_window.data())) {
-            QTRY_VERIFY_WITH_TIMEOUT(designer->readability() != frmLeinwand::Readability::Checking, 30000);
+            QVERIFY(
+                QTest::qWaitFor([&] { return designer->readability() != frmLeinwand::Readability::Checking; }, 30000));
         }
         if (auto* update = qobject_cast<frmUpdate*>(m_window.data()))
-            QTRY_VERIFY_WITH_TIMEOUT(!update->CheckPending() && !update->DownloadPending(), 30000);
+            QVERIFY(QTest::qWaitFor([&] { return !update->CheckPending() && !update->DownloadPending(); }, 30000));
         if (auto* checker = qobject_cast<frmChecker*>(m_window.data()))
-            QTRY_VERIFY_WITH_TIMEOUT(!checker->checking(), 30000);
+            QVERIFY(QTest::qWaitFor([&] { return !checker->checking(); }, 30000));
         QCoreApplication::processEvents();
     }
 
@@ -434,6 +437,7 @@ class TestClickKeyAction : public QObject
             settle();
             m_watch.closeLeftOpen();
             m_watch.stop();
+            unhover();
             break;
         }
         settle();
@@ -544,8 +548,13 @@ class TestClickKeyAction : public QObject
                     stack->setCurrentIndex(each.value.toInt());
             }
         }
+        // The designer's background is painted, held by no control: it goes back to the picture
+        // the designer opens on, as its opening makes it (whether that is all is checked after).
+        if (auto* designer = qobject_cast<frmLeinwand*>(m_window.data()))
+            designer->Leinwand(Assets::picture(u"lw1").image());
         if (Window1::exists())
             Window1::instance()->NotificationProvider1->CloseAll();
+        closeNotes();
         settle();
     }
 
@@ -573,23 +582,37 @@ class TestClickKeyAction : public QObject
             qInfo("opened anew: %s", qPrintable(differences(reference, snapshot()).join(QLatin1Char('\n'))));
     }
 
+    void closeNotes()
+    {
+        if (!m_window)
+            return;
+        for (ToastControl* toasts : m_window->findChildren<ToastControl*>())
+            toasts->CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void arm()
     {
-        // What is still on its way belongs to what came before.
+        // What is still on its way belongs to what came before, and so do the notes still on
+        // show, which go by the clock in the middle of a later input.
+        settle();
+        closeNotes();
         settle();
         m_platform->forget();
         m_platform->dialogAnswer = Platform::Answer::Cancel;
         m_platform->askAnswer = false;
         m_platform->colourAnswer = QColor();
         m_platform->menuChoice.clear();
+        // Every input draws the same secret, so that inputs differ only in what they do.
+        m_platform->secureBytes = QByteArray(4096, '\x5a');
         QGuiApplication::clipboard()->setText(QStringLiteral("clipboard before the input"));
         QCoreApplication::processEvents();
     }
 
     // --- the user's inputs ---
 
-    // A click where the user clicks: the middle of the control, through the window, with the
-    // pointer taken away afterwards so that no hover stays.
+    // A click where the user clicks: the middle of the control, through the window. The
+    // pointer is over the control before any input (see hover), so the click does not move it.
     void click(QWidget* w, Qt::MouseButton button)
     {
         QWidget* window = w->window();
@@ -597,9 +620,37 @@ class TestClickKeyAction : public QObject
         QPointer<QWindow> handle = window->windowHandle();
         QTest::mouseMove(handle, at);
         QTest::mouseClick(handle, button, Qt::NoModifier, at);
-        // The click may have closed the window.
-        if (handle && handle->isVisible())
-            QTest::mouseMove(handle, QPoint(-40, -40));
+    }
+
+    // Hovering is not clicking: every input begins and ends with the pointer over the control,
+    // so that what only the pointer's coming shows (a preview) is the same for each.
+    void hover(QWidget* w)
+    {
+        QWidget* window = w->window();
+        QTest::mouseMove(window->windowHandle(), w->mapTo(window, w->rect().center()));
+        settle();
+    }
+
+    // The pointer taken away again, so that no hover stays for the next control.
+    void unhover()
+    {
+        if (!m_window || !m_window->isVisible())
+            return;
+        // Onto a bare part of the window: a pointer that leaves the window altogether may not
+        // tell the control it left.
+        QPoint away(-40, -40);
+        const int wide = m_window->width(), high = m_window->height();
+        for (const QPoint at : {QPoint(1, 1), QPoint(wide - 2, 1), QPoint(1, high - 2), QPoint(wide - 2, high - 2),
+                                QPoint(wide / 2, 1), QPoint(wide / 2, high - 2), QPoint(1, high / 2)}) {
+            QWidget* hit = m_window->childAt(at);
+            if (!hit || (isBackground(hit) && !tabReaches(hit))) {
+                away = at;
+                break;
+            }
+        }
+        if (QWindow* handle = m_window->windowHandle())
+            QTest::mouseMove(handle, away);
+        settle();
     }
 
     // The focus as a user's Tab gives it; empty, or why it could not be given.
@@ -623,6 +674,9 @@ class TestClickKeyAction : public QObject
                              2000))
             return QStringLiteral("it does not take the focus");
         QPointer<QWidget> landed = QApplication::focusWidget();
+        // A grid of tiles takes Tab on the tile last used; the arrow keys go on from there.
+        if (stop == w && landed && landed != w && landed->window() == window)
+            return arrowsReach(landed, w) ? QString() : QStringLiteral("the arrow keys do not reach it in its grid");
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
             if (QApplication::focusWidget() == w)
                 break;
@@ -639,6 +693,40 @@ class TestClickKeyAction : public QObject
             return stop == w ? QStringLiteral("it does not take the focus")
                              : QStringLiteral("the arrow keys do not reach it in its set");
         return {};
+    }
+
+    // Moves the focus from `from` to `target` with the arrow keys alone, trying first the keys
+    // that lead towards it; true when it got there.
+    static bool arrowsReach(QWidget* from, QWidget* target)
+    {
+        QWidget* window = target->window();
+        const auto distance = [window, target](QWidget* at) {
+            const QPoint d = at->mapTo(window, at->rect().center()) - target->mapTo(window, target->rect().center());
+            return d.manhattanLength();
+        };
+        QList<QPointer<QWidget>> open{from};
+        QSet<QWidget*> seen{from};
+        for (int visits = 0; !open.isEmpty() && visits < 200; ++visits) {
+            const auto nearest = std::min_element(open.begin(), open.end(), [&distance](const auto& a, const auto& b) {
+                return !b || (a && distance(a) < distance(b));
+            });
+            QPointer<QWidget> at = *nearest;
+            open.erase(nearest);
+            if (!at)
+                continue;
+            for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+                at->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(at, key);
+                QWidget* to = QApplication::focusWidget();
+                if (to == target)
+                    return true;
+                if (to && to->window() == window && !seen.contains(to)) {
+                    seen.insert(to);
+                    open << to;
+                }
+            }
+        }
+        return false;
     }
 
     // The Tab stop of the exclusive set `w` belongs to, when `w` itself is none.
@@ -727,6 +815,7 @@ class TestClickKeyAction : public QObject
             outcome.problem = QStringLiteral("not on show again");
             return outcome;
         }
+        hover(w);
         arm();
         const Facts before = snapshot();
         m_watch.start(m_window);
@@ -738,6 +827,7 @@ class TestClickKeyAction : public QObject
         Facts after = snapshot();
         if (!m_watch.opened.isEmpty())
             after.insert(QStringLiteral("opened"), m_watch.opened.join(QLatin1Char('|')));
+        unhover();
         Facts was = before;
         if (after.value(QStringLiteral("window under test")) == QLatin1String("closed")) {
             for (auto it = was.begin(); it != was.end();)
@@ -802,8 +892,12 @@ class TestClickKeyAction : public QObject
             }
             return;
         }
-        m_compared.insert(path);
+        // A note that goes by the clock is closed before each input, and with it its controls.
         arm();
+        w = m_window ? widgetAtPath(m_window, path) : nullptr;
+        if (!w || !w->isVisible())
+            return;
+        m_compared.insert(path);
         const Facts reference = snapshot();
         const QList<Value> kept = values();
         // The next control begins where this one did, however this one's walk ends.
@@ -836,42 +930,6 @@ class TestClickKeyAction : public QObject
             if (change.contains(QLatin1String(" shown: \"no\" -> \"yes\"")))
                 revealers << path;
         }
-        if (!clicked.changes.isEmpty() || offersPress || reachable) {
-            Outcome key = trial(path, Input::Space, reference, kept);
-            if (key.problem.isEmpty() && key != clicked && !clicked.changes.isEmpty())
-                key = trial(path, Input::Return, reference, kept);
-            if (!comparable(path, clicked, key, Input::Space)) {
-            } else if (key != clicked)
-                m_faults << fault(
-                    path,
-                    QStringLiteral("the click and Space/Return differ%1")
-                        .arg(key.problem.isEmpty() ? QString() : QStringLiteral(" (") + key.problem + ')'),
-                    QStringList{QStringLiteral("click:")} + clicked.changes + QStringList{QStringLiteral("key:")}
-                        + key.changes);
-        }
-        if (!clicked.changes.isEmpty() || offersPress) {
-            const Outcome acted = trial(path, Input::Action, reference, kept);
-            if (!comparable(path, clicked, acted, Input::Action)) {
-            } else if (acted != clicked)
-                m_faults << fault(
-                    path,
-                    QStringLiteral("the click and the bus action differ%1")
-                        .arg(acted.problem.isEmpty() ? QString() : QStringLiteral(" (") + acted.problem + ')'),
-                    QStringList{QStringLiteral("click:")} + clicked.changes + QStringList{QStringLiteral("action:")}
-                        + acted.changes);
-            else if (acted.changes.isEmpty() && acted.problem.isEmpty() && !chosen && !isButton)
-                m_faults << fault(path, QStringLiteral("the bus offers an action that does nothing"));
-            // A Toggle is a click too.
-            if (offersBoth) {
-                const Outcome toggled = trial(path, Input::ToggleAction, reference, kept);
-                if (comparable(path, clicked, toggled, Input::ToggleAction) && toggled != clicked
-                    && !(toggled.changes.isEmpty() && chosen))
-                    m_faults << fault(path, QStringLiteral("the click and the bus Toggle differ"),
-                                      QStringList{QStringLiteral("click:")} + clicked.changes
-                                          + QStringList{QStringLiteral("Toggle:")} + toggled.changes);
-            }
-        }
-
         const Outcome right = trial(path, Input::RightClick, reference, kept);
         // A right click counts where it opens a menu; elsewhere it reaches the panel below.
         const bool rightOpensMenu = std::any_of(
@@ -879,6 +937,50 @@ class TestClickKeyAction : public QObject
                 return (change.startsWith(QLatin1String("menus:")) && !change.endsWith(QLatin1String("\"0: \"")))
                        || (change.startsWith(QLatin1String("opened:")) && change.contains(QLatin1String("menu ")));
             });
+        // A control whose menu is all it does (a colour value's copy menu) opens nothing on a
+        // left click; its keys and its press open that menu, as the right click does.
+        const bool menuOnly = clicked.changes.isEmpty() && rightOpensMenu;
+        const Outcome& pressed = menuOnly ? right : clicked;
+        const QString pressedName = menuOnly ? QStringLiteral("right click") : QStringLiteral("click");
+        if (!pressed.changes.isEmpty() || offersPress || reachable) {
+            Outcome key = trial(path, Input::Space, reference, kept);
+            if (key.problem.isEmpty() && key != pressed && !pressed.changes.isEmpty())
+                key = trial(path, Input::Return, reference, kept);
+            if (!comparable(path, pressed, key, Input::Space)) {
+            } else if (key != pressed)
+                m_faults << fault(
+                    path,
+                    QStringLiteral("the %1 and Space/Return differ%2")
+                        .arg(pressedName)
+                        .arg(key.problem.isEmpty() ? QString() : QStringLiteral(" (") + key.problem + ')'),
+                    QStringList{pressedName + QLatin1Char(':')} + pressed.changes + QStringList{QStringLiteral("key:")}
+                        + key.changes);
+        }
+        if (!pressed.changes.isEmpty() || offersPress) {
+            const Outcome acted = trial(path, Input::Action, reference, kept);
+            if (!comparable(path, pressed, acted, Input::Action)) {
+            } else if (acted != pressed)
+                m_faults << fault(
+                    path,
+                    QStringLiteral("the %1 and the bus action differ%2")
+                        .arg(pressedName)
+                        .arg(acted.problem.isEmpty() ? QString() : QStringLiteral(" (") + acted.problem + ')'),
+                    QStringList{pressedName + QLatin1Char(':')} + pressed.changes
+                        + QStringList{QStringLiteral("action:")} + acted.changes);
+            else if (acted.changes.isEmpty() && acted.problem.isEmpty() && !chosen && !isButton
+                     && !pressesFromAnotherChoice(path))
+                m_faults << fault(path, QStringLiteral("the bus offers an action that does nothing"));
+            // A Toggle is a click too.
+            if (offersBoth) {
+                const Outcome toggled = trial(path, Input::ToggleAction, reference, kept);
+                if (comparable(path, pressed, toggled, Input::ToggleAction) && toggled != pressed
+                    && !(toggled.changes.isEmpty() && chosen))
+                    m_faults << fault(path, QStringLiteral("the %1 and the bus Toggle differ").arg(pressedName),
+                                      QStringList{pressedName + QLatin1Char(':')} + pressed.changes
+                                          + QStringList{QStringLiteral("Toggle:")} + toggled.changes);
+            }
+        }
+
         if (!rightOpensMenu || right == clicked) {
             if (offersMenu) {
                 const Outcome shown = trial(path, Input::MenuAction, reference, kept);
@@ -899,6 +1001,38 @@ class TestClickKeyAction : public QObject
                                   QStringList{QStringLiteral("right click:")} + right.changes
                                       + QStringList{QStringLiteral("%1:").arg(inputName(input))} + other.changes);
         }
+    }
+
+    // A tile whose choice holds already (the picture a window opens on) rightly changes nothing
+    // when pressed: true when, once another tile of its set is chosen, its click and its bus
+    // action do the same, and something.
+    bool pressesFromAnotherChoice(const QString& path)
+    {
+        QWidget* w = m_window ? widgetAtPath(m_window, path) : nullptr;
+        if (!w || !w->parentWidget())
+            return false;
+        QString other;
+        for (QObject* sibling : w->parentWidget()->children()) {
+            auto* tile = qobject_cast<QWidget*>(sibling);
+            if (tile && tile != w && tile->metaObject() == w->metaObject() && tile->isVisible() && clickReaches(tile)) {
+                other = pathOf(tile, m_window);
+                break;
+            }
+        }
+        if (other.isEmpty())
+            return false;
+        m_steps << Step{Step::Click, other, 0};
+        bool same = false;
+        if (apply(m_steps.constLast())) {
+            arm();
+            const Facts reference = snapshot();
+            const QList<Value> kept = values();
+            const Outcome clicked = trial(path, Input::Click, reference, kept);
+            const Outcome acted = trial(path, Input::Action, reference, kept);
+            same = !clicked.changes.isEmpty() && acted == clicked;
+        }
+        m_steps.removeLast();
+        return same;
     }
 
     // A caption without a link, or a bare panel or page, that shows no pointing hand.

@@ -43,15 +43,16 @@ namespace EffectWalk {
 
 using Facts = QMap<QString, QString>;
 
-// Qt's own input controls whose click means a place inside them (a tab, a row, a caret, a
-// step of a slider) or that take typed keys: Space types, it does not press them.
+// Input controls whose click means a place inside them (a tab, a row, a caret, a step of a
+// slider, a number of stars) or that take typed keys: Space types, it does not press them.
+// Their keys are the arrows, and the bus sets their value.
 inline bool isPlaceOrTextInput(const QWidget* w)
 {
-    return qobject_cast<const QTabBar*>(w) || qobject_cast<const QAbstractItemView*>(w)
-           || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
-           || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w)
-           || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QMenuBar*>(w)
-           || qobject_cast<const QMenu*>(w);
+    return qobject_cast<const QTabBar*>(w) || qobject_cast<const RaziduzoRating*>(w)
+           || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSlider*>(w)
+           || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w)
+           || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+           || qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w);
 }
 
 inline bool insidePlaceOrTextInput(const QWidget* w)
