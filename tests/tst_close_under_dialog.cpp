@@ -27,6 +27,7 @@
 #include "mainwindow/pages/TextPage.h"
 #include "support/AccessibilityBus.h"
 #include "support/ExportReadBack.h"
+#include "support/SavedPictures.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "support/WindowControls.h"
@@ -53,60 +54,6 @@ protected:
 Window1* window()
 {
     return Window1::instance();
-}
-
-// zbarimg's reading of the picture, "QR-Code:" and the text when it finds the code.
-QString readCode(const QImage& picture, const QString& folder)
-{
-    const QString path = QDir(folder).filePath(QStringLiteral("read.png"));
-    if (picture.isNull() || !picture.save(path))
-        return QStringLiteral("no picture");
-    const QString read = QString::fromUtf8(
-        ExportReadBack::run(QStringLiteral("zbarimg"), {QStringLiteral("--nodbus"), QStringLiteral("-q"), path}));
-    QFile::remove(path);
-    return read.trimmed();
-}
-
-// The picture a document carries as Base64 (Markdown, SVG, HTML), whole or not at all.
-QImage embeddedPicture(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression data(QStringLiteral("data:image/[a-z]+;base64,([A-Za-z0-9+/=]+)"));
-    const QRegularExpressionMatch found = data.match(QString::fromUtf8(file.readAll()));
-    if (!found.hasMatch())
-        return {};
-    const auto bytes = QByteArray::fromBase64Encoding(found.captured(1).toLatin1(),
-                                                      QByteArray::AbortOnBase64DecodingErrors);
-    return bytes ? QImage::fromData(*bytes) : QImage();
-}
-
-// The page of a PDF as poppler draws it.
-QImage pdfPage(const QString& path, const QString& folder)
-{
-    const QString out = QDir(folder).filePath(QStringLiteral("page"));
-    ExportReadBack::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"),
-                                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), path, out});
-    const QImage page(out + QStringLiteral(".png"));
-    QFile::remove(out + QStringLiteral(".png"));
-    return page;
-}
-
-// The one picture of a Word document that opens, as python-docx and the zip reader find it.
-QImage wordPicture(const QString& path)
-{
-    const QByteArray picture = ExportReadBack::python(R"(
-import sys, zipfile, docx
-package = zipfile.ZipFile(sys.argv[1])
-assert package.testzip() is None
-assert len(docx.Document(sys.argv[1]).inline_shapes) == 1
-media = [name for name in package.namelist() if name.startswith('word/media/')]
-assert len(media) == 1
-sys.stdout.buffer.write(package.read(media[0]))
-)",
-                                                      {path});
-    return QImage::fromData(picture);
 }
 
 enum class Reader { Pdf, Word, Embedded, None };
@@ -297,12 +244,12 @@ private slots:
             return;
         QImage picture;
         if (reader == int(Reader::Pdf))
-            picture = pdfPage(path, here.path());
+            picture = SavedPictures::pdfPage(path, here.path());
         else if (reader == int(Reader::Word))
-            picture = wordPicture(path);
+            picture = SavedPictures::wordPicture(path);
         else
-            picture = embeddedPicture(path);
-        QCOMPARE(readCode(picture, here.path()), QStringLiteral("QR-Code:") + Payload);
+            picture = SavedPictures::embeddedPicture(path);
+        QCOMPARE(SavedPictures::readCode(picture, here.path()), QStringLiteral("QR-Code:") + Payload);
     }
 };
 

@@ -37,6 +37,7 @@
 #include "mainwindow/pages/TextPage.h"
 #include "support/AccessibilityBus.h"
 #include "support/ExportReadBack.h"
+#include "support/SavedPictures.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 
@@ -66,55 +67,6 @@ protected:
 Window1* window()
 {
     return Window1::instance();
-}
-
-QString zbar(const QImage& picture, const QString& folder)
-{
-    const QString path = QDir(folder).filePath(QStringLiteral("read.png"));
-    if (picture.isNull() || !picture.save(path))
-        return QStringLiteral("no picture");
-    const QString read = QString::fromUtf8(
-        ExportReadBack::run(QStringLiteral("zbarimg"), {QStringLiteral("--nodbus"), QStringLiteral("-q"), path}));
-    QFile::remove(path);
-    return read.trimmed();
-}
-
-QImage embeddedPicture(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression data(QStringLiteral("data:image/[a-z]+;base64,([A-Za-z0-9+/=]+)"));
-    const QRegularExpressionMatch found = data.match(QString::fromUtf8(file.readAll()));
-    if (!found.hasMatch())
-        return {};
-    const auto bytes = QByteArray::fromBase64Encoding(found.captured(1).toLatin1(),
-                                                      QByteArray::AbortOnBase64DecodingErrors);
-    return bytes ? QImage::fromData(*bytes) : QImage();
-}
-
-QImage pdfPage(const QString& path, const QString& folder)
-{
-    const QString out = QDir(folder).filePath(QStringLiteral("page"));
-    ExportReadBack::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"),
-                                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), path, out});
-    const QImage page(out + QStringLiteral(".png"));
-    QFile::remove(out + QStringLiteral(".png"));
-    return page;
-}
-
-QImage wordPicture(const QString& path)
-{
-    return QImage::fromData(ExportReadBack::python(R"(
-import sys, zipfile, docx
-package = zipfile.ZipFile(sys.argv[1])
-assert package.testzip() is None
-assert len(docx.Document(sys.argv[1]).inline_shapes) == 1
-media = [name for name in package.namelist() if name.startswith('word/media/')]
-assert len(media) == 1
-sys.stdout.buffer.write(package.read(media[0]))
-)",
-                                                   {path}));
 }
 
 enum class Reader { Pdf, Word, Embedded, Picture, Opened };
@@ -482,13 +434,13 @@ private slots:
         QImage picture;
         switch (Reader(reader)) {
         case Reader::Pdf:
-            picture = pdfPage(path, here.path());
+            picture = SavedPictures::pdfPage(path, here.path());
             break;
         case Reader::Word:
-            picture = wordPicture(path);
+            picture = SavedPictures::wordPicture(path);
             break;
         case Reader::Embedded:
-            picture = embeddedPicture(path);
+            picture = SavedPictures::embeddedPicture(path);
             break;
         case Reader::Picture:
             picture = QImage(path);
@@ -498,7 +450,7 @@ private slots:
             picture = QImage(path);
             break;
         }
-        QCOMPARE(zbar(picture, here.path()), QStringLiteral("QR-Code:") + Payload);
+        QCOMPARE(SavedPictures::readCode(picture, here.path()), QStringLiteral("QR-Code:") + Payload);
         if (opened != window()) {
             opened->close();
             QTRY_VERIFY(opened.isNull());
@@ -658,7 +610,8 @@ private slots:
         QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(QLatin1Char('\n'))));
         const QByteArray info = ExportReadBack::run(QStringLiteral("pdfinfo"), {path});
         QVERIFY2(info.contains("Pages:") && info.contains("Creator:"), info.constData());
-        QCOMPARE(zbar(pdfPage(path, here.path()), here.path()), QStringLiteral("QR-Code:") + Payload);
+        QCOMPARE(SavedPictures::readCode(SavedPictures::pdfPage(path, here.path()), here.path()),
+                 QStringLiteral("QR-Code:") + Payload);
     }
 };
 
