@@ -297,15 +297,27 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("answer");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not found") << 404 << QByteArray("<html>Not Found</html>") << true << "Fehler";
+        QTest::addColumn<QByteArray>("location"); // a redirect's target on this server; empty: none
+        const QString unknown = QStringLiteral("kennt die Versionsangabe nicht (er antwortet mit einem Fehler)");
+        const QString failing = QStringLiteral("Auf dem Update-Server ist ein Fehler aufgetreten");
+        QTest::newRow("not found") << 404 << QByteArray("<html>Not Found</html>") << true << unknown << QByteArray();
         // A server's ordinary error pages are longer than any version text.
         const QByteArray page = "<!DOCTYPE html><html><head><title>Fehler</title></head><body><h1>Fehler</h1><p>"
                                 + QByteArray(1200, 'x') + "</p></body></html>";
-        QTest::newRow("404 page") << 404 << page << true << "antwortet mit einem Fehler";
-        QTest::newRow("500 page") << 500 << page << true << "antwortet mit einem Fehler";
-        QTest::newRow("garbage") << 200 << QByteArray("<html>Wartung</html>") << true << "keine Versionsangabe";
-        QTest::newRow("over the cap") << 200 << QByteArray(100000, '7') << true << "keine Versionsangabe";
-        QTest::newRow("silent server") << 200 << QByteArray("7.9.0.0") << false << "nicht rechtzeitig";
+        QTest::newRow("404 page") << 404 << page << true << unknown << QByteArray();
+        QTest::newRow("500 page") << 500 << page << true << failing + " (Status 500)" << QByteArray();
+        QTest::newRow("503, short") << 503 << QByteArray("busy") << true << failing + " (Status 503)" << QByteArray();
+        QTest::newRow("garbage") << 200 << QByteArray("<html>Wartung</html>") << true << "keine Versionsangabe"
+                                 << QByteArray();
+        QTest::newRow("over the cap") << 200 << QByteArray(100000, '7') << true << "keine Versionsangabe"
+                                      << QByteArray();
+        QTest::newRow("silent server") << 200 << QByteArray("7.9.0.0") << false << "nicht rechtzeitig" << QByteArray();
+        // The same server, so no redirect is refused: the redirects themselves are the cause.
+        const QString redirects = QStringLiteral("Der Update-Server leitet die Anfrage weiter, ohne die Versionsangabe "
+                                                 "zu liefern.");
+        QTest::newRow("redirect to itself")
+            << 302 << QByteArray() << true << redirects << QByteArray("/vlnr_version.txt");
+        QTest::newRow("redirects in a circle") << 301 << QByteArray() << true << redirects << QByteArray("/kreis.txt");
     }
     void failedSearchSaysWhy()
     {
@@ -313,11 +325,14 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, answer);
         QFETCH(QString, reason);
+        QFETCH(QByteArray, location);
         // Short only where the server stays silent: a server that answers is never cut off
         // on a slow machine.
         if (!answer)
             frmUpdate::TimeoutMs = 500;
-        m_server->route("/vlnr_version.txt", HttpAnswer{status, body, true, -1, answer});
+        const QByteArray moved = location.isEmpty() ? QByteArray() : "Location: " + location + "\r\n";
+        m_server->route("/vlnr_version.txt", HttpAnswer{status, body, true, -1, answer, moved});
+        m_server->route("/kreis.txt", HttpAnswer{status, body, true, -1, answer, "Location: /vlnr_version.txt\r\n"});
         QVERIFY(open());
         QVERIFY(settled());
         // The search has ended on the searching page, with its reason under the heading.

@@ -6138,6 +6138,14 @@ This export takes a rasterized image file and converts it to SVG format.</transl
         <translation>The update server does not have the version information (it answers with an error).</translation>
     </message>
     <message>
+        <source>Der Update-Server leitet die Anfrage weiter, ohne die Versionsangabe zu liefern.</source>
+        <translation>The update server redirects the request without delivering the version information.</translation>
+    </message>
+    <message>
+        <source>Auf dem Update-Server ist ein Fehler aufgetreten (Status %1). Bitte versuchen Sie es später noch einmal.</source>
+        <translation>An error occurred on the update server (status %1). Please try again later.</translation>
+    </message>
+    <message>
         <source>Die Antwort des Update-Servers ist keine Versionsangabe.</source>
         <translation>The update server&apos;s answer is not a version number.</translation>
     </message>

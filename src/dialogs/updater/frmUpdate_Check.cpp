@@ -23,6 +23,21 @@ const QString kVersionFile = QStringLiteral("vlnr_version2.txt");
 // The helper's own start comes on top of the time the server has: it is slow on a loaded
 // machine, and it ends a silent request itself after TimeoutMs.
 constexpr int kHelperStartMs = 30000;
+
+// Why the server answered with another status than success. The helper follows a redirect
+// on the same server a few times; a redirect status at the end means the server went on
+// redirecting (in a loop, say) and never sent the file.
+QString statusFailure(int httpStatus)
+{
+    if (httpStatus >= 300 && httpStatus <= 399)
+        return frmUpdate::tr("Der Update-Server leitet die Anfrage weiter, ohne die Versionsangabe zu liefern.");
+    if (httpStatus >= 500 && httpStatus <= 599)
+        return frmUpdate::tr("Auf dem Update-Server ist ein Fehler aufgetreten (Status %1). Bitte versuchen Sie "
+                             "es später noch einmal.")
+            .arg(httpStatus);
+    return frmUpdate::tr("Der Update-Server kennt die Versionsangabe nicht "
+                         "(er antwortet mit einem Fehler).");
+}
 } // namespace
 
 void frmUpdate::startCheck()
@@ -92,7 +107,7 @@ void frmUpdate::versionFetch_Finished(const FetchProcess::Result& result)
         showResult({UpdateReply::Outcome::TooLarge, {}});
         return;
     case FetchStatus::HttpStatus:
-        showResult(UpdateReply::evaluate(result.httpStatus, QByteArray(), QString()));
+        checkFailed(statusFailure(result.httpStatus));
         return;
     case FetchStatus::NotWritten:
         // The answer came but could not be kept.
@@ -130,8 +145,8 @@ void frmUpdate::showResult(const UpdateReply& reply)
         PagePanel1->setSelectedPanelIndex(FutureVersion);
         return;
     case Outcome::BadStatus:
-        checkFailed(tr("Der Update-Server kennt die Versionsangabe nicht "
-                       "(er antwortet mit einem Fehler)."));
+        // The helper hands over a success only; another status is said by its class above.
+        checkFailed(statusFailure(0));
         return;
     case Outcome::NotVersion:
     case Outcome::TooLarge:
