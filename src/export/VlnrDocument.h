@@ -11,9 +11,11 @@
 // The whole work of the main window as a .vlnr document keeps it: root VLNR, one Datei,
 // and in it the values below in this order, then Version. Members are named after their
 // elements. SchriftartName came later: a file without it is read with it empty, and a
-// reader that does not know it finds everything else where it was. Whoever applies a document applies every value first and switches the logo
-// (Logo) and the text line (Werbetext) on last, so that they show the document's own logo
-// and style.
+// reader that does not know it finds everything else where it was. It names the family alone,
+// as every machine lists it, not the "Family [Maker]" of a machine that has it from two
+// makers (older files may carry one). Whoever applies a document applies every value first
+// and switches the logo (Logo) and the text line (Werbetext) on last, so that they show the
+// document's own logo and style.
 struct VlnrDocument
 {
     Q_DECLARE_TR_FUNCTIONS(VlnrDocument)
@@ -33,7 +35,8 @@ public:
     bool Werbetext = false;                         // text line shown
     QString Textzeile;                              // the text line
     int Schriftart = 0;                             // row of the font popup
-    QString SchriftartName;                         // the family of that row; empty: none chosen
+    QString SchriftartName;                         // the family of that row, without a maker;
+                                                    // empty: none chosen
     bool Abstand = false;                           // wide letter spacing
     int Schriftgr = 16;                             // text size
     QColor Textfarbe = Qt::black;

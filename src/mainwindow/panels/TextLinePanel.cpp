@@ -683,6 +683,7 @@ void TextLinePanel::fontPopup_SelectionChanged(QComboBox* sender, int row)
 {
     if (row < 0)
         return;
+    m_keptFont.reset();
     const QString family = sender->itemText(row);
     editTextLine([&family](QrCodeModel::TextLine& line) { line.font.setFamily(family); });
 }
@@ -808,9 +809,13 @@ int TextLinePanel::fontCount() const
 int TextLinePanel::fontRowOf(const Document& document) const
 {
     // The family says which font it was wherever the document was made; the row only says
-    // where that font stood in that machine's list.
+    // where that font stood in that machine's list, and which of two makers it was where
+    // the document was made here.
     if (!document.fontFamily.isEmpty()) {
-        const int row = fontPopup->findText(document.fontFamily, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        QStringList families;
+        for (int row = 0; row < fontPopup->count(); ++row)
+            families << fontPopup->itemText(row);
+        const int row = TextLineFonts::rowOf(families, document.fontFamily, document.fontRow);
         return row >= 0 ? row : NoSuchFont;
     }
     return document.fontRow < fontPopup->count() ? document.fontRow : NoSuchFont;
@@ -818,9 +823,13 @@ int TextLinePanel::fontRowOf(const Document& document) const
 
 TextLinePanel::Document TextLinePanel::document() const
 {
+    const int row = fontPopup->currentIndex();
+    const bool kept = row < 0 && m_keptFont;
     return {.text = txtText->text(),
-            .fontRow = fontPopup->currentIndex(),
-            .fontFamily = fontPopup->currentIndex() >= 0 ? fontPopup->currentText() : QString(),
+            .fontRow = kept ? m_keptFont->row : row,
+            .fontFamily = kept       ? m_keptFont->family
+                          : row >= 0 ? TextLineFonts::split(fontPopup->currentText()).family
+                                     : QString(),
             .spacing = chkAbstand->isChecked(),
             .fontSize = sliderSchriftgroesse->value(),
             .colour = textColour(),
@@ -834,8 +843,14 @@ void TextLinePanel::showDocument(const Document& document)
 {
     txtText->setText(document.text);
     const int row = fontRowOf(document);
+    // While no font is chosen, a font this machine lacks is kept for the next save, which
+    // would otherwise write none and lose it.
+    const bool keep = row == NoSuchFont && fontPopup->currentIndex() < 0;
+    m_keptFont.reset();
     if (row != NoSuchFont)
         fontPopup->setCurrentIndex(row);
+    else if (keep)
+        m_keptFont = KeptFont{document.fontRow, TextLineFonts::split(document.fontFamily).family};
     chkAbstand->setChecked(document.spacing);
     sliderSchriftgroesse->setValue(document.fontSize);
     setTextColour(document.colour);

@@ -65,7 +65,7 @@ public:
     {
         QString text;
         int fontRow = -1;   // of the font popup; -1: none chosen
-        QString fontFamily; // the font of that row; empty: none chosen, or not known
+        QString fontFamily; // the family of that row, without a maker; empty: none chosen, or not known
         bool spacing = false;
         int fontSize = 0;
         QColor colour;
@@ -75,12 +75,13 @@ public:
         bool underline = false;
     };
     Document document() const;
-    // The font popup's row of a document's font: the row of its family where it names one,
-    // else its row; NoSuchFont where this machine does not have it.
+    // The font popup's row of a document's font: the row of its family where it names one
+    // (see TextLineFonts::rowOf), else its row; NoSuchFont where this machine does not have it.
     static constexpr int NoSuchFont = -2;
     int fontRowOf(const Document& document) const;
     // Shows a document through the controls, whose handlers bring the line along. A font
-    // this machine does not have leaves the font as it is; the colour's caption reads as
+    // this machine does not have leaves the font as it is (while none is chosen, document()
+    // still names the document's font); the colour's caption reads as
     // given, so the colour keeps the notation the document wrote it in.
     void showDocument(const Document& document);
 
@@ -90,6 +91,14 @@ protected:
 private:
     // Empty until a colour is chosen; every colour, black too, is a choice.
     std::optional<QColor> TextFarbe;
+    // A document's font this machine does not have, opened while no font was chosen; it
+    // goes when a font is chosen or another document opens.
+    struct KeptFont
+    {
+        int row = -1;
+        QString family;
+    };
+    std::optional<KeptFont> m_keptFont;
     // "Textlänge!" said for the present text line: once while the line stays full, not
     // once per refused key.
     bool m_lineRefusalShown = false;
