@@ -176,7 +176,10 @@ private slots:
 
         QTemporaryDir folder;
         const QString file = QDir(folder.path()).filePath(QStringLiteral("Meine Liste ä.csv"));
-        QCOMPARE(Platform::instance().revealFile(file), shown);
+        // Where the file manager or the desktop took it, the caller learns so before the call returns.
+        int opened = 0;
+        QCOMPARE(Platform::instance().revealFile(file, {}, [&opened] { ++opened; }), shown);
+        QCOMPARE(opened, shown ? 1 : 0);
 
         if (present)
             QTRY_COMPARE(m_fileManager.shown.size(), 1);
@@ -234,6 +237,52 @@ private slots:
         QTRY_COMPARE(desktop.messages.size(), 1);
         QVERIFY2(desktop.messages.constFirst().endsWith(QDir::toNativeSeparators(file)),
                  qPrintable(desktop.messages.constFirst()));
+    }
+
+    // A caller that says the folder is open hears so only once the launcher has answered, and
+    // hears one answer: that it opened (it ended well, or still ran after the answer time, and
+    // is told so then) or that it failed.
+    void launcherAnswersOnce_data() { launcherEndings(); }
+    void launcherAnswersOnce()
+    {
+        QFETCH(int, exitStatus);
+        QFETCH(int, seconds);
+        QFETCH(int, answerTime);
+        QFETCH(bool, told);
+        FakeLauncher launcher(exitStatus, seconds);
+        QVERIFY(launcher.isValid());
+        DesktopNotingMessages desktop;
+        Platform::setInstance(&desktop);
+        Platform::setLauncherAnswerTime(std::chrono::milliseconds(answerTime));
+        const auto restore = qScopeGuard([] {
+            Platform::setInstance(nullptr);
+            Platform::setLauncherAnswerTime(Platform::DefaultLauncherAnswerTime);
+        });
+
+        QTemporaryDir folder;
+        QStringList answers;
+        const bool started = Platform::instance().revealFile(
+            QDir(folder.path()).filePath(QStringLiteral("Installer.exe")),
+            [&answers] { answers << QStringLiteral("failed"); },
+            [&answers] {
+                answers << (FakeLauncher::running() > 0 ? QStringLiteral("opened, launcher running")
+                                                        : QStringLiteral("opened"));
+            });
+        QCOMPARE(answers, QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(FakeLauncher::running(), 0, 20000);
+        QCoreApplication::processEvents();
+        if (!started) {
+            QVERIFY(told);
+            QCOMPARE(answers, QStringList());
+            return;
+        }
+        // The launcher's end has been taken in: nothing follows the one answer, also not a
+        // status it ends with after the answer time.
+        const QString answer = told                          ? QStringLiteral("failed")
+                               : seconds * 1000 > answerTime ? QStringLiteral("opened, launcher running")
+                                                             : QStringLiteral("opened");
+        QCOMPARE(answers, QStringList{answer});
+        QCOMPARE(desktop.messages, QStringList());
     }
 };
 

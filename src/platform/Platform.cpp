@@ -22,10 +22,12 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/MediaModule.h"
 #include "platform/NestedLoopScope.h"
@@ -68,8 +70,10 @@ std::chrono::milliseconds g_launcherAnswerTime = Platform::DefaultLauncherAnswer
 // waits for the launcher. A launcher that finds no program for the target gives up within
 // moments; one that is still running after the answer time has handed the target on (some
 // wait until the browser closes), and how it ends later is that program's end, not a
-// failure to open. Empty when there is no launcher; otherwise whether it started.
-std::optional<bool> launch(const QString& target, const Platform::LateFailure& failedLater)
+// failure to open. Empty when there is no launcher; otherwise whether it started. Once it
+// started, `opened` runs when it ends well or is still running after the answer time.
+std::optional<bool> launch(const QString& target, const Platform::LateFailure& failedLater,
+                           const Platform::Opened& opened = {})
 {
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (launcher.isEmpty())
@@ -83,19 +87,33 @@ std::optional<bool> launch(const QString& target, const Platform::LateFailure& f
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     auto running = std::make_shared<QElapsedTimer>();
     running->start();
-    QObject::connect(
-        process, &QProcess::finished, process,
-        [process, failedLater, running, answerTime = g_launcherAnswerTime](int exitCode, QProcess::ExitStatus status) {
-            process->deleteLater();
-            const bool failed = status != QProcess::NormalExit || exitCode != 0;
-            if (failed && !running->hasExpired(answerTime.count()) && failedLater)
-                failedLater();
-        });
+    // The launcher answers once: by its end, or by still running after the answer time.
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failedLater, opened, running, answered,
+                      answerTime = g_launcherAnswerTime](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (std::exchange(*answered, true))
+                             return;
+                         const bool failed = status != QProcess::NormalExit || exitCode != 0;
+                         if (failed && !running->hasExpired(answerTime.count())) {
+                             if (failedLater)
+                                 failedLater();
+                         } else if (opened) {
+                             opened();
+                         }
+                     });
     process->start();
     // Only the start is awaited (fork and exec), so a missing or broken launcher fails at once.
     if (!process->waitForStarted()) {
         delete process;
         return false;
+    }
+    if (opened) {
+        QTimer::singleShot(g_launcherAnswerTime, process, [answered, opened] {
+            if (!std::exchange(*answered, true))
+                opened();
+        });
     }
     return true;
 }
@@ -212,7 +230,7 @@ bool Platform::openUrl(const QUrl& url, const LateFailure& failedLater)
     return QDesktopServices::openUrl(url);
 }
 
-bool Platform::revealFile(const QString& path, const LateFailure& failedLater)
+bool Platform::revealFile(const QString& path, const LateFailure& failedLater, const Opened& opened)
 {
     // Desktops with the freedesktop file-manager service open the folder with the file
     // selected; without a session bus or that service, or when the call fails, the folder
@@ -227,12 +245,18 @@ bool Platform::revealFile(const QString& path, const LateFailure& failedLater)
             QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
             QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
         call << QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)} << QString();
-        if (bus.call(call, QDBus::Block, AnswerMilliseconds).type() == QDBusMessage::ReplyMessage)
+        if (bus.call(call, QDBus::Block, AnswerMilliseconds).type() == QDBusMessage::ReplyMessage) {
+            if (opened)
+                opened();
             return true;
+        }
     }
-    if (const std::optional<bool> started = launch(info.absolutePath(), failedLater))
+    if (const std::optional<bool> started = launch(info.absolutePath(), failedLater, opened))
         return *started;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
+    const bool shown = QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
+    if (shown && opened)
+        opened();
+    return shown;
 }
 
 void Platform::playSound(const QString& fileName)

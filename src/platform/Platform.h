@@ -67,8 +67,12 @@ public:
     // Shows a file in the file manager, selected where the desktop offers that, else opens
     // its folder. True when the file manager or the folder opened or is opening; false when
     // neither did, and the caller then shows the path for the user to copy (failedLater as
-    // for openUrl).
-    virtual bool revealFile(const QString& path, const LateFailure& failedLater = {});
+    // for openUrl). A caller that says it opened waits for `opened`: it runs once that is
+    // known, before the call returns where the file manager or the desktop took it, else when
+    // the launcher ends well or is still running after the answer time; never after
+    // failedLater, never when the call returns false.
+    using Opened = std::function<void()>;
+    virtual bool revealFile(const QString& path, const LateFailure& failedLater = {}, const Opened& opened = {});
     // revealFile, and when nothing opened, at once or later, a message with the path to copy.
     static bool revealFileOrTell(const QString& path, QWidget* parent = nullptr);
     // Plays a sound file of the resources folder if it exists; silent otherwise.

@@ -35,14 +35,27 @@ public:
     QStringList messageTitles;
     QList<Icon> messageIcons;
     // The hand-offs above that were taken and whose launcher has not ended: launchersFail()
-    // ends them as a launcher ends that finds no browser or file manager.
-    QList<LateFailure> launchersRunning;
+    // ends them as a launcher ends that finds no browser or file manager, launchersOpen() as
+    // one that handed the target on.
+    struct RunningLauncher
+    {
+        LateFailure failed;
+        Opened opened;
+    };
+    QList<RunningLauncher> launchersRunning;
     void launchersFail()
     {
-        const QList<LateFailure> failing = std::exchange(launchersRunning, {});
-        for (const LateFailure& failed : failing)
-            if (failed)
-                failed();
+        const QList<RunningLauncher> failing = std::exchange(launchersRunning, {});
+        for (const RunningLauncher& launcher : failing)
+            if (launcher.failed)
+                launcher.failed();
+    }
+    void launchersOpen()
+    {
+        const QList<RunningLauncher> opening = std::exchange(launchersRunning, {});
+        for (const RunningLauncher& launcher : opening)
+            if (launcher.opened)
+                launcher.opened();
     }
     QStringList sounds; // sound files played
     QStringList spoken; // texts read aloud
@@ -118,14 +131,14 @@ public:
     {
         opened << url;
         if (openUrlWorks)
-            launchersRunning << failedLater;
+            launchersRunning << RunningLauncher{failedLater, {}};
         return openUrlWorks;
     }
-    bool revealFile(const QString& path, const LateFailure& failedLater = {}) override
+    bool revealFile(const QString& path, const LateFailure& failedLater = {}, const Opened& whenOpened = {}) override
     {
         revealed << path;
         if (revealWorks)
-            launchersRunning << failedLater;
+            launchersRunning << RunningLauncher{failedLater, whenOpened};
         return revealWorks;
     }
     void playSound(const QString& fileName) override { sounds << fileName; }
