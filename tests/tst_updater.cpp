@@ -825,26 +825,37 @@ private slots:
         QCOMPARE(downloads(), QStringList{name});
     }
 
-    // Where no folder opens, the box says so and shows the path to copy instead.
+    // The box comes once the desktop's launcher has answered and says what it answered: the
+    // folder is open, or it did not open (at once or when the launcher gave up), with the
+    // path to copy instead.
     void installOpensTheFolderAndRunsNothing_data()
     {
-        QTest::addColumn<bool>("folderOpens");
+        QTest::addColumn<int>("launcher"); // -1: nothing starts; 0: it gives up; 1: it opens the folder
         QTest::addColumn<QString>("said");
-        QTest::newRow("folder opens") << true
-                                      << "Der Ordner mit dem Installationsprogramm „vlnr.exe“ ist jetzt geöffnet.";
-        QTest::newRow("nothing opens") << false << "der Ordner mit dem Installationsprogramm ließ sich nicht öffnen.";
+        const QString notOpened = QStringLiteral("der Ordner mit dem Installationsprogramm ließ sich nicht öffnen.");
+        QTest::newRow("folder opens") << 1 << "Der Ordner mit dem Installationsprogramm „vlnr.exe“ ist jetzt geöffnet.";
+        QTest::newRow("launcher gives up") << 0 << notOpened;
+        QTest::newRow("nothing opens") << -1 << notOpened;
     }
     void installOpensTheFolderAndRunsNothing()
     {
-        QFETCH(bool, folderOpens);
+        QFETCH(int, launcher);
         QFETCH(QString, said);
-        m_platform.revealWorks = folderOpens;
+        const bool folderOpens = launcher > 0;
+        m_platform.revealWorks = launcher >= 0;
         QVERIFY(readyToDownload(HttpAnswer{200, installerBytes(100)}));
         QTest::mouseClick(m_window->pbDownload, Qt::LeftButton);
         QTRY_VERIFY(!m_window->DownloadPending());
         const QString saved = TempFolder::filePath(QStringLiteral("vlnr.exe"));
         QTest::mouseClick(m_window->pbInstall, Qt::LeftButton);
         QCOMPARE(m_platform.revealed, QStringList{saved});
+        if (launcher >= 0) {
+            QVERIFY2(boxes().isEmpty(), qPrintable(boxes().join('\n')));
+            if (folderOpens)
+                m_platform.launchersOpen();
+            else
+                m_platform.launchersFail();
+        }
         QCOMPARE(boxes().size(), 1);
         QVERIFY(boxes().first().contains(QStringLiteral("startet heruntergeladene Programme nicht selbst")));
         QVERIFY2(boxes().first().contains(said), qPrintable(boxes().first()));

@@ -246,17 +246,17 @@ void frmUpdate::pbInstall_Pressed(CustomButton*)
                                  "Installationsprogramm ließ sich nicht öffnen. Kopieren Sie die Datei von hier an "
                                  "einen Ort Ihrer Wahl: Der Ordner wird beim Beenden von Veltrano gelöscht.\n\n%1")
                                   .arg(QDir::toNativeSeparators(path));
+    // That the folder is open is said once the launcher has answered, so a launcher that
+    // gives up is said alone, never over a box that calls the folder open.
+    const QString opened = tr("Veltrano startet heruntergeladene Programme nicht selbst. Der Ordner mit dem "
+                              "Installationsprogramm „%1“ ist jetzt geöffnet. Kopieren Sie die Datei von dort an "
+                              "einen Ort Ihrer Wahl: Der Ordner wird beim Beenden von Veltrano gelöscht.")
+                               .arg(QFileInfo(path).fileName());
     QPointer<frmUpdate> self(this);
-    if (Platform::instance().revealFile(path, [self, notOpened] { tell(self, notOpened, Platform::Icon::Warning); })) {
-        tell(this,
-             tr("Veltrano startet heruntergeladene Programme nicht selbst. Der Ordner mit dem "
-                "Installationsprogramm „%1“ ist jetzt geöffnet. Kopieren Sie die Datei von dort an "
-                "einen Ort Ihrer Wahl: Der Ordner wird beim Beenden von Veltrano gelöscht.")
-                 .arg(QFileInfo(path).fileName()),
-             Platform::Icon::Information);
-        return;
-    }
-    tell(this, notOpened, Platform::Icon::Warning);
+    if (!Platform::instance().revealFile(
+            path, [self, notOpened] { tell(self, notOpened, Platform::Icon::Warning); },
+            [self, opened] { tell(self, opened, Platform::Icon::Information); }))
+        tell(this, notOpened, Platform::Icon::Warning);
 }
 
 void frmUpdate::abortTransfers()
