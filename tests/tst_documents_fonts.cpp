@@ -1,6 +1,6 @@
 // A document's text-line font between two machines whose font lists differ: saved on one,
 // opened on the other, it keeps its font wherever that machine has it, and says so where it
-// has not.
+// has not; a family that one machine has from two makers is found on the other too.
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
