@@ -3,11 +3,16 @@
 // a save of the file clears what a killed save of it left, never what a running one holds.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "export/FileSaver.h"
 #include "platform/AtomicFile.h"
@@ -28,11 +33,11 @@ bool put(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+using Stat = struct stat;
+
 mode_t modeOf(const QString& path)
 {
-    struct stat info
-    {
-    };
+    Stat info{};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
 }
 
@@ -43,6 +48,24 @@ QStringList besides(const QString& path)
                                                                 | QDir::NoDotAndDotDot);
     names.removeAll(QFileInfo(path).fileName());
     return names;
+}
+
+// Started as a program of its own with this variable set to a path: saves that file up to
+// half, says so on its standard output, and waits there to be killed.
+const char* const HoldVariable = "VELTRANO_TEST_HOLD_SAVE";
+
+void holdASaveWhenAsked()
+{
+    const QByteArray held = qgetenv(HoldVariable);
+    if (held.isEmpty())
+        return;
+    AtomicFile file(QFile::decodeName(held));
+    if (file.open() && file.write("half of it") == 10) {
+        std::fputs("held\n", stdout);
+        std::fflush(stdout);
+    }
+    for (;;)
+        ::pause();
 }
 
 class Umask
@@ -223,7 +246,41 @@ private slots:
         QCOMPARE(bytesOf(path()), QByteArray("from the running save"));
         QCOMPARE(besides(path()), QStringList());
     }
+
+    // A program killed in the middle of a save: while it lives, its temporary stays through
+    // other saves of the file; once it is gone, the next save removes what it left.
+    void killedSaveIsClearedByTheNextSave()
+    {
+        QVERIFY(put(path(), "old"));
+        QProcess holder;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(HoldVariable), path());
+        holder.setProcessEnvironment(environment);
+        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        holder.start(QCoreApplication::applicationFilePath(), {});
+        const auto end = qScopeGuard([&holder] {
+            holder.kill();
+            holder.waitForFinished();
+        });
+        QVERIFY(holder.waitForStarted());
+        while (!holder.canReadLine())
+            QVERIFY2(holder.waitForReadyRead(), "the holding program never said it holds the save");
+        QCOMPARE(holder.readLine(), QByteArray("held\n"));
+        const QStringList left = besides(path());
+        QCOMPARE(left.size(), 1);
+
+        QCOMPARE(AtomicFile::removeStrays(path()), QStringList());
+        QCOMPARE(FileSaver::save(path(), "saved while it runs"), QString());
+        QCOMPARE(besides(path()), left);
+
+        QCOMPARE(::kill(pid_t(holder.processId()), SIGKILL), 0);
+        QVERIFY(holder.waitForFinished());
+        QCOMPARE(besides(path()), left);
+        QCOMPARE(FileSaver::save(path(), "saved after"), QString());
+        QCOMPARE(bytesOf(path()), QByteArray("saved after"));
+        QCOMPARE(besides(path()), QStringList());
+    }
 };
 
-VELTRANO_TEST_MAIN(TestAtomicFile)
+VELTRANO_TEST_MAIN_AFTER(TestAtomicFile, holdASaveWhenAsked)
 #include "tst_atomic_file.moc"

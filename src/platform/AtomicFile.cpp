@@ -23,6 +23,8 @@ constexpr int kRandomLetters = 6;
 // The longest file name the system takes, in bytes.
 constexpr qsizetype kNameMax = NAME_MAX;
 
+using Stat = struct stat;
+
 const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 bool isLetterOrDigit(char c)
@@ -164,12 +166,8 @@ bool AtomicFile::open()
         // temporary whose save is gone. A file system without locks only keeps its strays.
         while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {}
         // A cleanup that took the file before the lock has removed it: another name.
-        struct stat own
-        {
-        };
-        struct stat named
-        {
-        };
+        Stat own{};
+        Stat named{};
         if (::fstat(fd, &own) != 0 || ::lstat(name.constData(), &named) != 0 || own.st_dev != named.st_dev
             || own.st_ino != named.st_ino) {
             ::close(fd);
@@ -228,9 +226,7 @@ bool AtomicFile::commit()
         kind = QFileDevice::WriteError;
         cause = errno;
     } else {
-        struct stat replaced
-        {
-        };
+        Stat replaced{};
         const mode_t mode = m_permissions                                                    ? modeOf(*m_permissions)
                             : ::stat(QFile::encodeName(m_final).constData(), &replaced) == 0 ? replaced.st_mode & 07777
                                                                                              : mode_t(0);
@@ -289,12 +285,8 @@ QStringList AtomicFile::removeStrays(const QString& target)
         const int fd = ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat held
-        {
-        };
-        struct stat named
-        {
-        };
+        Stat held{};
+        Stat named{};
         // Only the user's own regular files, and only when no running save holds them.
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid()
             && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(folder, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0
