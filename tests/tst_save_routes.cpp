@@ -34,6 +34,7 @@
 #include "support/DialogTestKit.h"
 #include "support/FormKit.h"
 #include "support/Shots.h"
+#include "support/StrayCopies.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "tools/editor/MenuBarProgrammieren.h"
@@ -273,6 +274,38 @@ private slots:
             QVERIFY(bytes != OldBytes);
         }
         QCOMPARE(QDir(here.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(written).fileName()});
+    }
+
+    // A save over a file removes the copies that an earlier save of that same file left when
+    // it was killed; everything else beside it stays, whatever its name or kind.
+    void saveRemovesOnlyItsOwnStrayCopies_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("extension");
+        for (const RouteRow& row : allRoutes())
+            QTest::newRow(qPrintable(row.name)) << row.name << row.typed << row.extension;
+    }
+    void saveRemovesOnlyItsOwnStrayCopies()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, typed);
+        QFETCH(QString, extension);
+
+        QTemporaryDir here(folder.filePath(QStringLiteral("XXXXXX")));
+        QVERIFY(here.isValid());
+        const QString written = here.filePath(typed) + QLatin1Char('.') + extension;
+        QVERIFY(writeFile(written, OldBytes));
+        const QList<StrayCopies::Placed> placed = StrayCopies::placeBeside(written);
+        QVERIFY(!placed.isEmpty());
+        platform.fileAnswer = here.filePath(typed);
+
+        routes.value(route)();
+        QCOMPARE(platform.saveDialogs, 1);
+        QVERIFY2(platform.messages.isEmpty(), qPrintable(platform.messages.join(QLatin1Char('\n'))));
+        QVERIFY(fileBytes(written) != OldBytes);
+        const QStringList wrong = StrayCopies::misjudged(placed, written);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     // Every save dialog has a title in the interface's language; the picture and PDF exports

@@ -23,6 +23,7 @@
 #include "support/FormKit.h"
 #include "support/LocalHttpServer.h"
 #include "support/Shots.h"
+#include "support/StrayCopies.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "support/UseLanguage.h"
@@ -589,6 +590,33 @@ private slots:
         QVERIFY(toastTitles(window).contains(QStringLiteral("Fehler beim Speichern")));
         QVERIFY(!toastTitles(window).contains(QStringLiteral("Erfolgreich gespeichert")));
         QVERIFY(QFileInfo(listPath(Texts)).isDir());
+    }
+
+    // Copies of the list file that a killed save left go when the list opens and again with
+    // its next save; the user's own copies, folders and links under any name stay.
+    void strayCopiesGoAndNothingElse_data() { bothLists(); }
+    void strayCopiesGoAndNothingElse()
+    {
+        QFETCH(QByteArray, list);
+        const QString path = listPath(list);
+        putFile(path, "\"a\";\"b\";\"c\"\r\n");
+        QList<StrayCopies::Placed> placed = StrayCopies::placeBeside(path);
+        QVERIFY(!placed.isEmpty());
+        SavedListWindow* window = open(list);
+        QVERIFY(window);
+        QCOMPARE(window->rows(), (Rows{{"a", "b", "c"}}));
+        QStringList wrong = StrayCopies::misjudged(placed, path);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+
+        StrayCopies::clearBeside(placed, path);
+        placed = StrayCopies::placeBeside(path);
+        QVERIFY(!placed.isEmpty());
+        FormKit::type(window->txtValue, QStringLiteral("neu"));
+        clickOn(window->btnEintragen);
+        QVERIFY(toastTitles(window).contains(QStringLiteral("Erfolgreich gespeichert")));
+        QCOMPARE(SavedListFile::parse(bytesOf(path)).size(), 2);
+        wrong = StrayCopies::misjudged(placed, path);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     // A long list that the window wrote itself opens whole: rows with long notes past 16 MB,

@@ -1,7 +1,7 @@
 // The program's start over a settings file as a user's last run left it: English chosen,
-// then a fault further on, and beside the file the copies that saves killed halfway left.
-// The start removes those copies and nothing else, and says the file's fault in the
-// language the file chose, as the window then speaks it.
+// then a fault further on, and beside the file the copies that saves killed halfway left,
+// among the user's own copies. The start removes the program's own copies and nothing else,
+// and says the file's fault in the language the file chose, as the window then speaks it.
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -9,6 +9,9 @@
 
 #include "app/App.h"
 #include "app/Language.h"
+#include "mainwindow/Window1.h"
+#include "settings/RaziduzoSettings.h"
+#include "support/StrayCopies.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 
@@ -29,6 +32,11 @@ QString settingsName()
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(".xml");
 }
 
+QString settingsPath()
+{
+    return QDir(dataFolder()).filePath(settingsName());
+}
+
 // English, then a setting cut off: the file ends early.
 const QByteArray SettingsFile = "<?xml version=\"1.0\"?>\r\n<settings>\r\n"
                                 "<setting namestring=\"settSprache\" valuestring=\"EN\"/>\r\n"
@@ -43,9 +51,9 @@ struct Beside
 };
 // clang-format off
 const Beside Files[] = {
-    {"data", "*.AbCdEf", false},       // the temporary of a killed save
-    {"data", "*.xYzzyQ", false},
-    {"data", "*.backup", true},        // a name a user gives: one case only
+    {"data", "*.AbCdEf", true},        // Qt's form of temporary, and a user's name alike
+    {"data", "*.xYzzyQ", true},
+    {"data", "*.backup", true},
     {"data", "*.BACKUP", true},
     {"data", "*.AbCdE", true},         // five letters
     {"data", "*.AbCdEfG", true},       // seven
@@ -54,6 +62,7 @@ const Beside Files[] = {
     {"data", "*.bad", true},
     {"data", "Anderes.xml.AbCdEf", true},
     {"documents", "Mein QR Code.png.AbCdEf", true}, // beside a user's file
+    {"documents", "Mein QR Code.png.vlnr-save-AbC123", true}, // left for that file's next save
 };
 // clang-format on
 
@@ -71,14 +80,18 @@ bool write(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// Every shape of entry beside the settings file before the start.
+QList<StrayCopies::Placed> placedAtStart;
+
 // Runs before the program's start.
 void leaveTheLastRunsFiles()
 {
     QDir().mkpath(dataFolder());
     QDir().mkpath(documentsFolder());
-    write(QDir(dataFolder()).filePath(settingsName()), SettingsFile);
+    write(settingsPath(), SettingsFile);
     for (const Beside& file : Files)
         write(pathOf(file), SettingsFile);
+    placedAtStart = StrayCopies::placeBeside(settingsPath());
 }
 
 } // namespace
@@ -102,6 +115,12 @@ private slots:
         QFETCH(bool, stays);
         QCOMPARE(QFileInfo::exists(path), stays);
     }
+    void onlyTheProgramsOwnCopiesWentAtTheStart()
+    {
+        QVERIFY(!placedAtStart.isEmpty());
+        const QStringList wrong = StrayCopies::misjudged(placedAtStart, settingsPath());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
 
     // The file's fault is said once the window opens, in English as the file chose, and the
     // window speaks English.
@@ -120,6 +139,19 @@ private slots:
             QVERIFY2(!box.contains(QString::fromUtf8(words)), qPrintable(box));
         Window1::instance()->Timer1->stop();
         QTRY_VERIFY_WITH_TIMEOUT(!Window1::instance()->CheckPending(), 30000);
+    }
+
+    // Copies that a save killed during this run left go with the next save, and only they.
+    void theNextSaveRemovesOnlyTheProgramsOwnCopies()
+    {
+        StrayCopies::clearBeside(placedAtStart, settingsPath());
+        const QList<StrayCopies::Placed> placed = StrayCopies::placeBeside(settingsPath());
+        QVERIFY(!placed.isEmpty());
+        RaziduzoSettings* store = Window1::instance()->mySettings;
+        QVERIFY(store);
+        QVERIFY(store->Save());
+        const QStringList wrong = StrayCopies::misjudged(placed, settingsPath());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 };
 

@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <sys/resource.h>
 
+#include "platform/AtomicFile.h"
 #include "platform/SystemReason.h"
 
 namespace {
@@ -22,14 +22,14 @@ QString fullDiskCause()
 
 // Why a write stopped part way. The rest is tried once more, so that the system names the
 // cause: a file-size limit (ulimit -f) is not a full disk. Nothing when the rest went.
-std::optional<FileFault> shortWrite(QSaveFile& file, const QByteArray& bytes, qint64 written)
+std::optional<FileFault> shortWrite(AtomicFile& file, const QByteArray& bytes, qint64 written)
 {
     errno = 0;
     const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
     const int cause = errno;
     if (more >= 0 && written + more == bytes.size())
         return std::nullopt;
-    FileFault fault = FileFault::of(file, cause);
+    FileFault fault = file.fault();
     if (cause) {
         fault.error = cause;
         fault.words.clear();
@@ -42,9 +42,9 @@ std::optional<FileFault> shortWrite(QSaveFile& file, const QByteArray& bytes, qi
 // Why the file could not be opened for the save. Over an existing file that may not be
 // replaced the system says why, as it does for a new name in the same folder (a read-only
 // drive, no permission), not Qt's sentence with the file's name again.
-FileFault openFault(const QSaveFile& file, const QString& path, int errorAtCall)
+FileFault openFault(const AtomicFile& file, const QString& path)
 {
-    FileFault fault = FileFault::of(file, errorAtCall);
+    FileFault fault = file.fault();
     if (fault.error)
         return fault;
     if (const int refused = SystemReason::replaceRefused(path)) {
@@ -93,29 +93,18 @@ QString FileSaver::save(const QString& path, const QByteArray& bytes)
 
 std::optional<FileFault> FileSaver::attempt(const QString& path, const QByteArray& bytes)
 {
-    // QSaveFile writes beside the target and renames on commit; without a fallback to
-    // writing in place, a folder that refuses the temporary file refuses the save.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    // The system's reason for a failed call is errno right after it.
-    errno = 0;
-    // Unbuffered: a buffered save flushes on commit and forgets a failed flush there, so a
-    // full disk would leave a cut-off file that commit calls written.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return openFault(file, path, errno);
-    errno = 0;
+    AtomicFile file(path);
+    if (!file.open())
+        return openFault(file, path);
     const qint64 written = file.write(bytes);
-    const int cause = errno;
     if (written != bytes.size()) {
-        const std::optional<FileFault> fault = written < 0 ? FileFault::of(file, cause)
-                                                           : shortWrite(file, bytes, written);
+        const std::optional<FileFault> fault = written < 0 ? file.fault() : shortWrite(file, bytes, written);
         if (fault) {
-            file.cancelWriting();
+            file.cancel();
             return fault;
         }
     }
-    errno = 0;
     if (!file.commit())
-        return FileFault::of(file, errno);
+        return file.fault();
     return std::nullopt;
 }

@@ -8,9 +8,10 @@
 
 #include "platform/FileFault.h"
 
-// Puts finished bytes into a file in one step: the whole content or, when anything fails,
-// nothing at all; a file of that name from before stays whole. Every export and document
-// ends here, so a full disk or a read-only folder never leaves half a file behind.
+// Puts finished bytes into a file in one step (through AtomicFile): the whole content or,
+// when anything fails, nothing at all; a file of that name from before stays whole. Every
+// export and document ends here, so a full disk or a read-only folder never leaves half a
+// file behind.
 class FileSaver
 {
     Q_DECLARE_TR_FUNCTIONS(FileSaver)

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaMethod>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -16,6 +14,7 @@
 #include <utility>
 
 #include "generation/ColorText.h"
+#include "platform/AtomicFile.h"
 #include "platform/LineEnd.h"
 #include "platform/ReadAtMost.h"
 #include "platform/SystemReason.h"
@@ -59,6 +58,19 @@ QString failureText(const QFileDevice& file, int error = 0)
         return QStringLiteral("Error: ") + QString::number(file.error()) + QStringLiteral(" (")
                + (error ? SystemReason::text(error) : SystemReason::of(file)) + QLatin1Char(')');
     return QStringLiteral("Error: ") + RaziduzoSettings::tr("Die Datei konnte nicht vollständig geschrieben werden.");
+}
+
+// The same for a save that stopped. Over a file that may not be replaced, the system's
+// cause, as for a new file.
+QString failureText(const AtomicFile& file, const QString& path)
+{
+    const FileFault& fault = file.fault();
+    if (fault.kind == QFileDevice::NoError)
+        return QStringLiteral("Error: ")
+               + RaziduzoSettings::tr("Die Datei konnte nicht vollständig geschrieben werden.");
+    const int refused = fault.error ? 0 : SystemReason::replaceRefused(path);
+    return QStringLiteral("Error: ") + QString::number(int(fault.kind)) + QStringLiteral(" (")
+           + (refused ? SystemReason::text(refused) : file.reason()) + QLatin1Char(')');
 }
 
 // Why a folder could not be made, told by the nearest part of its path that exists.
@@ -414,22 +426,15 @@ bool RaziduzoSettings::Save()
     }
 
     log(QStringLiteral("Saving XML file"));
-    // Unbuffered, so a short write (full disk, quota) shows in write()'s count: a failure
-    // that only comes up in the flush inside commit() can go unnoticed and would put a cut-off
-    // file in place of the good one.
-    QSaveFile out(m_path);
-    errno = 0;
-    bool written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (!written) {
-        // Over a file that may not be replaced, the system's cause, as for a new file.
-        const int cause = SystemReason::number(out, errno);
-        return saveFailed(failureText(out, cause ? cause : SystemReason::replaceRefused(m_path)));
-    }
+    AtomicFile out(m_path);
+    if (!out.open())
+        return saveFailed(failureText(out, m_path));
     // Settings can hold personal data: the file is the owner's alone. A file system without
     // owner rights (a FAT stick) refuses this; the settings are saved all the same.
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // A short write is retried with the rest, so the one that fails says why (disk full,
     // file too large) instead of leaving no reason at all.
+    bool written = true;
     qint64 done = 0;
     while (written && done < document.size()) {
         const qint64 count = out.write(document.constData() + done, document.size() - done);
@@ -438,7 +443,7 @@ bool RaziduzoSettings::Save()
     }
     written = written && out.commit();
     if (!written) {
-        return saveFailed(failureText(out));
+        return saveFailed(failureText(out, m_path));
     }
     // A cause that went away and comes back later is news again.
     m_reported.clear();
@@ -470,10 +475,9 @@ QString RaziduzoSettings::keepCopyOfFile(const QByteArray& bytes)
 {
     const QString bad = m_path + QStringLiteral(".bad");
     // Replaces an older copy in one step, so that copy is lost only when this one is kept.
-    QSaveFile copy(bad);
-    bool written = copy.open(QIODevice::WriteOnly);
-    if (written)
-        copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    AtomicFile copy(bad);
+    bool written = copy.open();
+    copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     written = written && copy.write(bytes) == bytes.size() && copy.commit();
     if (written)
         return tr("Die Datei wurde, wie sie war, als „%1“ aufbewahrt.").arg(native(bad));
@@ -501,22 +505,9 @@ void RaziduzoSettings::removeStrayCopies()
 {
     if (m_path.isEmpty())
         return;
-    const QFileInfo file(m_path);
-    // QSaveFile names its temporary after the file, with six letters drawn at random from
-    // both cases. A name in one case only ("Veltrano.xml.backup") is more likely a user's own
-    // copy than a stray, so it stays; one stray in 32 stays with it.
-    const QRegularExpression stray(QLatin1Char('^') + QRegularExpression::escape(file.fileName())
-                                   + QStringLiteral("\\.(?=[A-Za-z]*[A-Z])(?=[A-Za-z]*[a-z])[A-Za-z]{6}$"));
-    const QDir folder = file.absoluteDir();
-    const QStringList copies = folder.entryList({file.fileName() + QStringLiteral(".??????")},
-                                                QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : copies) {
-        if (!stray.match(name).hasMatch())
-            continue;
-        // Names only, like every line of the log.
-        if (QFile::remove(folder.filePath(name)))
-            log(QStringLiteral("Removed a copy a killed save left: ") + name);
-    }
+    // Names only, like every line of the log.
+    for (const QString& name : AtomicFile::removeStrays(m_path))
+        log(QStringLiteral("Removed a copy a killed save left: ") + name);
 }
 
 void RaziduzoSettings::log(const QString& message)

@@ -132,8 +132,7 @@ private:
     // Keeps the file's bytes, as they were read, beside it as ".bad"; the text says where.
     QString keepCopyOfFile(const QByteArray& bytes);
     QString holdUnreadableFile();
-    // Removes the copies of the file that a killed save left: the file's name, a dot and the
-    // six random letters of Qt's temporary names.
+    // Removes the temporaries that killed saves of the file left beside it, and nothing else.
     void removeStrayCopies();
 
     QString m_path;

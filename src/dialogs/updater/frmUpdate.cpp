@@ -5,13 +5,13 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QTimer>
 
 #include "app/App.h"
 #include "assets/Assets.h"
 #include "forms/ControlTable.h"
 #include "forms/FixedDialog.h"
+#include "platform/AtomicFile.h"
 #include "platform/Platform.h"
 #include "tools/editor/SingleWindow.h"
 #include "widgets/Canvas.h"

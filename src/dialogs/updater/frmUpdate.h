@@ -10,6 +10,7 @@
 #include "dialogs/updater/UpdateReply.h"
 #include "platform/FetchProcess.h"
 
+class AtomicFile;
 class Canvas;
 class CustomButton;
 class PagePanel;
@@ -17,7 +18,6 @@ class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QProgressBar;
-class QSaveFile;
 class QTimer;
 
 // The update window: asks the update server for the published version when it opens and
@@ -128,7 +128,7 @@ private:
     FetchProcess* m_versionFetch = nullptr;
 
     QNetworkReply* m_downloadReply = nullptr;
-    std::unique_ptr<QSaveFile> m_installer;
+    std::unique_ptr<AtomicFile> m_installer;
     qint64 m_received = 0;
     QString m_downloadFault;
     bool m_downloadTimedOut = false;

@@ -1,5 +1,5 @@
 // The installer: downloaded into the private temporary folder with progress, written
-// through a save file so that only a complete, successful download appears. The program
+// through the program's save file so that only a complete, successful download appears. The program
 // never starts it: "Install" opens the folder that holds it.
 #include "dialogs/updater/frmUpdate.h"
 
@@ -12,20 +12,18 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 
 #include "app/Language.h"
 #include "dialogs/updater/NetworkFault.h"
+#include "platform/AtomicFile.h"
 #include "platform/NetworkFetch.h"
 #include "platform/Platform.h"
-#include "platform/SystemReason.h"
 #include "platform/TempFolder.h"
 #include "settings/ServiceAddresses.h"
 #include "widgets/CustomButton.h"
@@ -75,12 +73,10 @@ void frmUpdate::Download(const QString& url)
         downloadFailed(TempFolder::errorString());
         return;
     }
-    m_installer = std::make_unique<QSaveFile>(target);
-    // Unbuffered: each chunk's write says at once whether it reached the disk; a buffered
-    // file would lose a failed last flush inside commit() and keep a cut-off installer.
-    errno = 0;
-    if (!m_installer->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QString reason = SystemReason::of(*m_installer, errno);
+    m_installer = std::make_unique<AtomicFile>(target);
+    // Each chunk's write says at once whether it reached the disk.
+    if (!m_installer->open()) {
+        const QString reason = m_installer->reason();
         m_installer.reset();
         downloadFailed(reason);
         return;
@@ -126,9 +122,8 @@ void frmUpdate::FileDownloader_ReadyRead()
         reply->abort();
         return;
     }
-    errno = 0;
     if (m_installer->write(chunk) != chunk.size()) {
-        m_downloadFault = SystemReason::of(*m_installer, errno);
+        m_downloadFault = m_installer->reason();
         reply->abort();
         return;
     }
@@ -174,10 +169,10 @@ void frmUpdate::FileDownloader_Finished()
     m_downloadReply = nullptr;
     reply->deleteLater();
     DownloadTimer->stop();
-    std::unique_ptr<QSaveFile> installer = std::move(m_installer);
+    std::unique_ptr<AtomicFile> installer = std::move(m_installer);
     if (m_closing) {
         if (installer)
-            installer->cancelWriting();
+            installer->cancel();
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -188,12 +183,11 @@ void frmUpdate::FileDownloader_Finished()
         fault = tr("Der Server meldet den Fehler %1.").arg(status);
     if (fault.isEmpty() && reply->error() != QNetworkReply::NoError)
         fault = NetworkFault::text(reply->error(), reply->request().url().host());
-    errno = 0;
     if (fault.isEmpty() && installer && !installer->commit())
-        fault = SystemReason::of(*installer, errno);
+        fault = installer->reason();
     if (!fault.isEmpty() || !installer) {
         if (installer)
-            installer->cancelWriting();
+            installer->cancel();
         downloadFailed(fault);
         return;
     }
@@ -272,7 +266,7 @@ void frmUpdate::abortTransfers()
     if (m_downloadReply)
         m_downloadReply->abort();
     if (m_installer) {
-        m_installer->cancelWriting();
+        m_installer->cancel();
         m_installer.reset();
     }
 }

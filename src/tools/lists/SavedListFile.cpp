@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "export/FileSaver.h"
+#include "platform/AtomicFile.h"
 #include "platform/ReadAtMost.h"
 #include "platform/SystemReason.h"
 
@@ -183,7 +184,11 @@ SavedListFile::ReadResult SavedListFile::read()
 {
     ReadResult result;
     const QString file = path();
-    if (!QFileInfo(m_folder).isDir() || !QFileInfo::exists(file))
+    if (!QFileInfo(m_folder).isDir())
+        return result;
+    // The list's own folder: what a killed save of it left is the program's, and goes.
+    AtomicFile::removeStrays(file);
+    if (!QFileInfo::exists(file))
         return result;
 
     QFile in(file);

@@ -54,7 +54,8 @@ public:
         // written), and then the list is not saved over it (see write()).
         QString keptAs;
     };
-    // A missing folder or file is no failure. A file larger than MaximumFileBytes stays where
+    // Removes first what killed saves of the list left beside it. A missing folder or file is
+    // no failure. A file larger than MaximumFileBytes stays where
     // it is, unread. A file that cannot be opened, read to its end or decoded is moved aside
     // to "<name>.bad" ("<name>.bad1", … when that is taken) before anything can replace it,
     // and the rows read before the failure are written back in its place.
