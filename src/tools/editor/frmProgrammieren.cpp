@@ -413,6 +413,9 @@ bool frmProgrammieren::DateiOeffnen_Action()
 bool frmProgrammieren::BearbeitenSuchenundersetzen_Action()
 {
     PagePanel1->setSelectedPanelIndex(1);
+    // The editor that had the focus is hidden now; from the menu the focus would stay on the
+    // bar, which a screen reader cannot name.
+    txtSuchbegriff->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
