@@ -415,10 +415,14 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("press"); // a button clicked, or a menu command chosen
+        QTest::addColumn<QString>("list");  // a drop-down whose row is chosen before the press
+        QTest::addColumn<int>("row");
         struct Row
         {
             const char* window;
             const char* press;
+            const char* list = "";
+            int row = -1;
         };
         const Row rows[] = {
             {"frmPrompt", "btnPGlogo"},
@@ -428,12 +432,19 @@ private slots:
             {"frmAbout", "PictureButton2"},
             {"frmAbout", "PictureButton3"},
             {"frmProgrammieren", "BearbeitenSuchenundersetzen"},
+            {"frmFertigeTools", "btnGO", "popMenuTools", 1},
+            {"frmFertigeTools", "btnGO", "popMenuTools", 2},
+            {"frmFertigeTools", "btnGO", "popMenuTools", 3},
+            {"frmFertigeTools", "btnGO", "popMenuTools", 4},
+            {"frmFertigeTools", "btnGO", "popMenuTools", 5},
+            {"frmFertigeTools", "btnGO", "popMenuTools", 6},
+            {"frmFertigeTools", "btnGO", "popMenuTools", 7},
         };
         for (const char* language : {"DE", "EN"}) {
             for (const Row& row : rows)
-                QTest::addRow("%s %s %s", language, row.window, row.press)
+                QTest::addRow("%s %s %s %d", language, row.window, row.press, row.row)
                     << QString::fromLatin1(language) << QString::fromLatin1(row.window)
-                    << QString::fromLatin1(row.press);
+                    << QString::fromLatin1(row.press) << QString::fromLatin1(row.list) << row.row;
         }
     }
     void windowPagesAreNamed()
@@ -441,11 +452,18 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, window);
         QFETCH(QString, press);
+        QFETCH(QString, list);
+        QFETCH(int, row);
         QVERIFY(useLanguage(language));
         QPointer<QWidget> opened = open(window);
         QVERIFY(opened);
         opened->show();
         QVERIFY(QTest::qWaitForWindowExposed(opened));
+        if (!list.isEmpty()) {
+            auto* choice = opened->findChild<QComboBox*>(list);
+            QVERIFY2(choice && row < choice->count(), qPrintable(list));
+            choice->setCurrentIndex(row);
+        }
         if (auto* command = opened->findChild<QAction*>(press)) {
             command->trigger();
         } else {
@@ -487,6 +505,11 @@ private slots:
                                          << "LinkLabel1"
                                          << "Öffnet die Online-Hilfe"
                                          << "Opens the online help";
+        // Its cue text stays German in both languages.
+        QTest::newRow("secret text password") << "frmFertigeTools"
+                                              << "txtPasswort"
+                                              << "Passwort zum Entschlüsseln"
+                                              << "Password for decryption";
     }
     void descriptionsSpeakTheLanguage()
     {
