@@ -1,8 +1,9 @@
 // What a screen reader hears: every field, combo box, picker, list and icon control of every
 // page and window has a name after what the user sees (its label, cue text or tooltip), in
-// the interface's language, and so has the control each window starts with; icon controls
-// and the designer's thumbnails are buttons that a press action clicks; the quit question
-// is a dialog that says its question and starts on its first answer.
+// the interface's language, and so has the control each window starts with; every box says
+// its value; icon controls and the designer's thumbnails are buttons that a press action
+// clicks; the quit question is a dialog that says its question and starts on its first
+// answer.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -118,6 +119,26 @@ const QGroupBox* groupAbove(const QWidget* w)
     return nullptr;
 }
 
+// A reader hears a box's value in its text and in the row its list has selected, whether or
+// not the list was ever open.
+QStringList valueProblems(QComboBox* box, QAccessibleInterface* face)
+{
+    QStringList problems;
+    const QString value = box->isEditable() ? box->lineEdit()->text() : box->currentText();
+    QAccessibleTextInterface* text = face->textInterface();
+    const QString said = text ? text->text(0, text->characterCount()) : QStringLiteral("(no text)");
+    if (said != value)
+        problems << describe(box, QStringLiteral("says \"%1\" for its value \"%2\"").arg(said, value));
+    QAccessibleInterface* list = face->child(0);
+    QAccessibleTableInterface* rows = list ? list->tableInterface() : nullptr;
+    const QList<int> selected = rows ? rows->selectedRows() : QList<int>{-2};
+    if (box->currentIndex() >= 0 && selected != QList<int>{box->currentIndex()})
+        problems << describe(box, QStringLiteral("its list selects rows %1, not its value's row %2")
+                                      .arg(QString::number(selected.value(0, -1)))
+                                      .arg(box->currentIndex()));
+    return problems;
+}
+
 // Walks the accessible tree below `face` and names every control a screen reader cannot
 // tell apart.
 void walk(QAccessibleInterface* face, Walk& into)
@@ -147,6 +168,8 @@ void walk(QAccessibleInterface* face, Walk& into)
             else if (qobject_cast<QComboBox*>(w) && name == child->text(QAccessible::Value))
                 problems << describe(w, QStringLiteral("named after its value \"%1\"").arg(name));
         }
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            problems << valueProblems(box, child);
         // Qt offers no press on a button that is switched off.
         if (icon && w->isEnabled()) {
             QAccessibleActionInterface* actions = child->actionInterface();
