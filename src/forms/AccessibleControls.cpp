@@ -416,9 +416,10 @@ protected:
 private:
     inline static const QString kBoxValueName = QStringLiteral("AccessibleBoxValue");
 
+    // The field of an editable box tells of its own edits.
     void textChanged(const QString& text)
     {
-        if (text == m_said)
+        if (text == m_said || m_box->isEditable())
             return;
         QAccessibleTextUpdateEvent event(m_box, 0, m_said, text);
         m_said = text;
