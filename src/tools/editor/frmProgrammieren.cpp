@@ -413,8 +413,8 @@ bool frmProgrammieren::DateiOeffnen_Action()
 bool frmProgrammieren::BearbeitenSuchenundersetzen_Action()
 {
     PagePanel1->setSelectedPanelIndex(1);
-    // The editor that had the focus is hidden now; from the menu the focus would stay on the
-    // bar, which a screen reader cannot name.
+    // The editor that had the focus is hidden now; left alone, the focus stays on it or on
+    // the menu bar, and a screen reader has nothing to say.
     txtSuchbegriff->setFocus(Qt::OtherFocusReason);
     return true;
 }
