@@ -99,6 +99,12 @@ class TestBoxValueReader : public QObject
         return rows.join(QLatin1Char(' '));
     }
 
+    // The row a reader should find selected: none while the box shows no value.
+    static QString rowOf(QComboBox* box)
+    {
+        return box->currentIndex() < 0 ? QString() : QString::number(box->currentIndex());
+    }
+
     bool heard(const QString& path, const QString& member, const QString& detail, const QString& text = {}) const
     {
         for (const Heard& h : m_heard) {
@@ -210,11 +216,25 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("enabler"); // the switch that enables the box, if any
+        struct Row
+        {
+            const char* box;
+            const char* label;
+            const char* enabler;
+        };
+        const Row rows[] = {
+            {"PopupMenu1", "lblScale", ""},
+            {"PopupMenu2", "lblRand", ""},
+            {"puFehlerkorrektur", "lblRand1", ""},
+            {"popIcon", "lblLogovorlagen", "CheckBox2"},
+            {"PopupMenu3", "lblSchriftart", "CheckBox1"},
+        };
         for (const char* language : {"DE", "EN"}) {
-            for (const auto& [box, label] : {std::pair{"PopupMenu1", "lblScale"}, std::pair{"PopupMenu2", "lblRand"},
-                                             std::pair{"puFehlerkorrektur", "lblRand1"}})
-                QTest::addRow("%s %s", language, box)
-                    << QString::fromLatin1(language) << QString::fromLatin1(box) << QString::fromLatin1(label);
+            for (const Row& row : rows)
+                QTest::addRow("%s %s", language, row.box)
+                    << QString::fromLatin1(language) << QString::fromLatin1(row.box) << QString::fromLatin1(row.label)
+                    << QString::fromLatin1(row.enabler);
         }
     }
     void keysChangeWhatTheReaderHears()
@@ -222,8 +242,14 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, box);
         QFETCH(QString, label);
+        QFETCH(QString, enabler);
         QVERIFY(useLanguage(language));
         QComboBox* target = this->box(box);
+        if (!enabler.isEmpty() && !target->isEnabled()) {
+            auto* toggle = windowControl<QWidget>(enabler.toLatin1().constData());
+            QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(8, toggle->height() / 2));
+            QTRY_VERIFY(target->isEnabled());
+        }
         QVERIFY(target->isVisible() && target->isEnabled());
         if (target->currentIndex() == target->count() - 1)
             target->setCurrentIndex(0);
@@ -237,7 +263,7 @@ private slots:
         QTRY_VERIFY2(heard(path, QStringLiteral("StateChanged"), QStringLiteral("focused")), qPrintable(heardOn(path)));
         QCOMPARE(busName(target), name);
         QCOMPARE(busText(target), target->currentText());
-        QCOMPARE(busSelectedRows(target), QString::number(target->currentIndex()));
+        QCOMPARE(busSelectedRows(target), rowOf(target));
 
         // The list opens from the keys, the next row is chosen, and the list closes.
         m_heard.clear();
@@ -261,7 +287,7 @@ private slots:
         QTRY_VERIFY2(heard(path, QStringLiteral("SelectionChanged"), QString()), qPrintable(heardOn(path)));
         QCOMPARE(busName(target), name);
         QCOMPARE(busText(target), target->currentText());
-        QCOMPARE(busSelectedRows(target), QString::number(target->currentIndex()));
+        QCOMPARE(busSelectedRows(target), rowOf(target));
     }
 };
 
