@@ -1,8 +1,9 @@
 // What a screen reader hears: every field, combo box, picker, list and icon control of every
 // page and window has a name after what the user sees (its label, cue text or tooltip), in
-// the interface's language, and so has the control each window starts with; icon controls
-// and the designer's thumbnails are buttons that a press action clicks; the quit question
-// is a dialog that says its question and starts on its first answer.
+// the interface's language, and so has the control each window starts with; every box says
+// its value; icon controls and the designer's thumbnails are buttons that a press action
+// clicks; the quit question is a dialog that says its question and starts on its first
+// answer.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -118,6 +119,26 @@ const QGroupBox* groupAbove(const QWidget* w)
     return nullptr;
 }
 
+// A reader hears a box's value in its text and in the row its list has selected, whether or
+// not the list was ever open.
+QStringList valueProblems(QComboBox* box, QAccessibleInterface* face)
+{
+    QStringList problems;
+    const QString value = box->isEditable() ? box->lineEdit()->text() : box->currentText();
+    QAccessibleTextInterface* text = face->textInterface();
+    const QString said = text ? text->text(0, text->characterCount()) : QStringLiteral("(no text)");
+    if (said != value)
+        problems << describe(box, QStringLiteral("says \"%1\" for its value \"%2\"").arg(said, value));
+    QAccessibleInterface* list = face->child(0);
+    QAccessibleTableInterface* rows = list ? list->tableInterface() : nullptr;
+    const QList<int> selected = rows ? rows->selectedRows() : QList<int>{-2};
+    if (box->currentIndex() >= 0 && selected != QList<int>{box->currentIndex()})
+        problems << describe(box, QStringLiteral("its list selects rows %1, not its value's row %2")
+                                      .arg(QString::number(selected.value(0, -1)))
+                                      .arg(box->currentIndex()));
+    return problems;
+}
+
 // Walks the accessible tree below `face` and names every control a screen reader cannot
 // tell apart.
 void walk(QAccessibleInterface* face, Walk& into)
@@ -147,6 +168,8 @@ void walk(QAccessibleInterface* face, Walk& into)
             else if (qobject_cast<QComboBox*>(w) && name == child->text(QAccessible::Value))
                 problems << describe(w, QStringLiteral("named after its value \"%1\"").arg(name));
         }
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            problems << valueProblems(box, child);
         // Qt offers no press on a button that is switched off.
         if (icon && w->isEnabled()) {
             QAccessibleActionInterface* actions = child->actionInterface();
@@ -415,10 +438,14 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("press"); // a button clicked, or a menu command chosen
+        QTest::addColumn<QString>("list");  // a drop-down whose row is chosen before the press
+        QTest::addColumn<int>("row");
         struct Row
         {
             const char* window;
             const char* press;
+            const char* list = "";
+            int row = -1;
         };
         const Row rows[] = {
             {"frmPrompt", "btnPGlogo"},
@@ -428,12 +455,19 @@ private slots:
             {"frmAbout", "PictureButton2"},
             {"frmAbout", "PictureButton3"},
             {"frmProgrammieren", "BearbeitenSuchenundersetzen"},
+            {"frmFertigeTools", "btnGO", "popMenuTools", 1},
+            {"frmFertigeTools", "btnGO", "popMenuTools", 2},
+            {"frmFertigeTools", "btnGO", "popMenuTools", 3},
+            {"frmFertigeTools", "btnGO", "popMenuTools", 4},
+            {"frmFertigeTools", "btnGO", "popMenuTools", 5},
+            {"frmFertigeTools", "btnGO", "popMenuTools", 6},
+            {"frmFertigeTools", "btnGO", "popMenuTools", 7},
         };
         for (const char* language : {"DE", "EN"}) {
             for (const Row& row : rows)
-                QTest::addRow("%s %s %s", language, row.window, row.press)
+                QTest::addRow("%s %s %s %d", language, row.window, row.press, row.row)
                     << QString::fromLatin1(language) << QString::fromLatin1(row.window)
-                    << QString::fromLatin1(row.press);
+                    << QString::fromLatin1(row.press) << QString::fromLatin1(row.list) << row.row;
         }
     }
     void windowPagesAreNamed()
@@ -441,11 +475,18 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, window);
         QFETCH(QString, press);
+        QFETCH(QString, list);
+        QFETCH(int, row);
         QVERIFY(useLanguage(language));
         QPointer<QWidget> opened = open(window);
         QVERIFY(opened);
         opened->show();
         QVERIFY(QTest::qWaitForWindowExposed(opened));
+        if (!list.isEmpty()) {
+            auto* choice = opened->findChild<QComboBox*>(list);
+            QVERIFY2(choice && row < choice->count(), qPrintable(list));
+            choice->setCurrentIndex(row);
+        }
         if (auto* command = opened->findChild<QAction*>(press)) {
             command->trigger();
         } else {
@@ -487,6 +528,11 @@ private slots:
                                          << "LinkLabel1"
                                          << "Öffnet die Online-Hilfe"
                                          << "Opens the online help";
+        // Its cue text stays German in both languages.
+        QTest::newRow("secret text password") << "frmFertigeTools"
+                                              << "txtPasswort"
+                                              << "Passwort zum Entschlüsseln"
+                                              << "Password for decryption";
     }
     void descriptionsSpeakTheLanguage()
     {

@@ -1,4 +1,5 @@
 // The code editor window: opening, search and replace, hand-over, file and print commands.
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -159,6 +160,35 @@ private slots:
         QCOMPARE(m_window->txtProgrammierung->toPlainText(), QStringLiteral("Hallo <NAME>"));
         QVERIFY(m_window->txtSuchbegriff->text().isEmpty());
         QCOMPARE(m_window->PagePanel1->SelectedPanelIndex(), 0);
+    }
+
+    // Chosen from the keyboard, the search page takes the focus on its first field, so a
+    // screen reader says where the user is rather than the unnamed menu bar.
+    void searchFromTheKeysFocusesTheTerm_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QList<QKeyCombination>>("keys");
+        const QKeyCombination up(Qt::Key_Up);
+        const QKeyCombination enter(Qt::Key_Return);
+        QTest::newRow("DE menu") << "DE" << QList<QKeyCombination>{Qt::ALT | Qt::Key_B, up, enter};
+        QTest::newRow("EN menu") << "EN" << QList<QKeyCombination>{Qt::ALT | Qt::Key_E, up, enter};
+        QTest::newRow("shortcut") << "DE" << QList<QKeyCombination>{Qt::CTRL | Qt::SHIFT | Qt::Key_E};
+    }
+    void searchFromTheKeysFocusesTheTerm()
+    {
+        QFETCH(QString, language);
+        QFETCH(QList<QKeyCombination>, keys);
+        QVERIFY(useLanguage(language));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTRY_COMPARE(QApplication::focusWidget(), m_window->txtProgrammierung);
+        for (const QKeyCombination key : keys)
+            QTest::keyClick(m_window->windowHandle(), key.key(), key.keyboardModifiers());
+        QTRY_COMPARE(m_window->PagePanel1->SelectedPanelIndex(), 1);
+        QVERIFY(!QApplication::activePopupWidget());
+        QTRY_COMPARE(QApplication::focusWidget(), m_window->txtSuchbegriff);
+        QAccessibleInterface* focus = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QVERIFY(focus && !focus->text(QAccessible::Name).isEmpty());
     }
 
     void newKeepsTheSearchPage()

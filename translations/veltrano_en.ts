@@ -4452,6 +4452,11 @@ logo support and great flexibility.</translation>
         <translation>Passwort zum Entschlüsseln</translation>
     </message>
     <message>
+        <source>Passwort zum Entschlüsseln</source>
+        <comment>screen reader</comment>
+        <translation>Password for decryption</translation>
+    </message>
+    <message>
         <source>min. 2</source>
         <translation>min. 2</translation>
     </message>

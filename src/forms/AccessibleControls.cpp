@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -278,13 +279,22 @@ public:
     }
 };
 
-// A combo box named after its label; Qt's own names it after its value on this system.
-class ComboInterface : public QAccessibleWidget
+// A combo box named after its label; Qt's own names it after its value on this system. A
+// reader finds the value where it looks for a labelled box's value: in the box's text, and
+// in the row its list has selected.
+class ComboInterface : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit ComboInterface(QWidget* combo)
         : QAccessibleWidget(combo, QAccessible::ComboBox)
     {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
     }
 
     QString text(QAccessible::Text t) const override
@@ -293,7 +303,7 @@ public:
         case QAccessible::Name:
             return nameOf(widget());
         case QAccessible::Value:
-            return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+            return value();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -336,8 +346,103 @@ public:
         }
     }
 
+    // The value as read-only text: no caret to move, nothing to select.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = value();
+        if (endOffset < 0 || endOffset > shown.size())
+            endOffset = int(shown.size());
+        startOffset = qBound(0, startOffset, endOffset);
+        return shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(value().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
 private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+    QString value() const { return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText(); }
+};
+
+// Tells a reader of a box's new value as it changes, whether or not its list is open: the
+// box's text changes, and its list selects the row that is the value.
+class BoxValue : public QObject
+{
+public:
+    explicit BoxValue(QComboBox* box)
+        : QObject(box)
+        , m_box(box)
+        , m_said(box->currentText())
+    {
+        setObjectName(kBoxValueName);
+        selectCurrentRow();
+        connect(box, &QComboBox::currentTextChanged, this, &BoxValue::textChanged);
+        connect(box, &QComboBox::currentIndexChanged, this, &BoxValue::selectCurrentRow);
+        // A value set while the box's signals are blocked says nothing, but the box repaints
+        // to show it, and a reader asks when the focus lands.
+        box->installEventFilter(this);
+    }
+
+    static void attach(QComboBox* box)
+    {
+        if (!childHelper<BoxValue>(box, kBoxValueName))
+            new BoxValue(box);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_box && (event->type() == QEvent::FocusIn || event->type() == QEvent::Paint)) {
+            selectCurrentRow();
+            textChanged(m_box->currentText());
+        }
+        return false;
+    }
+
+private:
+    inline static const QString kBoxValueName = QStringLiteral("AccessibleBoxValue");
+
+    // The field of an editable box tells of its own edits.
+    void textChanged(const QString& text)
+    {
+        if (text == m_said || m_box->isEditable())
+            return;
+        QAccessibleTextUpdateEvent event(m_box, 0, m_said, text);
+        m_said = text;
+        QAccessible::updateAccessibility(&event);
+    }
+
+    // Only the selection, not the list's current row: that would tell the box's listeners
+    // of a highlighted row the user never went to. An open list shows the user's own row.
+    void selectCurrentRow()
+    {
+        QItemSelectionModel* rows = m_box->view() ? m_box->view()->selectionModel() : nullptr;
+        if (!rows || m_box->view()->isVisible())
+            return;
+        const QModelIndex current = m_box->model()->index(m_box->currentIndex(), m_box->modelColumn(),
+                                                          m_box->rootModelIndex());
+        if (!current.isValid())
+            rows->clearSelection();
+        else if (!rows->isSelected(current) || rows->selectedIndexes().size() != 1)
+            rows->select(current, QItemSelectionModel::ClearAndSelect);
+    }
+
+    QComboBox* m_box;
+    QString m_said;
 };
 
 // A switch drawn by the program: a check box to a screen reader, toggled by a click.
@@ -417,6 +522,8 @@ protected:
     {
         if (event->type() == QEvent::Polish && watched->isWidgetType()) {
             auto* control = static_cast<QWidget*>(watched);
+            if (auto* box = qobject_cast<QComboBox*>(control))
+                BoxValue::attach(box);
             if (!Namer::of(control) && isNameable(control)) {
                 Namer* namer = Namer::attach(control);
                 if (isTabBarScroller(control))

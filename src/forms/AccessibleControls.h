@@ -7,7 +7,8 @@
 // language or tooltip. The field inside a combo box or spin box speaks as the box. The
 // self-drawn controls (icon canvases, the overlays' contents) and the combo boxes get
 // interfaces of their own: a role, that name and, for what takes a click, a press action
-// that clicks it.
+// that clicks it. A combo box, named after its label, gives its value as its text and as the
+// row its list selects, and tells a reader when the value changes.
 
 #include <QString>
 #include <functional>

@@ -413,6 +413,9 @@ bool frmProgrammieren::DateiOeffnen_Action()
 bool frmProgrammieren::BearbeitenSuchenundersetzen_Action()
 {
     PagePanel1->setSelectedPanelIndex(1);
+    // The editor that had the focus is hidden now; left alone, the focus stays on it or on
+    // the menu bar, and a screen reader has nothing to say.
+    txtSuchbegriff->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

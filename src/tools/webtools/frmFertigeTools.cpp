@@ -386,6 +386,9 @@ void frmFertigeTools::retranslateUi()
                             "und teilen Sie sie als QR-Code – die Entschlüsselung und Anzeige erfolgt ausschließlich "
                             "nach Eingabe des passenden Passworts."));
     Label9->setText(tr("Kennwort:"));
+    // The cue text keeps its German wording in both languages; a screen reader hears the
+    // same hint in the interface's language.
+    txtPasswort->setAccessibleDescription(tr("Passwort zum Entschlüsseln", "screen reader"));
     Label10->setText(tr("Ihr Name/Branding:"));
     showCharacterCount();
     lblKIPEingabe4->setText(tr("Body-Mass-Index mit Auswertung"));
