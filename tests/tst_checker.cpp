@@ -2,6 +2,7 @@
 // ways a picture gets into the check zone.
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDropEvent>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QThreadPool>
 #include <QTreeWidget>
@@ -943,6 +945,131 @@ private slots:
         QCOMPARE(m_platform.sounds.last(), QStringLiteral("announcement-sound.mp3"));
         QVERIFY(m_window->picture() != m_preview);
         expectNeutral();
+    }
+
+    // The arrow's menu from the keyboard, and the button's own keys still pasting.
+    void insertButtonKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("opensMenu");
+        QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << true;
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+    }
+
+    void insertButtonKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, opensMenu);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_window->DirektCheck(code());
+        settle();
+        QGuiApplication::clipboard()->setImage(code(5));
+        m_platform.menuChoice = QStringLiteral("PruefzoneLeeren");
+        m_window->Button4->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), m_window->Button4);
+        QTest::keyClick(m_window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        settle();
+        if (opensMenu) {
+            QCOMPARE(m_platform.menuSeen, QStringList({"Aus Maske einfügen", "", "Prüfzone leeren"}));
+            QCOMPARE(m_platform.sounds, QStringList{"announcement-sound.mp3"});
+            expectNeutral();
+        } else {
+            QVERIFY(m_platform.menuSeen.isEmpty());
+            QCOMPARE(m_platform.sounds, QStringList{"vlnr_slowswoosh.mp3"});
+            QCOMPARE(m_window->picture().size(), code(5).size());
+        }
+        QCOMPARE(QApplication::focusWidget(), m_window->Button4);
+    }
+
+    // A row's value in a box, by a double click on the row or, with the row selected, by
+    // Return or Enter.
+    void detailRowValue_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("double click") << "double click" << true << QStringList{"QRCode"};
+        QTest::newRow("Return") << "Return" << true << QStringList{"QRCode"};
+        QTest::newRow("Enter") << "Enter" << true << QStringList{"QRCode"};
+        QTest::newRow("Return, no row selected") << "Return" << false << QStringList();
+    }
+
+    void detailRowValue()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, selected);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        chooseTest(1);
+        m_window->DirektCheck(code());
+        settle();
+        QTreeWidgetItem* format = m_window->List->topLevelItem(1);
+        QVERIFY(format);
+        const QPoint at = m_window->List->visualItemRect(format).center();
+        QWidget* rows = m_window->List->viewport();
+        QTest::mouseClick(rows, Qt::LeftButton, {}, at);
+        QCOMPARE(m_window->List->currentItem(), format);
+        QCOMPARE(QApplication::focusWidget(), m_window->List);
+        if (!selected) {
+            // Ctrl+click takes the row's selection away; the row stays the current one.
+            QTest::mouseClick(rows, Qt::LeftButton, Qt::ControlModifier, at);
+            QVERIFY(!format->isSelected());
+        }
+        if (input == QLatin1String("double click"))
+            QTest::mouseDClick(rows, Qt::LeftButton, {}, at);
+        else
+            QTest::keyClick(m_window->windowHandle(), input == QLatin1String("Enter") ? Qt::Key_Enter : Qt::Key_Return,
+                            input == QLatin1String("Enter") ? Qt::KeypadModifier : Qt::NoModifier);
+        QTEST(m_platform.messages, "messages");
+        QVERIFY(m_window->isVisible());
+    }
+
+    // A code's line ends show as one break each, as the read-back of the main window shows them.
+    void lineEndsInTheText_data()
+    {
+        QTest::addColumn<int>("test");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QString>("shown");
+        const QList<QPair<QByteArray, QString>> cases{
+            {" Hallo Welt\r\nZ", " Hallo Welt\nZ"},
+            {"eins\rzwei\ndrei\r\n\r\nvier", "eins\nzwei\ndrei\n\nvier"},
+            {"Gr\xc3\xbc\xc3\x9f"
+             "e\r\nZ",
+             "Gr\u00fc\u00dfe\nZ"},
+        };
+        for (int test : {0, 1}) {
+            for (const auto& [payload, shown] : cases)
+                QTest::addRow("test %d, %s", test + 1,
+                              QByteArray(payload).replace('\r', "CR").replace('\n', "LF").constData())
+                    << test << payload << shown;
+        }
+    }
+
+    void lineEndsInTheText()
+    {
+        QFETCH(int, test);
+        QFETCH(QByteArray, payload);
+        QFETCH(QString, shown);
+        chooseTest(test);
+        // The program's own code, and one of bare bytes for line ends the program never writes.
+        const QImage picture = payload.contains("\r\n") && !payload.contains("\n\r")
+                                   ? QrEncoder::raster(QString::fromUtf8(payload), QrStyle{}).image
+                                   : zintPicture(BARCODE_QRCODE, payload, 6);
+        QVERIFY(!picture.isNull());
+        m_window->DirektCheck(picture);
+        settle();
+        QVERIFY2(m_window->lblCodeType->text().startsWith(QStringLiteral("QR-Code erkannt")),
+                 qPrintable(m_window->lblCodeType->text()));
+        QCOMPARE(m_window->TextArea1->toPlainText(), shown);
+        QCOMPARE(m_window->TextArea1->document()->blockCount(), int(shown.count(QLatin1Char('\n'))) + 1);
     }
 
     // Before a picture is given (and after the zone is emptied) there is nothing to judge: no

@@ -3,10 +3,14 @@
 // mode inside them; for each control on show it compares what a mouse click at its middle
 // changes with what the keyboard (the focus as Tab gives it, then Space or Return) and a
 // screen reader's action over the accessibility bus change, and where a right click opens
-// something, with the Menu key, Shift+F10 and the ShowMenu action. What changed is told by
-// facts (values, check states, texts, what opened, the clipboard, the code, what was handed
-// to the desktop); any difference fails, naming the control and the window. An action the
-// bus offers that does nothing fails too.
+// something, with the Menu key, Shift+F10 and the ShowMenu action. A click near either end
+// of a control that does something else than its middle (a split button's arrow) is a part
+// of its own: a menu it opens opens from the Menu key, Shift+F10, Alt+Down and ShowMenu too,
+// anything else from some key and some action. The keys and the bus meet a control that
+// no pointer has passed over, as a keyboard's or a screen reader's user does. What changed
+// is told by facts (values, check states, texts, what opened, the clipboard, the code, what
+// was handed to the desktop); any difference fails, naming the control and the window. An
+// action the bus offers that does nothing fails too.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
@@ -131,7 +135,7 @@ struct Outcome
     }
 };
 
-enum class Input { Click, RightClick, Space, Return, MenuKey, ShiftF10, Action, ToggleAction, MenuAction };
+enum class Input { Click, RightClick, Space, Return, MenuKey, ShiftF10, AltDown, Action, ToggleAction, MenuAction };
 
 QString inputName(Input input)
 {
@@ -148,6 +152,8 @@ QString inputName(Input input)
         return QStringLiteral("Menu key");
     case Input::ShiftF10:
         return QStringLiteral("Shift+F10");
+    case Input::AltDown:
+        return QStringLiteral("Alt+Down");
     case Input::Action:
         return QStringLiteral("bus action");
     case Input::ToggleAction:
@@ -156,6 +162,12 @@ QString inputName(Input input)
         return QStringLiteral("bus ShowMenu");
     }
     return {};
+}
+
+// A keyboard's or a screen reader's input: given with the pointer elsewhere.
+bool withoutPointer(Input input)
+{
+    return input != Input::Click && input != Input::RightClick;
 }
 
 bool isSwitcher(const QWidget* w)
@@ -229,6 +241,13 @@ class TestClickKeyAction : public QObject
     QList<Step> m_steps;
     QStringList m_faults;
     QSet<QString> m_compared, m_switchersSeen, m_revealersSeen;
+    // The controls the pointer has passed over since the window was opened.
+    QSet<QString> m_hovered;
+    // The controls that other slices compare.
+    QSet<QString> m_passed;
+    // A long walk is shared among several test functions: this one takes the controls of
+    // its slice.
+    int m_slice = 0, m_slices = 1;
     int m_answering = 0, m_views = 0, m_rebuilds = 0;
 
     // The program's files (settings, saved lists) as the row found them.
@@ -324,6 +343,7 @@ class TestClickKeyAction : public QObject
     // Opens the window afresh and goes back into the view the walk is in.
     bool open()
     {
+        m_hovered.clear();
         if (isMain()) {
             Window1* main = Window1::instance();
             main->Timer1->stop();
@@ -611,23 +631,30 @@ class TestClickKeyAction : public QObject
 
     // --- the user's inputs ---
 
-    // A click where the user clicks: the middle of the control, through the window. The
-    // pointer is over the control before any input (see hover), so the click does not move it.
-    void click(QWidget* w, Qt::MouseButton button)
+    // Where a click on the control lands: its middle, or the place of one of its parts.
+    static QPoint clickPlace(QWidget* w, const QPoint& part)
     {
-        QWidget* window = w->window();
-        const QPoint at = w->mapTo(window, w->rect().center());
-        QPointer<QWindow> handle = window->windowHandle();
+        return w->mapTo(w->window(), part.x() >= 0 ? part : w->rect().center());
+    }
+
+    // A click where the user clicks: the middle of the control (or one of its parts), through
+    // the window. The pointer is over that place before the click (see hover), so the click
+    // does not move it.
+    void click(QWidget* w, Qt::MouseButton button, const QPoint& part = {-1, -1})
+    {
+        m_hovered.insert(pathOf(w, m_window));
+        const QPoint at = clickPlace(w, part);
+        QPointer<QWindow> handle = w->window()->windowHandle();
         QTest::mouseMove(handle, at);
         QTest::mouseClick(handle, button, Qt::NoModifier, at);
     }
 
-    // Hovering is not clicking: every input begins and ends with the pointer over the control,
+    // Hovering is not clicking: every click begins and ends with the pointer over its place,
     // so that what only the pointer's coming shows (a preview) is the same for each.
-    void hover(QWidget* w)
+    void hover(QWidget* w, const QPoint& part = {-1, -1})
     {
-        QWidget* window = w->window();
-        QTest::mouseMove(window->windowHandle(), w->mapTo(window, w->rect().center()));
+        m_hovered.insert(pathOf(w, m_window));
+        QTest::mouseMove(w->window()->windowHandle(), clickPlace(w, part));
         settle();
     }
 
@@ -743,11 +770,14 @@ class TestClickKeyAction : public QObject
         return nullptr;
     }
 
+    // The place inside the control that the next click trial clicks; none: its middle.
+    QPoint m_part{-1, -1};
+
     QString give(Input input, QWidget* w)
     {
         switch (input) {
         case Input::Click:
-            click(w, Qt::LeftButton);
+            click(w, Qt::LeftButton, m_part);
             return {};
         case Input::RightClick:
             click(w, Qt::RightButton);
@@ -755,7 +785,8 @@ class TestClickKeyAction : public QObject
         case Input::Space:
         case Input::Return:
         case Input::MenuKey:
-        case Input::ShiftF10: {
+        case Input::ShiftF10:
+        case Input::AltDown: {
             if (const QString refused = focusAsTabDoes(w); !refused.isEmpty())
                 return refused;
             if (input == Input::Space)
@@ -764,6 +795,8 @@ class TestClickKeyAction : public QObject
                 QTest::keyClick(w, Qt::Key_Return);
             else if (input == Input::ShiftF10)
                 QTest::keyClick(w, Qt::Key_F10, Qt::ShiftModifier);
+            else if (input == Input::AltDown)
+                QTest::keyClick(w, Qt::Key_Down, Qt::AltModifier);
             else {
                 // The desktop turns the Menu key into a context-menu request at the focus.
                 QPointer<QWidget> focus = w;
@@ -805,21 +838,29 @@ class TestClickKeyAction : public QObject
         return {};
     }
 
-    Outcome trial(const QString& path, Input input, const Facts& reference, const QList<Value>& kept)
+    Outcome trial(const QString& path, Input input, const Facts& reference, const QList<Value>& kept,
+                  const QPoint& part = {-1, -1})
     {
         Outcome outcome;
         arm();
+        // A keyboard's user and a screen reader's meet a control no pointer has passed over: a
+        // hover may make it a Tab stop or give it an action of its own.
+        if (withoutPointer(input) && m_hovered.contains(path) && !rebuild())
+            m_faults << QStringLiteral("%1: the view could not be reached again").arg(m_name);
         backTo(reference, kept);
         QWidget* w = m_window ? widgetAtPath(m_window, path) : nullptr;
         if (!w || !w->isVisible()) {
             outcome.problem = QStringLiteral("not on show again");
             return outcome;
         }
-        hover(w);
+        if (!withoutPointer(input))
+            hover(w, part);
+        m_part = part;
         arm();
         const Facts before = snapshot();
         m_watch.start(m_window);
         outcome.problem = give(input, w);
+        m_part = {-1, -1};
         settle();
         m_watch.closeLeftOpen();
         m_watch.stop();
@@ -906,18 +947,49 @@ class TestClickKeyAction : public QObject
             std::function<void()> go;
             ~Back() { go(); }
         } back{[this, &reference, &kept] { backTo(reference, kept); }};
-        const bool offersPress = actionsOf(w).contains(QAccessibleActionInterface::pressAction())
-                                 || actionsOf(w).contains(QAccessibleActionInterface::toggleAction());
-        const bool offersMenu = actionsOf(w).contains(QAccessibleActionInterface::showMenuAction());
-        const bool offersBoth = actionsOf(w).contains(QAccessibleActionInterface::toggleAction())
-                                && actionsOf(w).contains(QAccessibleActionInterface::pressAction());
+        // What the keyboard and a screen reader find, before the pointer has passed over it.
+        const QStringList offered = actionsOf(w);
+        const bool offersPress = offered.contains(QAccessibleActionInterface::pressAction())
+                                 || offered.contains(QAccessibleActionInterface::toggleAction());
+        const bool offersMenu = offered.contains(QAccessibleActionInterface::showMenuAction());
+        const bool offersBoth = offered.contains(QAccessibleActionInterface::toggleAction())
+                                && offered.contains(QAccessibleActionInterface::pressAction());
         const bool chosen = alreadyChosen(w);
         // A button's press is its click: when the click does nothing here, so does the press.
         const bool isButton = qobject_cast<QAbstractButton*>(w) != nullptr;
         const bool reachable = tabReaches(w);
         const bool background = isBackground(w);
+        const QList<QPoint> parts = partPlaces(w);
         // The trials open the window anew where they must: `w` may be gone from here on.
         w = nullptr;
+
+        // Each input once, the keyboard's and the screen reader's first: a control that only
+        // a passing pointer makes a Tab stop, or gives an action, fails them.
+        QMap<Input, Outcome> given;
+        const auto outcomeOf = [&](Input input) -> const Outcome& {
+            if (!given.contains(input)) {
+                Outcome refused;
+                refused.before = refused.after = reference;
+                if (input == Input::Space || input == Input::Return || input == Input::MenuKey
+                    || input == Input::ShiftF10 || input == Input::AltDown) {
+                    if (!reachable)
+                        refused.problem = QStringLiteral("Tab does not reach it");
+                } else if (input == Input::Action) {
+                    if (!offersPress && !offersMenu)
+                        refused.problem = QStringLiteral("no such action over the bus");
+                } else if (input == Input::ToggleAction || input == Input::MenuAction) {
+                    if (!offered.contains(input == Input::ToggleAction ? QAccessibleActionInterface::toggleAction()
+                                                                       : QAccessibleActionInterface::showMenuAction()))
+                        refused.problem = QStringLiteral("no such action over the bus");
+                }
+                given.insert(input, refused.problem.isEmpty() ? trial(path, input, reference, kept) : refused);
+            }
+            return given[input];
+        };
+        if (reachable)
+            outcomeOf(Input::Space);
+        for (const Input input : {Input::Action, Input::ToggleAction, Input::MenuAction})
+            outcomeOf(input);
 
         const Outcome clicked = trial(path, Input::Click, reference, kept);
         // A press on a caption or a bare panel reaches the panel below it, whose click means a
@@ -932,39 +1004,29 @@ class TestClickKeyAction : public QObject
         }
         const Outcome right = trial(path, Input::RightClick, reference, kept);
         // A right click counts where it opens a menu; elsewhere it reaches the panel below.
-        const bool rightOpensMenu = std::any_of(
-            right.changes.cbegin(), right.changes.cend(), [](const QString& change) {
-                return (change.startsWith(QLatin1String("menus:")) && !change.endsWith(QLatin1String("\"0: \"")))
-                       || (change.startsWith(QLatin1String("opened:")) && change.contains(QLatin1String("menu ")));
-            });
+        const bool rightOpensMenu = opensMenu(right);
         // A control whose menu is all it does (a colour value's copy menu) opens nothing on a
         // left click; its keys and its press open that menu, as the right click does.
         const bool menuOnly = clicked.changes.isEmpty() && rightOpensMenu;
         const Outcome& pressed = menuOnly ? right : clicked;
         const QString pressedName = menuOnly ? QStringLiteral("right click") : QStringLiteral("click");
         if (!pressed.changes.isEmpty() || offersPress || reachable) {
-            Outcome key = trial(path, Input::Space, reference, kept);
-            if (key.problem.isEmpty() && key != pressed && !pressed.changes.isEmpty())
-                key = trial(path, Input::Return, reference, kept);
-            if (!comparable(path, pressed, key, Input::Space)) {
-            } else if (key != pressed)
-                m_faults << fault(
-                    path,
-                    QStringLiteral("the %1 and Space/Return differ%2")
-                        .arg(pressedName)
-                        .arg(key.problem.isEmpty() ? QString() : QStringLiteral(" (") + key.problem + ')'),
-                    QStringList{pressedName + QLatin1Char(':')} + pressed.changes + QStringList{QStringLiteral("key:")}
-                        + key.changes);
+            const Outcome* key = &outcomeOf(Input::Space);
+            if (key->problem.isEmpty() && *key != pressed && !pressed.changes.isEmpty())
+                key = &outcomeOf(Input::Return);
+            if (!comparable(path, pressed, *key, Input::Space)) {
+            } else if (*key != pressed)
+                m_faults << fault(path,
+                                  QStringLiteral("the %1 and Space/Return differ%2").arg(pressedName, problemOf(*key)),
+                                  QStringList{pressedName + QLatin1Char(':')} + pressed.changes
+                                      + QStringList{QStringLiteral("key:")} + key->changes);
         }
         if (!pressed.changes.isEmpty() || offersPress) {
-            const Outcome acted = trial(path, Input::Action, reference, kept);
+            const Outcome& acted = outcomeOf(Input::Action);
             if (!comparable(path, pressed, acted, Input::Action)) {
             } else if (acted != pressed)
                 m_faults << fault(
-                    path,
-                    QStringLiteral("the %1 and the bus action differ%2")
-                        .arg(pressedName)
-                        .arg(acted.problem.isEmpty() ? QString() : QStringLiteral(" (") + acted.problem + ')'),
+                    path, QStringLiteral("the %1 and the bus action differ%2").arg(pressedName, problemOf(acted)),
                     QStringList{pressedName + QLatin1Char(':')} + pressed.changes
                         + QStringList{QStringLiteral("action:")} + acted.changes);
             else if (acted.changes.isEmpty() && acted.problem.isEmpty() && !chosen && !isButton
@@ -972,7 +1034,7 @@ class TestClickKeyAction : public QObject
                 m_faults << fault(path, QStringLiteral("the bus offers an action that does nothing"));
             // A Toggle is a click too.
             if (offersBoth) {
-                const Outcome toggled = trial(path, Input::ToggleAction, reference, kept);
+                const Outcome& toggled = outcomeOf(Input::ToggleAction);
                 if (comparable(path, pressed, toggled, Input::ToggleAction) && toggled != pressed
                     && !(toggled.changes.isEmpty() && chosen))
                     m_faults << fault(path, QStringLiteral("the %1 and the bus Toggle differ").arg(pressedName),
@@ -981,26 +1043,91 @@ class TestClickKeyAction : public QObject
             }
         }
 
-        if (!rightOpensMenu || right == clicked) {
-            if (offersMenu) {
-                const Outcome shown = trial(path, Input::MenuAction, reference, kept);
-                if (shown.changes.isEmpty())
-                    m_faults << fault(path, QStringLiteral("the bus offers ShowMenu, which does nothing"));
+        // Every part that answers a click of its own (a split button's arrow): its menu opens
+        // from the keys and the action that open a menu; anything else from some key and some
+        // action of the control.
+        bool partOpensMenu = false;
+        for (const QPoint& place : parts) {
+            const Outcome part = trial(path, Input::Click, reference, kept, place);
+            if (part.changes.isEmpty() || part == clicked)
+                continue;
+            const QString partName = QStringLiteral("click at %1,%2").arg(place.x()).arg(place.y());
+            if (opensMenu(part)) {
+                partOpensMenu = true;
+                for (const Input input : {Input::MenuKey, Input::ShiftF10, Input::AltDown, Input::MenuAction}) {
+                    const Outcome& other = outcomeOf(input);
+                    if (comparable(path, part, other, input) && other != part)
+                        m_faults << fault(
+                            path,
+                            QStringLiteral("the %1 and %2 differ%3").arg(partName, inputName(input), problemOf(other)),
+                            QStringList{partName + QLatin1Char(':')} + part.changes
+                                + QStringList{QStringLiteral("%1:").arg(inputName(input))} + other.changes);
+                }
+                continue;
             }
+            const auto sameAs = [&](std::initializer_list<Input> inputs) {
+                return std::any_of(inputs.begin(), inputs.end(), [&](Input input) { return outcomeOf(input) == part; });
+            };
+            if (!sameAs({Input::Space, Input::Return, Input::AltDown, Input::MenuKey, Input::ShiftF10}))
+                m_faults << fault(path, QStringLiteral("no key does what the %1 does").arg(partName), part.changes);
+            if (!sameAs({Input::Action, Input::ToggleAction, Input::MenuAction}))
+                m_faults << fault(path, QStringLiteral("no bus action does what the %1 does").arg(partName),
+                                  part.changes);
+        }
+
+        if (!rightOpensMenu || right == clicked) {
+            if (offersMenu && !partOpensMenu && outcomeOf(Input::MenuAction).changes.isEmpty())
+                m_faults << fault(path, QStringLiteral("the bus offers ShowMenu, which does nothing"));
             return;
         }
         for (const Input input : {Input::MenuKey, Input::ShiftF10, Input::MenuAction}) {
-            const Outcome other = trial(path, input, reference, kept);
+            const Outcome& other = outcomeOf(input);
             if (!comparable(path, right, other, input)) {
             } else if (other != right)
-                m_faults << fault(path,
-                                  QStringLiteral("the right click and %1 differ%2")
-                                      .arg(inputName(input), other.problem.isEmpty()
-                                                                 ? QString()
-                                                                 : QStringLiteral(" (") + other.problem + ')'),
-                                  QStringList{QStringLiteral("right click:")} + right.changes
-                                      + QStringList{QStringLiteral("%1:").arg(inputName(input))} + other.changes);
+                m_faults << fault(
+                    path, QStringLiteral("the right click and %1 differ%2").arg(inputName(input), problemOf(other)),
+                    QStringList{QStringLiteral("right click:")} + right.changes
+                        + QStringList{QStringLiteral("%1:").arg(inputName(input))} + other.changes);
         }
+    }
+
+    static QString problemOf(const Outcome& outcome)
+    {
+        return outcome.problem.isEmpty() ? QString() : QStringLiteral(" (") + outcome.problem + QLatin1Char(')');
+    }
+
+    // Whether an input opened a menu.
+    static bool opensMenu(const Outcome& outcome)
+    {
+        return std::any_of(outcome.changes.cbegin(), outcome.changes.cend(), [](const QString& change) {
+            return (change.startsWith(QLatin1String("menus:")) && !change.endsWith(QLatin1String("\"0: \"")))
+                   || (change.startsWith(QLatin1String("opened:")) && change.contains(QLatin1String("menu ")));
+        });
+    }
+
+    // The places where a part of a control of its own would lie: near both ends of its longer
+    // side (an arrow, a clear button), where a click still reaches the control itself. A
+    // place that does what the middle does is no part of its own; the probe tells them apart.
+    static QList<QPoint> partPlaces(QWidget* w)
+    {
+        // As far in as the middle of the narrow parts controls have.
+        constexpr int Inset = 8;
+        constexpr int Shortest = 5 * Inset;
+        QList<QPoint> places;
+        const QRect area = w->rect();
+        const bool wide = area.width() >= area.height();
+        if ((wide ? area.width() : area.height()) < Shortest)
+            return places;
+        const QList<QPoint> ends = wide ? QList<QPoint>{{Inset, area.center().y()},
+                                                        {area.width() - Inset, area.center().y()}}
+                                        : QList<QPoint>{{area.center().x(), Inset},
+                                                        {area.center().x(), area.height() - Inset}};
+        QWidget* window = w->window();
+        for (const QPoint& at : ends) {
+            if (window->childAt(w->mapTo(window, at)) == w)
+                places << at;
+        }
+        return places;
     }
 
     // A tile whose choice holds already (the picture a window opens on) rightly changes nothing
@@ -1063,10 +1190,19 @@ class TestClickKeyAction : public QObject
                 || isPlaceOrTextInput(w) || insidePlaceOrTextInput(w) || qobject_cast<QScrollBar*>(w))
                 continue;
             const QString path = pathOf(w, m_window);
-            if (!m_compared.contains(path))
+            if (!m_compared.contains(path) && !m_passed.contains(path))
                 found << path;
         }
         return found;
+    }
+
+    // A slice takes its share of the controls of each view that a switch shows, and the whole
+    // of each view that a click of one of its own controls shows.
+    bool inSlice(const QString& path) const
+    {
+        const bool shownByClick = std::any_of(m_steps.cbegin(), m_steps.cend(),
+                                              [](const Step& step) { return step.kind == Step::Click; });
+        return m_slices == 1 || shownByClick || qChecksum(path.toUtf8()) % m_slices == quint16(m_slice);
     }
 
     // Walks the view the steps lead to, then every view it leads to.
@@ -1075,8 +1211,12 @@ class TestClickKeyAction : public QObject
         ++m_views;
         QStringList revealers;
         for (const QString& path : candidates()) {
-            if (m_window && widgetAtPath(m_window, path))
-                compare(path, revealers);
+            if (m_window && widgetAtPath(m_window, path)) {
+                if (inSlice(path))
+                    compare(path, revealers);
+                else
+                    m_passed.insert(path);
+            }
             if (!m_window)
                 return;
         }
@@ -1133,6 +1273,92 @@ class TestClickKeyAction : public QObject
             m_faults << QStringLiteral("%1: the window could not be opened again").arg(m_name);
     }
 
+    // The walk is shared among several test functions, each well within QtTest's time for
+    // one function with all its rows: the main window's pages and tabs, the other windows in
+    // groups, and the designer, whose controls each take long, in slices.
+    static void addColumns()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("slice");
+        QTest::addColumn<int>("slices");
+    }
+
+    // The windows other than the main window and the designer, in name order.
+    static QStringList smallWindows()
+    {
+        QStringList names = App::RegisteredWindows()
+                            + QStringList{QStringLiteral("frmWord"), QStringLiteral("frmWordSettings"),
+                                          QStringLiteral("frmChecker"), QStringLiteral("frmMehrFelder"),
+                                          QStringLiteral("frmNameHilfe")};
+        names.removeAll(QStringLiteral("frmLeinwand"));
+        names.sort();
+        return names;
+    }
+
+    static void addWindows(int group, int groups)
+    {
+        addColumns();
+        const QStringList names = smallWindows();
+        for (int i = 0; i < names.size(); ++i) {
+            if (i * groups / names.size() == group)
+                QTest::addRow("%s", qPrintable(names.at(i))) << names.at(i) << -1 << -1 << 0 << 1;
+        }
+    }
+
+    static constexpr int WindowGroups = 5;
+    static constexpr int DesignerSlices = 8;
+
+    void walkRow()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, page);
+        QFETCH(int, tab);
+        QFETCH(int, slice);
+        QFETCH(int, slices);
+        m_name = name;
+        m_page = page;
+        m_tab = tab;
+        m_slice = slice;
+        m_slices = slices;
+        m_frame = page < 0 && tab < 0 && isMain();
+        m_steps.clear();
+        m_faults.clear();
+        m_compared.clear();
+        m_passed.clear();
+        m_switchersSeen.clear();
+        m_revealersSeen.clear();
+        m_answering = m_views = m_rebuilds = 0;
+        // Each row starts on the new code, as the program opens.
+        Window1::instance()->ResetToNewCode();
+        FormKit::settle();
+        Window1::instance()->SettingsSpeichern();
+        FormKit::settle();
+        m_files = filesNow();
+        // The main window starts as it opens, which is where it comes back to when it is
+        // opened anew after an input.
+        QVERIFY2(isMain() ? rebuild() : open(), qPrintable(QStringLiteral("%1 did not open").arg(name)));
+        walkView(0);
+        qInfo("%s: %d controls compared in %d views, %d of them answer a click (%d rebuilds)", QTest::currentDataTag(),
+              int(m_compared.size()), m_views, m_answering, m_rebuilds);
+        QVERIFY(!m_compared.isEmpty());
+        // Each fault in full; the failure names how many there were.
+        for (const QString& each : std::as_const(m_faults))
+            qWarning("%s", qPrintable(each));
+        QVERIFY2(m_faults.isEmpty(), qPrintable(QStringLiteral("%1 controls differ, the first: %2")
+                                                    .arg(m_faults.size())
+                                                    .arg(m_faults.value(0).section(QLatin1Char('\n'), 0, 0))));
+    }
+
+    // A slice of the designer's controls; the time limit holds for a function with all its
+    // rows, so each slice is a function of its own.
+    static void addDesignerSlice(int slice)
+    {
+        addColumns();
+        QTest::addRow("frmLeinwand, slice %d of %d", slice + 1, DesignerSlices)
+            << "frmLeinwand" << -1 << -1 << slice << DesignerSlices;
+    }
 private slots:
     void initTestCase()
     {
@@ -1160,59 +1386,66 @@ private slots:
         QCoreApplication::processEvents();
     }
 
-    void walk_data()
+    void mainWindowFirstPages_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<int>("tab");
-        QTest::addRow("main window, frame") << "Window1" << -1 << -1;
-        for (int page = 0; page < 14; ++page)
-            QTest::addRow("main window, page %d", page + 1) << "Window1" << page << -1;
-        for (int tab = 1; tab < 5; ++tab)
-            QTest::addRow("main window, tab %d", tab + 1) << "Window1" << -1 << tab;
-        const QStringList names = App::RegisteredWindows()
-                                  + QStringList{QStringLiteral("frmWord"), QStringLiteral("frmWordSettings"),
-                                                QStringLiteral("frmChecker"), QStringLiteral("frmMehrFelder"),
-                                                QStringLiteral("frmNameHilfe")};
-        for (const QString& name : names)
-            QTest::addRow("%s", qPrintable(name)) << name << -1 << -1;
+        addColumns();
+        QTest::addRow("main window, frame") << "Window1" << -1 << -1 << 0 << 1;
+        for (int page = 0; page < 7; ++page)
+            QTest::addRow("main window, page %d", page + 1) << "Window1" << page << -1 << 0 << 1;
     }
+    void mainWindowFirstPages() { walkRow(); }
 
-    void walk()
+    void mainWindowLastPages_data()
     {
-        QFETCH(QString, name);
-        QFETCH(int, page);
-        QFETCH(int, tab);
-        m_name = name;
-        m_page = page;
-        m_tab = tab;
-        m_frame = page < 0 && tab < 0 && isMain();
-        m_steps.clear();
-        m_faults.clear();
-        m_compared.clear();
-        m_switchersSeen.clear();
-        m_revealersSeen.clear();
-        m_answering = m_views = m_rebuilds = 0;
-        // Each row starts on the new code, as the program opens.
-        Window1::instance()->ResetToNewCode();
-        FormKit::settle();
-        Window1::instance()->SettingsSpeichern();
-        FormKit::settle();
-        m_files = filesNow();
-        // The main window starts as it opens, which is where it comes back to when it is
-        // opened anew after an input.
-        QVERIFY2(isMain() ? rebuild() : open(), qPrintable(QStringLiteral("%1 did not open").arg(name)));
-        walkView(0);
-        qInfo("%s: %d controls compared in %d views, %d of them answer a click (%d rebuilds)", QTest::currentDataTag(),
-              int(m_compared.size()), m_views, m_answering, m_rebuilds);
-        QVERIFY(!m_compared.isEmpty());
-        // Each fault in full; the failure names how many there were.
-        for (const QString& each : std::as_const(m_faults))
-            qWarning("%s", qPrintable(each));
-        QVERIFY2(m_faults.isEmpty(), qPrintable(QStringLiteral("%1 controls differ, the first: %2")
-                                                    .arg(m_faults.size())
-                                                    .arg(m_faults.value(0).section(QLatin1Char('\n'), 0, 0))));
+        addColumns();
+        for (int page = 7; page < 14; ++page)
+            QTest::addRow("main window, page %d", page + 1) << "Window1" << page << -1 << 0 << 1;
     }
+    void mainWindowLastPages() { walkRow(); }
+
+    void mainWindowFirstTabs_data()
+    {
+        addColumns();
+        for (int tab = 1; tab < 3; ++tab)
+            QTest::addRow("main window, tab %d", tab + 1) << "Window1" << -1 << tab << 0 << 1;
+    }
+    void mainWindowFirstTabs() { walkRow(); }
+
+    void mainWindowLastTabs_data()
+    {
+        addColumns();
+        for (int tab = 3; tab < 5; ++tab)
+            QTest::addRow("main window, tab %d", tab + 1) << "Window1" << -1 << tab << 0 << 1;
+    }
+    void mainWindowLastTabs() { walkRow(); }
+
+    void windowsGroup1_data() { addWindows(0, WindowGroups); }
+    void windowsGroup1() { walkRow(); }
+    void windowsGroup2_data() { addWindows(1, WindowGroups); }
+    void windowsGroup2() { walkRow(); }
+    void windowsGroup3_data() { addWindows(2, WindowGroups); }
+    void windowsGroup3() { walkRow(); }
+    void windowsGroup4_data() { addWindows(3, WindowGroups); }
+    void windowsGroup4() { walkRow(); }
+    void windowsGroup5_data() { addWindows(4, WindowGroups); }
+    void windowsGroup5() { walkRow(); }
+
+    void designerSlice1_data() { addDesignerSlice(0); }
+    void designerSlice1() { walkRow(); }
+    void designerSlice2_data() { addDesignerSlice(1); }
+    void designerSlice2() { walkRow(); }
+    void designerSlice3_data() { addDesignerSlice(2); }
+    void designerSlice3() { walkRow(); }
+    void designerSlice4_data() { addDesignerSlice(3); }
+    void designerSlice4() { walkRow(); }
+    void designerSlice5_data() { addDesignerSlice(4); }
+    void designerSlice5() { walkRow(); }
+    void designerSlice6_data() { addDesignerSlice(5); }
+    void designerSlice6() { walkRow(); }
+    void designerSlice7_data() { addDesignerSlice(6); }
+    void designerSlice7() { walkRow(); }
+    void designerSlice8_data() { addDesignerSlice(7); }
+    void designerSlice8() { walkRow(); }
 };
 
 VELTRANO_TEST_MAIN(TestClickKeyAction)

@@ -6,19 +6,28 @@
 #include <QPainterPath>
 
 #include "platform/Platform.h"
+#include "widgets/Pressable.h"
 
 SplitButton::SplitButton(QWidget* parent)
     : CustomButton(parent)
     , m_menu(new QMenu(this))
 {
+    // The keyboard and a screen reader reach the menu part too; the button's own keys and
+    // press stay the main part's.
+    Pressable::addMenuPart(this, [this](const QPoint& at) { popUpMenu(at); });
+}
+
+void SplitButton::popUpMenu(const QPoint& at)
+{
+    if (QAction* chosen = Platform::instance().popUp(*m_menu, at))
+        emit MenuAction(chosen);
 }
 
 void SplitButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && event->position().x() >= width() - ArrowWidth) {
         event->accept();
-        if (QAction* chosen = Platform::instance().popUp(*m_menu, mapToGlobal(rect().bottomLeft())))
-            emit MenuAction(chosen);
+        popUpMenu(Pressable::menuPlace(this));
         return;
     }
     CustomButton::mousePressEvent(event);

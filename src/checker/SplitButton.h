@@ -6,6 +6,8 @@ class QMenu;
 
 // A push button with a menu part at its right end: a press on the main part is Pressed
 // (clicked), a press on the arrow pops up Menu() and reports the chosen item as MenuAction.
+// The Menu key, Shift+F10, Alt+Down and a screen reader's show-menu action open the same
+// menu; Space, Return and the press action press the main part.
 class SplitButton : public CustomButton
 {
     Q_OBJECT
@@ -23,5 +25,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void popUpMenu(const QPoint& at);
+
     QMenu* m_menu;
 };

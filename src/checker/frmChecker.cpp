@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -143,6 +144,9 @@ void frmChecker::CreateControls()
     List->header()->setSectionsMovable(false);
     List->setDragEnabled(false);
     connect(List, &QTreeWidget::itemDoubleClicked, this, &frmChecker::List_DoublePressed);
+    // Return on a selected row does what a double click does; the list's own "activated"
+    // would fire on a single click on some desktops.
+    List->installEventFilter(this);
     AccessibleControls::nameWith(List, "frmChecker", QT_TRANSLATE_NOOP("frmChecker", "Details des Lesers"));
 
     RadioGroup1 = FixedDialog::make<RadioGroup>(
@@ -378,6 +382,17 @@ void frmChecker::Button4_MenuAction(QAction* item)
 
 bool frmChecker::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == List && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool confirm = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                             && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const QTreeWidgetItem* row = List->currentItem();
+        if (confirm && row && row->isSelected()) {
+            if (!key->isAutoRepeat())
+                List_DoublePressed();
+            return true;
+        }
+    }
     if (watched == canHelpQRchecker) {
         if (event->type() == QEvent::Enter) {
             canHelpQRchecker->setCursor(Qt::PointingHandCursor);

@@ -121,6 +121,61 @@ private:
     QString m_toldName;
 };
 
+// The keys that open the menu part of a button that has one: a context menu's keys, and
+// Alt+Down as on any drop-down.
+bool isMenuPartKey(const QKeyEvent* key)
+{
+    return isMenuKey(key)
+           || (key->key() == Qt::Key_Down && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier);
+}
+
+const QString kMenuPartName = QStringLiteral("PressableMenuPart");
+
+// The menu part of a button: its keys open the menu; the button's own keys stay its press.
+class MenuPart : public QObject
+{
+public:
+    MenuPart(QAbstractButton* button, std::function<void(const QPoint&)> open)
+        : QObject(button)
+        , m_open(std::move(open))
+        , m_button(button)
+    {
+        setObjectName(kMenuPartName);
+        button->installEventFilter(this);
+    }
+
+    static MenuPart* of(const QWidget* control) { return childHelper<MenuPart>(control, kMenuPartName); }
+
+    void open()
+    {
+        if (m_button->isEnabled())
+            m_open(menuPlace(m_button));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_button)
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!isMenuPartKey(key) || !m_button->isEnabled())
+                return false;
+            key->accept();
+            if (!key->isAutoRepeat())
+                open();
+            return true;
+        }
+        if (event->type() == QEvent::KeyRelease)
+            return isMenuPartKey(static_cast<QKeyEvent*>(event));
+        return false;
+    }
+
+private:
+    std::function<void(const QPoint&)> m_open;
+    QAbstractButton* m_button;
+};
+
 // The description the control was given (a tooltip may keep one language in both), else the
 // tooltip where it says more than the name.
 QString descriptionBeside(const QWidget* control, const QString& name)
@@ -312,6 +367,63 @@ private:
     QToolButton* button() const { return static_cast<QToolButton*>(widget()); }
 };
 
+// A button with a menu part: its press action clicks it as before, its show-menu action opens
+// that part's menu.
+class MenuPartInterface : public PressFace
+{
+public:
+    explicit MenuPartInterface(QWidget* button)
+        : PressFace(button, QAccessible::Button)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.pressed = button()->isDown();
+        s.hasPopup = true;
+        if (button()->isCheckable()) {
+            s.checkable = true;
+            s.checked = button()->isChecked();
+        }
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << pressAction() << showMenuAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction()) {
+            // As Qt's own buttons take a press: a click the user sees go down and up.
+            pressLater(widget(), [](QWidget* control) { static_cast<QAbstractButton*>(control)->animateClick(); });
+        } else if (action == showMenuAction()) {
+            pressLater(widget(), [](QWidget* control) {
+                if (MenuPart* part = MenuPart::of(control))
+                    part->open();
+            });
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+protected:
+    QString caption() const override
+    {
+        QString shown = button()->text();
+        shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return shown;
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object);
 
 QAccessibleInterface* factory(const QString& className, QObject* object)
@@ -321,6 +433,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (is(widget))
         return new PressInterface(widget);
+    if (qobject_cast<QAbstractButton*>(widget) && MenuPart::of(widget))
+        return new MenuPartInterface(widget);
     if (className == QLatin1String("QToolButton") && qobject_cast<QToolBar*>(widget->parentWidget()))
         return new ToolButtonInterface(widget);
     return nullptr;
@@ -384,6 +498,17 @@ void makeMenu(QWidget* control, std::function<void(const QPoint&)> open, std::fu
     Keys* keys = Keys::of(control);
     keys->menu = std::move(open);
     keys->name = std::move(name);
+}
+
+void addMenuPart(QAbstractButton* button, std::function<void(const QPoint&)> open)
+{
+    if (MenuPart::of(button))
+        return;
+    new MenuPart(button, std::move(open));
+    // Whoever asked before gets the interface with the menu part the next time.
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        face && !dynamic_cast<MenuPartInterface*>(face))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
 }
 
 QPoint menuPlace(const QWidget* control)

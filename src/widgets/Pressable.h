@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
 class QPoint;
 class QWidget;
 
@@ -26,6 +27,11 @@ void make(QWidget* control, std::function<void()> press = {});
 // actions. `open` shows the menu at a point on the screen (the owner's right click calls it
 // at the pointer); `name` says what the control is with what it shows now.
 void makeMenu(QWidget* control, std::function<void(const QPoint& global)> open, std::function<QString()> name = {});
+// Gives a button with a menu part beside its own press (a split button's arrow) that part's
+// keys and action: the Menu key, Shift+F10 and Alt+Down open the menu at the button, and so
+// does a screen reader's show-menu action, while Space, Return and the press action stay the
+// button's click. `open` shows the menu at a point on the screen (the arrow's click calls it).
+void addMenuPart(QAbstractButton* button, std::function<void(const QPoint& global)> open);
 // Where a menu opened from the keyboard shows: below the control, at its left edge.
 QPoint menuPlace(const QWidget* control);
 // True for a control made pressable, or of a kind that always is (a link label).
