@@ -4,6 +4,7 @@
 // and says the file's fault in the language the file chose, as the window then speaks it.
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -83,6 +84,15 @@ bool write(const QString& path, const QByteArray& bytes)
 // Every shape of entry beside the settings file before the start.
 QList<StrayCopies::Placed> placedAtStart;
 
+// The saved lists lie in the program's own folder too.
+const QStringList SavedLists{QStringLiteral("vlnr_links.csv"), QStringLiteral("vlnr_texte.csv")};
+QHash<QString, QList<StrayCopies::Placed>> placedBesideLists;
+
+QString listPath(const QString& name)
+{
+    return QDir(dataFolder()).filePath(QStringLiteral("VLNR/") + name);
+}
+
 // Runs before the program's start.
 void leaveTheLastRunsFiles()
 {
@@ -92,6 +102,11 @@ void leaveTheLastRunsFiles()
     for (const Beside& file : Files)
         write(pathOf(file), SettingsFile);
     placedAtStart = StrayCopies::placeBeside(settingsPath());
+    QDir().mkpath(QDir(dataFolder()).filePath(QStringLiteral("VLNR")));
+    for (const QString& list : SavedLists) {
+        write(listPath(list), "Link;Kommentar\r\n");
+        placedBesideLists.insert(list, StrayCopies::placeBeside(listPath(list)));
+    }
 }
 
 } // namespace
@@ -119,6 +134,21 @@ private slots:
     {
         QVERIFY(!placedAtStart.isEmpty());
         const QStringList wrong = StrayCopies::misjudged(placedAtStart, settingsPath());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+    // The saved lists' own leftovers go at the start as well, before any list window opens.
+    void onlyTheSavedListsOwnCopiesWentAtTheStart_data()
+    {
+        QTest::addColumn<QString>("list");
+        for (const QString& list : SavedLists)
+            QTest::newRow(qPrintable(list)) << list;
+    }
+    void onlyTheSavedListsOwnCopiesWentAtTheStart()
+    {
+        QFETCH(QString, list);
+        const QList<StrayCopies::Placed> placed = placedBesideLists.value(list);
+        QVERIFY(!placed.isEmpty());
+        const QStringList wrong = StrayCopies::misjudged(placed, listPath(list));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 

@@ -226,6 +226,7 @@ void Initialise(App& app)
     MenuCommands::bindHandlers(app);
     MenuCommands::bindMainWindow(app);
     createServices(app);
+    SavedListKind::removeKilledSaves();
     registerWindows(app.Services());
 }
 

@@ -18,6 +18,7 @@
 #include "forms/AccessibleControls.h"
 #include "forms/ControlTable.h"
 #include "forms/FixedDialog.h"
+#include "platform/AtomicFile.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
@@ -81,6 +82,12 @@ const SavedListKind& SavedListKind::links()
         ServiceAddresses::LinkListHelpURL,
     };
     return kind;
+}
+
+void SavedListKind::removeKilledSaves()
+{
+    for (const SavedListKind* kind : {&links(), &texts()})
+        AtomicFile::removeStrays(SavedListFile(QString::fromLatin1(kind->fileName)).path());
 }
 
 const SavedListKind& SavedListKind::texts()

@@ -43,6 +43,9 @@ struct SavedListKind
 
     static const SavedListKind& links();
     static const SavedListKind& texts();
+    // The lists are the program's own files in its own folder: whatever a killed save of
+    // them left goes at start.
+    static void removeKilledSaves();
 };
 
 // Where a saved-list window sends what the user picks, and where it finds its help page.
