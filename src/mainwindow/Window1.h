@@ -284,7 +284,8 @@ private:
     void CreateFrame();
     void CreateServices();
 
-    // The five tab captions in the current language, without a verdict.
+    // The five tab captions in the current language, without a verdict; the first names the
+    // content page on show.
     void showTabCaptions();
 
     // Gives the content area (below the menu bar and the toolbar) that size.
@@ -330,7 +331,6 @@ private:
     // confirmation comes up instead.
     void hidePreviewTooltip();
     void TabPanel1_PanelChanged(TabPanel* sender);
-    bool TabPanel1_MouseDown(TabPanel* sender, int x, int y);
     void controller_NotePressed(RaziduzoWindowNotifier* sender, RaziduzoNote* note);
     void tooltipController_ItemHidden(RaziduzoTooltip* sender, RaziduzoTooltipItem* item);
     void modalAppBeenden_DataAvailable(RaziduzoModal* sender, RaziduzoModalInstance* instance, QVariantMap& data);
