@@ -197,6 +197,9 @@ private slots:
         QTest::newRow("contact, to English") << "QRVorlagenKontaktvCard" << 2 << "Kontakt"
                                              << "Contact"
                                              << "EN";
+        QTest::newRow("map, to English") << "MapsGeodatenKarten" << 5 << "Google Maps (Geodaten)"
+                                         << "Google Maps (Geodata)"
+                                         << "EN";
         QTest::newRow("event, English and back") << "QRVorlagenTermin" << 4 << "Date"
                                                  << "Termin"
                                                  << "DE";
