@@ -2,15 +2,19 @@
 # Configures (once) and builds Veltrano and its tests into build/ (or VELTRANO_BUILD_DIR);
 # with arguments, only those targets (scripts/run.sh builds just the program).
 # VELTRANO_SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer; give such
-# a build its own folder, e.g. VELTRANO_BUILD_DIR=build-asan. VELTRANO_WERROR=1 makes
-# warnings errors in the folders that are free of them (scripts/test.sh asks for it).
+# a build its own folder, e.g. VELTRANO_BUILD_DIR=build-asan. Warnings are errors in the
+# folders that are free of them (VELTRANO_WERROR=0 makes them warnings again).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VELTRANO_BUILD_DIR:-$root/build}"
 sanitize=OFF
 if [ "${VELTRANO_SANITIZE:-0}" = 1 ]; then sanitize=ON; fi
-werror=OFF
-if [ "${VELTRANO_WERROR:-0}" = 1 ]; then werror=ON; fi
+# One default for both commands, so scripts/test.sh builds on the objects scripts/run.sh made
+# (another flag would compile every object anew). The sanitizers change what the compiler can
+# prove about the code and bring warnings of their own, so that build only shows them.
+werror=ON
+if [ "$sanitize" = ON ]; then werror=OFF; fi
+case "${VELTRANO_WERROR:-}" in 0) werror=OFF ;; 1) werror=ON ;; esac
 # clang builds this tree in well under half the time g++ needs (its precompiled headers load
 # lazily), which keeps the test suite and CI short. VELTRANO_CXX=g++ builds with g++.
 cxx="${VELTRANO_CXX:-clang++}"

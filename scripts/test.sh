@@ -5,9 +5,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
-# The suite's build treats warnings as errors; the sanitizers change what the compiler can
-# prove about the code and bring warnings of their own, so that build only shows them.
-if [ "${VELTRANO_SANITIZE:-0}" != 1 ]; then export VELTRANO_WERROR="${VELTRANO_WERROR:-1}"; fi
+# The same configuration as scripts/run.sh's (scripts/build.sh): the program's objects from
+# there are reused.
 "$root/scripts/build.sh"
 if [ "${VELTRANO_SANITIZE:-0}" = 1 ]; then
   # The quick unwinder at every allocation: the full one tripled the suite's time, and the

@@ -1073,10 +1073,11 @@ private slots:
     void previewMenuJumpsToATab()
     {
         Window1* w = window();
+        const int page = windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex();
         fake.menuChoice = QStringLiteral("Logo im QR-Code");
         clickOn(w->Canvas1, Qt::RightButton);
         QCOMPARE(w->TabPanel1->SelectedPanelIndex(), 2);
-        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), 2);
+        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), page);
         QCOMPARE(App::instance()->Zuletzt, QStringLiteral("Logo im QR"));
         // Going on to the checker tab keeps the styling tab remembered.
         w->TabPanel1->setSelectedPanelIndex(4);
@@ -1193,22 +1194,6 @@ private slots:
         QCOMPARE(fake.opened.size(), 1);
         QCOMPARE(fake.opened.first().path(), page);
         window()->TabPanel1->setSelectedPanelIndex(0);
-    }
-
-    void pressOnTheTabsShowsThePageOfTheFirstCaption()
-    {
-        Window1* w = window();
-        w->TabPanel1->setTabCaption(0, QStringLiteral("WiFi"));
-        clickOn(w->TabPanel1->tabBar(), Qt::LeftButton);
-        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), 3);
-        // An English caption that differs from the German one leaves the page.
-        w->TabPanel1->setTabCaption(0, QStringLiteral("Contact"));
-        clickOn(w->TabPanel1->tabBar(), Qt::LeftButton);
-        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), 3);
-        w->TabPanel1->setTabCaption(0, QStringLiteral("Eingabe"));
-        clickOn(w->TabPanel1->tabBar(), Qt::LeftButton);
-        QCOMPARE(windowControl<PagePanel>("PagePanel1")->SelectedPanelIndex(), 0);
-        w->TabPanel1->setSelectedPanelIndex(0);
     }
 
     void informationTooltipFollowsTheSwitch()

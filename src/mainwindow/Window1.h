@@ -8,6 +8,7 @@
 
 #include "generation/PreviewCheck.h"
 #include "generation/QrCodeModel.h"
+#include "mainwindow/PreviewParts.h"
 #include "mainwindow/Toolbar_QR.h"
 
 class QAction;
@@ -200,17 +201,7 @@ public:
     QPoint BoundedLinePlace(const QPoint& place) const;
     // True while the text line is on and larger than its bound around the code on show.
     bool LineFitsNowhere() const;
-    // The preview with the logo left out, for laying the logo on it at other sizes: the
-    // code picture, what lies on it below and above the logo, and the preview's place in
-    // window coordinates (where a centred logo is centred).
-    struct PreviewParts
-    {
-        QImage code;
-        QList<PreviewCheck::Layer> belowLogo;
-        QList<PreviewCheck::Layer> aboveLogo;
-        QRect previewRect; // the code's, without the room around it
-        PreviewCheck::Room room;
-    };
+    // The preview with the logo left out, for the logo's test at other sizes.
     PreviewParts PreviewWithoutLogo() const;
     // The code's top left on the preview in window coordinates as laid out, however far the
     // user has scrolled the preview area, and where it lies without room for the text line
@@ -284,7 +275,8 @@ private:
     void CreateFrame();
     void CreateServices();
 
-    // The five tab captions in the current language, without a verdict.
+    // The five tab captions in the current language, without a verdict; the first names the
+    // content page on show.
     void showTabCaptions();
 
     // Gives the content area (below the menu bar and the toolbar) that size.
@@ -330,7 +322,6 @@ private:
     // confirmation comes up instead.
     void hidePreviewTooltip();
     void TabPanel1_PanelChanged(TabPanel* sender);
-    bool TabPanel1_MouseDown(TabPanel* sender, int x, int y);
     void controller_NotePressed(RaziduzoWindowNotifier* sender, RaziduzoNote* note);
     void tooltipController_ItemHidden(RaziduzoTooltip* sender, RaziduzoTooltipItem* item);
     void modalAppBeenden_DataAvailable(RaziduzoModal* sender, RaziduzoModalInstance* instance, QVariantMap& data);

@@ -61,7 +61,7 @@ QList<PreviewCheck::Layer> Window1::previewLayers() const
     return layers;
 }
 
-Window1::PreviewParts Window1::PreviewWithoutLogo() const
+PreviewParts Window1::PreviewWithoutLogo() const
 {
     PreviewParts parts;
     parts.code = Canvas1->Backdrop();

@@ -56,8 +56,10 @@ const char* const kTabs[] = {
 
 void Window1::showTabCaptions()
 {
-    for (int tab = 0; tab < int(std::size(kTabs)); ++tab)
+    for (int tab = 1; tab < int(std::size(kTabs)); ++tab)
         TabPanel1->setTabCaption(tab, tr(kTabs[tab]));
+    if (m_input)
+        m_input->nameTab();
 }
 
 QSize Window1::minimumContentSize()
@@ -138,8 +140,7 @@ void Window1::CreateFrame()
                     captions << tr(caption);
                 t->setTabs(captions);
             })
-            .on(&TabPanel::PanelChanged, &Window1::TabPanel1_PanelChanged)
-            .onMouseDown(&Window1::TabPanel1_MouseDown),
+            .on(&TabPanel::PanelChanged, &Window1::TabPanel1_PanelChanged),
     });
     // clang-format on
     createPreviewArea();

@@ -436,10 +436,9 @@ void Window1::showPreviewMenu(const QPoint& at)
         App::OpenWindow(QStringLiteral("frmLeinwand"));
     } else {
         for (const auto& [action, tab] : tabActions) {
-            if (chosen == action) {
+            // The styling tab alone: the input tab keeps the page it names.
+            if (chosen == action)
                 TabPanel1->setSelectedPanelIndex(tab);
-                m_input->showPage(tab);
-            }
         }
     }
 }
@@ -477,10 +476,4 @@ void Window1::TabPanel1_PanelChanged(TabPanel* sender)
     const int index = sender->SelectedPanelIndex();
     if (index >= 0 && index < int(std::size(Remembered)) && Remembered[index])
         App::instance()->Zuletzt = QString::fromUtf8(Remembered[index]);
-}
-
-bool Window1::TabPanel1_MouseDown(TabPanel* sender, int, int)
-{
-    m_input->showPageNamed(sender->TabCaption(0));
-    return false;
 }

@@ -33,40 +33,31 @@ void prepareText(Window1* window)
 
 struct ContentTemplate
 {
-    const char* kind;  // as App::Zuletzt keeps it
-    int page;          // of PagePanel1
-    LocalText caption; // of the input tab; no English text: the same in every language
+    const char* kind; // as App::Zuletzt keeps it
+    int page;         // of PagePanel1
     void (*prepare)(Window1*);
 };
 
 // clang-format off
 const ContentTemplate kContentTemplates[] = {
-    {"Text", 0, {QStringLiteral("Eingabe"), QStringLiteral("Input")}, prepareText},
-    {"Link", 1, {QStringLiteral("Links"), QStringLiteral("Links")},
-     [](Window1* window) { window->inputPanel()->page<LinkPage>()->startAddress(language()); }},
-    {"Tweet", 13, {QStringLiteral("X (ehemals Twitter) Tweet"), QStringLiteral("X (formerly Twitter) Tweet")},
-     [](Window1* window) { window->inputPanel()->page<TweetPage>()->focusTweet(); }},
-    {"Kontakt", 2, {QStringLiteral("Kontakt"), QStringLiteral("Contact")}, nullptr},
-    {"WIFI", 3, {QStringLiteral("WiFi"), {}}, nullptr},
-    {"Termin", 4, {QStringLiteral("Termin"), QStringLiteral("Date")},
-     [](Window1* window) { window->inputPanel()->page<TerminPage>()->pickersToNow(); }},
-    {"Geodaten", 5, {QStringLiteral("Google Maps (Geodaten)"), QStringLiteral("Google Maps (geodata)")},
+    {"Text", 0, prepareText},
+    {"Link", 1, [](Window1* window) { window->inputPanel()->page<LinkPage>()->startAddress(language()); }},
+    {"Tweet", 13, [](Window1* window) { window->inputPanel()->page<TweetPage>()->focusTweet(); }},
+    {"Kontakt", 2, nullptr},
+    {"WIFI", 3, nullptr},
+    {"Termin", 4, [](Window1* window) { window->inputPanel()->page<TerminPage>()->pickersToNow(); }},
+    {"Geodaten", 5,
      [](Window1* window) { window->inputPanel()->page<GeodatenPage>()->startWithFirstProvider(language()); }},
-    {"OrtungNavigation", 6, {QStringLiteral("Ortung und Navigation"), QStringLiteral("Localisation and navigation")},
+    {"OrtungNavigation", 6,
      [](Window1* window) { window->inputPanel()->page<OrtungNavigationPage>()->startWithFirstProvider(language()); }},
-    {"PP Zahlung", 7, {QStringLiteral("PayPal Zahlungen"), QStringLiteral("PayPal Payments")}, nullptr},
-    {"PP Spende", 8, {QStringLiteral("PayPal Spende"), QStringLiteral("PayPal Donation")}, nullptr},
-    {"PP Me", 9, {QStringLiteral("PayPal.Me"), QStringLiteral("PayPal.Me")}, nullptr},
-    {"IBAN", 10, {QStringLiteral("IBAN"), {}}, nullptr},
-    {"GiroCode", 11, {QStringLiteral("GiroCode"), {}}, nullptr},
-    {"TOTP", 12, {QStringLiteral("TOTP"), {}}, nullptr},
+    {"PP Zahlung", 7, nullptr},
+    {"PP Spende", 8, nullptr},
+    {"PP Me", 9, nullptr},
+    {"IBAN", 10, nullptr},
+    {"GiroCode", 11, nullptr},
+    {"TOTP", 12, nullptr},
 };
 // clang-format on
-
-bool untranslated(const LocalText& caption)
-{
-    return caption.en.isNull();
-}
 
 // The tool windows the tools menu opens; each comes up on its own start page.
 struct ToolTemplate
@@ -88,24 +79,15 @@ bool sameKind(const QString& name, const char* kind)
     return name.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
 }
 
-// The first tab names the content page on show: a press on the tabs brings back the page
-// that caption names.
-void nameInputTab(TabPanel* tabs, const ContentTemplate& row)
-{
-    if (untranslated(row.caption))
-        tabs->setTabCaption(0, row.caption.de);
-    else
-        row.caption.writeIn(language(), [tabs](const QString& text) { tabs->setTabCaption(0, text); });
-}
-
+// A template names the input tab with the kind's own caption, also on the map page, whose
+// map services have captions of their own.
 void nameInputTab(TabPanel* tabs, int page)
 {
-    for (const ContentTemplate& row : kContentTemplates) {
-        if (row.page == page) {
-            nameInputTab(tabs, row);
-            return;
-        }
-    }
+    const LocalText caption = InputPanel::pageCaption(page);
+    if (caption.en.isNull())
+        tabs->setTabCaption(0, caption.de);
+    else
+        caption.writeIn(language(), [tabs](const QString& text) { tabs->setTabCaption(0, text); });
 }
 
 } // namespace
@@ -117,7 +99,7 @@ void Window1::VorlageQR(const QString& name)
             continue;
         TabPanel1->setSelectedPanelIndex(0);
         m_input->showPage(row.page);
-        nameInputTab(TabPanel1, row);
+        nameInputTab(TabPanel1, row.page);
         if (row.prepare)
             row.prepare(this);
         App::instance()->Zuletzt = QString::fromUtf8(row.kind);

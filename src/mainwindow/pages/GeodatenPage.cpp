@@ -164,6 +164,11 @@ void GeodatenPage::changeEvent(QEvent* event)
     ContentPage::changeEvent(event);
 }
 
+QString GeodatenPage::tabCaption() const
+{
+    return ::local(kProviderTexts[std::clamp(popAnbieter->currentIndex(), 0, kProviderCount - 1)].tab);
+}
+
 // The title and description of the chosen map service in the new language.
 void GeodatenPage::applyLanguage()
 {
@@ -217,7 +222,7 @@ void GeodatenPage::popAnbieter_SelectionChanged(QComboBox*, int row)
         return;
     const ProviderTexts& texts = kProviderTexts[row];
     if (Window1* window = mainWindow())
-        window->TabPanel1->setTabCaption(0, ::local(texts.tab));
+        window->TabPanel1->setTabCaption(0, tabCaption());
     lblGeoTitel->setText(::local(texts.title));
     lblGeoText->setText(::local(texts.description));
     const MapProvider provider = MapProvider(row);

@@ -21,6 +21,8 @@ public:
     // The page as the content template starts it: the first map service, its zoom off, and
     // its heading and explanation in `language` ("DE" or "EN"; any other leaves them).
     void startWithFirstProvider(const QString& language);
+    // The input tab's caption for the chosen map service, in the interface's language.
+    QString tabCaption() const;
 
 protected:
     void changeEvent(QEvent* event) override;

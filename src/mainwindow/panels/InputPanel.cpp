@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/App.h"
 #include "forms/ControlTable.h"
 #include "mainwindow/pages/GeodatenPage.h"
 #include "mainwindow/pages/GiroCodePage.h"
@@ -30,6 +31,26 @@ ContentPage* makePage(PagePanel* panel, int index, QWidget* root)
 {
     return PanelRows::makeOn<P>(panel, index, root);
 }
+
+// The input tab's caption per page, in the order of the page panel.
+// clang-format off
+const LocalText kPageCaptions[] = {
+    {QStringLiteral("Eingabe"), QStringLiteral("Input")},
+    {QStringLiteral("Links"), QStringLiteral("Links")},
+    {QStringLiteral("Kontakt"), QStringLiteral("Contact")},
+    {QStringLiteral("WiFi"), {}},
+    {QStringLiteral("Termin"), QStringLiteral("Date")},
+    {QStringLiteral("Google Maps (Geodaten)"), QStringLiteral("Google Maps (geodata)")},
+    {QStringLiteral("Ortung und Navigation"), QStringLiteral("Localisation and navigation")},
+    {QStringLiteral("PayPal Zahlungen"), QStringLiteral("PayPal Payments")},
+    {QStringLiteral("PayPal Spende"), QStringLiteral("PayPal Donation")},
+    {QStringLiteral("PayPal.Me"), QStringLiteral("PayPal.Me")},
+    {QStringLiteral("IBAN"), {}},
+    {QStringLiteral("GiroCode"), {}},
+    {QStringLiteral("TOTP"), {}},
+    {QStringLiteral("X (ehemals Twitter) Tweet"), QStringLiteral("X (formerly Twitter) Tweet")},
+};
+// clang-format on
 
 } // namespace
 
@@ -63,6 +84,8 @@ InputPanel::InputPanel(QWidget* parent)
 
 void InputPanel::takePlace(TabPanel* panel, int index)
 {
+    m_tabs = panel;
+    m_tab = index;
     panel->setPage(index, this);
     adoptPage(panel, this);
 }
@@ -78,6 +101,8 @@ void InputPanel::CreateControls(QWidget* root)
     });
     // clang-format on
     m_text = static_cast<TextPage*>(page(0));
+    // Whoever changes the page, the tab names the one on show.
+    connect(PagePanel1, &PagePanel::PanelChanged, this, &InputPanel::nameTab);
 }
 
 void InputPanel::setPageSetup(std::function<void(ContentPage*)> setup)
@@ -202,24 +227,28 @@ void InputPanel::showPage(int index)
     if (!page(index))
         return;
     PagePanel1->setSelectedPanelIndex(index);
+    // Also when the page was on show already, under a caption that named another.
+    nameTab();
 }
 
-void InputPanel::showPageNamed(const QString& caption)
+LocalText InputPanel::pageCaption(int index)
 {
-    struct CaptionPage
-    {
-        const char* caption;
-        int page;
-    };
-    // clang-format off
-    static constexpr CaptionPage Pages[] = {
-        {"Eingabe", 0}, {"Links", 1}, {"Kontakt", 2}, {"WiFi", 3}, {"Termin", 4},
-        {"PayPal Zahlungen", 7}, {"PayPal Spende", 8}, {"PayPal.Me", 9}, {"IBAN", 10},
-        {"GiroCode", 11}, {"TOTP", 12},
-    };
-    // clang-format on
-    for (const CaptionPage& row : Pages) {
-        if (caption == QString::fromUtf8(row.caption))
-            showPage(row.page);
+    return index >= 0 && index < int(std::size(kPageCaptions)) ? kPageCaptions[index] : LocalText{};
+}
+
+void InputPanel::nameTab()
+{
+    if (!m_tabs || !PagePanel1)
+        return;
+    const int index = PagePanel1->SelectedPanelIndex();
+    const LocalText caption = pageCaption(index);
+    const QString language = App::instance() ? App::instance()->Sprache.toUpper() : QStringLiteral("DE");
+    QString text = caption.en.isNull() ? caption.de : caption.in(language);
+    if (text.isNull())
+        return;
+    if (index == indexOf(GeodatenPage::staticMetaObject)) {
+        if (const GeodatenPage* maps = madePage<GeodatenPage>())
+            text = maps->tabCaption();
     }
+    m_tabs->setTabCaption(m_tab, text);
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "generation/LocalText.h"
+
 class ContentPage;
 class PagePanel;
 class TabPanel;
@@ -63,11 +65,14 @@ public:
         return kept(indexOf(P::staticMetaObject), key);
     }
 
-    // Shows page `index` (from 0) of the page panel.
+    // Shows page `index` (from 0) of the page panel; the input tab is named after it.
     void showPage(int index);
-    // Shows the page that a caption of the input tab names ("Kontakt", "WiFi", ...); any
-    // other caption leaves the page as it is.
-    void showPageNamed(const QString& caption);
+    // The input tab's caption for page `index`; without an English text it is the same in
+    // every language.
+    static LocalText pageCaption(int index);
+    // Names the input tab after the page on show (the map page after its chosen service), in
+    // the language of App::Sprache; a language without that text leaves the caption as it is.
+    void nameTab();
 
 private:
     // A value given to a page not made yet, and how the page takes it.
@@ -92,6 +97,8 @@ private:
     std::optional<QVariant> kept(int index, const void* key) const;
 
     PagePanel* PagePanel1 = nullptr;
+    TabPanel* m_tabs = nullptr;
+    int m_tab = -1;
     QWidget* m_root = nullptr;
     TextPage* m_text = nullptr;
     QList<Slot> m_pages;

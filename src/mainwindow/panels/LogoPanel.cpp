@@ -730,7 +730,7 @@ QImage LogoPanel::logoSource() const
 void LogoPanel::startSearch()
 {
     m_searchStarted = true;
-    const Window1::PreviewParts parts = mainWindow()->PreviewWithoutLogo();
+    const PreviewParts parts = mainWindow()->PreviewWithoutLogo();
     const QImage source = logoSource();
     const bool centre = chkCenter->isChecked();
     const QPoint place = code().logo().place;
