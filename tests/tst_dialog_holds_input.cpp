@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -33,6 +34,7 @@
 #include <QTimer>
 
 #include "app/App.h"
+#include "export/pdf/PdfExportDialog.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "support/AccessibilityBus.h"
@@ -71,6 +73,42 @@ Window1* window()
 }
 
 enum class Reader { Pdf, Word, Embedded, Picture, Opened };
+
+// A page on white in grey, at the given size.
+QImage greyPage(const QImage& page, const QSize& size)
+{
+    QImage white(page.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QPainter g(&white);
+    g.drawImage(0, 0, page);
+    g.end();
+    return white.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_Grayscale8);
+}
+
+// How far two drawings of one page lie apart: the largest difference of the mean grey of
+// any block of 8 by 8 points, 0 to 255. Two renderers of one page differ at the edges only
+// (about 25 here); a moved or changed code, text or frame differs in whole blocks (255).
+int pageDistance(const QImage& drawn, const QImage& rendered)
+{
+    const QSize size = drawn.size();
+    const QImage a = greyPage(drawn, size);
+    const QImage b = greyPage(rendered, size);
+    int largest = 0;
+    for (int top = 0; top + 8 <= size.height(); top += 8) {
+        for (int left = 0; left + 8 <= size.width(); left += 8) {
+            int sum = 0;
+            for (int y = top; y < top + 8; ++y) {
+                const uchar* rowA = a.constScanLine(y);
+                const uchar* rowB = b.constScanLine(y);
+                for (int x = left; x < left + 8; ++x)
+                    sum += int(rowA[x]) - int(rowB[x]);
+            }
+            largest = qMax(largest, qAbs(sum) / 64);
+        }
+    }
+    return largest;
+}
 
 } // namespace
 
@@ -188,6 +226,8 @@ private slots:
         QStringList stateBefore;
         QStringList windowsBefore;
         const QImage pageBefore = window()->PreviewSnapshot();
+        // The PDF window's page as it was drawn for its preview when the dialog opened.
+        QImage pdfPageBefore;
 
         // The tool: once the dialog is in front, every request on every covered object; once
         // all are answered, the state is taken and the dialog answered with the file, over
@@ -225,6 +265,8 @@ private slots:
                 // What the handler showed before its dialog opened.
                 stateBefore = everything();
                 windowsBefore = BusRequests::shownWindows();
+                if (auto* pdf = qobject_cast<PdfExportDialog*>(opened))
+                    pdfPageBefore = pdf->pBackPicture;
                 for (const QPointer<QWidget>& top : covered)
                     requests << BusRequests::requestEverything(*presser, top);
                 step = Step::AwaitAnswers;
@@ -296,9 +338,13 @@ private slots:
         QCOMPARE(QDir(here.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
         QImage picture;
         switch (Reader(reader)) {
-        case Reader::Pdf:
+        case Reader::Pdf: {
             picture = SavedPictures::pdfPage(path, here.path());
+            QVERIFY(!pdfPageBefore.isNull());
+            const int distance = pageDistance(pdfPageBefore, picture);
+            QVERIFY2(distance <= 64, qPrintable(QStringLiteral("the saved page differs by %1").arg(distance)));
             break;
+        }
         case Reader::Word:
             picture = SavedPictures::wordPicture(path);
             break;
