@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -33,9 +34,11 @@
 #include <QTimer>
 
 #include "app/App.h"
+#include "export/pdf/PdfExportDialog.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
 #include "support/AccessibilityBus.h"
+#include "support/BusRequests.h"
 #include "support/ExportReadBack.h"
 #include "support/SavedPictures.h"
 #include "support/TestMain.h"
@@ -71,93 +74,41 @@ Window1* window()
 
 enum class Reader { Pdf, Word, Embedded, Picture, Opened };
 
-// What a user sees of a window: every control's text, check, value, page and visibility,
-// and where its focus rests.
-QStringList stateOf(QWidget* top)
+// A page on white in grey, at the given size.
+QImage greyPage(const QImage& page, const QSize& size)
 {
-    QStringList state{QStringLiteral("window %1 visible %2 focus %3")
-                          .arg(top->objectName())
-                          .arg(top->isVisible())
-                          .arg(top->focusWidget() ? top->focusWidget()->objectName() : QString())};
-    const QList<QWidget*> controls = top->findChildren<QWidget*>();
-    for (QWidget* control : controls) {
-        // A window of its own (the dialog) is not part of what it covers.
-        if (control->window() != top)
-            continue;
-        QString line = QStringLiteral("%1 %2 shown %3 enabled %4")
-                           .arg(QString::fromLatin1(control->metaObject()->className()), control->objectName())
-                           .arg(control->isVisible())
-                           .arg(control->isEnabled());
-        if (auto* button = qobject_cast<QAbstractButton*>(control))
-            line += QStringLiteral(" checked %1 text %2").arg(button->isChecked()).arg(button->text());
-        else if (auto* field = qobject_cast<QLineEdit*>(control))
-            line += QStringLiteral(" text %1 caret %2 selected %3")
-                        .arg(field->text())
-                        .arg(field->cursorPosition())
-                        .arg(field->selectedText());
-        else if (auto* area = qobject_cast<QPlainTextEdit*>(control))
-            line += QStringLiteral(" text %1 caret %2").arg(area->toPlainText()).arg(area->textCursor().position());
-        else if (auto* rich = qobject_cast<QTextEdit*>(control))
-            line += QStringLiteral(" text %1 caret %2").arg(rich->toPlainText()).arg(rich->textCursor().position());
-        else if (auto* slider = qobject_cast<QAbstractSlider*>(control))
-            line += QStringLiteral(" value %1").arg(slider->value());
-        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
-            line += QStringLiteral(" value %1").arg(spin->text());
-        else if (auto* box = qobject_cast<QComboBox*>(control))
-            line += QStringLiteral(" row %1 %2").arg(box->currentIndex()).arg(box->currentText());
-        else if (auto* tabs = qobject_cast<QTabBar*>(control))
-            line += QStringLiteral(" tab %1").arg(tabs->currentIndex());
-        else if (auto* pages = qobject_cast<QStackedWidget*>(control))
-            line += QStringLiteral(" page %1").arg(pages->currentIndex());
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            line += QStringLiteral(" text %1").arg(label->text());
-        state << line;
+    QImage white(page.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QPainter g(&white);
+    g.drawImage(0, 0, page);
+    g.end();
+    return white.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_Grayscale8);
+}
+
+// How far two drawings of one page lie apart: the largest difference of the mean grey of
+// any block of 8 by 8 points, 0 to 255. Two renderers of one page differ at the edges only
+// (about 25 here); a moved or changed code, text or frame differs in whole blocks (255).
+int pageDistance(const QImage& drawn, const QImage& rendered)
+{
+    const QSize size = drawn.size();
+    const QImage a = greyPage(drawn, size);
+    const QImage b = greyPage(rendered, size);
+    int largest = 0;
+    for (int top = 0; top + 8 <= size.height(); top += 8) {
+        for (int left = 0; left + 8 <= size.width(); left += 8) {
+            int sum = 0;
+            for (int y = top; y < top + 8; ++y) {
+                const uchar* rowA = a.constScanLine(y);
+                const uchar* rowB = b.constScanLine(y);
+                for (int x = left; x < left + 8; ++x)
+                    sum += int(rowA[x]) - int(rowB[x]);
+            }
+            largest = qMax(largest, qAbs(sum) / 64);
+        }
     }
-    return state;
+    return largest;
 }
-
-// The state of the windows, the code and the clipboard.
-QStringList stateOfAll(const QList<QPointer<QWidget>>& windows)
-{
-    QStringList state;
-    for (const QPointer<QWidget>& top : windows)
-        state << (top ? stateOf(top) : QStringList{QStringLiteral("gone")});
-    state << QStringLiteral("code %1").arg(App::instance()->Code().payload());
-    state << QStringLiteral("clipboard %1").arg(QGuiApplication::clipboard()->text());
-    return state;
-}
-
-// The windows on show besides the dialog or menu in front.
-QStringList shownWindows()
-{
-    QStringList names;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && !qobject_cast<QFileDialog*>(top) && !qobject_cast<QMenu*>(top))
-            names << QString::fromLatin1(top->metaObject()->className()) + QLatin1Char(' ') + top->objectName();
-    }
-    names.sort();
-    return names;
-}
-
-// The first lines in which two states differ, for the failure message.
-QString difference(const QStringList& before, const QStringList& after)
-{
-    QStringList lines;
-    for (qsizetype i = 0; i < qMax(before.size(), after.size()) && lines.size() < 6; ++i) {
-        const QString was = before.value(i);
-        const QString now = after.value(i);
-        if (was != now)
-            lines << QStringLiteral("- %1\n+ %2").arg(was, now);
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
-// One request of the bridge to one object, and what it was.
-struct Request
-{
-    QString what;
-    QDBusPendingCall call;
-};
 
 } // namespace
 
@@ -169,56 +120,6 @@ private:
     DesktopFileDialogs fake;
     QTemporaryDir folder;
     std::unique_ptr<AccessibilityBus::Presser> presser;
-
-    // Every object of the window's tree the bridge lists, and with it every request it
-    // offers on that object that changes something.
-    QList<Request> requestEverything(QWidget* top)
-    {
-        QList<Request> sent;
-        QList<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(top)};
-        const QString action = QStringLiteral("org.a11y.atspi.Action");
-        const QString editable = QStringLiteral("org.a11y.atspi.EditableText");
-        const QString text = QStringLiteral("org.a11y.atspi.Text");
-        while (!open.isEmpty()) {
-            QAccessibleInterface* iface = open.takeLast();
-            if (!iface || !iface->isValid())
-                continue;
-            for (int i = 0; i < iface->childCount(); ++i)
-                open << iface->child(i);
-            const QString name = QStringLiteral("%1 \"%2\"")
-                                     .arg(iface->object() ? iface->object()->objectName() : QString(),
-                                          iface->text(QAccessible::Name));
-            const auto send = [&](const QString& interface, const QString& member, const QVariantList& arguments) {
-                sent.append({QStringLiteral("%1.%2 on %3").arg(interface.section(QLatin1Char('.'), -1), member, name),
-                             presser->call(iface, interface, member, arguments)});
-            };
-            if (QAccessibleActionInterface* actions = iface->actionInterface()) {
-                const QStringList names = actions->actionNames();
-                for (int i = 0; i < names.size(); ++i)
-                    send(action, QStringLiteral("DoAction"), {i});
-            }
-            if (QAccessibleValueInterface* value = iface->valueInterface()) {
-                const double now = value->currentValue().toDouble();
-                const double other = now == value->maximumValue().toDouble() ? value->minimumValue().toDouble()
-                                                                             : value->maximumValue().toDouble();
-                send(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
-                     {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"),
-                      QVariant::fromValue(QDBusVariant(other))});
-            }
-            if (iface->editableTextInterface()) {
-                send(editable, QStringLiteral("SetTextContents"), {QStringLiteral("geändert")});
-                send(editable, QStringLiteral("InsertText"), {0, QStringLiteral("x"), 1});
-                send(editable, QStringLiteral("DeleteText"), {0, 1});
-            }
-            if (iface->textInterface()) {
-                send(text, QStringLiteral("SetCaretOffset"), {1});
-                send(text, QStringLiteral("AddSelection"), {0, 1});
-            }
-            if (iface->state().focusable)
-                send(QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus"), {});
-        }
-        return sent;
-    }
 
     static QWidget* openWindow(const QString& kind)
     {
@@ -321,16 +222,18 @@ private slots:
         QList<QPointer<QWidget>> covered{window()};
         if (opened != window())
             covered << opened;
-        const auto everything = [&] { return stateOfAll(covered); };
+        const auto everything = [&] { return BusRequests::stateOfAll(covered); };
         QStringList stateBefore;
         QStringList windowsBefore;
         const QImage pageBefore = window()->PreviewSnapshot();
+        // The PDF window's page as it was drawn for its preview when the dialog opened.
+        QImage pdfPageBefore;
 
         // The tool: once the dialog is in front, every request on every covered object; once
         // all are answered, the state is taken and the dialog answered with the file, over
         // the bus as well: its name field gets the path, its accepting button is pressed.
         enum class Step { AwaitDialog, AwaitAnswers, AwaitName, Answered } step = Step::AwaitDialog;
-        QList<Request> requests;
+        QList<BusRequests::Request> requests;
         QDBusPendingCall named = QDBusPendingCall::fromError(QDBusError());
         QDBusPendingCall accepted = QDBusPendingCall::fromError(QDBusError());
         QStringList stateUnder;
@@ -361,19 +264,21 @@ private slots:
                 first = dialog;
                 // What the handler showed before its dialog opened.
                 stateBefore = everything();
-                windowsBefore = shownWindows();
+                windowsBefore = BusRequests::shownWindows();
+                if (auto* pdf = qobject_cast<PdfExportDialog*>(opened))
+                    pdfPageBefore = pdf->pBackPicture;
                 for (const QPointer<QWidget>& top : covered)
-                    requests << requestEverything(top);
+                    requests << BusRequests::requestEverything(*presser, top);
                 step = Step::AwaitAnswers;
                 return;
             }
             if (step == Step::AwaitAnswers) {
                 const bool answered = std::all_of(requests.cbegin(), requests.cend(),
-                                                  [](const Request& r) { return r.call.isFinished(); });
+                                                  [](const BusRequests::Request& r) { return r.call.isFinished(); });
                 if (!answered && ++ticks < 12000)
                     return;
                 stateUnder = everything();
-                windowsUnder = shownWindows();
+                windowsUnder = BusRequests::shownWindows();
                 if (name)
                     named = presser->call(QAccessible::queryAccessibleInterface(name),
                                           QStringLiteral("org.a11y.atspi.EditableText"),
@@ -411,7 +316,7 @@ private slots:
         QVERIFY(!requests.isEmpty());
         qInfo("%lld requests", qlonglong(requests.size()));
         QStringList taken;
-        for (const Request& request : std::as_const(requests)) {
+        for (const BusRequests::Request& request : std::as_const(requests)) {
             const QDBusMessage reply = request.call.reply();
             if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
                 && reply.arguments().constFirst().toBool())
@@ -422,7 +327,7 @@ private slots:
                                                  .arg(taken.size())
                                                  .arg(requests.size())
                                                  .arg(taken.mid(0, 8).join(QLatin1String("; ")))));
-        QVERIFY2(stateUnder == stateBefore, qPrintable(difference(stateBefore, stateUnder)));
+        QVERIFY2(stateUnder == stateBefore, qPrintable(BusRequests::difference(stateBefore, stateUnder)));
         QCOMPARE(windowsUnder, windowsBefore);
         QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(QLatin1Char('\n'))));
         QVERIFY(fake.opened.isEmpty());
@@ -433,9 +338,13 @@ private slots:
         QCOMPARE(QDir(here.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
         QImage picture;
         switch (Reader(reader)) {
-        case Reader::Pdf:
+        case Reader::Pdf: {
             picture = SavedPictures::pdfPage(path, here.path());
+            QVERIFY(!pdfPageBefore.isNull());
+            const int distance = pageDistance(pdfPageBefore, picture);
+            QVERIFY2(distance <= 64, qPrintable(QStringLiteral("the saved page differs by %1").arg(distance)));
             break;
+        }
         case Reader::Word:
             picture = SavedPictures::wordPicture(path);
             break;
@@ -470,7 +379,7 @@ private slots:
         QStringList stateUnder;
         QStringList windowsBefore;
         QStringList windowsUnder;
-        QList<Request> requests;
+        QList<BusRequests::Request> requests;
         QDBusPendingCall item = QDBusPendingCall::fromError(QDBusError());
         enum class Step { AwaitMenu, AwaitAnswers, Closed } step = Step::AwaitMenu;
         int ticks = 0;
@@ -490,10 +399,10 @@ private slots:
             if (!menu || step == Step::Closed)
                 return;
             if (step == Step::AwaitMenu) {
-                stateBefore = stateOfAll(covered);
-                windowsBefore = shownWindows();
+                stateBefore = BusRequests::stateOfAll(covered);
+                windowsBefore = BusRequests::shownWindows();
                 for (const QPointer<QWidget>& top : covered)
-                    requests << requestEverything(top);
+                    requests << BusRequests::requestEverything(*presser, top);
                 // The menu's own first item, which the gate lets through.
                 QAccessibleInterface* own = QAccessible::queryAccessibleInterface(menu);
                 QVERIFY(own && own->childCount() > 0);
@@ -504,12 +413,12 @@ private slots:
             }
             const bool answered = item.isFinished()
                                   && std::all_of(requests.cbegin(), requests.cend(),
-                                                 [](const Request& r) { return r.call.isFinished(); });
+                                                 [](const BusRequests::Request& r) { return r.call.isFinished(); });
             if (!answered && ++ticks < 12000)
                 return;
             step = Step::Closed;
-            stateUnder = stateOfAll(covered);
-            windowsUnder = shownWindows();
+            stateUnder = BusRequests::stateOfAll(covered);
+            windowsUnder = BusRequests::shownWindows();
             QMetaObject::invokeMethod(
                 menu, [menu] { QTest::keyClick(menu, Qt::Key_Escape); }, Qt::QueuedConnection);
         });
@@ -524,14 +433,14 @@ private slots:
         QVERIFY2(dialogs.isEmpty(), "a request opened a dialog under the menu");
 
         QStringList taken;
-        for (const Request& request : std::as_const(requests)) {
+        for (const BusRequests::Request& request : std::as_const(requests)) {
             const QDBusMessage reply = request.call.reply();
             if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
                 && reply.arguments().constFirst().toBool())
                 taken << request.what;
         }
         QVERIFY2(taken.isEmpty(), qPrintable(taken.mid(0, 8).join(QLatin1String("; "))));
-        QVERIFY2(stateUnder == stateBefore, qPrintable(difference(stateBefore, stateUnder)));
+        QVERIFY2(stateUnder == stateBefore, qPrintable(BusRequests::difference(stateBefore, stateUnder)));
         QCOMPARE(windowsUnder, windowsBefore);
         QVERIFY2(item.isFinished() && !item.isError(), qPrintable(item.error().message()));
         QVERIFY2(item.reply().arguments().value(0).toBool(), "the menu's own item was refused");

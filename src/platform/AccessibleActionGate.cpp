@@ -1,12 +1,23 @@
 #include "platform/AccessibleActionGate.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QEvent>
+#include <QHash>
+#include <QList>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <typeinfo>
 
 #include "platform/NestedLoopScope.h"
 
@@ -16,43 +27,93 @@ namespace {
 const QString BusConnection = QStringLiteral("a11y");
 const QString ObjectsPath = QStringLiteral("/org/a11y/atspi/accessible");
 const QString Properties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString ActionInterface = QStringLiteral("org.a11y.atspi.Action");
 
-// The requests that change something: an action, a value, a text, a caret or selection,
-// the focus, a place or a scroll position. Reading is never held.
-bool changes(const QString& interface, const QString& function)
+// What only reads, by interface and the function the bridge runs for it. Anything else, a
+// call added to the bridge later too, is refused to a covered object.
+bool reads(const QString& interface, const QString& function)
 {
-    static const QSet<QString> requests = {
-        QStringLiteral("org.a11y.atspi.Action.DoAction"),
-        QStringLiteral("org.a11y.atspi.Component.GrabFocus"),
-        QStringLiteral("org.a11y.atspi.Component.SetExtents"),
-        QStringLiteral("org.a11y.atspi.Component.SetPosition"),
-        QStringLiteral("org.a11y.atspi.Component.SetSize"),
-        QStringLiteral("org.a11y.atspi.Component.ScrollTo"),
-        QStringLiteral("org.a11y.atspi.Component.ScrollToPoint"),
-        QStringLiteral("org.a11y.atspi.EditableText.SetTextContents"),
-        QStringLiteral("org.a11y.atspi.EditableText.InsertText"),
-        QStringLiteral("org.a11y.atspi.EditableText.CopyText"),
-        QStringLiteral("org.a11y.atspi.EditableText.CutText"),
-        QStringLiteral("org.a11y.atspi.EditableText.DeleteText"),
-        QStringLiteral("org.a11y.atspi.EditableText.PasteText"),
-        QStringLiteral("org.a11y.atspi.Text.SetCaretOffset"),
-        QStringLiteral("org.a11y.atspi.Text.AddSelection"),
-        QStringLiteral("org.a11y.atspi.Text.RemoveSelection"),
-        QStringLiteral("org.a11y.atspi.Text.SetSelection"),
-        QStringLiteral("org.a11y.atspi.Text.ScrollSubstringTo"),
-        QStringLiteral("org.a11y.atspi.Text.ScrollSubstringToPoint"),
-        QStringLiteral("org.a11y.atspi.Value.SetCurrentValue"),
-        QStringLiteral("org.a11y.atspi.Selection.SelectChild"),
-        QStringLiteral("org.a11y.atspi.Selection.DeselectSelectedChild"),
-        QStringLiteral("org.a11y.atspi.Selection.DeselectChild"),
-        QStringLiteral("org.a11y.atspi.Selection.SelectAll"),
-        QStringLiteral("org.a11y.atspi.Selection.ClearSelection"),
-        QStringLiteral("org.a11y.atspi.Table.AddRowSelection"),
-        QStringLiteral("org.a11y.atspi.Table.AddColumnSelection"),
-        QStringLiteral("org.a11y.atspi.Table.RemoveRowSelection"),
-        QStringLiteral("org.a11y.atspi.Table.RemoveColumnSelection"),
+    static const QHash<QString, QSet<QString>> known = {
+        {QStringLiteral("org.freedesktop.DBus.Introspectable"), {QStringLiteral("Introspect")}},
+        {QStringLiteral("org.freedesktop.DBus.Peer"), {QStringLiteral("Ping"), QStringLiteral("GetMachineId")}},
+        {QStringLiteral("org.a11y.atspi.Accessible"),
+         {QStringLiteral("GetChildAtIndex"), QStringLiteral("GetChildren"), QStringLiteral("GetIndexInParent"),
+          QStringLiteral("GetRelationSet"), QStringLiteral("GetRole"), QStringLiteral("GetRoleName"),
+          QStringLiteral("GetLocalizedRoleName"), QStringLiteral("GetState"), QStringLiteral("GetAttributes"),
+          QStringLiteral("GetApplication"), QStringLiteral("GetInterfaces"), QStringLiteral("GetName"),
+          QStringLiteral("GetDescription"), QStringLiteral("GetParent"), QStringLiteral("GetChildCount"),
+          QStringLiteral("GetLocale"), QStringLiteral("GetAccessibleId"), QStringLiteral("GetHelpText"),
+          QStringLiteral("GetAll")}},
+        {QStringLiteral("org.a11y.atspi.Application"),
+         {QStringLiteral("GetToolkitName"), QStringLiteral("GetVersion"), QStringLiteral("GetToolkitVersion"),
+          QStringLiteral("GetAtspiVersion"), QStringLiteral("GetInterfaceVersion"), QStringLiteral("GetId"),
+          QStringLiteral("GetLocale"), QStringLiteral("GetApplicationBusAddress"), QStringLiteral("GetAll")}},
+        {QStringLiteral("org.a11y.atspi.Component"),
+         {QStringLiteral("Contains"), QStringLiteral("GetAccessibleAtPoint"), QStringLiteral("GetExtents"),
+          QStringLiteral("GetPosition"), QStringLiteral("GetSize"), QStringLiteral("GetLayer"),
+          QStringLiteral("GetMDIZOrder"), QStringLiteral("GetAlpha"), QStringLiteral("GetAll")}},
+        {ActionInterface,
+         {QStringLiteral("GetDescription"), QStringLiteral("GetName"), QStringLiteral("GetLocalizedName"),
+          QStringLiteral("GetKeyBinding"), QStringLiteral("GetActions"), QStringLiteral("GetNActions"),
+          QStringLiteral("GetAll")}},
+        {QStringLiteral("org.a11y.atspi.Text"),
+         {QStringLiteral("GetCaretOffset"),
+          QStringLiteral("GetCharacterCount"),
+          QStringLiteral("GetText"),
+          QStringLiteral("GetTextBeforeOffset"),
+          QStringLiteral("GetTextAtOffset"),
+          QStringLiteral("GetTextAfterOffset"),
+          QStringLiteral("GetStringAtOffset"),
+          QStringLiteral("GetCharacterAtOffset"),
+          QStringLiteral("GetAttributeValue"),
+          QStringLiteral("GetAttributes"),
+          QStringLiteral("GetAttributeRun"),
+          QStringLiteral("GetDefaultAttributes"),
+          QStringLiteral("GetDefaultAttributeSet"),
+          QStringLiteral("GetCharacterExtents"),
+          QStringLiteral("GetOffsetAtPoint"),
+          QStringLiteral("GetNSelections"),
+          QStringLiteral("GetSelection"),
+          QStringLiteral("GetRangeExtents"),
+          QStringLiteral("GetBoundedRanges"),
+          QStringLiteral("GetAll")}},
+        {QStringLiteral("org.a11y.atspi.Value"),
+         {QStringLiteral("GetMinimumValue"), QStringLiteral("GetMaximumValue"), QStringLiteral("GetMinimumIncrement"),
+          QStringLiteral("GetCurrentValue"), QStringLiteral("GetText"), QStringLiteral("GetAll")}},
+        {QStringLiteral("org.a11y.atspi.Selection"),
+         {QStringLiteral("GetSelectedChild"), QStringLiteral("IsChildSelected"), QStringLiteral("GetNSelectedChildren"),
+          QStringLiteral("GetAll")}},
+        {QStringLiteral("org.a11y.atspi.Table"),
+         {QStringLiteral("GetAccessibleAt"),
+          QStringLiteral("GetIndexAt"),
+          QStringLiteral("GetRowAtIndex"),
+          QStringLiteral("GetColumnAtIndex"),
+          QStringLiteral("GetRowDescription"),
+          QStringLiteral("GetColumnDescription"),
+          QStringLiteral("GetRowExtentAt"),
+          QStringLiteral("GetColumnExtentAt"),
+          QStringLiteral("GetRowHeader"),
+          QStringLiteral("GetColumnHeader"),
+          QStringLiteral("GetSelectedRows"),
+          QStringLiteral("GetSelectedColumns"),
+          QStringLiteral("IsRowSelected"),
+          QStringLiteral("IsColumnSelected"),
+          QStringLiteral("IsSelected"),
+          QStringLiteral("GetRowColumnExtentsAtIndex"),
+          QStringLiteral("GetNRows"),
+          QStringLiteral("GetNColumns"),
+          QStringLiteral("GetCaption"),
+          QStringLiteral("GetSummary"),
+          QStringLiteral("GetNSelectedRows"),
+          QStringLiteral("GetNSelectedColumns"),
+          QStringLiteral("GetAll")}},
+        {QStringLiteral("org.a11y.atspi.TableCell"),
+         {QStringLiteral("GetColumnSpan"), QStringLiteral("GetRowSpan"), QStringLiteral("GetPosition"),
+          QStringLiteral("GetRowColumnSpan"), QStringLiteral("GetRowHeaderCells"),
+          QStringLiteral("GetColumnHeaderCells"), QStringLiteral("GetTable"), QStringLiteral("GetAll")}},
     };
-    return requests.contains(interface + QLatin1Char('.') + function);
+    const auto functions = known.constFind(interface);
+    return functions != known.cend() && functions->contains(function);
 }
 
 // The widget an object of the bridge belongs to: itself, or the nearest widget above it (a
@@ -70,8 +131,139 @@ QWidget* widgetOf(const QString& path)
     return nullptr;
 }
 
-// Forwards everything to the bridge except a request that would change a covered control,
-// which gets the answer of a control that cannot do it.
+// The windows a modal window blocks now, as Qt tells each of them.
+QHash<const QObject*, QMetaObject::Connection>& blockedWindows()
+{
+    static QHash<const QObject*, QMetaObject::Connection> windows;
+    return windows;
+}
+
+QList<QPointer<QWidget>>& covers()
+{
+    static QList<QPointer<QWidget>> all;
+    return all;
+}
+
+class BlockWatch : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWindowType())
+            return false;
+        if (event->type() == QEvent::WindowBlocked && !blockedWindows().contains(watched)) {
+            blockedWindows().insert(
+                watched, connect(watched, &QObject::destroyed, this, [watched] { blockedWindows().remove(watched); }));
+        } else if (event->type() == QEvent::WindowUnblocked) {
+            disconnect(blockedWindows().take(watched));
+        }
+        return false;
+    }
+};
+
+bool blocked(const QWidget* window)
+{
+    if (const QWindow* handle = window->windowHandle(); handle && blockedWindows().contains(handle))
+        return true;
+    // A window without a place on the screen yet is held by any modal window but its own.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || window->isVisible())
+        return false;
+    for (const QWidget* inside = window; inside; inside = inside->parentWidget()) {
+        if (inside == modal)
+            return false;
+    }
+    return true;
+}
+
+// A closed pop-up (a menu, a combo box's list) is reached only through what it hangs from:
+// the menu bar, the menu above it, the button or box whose pop-up it is.
+const QWidget* reachedThrough(const QWidget* widget)
+{
+    for (int depth = 0; widget && depth < 16; ++depth) {
+        const QWidget* window = widget->window();
+        if (window->windowType() != Qt::Popup || window->isVisible())
+            return widget;
+        const QWidget* owner = window->parentWidget();
+        if (const auto* menu = qobject_cast<const QMenu*>(window); menu && !owner) {
+            for (QObject* shown : menu->menuAction()->associatedObjects()) {
+                auto* candidate = qobject_cast<QWidget*>(shown);
+                if (candidate && candidate != menu) {
+                    owner = candidate;
+                    break;
+                }
+            }
+        }
+        if (!owner)
+            return widget;
+        widget = owner;
+    }
+    return widget;
+}
+
+// While a scope is open, only the dialog or menu in front (the active modal window or
+// popup) takes input, unless that window is itself held by a scope (a drag from it).
+bool coveredByLoop(const QWidget* widget)
+{
+    if (!NestedLoopScope::anyOpen())
+        return false;
+    for (const QWidget* front : {QApplication::activePopupWidget(), QApplication::activeModalWidget()}) {
+        if (!front || NestedLoopScope::holds(front->window()))
+            continue;
+        // Across windows: a dialog's own pop-ups and message boxes belong to it.
+        for (const QWidget* inside = widget; inside; inside = inside->parentWidget()) {
+            if (inside == front)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool underCover(const QWidget* widget)
+{
+    for (const QPointer<QWidget>& cover : std::as_const(covers())) {
+        if (cover && cover->isVisible() && cover->window() == widget->window() && cover != widget
+            && !cover->isAncestorOf(widget))
+            return true;
+    }
+    return false;
+}
+
+// Qt's own interface of a push button, check box or radio button: its press holds the
+// button down and clicks it later, without asking whether it can still be reached then.
+bool pressesLater(const QAccessibleInterface* iface)
+{
+    static const std::type_info& qtButton = []() -> const std::type_info& {
+        QPushButton probe;
+        const QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&probe);
+        return typeid(*own);
+    }();
+    return typeid(*iface) == qtButton;
+}
+
+// The press Qt's interface would run, but the click comes only if the button can still be
+// reached then: a dialog opened meanwhile (by a press sent just before) holds it back. A
+// second press while the button is held down makes no second click, as in Qt's.
+void pressOnceReachable(QAbstractButton* button)
+{
+    if (button->isDown())
+        return;
+    if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+        button->setFocus();
+    button->setDown(true);
+    button->repaint();
+    QPointer<QAbstractButton> target(button);
+    QTimer::singleShot(100, button, [target] {
+        if (!target || !target->isDown())
+            return;
+        target->setDown(false);
+        if (target->isEnabled() && AccessibleActionGate::reachable(target))
+            target->click();
+    });
+}
+
+// Forwards everything to the bridge except what would change a covered object, which gets
+// the answer of an object that cannot do it.
 class Gate : public QDBusVirtualObject
 {
 public:
@@ -85,8 +277,15 @@ public:
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
-        if (!refused(message))
+        if (message.type() != QDBusMessage::MethodCallMessage)
             return m_bridge->handleMessage(message, connection);
+        QWidget* widget = widgetOf(message.path());
+        const bool covered = widget && !AccessibleActionGate::reachable(widget);
+        if (AccessibleActionGate::forwards(message.interface(), message.member(), message.arguments(), covered)) {
+            if (widget && pressedLater(widget, message, connection))
+                return true;
+            return m_bridge->handleMessage(message, connection);
+        }
         if (message.interface() == Properties)
             connection.send(message.createReply());
         else
@@ -95,27 +294,32 @@ public:
     }
 
 private:
-    static bool refused(const QDBusMessage& message)
+    // A press of Qt's own button interface, run here so that its click asks again.
+    static bool pressedLater(QWidget* widget, const QDBusMessage& message, const QDBusConnection& connection)
     {
-        if (!NestedLoopScope::anyOpen() || message.type() != QDBusMessage::MethodCallMessage)
+        const AccessibleActionGate::Dispatch to = AccessibleActionGate::dispatchOf(
+            message.interface(), message.member(), message.arguments());
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (to.interface != ActionInterface || to.function != QLatin1String("DoAction") || !button)
             return false;
-        // A property set changes what it sets, whichever it is (the current value).
-        if (message.interface() == Properties) {
-            if (message.member() != QLatin1String("Set"))
-                return false;
-        } else if (!changes(message.interface(), message.member())) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+        if (!iface || !iface->actionInterface() || !pressesLater(iface))
             return false;
-        }
-        const QWidget* widget = widgetOf(message.path());
-        return widget && AccessibleActionGate::coveredByDialog(widget);
+        // The bridge reads the action's number from the first argument, whatever it is.
+        const QString action = iface->actionInterface()->actionNames().value(message.arguments().value(0).toInt());
+        const auto* push = qobject_cast<QPushButton*>(button);
+        if (action != QAccessibleActionInterface::pressAction() || (push && push->menu()) || !button->isEnabled())
+            return false;
+        pressOnceReachable(button);
+        connection.send(message.createReply(QVariant(true)));
+        return true;
     }
 
     QDBusVirtualObject* m_bridge;
 };
 
-} // namespace
-
-void AccessibleActionGate::install()
+// Puts the gate in front of the bridge if the bridge is there and has none yet.
+void putInFront()
 {
     QDBusConnection bus(BusConnection);
     if (!bus.isConnected())
@@ -130,18 +334,68 @@ void AccessibleActionGate::install()
         bus.registerVirtualObject(ObjectsPath, bridge, QDBusConnection::SubPath);
 }
 
-bool AccessibleActionGate::coveredByDialog(const QWidget* widget)
+// The bridge registers its object right after it has told that accessibility is on.
+class BridgeWatch : public QAccessible::ActivationObserver
 {
-    if (!widget || !NestedLoopScope::anyOpen())
-        return false;
-    for (const QWidget* front : {QApplication::activePopupWidget(), QApplication::activeModalWidget()}) {
-        if (!front || NestedLoopScope::holds(front->window()))
-            continue;
-        // Across windows: a dialog's own pop-ups and message boxes belong to it.
-        for (const QWidget* inside = widget; inside; inside = inside->parentWidget()) {
-            if (inside == front)
-                return false;
-        }
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            QMetaObject::invokeMethod(qApp, &putInFront, Qt::QueuedConnection);
     }
-    return true;
+};
+
+} // namespace
+
+void AccessibleActionGate::install()
+{
+    static bool watching = false;
+    if (!watching && qApp) {
+        watching = true;
+        qApp->installEventFilter(new BlockWatch);
+        static BridgeWatch bridgeWatch;
+        QAccessible::installActivationObserver(&bridgeWatch);
+    }
+    putInFront();
+}
+
+AccessibleActionGate::Dispatch AccessibleActionGate::dispatchOf(const QString& interface, const QString& member,
+                                                                const QVariantList& arguments)
+{
+    if (interface != Properties)
+        return {interface, member};
+    // The bridge takes the interface from the first argument and adds the second to the
+    // member, whatever the member is.
+    return {arguments.value(0).toString(), member + arguments.value(1).toString()};
+}
+
+bool AccessibleActionGate::forwards(const QString& interface, const QString& member, const QVariantList& arguments,
+                                    bool covered)
+{
+    if (!covered)
+        return true;
+    const Dispatch to = dispatchOf(interface, member, arguments);
+    return reads(to.interface, to.function);
+}
+
+bool AccessibleActionGate::reachable(const QWidget* widget)
+{
+    widget = reachedThrough(widget);
+    if (!widget)
+        return true;
+    if (coveredByLoop(widget))
+        return false;
+    // Below an open pop-up only the pop-ups take input (the parent menu of a submenu too).
+    if (QApplication::activePopupWidget()) {
+        const QWidget* window = widget->window();
+        return window->isVisible() && window->windowType() == Qt::Popup;
+    }
+    return !blocked(widget->window()) && !underCover(widget);
+}
+
+void AccessibleActionGate::markCover(QWidget* cover)
+{
+    covers().removeAll(nullptr);
+    if (!covers().contains(cover))
+        covers().append(cover);
 }

@@ -1,22 +1,48 @@
 #pragma once
 
+#include <QString>
+#include <QVariantList>
+
 class QWidget;
 
-// While a dialog, a menu or a drag runs (any NestedLoopScope is open), the windows it covers
-// take no input. The mouse and the keys are held back by Qt's modality; an assistive tool's
-// press, toggle, value, text, selection or focus request over the accessibility bus is not,
-// and would run a covered window's handler inside the dialog's loop. The gate stands in front
-// of Qt's bridge on that bus, so every control of every window passes it: such a request to a
-// covered control is refused as on a disabled one, while reading goes on and the dialog's
-// (or menu's) own controls keep working.
+// Whatever the mouse and the keys cannot reach now takes no changing request from the
+// accessibility bus either: a control whose window is blocked by a modal window, anything
+// below an open pop-up or menu, a window under an in-window cover (the quit question), and
+// the windows a dialog's loop, a menu or a drag runs over (NestedLoopScope). Qt's modality
+// holds back the mouse and the keys; a screen reader's press, toggle, value, text, selection
+// or focus request would otherwise run a covered window's handler, often inside the loop in
+// front. The gate stands in front of Qt's bridge on that bus, so every control of every
+// window passes it, and it asks at each request: a covered object is only read, everything
+// else is refused as on a disabled control, while the dialog's (or menu's) own controls keep
+// working.
 namespace AccessibleActionGate {
 
-// Puts the gate in front of the bridge once the bridge is on the bus; again and again
+// Watches the windows from now on and puts the gate in front of the bridge as soon as the
+// bridge is on the bus; called at start-up, before any window is made. Again and again
 // harmless.
 void install();
 
-// True while a scope is open and the widget is not inside the dialog or menu in front (the
-// active modal window or popup), or that window is itself held by a scope (a drag from it).
-bool coveredByDialog(const QWidget* widget);
+// How Qt's bridge dispatches a call: a call on the properties interface goes to the
+// interface its first argument names, as its member and second argument together
+// (Get + "Name" is GetName, Set + "CurrentValue" is SetCurrentValue, and so are any
+// other two words).
+struct Dispatch
+{
+    QString interface;
+    QString function;
+};
+Dispatch dispatchOf(const QString& interface, const QString& member, const QVariantList& arguments);
+
+// Whether a call goes on to the bridge: always for an object that is reachable; for a
+// covered one only what reads, as the bridge would dispatch it.
+bool forwards(const QString& interface, const QString& member, const QVariantList& arguments, bool covered);
+
+// True while the mouse and the keys can reach the widget: none of the above is in front of
+// it. The items of a closed menu are reached through what the menu hangs from.
+bool reachable(const QWidget* widget);
+
+// The widget covers the window it lies in while it is visible: of that window, only what
+// lies inside it is reachable then.
+void markCover(QWidget* cover);
 
 } // namespace AccessibleActionGate

@@ -30,6 +30,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/pages/LinkPage.h"
 #include "mainwindow/panels/TextLinePanel.h"
+#include "platform/AccessibleActionGate.h"
 #include "platform/Platform.h"
 #include "platform/TempFolder.h"
 #include "settings/RaziduzoSettings.h"
@@ -204,6 +205,8 @@ void SurviveFileSizeLimit()
 void Initialise(App& app)
 {
     SurviveFileSizeLimit();
+    // From the first window on, and in front of the bridge as soon as it is on the bus.
+    AccessibleActionGate::install();
     // Before any window is made, so that each control is named as it is first polished.
     AccessibleControls::install();
     // After the names, so that a control the kit makes pressable is asked for its press first.

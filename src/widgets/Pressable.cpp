@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "platform/AccessibleActionGate.h"
 #include "widgets/ApplicationWatch.h"
 #include "widgets/Canvas.h"
 #include "widgets/ChildHelper.h"
@@ -187,12 +188,13 @@ QString descriptionBeside(const QWidget* control, const QString& name)
 }
 
 // A press by a screen reader runs after the bus has had its answer: what it opens may run a
-// loop of its own.
+// loop of its own. Meanwhile another press may have opened a window in front; a control
+// that cannot be reached then is not pressed.
 void pressLater(QWidget* control, const std::function<void(QWidget*)>& work)
 {
     QPointer<QWidget> target(control);
     QTimer::singleShot(0, control, [target, work] {
-        if (target && target->isEnabled())
+        if (target && target->isEnabled() && AccessibleActionGate::reachable(target))
             work(target);
     });
 }

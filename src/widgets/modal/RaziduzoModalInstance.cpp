@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "platform/AccessibleActionGate.h"
 #include "widgets/ColorHelpers.h"
 
 namespace {
@@ -73,6 +74,8 @@ RaziduzoModalInstance::RaziduzoModalInstance(const QString& name, RaziduzoModalC
     , m_container(content)
 {
     setObjectName(name);
+    // While it shows, the window below takes no input from an assistive tool either.
+    AccessibleActionGate::markCover(this);
     if (content) {
         connect(content, &RaziduzoModalContainer::Action, this,
                 [this](QVariantMap& values) { emit DataAvailable(values); });
