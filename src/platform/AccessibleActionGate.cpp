@@ -349,12 +349,15 @@ public:
 
 void AccessibleActionGate::install()
 {
-    static bool watching = false;
-    if (!watching && qApp) {
-        watching = true;
-        qApp->installEventFilter(new BlockWatch);
+    // The watch goes with the application object; the observer is Qt's for good.
+    static QPointer<BlockWatch> blockWatch;
+    if (!blockWatch && qApp) {
+        blockWatch = new BlockWatch;
+        blockWatch->setParent(qApp);
+        qApp->installEventFilter(blockWatch);
         static BridgeWatch bridgeWatch;
-        QAccessible::installActivationObserver(&bridgeWatch);
+        static const bool observing = (QAccessible::installActivationObserver(&bridgeWatch), true);
+        Q_UNUSED(observing);
     }
     putInFront();
 }
