@@ -12,12 +12,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "app/App.h"
@@ -153,8 +155,25 @@ private:
 
         switch (front) {
         case Front::ButtonMenu: {
-            auto* button = window()->findChild<QToolButton*>(opener);
+            // "window/button": the tool bar button that opens the window, the button in it.
+            QWidget* holder = window();
+            if (opener.contains(QLatin1Char('/'))) {
+                auto* bar = window()->findChild<QToolBar*>();
+                QAction* item = window()->findChild<QAction*>(opener.section(QLatin1Char('/'), 0, 0));
+                QVERIFY(bar && item);
+                QWidget* start = bar->widgetForAction(item);
+                QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+                QTRY_VERIFY(holder = QApplication::activeModalWidget());
+                QVERIFY(QTest::qWaitForWindowExposed(holder));
+                covered << holder;
+                // The designer checks its code's readability once it opens; the check ends first.
+                if (auto* readability = holder->findChild<QLabel*>(QStringLiteral("lblLesbarkeit")))
+                    QTRY_VERIFY_WITH_TIMEOUT(
+                        !readability->text().isEmpty() && !readability->text().endsWith(QChar(0x2026)), 60000);
+            }
+            auto* button = holder->findChild<QAbstractButton*>(opener.section(QLatin1Char('/'), -1));
             QVERIFY(button);
+            QTRY_VERIFY(button->isVisible() && button->isEnabled());
             // The menu runs its own loop inside the click; the tool works from a timer.
             enum class Step { AwaitMenu, AwaitAnswers, AwaitOwn, Done } step = Step::AwaitMenu;
             QTimer user;
@@ -338,13 +357,14 @@ private slots:
         }
     }
 
-    // A menu Qt opens itself from a tool bar button, in the button's click.
+    // A menu Qt opens itself from a button, in the button's click.
     void underAButtonsMenu_data()
     {
         QTest::addColumn<QString>("button");
         QTest::newRow("Export") << "tbExportButton";
         QTest::newRow("Vorlagen") << "tbQRButton";
         QTest::newRow("Werkzeuge") << "tbWerkzeugeButton";
+        QTest::newRow("designer, Speichern") << "tbLeinwand/PictureButton4";
     }
     void underAButtonsMenu()
     {

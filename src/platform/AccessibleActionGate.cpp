@@ -236,7 +236,7 @@ bool pressesLater(const QAccessibleInterface* iface)
     static const std::type_info& qtButton = []() -> const std::type_info& {
         QPushButton probe;
         const QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&probe);
-        return typeid(*own);
+        return own ? typeid(*own) : typeid(void);
     }();
     return typeid(*iface) == qtButton;
 }
