@@ -42,6 +42,7 @@
 #include "support/FormKit.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
+#include "support/TestShare.h"
 #include "support/UseLanguage.h"
 #include "support/WindowsByName.h"
 #include "widgets/PagePanel.h"
@@ -1375,6 +1376,8 @@ private slots:
     }
 
     void cleanupTestCase() { delete m_platform; }
+
+    void init() { VELTRANO_SKIP_OTHER_SHARES(this); }
 
     void cleanup()
     {
