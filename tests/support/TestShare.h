@@ -32,12 +32,12 @@ inline int placeOfCurrent(const QObject* test)
 }
 
 // From a test's init(): skips the running function unless it is in this run's share.
-#define VELTRANO_SKIP_OTHER_SHARES(test)                                                                             \
-    do {                                                                                                             \
-        const QList<QByteArray> share = qgetenv("VELTRANO_TEST_SHARE").split('/');                                   \
-        if (share.size() == 2 && share.at(1).toInt() > 0                                                             \
-            && TestShare::placeOfCurrent(test) % share.at(1).toInt() != share.at(0).toInt())                         \
-            QSKIP("another share of this program runs it");                                                          \
+#define VELTRANO_SKIP_OTHER_SHARES(test)                                                     \
+    do {                                                                                     \
+        const QList<QByteArray> share = qgetenv("VELTRANO_TEST_SHARE").split('/');           \
+        if (share.size() == 2 && share.at(1).toInt() > 0                                     \
+            && TestShare::placeOfCurrent(test) % share.at(1).toInt() != share.at(0).toInt()) \
+            QSKIP("another share of this program runs it");                                  \
     } while (false)
 
 } // namespace TestShare
