@@ -1,6 +1,8 @@
 // The code checker window: pictures of every kind through both test procedures, and the
 // ways a picture gets into the check zone.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -20,6 +22,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QThreadPool>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <zint.h>
@@ -986,6 +989,38 @@ private slots:
             QCOMPARE(m_window->picture().size(), code(5).size());
         }
         QCOMPARE(QApplication::focusWidget(), m_window->Button4);
+    }
+
+    // A screen reader's press of the button is carried out when its turn comes, or not at all:
+    // a window that opens in front meanwhile is not pasted under.
+    void insertPressIsNotCarriedOutUnderAWindowOpenedMeanwhile()
+    {
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QGuiApplication::clipboard()->setImage(code(5));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(m_window->Button4);
+        QVERIFY(face && face->actionInterface());
+        QWidget front;
+        bool pasted = false;
+        bool pastedUnderAWindow = false;
+        connect(m_window->Button4, &QAbstractButton::clicked, this, [&] {
+            pasted = true;
+            pastedUnderAWindow = front.isVisible();
+        });
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // Another press of the same turn opens a window in front of the checker.
+        QTimer::singleShot(50, this, [&front] {
+            front.setWindowModality(Qt::ApplicationModal);
+            front.show();
+        });
+        QTRY_VERIFY(front.isVisible());
+        // Long enough for a click that a press holds back (Qt's takes 100 ms).
+        QTest::qWait(300);
+        QVERIFY(!pastedUnderAWindow);
+        QVERIFY(pasted);
+        front.hide();
+        settle();
     }
 
     // A row's value in a box, by a double click on the row or, with the row selected, by

@@ -304,24 +304,22 @@ QMenu* menuOf(const QToolButton* button)
     return button->defaultAction() ? button->defaultAction()->menu() : nullptr;
 }
 
-// A tool-bar button: pressed by its press action; one with a drop-down menu opens it, by its
-// press action as by a click, and by the action that shows a menu.
-class ToolButtonInterface : public PressFace
+// A button the kit gives its own interface: named by its caption, its state that of the
+// button, with a pop-up where it opens a menu.
+class ButtonFace : public PressFace
 {
 public:
-    explicit ToolButtonInterface(QWidget* button)
+    explicit ButtonFace(QWidget* button)
         : PressFace(button, QAccessible::Button)
     {
     }
-
-    QAccessible::Role role() const override { return menuOf(button()) ? QAccessible::ButtonMenu : QAccessible::Button; }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.focusable = true;
         s.pressed = button()->isDown();
-        s.hasPopup = menuOf(button()) != nullptr;
+        s.hasPopup = opensMenu();
         if (button()->isCheckable()) {
             s.checkable = true;
             s.checked = button()->isChecked();
@@ -329,20 +327,45 @@ public:
         return s;
     }
 
+protected:
+    virtual bool opensMenu() const = 0;
+
+    QString caption() const override
+    {
+        QString shown = button()->text();
+        shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return shown;
+    }
+
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// A tool-bar button: pressed by its press action; one with a drop-down menu opens it, by its
+// press action as by a click, and by the action that shows a menu.
+class ToolButtonInterface : public ButtonFace
+{
+public:
+    explicit ToolButtonInterface(QWidget* button)
+        : ButtonFace(button)
+    {
+    }
+
+    QAccessible::Role role() const override { return menuOf(tool()) ? QAccessible::ButtonMenu : QAccessible::Button; }
+
     QStringList actionNames() const override
     {
         QStringList names;
         if (!widget()->isEnabled())
             return names;
         names << pressAction();
-        if (menuOf(button()))
+        if (menuOf(tool()))
             names << showMenuAction();
         return names + QAccessibleWidget::actionNames();
     }
     void doAction(const QString& action) override
     {
         if (action == pressAction() || action == showMenuAction()) {
-            const bool menu = menuOf(button()) != nullptr;
+            const bool menu = menuOf(tool()) != nullptr;
             if (action == showMenuAction() && !menu)
                 return;
             pressLater(widget(), [menu](QWidget* control) {
@@ -358,38 +381,20 @@ public:
     }
 
 protected:
-    QString caption() const override
-    {
-        QString shown = button()->text();
-        shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-        return shown;
-    }
+    bool opensMenu() const override { return menuOf(tool()) != nullptr; }
 
 private:
-    QToolButton* button() const { return static_cast<QToolButton*>(widget()); }
+    QToolButton* tool() const { return static_cast<QToolButton*>(widget()); }
 };
 
 // A button with a menu part: its press action clicks it as before, its show-menu action opens
 // that part's menu.
-class MenuPartInterface : public PressFace
+class MenuPartInterface : public ButtonFace
 {
 public:
     explicit MenuPartInterface(QWidget* button)
-        : PressFace(button, QAccessible::Button)
+        : ButtonFace(button)
     {
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.focusable = true;
-        s.pressed = button()->isDown();
-        s.hasPopup = true;
-        if (button()->isCheckable()) {
-            s.checkable = true;
-            s.checked = button()->isChecked();
-        }
-        return s;
     }
 
     QStringList actionNames() const override
@@ -402,8 +407,9 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction()) {
-            // As Qt's own buttons take a press: a click the user sees go down and up.
-            pressLater(widget(), [](QWidget* control) { static_cast<QAbstractButton*>(control)->animateClick(); });
+            // A click at once: a click deferred once more would not ask again whether the
+            // button can still be reached.
+            pressLater(widget(), [](QWidget* control) { static_cast<QAbstractButton*>(control)->click(); });
         } else if (action == showMenuAction()) {
             pressLater(widget(), [](QWidget* control) {
                 if (MenuPart* part = MenuPart::of(control))
@@ -415,15 +421,7 @@ public:
     }
 
 protected:
-    QString caption() const override
-    {
-        QString shown = button()->text();
-        shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-        return shown;
-    }
-
-private:
-    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    bool opensMenu() const override { return true; }
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object);
