@@ -25,10 +25,12 @@
 #include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "mainwindow/pages/TextPage.h"
+#include "mainwindow/panels/InputPanel.h"
 #include "support/AccessibilityBus.h"
 #include "support/BusRequests.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
+#include "widgets/TabPanel.h"
 #include "widgets/modal/RaziduzoModalInstance.h"
 
 namespace {
@@ -36,6 +38,12 @@ namespace {
 const QString Payload = QStringLiteral("https://example.org/alles-bleibt-wie-es-ist");
 const QString Action = QStringLiteral("org.a11y.atspi.Action");
 const QString Editable = QStringLiteral("org.a11y.atspi.EditableText");
+
+// Content pages of the input tab, from 0.
+constexpr int NoPage = -1;
+constexpr int TextPageIndex = 0;
+constexpr int ContactPage = 2;
+constexpr int EpcPage = 11;
 
 Window1* window()
 {
@@ -97,7 +105,7 @@ private:
 
     // Opens the front, asks for everything below it, answers the front's own control and
     // checks that nothing below changed and that it answers again once the front has gone.
-    void nothingBelowTakesARequest(Front front, const QString& opener)
+    void nothingBelowTakesARequest(Front front, const QString& opener, int page = NoPage)
     {
         QList<QPointer<QWidget>> covered{window()};
         QStringList stateBefore;
@@ -157,6 +165,8 @@ private:
         case Front::ButtonMenu: {
             // "window/button": the tool bar button that opens the window, the button in it.
             QWidget* holder = window();
+            if (page != NoPage)
+                showPage(page);
             if (opener.contains(QLatin1Char('/'))) {
                 auto* bar = window()->findChild<QToolBar*>();
                 QAction* item = window()->findChild<QAction*>(opener.section(QLatin1Char('/'), 0, 0));
@@ -175,17 +185,21 @@ private:
             QVERIFY(button);
             QTRY_VERIFY(button->isVisible() && button->isEnabled());
             // The menu runs its own loop inside the click; the tool works from a timer.
-            enum class Step { AwaitMenu, AwaitAnswers, AwaitOwn, Done } step = Step::AwaitMenu;
+            enum class Step { AwaitMenu, AwaitAnswers, AwaitOwn, Closing, Done } step = Step::AwaitMenu;
             QTimer user;
             user.setInterval(5);
             connect(&user, &QTimer::timeout, this, [&] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (step == Step::AwaitOwn && own.isFinished()) {
-                    // A triggered item may leave the menu open; the user closes it.
-                    step = Step::Done;
-                    if (menu)
-                        QMetaObject::invokeMethod(
-                            menu, [menu] { QTest::keyClick(menu, Qt::Key_Escape); }, Qt::QueuedConnection);
+                if (step == Step::AwaitOwn && own.isFinished())
+                    step = Step::Closing;
+                if (step == Step::Closing) {
+                    // An item triggered over the bus leaves the menu open; the user closes it
+                    // once it takes keys again (the designer's online load holds its button and
+                    // the button's menu until the load ends).
+                    if (!menu)
+                        step = Step::Done;
+                    else if (menu->isEnabled())
+                        QTest::keyClick(menu, Qt::Key_Escape);
                     return;
                 }
                 if (!menu || step == Step::Done || step == Step::AwaitOwn)
@@ -311,6 +325,14 @@ private:
         mainTextAnswersAgain();
     }
 
+    // Page `index` of the input tab is on show, so that its controls take clicks.
+    static void showPage(int index)
+    {
+        window()->TabPanel1->setSelectedPanelIndex(0);
+        window()->inputPanel()->showPage(index);
+        QCoreApplication::processEvents();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -355,21 +377,27 @@ private slots:
             overlay->Hide();
             QTRY_VERIFY(!overlay->isVisible());
         }
+        showPage(TextPageIndex);
     }
 
     // A menu Qt opens itself from a button, in the button's click.
     void underAButtonsMenu_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("Export") << "tbExportButton";
-        QTest::newRow("Vorlagen") << "tbQRButton";
-        QTest::newRow("Werkzeuge") << "tbWerkzeugeButton";
-        QTest::newRow("designer, Speichern") << "tbLeinwand/PictureButton4";
+        QTest::addColumn<int>("page"); // the content page the button is on
+        QTest::newRow("Export") << "tbExportButton" << NoPage;
+        QTest::newRow("Vorlagen") << "tbQRButton" << NoPage;
+        QTest::newRow("Werkzeuge") << "tbWerkzeugeButton" << NoPage;
+        QTest::newRow("designer, Speichern") << "tbLeinwand/PictureButton4" << NoPage;
+        QTest::newRow("designer, Leinwände online") << "tbLeinwand/pbOnline" << NoPage;
+        QTest::newRow("Kontakt, vCard-Datei") << "pbVCDatei" << ContactPage;
+        QTest::newRow("GiroCode, Datei") << "pbEPCDatei" << EpcPage;
     }
     void underAButtonsMenu()
     {
         QFETCH(QString, button);
-        nothingBelowTakesARequest(Front::ButtonMenu, button);
+        QFETCH(int, page);
+        nothingBelowTakesARequest(Front::ButtonMenu, button, page);
     }
 
     void underTheMenuBarsMenu() { nothingBelowTakesARequest(Front::MenuBarMenu, QStringLiteral("0")); }
