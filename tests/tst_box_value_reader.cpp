@@ -202,7 +202,15 @@ private slots:
         }));
     }
 
-    void cleanup() { useLanguage(QStringLiteral("DE")); }
+    void cleanup()
+    {
+        // A list left open by a failed row would take the next row's keys.
+        for (QComboBox* open : m_window->findChildren<QComboBox*>()) {
+            if (open->view()->isVisible())
+                open->hidePopup();
+        }
+        useLanguage(QStringLiteral("DE"));
+    }
 
     void cleanupTestCase()
     {
@@ -250,6 +258,9 @@ private slots:
             QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(8, toggle->height() / 2));
             QTRY_VERIFY(target->isEnabled());
         }
+        // The switch redraws and checks the code; on a loaded machine that work may still be
+        // under way when the keys come.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->CheckPending(), 30000);
         QVERIFY(target->isVisible() && target->isEnabled());
         if (target->currentIndex() == target->count() - 1)
             target->setCurrentIndex(0);
@@ -268,6 +279,7 @@ private slots:
         // The list opens from the keys, the next row is chosen, and the list closes.
         m_heard.clear();
         const QString before = target->currentText();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
         QTest::keyClick(m_window->windowHandle(), Qt::Key_Down, Qt::AltModifier);
         // Keys go to the list once its window is shown and the list has the focus.
         QTRY_VERIFY(target->view()->isVisible());
