@@ -153,6 +153,19 @@ class TestBoxValueReader : public QObject
         return QTest::qWaitFor([target] { return QApplication::focusWidget() == target; });
     }
 
+    // Where keys meant for the box went instead: a failed row says it.
+    static QString whereTheKeysWent()
+    {
+        const auto named = [](const QWidget* w) {
+            return w ? QStringLiteral("%1 \"%2\"")
+                           .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                     : QStringLiteral("none");
+        };
+        return QStringLiteral("focus: %1, pop-up: %2, modal: %3, active window: %4")
+            .arg(named(QApplication::focusWidget()), named(QApplication::activePopupWidget()),
+                 named(QApplication::activeModalWidget()), named(QApplication::activeWindow()));
+    }
+
 public slots:
     void hear(const QDBusMessage& message)
     {
@@ -282,7 +295,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), target);
         QTest::keyClick(m_window->windowHandle(), Qt::Key_Down, Qt::AltModifier);
         // Keys go to the list once its window is shown and the list has the focus.
-        QTRY_VERIFY(target->view()->isVisible());
+        QTRY_VERIFY2(target->view()->isVisible(), qPrintable(whereTheKeysWent()));
         QVERIFY(QTest::qWaitForWindowExposed(target->view()->window()));
         QTRY_VERIFY(target->view()->hasFocus());
         // The list moves its row once it has laid its rows out.
