@@ -344,12 +344,7 @@ private slots:
         Window1* w = window();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QTRY_VERIFY_WITH_TIMEOUT(presser->takeApplication([this] {
-            QDBusPendingCall asked = presser->askForApplications();
-            asked.waitForFinished();
-            return asked;
-        }()),
-                                 30000);
+        QVERIFY(presser->findApplication());
     }
 
     void cleanupTestCase() { Platform::setInstance(nullptr); }

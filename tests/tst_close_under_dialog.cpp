@@ -99,12 +99,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w->CheckPending(), 60000);
         QVERIFY(w->CheckReadable());
         // The program has told the registry about itself.
-        QTRY_VERIFY_WITH_TIMEOUT(presser->takeApplication([this] {
-            QDBusPendingCall asked = presser->askForApplications();
-            asked.waitForFinished();
-            return asked;
-        }()),
-                                 30000);
+        QVERIFY(presser->findApplication());
     }
 
     void cleanupTestCase() { Platform::setInstance(nullptr); }

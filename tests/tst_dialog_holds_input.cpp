@@ -150,12 +150,7 @@ private slots:
         w->textPage()->payloadArea()->setPlainText(Payload);
         QTRY_VERIFY_WITH_TIMEOUT(!w->CheckPending(), 60000);
         QVERIFY(w->CheckReadable());
-        QTRY_VERIFY_WITH_TIMEOUT(presser->takeApplication([this] {
-            QDBusPendingCall asked = presser->askForApplications();
-            asked.waitForFinished();
-            return asked;
-        }()),
-                                 30000);
+        QVERIFY(presser->findApplication());
     }
 
     void cleanupTestCase() { Platform::setInstance(nullptr); }

@@ -160,12 +160,7 @@ private slots:
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         QTRY_VERIFY_WITH_TIMEOUT(!window()->CheckPending(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(presser->takeApplication([this] {
-            QDBusPendingCall asked = presser->askForApplications();
-            asked.waitForFinished();
-            return asked;
-        }()),
-                                 30000);
+        QVERIFY(presser->findApplication());
     }
 
     void cleanupTestCase() { Platform::setInstance(nullptr); }

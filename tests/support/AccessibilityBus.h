@@ -171,6 +171,17 @@ public:
         m_application = found.constFirst().first;
         return true;
     }
+    // Waits until the program has told the registry about itself.
+    bool findApplication(int timeout = 30000)
+    {
+        return QTest::qWaitFor(
+            [this] {
+                QDBusPendingCall asked = askForApplications();
+                asked.waitForFinished();
+                return takeApplication(asked);
+            },
+            timeout);
+    }
 
     // Presses the control through the bus: the action "Press" of its action interface, at
     // the place the bridge lists it.
