@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Compiles every header of src/ on its own, without the precompiled headers, so that a file
-# which leans on them instead of its own includes fails to build, and so does one broken by a
-# change to a header it includes. CI runs it after the suite; by hand, run it after changing a
-# header's includes.
+# Compiles every guarded header of src/, at any depth, on its own, without the precompiled
+# headers, so that a file which leans on them instead of its own includes fails to build, and
+# so does one broken by a change to a header it includes. A guarded header that no folder of
+# the check claims stops the configure step. CI runs it after the suite; by hand, run it after
+# changing a header's includes.
 #
 # It uses the build folder of scripts/build.sh (VELTRANO_BUILD_DIR, else build/): the
 # folders' own objects are there already, so only the headers are compiled, and the check is
