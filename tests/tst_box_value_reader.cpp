@@ -18,6 +18,7 @@
 #include "forms/AccessibleControls.h"
 #include "mainwindow/Window1.h"
 #include "support/AccessibilityBus.h"
+#include "support/QuietWindow.h"
 #include "support/QuitTestPlatform.h"
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
@@ -217,11 +218,8 @@ private slots:
 
     void cleanup()
     {
-        // A list left open by a failed row would take the next row's keys.
-        for (QComboBox* open : m_window->findChildren<QComboBox*>()) {
-            if (open->view()->isVisible())
-                open->hidePopup();
-        }
+        // A list or menu left open by a failed row would take the next row's keys.
+        QVERIFY(quietWindow(m_window));
         useLanguage(QStringLiteral("DE"));
     }
 

@@ -56,6 +56,7 @@
 #include "mainwindow/pages/TextPage.h"
 #include "support/AccessibilityBus.h"
 #include "support/FormKit.h"
+#include "support/QuietWindow.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
@@ -394,14 +395,7 @@ private slots:
         m_window->TabPanel1->setSelectedPanelIndex(0);
     }
 
-    void cleanup()
-    {
-        for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
-            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-    }
+    void cleanup() { QVERIFY(quietWindow(m_window)); }
 
     // --- the tool bar ---
 
@@ -605,8 +599,9 @@ private slots:
         MenuBar1* bar = MenuBar1::instance();
         const QRect title = bar->actionGeometry(bar->Menu("Datei")->menuAction());
         const QImage unmarked = bar->grab(title).toImage();
-        QTest::keyPress(payloadArea(), Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyRelease(payloadArea(), Qt::Key_Alt);
+        // As the keyboard sends it: to the window, Alt's own state not yet among the modifiers.
+        QTest::keyPress(m_window->windowHandle(), Qt::Key_Alt);
+        QTest::simulateEvent(m_window->windowHandle(), false, Qt::Key_Alt, Qt::AltModifier, QString(), false);
         QTRY_COMPARE(bar->activeAction(), bar->Menu("Datei")->menuAction());
         QVERIFY(!QApplication::activePopupWidget());
         saveScreenshot(*bar, QStringLiteral("menubar_alt"));

@@ -14,11 +14,21 @@
 
 namespace {
 
+// The program's rules for Alt, for every window with a menu bar.
+//
 // Alt with a letter is the key of a menu or a command. One that nothing takes would reach
 // the focused field as a plain letter and change what the user typed without a sign, so it
 // is dropped. Open menus keep theirs: there Alt+letter chooses an item. AltGr (Ctrl+Alt on
 // some systems) still types its characters.
-class UnusedAccessKeys : public QObject
+//
+// Alt pressed and let go alone hands the keys to the menu bar, which counts from the
+// override that comes before Alt's press. A screen reader's bridge holds each key press
+// back while it asks the reader, and posts a copy to the window later, whose delivery to the
+// focused control brings a second override. Coming after the user's next key, it would make
+// the menu bar take Alt's release for Alt alone: Alt+Down would then open "Datei" instead of
+// a list, and the copy of a lone Alt's release would leave the menu bar again. Only the
+// keyboard's own override of a lone Alt counts.
+class AltKeys : public QObject
 {
 public:
     using QObject::QObject;
@@ -26,25 +36,49 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        // The keyboard's keys reach the window first, as spontaneous events; a press posted to
+        // the window later is a copy sent again, and its override follows at once.
+        if (watched->isWindowType()) {
+            m_copyOf = type == QEvent::KeyPress && !event->spontaneous() ? key->key() : 0;
+            return false;
+        }
+        if (type == QEvent::ShortcutOverride)
+            return isLoneAlt(m_copyOf) && isLoneAlt(key->key());
+        if (!watched->isWidgetType())
+            return false;
+        m_copyOf = 0;
+        return isUnusedAccessKey(static_cast<QWidget*>(watched), key);
+    }
+
+private:
+    // Meta is the menu bar's Alt on some desktops. Neither has a shortcut of its own, so
+    // nothing else misses the copy's override.
+    static bool isLoneAlt(int key) { return key == Qt::Key_Alt || key == Qt::Key_Meta; }
+
+    static bool isUnusedAccessKey(QWidget* watched, const QKeyEvent* key)
+    {
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
         if (modifiers != Qt::AltModifier || key->text().isEmpty() || !key->text().at(0).isPrint())
             return false;
-        for (auto* w = static_cast<QWidget*>(watched); w; w = w->parentWidget()) {
+        for (QWidget* w = watched; w; w = w->parentWidget()) {
             if (qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w))
                 return false;
         }
         return true;
     }
+
+    int m_copyOf = 0; // the key of a copy being delivered, until its press reaches a control
 };
 
-void dropUnusedAccessKeys()
+void followAltKeys()
 {
-    static QPointer<UnusedAccessKeys> filter;
+    static QPointer<AltKeys> filter;
     if (!filter && qApp) {
-        filter = new UnusedAccessKeys(qApp);
+        filter = new AltKeys(qApp);
         qApp->installEventFilter(filter);
     }
 }
@@ -56,7 +90,7 @@ namespace MenuRows {
 void build(QMenuBar* bar, const MenuRow* rows, std::size_t count, int menuIndex, const char* context,
            const std::function<void(const QString&)>& command)
 {
-    dropUnusedAccessKeys();
+    followAltKeys();
     for (std::size_t i = 0; i < count; ++i) {
         const MenuRow& row = rows[i];
         if (row.menu != menuIndex)
