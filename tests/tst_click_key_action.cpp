@@ -40,6 +40,7 @@
 #include "support/AccessibilityBus.h"
 #include "support/EffectWalk.h"
 #include "support/FormKit.h"
+#include "support/Keyboard.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "support/TestShare.h"
@@ -714,7 +715,7 @@ class TestClickKeyAction : public QObject
             QWidget* before = nullptr;
             for (int i = 0; i < 100 && QApplication::focusWidget() != w && QApplication::focusWidget() != before; ++i) {
                 before = QApplication::focusWidget();
-                QTest::keyClick(before, key);
+                keyboardClick(before, key);
             }
         }
         if (QApplication::focusWidget() != w)
@@ -744,7 +745,7 @@ class TestClickKeyAction : public QObject
                 continue;
             for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
                 at->setFocus(Qt::OtherFocusReason);
-                QTest::keyClick(at, key);
+                keyboardClick(at, key);
                 QWidget* to = QApplication::focusWidget();
                 if (to == target)
                     return true;
@@ -791,17 +792,17 @@ class TestClickKeyAction : public QObject
             if (const QString refused = focusAsTabDoes(w); !refused.isEmpty())
                 return refused;
             if (input == Input::Space)
-                QTest::keyClick(w, Qt::Key_Space);
+                keyboardClick(w, Qt::Key_Space);
             else if (input == Input::Return)
-                QTest::keyClick(w, Qt::Key_Return);
+                keyboardClick(w, Qt::Key_Return);
             else if (input == Input::ShiftF10)
-                QTest::keyClick(w, Qt::Key_F10, Qt::ShiftModifier);
+                keyboardClick(w, Qt::Key_F10, Qt::ShiftModifier);
             else if (input == Input::AltDown)
-                QTest::keyClick(w, Qt::Key_Down, Qt::AltModifier);
+                keyboardClick(w, Qt::Key_Down, Qt::AltModifier);
             else {
                 // The desktop turns the Menu key into a context-menu request at the focus.
                 QPointer<QWidget> focus = w;
-                QTest::keyClick(w, Qt::Key_Menu);
+                keyboardClick(w, Qt::Key_Menu);
                 if (focus) {
                     const QPoint at = focus->rect().center();
                     QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));

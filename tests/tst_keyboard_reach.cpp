@@ -56,6 +56,7 @@
 #include "mainwindow/pages/TextPage.h"
 #include "support/AccessibilityBus.h"
 #include "support/FormKit.h"
+#include "support/Keyboard.h"
 #include "support/QuietWindow.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
@@ -98,7 +99,7 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     if (!target)
         target = QApplication::activeWindow();
     QVERIFY(target);
-    QTest::keyClick(target, key, modifiers);
+    keyboardClick(target, key, modifiers);
 }
 
 // Runs `work` once a menu has opened: a tool-bar menu runs a loop of its own, and the key
@@ -270,7 +271,7 @@ bool tabTo(QWidget* control)
     if (!QTest::qWaitForWindowActive(control->window()))
         return false;
     for (int step = 0; step < 60 && QApplication::focusWidget() != control; ++step)
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : control->window(), Qt::Key_Tab);
+        keyboardClick(QApplication::focusWidget() ? QApplication::focusWidget() : control->window(), Qt::Key_Tab);
     return QApplication::focusWidget() == control;
 }
 
@@ -471,7 +472,7 @@ private slots:
         if (accessKey) {
             whenMenuOpens([&menuShown, accessKey](QMenu* menu) {
                 menuShown = menu->objectName();
-                QTest::keyClick(menu, Qt::Key(accessKey));
+                keyboardClick(menu, Qt::Key(accessKey));
             });
         }
         pressKey(Qt::Key(key));
@@ -581,10 +582,10 @@ private slots:
         const QString before = area->toPlainText();
         pressKey(Qt::Key_F10);
         QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(first));
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        keyboardClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         if (qobject_cast<QMenuBar*>(QApplication::focusWidget()))
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            keyboardClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(area->toPlainText(), before);
         if (editor)
             window->close();
@@ -607,14 +608,14 @@ private slots:
         saveScreenshot(*bar, QStringLiteral("menubar_alt"));
         // The title shows it: it is drawn marked.
         QVERIFY(bar->grab(title).toImage() != unmarked);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        keyboardClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(bar->activeAction(), bar->Menu("EditMenu")->menuAction());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        keyboardClick(QApplication::focusWidget(), Qt::Key_Down);
         QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(bar->Menu("EditMenu")));
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        keyboardClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         if (qobject_cast<QMenuBar*>(QApplication::focusWidget()))
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            keyboardClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!bar->activeAction());
         QCOMPARE(payload(), before);
     }
@@ -853,7 +854,7 @@ private slots:
                             : route == Route::Return  ? Qt::Key_Return
                             : route == Route::MenuKey ? Qt::Key_Menu
                                                       : Qt::Key_F10;
-        QTest::keyClick(control, key, route == Route::ShiftF10 ? Qt::ShiftModifier : Qt::NoModifier);
+        keyboardClick(control, key, route == Route::ShiftF10 ? Qt::ShiftModifier : Qt::NoModifier);
         return true;
     }
 
@@ -1220,7 +1221,7 @@ private slots:
                                      : key == QLatin1String("Down") ? Qt::Key_Down
                                      : key == QLatin1String("Home") ? Qt::Key_Home
                                                                     : Qt::Key_End;
-                QTest::keyClick(control, code);
+                keyboardClick(control, code);
             }
         }
         QTRY_COMPARE(control->Value(), stars);

@@ -15,6 +15,7 @@
 #include "mainwindow/pages/ContentPage.h"
 #include "mainwindow/panels/InputPanel.h"
 #include "support/AccessibilityBus.h"
+#include "support/Keyboard.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "support/WindowControls.h"
@@ -122,7 +123,7 @@ private:
             QTRY_VERIFY(bar->hasFocus());
             while (tabs()->SelectedPanelIndex() > 0) {
                 const int before = tabs()->SelectedPanelIndex();
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+                keyboardClick(QApplication::focusWidget(), Qt::Key_Left);
                 QCOMPARE(tabs()->SelectedPanelIndex(), before - 1);
             }
             break;

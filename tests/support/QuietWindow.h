@@ -6,11 +6,16 @@
 #include <QTest>
 #include <QWidget>
 
+#include "support/Keyboard.h"
+
 // Brings the program back to rest after a row of a table test: no list or menu open, no
 // modal window, no menu bar holding the keys, and `window` active again. A row that failed
 // with a menu open then fails alone, and the next row starts as the first one did.
 inline bool quietWindow(QWidget* window)
 {
+    // Keys still held back would land in the next row.
+    if (!keysArrived())
+        return false;
     for (int i = 0; i < 8 && QApplication::activePopupWidget(); ++i) {
         QApplication::activePopupWidget()->close();
         QCoreApplication::processEvents();
