@@ -41,6 +41,7 @@
 #include "support/EffectWalk.h"
 #include "support/FormKit.h"
 #include "support/Keyboard.h"
+#include "support/QuietWindow.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "support/TestShare.h"
@@ -1388,6 +1389,7 @@ private slots:
                 OpeningWatch::closeWindow(w);
         }
         QCoreApplication::processEvents();
+        QVERIFY(quietWindow(Window1::instance()));
     }
 
     void mainWindowFirstPages_data()

@@ -16,6 +16,7 @@
 #include "mainwindow/panels/InputPanel.h"
 #include "support/AccessibilityBus.h"
 #include "support/Keyboard.h"
+#include "support/QuietWindow.h"
 #include "support/TestMain.h"
 #include "support/TestPlatform.h"
 #include "support/WindowControls.h"
@@ -173,7 +174,11 @@ private slots:
             CHECKED(switchLanguage(QStringLiteral("DE")));
     }
 
-    void cleanup() { QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(QLatin1Char('\n')))); }
+    void cleanup()
+    {
+        QVERIFY(quietWindow(window()));
+        QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.join(QLatin1Char('\n'))));
+    }
 
     // A page chosen from the template menu, then the other language: the first tab names the
     // page in that language and, left and come back to in each way, still shows it.
