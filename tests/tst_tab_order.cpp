@@ -6,16 +6,22 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 
 #include "mainwindow/Window1.h"
 #include "mainwindow/panels/InputPanel.h"
+#include "support/OverlayAnimation.h"
 #include "support/QuitTestPlatform.h"
 #include "support/TestMain.h"
 #include "support/WindowsByName.h"
+#include "widgets/modal/RaziduzoModal.h"
+#include "widgets/modal/RaziduzoModalInstance.h"
 
 namespace {
 
@@ -29,7 +35,15 @@ QString focusedName()
            && (w->objectName().isEmpty() || qobject_cast<QTabBar*>(w) || qobject_cast<QComboBox*>(w->parentWidget())
                || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
         w = w->parentWidget();
-    return w ? w->objectName() : QString();
+    if (!w)
+        return {};
+    // Members of a control array share their name: each is told by its place among them.
+    if (QWidget* parent = w->parentWidget()) {
+        const QList<QWidget*> same = parent->findChildren<QWidget*>(w->objectName(), Qt::FindDirectChildrenOnly);
+        if (same.size() > 1)
+            return QStringLiteral("%1[%2]").arg(w->objectName()).arg(same.indexOf(w));
+    }
+    return w->objectName();
 }
 
 QString focusedOr(const QString& missing)
@@ -49,14 +63,28 @@ class TestTabOrder : public QObject
     WindowsByName m_windows;
     QPointer<QWidget> m_open;
 
+    RaziduzoModalInstance* quitQuestion() const
+    {
+        return m_main->modalAppBeenden->ModalWithName(QStringLiteral("okcancel"));
+    }
+
     // Steps that bring the page of a row in front the way the user gets there: "page:N"
     // shows content page N of the main window, "click:NAME" presses a button of the window,
-    // "row:NAME:N" picks row N of a list box.
+    // "row:NAME:N" picks row N of a list box, "key:SEQUENCE" types a shortcut to the window,
+    // "quit" asks the quit question.
     bool prepare(QWidget* window, const QStringList& steps)
     {
         for (const QString& step : steps) {
             const QStringList part = step.split(QLatin1Char(':'));
-            if (part.first() == QLatin1String("page")) {
+            if (part.first() == QLatin1String("key")) {
+                const QKeyCombination key = QKeySequence::fromString(part.at(1))[0];
+                QTest::keyClick(window->windowHandle(), key.key(), key.keyboardModifiers());
+            } else if (part.first() == QLatin1String("quit")) {
+                QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+                if (!quitQuestion())
+                    return false;
+                OverlayAnimation::run(quitQuestion(), m_platform);
+            } else if (part.first() == QLatin1String("page")) {
                 m_main->inputPanel()->showPage(part.at(1).toInt());
             } else if (part.first() == QLatin1String("click")) {
                 auto* button = window->findChild<QAbstractButton*>(part.at(1));
@@ -94,6 +122,10 @@ private slots:
 
     void cleanup()
     {
+        if (quitQuestion() && quitQuestion()->isVisible()) {
+            QTest::keyClick(m_main->windowHandle(), Qt::Key_Escape);
+            OverlayAnimation::run(quitQuestion(), m_platform);
+        }
         if (m_open && m_open != m_main)
             QVERIFY(m_windows.close(m_open));
         m_open = nullptr;
@@ -130,6 +162,10 @@ private slots:
         QTest::newRow("name format") << "frmNameHilfe" << QStringList{}
                                      << QStringList{"txtPraefix", "txtVorname", "txtVorname2", "txtNachname",
                                                     "txtSuffix"};
+        QTest::newRow("quit question") << "Window1" << QStringList{"quit"}
+                                       << QStringList{"buttonAction[0]", "buttonAction[1]"};
+        QTest::newRow("code editor search")
+            << "frmProgrammieren" << QStringList{"key:Ctrl+Shift+E"} << QStringList{"txtSuchbegriff", "txtErsetzung"};
         QTest::newRow("Base64 export") << "frmBase64" << QStringList{}
                                        << QStringList{"PopupMenu1", "TabPanel1", "TextArea1"};
         QTest::newRow("web tools colour palette")
@@ -208,6 +244,47 @@ private slots:
             pressTab(w, true);
             QTRY_COMPARE(focusedOr(QStringLiteral("(none)")), order.at(i));
         }
+    }
+
+    // In a saved list, a note typed after Tab from the value field lands in the note field:
+    // its blank presses no icon (no question for a row, no link opened) and nothing else
+    // takes the letters.
+    void noteAfterValue_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("valueField");
+        QTest::newRow("link list") << "frmLinksverwaltung"
+                                   << "txtURL";
+        QTest::newRow("text list") << "frmWerbetextsammlung"
+                                   << "txtWerbetext";
+    }
+    void noteAfterValue()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, valueField);
+        QWidget* w = m_windows.open(window, m_main, 30000);
+        QVERIFY(w);
+        m_open = w;
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* value = w->findChild<QLineEdit*>(valueField);
+        auto* note = w->findChild<QLineEdit*>(QStringLiteral("txtBemerkung"));
+        QVERIFY(value && note);
+        QTest::mouseClick(value, Qt::LeftButton);
+        QTRY_VERIFY(value->hasFocus());
+        const auto type = [w](const char* text) {
+            for (const char* c = text; *c; ++c)
+                QTest::keyClick(w->windowHandle(), *c);
+        };
+        m_platform.messages.clear();
+        m_platform.opened.clear();
+        type("example.org");
+        QTRY_COMPARE(value->text(), QStringLiteral("example.org"));
+        pressTab(w, false);
+        type("kurzer Hinweis");
+        QTRY_COMPARE(note->text(), QStringLiteral("kurzer Hinweis"));
+        QCOMPARE(value->text(), QStringLiteral("example.org"));
+        QCOMPARE(m_platform.messages, QStringList());
+        QCOMPARE(m_platform.opened, QList<QUrl>());
     }
 };
 
