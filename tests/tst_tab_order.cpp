@@ -18,6 +18,7 @@
 #include "mainwindow/panels/InputPanel.h"
 #include "support/OverlayAnimation.h"
 #include "support/QuitTestPlatform.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/WindowsByName.h"
 #include "widgets/modal/RaziduzoModal.h"
@@ -285,6 +286,7 @@ private slots:
         QCOMPARE(value->text(), QStringLiteral("example.org"));
         QCOMPARE(m_platform.messages, QStringList());
         QCOMPARE(m_platform.opened, QList<QUrl>());
+        saveScreenshot(*w, QStringLiteral("tab_order_note_") + window);
     }
 };
 
