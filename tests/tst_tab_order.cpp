@@ -172,8 +172,12 @@ private slots:
         QTest::newRow("web tools colour palette")
             << "frmFertigeTools" << QStringList{"row:popMenuTools:1", "click:btnGO", "click:chkFSmod"}
             << QStringList{"txtFSfarbe", "popFSanzahl", "popFSmodus", "txtFSname"};
-        QTest::newRow("web tools secret text") << "frmFertigeTools" << QStringList{"row:popMenuTools:3", "click:btnGO"}
-                                               << QStringList{"txtPlaintext", "txtPasswort"};
+        QTest::newRow("web tools secret text")
+            << "frmFertigeTools" << QStringList{"row:popMenuTools:3", "click:btnGO", "click:chkGTmod"}
+            << QStringList{"txtPlaintext", "txtPasswort", "txtMurnelo_Name"};
+        QTest::newRow("web tools wedding anniversaries")
+            << "frmFertigeTools" << QStringList{"row:popMenuTools:7", "click:btnGO", "click:chkHTmod"}
+            << QStringList{"cmbHochzeitstag", "txtHochzeitstag_Name"};
         QTest::newRow("prompt icon page") << "frmPrompt" << QStringList{"click:btnGenerator", "click:btnPGlogo"}
                                           << QStringList{"popSymbol", "txtPrompt", "popFarbe", "popStil", "popForm"};
         QTest::newRow("prompt hook-text page")
