@@ -451,7 +451,7 @@ private slots:
                                                    "CheckBox2", "Button1",     "Button2",     "txtTitel"};
         QTest::newRow("checker") << "checker"
                                  << QStringList{
-                                        "TextArea1",        "List",    "Button3",          "Button4",  "RadioGroup1",
+                                        "TextArea1",        "List",    "RadioGroup1",      "Button3",  "Button4",
                                         "canHelpQRchecker", "Button2", "chkQRuebernehmen", "TextArea1"};
     }
     void tabRunsInReadingOrder()

@@ -624,18 +624,17 @@ private slots:
         QCOMPARE(field.cursorPosition(), 7);
     }
 
-    // Tab visits the lists, fields, check boxes and prompt area of the page shown in their
-    // order, and it is never typed into a prompt area.
+    // Tab visits the lists, fields and prompt area of the page shown in their order, one
+    // after the other (the check boxes come after them), and it is never typed into a
+    // prompt area.
     void tabOrder_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("icon page") << int(frmPrompt::IconPage) << QStringList{"popSymbol", "txtPrompt", "popFarbe",
-                                                                              "chkEmoji",  "popStil",   "popForm"};
-        QTest::newRow("hook-text page") << int(frmPrompt::HookPage)
-                                        << QStringList{"txtPrompt1", "chkNoEmoji",    "chkNoSonderzeichen",
-                                                       "txtHook",    "popSprache",    "popZahlORWort",
-                                                       "chkNoAbk",   "chkAussprache", "popAnzahl"};
+        QTest::newRow("icon page") << int(frmPrompt::IconPage)
+                                   << QStringList{"popSymbol", "txtPrompt", "popFarbe", "popStil", "popForm"};
+        QTest::newRow("hook-text page") << int(
+            frmPrompt::HookPage) << QStringList{"txtPrompt1", "txtHook", "popSprache", "popZahlORWort", "popAnzahl"};
         QTest::newRow("canvas page") << int(frmPrompt::CanvasPage)
                                      << QStringList{"popFarbe2", "popStil2", "txtBeschLeinwand", "txtPrompt2",
                                                     "popFarbkonzept"};

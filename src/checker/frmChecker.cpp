@@ -27,6 +27,7 @@
 #include "checker/RadioGroup.h"
 #include "checker/SplitButton.h"
 #include "forms/AccessibleControls.h"
+#include "forms/ControlTable.h"
 #include "forms/FixedDialog.h"
 #include "platform/NestedLoopScope.h"
 #include "platform/Platform.h"
@@ -195,6 +196,7 @@ void frmChecker::CreateControls()
 
     canErgebnis = FixedDialog::make<Canvas>(this, "canErgebnis", {20, 266, 55, 55});
     canErgebnis->setBackdrop(Assets::picture(u"CheckFehler").image());
+    ControlTable::tabRun({TextArea1, List, RadioGroup1});
 
     EditPaste = new QAction(this);
     EditPaste->setObjectName(QStringLiteral("EditPaste"));

@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "platform/Platform.h"
@@ -188,9 +189,20 @@ void resizeAlone(QWidget* container, const QSize& size)
 
 namespace {
 
+constexpr char kTabRun[] = "ctTabRun"; // int: place in the window's run of fields
+
 bool takesTab(const QWidget* w)
 {
     return (w->focusPolicy() & Qt::TabFocus) && !w->isWindow();
+}
+
+// A control that Tab stops at, or a group of controls (radio buttons) of which one is.
+bool holdsStop(const QWidget* w)
+{
+    if (takesTab(w))
+        return true;
+    const QList<QWidget*> inside = w->findChildren<QWidget*>();
+    return std::any_of(inside.cbegin(), inside.cend(), [](const QWidget* c) { return takesTab(c); });
 }
 
 // The controls below `parent` that Tab stops at, in reading order: the children by their
@@ -220,7 +232,9 @@ void inReadingOrder(QWidget* parent, QList<QWidget*>& order)
     }
     // Controls whose rows give a tab index keep that order among the places they take; the
     // others, and the groups that hold controls, keep their place in reading order.
-    const auto indexed = [](const QWidget* w) { return takesTab(w) && w->property("tabIndex").isValid(); };
+    const auto indexed = [](const QWidget* w) {
+        return takesTab(w) && w->property("tabIndex").isValid() && !w->property(kTabRun).isValid();
+    };
     QList<QWidget*> byIndex;
     for (QWidget* w : std::as_const(sorted)) {
         if (indexed(w))
@@ -232,6 +246,25 @@ void inReadingOrder(QWidget* parent, QList<QWidget*>& order)
     for (qsizetype i = 0, next = 0; i < sorted.size(); ++i) {
         if (indexed(sorted.at(i)))
             sorted[i] = byIndex.at(next++);
+    }
+    // A run of fields one after the other, at the place of the first of them: typing moves
+    // from one field to the next, and the buttons and icons that lay between follow the run.
+    const auto inRun = [](const QWidget* w) { return w->property(kTabRun).isValid() && holdsStop(w); };
+    const auto first = std::find_if(sorted.cbegin(), sorted.cend(), inRun);
+    if (first != sorted.cend()) {
+        QList<QWidget*> run;
+        std::copy_if(sorted.cbegin(), sorted.cend(), std::back_inserter(run), inRun);
+        std::stable_sort(run.begin(), run.end(), [](const QWidget* a, const QWidget* b) {
+            return a->property(kTabRun).toInt() < b->property(kTabRun).toInt();
+        });
+        QList<QWidget*> withRun;
+        for (auto it = sorted.cbegin(); it != sorted.cend(); ++it) {
+            if (it == first)
+                withRun << run;
+            else if (!inRun(*it))
+                withRun << *it;
+        }
+        sorted = withRun;
     }
     for (QWidget* w : std::as_const(sorted)) {
         // A combo box with its field or a date control is one stop; a tab panel stops at
@@ -253,6 +286,13 @@ void applyTabOrder(QWidget* root)
     inReadingOrder(root, order);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void tabRun(std::initializer_list<QWidget*> fields)
+{
+    int place = 0;
+    for (QWidget* field : fields)
+        field->setProperty(kTabRun, place++);
 }
 
 EventHub::EventHub(QWidget* widget)

@@ -177,6 +177,11 @@ void resizeAlone(QWidget* container, const QSize& size);
 // line from the left, the controls of a group, page or tab where the group lies. Controls
 // whose rows give a .tabIndex() keep that order among the places they take (lower first).
 void applyTabOrder(QWidget* root);
+// The fields (of one parent) that Tab runs through one after the other, in this order, from
+// the place of the first of them in reading order; the buttons, icons and check boxes that
+// lie between them follow the run. For a window whose fields take the focus in an order of
+// their own, while its other stops are there for the keyboard's reach.
+void tabRun(std::initializer_list<QWidget*> fields);
 
 // --- events that Qt delivers as events, not signals ---
 

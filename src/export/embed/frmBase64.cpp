@@ -126,6 +126,7 @@ void frmBase64::CreateControls()
     btnHilfeExportB64 = EmbedControls::make<CustomButton>(this, "btnHilfeExportB64", {20, 492, 271, 22}, L | T);
     btnHilfeExportB64->setText(tr("Hilfe zum Base64-Export..."));
 
+    ControlTable::tabRun({TextField1, PopupMenu1, TabPanel1});
     useQuality(PopupMenu1, Label1);
     const auto on = [this](auto* sender, auto signal, auto handler) {
         connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });

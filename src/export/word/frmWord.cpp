@@ -13,6 +13,7 @@
 #include "export/embed/EmbedDialog.h"
 #include "export/word/WordDocumentContent.h"
 #include "export/word/frmWordSettings.h"
+#include "forms/ControlTable.h"
 #include "forms/FixedDialog.h"
 #include "platform/Platform.h"
 #include "widgets/Canvas.h"
@@ -130,6 +131,7 @@ void frmWord::CreateControls()
     connect(Button2, &QAbstractButton::clicked, this, &frmWord::Button2_Pressed);
     connect(Button1, &QAbstractButton::clicked, this, &QDialog::close);
     FixedDialog::answerKeys(this, Button2);
+    ControlTable::tabRun({txtKeywords, txtSubtitle, txtTitel, txtBeschreibung, txtAutor, cmbFormat});
     connect(chkKeineAngaben, &CustomCheckBox::ValueChanged, this, &frmWord::chkKeineAngaben_ValueChanged);
     connect(cmbFormat, &QComboBox::currentIndexChanged, this, &frmWord::showPictureSize);
 }

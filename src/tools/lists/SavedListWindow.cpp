@@ -171,17 +171,14 @@ void SavedListWindow::CreateControls()
                 list->header()->setSectionsMovable(false);
                 list->header()->setSectionsClickable(false);
                 list->viewport()->setMouseTracking(true);
-            })
-            .tabIndex(1),
+            }),
         ctl(&W::txtValue, m_kind.valueField, content, 20, 100, 464, 22, L | T | R)
             .with([this](QLineEdit* field) { AccessibleControls::nameWith(field, "SavedListWindow", m_kind.firstHeading); })
             .with(FixedDialog::whiteField)
-            .onKeyDown(&W::closeOnEsc)
-            .tabIndex(2),
+            .onKeyDown(&W::closeOnEsc),
         ctl(&W::txtBemerkung, "txtBemerkung", content, 20, 134, 464, 22, L | T | R)
             .with(FixedDialog::whiteField)
-            .onKeyDown(&W::closeOnEsc)
-            .tabIndex(4),
+            .onKeyDown(&W::closeOnEsc),
         ctl(&W::btnEintragen, "btnEintragen", content, 496, 100, 139, 22, T | R)
             .with(noAutoDefault)
             .on(&QAbstractButton::clicked, &W::btnEintragen_Pressed),
@@ -249,6 +246,9 @@ void SavedListWindow::CreateControls()
             .textColor(HeaderText),
     });
     // clang-format on
+    // The list, then the value and its note, one after the other, so that a note typed after
+    // Tab lands in its field; the buttons and icons come after them.
+    tabRun({ListBox1, txtValue, txtBemerkung});
     applyTabOrder(this);
     connect(ListBox1, &QTreeWidget::itemSelectionChanged, this,
             [this] { guarded([this] { ListBox1_SelectionChanged(); }); });

@@ -85,6 +85,8 @@ void PromptHookPage::CreateControls(QWidget* root)
             .onKeyDown(&P::closesOnEsc),
     });
     // clang-format on
+    // Only the fields and lists take the focus; the check boxes and icons follow them.
+    tabRun({txtPrompt1, txtHook, popSprache, popZahlORWort, popAnzahl, popAnzahlVariationen});
     retranslateUi();
 }
 

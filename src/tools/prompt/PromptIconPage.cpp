@@ -84,6 +84,8 @@ void PromptIconPage::CreateControls(QWidget* root)
             .onKeyDown(&P::closesOnEsc),
     });
     // clang-format on
+    // Only the lists and the prompt area take the focus; the check boxes follow them.
+    tabRun({popSymbol, popSmiley, txtPrompt, popFarbe, popStil, popForm});
     retranslateUi();
 }
 

@@ -323,6 +323,9 @@ void frmFertigeTools::CreateControls()
     // The icons show what they do before the pointer first enters them, so Tab reaches them
     // in their place.
     showIconHints();
+    // Typing runs from field to field of a tool; its buttons and switches follow.
+    tabRun({txtFSfarbe, popFSanzahl, popFSmodus, txtFSname});
+    tabRun({txtPlaintext, txtPasswort, txtMurnelo_Name});
     applyTabOrder(this);
     AccessibleControls::nameWith(txtPlaintext, "frmFertigeTools",
                                  QT_TRANSLATE_NOOP("frmFertigeTools", "Nachricht im Klartext"));
