@@ -1094,6 +1094,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), m_window->List);
         QCOMPARE(m_window->List->currentItem(), text);
         QVERIFY(text->isSelected());
+        saveScreenshot(*m_window, QStringLiteral("frmChecker_details_") + QString::fromUtf8(QTest::currentDataTag()));
         QTest::keyClick(keyboard, Qt::Key_Return);
         QCOMPARE(m_platform.messages, QStringList{text->text(1)});
         QVERIFY(m_window->isVisible());

@@ -213,6 +213,7 @@ private slots:
         showPage(0);
         QVERIFY(MenuBar1::instance()->Choose(QStringLiteral("MapsGeodatenKarten")));
         QCOMPARE(tabCaption(), tab);
+        saveScreenshot(*window(), QStringLiteral("maps_template_") + QString::fromUtf8(QTest::currentDataTag()));
         choose("popAnbieter", 1);
         choose("popAnbieter", 0);
         QCOMPARE(tabCaption(), tab);
