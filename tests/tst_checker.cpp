@@ -24,6 +24,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <zint.h>
 
@@ -1064,6 +1065,38 @@ private slots:
             QTest::keyClick(m_window->windowHandle(), input == QLatin1String("Enter") ? Qt::Key_Enter : Qt::Key_Return,
                             input == QLatin1String("Enter") ? Qt::KeypadModifier : Qt::NoModifier);
         QTEST(m_platform.messages, "messages");
+        QVERIFY(m_window->isVisible());
+    }
+
+    // The row that Tab (or Shift+Tab) brings the keyboard to is the selected one, so Return
+    // shows its value at once.
+    void firstTabIntoTheDetailsSelectsTheRow_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+    void firstTabIntoTheDetailsSelectsTheRow()
+    {
+        QFETCH(bool, backwards);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        chooseTest(1);
+        m_window->DirektCheck(code());
+        settle();
+        QTreeWidgetItem* text = m_window->List->topLevelItem(0);
+        QVERIFY(text);
+        QCOMPARE(text->text(0), QStringLiteral("Text"));
+        QWindow* keyboard = m_window->windowHandle();
+        for (int i = 0; i < 40 && QApplication::focusWidget() != m_window->List; ++i)
+            QTest::keyClick(keyboard, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), m_window->List);
+        QCOMPARE(m_window->List->currentItem(), text);
+        QVERIFY(text->isSelected());
+        saveScreenshot(*m_window, QStringLiteral("frmChecker_details_") + QString::fromUtf8(QTest::currentDataTag()));
+        QTest::keyClick(keyboard, Qt::Key_Return);
+        QCOMPARE(m_platform.messages, QStringList{text->text(1)});
         QVERIFY(m_window->isVisible());
     }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "mainwindow/MenuBar1.h"
 #include "support/FormKit.h"
 #include "support/Shots.h"
 #include "support/TestMain.h"
@@ -188,6 +189,37 @@ private slots:
         QCOMPARE(popup("popZoomfaktor")->currentText(), zoom);
         QCOMPARE(siteOptions(), options);
         saveScreenshot(*window(), QStringLiteral("maps_") + QString::fromUtf8(QTest::currentDataTag()));
+    }
+
+    // The template names the first tab as the choice of its map service does, whatever
+    // service was chosen before, and a later change of page keeps that name.
+    void templateNamesTheTabAsTheMapChoiceDoes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("German, Google before") << "DE" << 0 << "Google Maps (Geodaten)";
+        QTest::newRow("English, Google before") << "EN" << 0 << "Google Maps (Geodata)";
+        QTest::newRow("English, Apple before") << "EN" << 1 << "Google Maps (Geodata)";
+    }
+    void templateNamesTheTabAsTheMapChoiceDoes()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, before);
+        QFETCH(QString, tab);
+        showPage(kGeodatenPage);
+        useLanguage(language);
+        choose("popAnbieter", before);
+        showPage(0);
+        QVERIFY(MenuBar1::instance()->Choose(QStringLiteral("MapsGeodatenKarten")));
+        QCOMPARE(tabCaption(), tab);
+        saveScreenshot(*window(), QStringLiteral("maps_template_") + QString::fromUtf8(QTest::currentDataTag()));
+        choose("popAnbieter", 1);
+        choose("popAnbieter", 0);
+        QCOMPARE(tabCaption(), tab);
+        showPage(0);
+        showPage(kGeodatenPage);
+        QCOMPARE(tabCaption(), tab);
     }
 
     // The hidden options keep their values; another language code changes no text.

@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("Termin") << "Termin" << 4 << "Termin"
                                 << "Date";
         QTest::newRow("Geodaten") << "Geodaten" << 5 << "Google Maps (Geodaten)"
-                                  << "Google Maps (geodata)";
+                                  << "Google Maps (Geodata)";
         QTest::newRow("OrtungNavigation") << "OrtungNavigation" << 6 << "Ortung und Navigation"
                                           << "Localisation and navigation";
         QTest::newRow("PP Zahlung") << "PP Zahlung" << 7 << "PayPal Zahlungen"

@@ -145,6 +145,12 @@ void frmChecker::CreateControls()
     List->header()->setSectionsMovable(false);
     List->setDragEnabled(false);
     connect(List, &QTreeWidget::itemDoubleClicked, this, &frmChecker::List_DoublePressed);
+    // The row the keyboard is on is the selected one, also where Tab first brings the keys
+    // into the list (which marks its first row without selecting it), so Return shows it.
+    connect(List, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* row) {
+        if (row && !row->isSelected())
+            List->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
     // Return on a selected row does what a double click does; the list's own "activated"
     // would fire on a single click on some desktops.
     List->installEventFilter(this);

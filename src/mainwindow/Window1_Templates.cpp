@@ -79,17 +79,6 @@ bool sameKind(const QString& name, const char* kind)
     return name.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
 }
 
-// A template names the input tab with the kind's own caption, also on the map page, whose
-// map services have captions of their own.
-void nameInputTab(TabPanel* tabs, int page)
-{
-    const LocalText caption = InputPanel::pageCaption(page);
-    if (caption.en.isNull())
-        tabs->setTabCaption(0, caption.de);
-    else
-        caption.writeIn(language(), [tabs](const QString& text) { tabs->setTabCaption(0, text); });
-}
-
 } // namespace
 
 void Window1::VorlageQR(const QString& name)
@@ -99,7 +88,6 @@ void Window1::VorlageQR(const QString& name)
             continue;
         TabPanel1->setSelectedPanelIndex(0);
         m_input->showPage(row.page);
-        nameInputTab(TabPanel1, row.page);
         if (row.prepare)
             row.prepare(this);
         App::instance()->Zuletzt = QString::fromUtf8(row.kind);
@@ -135,10 +123,8 @@ void Window1::ZuletztAufgerufen(const QString& name)
         if (name.compare(QString::fromUtf8(place.name), Qt::CaseInsensitive) != 0)
             continue;
         TabPanel1->setSelectedPanelIndex(place.tab);
-        if (place.page >= 0) {
+        if (place.page >= 0)
             m_input->showPage(place.page);
-            nameInputTab(TabPanel1, place.page);
-        }
         if (place.page == 0) {
             textPage()->focusAtEnd();
         } else if (place.page == 4) {

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "forms/ControlTable.h"
+#include "generation/LocalText.h"
 #include "mainwindow/pages/GeodatenPage.h"
 #include "mainwindow/pages/GiroCodePage.h"
 #include "mainwindow/pages/IbanPage.h"
@@ -32,7 +33,8 @@ ContentPage* makePage(PagePanel* panel, int index, QWidget* root)
     return PanelRows::makeOn<P>(panel, index, root);
 }
 
-// The input tab's caption per page, in the order of the page panel.
+// The input tab's caption per page, in the order of the page panel. The map page names the
+// tab after its chosen map service itself.
 // clang-format off
 const LocalText kPageCaptions[] = {
     {QStringLiteral("Eingabe"), QStringLiteral("Input")},
@@ -40,7 +42,7 @@ const LocalText kPageCaptions[] = {
     {QStringLiteral("Kontakt"), QStringLiteral("Contact")},
     {QStringLiteral("WiFi"), {}},
     {QStringLiteral("Termin"), QStringLiteral("Date")},
-    {QStringLiteral("Google Maps (Geodaten)"), QStringLiteral("Google Maps (geodata)")},
+    {},
     {QStringLiteral("Ortung und Navigation"), QStringLiteral("Localisation and navigation")},
     {QStringLiteral("PayPal Zahlungen"), QStringLiteral("PayPal Payments")},
     {QStringLiteral("PayPal Spende"), QStringLiteral("PayPal Donation")},
@@ -231,24 +233,20 @@ void InputPanel::showPage(int index)
     nameTab();
 }
 
-LocalText InputPanel::pageCaption(int index)
-{
-    return index >= 0 && index < int(std::size(kPageCaptions)) ? kPageCaptions[index] : LocalText{};
-}
-
 void InputPanel::nameTab()
 {
     if (!m_tabs || !PagePanel1)
         return;
     const int index = PagePanel1->SelectedPanelIndex();
-    const LocalText caption = pageCaption(index);
-    const QString language = App::instance() ? App::instance()->Sprache.toUpper() : QStringLiteral("DE");
-    QString text = caption.en.isNull() ? caption.de : caption.in(language);
-    if (text.isNull())
+    if (index < 0 || index >= int(std::size(kPageCaptions)))
         return;
+    const QString language = App::instance() ? App::instance()->Sprache.toUpper() : QStringLiteral("DE");
+    const LocalText& caption = kPageCaptions[index];
+    QString text = caption.en.isNull() ? caption.de : caption.in(language);
     if (index == indexOf(GeodatenPage::staticMetaObject)) {
-        if (const GeodatenPage* maps = madePage<GeodatenPage>())
-            text = maps->tabCaption();
+        const bool named = language == QLatin1String("DE") || language == QLatin1String("EN");
+        text = named ? page<GeodatenPage>()->tabCaption() : QString();
     }
-    m_tabs->setTabCaption(m_tab, text);
+    if (!text.isNull())
+        m_tabs->setTabCaption(m_tab, text);
 }

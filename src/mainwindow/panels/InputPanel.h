@@ -7,8 +7,6 @@
 #include <functional>
 #include <optional>
 
-#include "generation/LocalText.h"
-
 class ContentPage;
 class PagePanel;
 class TabPanel;
@@ -67,9 +65,6 @@ public:
 
     // Shows page `index` (from 0) of the page panel; the input tab is named after it.
     void showPage(int index);
-    // The input tab's caption for page `index`; without an English text it is the same in
-    // every language.
-    static LocalText pageCaption(int index);
     // Names the input tab after the page on show (the map page after its chosen service), in
     // the language of App::Sprache; a language without that text leaves the caption as it is.
     void nameTab();

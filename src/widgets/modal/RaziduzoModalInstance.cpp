@@ -92,6 +92,8 @@ RaziduzoModalInstance::RaziduzoModalInstance(const QString& name, RaziduzoModalC
 
 RaziduzoModalInstance::~RaziduzoModalInstance()
 {
+    if (qApp)
+        qApp->removeEventFilter(this);
     // An overlay removed while it covers its window gives the window its controls back.
     for (const QPointer<QWidget>& control : std::as_const(disabledControls)) {
         if (control)
@@ -217,6 +219,8 @@ void RaziduzoModalInstance::Show()
     drawOverlay();
     overlayTimer->start();
     window->installEventFilter(this);
+    // Put in front of the program's other key rules, so none of them sees a held key.
+    qApp->installEventFilter(this);
 
     setGeometry(0, 0, window->width(), window->height());
     raise();
@@ -265,6 +269,8 @@ void RaziduzoModalInstance::followWindow()
 
 bool RaziduzoModalInstance::eventFilter(QObject* watched, QEvent* event)
 {
+    if (phase != Phase::Hidden && holdsWindowKey(watched, event))
+        return true;
     if (watched == parentWidget() && event->type() == QEvent::Resize && phase != Phase::Hidden)
         followWindow();
     return QWidget::eventFilter(watched, event);
@@ -312,6 +318,7 @@ void RaziduzoModalInstance::onAnimationComplete(const RaziduzoAnimatorOperationP
             m_container->RaiseShown();
     } else if (operation->Name.compare(QLatin1String("out"), Qt::CaseInsensitive) == 0) {
         phase = Phase::Hidden;
+        qApp->removeEventFilter(this);
         hide();
         if (parentWidget())
             setControlsEnabled(parentWidget(), true);
@@ -387,6 +394,28 @@ void RaziduzoModalInstance::keyReleaseEvent(QKeyEvent* event)
     if (keysDown.remove(event->key()) && phase == Phase::Entering)
         finishEntering();
     m_container->onKeyUp(RaziduzoModalContainer::KeyText(event));
+}
+
+// The overlay is modal for the keys as a dialog is: while it covers its window, the window's
+// keyboard commands wait and only the content answers. Every shortcut override inside the
+// window is taken here, as a field takes the keys it types, so no shortcut of the window
+// fires (menu commands, the menu bar's access letters, any QShortcut), and the menu bar,
+// which learns of Alt pressed alone from that override, never takes the keys. The key then
+// reaches the content as a plain key: Return, Escape, Tab and Space work there as before.
+// F10 opens the menu bar by the key itself and is dropped. Keys of other windows are theirs.
+bool RaziduzoModalInstance::holdsWindowKey(QObject* watched, QEvent* event) const
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !watched->isWidgetType() || !parentWidget())
+        return false;
+    if (static_cast<QWidget*>(watched)->window() != parentWidget()->window())
+        return false;
+    if (type == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return key->key() == Qt::Key_F10 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 void RaziduzoModalInstance::focusContent()

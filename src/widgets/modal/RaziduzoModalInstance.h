@@ -68,7 +68,8 @@ public:
     // covers its window at every size, the content in the middle.
     // It takes the keyboard at once: a key pressed while the content comes in brings the
     // content in at once and then goes to it, so a quick answer is never lost. Once the
-    // content stands, its default button (else its first Tab stop) has the keyboard.
+    // content stands, its default button (else its first Tab stop) has the keyboard. Until
+    // it has gone, the window's own shortcuts and menu keys wait (holdsWindowKey).
     void Show();
     // Animates the content out; the controls come back when it has gone. Does nothing
     // unless the content is shown. A Show while it leaves turns it round.
@@ -116,6 +117,9 @@ private:
     void finishEntering();
     // Gives the keyboard to the content once it stands.
     void focusContent();
+    // Whether a key event of the application belongs to the covered window and is kept from
+    // its commands; true: the event goes no further.
+    bool holdsWindowKey(QObject* watched, QEvent* event) const;
 
     QPointer<RaziduzoModalContainer> m_container;
     QImage windowImage;
