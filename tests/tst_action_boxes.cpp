@@ -6,15 +6,18 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTextCursor>
 #include <QWheelEvent>
 
 #include "generation/content/LinkTemplates.h"
 #include "support/FormKit.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
 #include "tools/prompt/PromptIconPage.h"
@@ -294,6 +297,10 @@ private slots:
         QTest::keyClick(t.window->windowHandle(), Qt::Key_Down);
         QTRY_COMPARE(list->currentIndex().row(), row + 1);
         QCOMPARE(textOf(t.field), typed);
+        // The open list over its window, as the screen shows it.
+        if (!shotFolder().isEmpty() && !click)
+            saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                     QStringLiteral("action_box_list_") + QString(which).replace(QLatin1Char(' '), QLatin1Char('_')));
 
         if (click) {
             const QPoint at = list->visualRect(list->currentIndex()).center();
