@@ -17,6 +17,7 @@
 #include "generation/content/LinkTemplates.h"
 #include "mainwindow/Window1_PagesData.h"
 #include "platform/Platform.h"
+#include "widgets/ActionBox.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomButton.h"
 #include "widgets/RaziduzoHTMLLabel.h"
@@ -39,6 +40,8 @@ void LinkPage::CreateControls(QWidget* root)
             .name(QT_TR_NOOP("Linkvorlage"))
             .editable().rows(LinkTemplates::rows(), LinkTemplates::internetRow()).tabIndex(0)
             .with([](QComboBox* c) { c->setCompleter(nullptr); })
+            // A template replaces the link: only a row taken from the list writes it.
+            .with(ActionBox::make)
             .on(&QComboBox::currentIndexChanged, &P::cmbLinks_SelectionChanged),
         ctl(&P::txtLinks, "txtLinks", here, 240, 510, 462, 22, L | T | R)
             .name(QT_TR_NOOP("Link"))
@@ -134,7 +137,7 @@ void LinkPage::applyTemplate(const QString& row)
         if (txtLinks->text() == chosen->link)
             txtLinks_TextChanged(txtLinks);
         else
-            txtLinks->setText(chosen->link);
+            ActionBox::replaceText(txtLinks, chosen->link);
         txtLinks->setCursorPosition(int(txtLinks->text().size()));
     }
     const QString help = LinkTemplates::helpText(*chosen, Language::current());

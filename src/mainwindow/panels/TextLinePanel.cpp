@@ -25,6 +25,7 @@
 #include "mainwindow/pages/TextPage.h"
 #include "mainwindow/panels/PanelRows.h"
 #include "platform/Platform.h"
+#include "widgets/ActionBox.h"
 #include "widgets/Canvas.h"
 #include "widgets/ColorPicker.h"
 #include "widgets/CustomButton.h"
@@ -308,6 +309,7 @@ void TextLinePanel::CreateControls(QWidget* root)
             .onMouseExit(&P::canHelpTweet_MouseExit),
         ctl(&P::popTXTEmojis, "popTXTEmojis", here, 366, 524, 164, 22, L | T | R)
             .rows(emojiRows(), 0).disabled().tooltip(QT_TR_NOOP("Emojis"))
+            .with(ActionBox::make)
             // Every choice of the user, also of the row already shown as chosen.
             .on(&QComboBox::activated, &P::popTXTEmojis_SelectionChanged),
         ctl(&P::canTextListe, "canTextListe", here, 410, 493, 16, 16, L | T)

@@ -7,6 +7,7 @@
 #include "forms/ControlTable.h"
 #include "tools/prompt/PromptPickLists.h"
 #include "tools/prompt/frmPrompt.h"
+#include "widgets/ActionBox.h"
 #include "widgets/Canvas.h"
 #include "widgets/CustomCheckBox.h"
 #include "widgets/PictureButton.h"
@@ -38,6 +39,7 @@ void PromptIconPage::CreateControls(QWidget* root)
         ctl(&P::popSmiley, "popSmiley", here, 417, 168, 239, 20, L | T)
             .rows(PromptPickLists::emoji())
             .disabled()
+            .with(ActionBox::make)
             .tabIndex(4)
             // Only a row the user picks is inserted, never one set by the program.
             .on(&QComboBox::activated, &P::popSmiley_SelectionChanged)
