@@ -6,7 +6,7 @@ PACKAGES=(
   clang lld g++ cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins
   qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-multimedia-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-  libgl-dev libstb-dev libzint-dev libzxing-dev libzbar-dev libzip-dev zlib1g-dev libgif-dev
+  libgl-dev libxcb1-dev libstb-dev libzint-dev libzxing-dev libzbar-dev libzip-dev zlib1g-dev libgif-dev
   xvfb xauth dbus-daemon at-spi2-core fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji fonts-fork-awesome
   iso-codes poppler-utils desktop-file-utils zbar-tools zxing-cpp-tools
   python3-vobject python3-icalendar python3-docx python3-markdown
