@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
@@ -317,7 +319,7 @@ public:
         const bool refused = widget && readOnlyText(widget) && changesText(to.interface, to.function);
         if (!refused
             && AccessibleActionGate::forwards(message.interface(), message.member(), message.arguments(), covered)) {
-            if (widget && (pressedLater(widget, message, connection))
+            if (widget && (pressedLater(widget, message, connection) || pressedInOpenMenu(message, connection)))
                 return true;
             return m_bridge->handleMessage(message, connection);
         }
@@ -346,6 +348,40 @@ private:
         if (action != QAccessibleActionInterface::pressAction() || (push && push->menu()) || !button->isEnabled())
             return false;
         pressOnceReachable(button);
+        connection.send(message.createReply(QVariant(true)));
+        return true;
+    }
+
+    // A row of an open menu, pressed as the keyboard presses it: the menu and those above it
+    // close, and whoever opened the menu hears which row, as after a click. Qt's own press
+    // only triggers the row and leaves the menu open, holding every window below it.
+    static bool pressedInOpenMenu(const QDBusMessage& message, const QDBusConnection& connection)
+    {
+        const AccessibleActionGate::Dispatch to = AccessibleActionGate::dispatchOf(
+            message.interface(), message.member(), message.arguments());
+        if (to.interface != ActionInterface || to.function != QLatin1String("DoAction"))
+            return false;
+        QAccessibleInterface* iface = interfaceOf(message.path());
+        if (!iface || !iface->isValid() || !iface->actionInterface() || !iface->parent())
+            return false;
+        auto* row = qobject_cast<QAction*>(iface->object());
+        auto* menu = qobject_cast<QMenu*>(iface->parent()->object());
+        if (!row || !menu || !menu->isVisible() || row->menu())
+            return false;
+        const QString action = iface->actionInterface()->actionNames().value(message.arguments().value(0).toInt());
+        if (action != QAccessibleActionInterface::pressAction())
+            return false;
+        // After the answer: the row may open a window with a loop of its own.
+        QPointer<QMenu> open(menu);
+        QPointer<QAction> chosen(row);
+        QTimer::singleShot(0, menu, [open, chosen] {
+            if (!open || !chosen || !open->isVisible() || !open->actions().contains(chosen) || !chosen->isEnabled()
+                || !AccessibleActionGate::reachable(open))
+                return;
+            open->setActiveAction(chosen);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(open, &enter);
+        });
         connection.send(message.createReply(QVariant(true)));
         return true;
     }
