@@ -211,7 +211,7 @@ void pressLater(QWidget* control, const std::function<void(QWidget*)>& work)
 {
     QPointer<QWidget> target(control);
     QTimer::singleShot(0, control, [target, work] {
-        if (target && AccessibleActionGate::takesChanges(target))
+        if (target && target->isEnabled() && AccessibleActionGate::reachable(target))
             work(target);
     });
 }
