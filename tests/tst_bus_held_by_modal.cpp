@@ -193,9 +193,9 @@ private:
                 if (step == Step::AwaitOwn && own.isFinished())
                     step = Step::Closing;
                 if (step == Step::Closing) {
-                    // An item triggered over the bus leaves the menu open; the user closes it
-                    // once it takes keys again (the designer's online load holds its button and
-                    // the button's menu until the load ends).
+                    // An item pressed over the bus closes its menu as a click does; one left
+                    // open the user closes once it takes keys again (the designer's online load
+                    // holds its button and the button's menu until the load ends).
                     if (!menu)
                         step = Step::Done;
                     else if (menu->isEnabled())

@@ -376,8 +376,9 @@ private slots:
         QStringList windowsUnder;
         QList<BusRequests::Request> requests;
         QDBusPendingCall item = QDBusPendingCall::fromError(QDBusError());
-        enum class Step { AwaitMenu, AwaitAnswers, Closed } step = Step::AwaitMenu;
+        enum class Step { AwaitMenu, AwaitAnswers, AwaitItem, Closed } step = Step::AwaitMenu;
         int ticks = 0;
+        QPointer<QMenu> opened;
         QTimer user;
         user.setInterval(5);
         QList<QFileDialog*> dialogs;
@@ -391,40 +392,56 @@ private slots:
                 }
             }
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu || step == Step::Closed)
+            if (step == Step::Closed)
                 return;
             if (step == Step::AwaitMenu) {
+                if (!menu)
+                    return;
+                opened = menu;
                 stateBefore = BusRequests::stateOfAll(covered);
                 windowsBefore = BusRequests::shownWindows();
                 for (const QPointer<QWidget>& top : covered)
                     requests << BusRequests::requestEverything(*presser, top);
-                // The menu's own first item, which the gate lets through.
-                QAccessibleInterface* own = QAccessible::queryAccessibleInterface(menu);
-                QVERIFY(own && own->childCount() > 0);
-                item = presser->call(own->child(0), QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"),
-                                     {0});
                 step = Step::AwaitAnswers;
                 return;
             }
-            const bool answered = item.isFinished()
-                                  && std::all_of(requests.cbegin(), requests.cend(),
-                                                 [](const BusRequests::Request& r) { return r.call.isFinished(); });
-            if (!answered && ++ticks < 12000)
+            if (step == Step::AwaitAnswers) {
+                const bool answered = std::all_of(requests.cbegin(), requests.cend(),
+                                                  [](const BusRequests::Request& r) { return r.call.isFinished(); });
+                if (!answered && ++ticks < 12000)
+                    return;
+                stateUnder = BusRequests::stateOfAll(covered);
+                windowsUnder = BusRequests::shownWindows();
+                // The menu's own first item, which the gate lets through; pressed, it closes
+                // the menu as a click does.
+                QAccessibleInterface* own = QAccessible::queryAccessibleInterface(opened);
+                QVERIFY(own && own->childCount() > 0);
+                item = presser->call(own->child(0), QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"),
+                                     {0});
+                step = Step::AwaitItem;
+                return;
+            }
+            if (!item.isFinished() && ++ticks < 12000)
                 return;
             step = Step::Closed;
-            stateUnder = BusRequests::stateOfAll(covered);
-            windowsUnder = BusRequests::shownWindows();
+            // A menu its item left open is closed by the user.
             QMetaObject::invokeMethod(
-                menu, [menu] { QTest::keyClick(menu, Qt::Key_Escape); }, Qt::QueuedConnection);
+                this,
+                [opened] {
+                    if (opened && opened->isVisible())
+                        QTest::keyClick(opened, Qt::Key_Escape);
+                },
+                Qt::QueuedConnection);
         });
         Platform::setInteractive(true);
         user.start();
         // The menu opens on the button's arrow.
         QTest::mousePress(split, Qt::LeftButton, {}, QPoint(split->width() - 4, split->height() / 2));
+        // The item's press ends the menu's loop; its answer may come in after.
+        QTRY_COMPARE(step, Step::Closed);
         user.stop();
         Platform::setInteractive(false);
         QTest::mouseRelease(split, Qt::LeftButton, {}, QPoint(split->width() - 4, split->height() / 2));
-        QCOMPARE(step, Step::Closed);
         QVERIFY2(dialogs.isEmpty(), "a request opened a dialog under the menu");
 
         QStringList taken;

@@ -2,17 +2,22 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QList>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -28,6 +33,7 @@ const QString BusConnection = QStringLiteral("a11y");
 const QString ObjectsPath = QStringLiteral("/org/a11y/atspi/accessible");
 const QString Properties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString ActionInterface = QStringLiteral("org.a11y.atspi.Action");
+const QString EditableTextInterface = QStringLiteral("org.a11y.atspi.EditableText");
 
 // What only reads, by interface and the function the bridge runs for it. Anything else, a
 // call added to the bridge later too, is refused to a covered object.
@@ -116,14 +122,41 @@ bool reads(const QString& interface, const QString& function)
     return functions != known.cend() && functions->contains(function);
 }
 
+// What changes the text of a field. Copying it and moving its caret or selection do not:
+// the keys do that in a read-only field too.
+bool changesText(const QString& interface, const QString& function)
+{
+    static const QSet<QString> changing = {QStringLiteral("SetTextContents"), QStringLiteral("InsertText"),
+                                           QStringLiteral("DeleteText"), QStringLiteral("CutText"),
+                                           QStringLiteral("PasteText")};
+    return interface == EditableTextInterface && changing.contains(function);
+}
+
+// A text field the keys cannot change; Qt's bridge would write into it all the same.
+bool readOnlyText(const QWidget* widget)
+{
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget))
+        return field->isReadOnly();
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(widget))
+        return area->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(widget))
+        return rich->isReadOnly();
+    return false;
+}
+
 // The widget an object of the bridge belongs to: itself, or the nearest widget above it (a
 // menu's item, a list's row). None for the application.
-QWidget* widgetOf(const QString& path)
+QAccessibleInterface* interfaceOf(const QString& path)
 {
     const QString id = path.section(QLatin1Char('/'), -1);
     bool number = false;
     const uint unique = id.toUInt(&number);
-    QAccessibleInterface* iface = number ? QAccessible::accessibleInterface(unique) : nullptr;
+    return number ? QAccessible::accessibleInterface(unique) : nullptr;
+}
+
+QWidget* widgetOf(const QString& path)
+{
+    QAccessibleInterface* iface = interfaceOf(path);
     for (int depth = 0; iface && iface->isValid() && depth < 64; ++depth, iface = iface->parent()) {
         if (auto* widget = qobject_cast<QWidget*>(iface->object()))
             return widget;
@@ -257,7 +290,7 @@ void pressOnceReachable(QAbstractButton* button)
         if (!target || !target->isDown())
             return;
         target->setDown(false);
-        if (target->isEnabled() && AccessibleActionGate::reachable(target))
+        if (AccessibleActionGate::takesChanges(target))
             target->click();
     });
 }
@@ -280,9 +313,13 @@ public:
         if (message.type() != QDBusMessage::MethodCallMessage)
             return m_bridge->handleMessage(message, connection);
         QWidget* widget = widgetOf(message.path());
-        const bool covered = widget && !AccessibleActionGate::reachable(widget);
-        if (AccessibleActionGate::forwards(message.interface(), message.member(), message.arguments(), covered)) {
-            if (widget && pressedLater(widget, message, connection))
+        const bool covered = widget && !AccessibleActionGate::takesChanges(widget);
+        const AccessibleActionGate::Dispatch to = AccessibleActionGate::dispatchOf(
+            message.interface(), message.member(), message.arguments());
+        const bool refused = widget && readOnlyText(widget) && changesText(to.interface, to.function);
+        if (!refused
+            && AccessibleActionGate::forwards(message.interface(), message.member(), message.arguments(), covered)) {
+            if (widget && (pressedLater(widget, message, connection) || pressedInOpenMenu(message, connection)))
                 return true;
             return m_bridge->handleMessage(message, connection);
         }
@@ -311,6 +348,40 @@ private:
         if (action != QAccessibleActionInterface::pressAction() || (push && push->menu()) || !button->isEnabled())
             return false;
         pressOnceReachable(button);
+        connection.send(message.createReply(QVariant(true)));
+        return true;
+    }
+
+    // A row of an open menu, pressed as the keyboard presses it: the menu and those above it
+    // close, and whoever opened the menu hears which row, as after a click. Qt's own press
+    // only triggers the row and leaves the menu open, holding every window below it.
+    static bool pressedInOpenMenu(const QDBusMessage& message, const QDBusConnection& connection)
+    {
+        const AccessibleActionGate::Dispatch to = AccessibleActionGate::dispatchOf(
+            message.interface(), message.member(), message.arguments());
+        if (to.interface != ActionInterface || to.function != QLatin1String("DoAction"))
+            return false;
+        QAccessibleInterface* iface = interfaceOf(message.path());
+        if (!iface || !iface->isValid() || !iface->actionInterface() || !iface->parent())
+            return false;
+        auto* row = qobject_cast<QAction*>(iface->object());
+        auto* menu = qobject_cast<QMenu*>(iface->parent()->object());
+        if (!row || !menu || !menu->isVisible() || row->menu())
+            return false;
+        const QString action = iface->actionInterface()->actionNames().value(message.arguments().value(0).toInt());
+        if (action != QAccessibleActionInterface::pressAction())
+            return false;
+        // After the answer: the row may open a window with a loop of its own.
+        QPointer<QMenu> open(menu);
+        QPointer<QAction> chosen(row);
+        QTimer::singleShot(0, menu, [open, chosen] {
+            if (!open || !chosen || !open->isVisible() || !open->actions().contains(chosen) || !chosen->isEnabled()
+                || !AccessibleActionGate::reachable(open))
+                return;
+            open->setActiveAction(chosen);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(open, &enter);
+        });
         connection.send(message.createReply(QVariant(true)));
         return true;
     }
@@ -394,6 +465,15 @@ bool AccessibleActionGate::reachable(const QWidget* widget)
         return window->isVisible() && window->windowType() == Qt::Popup;
     }
     return !blocked(widget->window()) && !underCover(widget);
+}
+
+bool AccessibleActionGate::takesChanges(const QWidget* widget)
+{
+    if (!reachable(widget))
+        return false;
+    // A closed menu's items are on show and enabled as what the menu hangs from is.
+    const QWidget* shown = reachedThrough(widget);
+    return !shown || (shown->isEnabled() && shown->isVisible());
 }
 
 void AccessibleActionGate::markCover(QWidget* cover)

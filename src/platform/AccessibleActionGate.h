@@ -14,7 +14,8 @@ class QWidget;
 // front. The gate stands in front of Qt's bridge on that bus, so every control of every
 // window passes it, and it asks at each request: a covered object is only read, everything
 // else is refused as on a disabled control, while the dialog's (or menu's) own controls keep
-// working.
+// working. So is a control that is disabled or not on show (on a hidden tab page), and a
+// read-only field refuses whatever would change its text.
 namespace AccessibleActionGate {
 
 // Watches the windows from now on and puts the gate in front of the bridge as soon as the
@@ -40,6 +41,10 @@ bool forwards(const QString& interface, const QString& member, const QVariantLis
 // True while the mouse and the keys can reach the widget: none of the above is in front of
 // it. The items of a closed menu are reached through what the menu hangs from.
 bool reachable(const QWidget* widget);
+
+// True while the widget takes what changes it: it is reachable, enabled and on show (not on
+// a hidden page). What the mouse and the keys cannot change takes no changing request either.
+bool takesChanges(const QWidget* widget);
 
 // The widget covers the window it lies in while it is visible: of that window, only what
 // lies inside it is reachable then.

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
@@ -122,8 +123,8 @@ private:
     QString m_toldName;
 };
 
-// The keys that open the menu part of a button that has one: a context menu's keys, and
-// Alt+Down as on any drop-down.
+// The keys that open the menu of a menu button: a context menu's keys, and Alt+Down as on
+// any drop-down.
 bool isMenuPartKey(const QKeyEvent* key)
 {
     return isMenuKey(key)
@@ -132,7 +133,7 @@ bool isMenuPartKey(const QKeyEvent* key)
 
 const QString kMenuPartName = QStringLiteral("PressableMenuPart");
 
-// The menu part of a button: its keys open the menu; the button's own keys stay its press.
+// The menu part of a button beside its own press: what opens the menu.
 class MenuPart : public QObject
 {
 public:
@@ -142,7 +143,6 @@ public:
         , m_button(button)
     {
         setObjectName(kMenuPartName);
-        button->installEventFilter(this);
     }
 
     static MenuPart* of(const QWidget* control) { return childHelper<MenuPart>(control, kMenuPartName); }
@@ -153,29 +153,46 @@ public:
             m_open(menuPlace(m_button));
     }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != m_button)
-            return false;
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (!isMenuPartKey(key) || !m_button->isEnabled())
-                return false;
-            key->accept();
-            if (!key->isAutoRepeat())
-                open();
-            return true;
-        }
-        if (event->type() == QEvent::KeyRelease)
-            return isMenuPartKey(static_cast<QKeyEvent*>(event));
-        return false;
-    }
-
 private:
     std::function<void(const QPoint&)> m_open;
     QAbstractButton* m_button;
 };
+
+QMenu* menuOf(const QToolButton* button)
+{
+    if (button->menu())
+        return button->menu();
+    return button->defaultAction() ? button->defaultAction()->menu() : nullptr;
+}
+
+// A menu button: a button with a menu part, a tool-bar button with a drop-down menu, a push
+// button with a menu. Every one opens its menu by the same keys and actions.
+bool isMenuButton(const QWidget* control)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    if (!button)
+        return false;
+    if (MenuPart::of(button))
+        return true;
+    if (const auto* tool = qobject_cast<const QToolButton*>(button))
+        return menuOf(tool) != nullptr;
+    const auto* push = qobject_cast<const QPushButton*>(button);
+    return push && push->menu();
+}
+
+// Opens the menu of a menu button at the button, as its arrow (or its click) does.
+void openMenu(QWidget* control)
+{
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if (!button || !button->isEnabled())
+        return;
+    if (MenuPart* part = MenuPart::of(button))
+        part->open();
+    else if (auto* tool = qobject_cast<QToolButton*>(button); tool && menuOf(tool))
+        tool->showMenu();
+    else if (auto* push = qobject_cast<QPushButton*>(button); push && push->menu())
+        push->showMenu();
+}
 
 // The description the control was given (a tooltip may keep one language in both), else the
 // tooltip where it says more than the name.
@@ -297,13 +314,6 @@ private:
     }
 };
 
-QMenu* menuOf(const QToolButton* button)
-{
-    if (button->menu())
-        return button->menu();
-    return button->defaultAction() ? button->defaultAction()->menu() : nullptr;
-}
-
 // A button the kit gives its own interface: named by its caption, its state that of the
 // button, with a pop-up where it opens a menu.
 class ButtonFace : public PressFace
@@ -369,11 +379,10 @@ public:
             if (action == showMenuAction() && !menu)
                 return;
             pressLater(widget(), [menu](QWidget* control) {
-                auto* tool = static_cast<QToolButton*>(control);
                 if (menu)
-                    tool->showMenu();
+                    openMenu(control);
                 else
-                    tool->click();
+                    static_cast<QToolButton*>(control)->click();
             });
         } else {
             QAccessibleWidget::doAction(action);
@@ -411,10 +420,7 @@ public:
             // button can still be reached.
             pressLater(widget(), [](QWidget* control) { static_cast<QAbstractButton*>(control)->click(); });
         } else if (action == showMenuAction()) {
-            pressLater(widget(), [](QWidget* control) {
-                if (MenuPart* part = MenuPart::of(control))
-                    part->open();
-            });
+            pressLater(widget(), &openMenu);
         } else {
             QAccessibleWidget::doAction(action);
         }
@@ -423,6 +429,57 @@ public:
 protected:
     bool opensMenu() const override { return true; }
 };
+
+// A push button with a menu: its press and show-menu actions open the menu, answered before
+// it opens (Qt's own would answer only once the menu has closed). Should the menu be taken
+// away later, it is a plain button again.
+class MenuButtonInterface : public ButtonFace
+{
+public:
+    explicit MenuButtonInterface(QWidget* button)
+        : ButtonFace(button)
+    {
+    }
+
+    QAccessible::Role role() const override { return opensMenu() ? QAccessible::ButtonMenu : QAccessible::Button; }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            names << pressAction();
+            if (opensMenu())
+                names << showMenuAction();
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() || action == showMenuAction())
+            pressLater(widget(), [](QWidget* control) {
+                if (isMenuButton(control))
+                    openMenu(control);
+                else
+                    static_cast<QAbstractButton*>(control)->click();
+            });
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+protected:
+    bool opensMenu() const override { return isMenuButton(widget()); }
+};
+
+// A push button may get its menu after something asked for its interface (a caption set
+// first tells screen readers): whoever asks next gets the one with the menu.
+void fitFace(QPushButton* button)
+{
+    if (!button->menu() || is(button) || MenuPart::of(button))
+        return;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    if (face && !dynamic_cast<MenuButtonInterface*>(face))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+}
 
 QAccessibleInterface* factory(const QString& className, QObject* object);
 
@@ -437,6 +494,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return new MenuPartInterface(widget);
     if (className == QLatin1String("QToolButton") && qobject_cast<QToolBar*>(widget->parentWidget()))
         return new ToolButtonInterface(widget);
+    if (auto* push = qobject_cast<QPushButton*>(widget); push && push->menu())
+        return new MenuButtonInterface(widget);
     return nullptr;
 }
 
@@ -459,12 +518,35 @@ class PolishWatch : public QObject
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((event->type() == QEvent::Polish || event->type() == QEvent::CursorChange) && watched->isWidgetType()) {
-            auto* control = static_cast<QWidget*>(watched);
+        if (!watched->isWidgetType())
+            return false;
+        auto* control = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::CursorChange:
             if (!Keys::of(control) && showsItTakesClicks(control))
                 make(control);
+            return false;
+        case QEvent::KeyPress: {
+            // Every menu button opens its menu by a context menu's keys and Alt+Down.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!isMenuPartKey(key) || !isMenuButton(control) || !control->isEnabled())
+                return false;
+            key->accept();
+            if (!key->isAutoRepeat())
+                openMenu(control);
+            return true;
         }
-        return false;
+        case QEvent::KeyRelease:
+            return isMenuPartKey(static_cast<QKeyEvent*>(event)) && isMenuButton(control);
+        case QEvent::ActionAdded:
+            // A push button's new menu comes with its action.
+            if (auto* push = qobject_cast<QPushButton*>(control))
+                fitFace(push);
+            return false;
+        default:
+            return false;
+        }
     }
 };
 

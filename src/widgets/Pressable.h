@@ -16,8 +16,10 @@ class QWidget;
 // Labels with a link, and labels and pictures that show the pointing hand, are made so as
 // they are first polished or whenever they take the pointing hand later (a hover handler
 // that sets it); a control whose click the kit cannot see is made so by its window.
-// Tool-bar buttons get a press action, and those with a drop-down menu an action that opens
-// it.
+// Tool-bar buttons get a press action. Every menu button (a tool-bar button with a drop-down
+// menu, a push button with a menu, a button with a menu part) opens its menu at the button
+// by the Menu key, Shift+F10 and Alt+Down, and by a screen reader's show-menu action, which
+// is answered before the menu opens.
 namespace Pressable {
 
 // Makes the control pressable; `press` replaces the click in its middle.

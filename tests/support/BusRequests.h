@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -179,6 +181,61 @@ inline QList<Request> requestEverything(AccessibilityBus::Presser& presser, QWid
     }
     return sent;
 }
+
+// The place at which the bridge lists an action of an object, -1 where it lists none.
+inline int actionIndex(QAccessibleInterface* iface, const QString& name)
+{
+    return iface && iface->actionInterface() ? int(iface->actionInterface()->actionNames().indexOf(name)) : -1;
+}
+
+// The first control of the window that a user could give the focus with Tab now, other than
+// `besides`: on show, enabled, in the window itself rather than in a window of its own.
+inline QWidget* firstTabStop(QWidget* top, const QWidget* besides = nullptr)
+{
+    const QList<QWidget*> controls = top->findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        if (control != besides && control->window() == top && control->isVisible() && control->isEnabled()
+            && (control->focusPolicy() & Qt::TabFocus))
+            return control;
+    }
+    return nullptr;
+}
+
+// A dialog that a request opened (a window with a loop of its own) is noted and sent away at
+// once, so that no test waits inside its loop.
+class OpenedWindows : public QObject
+{
+public:
+    explicit OpenedWindows(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible())
+                m_there << top;
+        }
+        m_sweep.setInterval(5);
+        connect(&m_sweep, &QTimer::timeout, this, [this] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                const bool holds = qobject_cast<QDialog*>(top) || top->isModal();
+                if (!top->isVisible() || !holds || m_there.contains(top) || qobject_cast<QMenu*>(top))
+                    continue;
+                m_there << top;
+                opened << QString::fromLatin1(top->metaObject()->className()) + QLatin1Char(' ') + top->objectName();
+                if (auto* dialog = qobject_cast<QDialog*>(top))
+                    QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+                else
+                    QMetaObject::invokeMethod(top, &QWidget::close, Qt::QueuedConnection);
+            }
+        });
+        m_sweep.start();
+    }
+
+    QStringList opened;
+
+private:
+    QList<QPointer<QWidget>> m_there;
+    QTimer m_sweep;
+};
 
 inline bool allAnswered(const QList<Request>& requests)
 {
