@@ -89,15 +89,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QTRY_VERIFY2(QAccessible::isActive(),
-                     "no accessibility bus: run under tests/support/with-accessibility-bus.sh");
-        presser = std::make_unique<AccessibilityBus::Presser>();
-        QVERIFY(presser->connected());
-        Platform::setInstance(&fake);
-        Window1* w = window();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QVERIFY(presser->findApplication());
+        const QString missing = BusRequests::showOnTheBus(presser, &fake);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     void cleanupTestCase() { Platform::setInstance(nullptr); }

@@ -26,11 +26,33 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "app/App.h"
+#include "mainwindow/Window1.h"
+#include "platform/Platform.h"
 #include "support/AccessibilityBus.h"
 
 namespace BusRequests {
+
+// Shows the main window with `platform` as the program's and finds the program on the
+// desktop's accessibility bus with a new presser; what is missing, else nothing.
+inline QString showOnTheBus(std::unique_ptr<AccessibilityBus::Presser>& presser, Platform* platform)
+{
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }))
+        return QStringLiteral("no accessibility bus: run under tests/support/with-accessibility-bus.sh");
+    presser = std::make_unique<AccessibilityBus::Presser>();
+    if (!presser->connected())
+        return QStringLiteral("no connection to the accessibility bus");
+    Platform::setInstance(platform);
+    Window1* main = Window1::instance();
+    main->show();
+    if (!QTest::qWaitForWindowExposed(main))
+        return QStringLiteral("the main window does not show");
+    if (!presser->findApplication())
+        return QStringLiteral("the program is not on the bus");
+    return {};
+}
 
 // What a user sees of a window: every control's text, check, value, page and visibility,
 // and where its focus rests.
