@@ -1,15 +1,18 @@
 // Every menu button of the program follows one rule: the tool bar's drop-down buttons, the
 // designer's "Speichern" and "Leinwände online", the contact page's "vCard Datei...", the
 // GiroCode page's "Datei..." and the checker's "Einfügen". A screen reader's show-menu
-// action is answered at once and the menu is on show; the Menu key, Shift+F10 and Alt+Down
-// open the menu; and a row of the open menu pressed over the bus closes the menu as a click
-// does, so the next request to the window is answered.
+// action is answered at once and the menu is on show; the Menu key, Shift+F10, Alt+Down and
+// Down open the menu, and so do Space and Return where pressing the button is opening its
+// menu; and a row of the open menu pressed over the bus closes the menu as a click does, so
+// the next request to the window is answered. Down on a button without a menu opens nothing
+// and presses nothing.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -65,25 +68,49 @@ struct MenuButton
     const char* button;
     int plainRow;      // a row of its menu
     const char* opens; // the window that row opens, if any
+    bool pressOpens;   // its press is opening the menu (a split button's is its own)
 };
 
 const MenuButton MenuButtons[] = {
-    {"tool bar, Vorlagen", "main", NoPage, "tbQRButton", 5, ""},
-    {"tool bar, Export", "main", NoPage, "tbExportButton", 0, ""},
+    {"tool bar, Vorlagen", "main", NoPage, "tbQRButton", 5, "", true},
+    {"tool bar, Export", "main", NoPage, "tbExportButton", 0, "", true},
     // Every row of the tools menu opens a window.
-    {"tool bar, Werkzeuge", "main", NoPage, "tbWerkzeugeButton", 5, "frmPDFtools frmPDFtools"},
-    {"designer, Speichern", "designer", NoPage, "PictureButton4", 0, ""},
-    {"designer, Leinwände online", "designer", NoPage, "pbOnline", 0, ""},
-    {"Kontakt, vCard Datei", "main", ContactPage, "pbVCDatei", 0, ""},
-    {"GiroCode, Datei", "main", EpcPage, "pbEPCDatei", 0, ""},
-    {"checker, Einfügen", "checker", NoPage, "Button4", 2, ""},
+    {"tool bar, Werkzeuge", "main", NoPage, "tbWerkzeugeButton", 5, "frmPDFtools frmPDFtools", true},
+    {"designer, Speichern", "designer", NoPage, "PictureButton4", 0, "", true},
+    {"designer, Leinwände online", "designer", NoPage, "pbOnline", 0, "", true},
+    {"Kontakt, vCard Datei", "main", ContactPage, "pbVCDatei", 0, "", true},
+    {"GiroCode, Datei", "main", EpcPage, "pbEPCDatei", 0, "", true},
+    {"checker, Einfügen", "checker", NoPage, "Button4", 2, "", false},
 };
 
-void menuButtonColumns()
+// Buttons without a menu beside the menu buttons above; a tool-bar button by its item's name.
+struct PlainButton
+{
+    const char* row;
+    const char* window;
+    int page;
+    const char* button;
+};
+
+const PlainButton PlainButtons[] = {
+    {"tool bar, Kopieren", "main", NoPage, "tbKopieren"},
+    {"tool bar, Leinwände", "main", NoPage, "tbLeinwand"},
+    {"designer, Bild wählen", "designer", NoPage, "PictureButton2"},
+    {"Kontakt, erzeugen", "main", ContactPage, "pbKontaktGEN"},
+    {"GiroCode, erzeugen", "main", EpcPage, "pbGiroCodeGEN"},
+    {"checker, Öffnen", "checker", NoPage, "Button3"},
+};
+
+void placeColumns()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("button");
+}
+
+void menuButtonColumns()
+{
+    placeColumns();
     QTest::addColumn<int>("plainRow");
     QTest::addColumn<QString>("opens");
 }
@@ -133,9 +160,26 @@ private:
                 return nullptr;
         }
         auto* found = holder->findChild<QAbstractButton*>(button);
+        if (!found) {
+            if (auto* bar = holder->findChild<QToolBar*>())
+                found = qobject_cast<QAbstractButton*>(bar->widgetForAction(holder->findChild<QAction*>(button)));
+        }
         if (!found || !QTest::qWaitFor([found] { return found->isVisible() && found->isEnabled(); }))
             return nullptr;
         return found;
+    }
+
+    // The button's window active and the button holding the focus, as Tab leaves it.
+    static QWidget* focusOn(QWidget* control)
+    {
+        QWidget* top = control->window();
+        top->activateWindow();
+        if (!QTest::qWaitForWindowActive(top))
+            return nullptr;
+        control->setFocus(Qt::TabFocusReason);
+        if (!QTest::qWaitFor([control] { return QApplication::focusWidget() == control; }))
+            return nullptr;
+        return top;
     }
 
 private slots:
@@ -211,6 +255,13 @@ private slots:
             menuButtonRow(each, QStringLiteral(", Menu")) << int(Qt::Key_Menu) << int(Qt::NoModifier);
             menuButtonRow(each, QStringLiteral(", Shift+F10")) << int(Qt::Key_F10) << int(Qt::ShiftModifier);
             menuButtonRow(each, QStringLiteral(", Alt+Down")) << int(Qt::Key_Down) << int(Qt::AltModifier);
+            menuButtonRow(each, QStringLiteral(", Down")) << int(Qt::Key_Down) << int(Qt::NoModifier);
+            menuButtonRow(each, QStringLiteral(", keypad Down")) << int(Qt::Key_Down) << int(Qt::KeypadModifier);
+            if (!each.pressOpens)
+                continue;
+            menuButtonRow(each, QStringLiteral(", Space")) << int(Qt::Key_Space) << int(Qt::NoModifier);
+            menuButtonRow(each, QStringLiteral(", Return")) << int(Qt::Key_Return) << int(Qt::NoModifier);
+            menuButtonRow(each, QStringLiteral(", Enter")) << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
         }
     }
     void keysOpenTheMenu()
@@ -221,11 +272,8 @@ private slots:
         QVERIFY(opener);
         QPointer<QMenu> menu = menuOf(opener);
         QVERIFY(menu);
-        QWidget* top = opener->window();
-        top->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(top));
-        opener->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), opener);
+        QWidget* top = focusOn(opener);
+        QVERIFY(top);
 
         // The menu runs its own loop inside the key; it is closed once it is seen.
         bool seen = false;
@@ -242,6 +290,55 @@ private slots:
         QTRY_VERIFY2(seen, "the key opened no menu");
         look.stop();
         QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // Down keeps to menu buttons: on any other button it moves the focus on as Tab does, or
+    // leaves it, and neither presses the button nor opens anything.
+    void downOnAPlainButton_data()
+    {
+        placeColumns();
+        for (const PlainButton& each : PlainButtons)
+            QTest::newRow(each.row) << QString::fromLatin1(each.window) << each.page
+                                    << QString::fromLatin1(each.button);
+    }
+    void downOnAPlainButton()
+    {
+        QAbstractButton* plain = button();
+        QVERIFY(plain);
+        QVERIFY(!menuOf(plain));
+        QWidget* top = focusOn(plain);
+        QVERIFY(top);
+        QTest::keyClick(top->windowHandle(), Qt::Key_Tab);
+        QPointer<QWidget> tabbed = QApplication::focusWidget();
+        QVERIFY(focusOn(plain));
+
+        BusRequests::OpenedWindows opened;
+        QSignalSpy pressed(plain, &QAbstractButton::pressed);
+        QSignalSpy clicked(plain, &QAbstractButton::clicked);
+        bool popUp = false;
+        QTimer look;
+        look.setInterval(5);
+        connect(&look, &QTimer::timeout, this, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popUp = true;
+                popup->close();
+            }
+        });
+        look.start();
+        QTest::keyClick(top->windowHandle(), Qt::Key_Down);
+        // Whatever the key queued runs first.
+        QCoreApplication::processEvents();
+        look.stop();
+        QVERIFY2(!popUp, "Down opened a menu");
+        QCOMPARE(pressed.count(), 0);
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(opened.opened.join(QLatin1String("; ")), QString());
+        QVERIFY(QApplication::activeWindow() == top);
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY2(now == plain || now == tabbed,
+                 qPrintable(QStringLiteral("Down moved the focus to %1, Tab to %2")
+                                .arg(now ? now->objectName() : QStringLiteral("nothing"),
+                                     tabbed ? tabbed->objectName() : QStringLiteral("nothing"))));
     }
 
     void aRowPressedClosesItsMenu_data()

@@ -6,8 +6,8 @@ class QMenu;
 
 // A push button with a menu part at its right end: a press on the main part is Pressed
 // (clicked), a press on the arrow pops up Menu() and reports the chosen item as MenuAction.
-// The Menu key, Shift+F10, Alt+Down and a screen reader's show-menu action open the same
-// menu; Space, Return and the press action press the main part.
+// A menu button's keys (the Menu key, Shift+F10, Down, Alt+Down) and a screen reader's
+// show-menu action open the same menu; Space, Return and the press action press the main part.
 class SplitButton : public CustomButton
 {
     Q_OBJECT

@@ -143,18 +143,13 @@ bool Toolbar_QR::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
-    const bool dropDown = button->defaultAction() && button->defaultAction()->menu();
-    const bool presses = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
-                         || (dropDown && key->key() == Qt::Key_Down);
+    // A drop-down's keys open its menu by the kit's rule for menu buttons before they get here.
+    const bool presses = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (event->type() == QEvent::KeyRelease)
         return presses;
     if (presses) {
-        if (!key->isAutoRepeat() && button->isEnabled()) {
-            if (dropDown)
-                button->showMenu();
-            else
-                button->click();
-        }
+        if (!key->isAutoRepeat() && button->isEnabled())
+            button->click();
         return true;
     }
     // Along the bar, round at its ends, past the buttons that are off or hidden.

@@ -123,12 +123,13 @@ private:
     QString m_toldName;
 };
 
-// The keys that open the menu of a menu button: a context menu's keys, and Alt+Down as on
-// any drop-down.
-bool isMenuPartKey(const QKeyEvent* key)
+// The keys that open the menu of any menu button: a context menu's keys, and Down, with Alt or
+// without, as on any drop-down.
+bool isMenuButtonKey(const QKeyEvent* key)
 {
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     return isMenuKey(key)
-           || (key->key() == Qt::Key_Down && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier);
+           || (key->key() == Qt::Key_Down && (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier));
 }
 
 const QString kMenuPartName = QStringLiteral("PressableMenuPart");
@@ -178,6 +179,21 @@ bool isMenuButton(const QWidget* control)
         return menuOf(tool) != nullptr;
     const auto* push = qobject_cast<const QPushButton*>(button);
     return push && push->menu();
+}
+
+// A menu button whose press is opening its menu: one with no press of its own beside it.
+bool pressOpensMenu(const QWidget* control)
+{
+    if (MenuPart::of(control))
+        return false;
+    const auto* tool = qobject_cast<const QToolButton*>(control);
+    return !tool || tool->popupMode() == QToolButton::InstantPopup;
+}
+
+// The keys that open the menu of this menu button.
+bool opensMenu(const QKeyEvent* key, const QWidget* control)
+{
+    return isMenuButtonKey(key) || (isPressKey(key) && pressOpensMenu(control));
 }
 
 // Opens the menu of a menu button at the button, as its arrow (or its click) does.
@@ -528,9 +544,9 @@ protected:
                 make(control);
             return false;
         case QEvent::KeyPress: {
-            // Every menu button opens its menu by a context menu's keys and Alt+Down.
+            // Every menu button opens its menu by the same keys, wherever it lies.
             auto* key = static_cast<QKeyEvent*>(event);
-            if (!isMenuPartKey(key) || !isMenuButton(control) || !control->isEnabled())
+            if (!isMenuButton(control) || !opensMenu(key, control) || !control->isEnabled())
                 return false;
             key->accept();
             if (!key->isAutoRepeat())
@@ -538,7 +554,7 @@ protected:
             return true;
         }
         case QEvent::KeyRelease:
-            return isMenuPartKey(static_cast<QKeyEvent*>(event)) && isMenuButton(control);
+            return isMenuButton(control) && opensMenu(static_cast<QKeyEvent*>(event), control);
         case QEvent::ActionAdded:
             // A push button's new menu comes with its action.
             if (auto* push = qobject_cast<QPushButton*>(control))

@@ -18,8 +18,9 @@ class QWidget;
 // that sets it); a control whose click the kit cannot see is made so by its window.
 // Tool-bar buttons get a press action. Every menu button (a tool-bar button with a drop-down
 // menu, a push button with a menu, a button with a menu part) opens its menu at the button
-// by the Menu key, Shift+F10 and Alt+Down, and by a screen reader's show-menu action, which
-// is answered before the menu opens.
+// by the Menu key, Shift+F10, Down and Alt+Down, by Space and Return where pressing it is
+// opening its menu, and by a screen reader's show-menu action, which is answered before the
+// menu opens.
 namespace Pressable {
 
 // Makes the control pressable; `press` replaces the click in its middle.
@@ -30,9 +31,9 @@ void make(QWidget* control, std::function<void()> press = {});
 // at the pointer); `name` says what the control is with what it shows now.
 void makeMenu(QWidget* control, std::function<void(const QPoint& global)> open, std::function<QString()> name = {});
 // Gives a button with a menu part beside its own press (a split button's arrow) that part's
-// keys and action: the Menu key, Shift+F10 and Alt+Down open the menu at the button, and so
-// does a screen reader's show-menu action, while Space, Return and the press action stay the
-// button's click. `open` shows the menu at a point on the screen (the arrow's click calls it).
+// keys and action: a menu button's keys open the menu at the button, and so does a screen
+// reader's show-menu action, while Space, Return and the press action stay the button's
+// click. `open` shows the menu at a point on the screen (the arrow's click calls it).
 void addMenuPart(QAbstractButton* button, std::function<void(const QPoint& global)> open);
 // Where a menu opened from the keyboard shows: below the control, at its left edge.
 QPoint menuPlace(const QWidget* control);
