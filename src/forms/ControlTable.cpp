@@ -230,9 +230,16 @@ void inReadingOrder(QWidget* parent, QList<QWidget*>& order)
         sorted << line;
         first = end;
     }
-    // Controls whose rows give a tab index keep that order among the places they take, and so
-    // do the groups that hold such controls; the others keep their place in reading order.
-    const auto indexed = [](const QWidget* w) { return w->property(kTabIndex).isValid() && holdsStop(w); };
+    // Controls whose rows give a tab index keep that order among the places they take; the
+    // others keep their place in reading order. Where every row of the parent gives one, the
+    // groups and pages take their turn by theirs too; among controls placed by reading order a
+    // group stays where it lies.
+    const bool everyRowIndexed = std::all_of(sorted.cbegin(), sorted.cend(), [](const QWidget* w) {
+        return w->property(kTabIndex).isValid() || !holdsStop(w);
+    });
+    const auto indexed = [everyRowIndexed](const QWidget* w) {
+        return w->property(kTabIndex).isValid() && (takesTab(w) || (everyRowIndexed && holdsStop(w)));
+    };
     QList<QWidget*> byIndex;
     for (QWidget* w : std::as_const(sorted)) {
         if (indexed(w))
