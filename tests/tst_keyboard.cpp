@@ -403,8 +403,9 @@ private slots:
 
     // --- the order of Tab ---
 
-    // Top to bottom, left to right, and round again: the stops of a tab or window from its
-    // first control (in the main window round past the tool bar, one stop, and the tabs).
+    // Top to bottom, left to right, or by the tab indexes a window's table gives, and round
+    // again: the stops of a tab or window from its first control (in the main window round
+    // past the tool bar, one stop, and the tabs).
     void tabRunsInReadingOrder_data()
     {
         QTest::addColumn<QString>("where");
@@ -450,9 +451,9 @@ private slots:
                                     << QStringList{"txtTitel",  "txtSubtitle", "txtKeywords", "chkKomprimierung",
                                                    "CheckBox2", "Button1",     "Button2",     "txtTitel"};
         QTest::newRow("checker") << "checker"
-                                 << QStringList{
-                                        "TextArea1",        "List",    "RadioGroup1",      "Button3",  "Button4",
-                                        "canHelpQRchecker", "Button2", "chkQRuebernehmen", "TextArea1"};
+                                 << QStringList{"TextArea1", "List",    "RadioGroup1",      "Button2",
+                                                "Button3",   "Button4", "canHelpQRchecker", "chkQRuebernehmen",
+                                                "TextArea1"};
     }
     void tabRunsInReadingOrder()
     {

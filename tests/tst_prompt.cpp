@@ -624,19 +624,24 @@ private slots:
         QCOMPARE(field.cursorPosition(), 7);
     }
 
-    // Tab visits the lists, fields and prompt area of the page shown in their order, one
-    // after the other (the check boxes come after them), and it is never typed into a
-    // prompt area.
+    // Tab visits the controls of the page shown in their tab order, on through the prompt
+    // area, and it is never typed into a prompt area.
     void tabOrder_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("icon page") << int(frmPrompt::IconPage)
                                    << QStringList{"popSymbol", "txtPrompt", "popFarbe", "popStil", "popForm"};
-        QTest::newRow("hook-text page") << int(
-            frmPrompt::HookPage) << QStringList{"txtPrompt1", "txtHook", "popSprache", "popZahlORWort", "popAnzahl"};
+        QTest::newRow("hook-text page") << int(frmPrompt::HookPage)
+                                        << QStringList{"txtPrompt1", "canHelpPrompt1", "chkNoSonderzeichen",
+                                                       "chkNoAbk",   "chkAussprache",  "chkNoHashtag",
+                                                       "txtHook",    "popSprache",     "popZahlORWort",
+                                                       "popAnzahl"};
         QTest::newRow("canvas page") << int(frmPrompt::CanvasPage)
-                                     << QStringList{"popFarbe2", "popStil2", "txtBeschLeinwand", "txtPrompt2",
+                                     << QStringList{"popFarbe2",        "popStil2",
+                                                    "txtBeschLeinwand", "chkNutzungsver_Leinwand",
+                                                    "btnPrompt2",       "canLeinwandKopieren",
+                                                    "canHelpPrompt2",   "txtPrompt2",
                                                     "popFarbkonzept"};
     }
     void tabOrder()

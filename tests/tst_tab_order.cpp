@@ -1,7 +1,7 @@
-// Tab and Shift+Tab walk the controls that take the focus in the order each window gives
-// them, one stop after the other; the controls the keyboard reaches as well (icons, custom
-// buttons and check boxes) come only after them. Keys go to the window, as the keyboard
-// sends them, and each step waits for the focus to move.
+// Tab and Shift+Tab walk the controls that take the focus in the order each window's control
+// table gives them (among the controls of one parent by their tab indexes, a container's
+// controls where the container stands), one stop after the other and round the whole window.
+// Keys go to the window, as the keyboard sends them, and each step waits for the focus to move.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -142,54 +142,112 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("order");
+        QTest::addColumn<bool>("whole");
 
-        QTest::newRow("link list") << "frmLinksverwaltung" << QStringList{}
-                                   << QStringList{"ListBox1", "txtURL", "txtBemerkung"};
-        QTest::newRow("text list") << "frmWerbetextsammlung" << QStringList{}
-                                   << QStringList{"ListBox1", "txtWerbetext", "txtBemerkung"};
-        QTest::newRow("Word export") << "frmWord" << QStringList{}
-                                     << QStringList{"txtKeywords",     "txtSubtitle", "txtTitel",
-                                                    "txtBeschreibung", "txtAutor",    "cmbFormat"};
-        QTest::newRow("Word page settings")
-            << "frmWordSettings" << QStringList{}
-            << QStringList{"txtOben", "txtUnten", "txtLinks", "txtRechts", "cmbSprache"};
-        QTest::newRow("checker") << "frmChecker" << QStringList{} << QStringList{"TextArea1", "List", "RadioGroup1"};
-        QTest::newRow("extra contact fields")
-            << "frmMehrFelder" << QStringList{}
-            << QStringList{"txtName",    "txtStrasse", "txtPLZ",       "txtWohnort",  "txtLand",
-                           "txtTelefon", "txtFax",     "txtMobil",     "txtEMail",    "txtHTTP",
-                           "txtFirma",   "txtBeruf",   "txtAbteilung", "txtNotiz",    "popTel",
-                           "popFax",     "popEmail",   "popAdr",       "DateControl1"};
-        QTest::newRow("name format") << "frmNameHilfe" << QStringList{}
-                                     << QStringList{"txtPraefix", "txtVorname", "txtVorname2", "txtNachname",
-                                                    "txtSuffix"};
+        // A dialog is walked whole: Tab after its last stop comes back to the first, so no
+        // stop is missing from the row and none lies elsewhere. Disabled and hidden controls
+        // are left out where they stand.
+        const auto window = [](const char* row, const char* name, const QStringList& steps, const QStringList& order) {
+            QTest::newRow(row) << name << steps << order << true;
+        };
+        window("link list", "frmLinksverwaltung", {},
+               {"Button1", "ListBox1", "txtURL", "txtBemerkung", "btnEintragen", "canFolderOpen", "canTrash", "canEdit",
+                "canClear", "canShow", "canHelpLinkliste"});
+        window("text list", "frmWerbetextsammlung", {},
+               {"Button1", "ListBox1", "txtWerbetext", "txtBemerkung", "btnEintragen", "canFolderOpen", "canTrash",
+                "canEdit", "canClear", "canHelpWerbetextverw"});
+        window("Word export", "frmWord", {},
+               {"txtKeywords", "txtSubtitle", "txtTitel", "txtBeschreibung", "txtAutor", "cmbFormat", "lblSeitenränder",
+                "Button2", "Button1", "chkKeineAngaben", "chkAnzeigen"});
+        window("Word page settings", "frmWordSettings", {},
+               {"txtOben", "txtUnten", "txtLinks", "txtRechts", "cmbSprache", "Button1", "Button2"});
+        window("checker", "frmChecker", {},
+               {"TextArea1", "List", "RadioGroup1", "Button2", "Button3", "Button4", "canHelpQRchecker",
+                "chkQRuebernehmen"});
+        window("extra contact fields", "frmMehrFelder", {},
+               {"txtName",      "txtStrasse", "txtPLZ",   "txtWohnort",    "txtLand",       "txtTelefon",
+                "txtFax",       "txtMobil",   "txtEMail", "txtHTTP",       "txtFirma",      "txtBeruf",
+                "txtAbteilung", "txtNotiz",   "popTel",   "popFax",        "popEmail",      "popAdr",
+                "DateControl1", "Button1",    "Button2",  "chkGeburtstag", "btnKOVvorlage", "btnMoreName"});
+        window("name format", "frmNameHilfe", {},
+               {"txtPraefix", "txtVorname", "txtVorname2", "txtNachname", "txtSuffix", "Button1", "Button2"});
+        window("code editor search", "frmProgrammieren", {"key:Ctrl+Shift+E"},
+               {"txtSuchbegriff", "txtErsetzung", "Button2", "Button1"});
+        window("Base64 export, own size", "frmBase64", {"click:CheckBox1", "click:CheckBox2"},
+               {"TextField1", "PopupMenu1", "TabPanel1", "TextArea1", "CheckBox1", "CheckBox2", "CheckBox3", "Button2",
+                "Button1", "btnHilfeExportB64"});
+        window("Base64 export, made", "frmBase64", {"click:CheckBox1", "click:Button2"},
+               {"PopupMenu1", "TabPanel1", "TextArea1", "btnKopierenBase64", "CheckBox1", "CheckBox2", "CheckBox3",
+                "Button2", "BevelButton1", "Button1", "btnHilfeExportB64"});
+
+        const QStringList toolsBefore{"btnClose"};
+        const QStringList toolsAfter{"btnHauptmenue", "chkFensterClose"};
+        const auto tool = [&](const char* row, int number, const char* personalise, const QStringList& page) {
+            QStringList steps{QStringLiteral("row:popMenuTools:%1").arg(number), QStringLiteral("click:btnGO")};
+            if (personalise)
+                steps << QStringLiteral("click:%1").arg(QLatin1String(personalise));
+            QTest::newRow(row) << "frmFertigeTools" << steps << (toolsBefore + page + toolsAfter) << true;
+        };
+        QTest::newRow("web tools menu") << "frmFertigeTools" << QStringList{}
+                                        << QStringList{"btnClose", "popMenuTools", "btnGO", "chkFensterClose"} << true;
+        tool("web tools colour palette", 1, "chkFSmod",
+             {"canHelpPrompt1", "chkFreigabeFarben", "txtFSfarbe", "popFSanzahl", "popFSmodus", "txtFSname", "pbFStest",
+              "chkFSmod", "canHelpModus", "btnFarbe"});
+        tool("web tools snake game", 2, "chkQRmod",
+             {"chkFreigabeWendlox", "txtWendlox_Name", "chkQRmod", "pbQRtest", "canHelpPrompt2"});
+        tool("web tools secret text", 3, "chkGTmod",
+             {"txtPlaintext", "txtPasswort", "chkFreigabeGeheimtext", "txtMurnelo_Name", "canHelpPrompt3", "pbGTtest",
+              "chkGTmod"});
+        tool("web tools body-mass index", 4, "chkBMImod",
+             {"chkFreigabeBMI", "pbBMItest", "canHelpPrompt4", "txtBMI_Name", "chkBMImod"});
+        tool("web tools placeholder text", 5, "chkLImod",
+             {"chkFreigabeLorem", "txtLorem_Name", "chkLImod", "canHelpPrompt5", "pbLItest"});
+        tool("web tools passwords", 6, "chkPWmod",
+             {"chkFreigabePW", "canHelpPrompt6", "pbPWtest", "txtPW_Name", "chkPWmod"});
+        tool("web tools wedding anniversaries", 7, "chkHTmod",
+             {"chkFreigabeHochzeitstag", "pbHTtest", "canHelpPrompt7", "cmbHochzeitstag", "txtHochzeitstag_Name",
+              "chkHTmod"});
+        tool("web tools wedding anniversaries, as opened", 7, nullptr,
+             {"chkFreigabeHochzeitstag", "pbHTtest", "canHelpPrompt7", "chkHTmod"});
+
+        // The prompt builder: its close button, the page shown, then the buttons of its bar
+        // that apply (the chat buttons wait for a prompt, the generator button for a page).
+        const auto prompt = [](const char* row, const QStringList& steps, const QStringList& page, bool generator) {
+            QStringList order = QStringList{"btnClose"} + page;
+            if (generator)
+                order << "btnGenerator";
+            QTest::newRow(row) << "frmPrompt" << steps << order << true;
+        };
+        prompt("prompt start page", {"click:btnGenerator"}, {"btnPGlogo", "btnPGtext", "btnPGleinwand"}, false);
+        prompt("prompt icon page", {"click:btnGenerator", "click:btnPGlogo"},
+               {"canHelpPrompt", "popSymbol", "txtPrompt", "popFarbe", "popStil", "popForm", "chkHGtransparent",
+                "chkEmoji", "btnPrompt", "canPromptKopieren", "chkNutzungsvereinbarung"},
+               true);
+        prompt("prompt icon page with an emoji", {"click:btnGenerator", "click:btnPGlogo", "click:chkEmoji"},
+               {"canHelpPrompt", "popSmiley", "txtPrompt", "popFarbe", "popStil", "popForm", "chkHGtransparent",
+                "chkEmoji", "btnPrompt", "canPromptKopieren", "chkNutzungsvereinbarung"},
+               true);
+        prompt("prompt hook-text page", {"click:btnGenerator", "click:btnPGtext"},
+               {"chkNoEmoji", "canPromptKopieren1", "btnPrompt1", "txtPrompt1", "canHelpPrompt1", "chkNoSonderzeichen",
+                "chkNoAbk", "chkAussprache", "chkNoHashtag", "txtHook", "popSprache", "popZahlORWort", "popAnzahl",
+                "chkWortwahl", "chkVarianten"},
+               true);
+        prompt("prompt hook-text page with variants", {"click:btnGenerator", "click:btnPGtext", "click:chkVarianten"},
+               {"chkNoEmoji", "canPromptKopieren1", "btnPrompt1", "txtPrompt1", "canHelpPrompt1", "chkNoSonderzeichen",
+                "chkNoAbk", "chkAussprache", "chkNoHashtag", "txtHook", "popSprache", "popZahlORWort", "popAnzahl",
+                "chkWortwahl", "chkVarianten", "popAnzahlVariationen"},
+               true);
+        prompt("prompt canvas page", {"click:btnGenerator", "click:btnPGleinwand"},
+               {"popFarbe2", "popStil2", "txtBeschLeinwand", "chkNutzungsver_Leinwand", "btnPrompt2",
+                "canLeinwandKopieren", "canHelpPrompt2", "txtPrompt2", "popFarbkonzept"},
+               true);
+
+        // Within the main window, the quit question and each content page are walked as the
+        // run of their own stops.
         QTest::newRow("quit question") << "Window1" << QStringList{"quit"}
-                                       << QStringList{"buttonAction[0]", "buttonAction[1]"};
-        QTest::newRow("code editor search")
-            << "frmProgrammieren" << QStringList{"key:Ctrl+Shift+E"} << QStringList{"txtSuchbegriff", "txtErsetzung"};
-        QTest::newRow("Base64 export") << "frmBase64" << QStringList{}
-                                       << QStringList{"PopupMenu1", "TabPanel1", "TextArea1"};
-        QTest::newRow("web tools colour palette")
-            << "frmFertigeTools" << QStringList{"row:popMenuTools:1", "click:btnGO", "click:chkFSmod"}
-            << QStringList{"txtFSfarbe", "popFSanzahl", "popFSmodus", "txtFSname"};
-        QTest::newRow("web tools secret text")
-            << "frmFertigeTools" << QStringList{"row:popMenuTools:3", "click:btnGO", "click:chkGTmod"}
-            << QStringList{"txtPlaintext", "txtPasswort", "txtMurnelo_Name"};
-        QTest::newRow("web tools wedding anniversaries")
-            << "frmFertigeTools" << QStringList{"row:popMenuTools:7", "click:btnGO", "click:chkHTmod"}
-            << QStringList{"cmbHochzeitstag", "txtHochzeitstag_Name"};
-        QTest::newRow("prompt icon page") << "frmPrompt" << QStringList{"click:btnGenerator", "click:btnPGlogo"}
-                                          << QStringList{"popSymbol", "txtPrompt", "popFarbe", "popStil", "popForm"};
-        QTest::newRow("prompt hook-text page")
-            << "frmPrompt" << QStringList{"click:btnGenerator", "click:btnPGtext"}
-            << QStringList{"txtPrompt1", "txtHook", "popSprache", "popZahlORWort", "popAnzahl"};
-        QTest::newRow("prompt canvas page")
-            << "frmPrompt" << QStringList{"click:btnGenerator", "click:btnPGleinwand"}
-            << QStringList{"popFarbe2", "popStil2", "txtBeschLeinwand", "txtPrompt2", "popFarbkonzept"};
-
-        // The main window's content pages, each with the order of its own fields.
+                                       << QStringList{"buttonAction[0]", "buttonAction[1]"} << false;
         const auto page = [](const char* name, int index, const QStringList& order) {
-            QTest::newRow(name) << "Window1" << QStringList{QStringLiteral("page:%1").arg(index)} << order;
+            QTest::newRow(name) << "Window1" << QStringList{QStringLiteral("page:%1").arg(index)} << order << false;
         };
         page("main window link page", 1, {"cmbLinks", "txtLinks"});
         page("main window contact page", 2,
@@ -220,6 +278,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, order);
+        QFETCH(bool, whole);
 
         QWidget* w = window == QLatin1String("Window1") ? m_main : m_windows.open(window, m_main, 30000);
         QVERIFY2(w, qPrintable(window));
@@ -241,14 +300,24 @@ private slots:
             focusedName() == order.first(),
             qPrintable(QStringLiteral("Tab never reaches %1: %2").arg(order.first(), seen.join(QLatin1String(", ")))));
 
-        for (qsizetype i = 1; i < order.size(); ++i) {
-            pressTab(w, false);
-            QTRY_COMPARE(focusedOr(QStringLiteral("(none)")), order.at(i));
-        }
-        for (qsizetype i = order.size() - 2; i >= 0; --i) {
-            pressTab(w, true);
-            QTRY_COMPARE(focusedOr(QStringLiteral("(none)")), order.at(i));
-        }
+        // Where the keys go, written down as they go, so a wrong stop shows the whole walk.
+        const auto step = [&](bool back, const QString& expected, QStringList& walked) {
+            const QWidget* before = QApplication::focusWidget();
+            pressTab(w, back);
+            // Where the focus cannot move on, the wait runs out and the name below tells.
+            static_cast<void>(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }));
+            walked << focusedOr(QStringLiteral("(none)"));
+            return walked.last() == expected;
+        };
+        const QStringList cycle = whole ? order + QStringList{order.first()} : order;
+        QStringList forward{order.first()};
+        for (qsizetype i = 1; i < cycle.size(); ++i)
+            QVERIFY2(step(false, cycle.at(i), forward),
+                     qPrintable(QStringLiteral("Tab: %1").arg(forward.join(QLatin1String(" > ")))));
+        QStringList backward{cycle.last()};
+        for (qsizetype i = cycle.size() - 2; i >= 0; --i)
+            QVERIFY2(step(true, cycle.at(i), backward),
+                     qPrintable(QStringLiteral("Shift+Tab: %1").arg(backward.join(QLatin1String(" < ")))));
     }
 
     // In a saved list, a note typed after Tab from the value field lands in the note field:

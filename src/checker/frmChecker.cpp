@@ -104,6 +104,7 @@ frmChecker* frmChecker::showPlain(QWidget* parent, const CheckerInput& input)
 void frmChecker::CreateControls()
 {
     ImageCanvas = FixedDialog::make<CheckZone>(this, "ImageCanvas", {20, 20, 200, 200});
+    ControlTable::setTabIndex(ImageCanvas, 0);
     ImageCanvas->setBackdrop(Assets::picture(u"qrdropper").image());
     AccessibleControls::nameWith(ImageCanvas, "frmChecker", QT_TRANSLATE_NOOP("frmChecker", "Prüfzone"));
     connect(ImageCanvas, &CheckZone::DragExit, this, &frmChecker::ImageCanvas_DragExit);
@@ -114,6 +115,7 @@ void frmChecker::CreateControls()
     mImage = Assets::picture(u"lw_einf7").image();
 
     TextArea1 = FixedDialog::make<QTextEdit>(this, "TextArea1", {232, 20, 296, 200});
+    ControlTable::setTabIndex(TextArea1, 1);
     TextArea1->setAcceptRichText(false);
     TextArea1->setTabChangesFocus(true);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -123,6 +125,7 @@ void frmChecker::CreateControls()
 
     // Down to the result mark's bottom: three lines of the verdict at 11 pt need it.
     lblCodeType = FixedDialog::make<QLabel>(this, "lblCodeType", {87, 270, 133, 51});
+    ControlTable::setTabIndex(lblCodeType, 2);
     lblCodeType->setTextFormat(Qt::PlainText);
     lblCodeType->setWordWrap(true);
     lblCodeType->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -132,9 +135,11 @@ void frmChecker::CreateControls()
     lblCodeType->setFont(labelFont);
 
     ImageWell1 = FixedDialog::make<QLabel>(this, "ImageWell1", {454, 131, 150, 150});
+    ControlTable::setTabIndex(ImageWell1, 3);
     ImageWell1->hide();
 
     List = FixedDialog::make<QTreeWidget>(this, "List", {ListLeft, 20, ListWidth, 301});
+    ControlTable::setTabIndex(List, 5);
     List->setColumnCount(2);
     List->setHeaderLabels({QStringLiteral("Key"), QStringLiteral("Value")});
     List->setRootIsDecorated(false);
@@ -159,20 +164,24 @@ void frmChecker::CreateControls()
     RadioGroup1 = FixedDialog::make<RadioGroup>(
         this, "RadioGroup1", {232, 232, 304, 26},
         QStringList{QStringLiteral("Testverfahren 1"), QStringLiteral("Erw. Testverfahren 2")});
+    ControlTable::setTabIndex(RadioGroup1, 6);
     RadioGroup1->setSelectedIndex(0);
     connect(RadioGroup1, &RadioGroup::SelectionChanged, this, &frmChecker::RadioGroup1_SelectionChanged);
 
     Button2 = FixedDialog::make<CustomButton>(this, "Button2", {397, 270, 139, 22});
+    ControlTable::setTabIndex(Button2, 8);
     Button2->setText(QStringLiteral("Schließen"));
     connect(Button2, &QAbstractButton::clicked, this, &QDialog::close);
 
     Button3 = FixedDialog::make<CustomButton>(this, "Button3", {20, 232, 100, 22});
+    ControlTable::setTabIndex(Button3, 9);
     Button3->setText(QStringLiteral("Öffnen..."));
     Button3->setIcon(Assets::picture(u"FolderOpen").icon());
     Button3->setIconSize(QSize(16, 16));
     connect(Button3, &QAbstractButton::clicked, this, &frmChecker::Button3_Pressed);
 
     Button4 = FixedDialog::make<SplitButton>(this, "Button4", {132, 232, 88, 22});
+    ControlTable::setTabIndex(Button4, 10);
     Button4->setText(QStringLiteral("Einfügen"));
     connect(Button4, &QAbstractButton::clicked, this, &frmChecker::Button4_Pressed);
     connect(Button4, &CustomButton::MenuAction, this, &frmChecker::Button4_MenuAction);
@@ -186,6 +195,7 @@ void frmChecker::CreateControls()
     item(EmptyZone, tr("Prüfzone leeren"));
 
     canHelpQRchecker = FixedDialog::make<Canvas>(this, "canHelpQRchecker", {373, 273, 16, 16});
+    ControlTable::setTabIndex(canHelpQRchecker, 11);
     canHelpQRchecker->setBackdrop(Assets::picture(u"questionmark2x").image());
     canHelpQRchecker->installEventFilter(this);
     canHelpQRchecker->setPressable();
@@ -194,6 +204,7 @@ void frmChecker::CreateControls()
                                  QT_TRANSLATE_NOOP("frmChecker", "Hilfe zur Überprüfung."));
 
     chkQRuebernehmen = FixedDialog::make<CustomCheckBox>(this, "chkQRuebernehmen", {232, 299, 312, 22});
+    ControlTable::setTabIndex(chkQRuebernehmen, 13);
     chkQRuebernehmen->setText(QStringLiteral("Fenster immer mit QR-Code aus Maske starten"));
     connect(chkQRuebernehmen, &CustomCheckBox::ValueChanged, this, [this] {
         if (App* app = App::instance())
@@ -201,8 +212,8 @@ void frmChecker::CreateControls()
     });
 
     canErgebnis = FixedDialog::make<Canvas>(this, "canErgebnis", {20, 266, 55, 55});
+    ControlTable::setTabIndex(canErgebnis, 14);
     canErgebnis->setBackdrop(Assets::picture(u"CheckFehler").image());
-    ControlTable::tabRun({TextArea1, List, RadioGroup1});
 
     EditPaste = new QAction(this);
     EditPaste->setObjectName(QStringLiteral("EditPaste"));

@@ -189,7 +189,7 @@ void resizeAlone(QWidget* container, const QSize& size)
 
 namespace {
 
-constexpr char kTabRun[] = "ctTabRun"; // int: place in the window's run of fields
+constexpr char kTabIndex[] = "tabIndex"; // int: place in the keyboard order among its siblings
 
 bool takesTab(const QWidget* w)
 {
@@ -231,9 +231,14 @@ void inReadingOrder(QWidget* parent, QList<QWidget*>& order)
         first = end;
     }
     // Controls whose rows give a tab index keep that order among the places they take; the
-    // others, and the groups that hold controls, keep their place in reading order.
-    const auto indexed = [](const QWidget* w) {
-        return takesTab(w) && w->property("tabIndex").isValid() && !w->property(kTabRun).isValid();
+    // others keep their place in reading order. Where every row of the parent gives one, the
+    // groups and pages take their turn by theirs too; among controls placed by reading order a
+    // group stays where it lies.
+    const bool everyRowIndexed = std::all_of(sorted.cbegin(), sorted.cend(), [](const QWidget* w) {
+        return w->property(kTabIndex).isValid() || !holdsStop(w);
+    });
+    const auto indexed = [everyRowIndexed](const QWidget* w) {
+        return w->property(kTabIndex).isValid() && (takesTab(w) || (everyRowIndexed && holdsStop(w)));
     };
     QList<QWidget*> byIndex;
     for (QWidget* w : std::as_const(sorted)) {
@@ -241,30 +246,11 @@ void inReadingOrder(QWidget* parent, QList<QWidget*>& order)
             byIndex << w;
     }
     std::stable_sort(byIndex.begin(), byIndex.end(), [](const QWidget* a, const QWidget* b) {
-        return a->property("tabIndex").toInt() < b->property("tabIndex").toInt();
+        return a->property(kTabIndex).toInt() < b->property(kTabIndex).toInt();
     });
     for (qsizetype i = 0, next = 0; i < sorted.size(); ++i) {
         if (indexed(sorted.at(i)))
             sorted[i] = byIndex.at(next++);
-    }
-    // A run of fields one after the other, at the place of the first of them: typing moves
-    // from one field to the next, and the buttons and icons that lay between follow the run.
-    const auto inRun = [](const QWidget* w) { return w->property(kTabRun).isValid() && holdsStop(w); };
-    const auto first = std::find_if(sorted.cbegin(), sorted.cend(), inRun);
-    if (first != sorted.cend()) {
-        QList<QWidget*> run;
-        std::copy_if(sorted.cbegin(), sorted.cend(), std::back_inserter(run), inRun);
-        std::stable_sort(run.begin(), run.end(), [](const QWidget* a, const QWidget* b) {
-            return a->property(kTabRun).toInt() < b->property(kTabRun).toInt();
-        });
-        QList<QWidget*> withRun;
-        for (auto it = sorted.cbegin(); it != sorted.cend(); ++it) {
-            if (it == first)
-                withRun << run;
-            else if (!inRun(*it))
-                withRun << *it;
-        }
-        sorted = withRun;
     }
     for (QWidget* w : std::as_const(sorted)) {
         // A combo box with its field or a date control is one stop; a tab panel stops at
@@ -288,11 +274,9 @@ void applyTabOrder(QWidget* root)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
-void tabRun(std::initializer_list<QWidget*> fields)
+void setTabIndex(QWidget* control, int index)
 {
-    int place = 0;
-    for (QWidget* field : fields)
-        field->setProperty(kTabRun, place++);
+    control->setProperty(kTabIndex, index);
 }
 
 EventHub::EventHub(QWidget* widget)

@@ -173,15 +173,13 @@ void relayout(QWidget* container);
 // Resizes a container without moving or stretching its anchored children: their locks
 // count from the new size on (a preview that grows to make room for what lies on it).
 void resizeAlone(QWidget* container, const QSize& size);
-// Orders the keyboard focus below `root` as the user reads: line by line from the top, each
-// line from the left, the controls of a group, page or tab where the group lies. Controls
-// whose rows give a .tabIndex() keep that order among the places they take (lower first).
+// Orders the keyboard focus below `root`. Among the controls of one parent, those whose rows
+// give a tab index take the focus by it (lower first, equal ones as the user reads); the others
+// keep their places as the user reads, line by line from the top, each line from the left. A
+// group, page or tab panel takes its controls' turn where it stands among its own siblings.
 void applyTabOrder(QWidget* root);
-// The fields (of one parent) that Tab runs through one after the other, in this order, from
-// the place of the first of them in reading order; the buttons, icons and check boxes that
-// lie between them follow the run. For a window whose fields take the focus in an order of
-// their own, while its other stops are there for the keyboard's reach.
-void tabRun(std::initializer_list<QWidget*> fields);
+// A control's place in the keyboard order among the controls of its parent (applyTabOrder).
+void setTabIndex(QWidget* control, int index);
 
 // --- events that Qt delivers as events, not signals ---
 
@@ -478,11 +476,11 @@ public:
             w->setValue(value);
         });
     }
-    // Place in the keyboard order of its page or tab (lower first); controls without one
-    // follow in reading order (applyTabOrder).
+    // Place in the keyboard order among the controls of its parent (lower first); a group or
+    // page that holds controls takes their turn at its own place (applyTabOrder).
     Row& tabIndex(int index)
     {
-        return with([index](T* w) { w->setProperty("tabIndex", index); });
+        return with([index](T* w) { setTabIndex(w, index); });
     }
 
     // A Qt signal of the control, to a handler h(T*, signal arguments...).

@@ -62,34 +62,47 @@ void frmBase64::CreateControls()
 {
     using EmbedControls::label;
     GroupBox1 = EmbedControls::make<QGroupBox>(this, "GroupBox1", {496, 20, 444, 457}, T | R);
+    setTabIndex(GroupBox1, 1);
     GroupBox1->setTitle(tr("Vorschau (Qualität kann abweichen):"));
     Canvas1 = EmbedControls::make<Canvas>(GroupBox1, "Canvas1", {516, 57, 400, 400}, L | T);
+    setTabIndex(Canvas1, 0);
     GroupBox2 = EmbedControls::make<QGroupBox>(this, "GroupBox2", {20, 20, 464, 457}, L | T | R | B);
+    setTabIndex(GroupBox2, 3);
     GroupBox2->setTitle(tr("Einstellungen und Export"));
     Label3 = label(GroupBox2, "Label3", {63, 115, 49, 20}, L | T, tr("Pixel:"));
+    setTabIndex(Label3, 3);
     TextField1 = EmbedControls::make<QLineEdit>(GroupBox2, "TextField1", {115, 115, 49, 22}, L | T);
+    setTabIndex(TextField1, 4);
     // The size goes into the page's style as pixels: whole numbers only.
     TextField1->setValidator(new QIntValidator(1, 32000, TextField1));
     TextField1->setText(QStringLiteral("640"));
     TextField1->setEnabled(false);
     whiteText(TextField1);
     PopupMenu1 = EmbedControls::make<QComboBox>(GroupBox2, "PopupMenu1", {354, 56, 110, 20}, T | R);
+    setTabIndex(PopupMenu1, 7);
     Label5 = label(GroupBox2, "Label5", {277, 56, 65, 20}, T | R, tr("Qualität:"));
+    setTabIndex(Label5, 8);
     TabPanel1 = EmbedControls::make<TabPanel>(GroupBox2, "TabPanel1", {40, 261, 424, 196}, L | T | R | B);
+    setTabIndex(TabPanel1, 9);
     TabPanel1->setTabs({tr("Base64"), tr("HTML-Code"), tr("Beschreibung")});
     for (int i = 0; i < TabPanel1->count(); ++i)
         adoptPage(TabPanel1, TabPanel1->page(i));
     TextArea1 = new QPlainTextEdit(TabPanel1->page(0));
     textArea(TextArea1, "TextArea1", {58, 299, 347, 138});
+    setTabIndex(TextArea1, 0);
     AccessibleControls::nameWith(TextArea1, "frmBase64", QT_TRANSLATE_NOOP("frmBase64", "Base64"));
     m_html = createHtmlTextArea(TabPanel1->page(1));
     textArea(m_html, "TextArea2", {58, 299, 347, 138});
+    setTabIndex(m_html, 0);
     m_description = createHtmlTextArea(TabPanel1->page(2));
     textArea(m_description, "HTMLbeschreibung", {60, 299, 384, 138});
+    setTabIndex(m_description, 0);
     btnKopierenBase64 = EmbedControls::make<PictureButton>(TabPanel1->page(0), "btnKopierenBase64", {417, 299, 36, 138},
                                                            T | R | B);
     btnKopierenHTML = EmbedControls::make<PictureButton>(TabPanel1->page(1), "btnKopierenHTML", {417, 299, 36, 138},
                                                          T | R | B);
+    setTabIndex(btnKopierenBase64, 1);
+    setTabIndex(btnKopierenHTML, 1);
     btnKopierenBase64->setToolTip(tr("Base64-String kopieren"));
     btnKopierenHTML->setToolTip(tr("HTML-Code kopieren"));
     for (PictureButton* copy : {btnKopierenBase64, btnKopierenHTML}) {
@@ -97,36 +110,44 @@ void frmBase64::CreateControls()
         copy->setEnabled(false);
     }
     Label1 = label(GroupBox2, "Label1", {277, 79, 187, 20}, T | R, tr("Zeichen im String: 0"));
+    setTabIndex(Label1, 10);
     ControlTable::setFont(Label1, 8, Plain);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblWarning = label(GroupBox2, "lblWarning", {174, 115, 290, 20}, L | T,
                        tr("Gewählte Größe ist höher als Originalgröße (Qualitätsverlust)."));
+    setTabIndex(lblWarning, 11);
     ControlTable::setFont(lblWarning, 9, Plain);
     setTextColor(lblWarning, QColor(255, 38, 0));
     lblWarning->hide();
     CheckBox1 = EmbedControls::make<CustomCheckBox>(GroupBox2, "CheckBox1", {40, 56, 214, 20}, L | T);
+    setTabIndex(CheckBox1, 12);
     CheckBox1->setText(tr("mit HTML-Seiten Tags"));
     CheckBox2 = EmbedControls::make<CustomCheckBox>(GroupBox2, "CheckBox2", {40, 90, 136, 24}, L | T);
+    setTabIndex(CheckBox2, 13);
     CheckBox2->setText(tr("eigene Größe"));
     CheckBox2->setEnabled(false);
     CheckBox3 = EmbedControls::make<CustomCheckBox>(GroupBox2, "CheckBox3", {40, 147, 214, 24}, L | T);
+    setTabIndex(CheckBox3, 14);
     CheckBox3->setText(tr("Base64 Display Block"));
     CheckBox3->setEnabled(false);
     Button2 = EmbedControls::make<PictureButton>(GroupBox2, "Button2", {40, 207, 178, 42}, L | T);
+    setTabIndex(Button2, 15);
     Button2->setText(tr("Base64 erzeugen"));
     Button2->setIconImage(Assets::picture(u"FileCode2x").image());
     BevelButton1 = EmbedControls::make<PictureButton>(GroupBox2, "BevelButton1", {286, 207, 178, 42}, T | R);
+    setTabIndex(BevelButton1, 16);
     BevelButton1->setText(tr("HTML speichern"));
     BevelButton1->setIconImage(Assets::picture(u"FileTypeHtml2x").image());
     BevelButton1->setEnabled(false);
     Button1 = EmbedControls::make<CustomButton>(this, "Button1", {820, 492, 120, 22}, L | T);
+    setTabIndex(Button1, 4);
     Button1->setText(tr("Schließen"));
     NotificationProvider1 = new ToastControl(this);
     NotificationProvider1->setObjectName(QStringLiteral("NotificationProvider1"));
     btnHilfeExportB64 = EmbedControls::make<CustomButton>(this, "btnHilfeExportB64", {20, 492, 271, 22}, L | T);
+    setTabIndex(btnHilfeExportB64, 5);
     btnHilfeExportB64->setText(tr("Hilfe zum Base64-Export..."));
 
-    ControlTable::tabRun({TextField1, PopupMenu1, TabPanel1});
     useQuality(PopupMenu1, Label1);
     const auto on = [this](auto* sender, auto signal, auto handler) {
         connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });

@@ -69,57 +69,84 @@ void frmWord::CreateControls()
     const auto left = Qt::AlignLeft;
     const auto right = Qt::AlignRight;
     GroupBox1 = FixedDialog::make<QGroupBox>(this, "GroupBox1", {20, 20, 341, 356});
+    ControlTable::setTabIndex(GroupBox1, 0);
     GroupBox1->setTitle(QStringLiteral("Vorschau (Qualität kann abweichen)"));
     Canvas1 = FixedDialog::make<Canvas>(GroupBox1, "Canvas1", {40, 56, 300, 300});
+    ControlTable::setTabIndex(Canvas1, 0);
     GroupBox2 = FixedDialog::make<QGroupBox>(this, "GroupBox2", {400, 20, 377, 356});
+    ControlTable::setTabIndex(GroupBox2, 1);
     GroupBox2->setTitle(QStringLiteral("Dokumenteninformationen"));
     Label3 = label(GroupBox2, "Label3", {412, 154, 96, 20}, QStringLiteral("Schlagwörter:"), right);
+    ControlTable::setTabIndex(Label3, 0);
     txtKeywords = field(GroupBox2, "txtKeywords", {520, 154, 238, 22}, QStringLiteral("QR, Matrix, Druck"));
+    ControlTable::setTabIndex(txtKeywords, 1);
     txtSubtitle = field(GroupBox2, "txtSubtitle", {520, 90, 238, 22},
                         QStringLiteral("Erstellt mit dem Veltrano für %1.").arg(App::SystemName()));
+    ControlTable::setTabIndex(txtSubtitle, 2);
     Label2 = label(GroupBox2, "Label2", {412, 90, 96, 20}, QStringLiteral("Betreff:"), right);
+    ControlTable::setTabIndex(Label2, 3);
     txtTitel = field(GroupBox2, "txtTitel", {520, 56, 238, 22}, QStringLiteral("Mein QR-Code"));
+    ControlTable::setTabIndex(txtTitel, 4);
     Label1 = label(GroupBox2, "Label1", {412, 56, 96, 20}, QStringLiteral("Titel:"), right);
+    ControlTable::setTabIndex(Label1, 5);
     Separator1 = separator(GroupBox2, "Separator1", {412, 213, 345, 20});
+    ControlTable::setTabIndex(Separator1, 6);
     Label4 = label(GroupBox2, "Label4", {412, 231, 96, 20}, QStringLiteral("Höhe QR (px):"), right);
+    ControlTable::setTabIndex(Label4, 7);
     Label5 = label(GroupBox2, "Label5", {412, 263, 96, 20}, QStringLiteral("Breite QR (px):"), right);
+    ControlTable::setTabIndex(Label5, 8);
     lblBreite = label(GroupBox2, "lblBreite", {512, 263, 61, 20}, QStringLiteral("Untitled"), left);
+    ControlTable::setTabIndex(lblBreite, 9);
     lblHoehe = label(GroupBox2, "lblHoehe", {512, 231, 61, 20}, QStringLiteral("Untitled"), left);
+    ControlTable::setTabIndex(lblHoehe, 10);
     for (QLabel* bold : {lblBreite, lblHoehe}) {
         QFont font = bold->font();
         font.setBold(true);
         bold->setFont(font);
     }
     Separator2 = separator(GroupBox2, "Separator2", {412, 327, 345, 20});
+    ControlTable::setTabIndex(Separator2, 11);
     Label6 = label(GroupBox2, "Label6", {412, 309, 345, 20}, QStringLiteral("Höhe und Breite = Seitenformat QR-Code"),
                    Qt::AlignHCenter, QColor(128, 128, 128));
+    ControlTable::setTabIndex(Label6, 12);
     Label7 = label(GroupBox2, "Label7", {412, 122, 96, 20}, QStringLiteral("Beschreibung:"), right);
+    ControlTable::setTabIndex(Label7, 13);
     txtBeschreibung = field(GroupBox2, "txtBeschreibung", {520, 122, 238, 22},
                             QStringLiteral("Exportierter QR-Code als WORD-Datei."));
+    ControlTable::setTabIndex(txtBeschreibung, 14);
     Label8 = label(GroupBox2, "Label8", {412, 186, 96, 20}, QStringLiteral("Autor:"), right);
+    ControlTable::setTabIndex(Label8, 16);
     txtAutor = field(GroupBox2, "txtAutor", {520, 186, 238, 22}, QString());
+    ControlTable::setTabIndex(txtAutor, 17);
     txtAutor->setPlaceholderText(QStringLiteral("Ihr Name"));
     cmbFormat = FixedDialog::make<QComboBox>(GroupBox2, "cmbFormat", {666, 231, 92, 22});
+    ControlTable::setTabIndex(cmbFormat, 18);
     cmbFormat->setEditable(true);
     cmbFormat->setCompleter(nullptr);
     cmbFormat->addItems(
         {QStringLiteral("DIN A4"), QStringLiteral("DIN A5"), QStringLiteral("DIN A3"), QStringLiteral("US Letter")});
     cmbFormat->setCurrentIndex(0);
     Label9 = label(GroupBox2, "Label9", {594, 231, 59, 20}, QStringLiteral("Format:"), right);
+    ControlTable::setTabIndex(Label9, 19);
     // The label shows one ampersand; a QLabel in plain text needs no doubling.
     lblSeitenränder = label(GroupBox2, "lblSeitenränder", {611, 263, 147, 20},
                             QStringLiteral("Seitenränder & Sprache..."), right, QColor(4, 51, 255));
+    ControlTable::setTabIndex(lblSeitenränder, 20);
     lblSeitenränder->installEventFilter(this);
     // A click on it opens the page settings; Tab reaches it, and Space, Return or a screen
     // reader's press open them too.
     Pressable::make(lblSeitenränder);
     Button2 = FixedDialog::make<CustomButton>(this, "Button2", {610, 410, 167, 22});
+    ControlTable::setTabIndex(Button2, 2);
     Button2->setText(QStringLiteral("Word exportieren..."));
     Button1 = FixedDialog::make<CustomButton>(this, "Button1", {20, 410, 139, 22});
+    ControlTable::setTabIndex(Button1, 3);
     Button1->setText(QStringLiteral("Schließen"));
     chkKeineAngaben = FixedDialog::make<CustomCheckBox>(this, "chkKeineAngaben", {400, 376, 377, 22});
+    ControlTable::setTabIndex(chkKeineAngaben, 4);
     chkKeineAngaben->setText(QStringLiteral("Ohne Dokumenteninformationen speichern"));
     chkAnzeigen = FixedDialog::make<CustomCheckBox>(this, "chkAnzeigen", {20, 376, 341, 22});
+    ControlTable::setTabIndex(chkAnzeigen, 5);
     chkAnzeigen->setText(QStringLiteral("Datei nach Export anzeigen"));
 
     for (QLabel* small : {Label6, lblSeitenränder}) {
@@ -131,7 +158,6 @@ void frmWord::CreateControls()
     connect(Button2, &QAbstractButton::clicked, this, &frmWord::Button2_Pressed);
     connect(Button1, &QAbstractButton::clicked, this, &QDialog::close);
     FixedDialog::answerKeys(this, Button2);
-    ControlTable::tabRun({txtKeywords, txtSubtitle, txtTitel, txtBeschreibung, txtAutor, cmbFormat});
     connect(chkKeineAngaben, &CustomCheckBox::ValueChanged, this, &frmWord::chkKeineAngaben_ValueChanged);
     connect(cmbFormat, &QComboBox::currentIndexChanged, this, &frmWord::showPictureSize);
 }

@@ -155,9 +155,11 @@ void SavedListWindow::CreateControls()
     // clang-format off
     build(*this, this, {
         ctl(&W::Button1, "Button1", content, 20, 432, 139, 22, L | B)
+            .tabIndex(0)
             .with(noAutoDefault)
             .on(&QAbstractButton::clicked, &W::Button1_Pressed),
         ctl(&W::ListBox1, "ListBox1", content, 20, 194, 614, 226, listLocks)
+            .tabIndex(1)
             .with([](QTreeWidget* list) {
                 list->setColumnCount(Columns);
                 // Most room for the link or text; the date needs little.
@@ -173,36 +175,44 @@ void SavedListWindow::CreateControls()
                 list->viewport()->setMouseTracking(true);
             }),
         ctl(&W::txtValue, m_kind.valueField, content, 20, 100, 464, 22, L | T | R)
+            .tabIndex(2)
             .with([this](QLineEdit* field) { AccessibleControls::nameWith(field, "SavedListWindow", m_kind.firstHeading); })
             .with(FixedDialog::whiteField)
             .onKeyDown(&W::closeOnEsc),
         ctl(&W::txtBemerkung, "txtBemerkung", content, 20, 134, 464, 22, L | T | R)
+            .tabIndex(4)
             .with(FixedDialog::whiteField)
             .onKeyDown(&W::closeOnEsc),
         ctl(&W::btnEintragen, "btnEintragen", content, 496, 100, 139, 22, T | R)
+            .tabIndex(5)
             .with(noAutoDefault)
             .on(&QAbstractButton::clicked, &W::btnEintragen_Pressed),
         ctl(&W::NotificationProvider1, "NotificationProvider1"),
         ctl(&W::btnUebernehmen, "btnUebernehmen", content, 396, 432, 239, 22, R | B)
+            .tabIndex(6)
             .with(noAutoDefault)
             .disabled()
             .on(&QAbstractButton::clicked, &W::btnUebernehmen_Pressed),
         ctl(&W::canFolderOpen, "canFolderOpen", content, 592, 166, 16, 16, iconLocks)
+            .tabIndex(7)
             .with([](Canvas* c) { picture(c, "FolderOpen"); })
             .onMouseDown(&W::canFolderOpen_MouseDown)
             .onMouseEnter(&W::icon_MouseEnter)
             .onMouseExit(&W::icon_MouseExit),
         ctl(&W::canTrash, "canTrash", content, 538, 166, 16, 16, iconLocks)
+            .tabIndex(8)
             .with([](Canvas* c) { picture(c, "trash2x"); })
             .onMouseDown(&W::canTrash_MouseDown)
             .onMouseEnter(&W::icon_MouseEnter)
             .onMouseExit(&W::icon_MouseExit),
         ctl(&W::canEdit, "canEdit", content, 511, 166, 16, 16, iconLocks)
+            .tabIndex(9)
             .with([](Canvas* c) { picture(c, "Edit"); })
             .onMouseDown(&W::canEdit_MouseDown)
             .onMouseEnter(&W::icon_MouseEnter)
             .onMouseExit(&W::icon_MouseExit),
         ctl(&W::canClear, "canClear", content, 565, 166, 16, 16, iconLocks)
+            .tabIndex(10)
             .with([](Canvas* c) { picture(c, "ClearAll"); })
             .onMouseDown(&W::canClear_MouseDown)
             .onMouseEnter(&W::icon_MouseEnter)
@@ -213,6 +223,7 @@ void SavedListWindow::CreateControls()
         // clang-format off
         build(*this, this, {
             ctl(&W::canShow, "canShow", content, 484, 166, 16, 16, iconLocks)
+                .tabIndex(11)
                 .with([](Canvas* c) { picture(c, "externallink2x"); })
                 .onMouseDown(&W::canShow_MouseDown)
                 .onMouseEnter(&W::icon_MouseEnter)
@@ -223,6 +234,7 @@ void SavedListWindow::CreateControls()
     // clang-format off
     build(*this, this, {
         ctl(&W::canHelp, m_kind.helpIcon, content, 618, 166, 16, 16, iconLocks)
+            .tabIndex(12)
             .with([](Canvas* c) { picture(c, "questionmark2x"); })
             .onMouseDown(&W::canHelp_MouseDown)
             .onMouseEnter(&W::icon_MouseEnter)
@@ -230,25 +242,26 @@ void SavedListWindow::CreateControls()
         // One point below the design size: the umlaut and the descender of "Einträge" then
         // stay inside the 13-pixel line.
         ctl(&W::lblEintraege, "lblEintraege", content, 20, 177, 300, 13, countLocks)
+            .tabIndex(13)
             .with(plainText)
             .font(9)
             .textColor(CountGrey),
-        ctl(&W::canHeader, "canHeader", content, 0, 0, 654, 85, L | T | R),
+        ctl(&W::canHeader, "canHeader", content, 0, 0, 654, 85, L | T | R).tabIndex(14),
         ctl(&W::canHeaderIcon, "canHeaderIcon", in(&W::canHeader), 10, 7, 70, 70, L | T)
+            .tabIndex(0)
             .with([this](Canvas* c) { picture(c, m_kind.headerPicture); }),
         ctl(&W::lblHeaderTitel, "lblHeaderTitel", in(&W::canHeader), 92, 5, 542, 20, L | T | R)
+            .tabIndex(1)
             .with(plainText)
             .font(0, Bold)
             .textColor(HeaderText),
         ctl(&W::lblHeaderText, "lblHeaderText", in(&W::canHeader), 92, 26, 542, 55, L | T | R)
+            .tabIndex(2)
             .with(plainText)
             .multiline()
             .textColor(HeaderText),
     });
     // clang-format on
-    // The list, then the value and its note, one after the other, so that a note typed after
-    // Tab lands in its field; the buttons and icons come after them.
-    tabRun({ListBox1, txtValue, txtBemerkung});
     applyTabOrder(this);
     connect(ListBox1, &QTreeWidget::itemSelectionChanged, this,
             [this] { guarded([this] { ListBox1_SelectionChanged(); }); });

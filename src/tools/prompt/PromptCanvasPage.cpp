@@ -24,6 +24,7 @@ void PromptCanvasPage::CreateControls(QWidget* root)
     // clang-format off
     build(*this, root, {
         ctl(&P::lblHinweisLeinwand, "lblHinweisLeinwand", here, 20, 89, 636, 35, L | T)
+            .tabIndex(0)
             .with(pageLabel)
             .multiline()
             .textColor(Qt::black),
@@ -36,29 +37,35 @@ void PromptCanvasPage::CreateControls(QWidget* root)
             .tabIndex(2)
             .onKeyDown(&P::closesOnEsc),
         ctl(&P::lblStilrichtung1, "lblStilrichtung1", here, 20, 136, 100, 20, L | T)
+            .tabIndex(3)
             .with(pageLabel)
             .textColor(Qt::black),
-        ctl(&P::lblFarbe1, "lblFarbe1", here, 20, 191, 100, 20, L | T).with(pageLabel).textColor(Qt::black),
+        ctl(&P::lblFarbe1, "lblFarbe1", here, 20, 191, 100, 20, L | T).with(pageLabel).textColor(Qt::black).tabIndex(4),
         ctl(&P::txtBeschLeinwand, "txtBeschLeinwand", here, 237, 157, 419, 22, L | T)
             .with(whiteField)
             .tabIndex(5)
             .onKeyDown(&P::closesOnEsc),
         ctl(&P::lblKIPEingabe1, "lblKIPEingabe1", here, 237, 136, 229, 20, L | T)
+            .tabIndex(6)
             .with(pageLabel)
             .textColor(Qt::black),
         ctl(&P::chkNutzungsver_Leinwand, "chkNutzungsver_Leinwand", here, 417, 263, 239, 22, L | T)
+            .tabIndex(7)
             .onKeyDown(&P::closesOnEsc),
         ctl(&P::btnPrompt2, "btnPrompt2", here, 417, 289, 183, 47, L | T)
+            .tabIndex(8)
             .with(createButton)
             .on(&QAbstractButton::clicked, &P::btnPrompt2_Pressed)
             .onKeyDown(&P::closesOnEsc),
         ctl(&P::canLeinwandKopieren, "canLeinwandKopieren", here, 612, 320, 16, 16, L | T)
+            .tabIndex(9)
             .name(QT_TR_NOOP("Der generierte Prompt wird an die Zwischenablage übergeben."))
             .with(copyIcon)
             .onMouseDown(&P::canPromptKopieren_MouseDown)
             .onMouseEnter(&P::canPromptKopieren_MouseEnter)
             .onMouseExit(&P::icon_MouseExit),
         ctl(&P::canHelpPrompt2, "canHelpPrompt2", here, 640, 320, 16, 16, L | T)
+            .tabIndex(10)
             .name(QT_TR_NOOP("Hilfe zum Prompt-Generator."))
             .with(helpIcon)
             .onMouseDown(&P::canHelpPrompt_MouseDown)
@@ -74,7 +81,10 @@ void PromptCanvasPage::CreateControls(QWidget* root)
             .rows(PromptPickLists::colourConcepts(), PromptPickLists::kFirstColourConcept)
             .tabIndex(12)
             .onKeyDown(&P::closesOnEsc),
-        ctl(&P::lblFarbe2, "lblFarbe2", here, 237, 192, 318, 20, L | T).with(pageLabel).textColor(Qt::black),
+        ctl(&P::lblFarbe2, "lblFarbe2", here, 237, 192, 318, 20, L | T)
+            .with(pageLabel)
+            .textColor(Qt::black)
+            .tabIndex(13),
     });
     // clang-format on
     retranslateUi();

@@ -25,17 +25,18 @@ void PromptIconPage::CreateControls(QWidget* root)
     // clang-format off
     build(*this, root, {
         ctl(&P::canHelpPrompt, "canHelpPrompt", here, 640, 320, 16, 16, L | T)
+            .tabIndex(0)
             .name(QT_TR_NOOP("Hilfe zum Prompt-Generator."))
             .with(helpIcon)
             .onMouseDown(&P::canHelpPrompt_MouseDown)
             .onMouseEnter(&P::canHelpPrompt_MouseEnter)
             .onMouseExit(&P::icon_MouseExit),
-        ctl(&P::lblSymbol, "lblSymbol", here, 417, 89, 100, 20, L | T).with(pageLabel).textColor(Qt::black),
+        ctl(&P::lblSymbol, "lblSymbol", here, 417, 89, 100, 20, L | T).with(pageLabel).textColor(Qt::black).tabIndex(1),
         ctl(&P::popSymbol, "popSymbol", here, 417, 113, 239, 20, L | T)
             .rows(PromptPickLists::symbols())
             .tabIndex(2)
             .onKeyDown(&P::closesOnEsc),
-        ctl(&P::lblEmoji, "lblEmoji", here, 417, 144, 100, 20, L | T).with(pageLabel).textColor(Qt::black),
+        ctl(&P::lblEmoji, "lblEmoji", here, 417, 144, 100, 20, L | T).with(pageLabel).textColor(Qt::black).tabIndex(3),
         ctl(&P::popSmiley, "popSmiley", here, 417, 168, 239, 20, L | T)
             .rows(PromptPickLists::emoji())
             .disabled()
@@ -59,35 +60,39 @@ void PromptIconPage::CreateControls(QWidget* root)
             .tabIndex(12)
             .onKeyDown(&P::closesOnEsc),
         ctl(&P::lblStilrichtung, "lblStilrichtung", here, 20, 89, 100, 20, L | T)
+            .tabIndex(13)
             .with(pageLabel)
             .textColor(Qt::black),
-        ctl(&P::lblForm, "lblForm", here, 223, 89, 100, 20, L | T).with(pageLabel).textColor(Qt::black),
+        ctl(&P::lblForm, "lblForm", here, 223, 89, 100, 20, L | T).with(pageLabel).textColor(Qt::black).tabIndex(14),
         ctl(&P::popForm, "popForm", here, 223, 113, 146, 20, L | T)
             .rows(PromptPickLists::forms())
             .tabIndex(15)
             .onKeyDown(&P::closesOnEsc),
-        ctl(&P::lblFarbe, "lblFarbe", here, 20, 144, 100, 20, L | T).with(pageLabel).textColor(Qt::black),
+        ctl(&P::lblFarbe, "lblFarbe", here, 20, 144, 100, 20, L | T).with(pageLabel).textColor(Qt::black).tabIndex(16),
         ctl(&P::chkHGtransparent, "chkHGtransparent", here, 417, 200, 239, 22, L | T)
+            .tabIndex(17)
             .onKeyDown(&P::closesOnEsc),
         ctl(&P::chkEmoji, "chkEmoji", here, 223, 168, 182, 22, L | T)
+            .tabIndex(18)
             .onKeyDown(&P::closesOnEsc)
             .on(&CustomCheckBox::ValueChanged, &P::chkEmoji_ValueChanged),
         ctl(&P::btnPrompt, "btnPrompt", here, 417, 261, 244, 47, L | T)
+            .tabIndex(21)
             .with(createButton)
             .on(&QAbstractButton::clicked, &P::btnPrompt_Pressed)
             .onKeyDown(&P::closesOnEsc),
         ctl(&P::canPromptKopieren, "canPromptKopieren", here, 612, 320, 16, 16, L | T)
+            .tabIndex(22)
             .name(QT_TR_NOOP("Der generierte Prompt wird an die Zwischenablage übergeben."))
             .with(copyIcon)
             .onMouseDown(&P::canPromptKopieren_MouseDown)
             .onMouseEnter(&P::canPromptKopieren_MouseEnter)
             .onMouseExit(&P::icon_MouseExit),
         ctl(&P::chkNutzungsvereinbarung, "chkNutzungsvereinbarung", here, 417, 227, 239, 22, L | T)
+            .tabIndex(23)
             .onKeyDown(&P::closesOnEsc),
     });
     // clang-format on
-    // Only the lists and the prompt area take the focus; the check boxes follow them.
-    tabRun({popSymbol, popSmiley, txtPrompt, popFarbe, popStil, popForm});
     retranslateUi();
 }
 

@@ -137,11 +137,13 @@ void frmPrompt::CreateControls()
     // clang-format off
     build(*this, this, {
         ctl(&W::btnClose, "btnClose", content, 20, 358, 139, 22, L | B)
+            .tabIndex(0)
             .with(pushButton)
             .on(&QAbstractButton::clicked, &W::btnClose_Pressed)
             .onKeyDown(&W::closesOnEsc),
         ctl(&W::NotificationProvider1, "NotificationProvider1"),
         ctl(&W::PagePanel1, "PagePanel1", content, 0, 85, 676, 261, L | T | R | B)
+            .tabIndex(13)
             .with([](PagePanel* panel) {
                 panel->setPanelCount(4);
                 panel->setSelectedPanelIndex(IconPage);
@@ -161,27 +163,32 @@ void frmPrompt::CreateControls()
     // clang-format off
     build(*this, this, {
         ctl(&W::lblTextMenu, "lblTextMenu", in(&W::PagePanel1, 4), 20, 89, 636, 20, L | T)
+            .tabIndex(0)
             .with(startLabel)
             .textColor(Qt::black),
         ctl(&W::btnPGlogo, "btnPGlogo", in(&W::PagePanel1, 4), 20, 129, 413, 60, L | T)
+            .tabIndex(1)
             .with([](PictureButton* button) { kindButton(button, "prompt1_ai"); })
             .on(&QAbstractButton::clicked, &W::btnPGlogo_Pressed)
             .onMouseEnter(&W::btnPGlogo_MouseEnter)
             .onMouseExit(&W::btnPGlogo_MouseExit)
             .onKeyDown(&W::closesOnEsc),
         ctl(&W::btnPGtext, "btnPGtext", in(&W::PagePanel1, 4), 20, 201, 413, 60, L | T)
+            .tabIndex(2)
             .with([](PictureButton* button) { kindButton(button, "prompt2_ai"); })
             .on(&QAbstractButton::clicked, &W::btnPGtext_Pressed)
             .onMouseEnter(&W::btnPGlogo_MouseEnter)
             .onMouseExit(&W::btnPGlogo_MouseExit)
             .onKeyDown(&W::closesOnEsc),
         ctl(&W::btnPGleinwand, "btnPGleinwand", in(&W::PagePanel1, 4), 20, 273, 413, 60, L | T)
+            .tabIndex(3)
             .with([](PictureButton* button) { kindButton(button, "prompt3_ai"); })
             .on(&QAbstractButton::clicked, &W::btnPGleinwand_Pressed)
             .onMouseEnter(&W::btnPGlogo_MouseEnter)
             .onMouseExit(&W::btnPGlogo_MouseExit)
             .onKeyDown(&W::closesOnEsc),
         ctl(&W::Canvas1, "Canvas1", in(&W::PagePanel1, 4), 456, 129, 200, 200, L | T)
+            .tabIndex(4)
             .with([](Canvas* canvas) { picture(canvas, "pg_dialog_ai"); }),
     });
     // clang-format on
@@ -192,30 +199,36 @@ void frmPrompt::CreateControls()
 
     // clang-format off
     build(*this, this, {
-        ctl(&W::canHeader, "canHeader", content, 0, 0, 676, 85, L | T | R),
+        ctl(&W::canHeader, "canHeader", content, 0, 0, 676, 85, L | T | R).tabIndex(14),
         ctl(&W::canHeaderIcon, "canHeaderIcon", in(&W::canHeader), 10, 7, 70, 70, L | T)
+            .tabIndex(0)
             .with([](Canvas* canvas) { picture(canvas, "prompt_ki"); }),
         ctl(&W::lblHeaderTitel, "lblHeaderTitel", in(&W::canHeader), 92, 5, 564, 20, L | T | R)
+            .tabIndex(1)
             .with(headerLabel)
             .font(0, Bold)
             .textColor(kHeaderText),
         ctl(&W::lblHeaderText, "lblHeaderText", in(&W::canHeader), 92, 26, 564, 55, L | T | R)
+            .tabIndex(2)
             .with(headerLabel)
             .multiline()
             .textColor(kHeaderText),
         ctl(&W::btnChatGPT, "btnChatGPT", content, 546, 358, 110, 22, R | B)
+            .tabIndex(15)
             .with(pushButton)
             .text(QStringLiteral("ChatGPT"))
             .disabled()
             .on(&QAbstractButton::clicked, &W::btnChatGPT_Pressed)
             .onKeyDown(&W::closesOnEsc),
         ctl(&W::btnCopilot, "btnCopilot", content, 424, 358, 110, 22, R | B)
+            .tabIndex(16)
             .with(pushButton)
             .text(QStringLiteral("Copilot"))
             .disabled()
             .on(&QAbstractButton::clicked, &W::btnCopilot_Pressed)
             .onKeyDown(&W::closesOnEsc),
         ctl(&W::btnGenerator, "btnGenerator", content, 171, 358, 139, 22, L | B)
+            .tabIndex(17)
             .with(pushButton)
             .on(&QAbstractButton::clicked, &W::btnGenerator_Pressed)
             .onKeyDown(&W::closesOnEsc),

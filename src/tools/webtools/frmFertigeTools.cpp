@@ -129,21 +129,25 @@ void frmFertigeTools::CreateControls()
     // clang-format off
     build(*this, this, {
         ctl(&W::btnClose, "btnClose", content, 20, 400, 139, 22, L | B)
+            .tabIndex(0)
             .with(noAutoDefault)
             .on(&QAbstractButton::clicked, &W::btnClose_Pressed),
         ctl(&W::NotificationProvider1, "NotificationProvider1"),
         ctl(&W::PagePanel1, "PagePanel1", content, 0, 85, 676, 303, L | T | R | B)
+            .tabIndex(13)
             .with([](PagePanel* panel) {
                 panel->setPanelCount(8);
                 panel->setSelectedPanelIndex(0);
             }),
         ctl(&W::canHelpPrompt1, "canHelpPrompt1", onPage(1), 640, 362, 16, 16, R | B)
+            .tabIndex(4)
             .with([](Canvas* c) { picture(c, "questionmark2x"); }),
-        ctl(&W::lblKIPEingabe, "lblKIPEingabe", onPage(1), 20, 89, 636, 29, L | T).with(title),
-        ctl(&W::lblHinweis, "lblHinweis", onPage(2), 20, 122, 636, 105, L | T).with(description),
-        ctl(&W::chkFreigabeFarben, "chkFreigabeFarben", onPage(1), 20, 346, 580, 22, L | B).with(boldBox),
-        ctl(&W::lblTextMenu, "lblTextMenu", onPage(0), 20, 122, 394, 155, L | T).with(description),
+        ctl(&W::lblKIPEingabe, "lblKIPEingabe", onPage(1), 20, 89, 636, 29, L | T).with(title).tabIndex(10),
+        ctl(&W::lblHinweis, "lblHinweis", onPage(2), 20, 122, 636, 105, L | T).with(description).tabIndex(0),
+        ctl(&W::chkFreigabeFarben, "chkFreigabeFarben", onPage(1), 20, 346, 580, 22, L | B).with(boldBox).tabIndex(11),
+        ctl(&W::lblTextMenu, "lblTextMenu", onPage(0), 20, 122, 394, 155, L | T).with(description).tabIndex(1),
         ctl(&W::Canvas1, "Canvas1", onPage(0), 426, 105, 230, 230, L | T)
+            .tabIndex(2)
             .with([](Canvas* c) { picture(c, "webtools_ai"); }),
         ctl(&W::popMenuTools, "popMenuTools", onPage(0), 20, 289, 286, 22, L | T)
             .name(QT_TR_NOOP("Werkzeug"))
@@ -153,8 +157,8 @@ void frmFertigeTools::CreateControls()
             .with(noAutoDefault)
             .on(&QAbstractButton::clicked, &W::btnGO_Pressed)
             .tabIndex(5),
-        ctl(&W::chkFreigabeWendlox, "chkFreigabeWendlox", onPage(2), 20, 346, 580, 22, L | T).with(boldBox),
-        ctl(&W::lblHinweis1, "lblHinweis1", onPage(3), 20, 122, 636, 56, L | T | R).with(description),
+        ctl(&W::chkFreigabeWendlox, "chkFreigabeWendlox", onPage(2), 20, 346, 580, 22, L | T).with(boldBox).tabIndex(2),
+        ctl(&W::lblHinweis1, "lblHinweis1", onPage(3), 20, 122, 636, 56, L | T | R).with(description).tabIndex(0),
         ctl(&W::txtPlaintext, "txtPlaintext", onPage(3), 20, 240, 636, 85, L | T | R)
             .with([](QPlainTextEdit* area) {
                 whiteField(area);
@@ -171,99 +175,121 @@ void frmFertigeTools::CreateControls()
             })
             .tabIndex(2),
         ctl(&W::lblZeichen, "lblZeichen", onPage(3), 20, 326, 293, 17, L | T | R)
+            .tabIndex(5)
             .with(plainText)
             .font(10)
             .textColor(Grey),
         ctl(&W::chkFreigabeGeheimtext, "chkFreigabeGeheimtext", onPage(3), 20, 346, 546, 22, L | T | R)
+            .tabIndex(6)
             .with(boldBox),
         ctl(&W::txtMurnelo_Name, "txtMurnelo_Name", onPage(3), 451, 210, 205, 22, T | R)
             .with(whiteField)
             .disabled()
             .tabIndex(7),
-        ctl(&W::lblHinweis2, "lblHinweis2", onPage(4), 20, 122, 636, 110, L | T).with(description),
-        ctl(&W::chkFreigabeBMI, "chkFreigabeBMI", onPage(4), 20, 346, 527, 22, L | T).with(boldBox),
-        ctl(&W::chkFreigabeLorem, "chkFreigabeLorem", onPage(5), 20, 346, 505, 22, L | T).with(boldBox),
-        ctl(&W::lblHinweis3, "lblHinweis3", onPage(5), 20, 122, 636, 112, L | T).with(description),
-        ctl(&W::chkFreigabePW, "chkFreigabePW", onPage(6), 20, 346, 580, 22, L | T).with(boldBox),
-        ctl(&W::lblHinweis4, "lblHinweis4", onPage(6), 20, 122, 636, 94, L | T).with(description),
+        ctl(&W::lblHinweis2, "lblHinweis2", onPage(4), 20, 122, 636, 110, L | T).with(description).tabIndex(0),
+        ctl(&W::chkFreigabeBMI, "chkFreigabeBMI", onPage(4), 20, 346, 527, 22, L | T).with(boldBox).tabIndex(2),
+        ctl(&W::chkFreigabeLorem, "chkFreigabeLorem", onPage(5), 20, 346, 505, 22, L | T).with(boldBox).tabIndex(0),
+        ctl(&W::lblHinweis3, "lblHinweis3", onPage(5), 20, 122, 636, 112, L | T).with(description).tabIndex(2),
+        ctl(&W::chkFreigabePW, "chkFreigabePW", onPage(6), 20, 346, 580, 22, L | T).with(boldBox).tabIndex(0),
+        ctl(&W::lblHinweis4, "lblHinweis4", onPage(6), 20, 122, 636, 94, L | T).with(description).tabIndex(2),
         ctl(&W::chkFreigabeHochzeitstag, "chkFreigabeHochzeitstag", onPage(7), 20, 346, 534, 22, L | T)
+            .tabIndex(0)
             .with(boldBox),
-        ctl(&W::lblHinweis5, "lblHinweis5", onPage(7), 20, 122, 636, 98, L | T).with(description),
-        ctl(&W::Label1, "Label1", onPage(1), 20, 122, 636, 93, L | T).with(description),
+        ctl(&W::lblHinweis5, "lblHinweis5", onPage(7), 20, 122, 636, 98, L | T).with(description).tabIndex(2),
+        ctl(&W::Label1, "Label1", onPage(1), 20, 122, 636, 93, L | T).with(description).tabIndex(12),
         ctl(&W::txtFSfarbe, "txtFSfarbe", onPage(1), 137, 246, 80, 22, L | T)
             .with(whiteField)
             .text(QStringLiteral("3C72A5"))
             .disabled()
             .tabIndex(13),
-        ctl(&W::Label2, "Label2", onPage(1), 20, 246, 100, 20, L | T).with(plainText),
+        ctl(&W::Label2, "Label2", onPage(1), 20, 246, 100, 20, L | T).with(plainText).tabIndex(14),
         ctl(&W::popFSanzahl, "popFSanzahl", onPage(1), 497, 245, 80, 20, L | T).rows(numbers(2, 15), 3).disabled()
             .tabIndex(15),
-        ctl(&W::Label3, "Label3", onPage(1), 395, 246, 90, 20, L | T).with(plainText),
+        ctl(&W::Label3, "Label3", onPage(1), 395, 246, 90, 20, L | T).with(plainText).tabIndex(16),
         ctl(&W::popFSmodus, "popFSmodus", onPage(1), 497, 280, 80, 20, L | T).rows(numbers(1, 12), 10).disabled()
             .tabIndex(18),
-        ctl(&W::Label5, "Label5", onPage(1), 395, 281, 90, 20, L | T).with(plainText),
+        ctl(&W::Label5, "Label5", onPage(1), 395, 281, 90, 20, L | T).with(plainText).tabIndex(19),
         ctl(&W::txtFSname, "txtFSname", onPage(1), 137, 312, 514, 22, L | T).with(whiteField).disabled()
             .tabIndex(21),
-        ctl(&W::Label7, "Label7", onPage(1), 20, 312, 100, 20, L | T).with(plainText),
+        ctl(&W::Label7, "Label7", onPage(1), 20, 312, 100, 20, L | T).with(plainText).tabIndex(22),
         ctl(&W::pbFStest, "pbFStest", onPage(1), 612, 362, 16, 16, R | B)
+            .tabIndex(23)
             .with([](Canvas* c) { picture(c, "externallink2x"); }),
         ctl(&W::chkFSmod, "chkFSmod", onPage(1), 20, 219, 636, 22, L | B)
+            .tabIndex(24)
             .with(boldBox)
             .on(&CustomCheckBox::ValueChanged, &W::chkFSmod_ValueChanged),
         ctl(&W::txtWendlox_Name, "txtWendlox_Name", onPage(2), 137, 278, 519, 22, L | T)
             .with(whiteField)
             .disabled()
             .tabIndex(3),
-        ctl(&W::Label8, "Label8", onPage(2), 20, 278, 100, 20, L | T).with(plainText),
+        ctl(&W::Label8, "Label8", onPage(2), 20, 278, 100, 20, L | T).with(plainText).tabIndex(4),
         ctl(&W::chkQRmod, "chkQRmod", onPage(2), 20, 244, 636, 22, L | B)
+            .tabIndex(5)
             .with(boldBox)
             .on(&CustomCheckBox::ValueChanged, &W::chkQRmod_ValueChanged),
         ctl(&W::pbQRtest, "pbQRtest", onPage(2), 612, 362, 16, 16, R | B)
+            .tabIndex(6)
             .with([](Canvas* c) { picture(c, "externallink2x"); }),
         ctl(&W::canHelpPrompt2, "canHelpPrompt2", onPage(2), 640, 362, 16, 16, R | B)
+            .tabIndex(7)
             .with([](Canvas* c) { picture(c, "questionmark2x"); }),
         ctl(&W::canHelpPrompt3, "canHelpPrompt3", onPage(3), 640, 362, 16, 16, R | B)
+            .tabIndex(8)
             .with([](Canvas* c) { picture(c, "questionmark2x"); }),
         ctl(&W::pbGTtest, "pbGTtest", onPage(3), 612, 362, 16, 16, R | B)
+            .tabIndex(9)
             .with([](Canvas* c) { picture(c, "externallink2x"); }),
-        ctl(&W::Label9, "Label9", onPage(3), 20, 210, 80, 20, L | T).with(plainText),
+        ctl(&W::Label9, "Label9", onPage(3), 20, 210, 80, 20, L | T).with(plainText).tabIndex(11),
         ctl(&W::chkGTmod, "chkGTmod", onPage(3), 21, 176, 636, 22, L | B)
+            .tabIndex(10)
             .with(boldBox)
             .on(&CustomCheckBox::ValueChanged, &W::chkGTmod_ValueChanged),
-        ctl(&W::Label10, "Label10", onPage(3), 324, 209, 124, 21, L | T).with(plainText),
+        ctl(&W::Label10, "Label10", onPage(3), 324, 209, 124, 21, L | T).with(plainText).tabIndex(12),
         ctl(&W::pbBMItest, "pbBMItest", onPage(4), 612, 362, 16, 16, R | B)
+            .tabIndex(3)
             .with([](Canvas* c) { picture(c, "externallink2x"); }),
         ctl(&W::canHelpPrompt4, "canHelpPrompt4", onPage(4), 640, 362, 16, 16, R | B)
+            .tabIndex(4)
             .with([](Canvas* c) { picture(c, "questionmark2x"); }),
         ctl(&W::txtBMI_Name, "txtBMI_Name", onPage(4), 137, 278, 519, 22, L | T).with(whiteField).disabled()
             .tabIndex(5),
-        ctl(&W::Label11, "Label11", onPage(4), 20, 278, 100, 20, L | T).with(plainText),
+        ctl(&W::Label11, "Label11", onPage(4), 20, 278, 100, 20, L | T).with(plainText).tabIndex(6),
         ctl(&W::chkBMImod, "chkBMImod", onPage(4), 20, 244, 636, 22, L | B)
+            .tabIndex(7)
             .with(boldBox)
             .on(&CustomCheckBox::ValueChanged, &W::chkBMImod_ValueChanged),
         ctl(&W::txtLorem_Name, "txtLorem_Name", onPage(5), 137, 278, 519, 22, L | T).with(whiteField).disabled()
             .tabIndex(3),
-        ctl(&W::Label12, "Label12", onPage(5), 20, 278, 100, 20, L | T).with(plainText),
+        ctl(&W::Label12, "Label12", onPage(5), 20, 278, 100, 20, L | T).with(plainText).tabIndex(4),
         ctl(&W::chkLImod, "chkLImod", onPage(5), 20, 244, 636, 22, L | B)
+            .tabIndex(5)
             .with(boldBox)
             .on(&CustomCheckBox::ValueChanged, &W::chkLImod_ValueChanged),
         ctl(&W::canHelpPrompt5, "canHelpPrompt5", onPage(5), 640, 362, 16, 16, R | B)
+            .tabIndex(6)
             .with([](Canvas* c) { picture(c, "questionmark2x"); }),
         ctl(&W::pbLItest, "pbLItest", onPage(5), 612, 362, 16, 16, R | B)
+            .tabIndex(7)
             .with([](Canvas* c) { picture(c, "externallink2x"); }),
         ctl(&W::canHelpPrompt6, "canHelpPrompt6", onPage(6), 640, 362, 16, 16, R | B)
+            .tabIndex(3)
             .with([](Canvas* c) { picture(c, "questionmark2x"); }),
         ctl(&W::pbPWtest, "pbPWtest", onPage(6), 612, 362, 16, 16, R | B)
+            .tabIndex(4)
             .with([](Canvas* c) { picture(c, "externallink2x"); }),
         ctl(&W::txtPW_Name, "txtPW_Name", onPage(6), 137, 278, 519, 22, L | T).with(whiteField).disabled()
             .tabIndex(5),
-        ctl(&W::Label13, "Label13", onPage(6), 20, 278, 100, 20, L | T).with(plainText),
+        ctl(&W::Label13, "Label13", onPage(6), 20, 278, 100, 20, L | T).with(plainText).tabIndex(6),
         ctl(&W::chkPWmod, "chkPWmod", onPage(6), 20, 244, 636, 22, L | B)
+            .tabIndex(7)
             .with(boldBox)
             .on(&CustomCheckBox::ValueChanged, &W::chkPWmod_ValueChanged),
         ctl(&W::pbHTtest, "pbHTtest", onPage(7), 612, 362, 16, 16, R | B)
+            .tabIndex(4)
             .with([](Canvas* c) { picture(c, "externallink2x"); }),
         ctl(&W::canHelpPrompt7, "canHelpPrompt7", onPage(7), 640, 362, 16, 16, R | B)
+            .tabIndex(5)
             .with([](Canvas* c) { picture(c, "questionmark2x"); }),
         ctl(&W::cmbHochzeitstag, "cmbHochzeitstag", onPage(7), 132, 278, 110, 20, L | T)
             .editable()
@@ -275,45 +301,53 @@ void frmFertigeTools::CreateControls()
             .with(whiteField)
             .disabled()
             .tabIndex(7),
-        ctl(&W::Label14, "Label14", onPage(7), 20, 312, 100, 20, L | T).with(plainText),
+        ctl(&W::Label14, "Label14", onPage(7), 20, 312, 100, 20, L | T).with(plainText).tabIndex(8),
         ctl(&W::chkHTmod, "chkHTmod", onPage(7), 20, 244, 636, 22, L | B)
+            .tabIndex(9)
             .with(boldBox)
             .on(&CustomCheckBox::ValueChanged, &W::chkHTmod_ValueChanged),
-        ctl(&W::Label15, "Label15", onPage(7), 20, 278, 100, 20, L | T).with(plainText),
-        ctl(&W::lblKIPEingabe1, "lblKIPEingabe1", onPage(0), 20, 89, 636, 29, L | T).with(title),
+        ctl(&W::Label15, "Label15", onPage(7), 20, 278, 100, 20, L | T).with(plainText).tabIndex(10),
+        ctl(&W::lblKIPEingabe1, "lblKIPEingabe1", onPage(0), 20, 89, 636, 29, L | T).with(title).tabIndex(6),
         ctl(&W::canHelpModus, "canHelpModus", onPage(1), 589, 280, 16, 16, L | T)
+            .tabIndex(25)
             .with([](Canvas* c) { picture(c, "questionmark2x"); })
             .onMouseDown(&W::canHelpModus_MouseDown)
             .onMouseEnter(&W::canHelpModus_MouseEnter)
             .onMouseExit(&W::icon_MouseExit),
         ctl(&W::btnFarbe, "btnFarbe", onPage(1), 229, 246, 127, 22, L | B)
+            .tabIndex(26)
             .with(noAutoDefault)
             .disabled()
             .on(&QAbstractButton::clicked, &W::btnFarbe_Pressed),
-        ctl(&W::lblKIPEingabe2, "lblKIPEingabe2", onPage(2), 20, 89, 636, 29, L | T).with(title),
-        ctl(&W::lblKIPEingabe3, "lblKIPEingabe3", onPage(3), 20, 89, 636, 29, L | T).with(title),
-        ctl(&W::lblKIPEingabe4, "lblKIPEingabe4", onPage(4), 20, 89, 636, 29, L | T).with(title),
-        ctl(&W::lblKIPEingabe5, "lblKIPEingabe5", onPage(5), 20, 89, 636, 29, L | T).with(title),
-        ctl(&W::lblKIPEingabe6, "lblKIPEingabe6", onPage(6), 20, 89, 636, 29, L | T).with(title),
-        ctl(&W::lblKIPEingabe7, "lblKIPEingabe7", onPage(7), 20, 89, 636, 29, L | T).with(title),
-        ctl(&W::Label4, "Label4", onPage(1), 589, 245, 67, 20, L | T).with(plainText).textColor(Grey),
-        ctl(&W::canHeader, "canHeader", content, 0, 0, 676, 85, L | T | R),
+        ctl(&W::lblKIPEingabe2, "lblKIPEingabe2", onPage(2), 20, 89, 636, 29, L | T).with(title).tabIndex(8),
+        ctl(&W::lblKIPEingabe3, "lblKIPEingabe3", onPage(3), 20, 89, 636, 29, L | T).with(title).tabIndex(13),
+        ctl(&W::lblKIPEingabe4, "lblKIPEingabe4", onPage(4), 20, 89, 636, 29, L | T).with(title).tabIndex(8),
+        ctl(&W::lblKIPEingabe5, "lblKIPEingabe5", onPage(5), 20, 89, 636, 29, L | T).with(title).tabIndex(8),
+        ctl(&W::lblKIPEingabe6, "lblKIPEingabe6", onPage(6), 20, 89, 636, 29, L | T).with(title).tabIndex(8),
+        ctl(&W::lblKIPEingabe7, "lblKIPEingabe7", onPage(7), 20, 89, 636, 29, L | T).with(title).tabIndex(11),
+        ctl(&W::Label4, "Label4", onPage(1), 589, 245, 67, 20, L | T).with(plainText).textColor(Grey).tabIndex(27),
+        ctl(&W::canHeader, "canHeader", content, 0, 0, 676, 85, L | T | R).tabIndex(14),
         ctl(&W::canHeaderIcon, "canHeaderIcon", in(&W::canHeader), 10, 7, 70, 70, L | T)
+            .tabIndex(0)
             .with([](Canvas* c) { picture(c, "webtools_header"); }),
         ctl(&W::lblHeaderTitel, "lblHeaderTitel", in(&W::canHeader), 92, 5, 564, 20, L | T | R)
+            .tabIndex(1)
             .with(title)
             .textColor(HeaderText),
         ctl(&W::lblHeaderText, "lblHeaderText", in(&W::canHeader), 92, 26, 564, 55, L | T | R)
+            .tabIndex(2)
             .with(description)
             .textColor(HeaderText),
         ctl(&W::btnUebernehmen, "btnUebernehmen", content, 546, 400, 110, 22, R | B)
+            .tabIndex(15)
             .with(noAutoDefault)
             .disabled()
             .on(&QAbstractButton::clicked, &W::btnUebernehmen_Pressed),
         ctl(&W::btnHauptmenue, "btnHauptmenue", content, 171, 400, 139, 22, L | B)
+            .tabIndex(17)
             .with(noAutoDefault)
             .on(&QAbstractButton::clicked, &W::btnHauptmenue_Pressed),
-        ctl(&W::chkFensterClose, "chkFensterClose", content, 334, 400, 200, 22, L | B).checked(),
+        ctl(&W::chkFensterClose, "chkFensterClose", content, 334, 400, 200, 22, L | B).checked().tabIndex(18),
         ctl(&W::ColorPicker1, "ColorPicker1")
             .with([this](ColorPicker* picker) { picker->setParentWindow(this); })
             .forward(&ColorPicker::ColorSelected, &W::ColorPicker1_ColorSelected),
@@ -323,9 +357,6 @@ void frmFertigeTools::CreateControls()
     // The icons show what they do before the pointer first enters them, so Tab reaches them
     // in their place.
     showIconHints();
-    // Typing runs from field to field of a tool; its buttons and switches follow.
-    tabRun({txtFSfarbe, popFSanzahl, popFSmodus, txtFSname});
-    tabRun({txtPlaintext, txtPasswort, txtMurnelo_Name});
     applyTabOrder(this);
     AccessibleControls::nameWith(txtPlaintext, "frmFertigeTools",
                                  QT_TRANSLATE_NOOP("frmFertigeTools", "Nachricht im Klartext"));
