@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "generation/content/LinkTemplates.h"
 #include "support/FormKit.h"
@@ -73,13 +74,18 @@ void typeKeys(QWidget* window, const QString& text)
         QTest::keyClick(window->windowHandle(), c.toLatin1());
 }
 
-// A wheel notch over the box, where the pointer stands; negative turns down.
+// A notch of the mouse's wheel with the pointer over the middle of the box; negative turns
+// down. It comes as the windowing system sends it: to the window, which hands it to the
+// control under the pointer, and Qt gives the focus on the way to a control that takes it
+// from the wheel.
 void wheel(QComboBox* box, int notches)
 {
-    const QPointF at = box->rect().center();
-    QWheelEvent notch(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(box, &notch);
+    QWidget* top = box->window();
+    const QPointF at = box->mapTo(top, box->rect().center());
+    QWheelEvent notch(at, top->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized, QPointingDevice::primaryPointingDevice());
+    QSpontaneKeyEvent::setSpontaneous(&notch);
+    QApplication::instance()->notify(top->windowHandle(), &notch);
 }
 
 void focusOn(QWidget* control)
@@ -223,17 +229,22 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(t.box);
-        const QString typed = textOf(t.field);
+        QString typed = textOf(t.field);
         const int row = t.box->currentIndex();
+        const QString boxText = t.box->currentText();
 
         if (key == 0) {
-            // The pointer passes over the box while the user types in the field.
+            // The pointer passes over the box while the user types in the field, and the keys
+            // after the notch go on into the field.
             QTRY_COMPARE(QApplication::focusWidget(), t.field);
             for (int i = 0; i < qAbs(times); ++i)
                 wheel(t.box, times < 0 ? -1 : 1);
             QCoreApplication::processEvents();
             QCOMPARE(QApplication::focusWidget(), t.field);
             QVERIFY(!t.box->view()->isVisible());
+            typeKeys(t.window, QStringLiteral("op/item42"));
+            typed += QStringLiteral("op/item42");
+            QCOMPARE(t.box->currentText(), boxText);
         } else {
             focusBox(t);
             if (QTest::currentTestFailed())
@@ -348,6 +359,32 @@ private slots:
         QTest::keyClick(t.window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
         QTRY_COMPARE(textOf(t.field), kTypedLink);
         QCOMPARE(payload(), kTypedLink);
+    }
+
+    // The wheel passes over the boxes, the mouse's click does not: a click on the closed box
+    // takes the focus and opens its list, writing nothing yet.
+    void clickOpensTheBox_data()
+    {
+        QTest::addColumn<QString>("which");
+        for (const char* which : {"link", "text line", "prompt"})
+            QTest::newRow(which) << QString::fromLatin1(which);
+    }
+    void clickOpensTheBox()
+    {
+        QFETCH(QString, which);
+        const Target t = prepare(which);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(t.box);
+        const QString typed = textOf(t.field);
+        // The link box's arrow: its text field takes a click as text fields do.
+        const QPoint at = t.box->isEditable() ? QPoint(t.box->width() - 6, t.box->height() / 2)
+                                              : t.box->rect().center();
+        QTest::mouseClick(t.box, Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(t.box->view()->isVisible());
+        // The open list holds the keyboard; the box is what has the focus in its window.
+        QTRY_COMPARE(t.window->focusWidget(), t.box);
+        QCOMPARE(textOf(t.field), typed);
     }
 };
 

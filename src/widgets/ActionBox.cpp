@@ -87,6 +87,10 @@ void make(QComboBox* box)
     if (box->property(kMade).toBool())
         return;
     box->setProperty(kMade, true);
+    // Qt gives a control that takes the focus from the wheel the focus before any filter sees
+    // the notch, and the next keys would browse the box instead of going on into the field.
+    // A click and Tab still reach it.
+    box->setFocusPolicy(Qt::StrongFocus);
     box->installEventFilter(new Filter(box));
 }
 
