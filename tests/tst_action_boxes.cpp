@@ -1,8 +1,8 @@
 // The drop-downs whose chosen row writes into a field: the link templates into the link
 // field, the emoji of the text line into its field and the emoji of the prompt builder into
 // the prompt. Browsing such a box, closed, by the keys or the wheel writes nothing; the keys
-// open its list, where a row taken with Return or a click writes once, and a template that
-// replaced a typed link is taken back with Ctrl+Z in the link field.
+// open its list, where a row taken with Return or a click writes once, as one step of the
+// field's undo of its own.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -334,14 +334,26 @@ private slots:
         }
     }
 
-    // A template that replaced the typed link is one step of the field's undo: Ctrl+Z there
-    // brings the link back, and the code follows it.
-    void undoBringsTheTypedLinkBack()
+    // A row taken from the list is one step of the field's undo of its own, apart from what
+    // was typed before and after it: back in the field after its text, where the caret stays
+    // where the row left it, the user types on; Ctrl+Z takes back what was typed after, then
+    // only what the row wrote (the typed link comes back where a template replaced it), and
+    // redo puts them back one by one. The code follows.
+    void undoTakesBackOnlyTheRow_data()
     {
-        const Target t = prepare(QStringLiteral("link"));
+        QTest::addColumn<QString>("which");
+        for (const char* which : {"link", "text line", "prompt"})
+            QTest::newRow(which) << QString::fromLatin1(which);
+    }
+    void undoTakesBackOnlyTheRow()
+    {
+        QFETCH(QString, which);
+        const Target t = prepare(which);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(t.box);
+        const QString typed = textOf(t.field);
+        const int row = t.box->currentIndex();
         focusBox(t);
         if (QTest::currentTestFailed())
             return;
@@ -352,13 +364,35 @@ private slots:
         QTest::keyClick(t.window->windowHandle(), Qt::Key_Down);
         QTest::keyClick(t.window->windowHandle(), Qt::Key_Return);
         QTRY_VERIFY(!t.box->view()->isVisible());
-        const QString written = LinkTemplates::find(t.box->currentText())->link;
+        const QString written = afterTaking(t, typed, row + 1);
         QTRY_COMPARE(textOf(t.field), written);
-        QTRY_COMPARE(QApplication::focusWidget(), t.field);
 
-        QTest::keyClick(t.window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-        QTRY_COMPARE(textOf(t.field), kTypedLink);
-        QCOMPARE(payload(), kTypedLink);
+        // Back into the field with a click after its text (a template sends the focus there
+        // itself).
+        auto* area = qobject_cast<QPlainTextEdit*>(t.field);
+        QWidget* clicked = area ? area->viewport() : t.field;
+        QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(clicked->width() - 4, area ? clicked->height() - 4 : clicked->height() / 2));
+        QTRY_COMPARE(QApplication::focusWidget(), t.field);
+        typeKeys(t.window, QStringLiteral("op/item42"));
+        const QString completed = written + QStringLiteral("op/item42");
+        QTRY_COMPARE(textOf(t.field), completed);
+
+        const QStringList steps = {completed, written, typed};
+        const auto codeIs = [&](const QString& text) {
+            if (t.writes == Writes::Template)
+                QCOMPARE(payload(), text);
+        };
+        for (int i = 1; i < steps.size(); ++i) {
+            QTest::keyClick(t.window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+            QTRY_COMPARE(textOf(t.field), steps.at(i));
+            codeIs(steps.at(i));
+        }
+        for (int i = steps.size() - 2; i >= 0; --i) {
+            QTest::keySequence(t.window->windowHandle(), QKeySequence(QKeySequence::Redo));
+            QTRY_COMPARE(textOf(t.field), steps.at(i));
+            codeIs(steps.at(i));
+        }
     }
 
     // The wheel passes over the boxes, the mouse's click does not: a click on the closed box

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include "widgets/InsertAtCaret.h"
+
 namespace {
 
 enum class Browse {
@@ -98,7 +100,7 @@ void replaceText(QLineEdit* field, const QString& text)
 {
     // setText() would forget the field's undo steps, and with them what the user typed.
     field->selectAll();
-    field->insert(text);
+    InsertAtCaret::intoField(field, text);
 }
 
 } // namespace ActionBox
