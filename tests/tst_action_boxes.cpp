@@ -1,8 +1,8 @@
 // The drop-downs whose chosen row writes into a field: the link templates into the link
 // field, the emoji of the text line into its field and the emoji of the prompt builder into
 // the prompt. Browsing such a box, closed, by the keys or the wheel writes nothing; the keys
-// open its list, where a row taken with Return or a click writes once, and a template that
-// replaced a typed link is taken back with Ctrl+Z in the link field.
+// open its list, where a row taken with Return or a click writes once, as one step of the
+// field's undo of its own.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "generation/content/LinkTemplates.h"
 #include "support/FormKit.h"
@@ -73,13 +74,18 @@ void typeKeys(QWidget* window, const QString& text)
         QTest::keyClick(window->windowHandle(), c.toLatin1());
 }
 
-// A wheel notch over the box, where the pointer stands; negative turns down.
+// A notch of the mouse's wheel with the pointer over the middle of the box; negative turns
+// down. It comes as the windowing system sends it: to the window, which hands it to the
+// control under the pointer, and Qt gives the focus on the way to a control that takes it
+// from the wheel.
 void wheel(QComboBox* box, int notches)
 {
-    const QPointF at = box->rect().center();
-    QWheelEvent notch(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(box, &notch);
+    QWidget* top = box->window();
+    const QPointF at = box->mapTo(top, box->rect().center());
+    QWheelEvent notch(at, top->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized, QPointingDevice::primaryPointingDevice());
+    QSpontaneKeyEvent::setSpontaneous(&notch);
+    QApplication::instance()->notify(top->windowHandle(), &notch);
 }
 
 void focusOn(QWidget* control)
@@ -223,17 +229,22 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(t.box);
-        const QString typed = textOf(t.field);
+        QString typed = textOf(t.field);
         const int row = t.box->currentIndex();
+        const QString boxText = t.box->currentText();
 
         if (key == 0) {
-            // The pointer passes over the box while the user types in the field.
+            // The pointer passes over the box while the user types in the field, and the keys
+            // after the notch go on into the field.
             QTRY_COMPARE(QApplication::focusWidget(), t.field);
             for (int i = 0; i < qAbs(times); ++i)
                 wheel(t.box, times < 0 ? -1 : 1);
             QCoreApplication::processEvents();
             QCOMPARE(QApplication::focusWidget(), t.field);
             QVERIFY(!t.box->view()->isVisible());
+            typeKeys(t.window, QStringLiteral("op/item42"));
+            typed += QStringLiteral("op/item42");
+            QCOMPARE(t.box->currentText(), boxText);
         } else {
             focusBox(t);
             if (QTest::currentTestFailed())
@@ -323,14 +334,26 @@ private slots:
         }
     }
 
-    // A template that replaced the typed link is one step of the field's undo: Ctrl+Z there
-    // brings the link back, and the code follows it.
-    void undoBringsTheTypedLinkBack()
+    // A row taken from the list is one step of the field's undo of its own, apart from what
+    // was typed before and after it: back in the field after its text, where the caret stays
+    // where the row left it, the user types on; Ctrl+Z takes back what was typed after, then
+    // only what the row wrote (the typed link comes back where a template replaced it), and
+    // redo puts them back one by one. The code follows.
+    void undoTakesBackOnlyTheRow_data()
     {
-        const Target t = prepare(QStringLiteral("link"));
+        QTest::addColumn<QString>("which");
+        for (const char* which : {"link", "text line", "prompt"})
+            QTest::newRow(which) << QString::fromLatin1(which);
+    }
+    void undoTakesBackOnlyTheRow()
+    {
+        QFETCH(QString, which);
+        const Target t = prepare(which);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(t.box);
+        const QString typed = textOf(t.field);
+        const int row = t.box->currentIndex();
         focusBox(t);
         if (QTest::currentTestFailed())
             return;
@@ -341,13 +364,61 @@ private slots:
         QTest::keyClick(t.window->windowHandle(), Qt::Key_Down);
         QTest::keyClick(t.window->windowHandle(), Qt::Key_Return);
         QTRY_VERIFY(!t.box->view()->isVisible());
-        const QString written = LinkTemplates::find(t.box->currentText())->link;
+        const QString written = afterTaking(t, typed, row + 1);
         QTRY_COMPARE(textOf(t.field), written);
-        QTRY_COMPARE(QApplication::focusWidget(), t.field);
 
-        QTest::keyClick(t.window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-        QTRY_COMPARE(textOf(t.field), kTypedLink);
-        QCOMPARE(payload(), kTypedLink);
+        // Back into the field with a click after its text (a template sends the focus there
+        // itself).
+        auto* area = qobject_cast<QPlainTextEdit*>(t.field);
+        QWidget* clicked = area ? area->viewport() : t.field;
+        QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(clicked->width() - 4, area ? clicked->height() - 4 : clicked->height() / 2));
+        QTRY_COMPARE(QApplication::focusWidget(), t.field);
+        typeKeys(t.window, QStringLiteral("op/item42"));
+        const QString completed = written + QStringLiteral("op/item42");
+        QTRY_COMPARE(textOf(t.field), completed);
+
+        const QStringList steps = {completed, written, typed};
+        const auto codeIs = [&](const QString& text) {
+            if (t.writes == Writes::Template)
+                QCOMPARE(payload(), text);
+        };
+        for (int i = 1; i < steps.size(); ++i) {
+            QTest::keyClick(t.window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+            QTRY_COMPARE(textOf(t.field), steps.at(i));
+            codeIs(steps.at(i));
+        }
+        for (int i = steps.size() - 2; i >= 0; --i) {
+            QTest::keySequence(t.window->windowHandle(), QKeySequence(QKeySequence::Redo));
+            QTRY_COMPARE(textOf(t.field), steps.at(i));
+            codeIs(steps.at(i));
+        }
+    }
+
+    // The wheel passes over the boxes, the mouse's click does not: a click on the closed box
+    // takes the focus and opens its list, writing nothing yet.
+    void clickOpensTheBox_data()
+    {
+        QTest::addColumn<QString>("which");
+        for (const char* which : {"link", "text line", "prompt"})
+            QTest::newRow(which) << QString::fromLatin1(which);
+    }
+    void clickOpensTheBox()
+    {
+        QFETCH(QString, which);
+        const Target t = prepare(which);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(t.box);
+        const QString typed = textOf(t.field);
+        // The link box's arrow: its text field takes a click as text fields do.
+        const QPoint at = t.box->isEditable() ? QPoint(t.box->width() - 6, t.box->height() / 2)
+                                              : t.box->rect().center();
+        QTest::mouseClick(t.box, Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(t.box->view()->isVisible());
+        // The open list holds the keyboard; the box is what has the focus in its window.
+        QTRY_COMPARE(t.window->focusWidget(), t.box);
+        QCOMPARE(textOf(t.field), typed);
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include "widgets/InsertAtCaret.h"
+
 namespace {
 
 enum class Browse {
@@ -87,6 +89,10 @@ void make(QComboBox* box)
     if (box->property(kMade).toBool())
         return;
     box->setProperty(kMade, true);
+    // Qt gives a control that takes the focus from the wheel the focus before any filter sees
+    // the notch, and the next keys would browse the box instead of going on into the field.
+    // A click and Tab still reach it.
+    box->setFocusPolicy(Qt::StrongFocus);
     box->installEventFilter(new Filter(box));
 }
 
@@ -94,7 +100,7 @@ void replaceText(QLineEdit* field, const QString& text)
 {
     // setText() would forget the field's undo steps, and with them what the user typed.
     field->selectAll();
-    field->insert(text);
+    InsertAtCaret::intoField(field, text);
 }
 
 } // namespace ActionBox

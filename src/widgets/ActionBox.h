@@ -11,8 +11,9 @@ class QString;
 // its row (Up, Down, Page Up and Page Down; where it has no text field also Home, End and
 // the first letters of a row) open its list instead, as Alt+Down does, where every row can
 // be reached and heard and only a row taken with Return or a click writes; Home, End and a
-// letter go on to the list. The wheel passes to what lies under the box. Boxes that hold a
-// value (scale, border, font) are not made so: their arrows choose.
+// letter go on to the list. The wheel passes to what lies under the box and leaves the focus
+// where the user types; a click still takes the box. Boxes that hold a value (scale, border,
+// font) are not made so: their arrows choose.
 namespace ActionBox {
 
 void make(QComboBox* box);

@@ -9,7 +9,8 @@ class QTextEdit;
 // Puts a text where the user's caret stands, in place of the selection if there is one, and
 // leaves the caret right after it with nothing selected. The emoji pickers of the main window
 // and of the prompt builder insert through these, so a picked symbol behaves the same in
-// every field: one edit that the user can undo, and the field's change handler runs once.
+// every field: one edit that the user can undo on its own, apart from what is typed before
+// and after it, and the field's change handler runs once.
 namespace InsertAtCaret {
 
 void intoArea(QPlainTextEdit* area, const QString& text);
