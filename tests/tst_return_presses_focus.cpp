@@ -4,10 +4,13 @@
 // focus on "Ja", so Return at once still quits. Keys are told by their key: Ctrl+C, Ctrl+M
 // and Ctrl+[ carry the characters 3, 13 and 27 on some platforms, and none of them answers.
 // Keys go in through the window as a user's keyboard sends them, after text was typed into
-// the payload; a question answered with "Nein" leaves that text where it was.
+// the payload; a question answered with "Nein" leaves that text where it was. In the windows
+// whose Return confirms them, Return on a button Tab reached presses that button.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -24,6 +27,7 @@
 #include "support/QuitTestPlatform.h"
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
+#include "support/WindowsByName.h"
 #include "widgets/TabPanel.h"
 #include "widgets/modal/RaziduzoModal.h"
 #include "widgets/modal/RaziduzoModalInstance.h"
@@ -41,6 +45,7 @@ class TestReturnPressesFocus : public QObject
     int m_quitRequests = 0;
     const QString m_typed = QStringLiteral("Hallo Welt");
     QMetaObject::Connection m_heard;
+    WindowsByName m_windows;
 
     RaziduzoModalInstance* overlay() const
     {
@@ -186,6 +191,8 @@ private slots:
         QFETCH(int, answer);
         useLanguage(language);
         typeThenAsk();
+        if (QTest::currentTestFailed())
+            return;
         for (const QKeyCombination move : std::as_const(moves))
             QTest::keyClick(keyboard(), move.key(), move.keyboardModifiers());
         QPointer<QPushButton> focused = question()->buttonAction(answer);
@@ -213,6 +220,8 @@ private slots:
         QFETCH(QKeyCombination, key);
         QFETCH(QString, text);
         typeThenAsk();
+        if (QTest::currentTestFailed())
+            return;
         fromEventLoop([this, key, text] {
             QTest::simulateEvent(keyboard(), true, key.key(), key.keyboardModifiers(), text, false);
             QTest::simulateEvent(keyboard(), false, key.key(), key.keyboardModifiers(), text, false);
@@ -271,10 +280,69 @@ private slots:
         QVERIFY(!overlay()->isVisible());
     }
 
+    // The windows whose Return confirms them: Tab reaches each of their buttons, and Return
+    // or Enter there presses that button, never the one that confirms. The buttons only say
+    // that they were pressed, so no press closes the window or starts its work.
+    void windowButtonsPressedByReturn_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"frmWord", "frmWordSettings", "frmPDF", "frmPDF2", "frmSVG2", "frmMD", "frmNeu",
+                                 "frmSprache", "frmAbout"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void windowButtonsPressedByReturn()
+    {
+        QFETCH(QString, name);
+        QVERIFY(quietWindow(m_window));
+        QPointer<QWidget> window = m_windows.open(name, m_window, 30000);
+        QVERIFY(window);
+        const auto closeIt = qScopeGuard([this, window] { m_windows.close(window); });
+        window->show();
+        window->raise();
+        window->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window, 10000);
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == window);
+
+        QStringList pressed;
+        const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+        for (QAbstractButton* button : buttons) {
+            disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+            disconnect(button, &QAbstractButton::pressed, nullptr, nullptr);
+            disconnect(button, &QAbstractButton::released, nullptr, nullptr);
+            connect(button, &QAbstractButton::clicked, this, [&pressed, button] { pressed << button->objectName(); });
+        }
+
+        QList<QWidget*> visited;
+        QStringList reached;
+        QWindow* keys = window->windowHandle();
+        while (QWidget* focus = QApplication::focusWidget()) {
+            if (visited.contains(focus) || focus->window() != window)
+                break;
+            visited << focus;
+            auto* button = qobject_cast<QAbstractButton*>(focus);
+            if (button && !button->isCheckable()) {
+                reached << button->objectName();
+                for (const QKeyCombination key :
+                     {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)}) {
+                    pressed.clear();
+                    QTest::keyClick(keys, key.key(), key.keyboardModifiers());
+                    QCOMPARE(pressed, QStringList{button->objectName()});
+                    QCOMPARE(QApplication::focusWidget(), button);
+                }
+            }
+            QTest::keyClick(keys, Qt::Key_Tab);
+        }
+        // The walk went round the whole window, over its push buttons.
+        QCOMPARE(QApplication::focusWidget(), visited.value(0));
+        QVERIFY2(!reached.isEmpty(), qPrintable(name));
+    }
+
     // Space on the focused answer presses it, as it did.
     void spacePressesTheFocusedAnswer()
     {
         typeThenAsk();
+        if (QTest::currentTestFailed())
+            return;
         QTest::keyClick(keyboard(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), question()->buttonAction(1));
         fromEventLoop([this] { QTest::keyClick(keyboard(), Qt::Key_Space); });
