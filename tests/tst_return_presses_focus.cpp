@@ -302,6 +302,8 @@ private slots:
         window->activateWindow();
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window, 10000);
         QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == window);
+        // Where the window puts the focus once it shows has been done before the walk starts.
+        QCoreApplication::processEvents();
 
         QStringList pressed;
         const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
