@@ -243,12 +243,15 @@ private slots:
     void returnThatChoseQuitIsNoAnswer_data()
     {
         QTest::addColumn<bool>("standing");
-        QTest::newRow("let go while it comes in") << false;
-        QTest::newRow("let go once it stands") << true;
+        QTest::addColumn<bool>("repeated");
+        QTest::newRow("let go while it comes in") << false << false;
+        QTest::newRow("let go once it stands") << true << false;
+        QTest::newRow("held until it repeats, let go once it stands") << true << true;
     }
     void returnThatChoseQuitIsNoAnswer()
     {
         QFETCH(bool, standing);
+        QFETCH(bool, repeated);
         QVERIFY(quietWindow(m_window));
         QTest::keyClick(keyboard(), Qt::Key_D, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
@@ -262,10 +265,15 @@ private slots:
             OverlayAnimation::run(overlay(), m_platform);
             QVERIFY(question()->isVisible());
         }
-        fromEventLoop([this] {
+        fromEventLoop([this, repeated] {
             QWindow* focus = QGuiApplication::focusWindow();
-            QTest::simulateEvent(focus ? focus : keyboard(), false, Qt::Key_Return, Qt::NoModifier,
-                                 QStringLiteral("\r"), false);
+            QWindow* keys = focus ? focus : keyboard();
+            // The keyboard repeats a held key as a release and a press, both marked as repeats.
+            if (repeated) {
+                QTest::simulateEvent(keys, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+                QTest::simulateEvent(keys, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            }
+            QTest::simulateEvent(keys, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
         });
         QCOMPARE(m_answers, QStringList());
         QCOMPARE(m_quitRequests, 0);

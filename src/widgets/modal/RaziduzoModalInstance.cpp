@@ -409,7 +409,9 @@ bool RaziduzoModalInstance::dropsKeyFromBefore(QObject* watched, QEvent* event)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (type == QEvent::KeyPress) {
-        keysDown.insert(key->key());
+        // A key held down since before repeats; its repeats are not a new press.
+        if (!key->isAutoRepeat())
+            keysDown.insert(key->key());
         return false;
     }
     return !keysDown.contains(key->key())
