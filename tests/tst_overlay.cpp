@@ -125,30 +125,46 @@ private slots:
 
     // --- the content ---
 
+    // Keys are told by the key, not by the character a platform puts with it.
     void contentKeys_data()
     {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("event");
-        QTest::newRow("return") << QString(QChar(13)) << "enter";
-        QTest::newRow("enter") << QString(QChar(3)) << "enter";
-        QTest::newRow("escape") << QString(QChar(27)) << "escape";
-        QTest::newRow("letter") << "a"
+        const int none = Qt::NoModifier;
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("return") << int(Qt::Key_Return) << none << QString(QChar(13)) << "enter";
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QString(QChar(13)) << "enter";
+        QTest::newRow("enter, no text") << int(Qt::Key_Enter) << none << QString() << "enter";
+        QTest::newRow("escape") << int(Qt::Key_Escape) << none << QString(QChar(27)) << "escape";
+        QTest::newRow("letter") << int(Qt::Key_A) << none << "a"
                                 << "key:a";
-        QTest::newRow("several characters") << "ab"
+        QTest::newRow("several characters") << int(Qt::Key_unknown) << none << "ab"
                                             << "key:ab";
-        QTest::newRow("no text") << ""
+        QTest::newRow("no text") << int(Qt::Key_Shift) << none << ""
                                  << "key:";
+        QTest::newRow("Ctrl+C, character 3")
+            << int(Qt::Key_C) << ctrl << QString(QChar(3)) << "key:" + QString(QChar(3));
+        QTest::newRow("Ctrl+M, character 13")
+            << int(Qt::Key_M) << ctrl << QString(QChar(13)) << "key:" + QString(QChar(13));
+        QTest::newRow("Ctrl+[, character 27")
+            << int(Qt::Key_BracketLeft) << ctrl << QString(QChar(27)) << "key:" + QString(QChar(27));
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << ctrl << QString(QChar(13))
+                                     << "key:" + QString(QChar(13));
     }
     void contentKeys()
     {
-        QFETCH(QString, key);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
         QFETCH(QString, event);
         Question content;
         QStringList log;
         connect(&content, &RaziduzoModalContainer::EnterKeyPressed, this, [&] { log << "enter"; });
         connect(&content, &RaziduzoModalContainer::EscapeKeyPressed, this, [&] { log << "escape"; });
         connect(&content, &RaziduzoModalContainer::KeyPressed, this, [&](const QString& k) { log << "key:" + k; });
-        content.onKeyUp(key);
+        content.onKeyUp(QKeyEvent(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), text));
         QCOMPARE(log, QStringList{event});
     }
 
@@ -176,8 +192,8 @@ private slots:
         const QVariantMap sent = data;
         QVERIFY_THROWS_NO_EXCEPTION(emit content.Action(data));
         QCOMPARE(data, sent);
-        for (const QString& key : {QStringLiteral("x"), QString(QChar(13)), QString(QChar(27)), QString()})
-            QVERIFY_THROWS_NO_EXCEPTION(content.onKeyUp(key));
+        for (const int key : {int(Qt::Key_X), int(Qt::Key_Return), int(Qt::Key_Escape), int(Qt::Key_Shift)})
+            QVERIFY_THROWS_NO_EXCEPTION(content.onKeyUp(QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier)));
         QVERIFY_THROWS_NO_EXCEPTION(content.RaiseShown());
         // Shown tells of a showing; it does not bring the content into view by itself.
         QVERIFY(!content.isVisible());

@@ -323,10 +323,13 @@ private slots:
         QVERIFY(content.Label2()->font().bold());
         QVERIFY(!content.buttonAction(2));
 
-        content.onKeyUp(QStringLiteral("\x1b"));
-        content.onKeyUp(QStringLiteral("\r"));
-        content.onKeyUp(QString(QChar(3)));
-        content.onKeyUp(QStringLiteral("x")); // any other key answers nothing
+        const auto release = [&content](int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+            content.onKeyUp(QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+        };
+        release(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        release(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        release(Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
+        release(Qt::Key_X, Qt::NoModifier, QStringLiteral("x")); // any other key answers nothing
         QTest::mouseClick(content.buttonAction(1), Qt::LeftButton);
         QCOMPARE(sent, QStringList({no, yes, yes, no}));
 

@@ -50,6 +50,7 @@ modalContainerExit::modalContainerExit(QWidget* parent)
     Event_Opening();
 
     connect(this, &RaziduzoModalContainer::Opening, this, &modalContainerExit::Event_Opening);
+    // Return with neither answer focused (the overlay itself still has the keys).
     connect(this, &RaziduzoModalContainer::EnterKeyPressed, this, [this] { m_buttonAction[0]->click(); });
     connect(this, &RaziduzoModalContainer::EscapeKeyPressed, this, [this] { m_buttonAction[1]->click(); });
 }

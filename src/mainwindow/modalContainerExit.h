@@ -9,8 +9,9 @@ class QLabel;
 
 // The content of the quit confirmation: a bold title, the question and two buttons. The
 // first button ("Ja") sends its caption and quits the program; the second ("Nein") only
-// sends its caption, and the overlay's owner closes the overlay. Return or Enter press the
-// first button, Escape the second.
+// sends its caption, and the overlay's owner closes the overlay. Both are Tab stops, and
+// Return or Enter press the one that has the focus; the question opens on the first, so
+// Return at once quits. Escape presses the second.
 class modalContainerExit : public RaziduzoModalContainer
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "widgets/modal/RaziduzoModalContainer.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QKeyEvent>
 
@@ -8,31 +9,46 @@ RaziduzoModalContainer::RaziduzoModalContainer(QWidget* parent)
 {
 }
 
-QString RaziduzoModalContainer::KeyText(const QKeyEvent* event)
+RaziduzoModalContainer::KeyMeaning RaziduzoModalContainer::meaningOf(const QKeyEvent& event)
 {
-    if (!event->text().isEmpty())
-        return event->text();
-    switch (event->key()) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return KeyMeaning::Other;
+    switch (event.key()) {
     case Qt::Key_Return:
-        return QString(QChar(13));
     case Qt::Key_Enter:
-        return QString(QChar(3));
+        return KeyMeaning::Enter;
     case Qt::Key_Escape:
-        return QString(QChar(27));
+        return KeyMeaning::Escape;
     default:
-        return {};
+        return KeyMeaning::Other;
     }
 }
 
-void RaziduzoModalContainer::onKeyUp(const QString& key)
+QAbstractButton* RaziduzoModalContainer::focusedButton() const
 {
-    const ushort code = key.isEmpty() ? 0 : key.at(0).unicode();
-    if (code == 3 || code == 13)
-        emit EnterKeyPressed();
-    else if (code == 27)
+    auto* button = qobject_cast<QAbstractButton*>(window()->focusWidget());
+    if (!button || !isAncestorOf(button) || button->isCheckable() || !button->isEnabled() || !button->isVisibleTo(this))
+        return nullptr;
+    return button;
+}
+
+void RaziduzoModalContainer::onKeyUp(const QKeyEvent& event)
+{
+    switch (meaningOf(event)) {
+    case KeyMeaning::Enter:
+        // The content's buttons are Tab stops: Return follows the focus the user moved.
+        if (QAbstractButton* button = focusedButton())
+            button->click();
+        else
+            emit EnterKeyPressed();
+        break;
+    case KeyMeaning::Escape:
         emit EscapeKeyPressed();
-    else
-        emit KeyPressed(key);
+        break;
+    case KeyMeaning::Other:
+        emit KeyPressed(event.text());
+        break;
+    }
 }
 
 void RaziduzoModalContainer::RaiseShown()
@@ -50,7 +66,7 @@ void RaziduzoModalContainer::keyReleaseEvent(QKeyEvent* event)
 {
     event->accept();
     if (!event->isAutoRepeat())
-        onKeyUp(KeyText(event));
+        onKeyUp(*event);
 }
 
 void RaziduzoModalContainer::showEvent(QShowEvent* event)

@@ -4,6 +4,7 @@
 #include <QVariantMap>
 #include <QWidget>
 
+class QAbstractButton;
 class QKeyEvent;
 
 // The base of every content that a modal overlay shows. A content reports back through two
@@ -16,15 +17,18 @@ class RaziduzoModalContainer : public QWidget
 public:
     explicit RaziduzoModalContainer(QWidget* parent = nullptr);
 
-    // Sorts a released key by the code of its first character: 3 or 13 raise
-    // EnterKeyPressed, 27 EscapeKeyPressed, anything else KeyPressed with the text.
-    virtual void onKeyUp(const QString& key);
+    // What a released key means to a content. Keys are told by the key itself, never by the
+    // text a platform puts with it: Ctrl+C carries the character 3, Ctrl+M 13 and Ctrl+[ 27
+    // on some platforms, and none of them is Enter or Escape.
+    enum class KeyMeaning { Enter, Escape, Other };
+    static KeyMeaning meaningOf(const QKeyEvent& event);
+
+    // Sorts a released key: Return or Enter presses the content's button that has the focus,
+    // as a click would; with no button focused it raises EnterKeyPressed. Escape raises
+    // EscapeKeyPressed, anything else KeyPressed with the key's text.
+    virtual void onKeyUp(const QKeyEvent& event);
     // Raises Shown; called by the overlay when the content has come into view.
     void RaiseShown();
-
-    // The text a key event stands for: its text, or the control character of Return,
-    // Enter and Escape where the platform gives none.
-    static QString KeyText(const QKeyEvent* event);
 
 signals:
     // What the content sends; every listener receives this very dictionary.
@@ -42,5 +46,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The push button of this content that has the keyboard, if any.
+    QAbstractButton* focusedButton() const;
+
     bool m_opened = false;
 };

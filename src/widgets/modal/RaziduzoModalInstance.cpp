@@ -269,6 +269,8 @@ void RaziduzoModalInstance::followWindow()
 
 bool RaziduzoModalInstance::eventFilter(QObject* watched, QEvent* event)
 {
+    if (phase != Phase::Hidden && dropsKeyFromBefore(watched, event))
+        return true;
     if (phase != Phase::Hidden && holdsWindowKey(watched, event))
         return true;
     if (watched == parentWidget() && event->type() == QEvent::Resize && phase != Phase::Hidden)
@@ -379,8 +381,8 @@ void RaziduzoModalInstance::setControlsEnabled(QWidget* parent, bool value)
 
 void RaziduzoModalInstance::keyPressEvent(QKeyEvent* event)
 {
+    // Noted by the window's watch (dropsKeyFromBefore), wherever in the window it went.
     event->accept();
-    keysDown.insert(event->key());
 }
 
 void RaziduzoModalInstance::keyReleaseEvent(QKeyEvent* event)
@@ -393,7 +395,27 @@ void RaziduzoModalInstance::keyReleaseEvent(QKeyEvent* event)
     // the entrance running.
     if (keysDown.remove(event->key()) && phase == Phase::Entering)
         finishEntering();
-    m_container->onKeyUp(RaziduzoModalContainer::KeyText(event));
+    m_container->onKeyUp(*event);
+}
+
+// Every key pressed in the window while the overlay covers it is noted, whether the overlay
+// or a control of the content has the keyboard. Letting go of Return, Enter or Escape that
+// went down before (the Return that chose "Beenden" in a menu) answers nothing.
+bool RaziduzoModalInstance::dropsKeyFromBefore(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType() || !parentWidget()
+        || static_cast<QWidget*>(watched)->window() != parentWidget()->window())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyPress) {
+        // A key held down since before repeats; its repeats are not a new press.
+        if (!key->isAutoRepeat())
+            keysDown.insert(key->key());
+        return false;
+    }
+    return !keysDown.contains(key->key())
+           && RaziduzoModalContainer::meaningOf(*key) != RaziduzoModalContainer::KeyMeaning::Other;
 }
 
 // The overlay is modal for the keys as a dialog is: while it covers its window, the window's

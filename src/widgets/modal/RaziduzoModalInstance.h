@@ -120,6 +120,9 @@ private:
     // Whether a key event of the application belongs to the covered window and is kept from
     // its commands; true: the event goes no further.
     bool holdsWindowKey(QObject* watched, QEvent* event) const;
+    // Notes the keys pressed in the window; true for the release of an answer key that went
+    // down before the overlay came, which goes no further.
+    bool dropsKeyFromBefore(QObject* watched, QEvent* event);
 
     QPointer<RaziduzoModalContainer> m_container;
     QImage windowImage;
@@ -143,7 +146,7 @@ private:
     QTimer* overlayTimer = nullptr;
     // The controls this overlay disabled, and only those, are enabled again.
     QList<QPointer<QWidget>> disabledControls;
-    // Keys pressed while the overlay had the keyboard, until released.
+    // Keys pressed in the window since the overlay came.
     QSet<int> keysDown;
     // The control that had the keyboard before the overlay came.
     QPointer<QWidget> m_focusBefore;
