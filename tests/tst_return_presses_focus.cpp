@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -25,6 +27,7 @@
 #include "support/OverlayAnimation.h"
 #include "support/QuietWindow.h"
 #include "support/QuitTestPlatform.h"
+#include "support/Shots.h"
 #include "support/TestMain.h"
 #include "support/UseLanguage.h"
 #include "support/WindowsByName.h"
@@ -94,12 +97,23 @@ class TestReturnPressesFocus : public QObject
         for (const QChar c : m_typed)
             QTest::keyClick(keyboard(), c.toLatin1());
         QCOMPARE(area->toPlainText(), m_typed);
+        // As for a user who has not pressed Tab yet: the window shows no focus rings.
+        m_window->setAttribute(Qt::WA_KeyboardFocusChange, false);
         QTest::keyClick(keyboard(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(overlay());
         hearAnswers();
         OverlayAnimation::run(overlay(), m_platform);
         QVERIFY(question()->isVisible());
         QCOMPARE(QApplication::focusWidget(), question()->buttonAction(0));
+        QVERIFY2(showsFocusRing(question()->buttonAction(0)), "Return presses \"Ja\", but it shows no focus ring");
+    }
+
+    // The style draws a button's focus ring only in a window that shows keyboard focus.
+    static bool showsFocusRing(QPushButton* button)
+    {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
     }
 
     // The question has gone, the window is the user's again and the typed text is there.
@@ -197,6 +211,11 @@ private slots:
             QTest::keyClick(keyboard(), move.key(), move.keyboardModifiers());
         QPointer<QPushButton> focused = question()->buttonAction(answer);
         QCOMPARE(QApplication::focusWidget(), focused.data());
+        QVERIFY(showsFocusRing(focused));
+        saveScreenshot(*m_window,
+                       QStringLiteral("quit-question-focus-%1")
+                           .arg(QString::fromLatin1(QTest::currentDataTag()))
+                           .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9+]+")), QStringLiteral("-")));
         const QString caption = focused->text();
         fromEventLoop([this, press] { QTest::keyClick(keyboard(), press.key(), press.keyboardModifiers()); });
 

@@ -458,10 +458,15 @@ void RaziduzoModalInstance::focusContent()
         if (!first)
             first = w;
     }
-    if (first)
+    if (first) {
+        // Return presses the control that has the focus, so its ring shows from the start,
+        // as after a Tab, also when the question was asked with the mouse.
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
         first->setFocus(Qt::TabFocusReason);
-    else
+        first->update();
+    } else {
         setFocus();
+    }
 }
 
 void RaziduzoModalInstance::finishEntering()
