@@ -1,5 +1,6 @@
 // What the accessibility gate lets through to Qt's bridge, call by call, in the shape the
-// bridge dispatches it: everything to a reachable object; to a covered one only what reads.
+// bridge dispatches it: everything to a reachable object; to a covered one only what reads;
+// to none a call without the arguments the bridge reads.
 
 #include <QCoreApplication>
 #include <QDBusVariant>
@@ -90,6 +91,83 @@ private slots:
         QCOMPARE(AccessibleActionGate::forwards(interface, member, arguments, true), readOnly);
         // A reachable object takes every call, the bridge answers as it knows.
         QVERIFY(AccessibleActionGate::forwards(interface, member, arguments, false));
+    }
+
+    void aCallNeedsTheArgumentsOfItsMember_data()
+    {
+        using Shape = AccessibleActionGate::Shape;
+        QTest::addColumn<QString>("interface");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QVariantList>("arguments");
+        QTest::addColumn<Shape>("shape");
+
+        QTest::newRow("press") << Action << "DoAction" << QVariantList{0} << Shape::Fits;
+        QTest::newRow("press without its index") << Action << "DoAction" << QVariantList{} << Shape::Malformed;
+        QTest::newRow("press with a text for the index")
+            << Action << "DoAction" << QVariantList{"0"} << Shape::Malformed;
+        QTest::newRow("press with one more") << Action << "DoAction" << QVariantList{0, 0} << Shape::Malformed;
+        QTest::newRow("text set") << Editable << "SetTextContents" << QVariantList{"x"} << Shape::Fits;
+        QTest::newRow("text set without its text")
+            << Editable << "SetTextContents" << QVariantList{} << Shape::Malformed;
+        QTest::newRow("text set with a number") << Editable << "SetTextContents" << QVariantList{1} << Shape::Malformed;
+        QTest::newRow("insert") << Editable << "InsertText" << QVariantList{0, "x", 1} << Shape::Fits;
+        QTest::newRow("insert with one argument") << Editable << "InsertText" << QVariantList{0} << Shape::Malformed;
+        QTest::newRow("a point, unsigned where it is due")
+            << Component << "Contains" << QVariantList{1, 1, 0u} << Shape::Fits;
+        QTest::newRow("a point, signed coordinate kind")
+            << Component << "Contains" << QVariantList{1, 1, 0} << Shape::Malformed;
+        QTest::newRow("introspection with an argument") << "org.freedesktop.DBus.Introspectable"
+                                                        << "Introspect" << QVariantList{"x"} << Shape::Malformed;
+
+        QTest::newRow("property read") << Properties << "Get" << QVariantList{Accessible, "Name"} << Shape::Fits;
+        QTest::newRow("property read, interface only")
+            << Properties << "Get" << QVariantList{Accessible} << Shape::Malformed;
+        QTest::newRow("property read, nothing") << Properties << "Get" << QVariantList{} << Shape::Malformed;
+        QTest::newRow("value write") << Properties << "Set" << QVariantList{Value, "CurrentValue", variant(3.0)}
+                                     << Shape::Fits;
+        QTest::newRow("value write, a text")
+            << Properties << "Set" << QVariantList{Value, "CurrentValue", variant("drei")} << Shape::Malformed;
+        QTest::newRow("value write, no value")
+            << Properties << "Set" << QVariantList{Value, "CurrentValue"} << Shape::Malformed;
+        QTest::newRow("value write, not in a variant")
+            << Properties << "Set" << QVariantList{Value, "CurrentValue", 3.0} << Shape::Malformed;
+        QTest::newRow("the registry's id")
+            << Properties << "Set" << QVariantList{"org.a11y.atspi.Application", "Id", variant(7)} << Shape::Fits;
+        // A property the bridge does not know is read in any type, as today.
+        QTest::newRow("write of a property it does not know")
+            << Properties << "Set" << QVariantList{Text, "CaretOffset", variant("x")} << Shape::Fits;
+
+        // Well formed, but the bridge would read past what they carry.
+        QTest::newRow("all properties") << Properties << "GetAll" << QVariantList{Accessible} << Shape::NotServed;
+        QTest::newRow("value through its own member")
+            << Value << "SetCurrentValue" << QVariantList{3.0} << Shape::NotServed;
+        QTest::newRow("a member read as a property")
+            << Properties << "Get" << QVariantList{Component, "AccessibleAtPoint"} << Shape::NotServed;
+        QTest::newRow("all properties, nothing") << Properties << "GetAll" << QVariantList{} << Shape::Malformed;
+
+        // Members the bridge does not list keep what they do, unless it reads what is not there.
+        QTest::newRow("a call it does not list") << Action << "DoSomethingNew" << QVariantList{"x"} << Shape::Fits;
+        QTest::newRow("a read it does not list") << Accessible << "GetInterfaces" << QVariantList{} << Shape::Fits;
+        QTest::newRow("an interface it does not know") << "org.a11y.atspi.Future"
+                                                       << "GetRole" << QVariantList{1} << Shape::Fits;
+        QTest::newRow("no interface") << QString() << "DoAction" << QVariantList{} << Shape::Fits;
+        QTest::newRow("press through the properties")
+            << Properties << "DoAction" << QVariantList{Action, QString()} << Shape::Fits;
+        QTest::newRow("press through the properties, nothing")
+            << Properties << "DoAction" << QVariantList{} << Shape::Malformed;
+        QTest::newRow("press through the properties, interface only")
+            << Properties << "DoAction" << QVariantList{Action} << Shape::Malformed;
+        QTest::newRow("a write of the id as a member") << "org.a11y.atspi.Application"
+                                                       << "SetId" << QVariantList{variant(7)} << Shape::Malformed;
+    }
+
+    void aCallNeedsTheArgumentsOfItsMember()
+    {
+        QFETCH(QString, interface);
+        QFETCH(QString, member);
+        QFETCH(QVariantList, arguments);
+        QFETCH(AccessibleActionGate::Shape, shape);
+        QCOMPARE(AccessibleActionGate::shapeOf(interface, member, arguments), shape);
     }
 
     void theBridgeDispatchesPropertiesByTheirArguments_data()

@@ -4,8 +4,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QEvent>
 #include <QHash>
@@ -22,6 +26,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <optional>
 #include <typeinfo>
 
 #include "platform/NestedLoopScope.h"
@@ -130,6 +135,179 @@ bool changesText(const QString& interface, const QString& function)
                                            QStringLiteral("DeleteText"), QStringLiteral("CutText"),
                                            QStringLiteral("PasteText")};
     return interface == EditableTextInterface && changing.contains(function);
+}
+
+// The members Qt's bridge lists for each interface it serves, with the arguments each takes
+// (its introspection reply, less the answers).
+struct Member
+{
+    const char* interface;
+    const char* name;
+    const char* arguments;
+};
+
+constexpr Member Members[] = {
+    {"org.freedesktop.DBus.Properties", "Get", "ss"},
+    {"org.freedesktop.DBus.Properties", "Set", "ssv"},
+    {"org.freedesktop.DBus.Properties", "GetAll", "s"},
+    {"org.freedesktop.DBus.Introspectable", "Introspect", ""},
+    {"org.freedesktop.DBus.Peer", "Ping", ""},
+    {"org.freedesktop.DBus.Peer", "GetMachineId", ""},
+    {"org.a11y.atspi.Accessible", "GetChildAtIndex", "i"},
+    {"org.a11y.atspi.Accessible", "GetChildren", ""},
+    {"org.a11y.atspi.Accessible", "GetIndexInParent", ""},
+    {"org.a11y.atspi.Accessible", "GetRelationSet", ""},
+    {"org.a11y.atspi.Accessible", "GetRole", ""},
+    {"org.a11y.atspi.Accessible", "GetRoleName", ""},
+    {"org.a11y.atspi.Accessible", "GetLocalizedRoleName", ""},
+    {"org.a11y.atspi.Accessible", "GetState", ""},
+    {"org.a11y.atspi.Accessible", "GetAttributes", ""},
+    {"org.a11y.atspi.Accessible", "GetApplication", ""},
+    {"org.a11y.atspi.Application", "GetLocale", "u"},
+    {"org.a11y.atspi.Application", "GetApplicationBusAddress", ""},
+    {"org.a11y.atspi.Action", "GetDescription", "i"},
+    {"org.a11y.atspi.Action", "GetName", "i"},
+    {"org.a11y.atspi.Action", "GetKeyBinding", "i"},
+    {"org.a11y.atspi.Action", "GetActions", ""},
+    {"org.a11y.atspi.Action", "DoAction", "i"},
+    {"org.a11y.atspi.Component", "Contains", "iiu"},
+    {"org.a11y.atspi.Component", "GetAccessibleAtPoint", "iiu"},
+    {"org.a11y.atspi.Component", "GetExtents", "u"},
+    {"org.a11y.atspi.Component", "GetPosition", "u"},
+    {"org.a11y.atspi.Component", "GetSize", ""},
+    {"org.a11y.atspi.Component", "GetLayer", ""},
+    {"org.a11y.atspi.Component", "GetMDIZOrder", ""},
+    {"org.a11y.atspi.Component", "GrabFocus", ""},
+    {"org.a11y.atspi.Component", "GetAlpha", ""},
+    {"org.a11y.atspi.Component", "SetExtents", "iiiiu"},
+    {"org.a11y.atspi.Component", "SetPosition", "iiu"},
+    {"org.a11y.atspi.Component", "SetSize", "ii"},
+    {"org.a11y.atspi.EditableText", "SetTextContents", "s"},
+    {"org.a11y.atspi.EditableText", "InsertText", "isi"},
+    {"org.a11y.atspi.EditableText", "CopyText", "ii"},
+    {"org.a11y.atspi.EditableText", "CutText", "ii"},
+    {"org.a11y.atspi.EditableText", "DeleteText", "ii"},
+    {"org.a11y.atspi.EditableText", "PasteText", "i"},
+    {"org.a11y.atspi.Text", "GetText", "ii"},
+    {"org.a11y.atspi.Text", "SetCaretOffset", "i"},
+    {"org.a11y.atspi.Text", "GetTextBeforeOffset", "iu"},
+    {"org.a11y.atspi.Text", "GetTextAtOffset", "iu"},
+    {"org.a11y.atspi.Text", "GetTextAfterOffset", "iu"},
+    {"org.a11y.atspi.Text", "GetCharacterAtOffset", "i"},
+    {"org.a11y.atspi.Text", "GetAttributeValue", "is"},
+    {"org.a11y.atspi.Text", "GetAttributes", "i"},
+    {"org.a11y.atspi.Text", "GetDefaultAttributes", ""},
+    {"org.a11y.atspi.Text", "GetCharacterExtents", "iu"},
+    {"org.a11y.atspi.Text", "GetOffsetAtPoint", "iiu"},
+    {"org.a11y.atspi.Text", "GetNSelections", ""},
+    {"org.a11y.atspi.Text", "GetSelection", "i"},
+    {"org.a11y.atspi.Text", "AddSelection", "ii"},
+    {"org.a11y.atspi.Text", "RemoveSelection", "i"},
+    {"org.a11y.atspi.Text", "SetSelection", "iii"},
+    {"org.a11y.atspi.Text", "GetRangeExtents", "iiu"},
+    {"org.a11y.atspi.Text", "GetBoundedRanges", "iiiiuuu"},
+    {"org.a11y.atspi.Text", "GetAttributeRun", "ib"},
+    {"org.a11y.atspi.Text", "GetDefaultAttributeSet", ""},
+    // Listed so, but the bridge reads the value where the properties' Set carries it.
+    {"org.a11y.atspi.Value", "SetCurrentValue", "d"},
+    {"org.a11y.atspi.Table", "GetAccessibleAt", "ii"},
+    {"org.a11y.atspi.Table", "GetIndexAt", "ii"},
+    {"org.a11y.atspi.Table", "GetRowAtIndex", "i"},
+    {"org.a11y.atspi.Table", "GetColumnAtIndex", "i"},
+    {"org.a11y.atspi.Table", "GetRowDescription", "i"},
+    {"org.a11y.atspi.Table", "GetColumnDescription", "i"},
+    {"org.a11y.atspi.Table", "GetRowExtentAt", "ii"},
+    {"org.a11y.atspi.Table", "GetColumnExtentAt", "ii"},
+    {"org.a11y.atspi.Table", "GetRowHeader", "i"},
+    {"org.a11y.atspi.Table", "GetColumnHeader", "i"},
+    {"org.a11y.atspi.Table", "GetSelectedRows", ""},
+    {"org.a11y.atspi.Table", "GetSelectedColumns", ""},
+    {"org.a11y.atspi.Table", "IsRowSelected", "i"},
+    {"org.a11y.atspi.Table", "IsColumnSelected", "i"},
+    {"org.a11y.atspi.Table", "IsSelected", "ii"},
+    {"org.a11y.atspi.Table", "AddRowSelection", "i"},
+    {"org.a11y.atspi.Table", "AddColumnSelection", "i"},
+    {"org.a11y.atspi.Table", "RemoveRowSelection", "i"},
+    {"org.a11y.atspi.Table", "RemoveColumnSelection", "i"},
+    {"org.a11y.atspi.Table", "GetRowColumnExtentsAtIndex", "i"},
+};
+
+// The properties a call may write through the properties interface, with their type. The
+// bridge takes the new value from the third argument.
+struct Writable
+{
+    const char* interface;
+    const char* name;
+    const char* type;
+};
+
+constexpr Writable WritableProperties[] = {
+    {"org.a11y.atspi.Application", "Id", "i"},
+    {"org.a11y.atspi.Value", "CurrentValue", "d"},
+};
+
+QString keyOf(const QString& interface, const QString& name)
+{
+    return interface + QLatin1Char(' ') + name;
+}
+
+// The arguments the member takes, none if the bridge does not list it.
+std::optional<QString> argumentsOf(const QString& interface, const QString& member)
+{
+    static const QHash<QString, QString> known = [] {
+        QHash<QString, QString> all;
+        for (const Member& each : Members)
+            all.insert(keyOf(QString::fromLatin1(each.interface), QString::fromLatin1(each.name)),
+                       QString::fromLatin1(each.arguments));
+        return all;
+    }();
+    const auto found = known.constFind(keyOf(interface, member));
+    return found == known.cend() ? std::nullopt : std::optional<QString>(*found);
+}
+
+std::optional<QString> typeOfWritable(const QString& interface, const QString& property)
+{
+    for (const Writable& each : WritableProperties) {
+        if (interface == QLatin1String(each.interface) && property == QLatin1String(each.name))
+            return QString::fromLatin1(each.type);
+    }
+    return std::nullopt;
+}
+
+// The D-Bus type of an argument as it arrived; "?" for what D-Bus cannot carry.
+QString typeOf(const QVariant& argument)
+{
+    if (argument.metaType() == QMetaType::fromType<QDBusArgument>())
+        return argument.value<QDBusArgument>().currentSignature();
+    const char* type = QDBusMetaType::typeToSignature(argument.metaType());
+    return type ? QString::fromLatin1(type) : QStringLiteral("?");
+}
+
+QString typesOf(const QVariantList& arguments)
+{
+    QString types;
+    for (const QVariant& argument : arguments)
+        types += typeOf(argument);
+    return types;
+}
+
+// How many arguments the bridge reads by position: the properties interface's dispatch
+// reads two, a write of a property its value as the third, a listed member its own.
+qsizetype readByBridge(const QString& interface, const QString& member, const QVariantList& arguments)
+{
+    qsizetype reads = 0;
+    if (interface == Properties) {
+        if (arguments.size() < 2)
+            return 2;
+        reads = 2;
+    }
+    const AccessibleActionGate::Dispatch to = AccessibleActionGate::dispatchOf(interface, member, arguments);
+    if (to.function.startsWith(QLatin1String("Set")) && typeOfWritable(to.interface, to.function.mid(3)))
+        return 3;
+    // Each argument the table lists is of one basic type, one letter.
+    if (const std::optional<QString> own = argumentsOf(to.interface, to.function))
+        reads = qMax(reads, own->size());
+    return reads;
 }
 
 // A text field the keys cannot change; Qt's bridge would write into it all the same.
@@ -312,6 +490,8 @@ public:
     {
         if (message.type() != QDBusMessage::MethodCallMessage)
             return m_bridge->handleMessage(message, connection);
+        if (answeredForItsShape(message, connection))
+            return true;
         QWidget* widget = widgetOf(message.path());
         const bool covered = widget && !AccessibleActionGate::takesChanges(widget);
         const AccessibleActionGate::Dispatch to = AccessibleActionGate::dispatchOf(
@@ -331,6 +511,32 @@ public:
     }
 
 private:
+    // A call without the arguments its member takes is answered here, before it reaches
+    // the bridge.
+    static bool answeredForItsShape(const QDBusMessage& message, const QDBusConnection& connection)
+    {
+        const QString call = message.interface() + QLatin1Char('.') + message.member();
+        switch (AccessibleActionGate::shapeOf(message.interface(), message.member(), message.arguments())) {
+        case AccessibleActionGate::Shape::Fits:
+            return false;
+        case AccessibleActionGate::Shape::Malformed: {
+            const std::optional<QString> takes = argumentsOf(message.interface(), message.member());
+            QString why = QStringLiteral("%1 is short of arguments").arg(call);
+            if (takes && *takes == message.signature())
+                why = QStringLiteral("%1: the value is not of the property's type").arg(call);
+            else if (takes)
+                why = QStringLiteral("%1 takes (%2), not (%3)").arg(call, *takes, message.signature());
+            connection.send(message.createErrorReply(QDBusError::InvalidArgs, why));
+            return true;
+        }
+        case AccessibleActionGate::Shape::NotServed:
+            connection.send(
+                message.createErrorReply(QDBusError::NotSupported, QStringLiteral("%1 is not served here").arg(call)));
+            return true;
+        }
+        return false;
+    }
+
     // A press of Qt's own button interface, run here so that its click asks again.
     static bool pressedLater(QWidget* widget, const QDBusMessage& message, const QDBusConnection& connection)
     {
@@ -441,6 +647,23 @@ AccessibleActionGate::Dispatch AccessibleActionGate::dispatchOf(const QString& i
     // The bridge takes the interface from the first argument and adds the second to the
     // member, whatever the member is.
     return {arguments.value(0).toString(), member + arguments.value(1).toString()};
+}
+
+AccessibleActionGate::Shape AccessibleActionGate::shapeOf(const QString& interface, const QString& member,
+                                                          const QVariantList& arguments)
+{
+    const std::optional<QString> takes = argumentsOf(interface, member);
+    if (takes && *takes != typesOf(arguments))
+        return Shape::Malformed;
+    // A property is written with a value of its own type.
+    if (interface == Properties && member == QLatin1String("Set") && takes) {
+        const std::optional<QString> type = typeOfWritable(arguments.at(0).toString(), arguments.at(1).toString());
+        if (type && *type != typeOf(arguments.at(2).value<QDBusVariant>().variant()))
+            return Shape::Malformed;
+    }
+    if (arguments.size() >= readByBridge(interface, member, arguments))
+        return Shape::Fits;
+    return takes ? Shape::NotServed : Shape::Malformed;
 }
 
 bool AccessibleActionGate::forwards(const QString& interface, const QString& member, const QVariantList& arguments,

@@ -15,7 +15,8 @@ class QWidget;
 // window passes it, and it asks at each request: a covered object is only read, everything
 // else is refused as on a disabled control, while the dialog's (or menu's) own controls keep
 // working. So is a control that is disabled or not on show (on a hidden tab page), and a
-// read-only field refuses whatever would change its text.
+// read-only field refuses whatever would change its text. A call whose arguments are not
+// those of its member gets an error, whoever it is for.
 namespace AccessibleActionGate {
 
 // Watches the windows from now on and puts the gate in front of the bridge as soon as the
@@ -33,6 +34,16 @@ struct Dispatch
     QString function;
 };
 Dispatch dispatchOf(const QString& interface, const QString& member, const QVariantList& arguments);
+
+// Whether a call has the arguments Qt's bridge reads. The bridge takes them by position
+// without looking, so a call short of one ends the program; the gate answers such a call
+// itself, before anything else, and nothing changes.
+enum class Shape {
+    Fits,      // as its member takes them; a member the bridge does not list, with what it reads
+    Malformed, // not the member's arguments: refused as invalid
+    NotServed, // as the member takes them, but the bridge would read one more than it carries
+};
+Shape shapeOf(const QString& interface, const QString& member, const QVariantList& arguments);
 
 // Whether a call goes on to the bridge: always for an object that is reachable; for a
 // covered one only what reads, as the bridge would dispatch it.

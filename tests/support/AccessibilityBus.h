@@ -198,9 +198,19 @@ public:
     QDBusPendingCall call(QAccessibleInterface* iface, const QString& interface, const QString& name,
                           const QVariantList& arguments = {})
     {
-        const QString path = QStringLiteral("/org/a11y/atspi/accessible/")
-                             + QString::number(QAccessible::uniqueId(iface));
+        return callAt(pathOf(iface), interface, name, arguments);
+    }
+
+    // Any request to whatever the program has at the path (the application at ".../root").
+    QDBusPendingCall callAt(const QString& path, const QString& interface, const QString& name,
+                            const QVariantList& arguments = {})
+    {
         return m_bus.asyncCall(method(m_application, path, interface, name, arguments));
+    }
+
+    static QString pathOf(QAccessibleInterface* iface)
+    {
+        return QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(iface));
     }
 
 private:
