@@ -151,12 +151,16 @@ private slots:
         QTest::newRow("an interface it does not know") << "org.a11y.atspi.Future"
                                                        << "GetRole" << QVariantList{1} << Shape::Fits;
         QTest::newRow("no interface") << QString() << "DoAction" << QVariantList{} << Shape::Fits;
+        // The properties interface has three members; the bridge would run any other as a
+        // call of the interface its arguments name.
         QTest::newRow("press through the properties")
-            << Properties << "DoAction" << QVariantList{Action, QString()} << Shape::Fits;
+            << Properties << "DoAction" << QVariantList{Action, QString()} << Shape::Unknown;
         QTest::newRow("press through the properties, nothing")
-            << Properties << "DoAction" << QVariantList{} << Shape::Malformed;
+            << Properties << "DoAction" << QVariantList{} << Shape::Unknown;
         QTest::newRow("press through the properties, interface only")
-            << Properties << "DoAction" << QVariantList{Action} << Shape::Malformed;
+            << Properties << "DoAction" << QVariantList{Action} << Shape::Unknown;
+        QTest::newRow("text set through the properties")
+            << Properties << "SetTextContents" << QVariantList{Editable, QString()} << Shape::Unknown;
         QTest::newRow("a write of the id as a member") << "org.a11y.atspi.Application"
                                                        << "SetId" << QVariantList{variant(7)} << Shape::Malformed;
     }

@@ -40,6 +40,7 @@ const QString Table = QStringLiteral("org.a11y.atspi.Table");
 const QString Application = QStringLiteral("org.a11y.atspi.Application");
 const QString InvalidArgs = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
 const QString NotSupported = QStringLiteral("org.freedesktop.DBus.Error.NotSupported");
+const QString UnknownMethod = QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod");
 
 // What a call is sent to.
 const QString PageTab = QStringLiteral("tab Farben und Größe");
@@ -226,7 +227,9 @@ private:
         row(MainText, QStringLiteral("all properties, no arguments"), Properties, QStringLiteral("GetAll"), {},
             InvalidArgs);
         row(MainText, QStringLiteral("a press through the properties, no arguments"), Properties,
-            QStringLiteral("DoAction"), {}, InvalidArgs);
+            QStringLiteral("DoAction"), {}, UnknownMethod);
+        row(MainText, QStringLiteral("a text set through the properties"), Properties,
+            QStringLiteral("SetTextContents"), {Editable, QString()}, UnknownMethod);
         if (covered)
             return;
         row(ValueControl, QStringLiteral("a value of another type"), Properties, QStringLiteral("Set"),

@@ -529,6 +529,10 @@ private:
             connection.send(message.createErrorReply(QDBusError::InvalidArgs, why));
             return true;
         }
+        case AccessibleActionGate::Shape::Unknown:
+            connection.send(
+                message.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("%1 is no member").arg(call)));
+            return true;
         case AccessibleActionGate::Shape::NotServed:
             connection.send(
                 message.createErrorReply(QDBusError::NotSupported, QStringLiteral("%1 is not served here").arg(call)));
@@ -653,6 +657,10 @@ AccessibleActionGate::Shape AccessibleActionGate::shapeOf(const QString& interfa
                                                           const QVariantList& arguments)
 {
     const std::optional<QString> takes = argumentsOf(interface, member);
+    // The bridge turns any member of the properties interface into a call of the interface
+    // its arguments name (a press, a text set); only Get, Set and GetAll are its members.
+    if (interface == Properties && !takes)
+        return Shape::Unknown;
     if (takes && *takes != typesOf(arguments))
         return Shape::Malformed;
     // A property is written with a value of its own type.

@@ -42,6 +42,7 @@ enum class Shape {
     Fits,      // as its member takes them; a member the bridge does not list, with what it reads
     Malformed, // not the member's arguments: refused as invalid
     NotServed, // as the member takes them, but the bridge would read one more than it carries
+    Unknown,   // the properties interface has no such member: the bridge would still run one
 };
 Shape shapeOf(const QString& interface, const QString& member, const QVariantList& arguments);
 
