@@ -43,8 +43,11 @@ constexpr int BankPage = 10;
 constexpr int EpcPage = 11;
 constexpr int TweetPage = 13;
 
-// Where a field lies: a page of the main window's input tab, or a window of its own.
+// Where a field lies: a page of the main window's input tab, the tab of the line of text
+// (switched on), or a window of its own.
 const QString Main = QStringLiteral("main");
+const QString TextLine = QStringLiteral("text line");
+constexpr int TextLineTab = 3;
 
 // What carries the field's text out of the program, read after the field was changed.
 enum Output { NoOutput, Base64Size, EpcNotice, TweetText };
@@ -123,11 +126,28 @@ private:
         return answer.type() == QDBusMessage::ReplyMessage && answer.arguments().value(0).toBool();
     }
 
+    // Switches the line of text in the code on or off as a user does, by its box on its tab.
+    static void switchLine(bool on)
+    {
+        window()->TabPanel1->setSelectedPanelIndex(TextLineTab);
+        auto* box = window()->findChild<QAbstractButton*>(QStringLiteral("CheckBox1"));
+        QVERIFY(box);
+        QTRY_VERIFY(box->isVisible());
+        if (box->isChecked() != on)
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QTRY_COMPARE(box->isChecked(), on);
+        settle();
+    }
+
     // Opens the window a row names (the page of the main window on show for the others).
     QWidget* openWindow(const QString& name, int page)
     {
         if (name == Main) {
             showPage(page);
+            return window();
+        }
+        if (name == TextLine) {
+            switchLine(true);
             return window();
         }
         if (name == QLatin1String("frmMehrFelder")) {
@@ -189,6 +209,7 @@ private slots:
 
     void cleanup()
     {
+        switchLine(false);
         if (m_window)
             m_window->close();
         QTRY_VERIFY(!m_window || !m_window->isVisible());
@@ -250,6 +271,10 @@ private slots:
         QTest::newRow("notice: what the keys type")
             << Main << EpcPage << "txtHinweisGC"
             << "" << set << QVariantList{"Danke!"} << "Danke!" << int(EpcNotice);
+        // The line of text in the code: 32767 characters.
+        QTest::newRow("text line: inserted, cut where it was put in")
+            << TextLine << 0 << "txtText"
+            << "ab" << insert << QVariantList{1, x(32767), 32767} << "a" + x(32765) + "b" << int(NoOutput);
         // The tweet: 280 characters.
         QTest::newRow("tweet: too long") << Main << TweetPage << "txtTweet"
                                          << "" << set << QVariantList{x(300)} << x(280) << int(TweetText);

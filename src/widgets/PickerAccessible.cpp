@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -83,41 +84,35 @@ QLineEdit* PickerInterface::field() const
     return picker()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QAccessibleTextInterface* PickerInterface::fieldText() const
-{
-    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(field());
-    return inner ? inner->textInterface() : nullptr;
-}
-
 void PickerInterface::selection(int index, int* start, int* end) const
 {
     *start = *end = 0;
-    if (QAccessibleTextInterface* inner = fieldText())
-        inner->selection(index, start, end);
+    if (index == 0 && field()->hasSelectedText()) {
+        *start = field()->selectionStart();
+        *end = *start + int(field()->selectedText().size());
+    }
 }
 
 int PickerInterface::selectionCount() const
 {
-    QAccessibleTextInterface* inner = fieldText();
-    return inner ? inner->selectionCount() : 0;
+    return field()->hasSelectedText() ? 1 : 0;
 }
 
 void PickerInterface::addSelection(int start, int end)
 {
-    if (QAccessibleTextInterface* inner = fieldText())
-        inner->addSelection(start, end);
+    setSelection(0, start, end);
 }
 
 void PickerInterface::removeSelection(int index)
 {
-    if (QAccessibleTextInterface* inner = fieldText())
-        inner->removeSelection(index);
+    if (index == 0)
+        field()->deselect();
 }
 
 void PickerInterface::setSelection(int index, int start, int end)
 {
-    if (QAccessibleTextInterface* inner = fieldText())
-        inner->setSelection(index, start, end);
+    if (index == 0)
+        field()->setSelection(start, end - start);
 }
 
 int PickerInterface::cursorPosition() const
@@ -132,8 +127,7 @@ void PickerInterface::setCursorPosition(int position)
 
 QString PickerInterface::text(int start, int end) const
 {
-    QAccessibleTextInterface* inner = fieldText();
-    return inner ? inner->text(start, end) : QString();
+    return field()->text().mid(start, end - start);
 }
 
 int PickerInterface::characterCount() const
@@ -143,8 +137,19 @@ int PickerInterface::characterCount() const
 
 QRect PickerInterface::characterRect(int offset) const
 {
-    QAccessibleTextInterface* inner = fieldText();
-    return inner ? inner->characterRect(offset) : QRect();
+    const QString shown = field()->text();
+    if (offset < 0 || offset >= shown.size())
+        return QRect();
+    QLineEdit* edit = field();
+    const QFontMetrics metrics(edit->font());
+    const int middle = edit->height() / 2;
+    // A character's middle is where a click stops putting the caret before it.
+    int x = 0;
+    while (x < edit->width() && edit->cursorPositionAt(QPoint(x, middle)) <= offset)
+        ++x;
+    const int width = metrics.horizontalAdvance(shown.at(offset));
+    const QRect place(x - width / 2, middle - metrics.height() / 2, width, metrics.height());
+    return QRect(edit->mapToGlobal(place.topLeft()), place.size());
 }
 
 int PickerInterface::offsetAtPoint(const QPoint& point) const
@@ -152,16 +157,16 @@ int PickerInterface::offsetAtPoint(const QPoint& point) const
     return field()->cursorPositionAt(field()->mapFromGlobal(point));
 }
 
-void PickerInterface::scrollToSubstring(int start, int end)
+void PickerInterface::scrollToSubstring(int, int end)
 {
-    if (QAccessibleTextInterface* inner = fieldText())
-        inner->scrollToSubstring(start, end);
+    field()->setCursorPosition(end);
 }
 
-QString PickerInterface::attributes(int offset, int* start, int* end) const
+QString PickerInterface::attributes(int, int* start, int* end) const
 {
-    *start = *end = offset;
-    return {};
+    *start = 0;
+    *end = characterCount();
+    return QString();
 }
 
 void PickerInterface::deleteText(int start, int end)

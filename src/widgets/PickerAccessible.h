@@ -27,7 +27,7 @@ public:
     void doAction(const QString& action) override;
     QStringList keyBindingsForAction(const QString& action) const override;
 
-    // What the picker shows, read as the field inside it is read.
+    // What the picker shows: the text of the field inside it.
     void selection(int index, int* start, int* end) const override;
     int selectionCount() const override;
     void addSelection(int start, int end) override;
@@ -51,7 +51,6 @@ protected:
     QLineEdit* field() const;
 
 private:
-    QAccessibleTextInterface* fieldText() const;
     void step(bool up);
 
     std::function<bool(bool)> m_canStep;
