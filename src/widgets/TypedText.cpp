@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QValidator>
 
 #include "generation/content/Characters.h"
 #include "widgets/BoundedTextArea.h"
@@ -25,16 +26,19 @@ void replace(QLineEdit* field, int start, int end, const QString& text)
 {
     if (field->isReadOnly())
         return;
-    holdTo(int(field->text().size()), start, end);
-    if (start == end)
-        field->setCursorPosition(start);
-    else
-        field->setSelection(start, end - start);
-    // As a key or a paste: the length limit cuts, the validator mends or undoes the change.
-    if (!text.isEmpty())
-        field->insert(text);
-    else if (start != end)
-        field->del();
+    QString result = field->text();
+    holdTo(int(result.size()), start, end);
+    result.remove(start, end - start);
+    // What fits of the typed text goes in at the caret, as the field's maximum length allows.
+    const QString typed = text.left(qMax(0, field->maxLength() - int(result.size())));
+    result.insert(start, typed);
+    int caret = start + int(typed.size());
+    // The validator mends the text as after a key, or the change is refused whole.
+    if (const QValidator* rule = field->validator(); rule && rule->validate(result, caret) == QValidator::Invalid)
+        return;
+    // Set rather than typed: a completer's list would open over the window and hold it.
+    field->setText(result);
+    field->setCursorPosition(caret);
 }
 
 void replace(QPlainTextEdit* area, int start, int end, const QString& text)
