@@ -25,6 +25,7 @@
 #include <QTreeView>
 #include <functional>
 
+#include "forms/AccessibleFields.h"
 #include "widgets/ApplicationWatch.h"
 #include "widgets/Canvas.h"
 #include "widgets/ChildHelper.h"
@@ -502,6 +503,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
+    if (QAccessibleInterface* field = AccessibleFields::interfaceFor(className, object))
+        return field;
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("Canvas"))
         return new CanvasInterface(widget);

@@ -8,7 +8,8 @@
 // self-drawn controls (icon canvases, the overlays' contents) and the combo boxes get
 // interfaces of their own: a role, that name and, for what takes a click, a press action
 // that clicks it. A combo box, named after its label, gives its value as its text and as the
-// row its list selects, and tells a reader when the value changes.
+// row its list selects, and tells a reader when the value changes. A text field changes its
+// text over the bus only as typing changes it (AccessibleFields).
 
 #include <QString>
 #include <functional>

@@ -2,15 +2,15 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QFontMetrics>
-#include <QLineEdit>
+#include <QKeySequence>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWindow>
+
+#include "widgets/PickerAccessible.h"
 
 namespace {
 
@@ -62,34 +62,19 @@ bool opensCalendar(const QKeyEvent* key)
            || (key->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
 }
 
-// A date picker to a screen reader: a spin box whose text is the one it shows, with an
-// action that opens the calendar. Qt's own interface gives no way to open it and leaves the
-// field inside without an interface of its own, so the text is read from the field here.
-class DateControlInterface : public QAccessibleWidget, public QAccessibleTextInterface
+// A date picker to a screen reader, with an action that opens the calendar: Qt's own
+// interface gives no way to open it.
+class DateControlInterface : public PickerInterface
 {
 public:
-    explicit DateControlInterface(QWidget* picker)
-        : QAccessibleWidget(picker, QAccessible::SpinBox)
+    explicit DateControlInterface(DateControl* picker)
+        : PickerInterface(picker, [picker](bool up) { return picker->canStep(up); })
     {
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return field()->text();
-        return QAccessibleWidget::text(t);
     }
 
     QStringList actionNames() const override
     {
-        QStringList names = QAccessibleWidget::actionNames();
+        QStringList names = PickerInterface::actionNames();
         if (opens())
             names.prepend(showMenuAction());
         return names;
@@ -97,79 +82,26 @@ public:
     void doAction(const QString& action) override
     {
         if (action == showMenuAction() && opens())
-            picker()->showCalendar();
+            date()->showCalendar();
         else
-            QAccessibleWidget::doAction(action);
+            PickerInterface::doAction(action);
     }
     QStringList keyBindingsForAction(const QString& action) const override
     {
         if (action == showMenuAction())
             return {QKeySequence(Qt::AltModifier | Qt::Key_Down).toString(QKeySequence::NativeText)};
-        return QAccessibleWidget::keyBindingsForAction(action);
-    }
-
-    void selection(int index, int* start, int* end) const override
-    {
-        *start = *end = 0;
-        if (index == 0 && field()->hasSelectedText()) {
-            *start = field()->selectionStart();
-            *end = *start + field()->selectedText().size();
-        }
-    }
-    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int index) override
-    {
-        if (index == 0)
-            field()->deselect();
-    }
-    void setSelection(int index, int start, int end) override
-    {
-        if (index == 0)
-            field()->setSelection(start, end - start);
-    }
-    int cursorPosition() const override { return field()->cursorPosition(); }
-    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return field()->text().mid(start, end - start); }
-    int characterCount() const override { return int(field()->text().size()); }
-    QRect characterRect(int offset) const override
-    {
-        const QString shown = field()->text();
-        if (offset < 0 || offset >= shown.size())
-            return QRect();
-        QLineEdit* edit = field();
-        const QFontMetrics metrics(edit->font());
-        const int middle = edit->height() / 2;
-        // A character's middle is where a click stops putting the caret before it.
-        int x = 0;
-        while (x < edit->width() && edit->cursorPositionAt(QPoint(x, middle)) <= offset)
-            ++x;
-        const int width = metrics.horizontalAdvance(shown.at(offset));
-        const QRect place(x - width / 2, middle - metrics.height() / 2, width, metrics.height());
-        return QRect(edit->mapToGlobal(place.topLeft()), place.size());
-    }
-    int offsetAtPoint(const QPoint& point) const override
-    {
-        return field()->cursorPositionAt(field()->mapFromGlobal(point));
-    }
-    void scrollToSubstring(int, int end) override { field()->setCursorPosition(end); }
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return QString();
+        return PickerInterface::keyBindingsForAction(action);
     }
 
 private:
-    DateControl* picker() const { return static_cast<DateControl*>(widget()); }
-    QLineEdit* field() const { return picker()->findChild<QLineEdit*>(); }
-    bool opens() const { return picker()->calendarPopup() && picker()->isEnabled() && !picker()->isReadOnly(); }
+    DateControl* date() const { return static_cast<DateControl*>(widget()); }
+    bool opens() const { return date()->calendarPopup() && date()->isEnabled() && !date()->isReadOnly(); }
 };
 
 QAccessibleInterface* dateControlInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("DateControl") && object && object->isWidgetType())
-        return new DateControlInterface(static_cast<QWidget*>(object));
+        return new DateControlInterface(static_cast<DateControl*>(object));
     return nullptr;
 }
 

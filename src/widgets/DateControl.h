@@ -19,7 +19,9 @@ class QSpinBox;
 // As on any desktop, Alt+Down or F4 opens the calendar from the keyboard; Escape closes it
 // and the keys go back to the picker. The year typed into the calendar's header is read as
 // the picker reads a year: two digits stand for the year PickerReading::fullYear gives, and
-// a year the picker would not take is refused in a note, as the picker refuses a date.
+// a year the picker would not take is refused in a note, as the picker refuses a date. A
+// screen reader opens the calendar by the picker's action, and steps the picker as Up and
+// Down do (PickerInterface).
 class DateControl : public SectionPicker<QDateEdit>
 {
     Q_OBJECT

@@ -66,6 +66,12 @@ public:
         return take(groups);
     }
 
+    // Whether Up (true) or Down (false) would step the value in the section of the caret now.
+    bool canStep(bool up) const
+    {
+        return this->stepEnabled() & (up ? QAbstractSpinBox::StepUpEnabled : QAbstractSpinBox::StepDownEnabled);
+    }
+
 protected:
     // A digit or a separator, the keys that type a value into the picker.
     static bool typesValue(const QKeyEvent* event) { return isDigit(event) || isSeparator(event); }

@@ -6,7 +6,7 @@
 
 // A time picker for hours and minutes on a 24-hour clock that is one stop of the keyboard
 // order: Tab leaves it; the separator and the arrow keys move from the hours to the
-// minutes.
+// minutes. A screen reader steps it as Up and Down do (PickerInterface).
 class TimeControl : public SectionPicker<QTimeEdit>
 {
     Q_OBJECT
