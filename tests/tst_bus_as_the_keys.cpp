@@ -316,6 +316,8 @@ private slots:
         const QDBusMessage answer = sent(target, Editable, request, arguments);
         QCOMPARE(answer.type(), QDBusMessage::ReplyMessage);
         QCOMPARE(textOf(target), shown);
+        // A change the field refused whole is answered as no success.
+        QCOMPARE(answer.arguments().value(0).toBool(), shown != before);
         if (output != NoOutput)
             QCOMPARE(this->output(top, output), shown);
     }

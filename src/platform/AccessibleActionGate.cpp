@@ -501,6 +501,8 @@ public:
             && AccessibleActionGate::forwards(message.interface(), message.member(), message.arguments(), covered)) {
             if (widget && (pressedLater(widget, message, connection) || pressedInOpenMenu(message, connection)))
                 return true;
+            if (widget && answeredTextChange(message, connection))
+                return true;
             return m_bridge->handleMessage(message, connection);
         }
         if (message.interface() == Properties)
@@ -539,6 +541,37 @@ private:
             return true;
         }
         return false;
+    }
+
+    // Qt's bridge answers a text set or insertion with success whatever the field did with
+    // it. The change goes through the same interface here, and the answer says whether the
+    // field took it: one its rule refused whole is no success; one it cut, as typing cuts, is.
+    static bool answeredTextChange(const QDBusMessage& message, const QDBusConnection& connection)
+    {
+        const bool sets = message.member() == QLatin1String("SetTextContents");
+        if (message.interface() != EditableTextInterface || (!sets && message.member() != QLatin1String("InsertText")))
+            return false;
+        QAccessibleInterface* iface = interfaceOf(message.path());
+        QAccessibleEditableTextInterface* edit = iface && iface->isValid() ? iface->editableTextInterface() : nullptr;
+        QAccessibleTextInterface* text = edit ? iface->textInterface() : nullptr;
+        if (!text)
+            return false;
+        const QVariantList arguments = message.arguments();
+        const QString before = text->text(0, text->characterCount());
+        bool asked = false;
+        if (sets) {
+            const QString wanted = arguments.at(0).toString();
+            asked = wanted != before;
+            edit->replaceText(0, text->characterCount(), wanted);
+        } else {
+            // As the bridge reads it: the text cut to the length given, a negative one none.
+            const QString wanted = arguments.at(1).toString().left(arguments.at(2).toInt());
+            asked = !wanted.isEmpty();
+            edit->insertText(arguments.at(0).toInt(), wanted);
+        }
+        const bool took = !asked || text->text(0, text->characterCount()) != before;
+        connection.send(message.createReply(QVariant(took)));
+        return true;
     }
 
     // A press of Qt's own button interface, run here so that its click asks again.
