@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include "widgets/BoundedTextArea.h"
+#include "widgets/FieldCharacters.h"
 #include "widgets/TypedText.h"
 
 namespace AccessibleFields {
@@ -103,19 +104,10 @@ public:
     int characterCount() const override { return int(field()->text().size()); }
     QRect characterRect(int offset) const override
     {
-        const QString shown = text(offset, offset + 1);
-        if (shown.isEmpty())
+        // A hidden text (a password) has no characters to show.
+        if (text(offset, offset + 1).isEmpty())
             return {};
-        QLineEdit* edit = field();
-        const QFontMetrics metrics(edit->font());
-        const int middle = edit->height() / 2;
-        // A character's middle is where a click stops putting the caret before it.
-        int x = 0;
-        while (x < edit->width() && edit->cursorPositionAt(QPoint(x, middle)) <= offset)
-            ++x;
-        const int width = qMax(1, metrics.horizontalAdvance(shown));
-        const QRect place(x - width / 2, middle - metrics.height() / 2, width, metrics.height());
-        return QRect(edit->mapToGlobal(place.topLeft()), place.size());
+        return FieldCharacters::characterRect(field(), offset);
     }
     int offsetAtPoint(const QPoint& point) const override
     {

@@ -2,11 +2,11 @@
 
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 
+#include "widgets/FieldCharacters.h"
 #include "widgets/TypedText.h"
 
 PickerInterface::PickerInterface(QAbstractSpinBox* picker, std::function<bool(bool up)> canStep)
@@ -137,19 +137,7 @@ int PickerInterface::characterCount() const
 
 QRect PickerInterface::characterRect(int offset) const
 {
-    const QString shown = field()->text();
-    if (offset < 0 || offset >= shown.size())
-        return QRect();
-    QLineEdit* edit = field();
-    const QFontMetrics metrics(edit->font());
-    const int middle = edit->height() / 2;
-    // A character's middle is where a click stops putting the caret before it.
-    int x = 0;
-    while (x < edit->width() && edit->cursorPositionAt(QPoint(x, middle)) <= offset)
-        ++x;
-    const int width = metrics.horizontalAdvance(shown.at(offset));
-    const QRect place(x - width / 2, middle - metrics.height() / 2, width, metrics.height());
-    return QRect(edit->mapToGlobal(place.topLeft()), place.size());
+    return FieldCharacters::characterRect(field(), offset);
 }
 
 int PickerInterface::offsetAtPoint(const QPoint& point) const
