@@ -10,7 +10,7 @@
 #include <QTextDocument>
 
 #include "widgets/BoundedTextArea.h"
-#include "widgets/FieldCharacters.h"
+#include "widgets/LineEditText.h"
 #include "widgets/TypedText.h"
 
 namespace AccessibleFields {
@@ -19,11 +19,11 @@ namespace {
 
 // A one-line field: its text, caret and selection as Qt's own interface gives them (a
 // masked field gives no text but its length), its changes as typed.
-class FieldInterface : public QAccessibleWidget,
-                       public QAccessibleTextInterface,
-                       public QAccessibleEditableTextInterface
+class FieldInterface : public QAccessibleWidget, public LineEditText
 {
 public:
+    using LineEditText::text;
+
     explicit FieldInterface(QWidget* field)
         : QAccessibleWidget(field, QAccessible::EditableText)
     {
@@ -44,15 +44,15 @@ public:
     {
         QString said;
         if (t == QAccessible::Value) {
-            if (field()->echoMode() == QLineEdit::Normal)
-                said = field()->text();
-            else if (field()->echoMode() != QLineEdit::NoEcho)
-                said = QString(field()->text().size(), QLatin1Char('*'));
+            if (lineEdit()->echoMode() == QLineEdit::Normal)
+                said = lineEdit()->text();
+            else if (lineEdit()->echoMode() != QLineEdit::NoEcho)
+                said = QString(lineEdit()->text().size(), QLatin1Char('*'));
         }
         if (said.isEmpty())
             said = QAccessibleWidget::text(t);
         if (said.isEmpty() && t == QAccessible::Description)
-            said = field()->placeholderText();
+            said = lineEdit()->placeholderText();
         return said;
     }
     void setText(QAccessible::Text t, const QString& text) override
@@ -66,57 +66,17 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.editable = !field()->isReadOnly();
-        s.readOnly = field()->isReadOnly();
-        s.passwordEdit = field()->echoMode() != QLineEdit::Normal;
+        s.editable = !lineEdit()->isReadOnly();
+        s.readOnly = lineEdit()->isReadOnly();
+        s.passwordEdit = lineEdit()->echoMode() != QLineEdit::Normal;
         s.selectableText = true;
         return s;
     }
 
-    void selection(int index, int* start, int* end) const override
-    {
-        *start = *end = 0;
-        if (index != 0 || !field()->hasSelectedText())
-            return;
-        *start = field()->selectionStart();
-        *end = *start + int(field()->selectedText().size());
-    }
-    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int index) override
-    {
-        if (index == 0)
-            field()->deselect();
-    }
-    void setSelection(int index, int start, int end) override
-    {
-        if (index == 0)
-            field()->setSelection(start, end - start);
-    }
-    int cursorPosition() const override { return field()->cursorPosition(); }
-    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
-    QString text(int start, int end) const override
-    {
-        if (start > end || field()->echoMode() != QLineEdit::Normal)
-            return {};
-        return field()->text().mid(start, end - start);
-    }
-    int characterCount() const override { return int(field()->text().size()); }
-    QRect characterRect(int offset) const override
-    {
-        // A hidden text (a password) has no characters to show.
-        if (text(offset, offset + 1).isEmpty())
-            return {};
-        return FieldCharacters::characterRect(field(), offset);
-    }
-    int offsetAtPoint(const QPoint& point) const override
-    {
-        return field()->cursorPositionAt(field()->mapFromGlobal(point));
-    }
     void scrollToSubstring(int start, int end) override
     {
-        field()->setCursorPosition(end);
-        field()->setCursorPosition(start);
+        lineEdit()->setCursorPosition(end);
+        lineEdit()->setCursorPosition(start);
     }
     QString attributes(int offset, int* start, int* end) const override
     {
@@ -142,20 +102,15 @@ public:
         return QAccessibleTextInterface::textAtOffset(atCaret(offset), boundary, start, end);
     }
 
-    void deleteText(int start, int end) override { TypedText::replace(field(), start, end, QString()); }
-    void insertText(int offset, const QString& text) override { TypedText::replace(field(), offset, offset, text); }
-    void replaceText(int start, int end, const QString& text) override
-    {
-        TypedText::replace(field(), start, end, text);
-    }
+protected:
+    QLineEdit* lineEdit() const override { return static_cast<QLineEdit*>(widget()); }
 
 private:
-    QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
     // -2 stands for the caret.
     int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
     bool masked(int* start, int* end) const
     {
-        if (field()->echoMode() == QLineEdit::Normal)
+        if (lineEdit()->echoMode() == QLineEdit::Normal)
             return false;
         *start = *end = -1;
         return true;

@@ -6,9 +6,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
-#include "widgets/FieldCharacters.h"
-#include "widgets/TypedText.h"
-
 PickerInterface::PickerInterface(QAbstractSpinBox* picker, std::function<bool(bool up)> canStep)
     : QAccessibleWidget(picker, QAccessible::SpinBox)
     , m_canStep(std::move(canStep))
@@ -27,7 +24,7 @@ void* PickerInterface::interface_cast(QAccessible::InterfaceType type)
 QString PickerInterface::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return field()->text();
+        return lineEdit()->text();
     return QAccessibleWidget::text(t);
 }
 
@@ -79,75 +76,14 @@ QAbstractSpinBox* PickerInterface::picker() const
     return static_cast<QAbstractSpinBox*>(widget());
 }
 
-QLineEdit* PickerInterface::field() const
+QLineEdit* PickerInterface::lineEdit() const
 {
     return picker()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void PickerInterface::selection(int index, int* start, int* end) const
-{
-    *start = *end = 0;
-    if (index == 0 && field()->hasSelectedText()) {
-        *start = field()->selectionStart();
-        *end = *start + int(field()->selectedText().size());
-    }
-}
-
-int PickerInterface::selectionCount() const
-{
-    return field()->hasSelectedText() ? 1 : 0;
-}
-
-void PickerInterface::addSelection(int start, int end)
-{
-    setSelection(0, start, end);
-}
-
-void PickerInterface::removeSelection(int index)
-{
-    if (index == 0)
-        field()->deselect();
-}
-
-void PickerInterface::setSelection(int index, int start, int end)
-{
-    if (index == 0)
-        field()->setSelection(start, end - start);
-}
-
-int PickerInterface::cursorPosition() const
-{
-    return field()->cursorPosition();
-}
-
-void PickerInterface::setCursorPosition(int position)
-{
-    field()->setCursorPosition(position);
-}
-
-QString PickerInterface::text(int start, int end) const
-{
-    return field()->text().mid(start, end - start);
-}
-
-int PickerInterface::characterCount() const
-{
-    return int(field()->text().size());
-}
-
-QRect PickerInterface::characterRect(int offset) const
-{
-    return FieldCharacters::characterRect(field(), offset);
-}
-
-int PickerInterface::offsetAtPoint(const QPoint& point) const
-{
-    return field()->cursorPositionAt(field()->mapFromGlobal(point));
-}
-
 void PickerInterface::scrollToSubstring(int, int end)
 {
-    field()->setCursorPosition(end);
+    lineEdit()->setCursorPosition(end);
 }
 
 QString PickerInterface::attributes(int, int* start, int* end) const
@@ -155,19 +91,4 @@ QString PickerInterface::attributes(int, int* start, int* end) const
     *start = 0;
     *end = characterCount();
     return QString();
-}
-
-void PickerInterface::deleteText(int start, int end)
-{
-    TypedText::replace(field(), start, end, QString());
-}
-
-void PickerInterface::insertText(int offset, const QString& text)
-{
-    TypedText::replace(field(), offset, offset, text);
-}
-
-void PickerInterface::replaceText(int start, int end, const QString& text)
-{
-    TypedText::replace(field(), start, end, text);
 }

@@ -3,8 +3,9 @@
 #include <QAccessibleWidget>
 #include <functional>
 
+#include "widgets/LineEditText.h"
+
 class QAbstractSpinBox;
-class QLineEdit;
 
 // A date or time picker to a screen reader: a spin box whose value and text are what it
 // shows ("05.03.2024", "09:30"), with the actions Increase and Decrease while Up and Down
@@ -12,11 +13,11 @@ class QLineEdit;
 // are those keys. It offers no number as its value: no number reads as a date or a time.
 // A text set over the bus is typed into its field (TypedText), so the picker's own rule
 // takes or refuses it.
-class PickerInterface : public QAccessibleWidget,
-                        public QAccessibleTextInterface,
-                        public QAccessibleEditableTextInterface
+class PickerInterface : public QAccessibleWidget, public LineEditText
 {
 public:
+    using LineEditText::text;
+
     // `canStep` tells whether Up (true) or Down (false) would change the value now.
     PickerInterface(QAbstractSpinBox* picker, std::function<bool(bool up)> canStep);
 
@@ -27,28 +28,13 @@ public:
     void doAction(const QString& action) override;
     QStringList keyBindingsForAction(const QString& action) const override;
 
-    // What the picker shows: the text of the field inside it.
-    void selection(int index, int* start, int* end) const override;
-    int selectionCount() const override;
-    void addSelection(int start, int end) override;
-    void removeSelection(int index) override;
-    void setSelection(int index, int start, int end) override;
-    int cursorPosition() const override;
-    void setCursorPosition(int position) override;
-    QString text(int start, int end) const override;
-    int characterCount() const override;
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int start, int end) override;
     QString attributes(int offset, int* start, int* end) const override;
 
-    void deleteText(int start, int end) override;
-    void insertText(int offset, const QString& text) override;
-    void replaceText(int start, int end, const QString& text) override;
-
 protected:
     QAbstractSpinBox* picker() const;
-    QLineEdit* field() const;
+    // What the picker shows: the text of the field inside it.
+    QLineEdit* lineEdit() const override;
 
 private:
     void step(bool up);
