@@ -229,6 +229,7 @@ private slots:
 
         const QString set = QStringLiteral("SetTextContents");
         const QString insert = QStringLiteral("InsertText");
+        const QString remove = QStringLiteral("DeleteText");
         // "Pixel" takes a whole number of pixels, 1 to 32000.
         QTest::newRow("Pixel: letters") << "frmBase64" << 0 << "TextField1"
                                         << "640" << set << QVariantList{"abc"} << "640" << int(Base64Size);
@@ -237,6 +238,8 @@ private slots:
         QTest::newRow("Pixel: a letter inserted")
             << "frmBase64" << 0 << "TextField1"
             << "640" << insert << QVariantList{1, "x", 1} << "640" << int(Base64Size);
+        QTest::newRow("Pixel: a digit deleted") << "frmBase64" << 0 << "TextField1"
+                                                << "640" << remove << QVariantList{0, 1} << "40" << int(Base64Size);
         QTest::newRow("Pixel: a size the keys type")
             << "frmBase64" << 0 << "TextField1"
             << "640" << set << QVariantList{"1200"} << "1200" << int(Base64Size);
@@ -251,6 +254,10 @@ private slots:
         QTest::newRow("IBAN: as the keys type it, grouped")
             << Main << BankPage << "txtIBAN"
             << "" << set << QVariantList{"de89370400440532013000"} << "DE89 3704 0044 0532 0130 00" << int(NoOutput);
+        // The check digits are digits: deleting them would put letters in their place.
+        QTest::newRow("IBAN: the check digits deleted")
+            << Main << BankPage << "txtIBAN"
+            << "DE89 AB12" << remove << QVariantList{2, 4} << "DE89 AB12" << int(NoOutput);
         QTest::newRow("GiroCode IBAN: a sign")
             << Main << EpcPage << "txtIBANGC"
             << "DE89" << insert << QVariantList{2, "?", 1} << "DE89" << int(NoOutput);
@@ -316,7 +323,7 @@ private slots:
         const QDBusMessage answer = sent(target, Editable, request, arguments);
         QCOMPARE(answer.type(), QDBusMessage::ReplyMessage);
         QCOMPARE(textOf(target), shown);
-        // A change the field refused whole is answered as no success.
+        // A change the field refused whole is answered as no success, whatever its kind.
         QCOMPARE(answer.arguments().value(0).toBool(), shown != before);
         if (output != NoOutput)
             QCOMPARE(this->output(top, output), shown);

@@ -543,13 +543,16 @@ private:
         return false;
     }
 
-    // Qt's bridge answers a text set or insertion with success whatever the field did with
-    // it. The change goes through the same interface here, and the answer says whether the
-    // field took it: one its rule refused whole is no success; one it cut, as typing cuts, is.
+    // Qt's bridge answers a text set, insertion or deletion with success whatever the field
+    // did with it. The change goes through the same interface here, and the answer says
+    // whether the field took it: one its rule refused whole is no success; one it cut, as
+    // typing cuts, is.
     static bool answeredTextChange(const QDBusMessage& message, const QDBusConnection& connection)
     {
-        const bool sets = message.member() == QLatin1String("SetTextContents");
-        if (message.interface() != EditableTextInterface || (!sets && message.member() != QLatin1String("InsertText")))
+        const QString member = message.member();
+        const bool sets = member == QLatin1String("SetTextContents");
+        const bool inserts = member == QLatin1String("InsertText");
+        if (message.interface() != EditableTextInterface || !(sets || inserts || member == QLatin1String("DeleteText")))
             return false;
         QAccessibleInterface* iface = interfaceOf(message.path());
         QAccessibleEditableTextInterface* edit = iface && iface->isValid() ? iface->editableTextInterface() : nullptr;
@@ -563,11 +566,15 @@ private:
             const QString wanted = arguments.at(0).toString();
             asked = wanted != before;
             edit->replaceText(0, text->characterCount(), wanted);
-        } else {
+        } else if (inserts) {
             // As the bridge reads it: the text cut to the length given, a negative one none.
             const QString wanted = arguments.at(1).toString().left(arguments.at(2).toInt());
             asked = !wanted.isEmpty();
             edit->insertText(arguments.at(0).toInt(), wanted);
+        } else {
+            const int start = qBound(0, arguments.at(0).toInt(), int(before.size()));
+            asked = qBound(start, arguments.at(1).toInt(), int(before.size())) > start;
+            edit->deleteText(arguments.at(0).toInt(), arguments.at(1).toInt());
         }
         const bool took = !asked || text->text(0, text->characterCount()) != before;
         connection.send(message.createReply(QVariant(took)));
